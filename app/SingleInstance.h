@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// One instance per workstation: the first start listens on a local socket;
+// a later start asks it to raise its main window and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString &name, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another instance answered (it has been asked to raise itself).
+    bool notifyRunning();
+    // Starts listening; false when the name cannot be taken.
+    bool listen();
+
+signals:
+    void raiseRequested();
+
+private:
+    QString m_name;
+    QLocalServer *m_server = nullptr;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The program: single instance, data module, main window, message loop.
+int runClient(int argc, char **argv);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every box, question, file dialog, shell open and modal popup goes through
+// the current prompter; tests install one that records and answers.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual void info(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+    virtual bool yesNo(const QString &text) = 0;
+    // Empty when the user cancelled.
+    virtual QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) = 0;
+    virtual QString openFileName(const QString &caption, const QString &filter) = 0;
+    virtual bool openWithShell(const QString &path) = 0;
+    // Shows a popup modally; its result code.
+    virtual int execModal(QDialog &dialog) = 0;
+};
+
+// Replaces the prompter; returns the previous one (nullptr restores the GUI prompter).
+Prompter *setPrompter(Prompter *prompter);
+Prompter &prompter();
+
+void ShowInfoBox(const QString &msg);
+void ShowErrorBox(const QString &msg);
+void ShowErrorMsg(const QString &msg);
+bool AskYesNo(const QString &msg);
+bool AskYesNoMsg(const QString &msg);
+// Short names used by newer code.
+inline void ShowInfo(const QString &msg) { ShowInfoBox(msg); }
+inline void ShowError(const QString &msg) { ShowErrorBox(msg); }
+
+QString AskSaveFileName(const QString &caption, const QString &defaultName, const QString &filter);
+QString AskOpenFileName(const QString &caption, const QString &filter);
+bool ShellOpen(const QString &path);
+int ExecModal(QDialog &dialog);

@@ -1,0 +1,251 @@
+#include "platform/db/Database.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <deque>
+
+namespace db {
+namespace {
+
+std::function<void(Database &)> &openHook()
+{
+    static std::function<void(Database &)> hook;
+    return hook;
+}
+
+std::deque<SqlFunction> &sqlFunctions() // stable addresses: SQLite keeps pointers
+{
+    static std::deque<SqlFunction> functions;
+    return functions;
+}
+
+QString errorText(const QSqlError &error)
+{
+    const QString dbText = error.databaseText().trimmed();
+    const QString driverText = error.driverText().trimmed();
+    if (dbText.isEmpty()) return driverText;
+    if (driverText.isEmpty()) return dbText;
+    return dbText + QLatin1Char('\n') + driverText;
+}
+
+void callSqlFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    const auto *fn = static_cast<const SqlFunction *>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_INTEGER: args << QVariant(qint64(sqlite3_value_int64(argv[i]))); break;
+        case SQLITE_FLOAT: args << QVariant(sqlite3_value_double(argv[i])); break;
+        case SQLITE_NULL: args << QVariant(); break;
+        default:
+            args << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[i])),
+                                               sqlite3_value_bytes(argv[i])));
+        }
+    }
+    try {
+        const QVariant result = fn->body(args);
+        if (result.isNull()) {
+            sqlite3_result_null(ctx);
+        } else if (result.typeId() == QMetaType::Double) {
+            sqlite3_result_double(ctx, result.toDouble());
+        } else if (result.typeId() == QMetaType::Int || result.typeId() == QMetaType::LongLong
+                   || result.typeId() == QMetaType::Bool) {
+            sqlite3_result_int64(ctx, result.toLongLong());
+        } else {
+            const QByteArray text = result.toString().toUtf8();
+            sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void registerFunctionsOn(const QSqlDatabase &sqlDb)
+{
+    const QVariant handle = sqlDb.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!raw) return;
+    for (const SqlFunction &fn : sqlFunctions()) {
+        sqlite3_create_function_v2(raw, fn.name.toUtf8().constData(), fn.argCount,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, const_cast<SqlFunction *>(&fn),
+                                   &callSqlFunction, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace
+
+Engine ConnectionSettings::engine() const
+{
+    return driver == QLatin1String("QPSQL") ? Engine::Postgres : Engine::Sqlite;
+}
+
+Database::Database(QString connectionName) : m_name(std::move(connectionName)) {}
+
+Database::~Database()
+{
+    close();
+    if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
+}
+
+void Database::setSettings(const ConnectionSettings &settings)
+{
+    close();
+    m_settings = settings;
+}
+
+QSqlDatabase Database::sql() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && sql().isOpen();
+}
+
+void Database::open()
+{
+    if (isOpen()) return;
+    if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
+    QSqlDatabase sqlDb = QSqlDatabase::addDatabase(m_settings.driver, m_name);
+    if (!sqlDb.isValid())
+        throw DbError(QStringLiteral("Driver not loaded: %1").arg(m_settings.driver), m_name);
+    if (engine() == Engine::Sqlite) {
+        sqlDb.setDatabaseName(m_settings.file);
+        sqlDb.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        sqlDb.setHostName(m_settings.host);
+        sqlDb.setPort(m_settings.port);
+        sqlDb.setDatabaseName(m_settings.database);
+        sqlDb.setUserName(m_settings.user);
+        sqlDb.setPassword(m_settings.password);
+        sqlDb.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    }
+    if (!sqlDb.open()) {
+        const QSqlError error = sqlDb.lastError();
+        throw DbError(errorText(error), m_settings.alias, error.nativeErrorCode());
+    }
+    m_inTransaction = false;
+    if (engine() == Engine::Sqlite) {
+        registerFunctionsOn(sqlDb);
+        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        for (const QString &entry : m_settings.attach) {
+            const QString link = entry.section(u'=', 0, 0);
+            QSqlQuery q(sqlDb);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + link);
+            q.addBindValue(entry.section(u'=', 1));
+            if (!q.exec()) throw DbError(errorText(q.lastError()), QStringLiteral("ATTACH ") + link);
+        }
+    } else {
+        exec(QStringLiteral("SET client_min_messages TO warning"));
+        if (!m_settings.searchPath.isEmpty())
+            exec(QStringLiteral("SET search_path TO ") + m_settings.searchPath.join(u',') + QStringLiteral(", public"));
+    }
+    if (openHook()) openHook()(*this);
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(m_name)) return;
+    {
+        QSqlDatabase sqlDb = sql();
+        if (sqlDb.isOpen()) sqlDb.close();
+    }
+    m_inTransaction = false;
+}
+
+void Database::exec(const QString &statement)
+{
+    QSqlQuery q(sql());
+    if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement);
+}
+
+void Database::startTransaction()
+{
+    if (m_inTransaction) throw DbError(QStringLiteral("A transaction is already active."), m_name);
+    // IMMEDIATE takes SQLite's write lock up front, so two workstations never
+    // deadlock upgrading a read lock; PostgreSQL locks rows as they are written.
+    exec(engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+}
+
+void Database::commit()
+{
+    if (!m_inTransaction) return;
+    exec(QStringLiteral("COMMIT"));
+    m_inTransaction = false;
+}
+
+void Database::rollback()
+{
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    QSqlQuery q(sql());
+    q.exec(QStringLiteral("ROLLBACK")); // a failed rollback leaves nothing to undo
+}
+
+QString Database::serverToday()
+{
+    return serverNow().left(10).remove(u'-');
+}
+
+QString Database::serverNow()
+{
+    QSqlQuery q(sql());
+    const QString statement = engine() == Engine::Sqlite
+        ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')")
+        : QStringLiteral("SELECT to_char(LOCALTIMESTAMP, 'YYYY-MM-DD HH24:MI:SS')");
+    if (!q.exec(statement) || !q.next()) throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
+    return q.value(0).toString();
+}
+
+void Database::setOpenHook(std::function<void(Database &)> hook)
+{
+    openHook() = std::move(hook);
+}
+
+void registerSqlFunction(SqlFunction function)
+{
+    auto &functions = sqlFunctions();
+    for (SqlFunction &existing : functions) {
+        if (existing.name.compare(function.name, Qt::CaseInsensitive) == 0) {
+            existing = std::move(function);
+            return;
+        }
+    }
+    functions.push_back(std::move(function));
+}
+
+TransactionGuard::TransactionGuard(Database &db) : m_db(db)
+{
+    if (!m_db.inTransaction()) {
+        m_db.startTransaction();
+        m_owns = true;
+    }
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (m_owns && !m_done) m_db.rollback();
+}
+
+void TransactionGuard::commit()
+{
+    if (m_owns && !m_done) m_db.commit();
+    m_done = true;
+}
+
+void TransactionGuard::rollback()
+{
+    if (m_owns && !m_done) m_db.rollback();
+    m_done = true;
+}
+
+} // namespace db

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+namespace db {
+
+enum class Engine { Sqlite, Postgres };
+
+// Where a connection goes. SQLite: file (plus attached files for database
+// links); PostgreSQL: host, port, database, user, password, and the schemas
+// searched first (the messaging schema for the messaging connection).
+struct ConnectionSettings {
+    QString driver = QStringLiteral("QSQLITE");
+    QString file;
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+    QStringList attach;     // SQLite: "LINK=path" for each database link
+    QStringList searchPath; // PostgreSQL: schemas before public
+    QString alias;          // the alias the settings came from, for messages
+
+    Engine engine() const;
+};
+
+// One connection with its own transaction state. Everything runs on the GUI
+// thread; there is exactly one transaction at a time per connection.
+class Database {
+public:
+    explicit Database(QString connectionName);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    void setSettings(const ConnectionSettings &settings);
+    const ConnectionSettings &settings() const { return m_settings; }
+    Engine engine() const { return m_settings.engine(); }
+    const QString &connectionName() const { return m_name; }
+
+    void open(); // throws DbError carrying the driver's text
+    void close();
+    bool isOpen() const;
+
+    bool inTransaction() const { return m_inTransaction; }
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    // Runs one statement without parameters or results (DDL, savepoints).
+    void exec(const QString &sql);
+
+    // The server's clock: "yyyymmdd" and "yyyy-mm-dd hh:mm:ss".
+    QString serverToday();
+    QString serverNow();
+
+    QSqlDatabase sql() const;
+
+    // Called after every successful open (functions, schema checks).
+    static void setOpenHook(std::function<void(Database &)> hook);
+
+private:
+    QString m_name;
+    ConnectionSettings m_settings;
+    bool m_inTransaction = false;
+};
+
+// A server function written once in C++; registered on every SQLite connection
+// (PostgreSQL defines the same function in its schema).
+struct SqlFunction {
+    QString name;
+    int argCount;
+    std::function<QVariant(const QVariantList &)> body;
+};
+void registerSqlFunction(SqlFunction function);
+
+// Starts a transaction only when none is active; commits only what it started
+// and rolls that back when the scope is left without commit().
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Database &db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+
+    void commit();
+    void rollback();
+    bool ownsTransaction() const { return m_owns; }
+
+private:
+    Database &m_db;
+    bool m_owns = false;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace db {
+
+// The one error storage code raises: the driver's text plus where it happened.
+class DbError : public std::exception {
+public:
+    DbError(QString text, QString where = {}, QString nativeCode = {});
+
+    const QString &text() const { return m_text; }
+    const QString &where() const { return m_where; }
+    // SQLSTATE on PostgreSQL, the extended result code on SQLite, when known.
+    const QString &nativeCode() const { return m_nativeCode; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_text;
+    QString m_where;
+    QString m_nativeCode;
+    QByteArray m_utf8;
+};
+
+} // namespace db

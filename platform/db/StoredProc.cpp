@@ -1,0 +1,167 @@
+#include "platform/db/StoredProc.h"
+
+#include <map>
+
+namespace db {
+namespace procedures {
+namespace {
+std::map<QString, ProcDef> &registry() // node-based: callers keep pointers
+{
+    static std::map<QString, ProcDef> defs;
+    return defs;
+}
+} // namespace
+
+void add(ProcDef def)
+{
+    const QString key = def.name.toUpper();
+    registry()[key] = std::move(def);
+}
+
+const ProcDef *find(const QString &name)
+{
+    const auto it = registry().find(name.trimmed().toUpper());
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+QStringList names()
+{
+    QStringList out;
+    for (const auto &entry : registry()) out << entry.second.name;
+    return out;
+}
+} // namespace procedures
+
+namespace {
+const ProcParamDecl *findDecl(const ProcDef &def, const QString &name)
+{
+    for (const ProcParamDecl &p : def.params)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p;
+    return nullptr;
+}
+} // namespace
+
+ProcCall::ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values)
+    : m_db(db), m_def(def), m_values(values)
+{
+}
+
+const ProcParamDecl &ProcCall::decl(const QString &name) const
+{
+    const ProcParamDecl *p = findDecl(m_def, name);
+    if (!p) throw DbError(QStringLiteral("%1: no parameter %2").arg(m_def.name, name), m_def.name);
+    return *p;
+}
+
+QString ProcCall::in(const QString &name) const
+{
+    return variantText(m_values.value(decl(name).name.toUpper()));
+}
+
+qint64 ProcCall::inInt(const QString &name) const
+{
+    return in(name).trimmed().toLongLong();
+}
+
+double ProcCall::inFloat(const QString &name) const
+{
+    return in(name).trimmed().toDouble();
+}
+
+void ProcCall::out(const QString &name, const QVariant &value)
+{
+    m_values.insert(decl(name).name.toUpper(), value);
+}
+
+void ProcCall::result(const QString &code, const QString &message)
+{
+    out(QStringLiteral("AMSGCODE"), code);
+    out(QStringLiteral("AMSG"), message);
+}
+
+void ProcCall::raise(const QString &message) const
+{
+    throw DbError(message, m_def.name);
+}
+
+StoredProc::StoredProc(Database &db) : m_db(&db) {}
+
+StoredProc::StoredProc(Database &db, const QString &procName) : m_db(&db)
+{
+    setProcName(procName);
+}
+
+void StoredProc::setProcName(const QString &name)
+{
+    m_values.clear();
+    m_name = name;
+    m_def = procedures::find(name);
+    if (!m_def) throw DbError(QStringLiteral("Procedure %1 does not exist").arg(name), name);
+}
+
+QStringList StoredProc::paramNames() const
+{
+    QStringList out;
+    if (m_def)
+        for (const ProcParamDecl &p : m_def->params) out << p.name;
+    return out;
+}
+
+bool StoredProc::hasParam(const QString &name) const
+{
+    return m_def && findDecl(*m_def, name);
+}
+
+void StoredProc::setParam(const QString &name, const QVariant &value)
+{
+    if (!hasParam(name))
+        throw DbError(QStringLiteral("%1: wrong number or types of arguments (no parameter %2)").arg(m_name, name),
+                      m_name);
+    m_values.insert(name.toUpper(), value);
+}
+
+QVariant StoredProc::value(const QString &name) const
+{
+    if (!hasParam(name)) throw DbError(QStringLiteral("%1: no parameter %2").arg(m_name, name), m_name);
+    return m_values.value(name.toUpper());
+}
+
+QString StoredProc::asString(const QString &name) const
+{
+    return variantText(value(name));
+}
+
+void StoredProc::execProc()
+{
+    if (!m_def) throw DbError(QStringLiteral("No procedure name set"), QString());
+    if (!m_db->isOpen()) m_db->open();
+    // Outputs start empty on every call, as on the server.
+    for (const ProcParamDecl &p : m_def->params)
+        if (p.dir == ParamDir::Out) m_values.remove(p.name.toUpper());
+
+    // A savepoint makes the body all or nothing inside the caller's
+    // transaction; without one, the call is its own transaction.
+    static int depth = 0;
+    const QString savepoint = QStringLiteral("proc_sp%1").arg(depth);
+    const bool own = !m_db->inTransaction();
+    if (own) m_db->startTransaction();
+    else m_db->exec(QStringLiteral("SAVEPOINT ") + savepoint);
+    ++depth;
+    ProcCall call(*m_db, *m_def, m_values);
+    try {
+        m_def->body(call);
+    } catch (...) {
+        --depth;
+        if (own) m_db->rollback();
+        else {
+            m_db->exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+        }
+        throw;
+    }
+    --depth;
+    if (own) m_db->commit();
+    else m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+}
+
+} // namespace db

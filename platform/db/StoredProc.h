@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace db {
+
+enum class ParamDir { In, Out, InOut };
+
+struct ProcParamDecl {
+    QString name;
+    ParamDir dir = ParamDir::In;
+};
+
+class ProcCall;
+using ProcBody = std::function<void(ProcCall &)>;
+
+// A procedure as the server declares it: its parameters and its body.
+struct ProcDef {
+    QString name;
+    QList<ProcParamDecl> params;
+    ProcBody body;
+};
+
+// The server side's procedures by name (case ignored). Stand-ins register here.
+namespace procedures {
+void add(ProcDef def);
+const ProcDef *find(const QString &name);
+QStringList names();
+} // namespace procedures
+
+// What a procedure body sees: its parameters (all values travel as text) and
+// the caller's connection, inside the caller's transaction.
+class ProcCall {
+public:
+    ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values);
+
+    Database &db() const { return m_db; }
+    QString in(const QString &name) const;
+    qint64 inInt(const QString &name) const;
+    double inFloat(const QString &name) const;
+    void out(const QString &name, const QVariant &value);
+    // Returns AMSGCODE/AMSG the way the saves report.
+    void result(const QString &code, const QString &message = QString());
+    [[noreturn]] void raise(const QString &message) const; // as the server's application error
+
+    // Scratch statements of the body, on the caller's connection.
+    Query query(const QString &sql) const { return Query(m_db, sql); }
+
+private:
+    const ProcParamDecl &decl(const QString &name) const;
+
+    Database &m_db;
+    const ProcDef &m_def;
+    QHash<QString, QVariant> &m_values;
+};
+
+// The call a screen makes: name, parameters by name, execProc, outputs by name.
+class StoredProc {
+public:
+    explicit StoredProc(Database &db);
+    StoredProc(Database &db, const QString &procName);
+
+    Database &database() const { return *m_db; }
+    void setProcName(const QString &name); // throws when the server has no such procedure
+    const QString &procName() const { return m_name; }
+
+    QStringList paramNames() const; // declared names, as declared
+    bool hasParam(const QString &name) const;
+    void setParam(const QString &name, const QVariant &value); // throws when undeclared
+    QVariant value(const QString &name) const;
+    QString asString(const QString &name) const;
+    void clearParams() { m_values.clear(); }
+
+    // Runs the procedure on the caller's connection; all or nothing.
+    void execProc();
+
+private:
+    Database *m_db;
+    QString m_name;
+    const ProcDef *m_def = nullptr;
+    QHash<QString, QVariant> m_values;
+};
+
+} // namespace db

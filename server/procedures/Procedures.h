@@ -1,0 +1,11 @@
+#pragma once
+
+namespace server::procedures {
+
+// Registers every stand-in and server function with platform/db.
+void registerAll();
+
+// One registration function per screen family.
+void registerWaitList();
+
+} // namespace server::procedures

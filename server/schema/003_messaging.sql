@@ -1,0 +1,21 @@
+-- The SMS agent's queue in the messaging database.
+CREATE TABLE SMS.SC_TRAN (
+    TR_NUM        BIGINT        NOT NULL PRIMARY KEY,
+    TR_SENDDATE   VARCHAR(19),
+    TR_ID         VARCHAR(16),
+    TR_SENDSTAT   VARCHAR(1)    DEFAULT '0' NOT NULL,
+    TR_RSLTSTAT   VARCHAR(2)    DEFAULT '00',
+    TR_MSGTYPE    VARCHAR(1)    DEFAULT '0' NOT NULL,
+    TR_PHONE      VARCHAR(20)   NOT NULL,
+    TR_CALLBACK   VARCHAR(20),
+    TR_RSLTDATE   VARCHAR(19),
+    TR_MODIFIED   VARCHAR(19),
+    TR_MSG        VARCHAR(400),
+    TR_NET        VARCHAR(4),
+    TR_ETC1       VARCHAR(160),
+    TR_ETC2       VARCHAR(160),
+    TR_ETC3       VARCHAR(160),
+    TR_ETC4       VARCHAR(160),
+    TR_ETC5       VARCHAR(160),
+    TR_ETC6       VARCHAR(160)
+);

@@ -1,0 +1,33 @@
+#include "server/seed/Generated.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace server::seeds {
+namespace {
+
+using Generator = std::function<void(db::Database &)>;
+
+const QHash<QString, Generator> &generators()
+{
+    static const QHash<QString, Generator> table = {};
+    return table;
+}
+
+} // namespace
+
+QStringList generatedNames()
+{
+    return generators().keys();
+}
+
+bool runGenerated(db::Database &db, const QString &name)
+{
+    const auto it = generators().constFind(name);
+    if (it == generators().constEnd()) return false;
+    (*it)(db);
+    return true;
+}
+
+} // namespace server::seeds

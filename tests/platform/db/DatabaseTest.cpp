@@ -1,0 +1,92 @@
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "tests/support/TestDb.h"
+
+class DatabaseTest : public DbTest {};
+NUVE_DB_TEST(DatabaseTest);
+
+TEST_P(DatabaseTest, NamedParametersMatchRegardlessOfCaseAndRepeatAsOneValue)
+{
+    db::Query q(db(), QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE (EMP_NO = :Emp OR :EMP IS NULL) AND USE_YN = :use_yn "
+                                     "ORDER BY EMP_NO"));
+    EXPECT_EQ(q.paramNames(), (QStringList{"EMP", "USE_YN"}));
+    q.setParam(QStringLiteral("emp"), QStringLiteral("R1002"));
+    q.setParam(QStringLiteral("USE_YN"), QStringLiteral("Y"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asString(QStringLiteral("emp_name")), QStringLiteral("서도윤"));
+    q.next();
+    EXPECT_TRUE(q.eof());
+
+    q.setParam(QStringLiteral("EMP"), QVariant());
+    q.open();
+    int rows = 0;
+    for (; !q.eof(); q.next()) ++rows;
+    EXPECT_EQ(rows, 5);
+    EXPECT_THROW(q.setParam(QStringLiteral("nope"), 1), db::DbError);
+    EXPECT_THROW(q.value(QStringLiteral("NO_SUCH_FIELD")), db::DbError);
+}
+
+TEST_P(DatabaseTest, ErrorsCarryTheDriversText)
+{
+    db::Query q(db(), QStringLiteral("SELECT * FROM NO_SUCH_TABLE"));
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("no_such_table"), Qt::CaseInsensitive)) << e.text().toStdString();
+        EXPECT_EQ(e.where(), q.sql());
+    }
+}
+
+TEST_P(DatabaseTest, GuardCommitsOnlyWhatItStartedAndRollsBackOnLeave)
+{
+    const auto count = [&] { return testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS")).toInt(); };
+    const int before = count();
+    const auto insert = [&](const QString &code) {
+        db::Query q(db(), QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES (:C, 'x')"));
+        q.setParam(QStringLiteral("C"), code);
+        q.execSql();
+    };
+    {
+        db::TransactionGuard tx(db());
+        EXPECT_TRUE(tx.ownsTransaction());
+        insert(QStringLiteral("T1"));
+    } // left without commit
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(), before);
+
+    db().startTransaction();
+    {
+        db::TransactionGuard inner(db());
+        EXPECT_FALSE(inner.ownsTransaction());
+        insert(QStringLiteral("T2"));
+        inner.commit();
+    }
+    EXPECT_TRUE(db().inTransaction()) << "an inner save must not end the outer transaction";
+    db().rollback();
+    EXPECT_EQ(count(), before);
+
+    {
+        db::TransactionGuard tx(db());
+        insert(QStringLiteral("T3"));
+        tx.commit();
+    }
+    EXPECT_EQ(count(), before + 1);
+}
+
+TEST_P(DatabaseTest, LinkedTablesAreReachedThroughTheLinkForm)
+{
+    db::Query ins(db(), QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_PHONE, TR_MSG) VALUES (:N, :P, :M)"));
+    ins.setParam(QStringLiteral("N"), 7);
+    ins.setParam(QStringLiteral("P"), QStringLiteral("01012345678"));
+    ins.setParam(QStringLiteral("M"), QStringLiteral("예약 안내"));
+    ins.execSql();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT TR_MSG FROM SC_TRAN@SMS WHERE TR_NUM = 7")), QStringLiteral("예약 안내"));
+}
+
+TEST_P(DatabaseTest, ServerClockIsTextInTheAgreedForms)
+{
+    EXPECT_TRUE(QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd")).isValid());
+    EXPECT_TRUE(QDateTime::fromString(db().serverNow(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+}
