@@ -96,6 +96,7 @@ void Query::bindAndRun(bool rows)
     const QSqlRecord record = m_query.record();
     m_fieldNames.clear();
     m_fieldIndex.clear();
+    m_nameHits.clear();
     for (int i = 0; i < record.count(); ++i) {
         const QString upper = record.fieldName(i).toUpper();
         m_fieldNames << upper;
@@ -134,7 +135,16 @@ void Query::next()
 
 int Query::fieldIndex(const QString &name) const
 {
-    return m_fieldIndex.value(name.toUpper(), -1);
+    const QChar *data = name.constData();
+    for (const NameHit &hit : m_nameHits)
+        if (hit.data == data && hit.size == name.size()) return hit.index;
+    auto it = m_fieldIndex.constFind(name);
+    if (it == m_fieldIndex.constEnd()) it = m_fieldIndex.constFind(name.toUpper());
+    const int index = it == m_fieldIndex.constEnd() ? -1 : *it;
+    // Only text that outlives the call is worth remembering: literals and
+    // shared strings keep their address; a temporary's address may be reused.
+    if (index >= 0 && !name.data_ptr().isMutable() && m_nameHits.size() < 64) m_nameHits.push_back({data, name.size(), index});
+    return index;
 }
 
 QVariant Query::value(int index) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace db {
 
 // A parameterised statement on one connection, used the way the screens use
@@ -66,6 +68,14 @@ private:
     QSqlQuery m_query;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
+    // Names usually arrive as the same literal row after row: remember them by
+    // their text's address so reading a row does not hash every name again.
+    struct NameHit {
+        const QChar *data;
+        qsizetype size;
+        int index;
+    };
+    mutable std::vector<NameHit> m_nameHits;
     bool m_active = false;
     bool m_onRow = false;
     bool m_hadRows = false;

@@ -1,0 +1,157 @@
+#include "common/Cipher.h"
+#include "common/Globals.h"
+#include "common/ZZD000.h"
+#include "platform/db/Query.h"
+#include "server/Schema.h"
+#include "tests/peers/FakePgServer.h"
+#include "tests/support/Prompter.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Refusal = QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Nuve.exe)으로 실행하십시오.");
+const QString TooMany = QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오.");
+const QString CannotConnect = QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r");
+
+// A program folder of its own: ini files, alias file and demo data live there.
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server::install();
+        qputenv("NUVE_PROGRAM_DIR", dir.path().toUtf8());
+        qputenv("NUVE_DATA_DIR", dir.filePath(QStringLiteral("data")).toUtf8());
+        qunsetenv("NUVE_ALIAS_FILE");
+        qunsetenv("NUVE_INI_KEY");
+    }
+    void TearDown() override
+    {
+        qunsetenv("NUVE_PROGRAM_DIR");
+        qunsetenv("NUVE_DATA_DIR");
+        qunsetenv("NUVE_INI_KEY");
+    }
+    void writeAlias(const QString &alias, int port)
+    {
+        QSettings ini(dir.filePath(QStringLiteral("databases.ini")), QSettings::IniFormat);
+        ini.setValue(alias + QStringLiteral("/driver"), QStringLiteral("QPSQL"));
+        ini.setValue(alias + QStringLiteral("/host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(alias + QStringLiteral("/port"), port);
+        ini.setValue(alias + QStringLiteral("/database"), QStringLiteral("resort"));
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(ProgramFolder, WrongNumberOfParametersIsRefusedWithoutConnecting)
+{
+    FakePgServer server(QStringLiteral("28000"), QStringLiteral("should never be asked"));
+    writeAlias(QStringLiteral("RESORT"), server.port());
+    for (const QStringList &args : {QStringList{"RESORT", "user", "D0001"}, QStringList{"RESORT", "user", "D0001", "이름", "x"},
+                                    QStringList{}}) {
+        prompter.clear();
+        TfrmZZD000 module(args);
+        EXPECT_TRUE(module.refused());
+        EXPECT_FALSE(module.dbsDB.isOpen());
+        ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{Refusal}) << args.size();
+    }
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(ProgramFolder, ServerRefusalsShowTheirBoxes)
+{
+    struct Case {
+        QString state, message, box;
+    } cases[] = {
+        {"XX000", "ORA-00019: maximum number of sessions exceeded", TooMany},
+        {"XX000", "ORA-00018: maximum number of sessions exceeded", TooMany},
+        {"53300", "sorry, too many clients already", TooMany},
+        {"53300", "too many connections for role \"clerk\"", TooMany},
+        {"28P01", "password authentication failed for user \"clerk\"", CannotConnect},
+    };
+    for (const Case &c : cases) {
+        FakePgServer server(c.state, c.message);
+        writeAlias(QStringLiteral("RESORT"), server.port());
+        prompter.clear();
+        TfrmZZD000 module({QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("한예림")});
+        EXPECT_FALSE(module.refused());
+        EXPECT_FALSE(module.dbsDB.isOpen());
+        ASSERT_EQ(prompter.shown.size(), 1u) << c.message.toStdString();
+        EXPECT_TRUE(prompter.last().startsWith(c.box)) << prompter.last().toStdString();
+        if (c.box == CannotConnect) {
+            EXPECT_TRUE(prompter.last().contains(c.message));
+        }
+        EXPECT_GE(server.connections(), 1);
+    }
+}
+
+TEST_F(ProgramFolder, DemoAliasIsCreatedAndSeededOnFirstUse)
+{
+    TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("데모사원")});
+    ASSERT_TRUE(module.dbsDB.isOpen()) << prompter.last().toStdString();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(shared::EmpNo, QStringLiteral("D0001"));
+    EXPECT_EQ(shared::UserName, QStringLiteral("데모사원"));
+    EXPECT_TRUE(shared::ExePath.endsWith(u'/'));
+    EXPECT_FALSE(shared::ExePath.endsWith(QLatin1String("//")));
+    db::Query q(module.dbsDB, QStringLiteral("SELECT COUNT(*) AS N FROM ZA050MS"));
+    q.open();
+    EXPECT_EQ(q.asInt(QStringLiteral("N")), 123);
+    EXPECT_TRUE(module.ConnectDatabase()) << "an open connection stays open";
+}
+
+TEST_F(ProgramFolder, StoredPasswordIsDecipheredWithTheInstallationKey)
+{
+    const QStringList args{QStringLiteral("DEMO"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("x")};
+    {
+        TfrmZZD000 module(args);
+        EXPECT_EQ(module.ReadDatabasePassword(), QStringLiteral("clerk")) << "no VQUpdate.ini: the user is the password";
+    }
+    qputenv("NUVE_INI_KEY", "site key 1");
+    const QString stored = EncipherIniPassword(QStringLiteral("s3cret!"), QStringLiteral("site key 1"));
+    EXPECT_FALSE(stored.contains(QLatin1String("s3cret")));
+    {
+        QSettings ini(dir.filePath(QStringLiteral("VQUpdate.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("PROGRAM/PASS"), QString());
+    }
+    {
+        TfrmZZD000 module(args);
+        EXPECT_EQ(module.ReadDatabasePassword(), QStringLiteral("clerk")) << "an empty PASS keeps its meaning";
+    }
+    {
+        QSettings ini(dir.filePath(QStringLiteral("VQUpdate.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("PROGRAM/PASS"), stored);
+    }
+    {
+        TfrmZZD000 module(args);
+        EXPECT_EQ(module.ReadDatabasePassword(), QStringLiteral("s3cret!"));
+    }
+    // Another installation's key cannot read it; the connection reports why.
+    qputenv("NUVE_INI_KEY", "site key 2");
+    prompter.clear();
+    TfrmZZD000 module(args);
+    EXPECT_FALSE(module.dbsDB.isOpen());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_TRUE(prompter.last().startsWith(CannotConnect));
+}
+
+TEST(Cipher, RoundTripsAndRejectsTampering)
+{
+    for (const QString &password : {QStringLiteral("a"), QStringLiteral("예약관리#2026"), QString()}) {
+        const QString stored = EncipherIniPassword(password, QStringLiteral("k"));
+        EXPECT_EQ(DecipherIniPassword(stored, QStringLiteral("k")), password);
+    }
+    QString stored = EncipherIniPassword(QStringLiteral("secret"), QStringLiteral("k"));
+    EXPECT_NE(stored, EncipherIniPassword(QStringLiteral("secret"), QStringLiteral("k"))) << "salted: no two alike";
+    stored[stored.size() - 3] = stored[stored.size() - 3] == u'A' ? u'B' : u'A';
+    EXPECT_THROW(DecipherIniPassword(stored, QStringLiteral("k")), std::runtime_error);
+    EXPECT_THROW(DecipherIniPassword(QStringLiteral("plain"), QStringLiteral("k")), std::runtime_error);
+    EXPECT_THROW(EncipherIniPassword(QStringLiteral("x"), QString()), std::runtime_error);
+}

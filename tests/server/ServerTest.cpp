@@ -1,0 +1,126 @@
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/Schema.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+
+class ServerTest : public DbTest {};
+NUVE_DB_TEST(ServerTest);
+
+TEST_P(ServerTest, SchemaIsRecordedAndCreatedOnlyOnce)
+{
+    EXPECT_EQ(server::installedVersion(db()), testDb().scalar(QStringLiteral("SELECT MAX(VERSION) FROM ZZ_SCHEMA")).toInt());
+    EXPECT_GT(server::installedVersion(db()), 0);
+    server::ensureSchema(db()); // a second run changes nothing
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_SCHEMA")), QStringLiteral("1"));
+    EXPECT_THROW(server::seed(db(), {QStringLiteral("no-such-seed")}), db::DbError);
+}
+
+TEST_P(ServerTest, NumbersAreUniqueAcrossWorkstations)
+{
+    auto other = testDb().openSecond(QStringLiteral("workstation-2"));
+    QStringList taken;
+    for (int i = 0; i < 5; ++i) {
+        taken << server::nextReservationNo(db());
+        taken << server::nextReservationNo(*other);
+    }
+    QStringList unique = taken;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique.size(), taken.size());
+    EXPECT_EQ(taken.first(), QStringLiteral("9900000001"));
+    for (const QString &no : taken) EXPECT_TRUE(no.size() == 10 && no.startsWith(QLatin1String("99"))) << no.toStdString();
+
+    // A number taken inside a transaction that rolls back is not handed out twice
+    // while that transaction holds it, and the counter stays consistent afterwards.
+    db().startTransaction();
+    const qint64 inTx = server::nextNumber(db(), QStringLiteral("RSV_NO"));
+    db().rollback();
+    EXPECT_EQ(server::nextNumber(db(), QStringLiteral("RSV_NO")), inTx);
+    EXPECT_EQ(server::nextNumber(db(), QStringLiteral("OTHER")), 1);
+}
+
+namespace {
+void fillWait(db::StoredProc &p, const QString &status, const QString &name)
+{
+    p.setProcName(QStringLiteral("PR_CCI010_01"));
+    p.setParam(QStringLiteral("aupjang_code"), QStringLiteral("1001"));
+    p.setParam(QStringLiteral("aroom_type"), QStringLiteral("DX"));
+    p.setParam(QStringLiteral("acheckin_date"), QDate::currentDate().addDays(10).toString(QStringLiteral("yyyyMMdd")));
+    p.setParam(QStringLiteral("anights"), QStringLiteral("2"));
+    p.setParam(QStringLiteral("aroom_cnt"), QStringLiteral("1"));
+    p.setParam(QStringLiteral("aguest_name"), name);
+    p.setParam(QStringLiteral("au_emp_no"), QStringLiteral("D0001"));
+    p.setParam(QStringLiteral("au_ip"), QStringLiteral("10.0.0.7"));
+    p.setParam(QStringLiteral("aeditstatus"), status);
+}
+} // namespace
+
+// The save convention end to end: commit on "0000", roll back and show AMSG otherwise.
+TEST_P(ServerTest, ProcedureConventionCommitsOnSuccessAndRollsBackOtherwise)
+{
+    db::StoredProc proc(db());
+    const auto save = [&](const QString &name) {
+        fillWait(proc, QStringLiteral("2"), name);
+        db::TransactionGuard tx(db());
+        proc.execProc();
+        if (proc.asString(QStringLiteral("AMsgCode")) == QLatin1String("0000")) tx.commit();
+        return proc.asString(QStringLiteral("amsgcode"));
+    };
+    EXPECT_EQ(save(QStringLiteral("강하늘")), QStringLiteral("0000"));
+    EXPECT_EQ(save(QStringLiteral("   ")), QStringLiteral("2004"));
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSG")), QStringLiteral("투숙객명을 입력하십시오."));
+    EXPECT_EQ(save(QStringLiteral("윤서아")), QStringLiteral("0000"));
+    EXPECT_EQ(proc.asString(QStringLiteral("AKEY_SEQ_OUT")), QStringLiteral("2"));
+    db::Query rows(db(), QStringLiteral("SELECT GUEST_NAME, CHECKOUT_DATE, STATUS_CODE, WAIT_DATE FROM CC010MS ORDER BY KEY_SEQ"));
+    rows.open();
+    EXPECT_EQ(rows.asString(QStringLiteral("GUEST_NAME")), QStringLiteral("강하늘"));
+    EXPECT_EQ(rows.asString(QStringLiteral("CHECKOUT_DATE")),
+              QDate::currentDate().addDays(12).toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(rows.asString(QStringLiteral("STATUS_CODE")), QStringLiteral("W"));
+    EXPECT_EQ(rows.asString(QStringLiteral("WAIT_DATE")).size(), 8);
+    rows.next();
+    EXPECT_EQ(rows.asString(QStringLiteral("GUEST_NAME")), QStringLiteral("윤서아"));
+    rows.next();
+    EXPECT_TRUE(rows.eof());
+}
+
+TEST_P(ServerTest, UndeclaredParametersAndUnknownProceduresAreErrors)
+{
+    db::StoredProc proc(db());
+    EXPECT_THROW(proc.setProcName(QStringLiteral("PR_NO_SUCH_01")), db::DbError);
+    proc.setProcName(QStringLiteral("pr_cci010_01"));
+    EXPECT_TRUE(proc.hasParam(QStringLiteral("AGUEST_NAME")));
+    EXPECT_FALSE(proc.hasParam(QStringLiteral("AGUEST")));
+    EXPECT_THROW(proc.setParam(QStringLiteral("AGUEST"), QStringLiteral("x")), db::DbError);
+}
+
+// A body that fails half way leaves nothing behind, and the caller's own
+// earlier work in the same transaction survives.
+TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)
+{
+    db::procedures::add({QStringLiteral("PR_TEST_HALF"),
+                         {{QStringLiteral("ACODE"), db::ParamDir::In}},
+                         [](db::ProcCall &call) {
+                             db::Query q = call.query(QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES (:C, 'half')"));
+                             q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACODE")));
+                             q.execSql();
+                             call.raise(QStringLiteral("ORA-20001: 처리 중 오류"));
+                         }});
+    db::TransactionGuard tx(db());
+    db::Query mine(db(), QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES ('MINE', 'mine')"));
+    mine.execSql();
+    db::StoredProc proc(db(), QStringLiteral("PR_TEST_HALF"));
+    proc.setParam(QStringLiteral("ACODE"), QStringLiteral("HALF"));
+    try {
+        proc.execProc();
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("ORA-20001: 처리 중 오류"));
+    }
+    EXPECT_TRUE(db().inTransaction());
+    tx.commit();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE IN ('MINE', 'HALF')")),
+              QStringLiteral("1"));
+}
