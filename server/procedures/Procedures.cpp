@@ -5,6 +5,8 @@ namespace server::procedures {
 void registerAll()
 {
     registerWaitList();
+    registerMembers();
+    registerPricing();
 }
 
 } // namespace server::procedures

@@ -7,5 +7,7 @@ void registerAll();
 
 // One registration function per screen family.
 void registerWaitList();
+void registerMembers();
+void registerPricing();
 
 } // namespace server::procedures

@@ -1,5 +1,7 @@
 #include "server/seed/Generated.h"
 
+#include "server/seed/Calendar.h"
+
 #include <QHash>
 
 #include <functional>
@@ -11,7 +13,10 @@ using Generator = std::function<void(db::Database &)>;
 
 const QHash<QString, Generator> &generators()
 {
-    static const QHash<QString, Generator> table = {};
+    static const QHash<QString, Generator> table = {
+        {QStringLiteral("calendar"), &seedCalendar},
+        {QStringLiteral("members"), &seedMembers},
+    };
     return table;
 }
 

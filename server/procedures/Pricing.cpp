@@ -1,0 +1,360 @@
+#include "platform/db/StoredProc.h"
+#include "server/procedures/Members.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+const QString RoomMenu = QStringLiteral("D1001");
+const QString GreenFeeMenu = QStringLiteral("2001210001");
+const QString EighteenHoles = QStringLiteral("A2");
+
+QDate date8(const QString &s)
+{
+    return s.size() == 8 ? QDate::fromString(s, QStringLiteral("yyyyMMdd")) : QDate();
+}
+
+QString shown(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool isHHMM(const QString &s)
+{
+    static const QRegularExpression shape(QStringLiteral("^([01][0-9]|2[0-3])[0-5][0-9]$"));
+    return shape.match(s).hasMatch();
+}
+
+// A count typed on the screen: whole, 1 to 99; 0 for anything else.
+int count(const QString &s)
+{
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= 99 ? n : 0;
+}
+
+struct Member {
+    bool found = false;
+    QString no, name, guestType, idNo, useDateTo, cancelDate;
+};
+
+class DiscountCheck
+{
+public:
+    explicit DiscountCheck(db::ProcCall &call) : m_call(call) {}
+
+    void run()
+    {
+        const QString upjang = in("aupjang_code");
+        if (!resolveMember()) return;
+        if (in("aupjang_seq") == QLatin1String("11")) return accept(QString(), 0, 0, 0, false, 0, QString());
+
+        db::Query place = m_call.query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
+        place.setParam(QStringLiteral("U"), upjang);
+        place.open();
+        const QString type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
+        place.close();
+        if (type == QLatin1String("10")) return hotel(upjang);
+        if (type == QLatin1String("20")) return golf(upjang);
+        refuse(QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오."));
+    }
+
+private:
+    QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
+
+    void refuse(const QString &code, const QString &message)
+    {
+        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
+        m_call.out(QStringLiteral("AMsgCode"), code);
+        m_call.out(QStringLiteral("AMsg"), message);
+    }
+
+    void accept(const QString &menu, qint64 useAmt, qint64 totAmt, int rateCents, bool momOver, int momNights,
+                const QString &spare)
+    {
+        m_call.out(QStringLiteral("AMenu_Code"), menu);
+        m_call.out(QStringLiteral("AUse_Amt"), QString::number(useAmt));
+        m_call.out(QStringLiteral("ATot_Amt"), QString::number(totAmt));
+        m_call.out(QStringLiteral("AHalin_Rate"), QString::number(rateCents / 100.0));
+        m_call.out(QStringLiteral("AMom_Over_Yn"), momOver ? QStringLiteral("Y") : QStringLiteral("N"));
+        m_call.out(QStringLiteral("ATemp_Out1"), spare);
+        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("Y"));
+        if (momNights > 0) {
+            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("1001"));
+            m_call.out(QStringLiteral("AMsg"), QStringLiteral("Mom Over 요금이 %1박에 적용되었습니다.").arg(momNights));
+        } else {
+            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("0000"));
+            m_call.out(QStringLiteral("AMsg"), QString());
+        }
+    }
+
+    // The acceptor is a reservation number ("99" + eight digits) when an
+    // existing reservation is checked, else a member number, else empty.
+    bool resolveMember()
+    {
+        const QString acceptNo = in("aaccept_no");
+        QString memberNo = acceptNo;
+        if (acceptNo.size() == 10 && acceptNo.startsWith(QLatin1String("99"))) {
+            m_ownRsvNo = acceptNo;
+            db::Query rsv = m_call.query(QStringLiteral("SELECT MEMBER_NO FROM CA010MS WHERE RSV_NO = :R "
+                                                        "UNION ALL SELECT MEMBER_NO FROM CA020MS WHERE RSV_NO = :R"));
+            rsv.setParam(QStringLiteral("R"), acceptNo);
+            rsv.open();
+            if (rsv.eof()) {
+                refuse(QStringLiteral("2002"), QStringLiteral("예약번호를 찾을 수 없습니다."));
+                return false;
+            }
+            memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
+        }
+        if (!memberNo.isEmpty()) {
+            db::Query q = m_call.query(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, ID_NO, USE_DATE_TO, "
+                                                      "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
+            q.setParam(QStringLiteral("M"), memberNo);
+            q.open();
+            if (q.eof()) {
+                refuse(QStringLiteral("2002"), QStringLiteral("회원번호를 확인하십시오."));
+                return false;
+            }
+            m_member.found = true;
+            m_member.no = q.asString(QStringLiteral("MEMBER_NO"));
+            m_member.name = q.asString(QStringLiteral("MEMBER_NAME"));
+            m_member.guestType = q.asString(QStringLiteral("GUEST_TYPE")).trimmed();
+            m_member.idNo = server::decipherPersonal(q.value(QStringLiteral("ID_NO"))).toString();
+            m_member.useDateTo = q.asString(QStringLiteral("USE_DATE_TO")).trimmed();
+            m_member.cancelDate = q.asString(QStringLiteral("CANCEL_DATE")).trimmed();
+        }
+        m_guestType = in("agubun_code8");
+        if (m_guestType.isEmpty()) m_guestType = m_member.found ? m_member.guestType : QStringLiteral("201");
+        m_call.out(QStringLiteral("AMember_No"), m_member.no);
+        m_call.out(QStringLiteral("AMember_Name"), m_member.name);
+        m_call.out(QStringLiteral("AGuest_Type"), m_guestType);
+        m_call.out(QStringLiteral("AId_No"), m_member.idNo);
+        return true;
+    }
+
+    // A member may book only for days inside the membership.
+    bool memberValidOn(const QDate &day)
+    {
+        if (!m_member.found) return true;
+        const QString d = day.toString(QStringLiteral("yyyyMMdd"));
+        if (!m_member.cancelDate.isEmpty() && m_member.cancelDate <= d) {
+            refuse(QStringLiteral("2003"),
+                   QStringLiteral("해약된 회원입니다. (해약일자: %1)").arg(shown(date8(m_member.cancelDate))));
+            return false;
+        }
+        if (!m_member.useDateTo.isEmpty() && m_member.useDateTo < d) {
+            refuse(QStringLiteral("2003"),
+                   QStringLiteral("회원 유효기간이 지났습니다. (유효기간: %1)").arg(shown(date8(m_member.useDateTo))));
+            return false;
+        }
+        return true;
+    }
+
+    // Every night is priced on its own season; the stay is refused as a whole
+    // on the first night without a calendar row, rooms or a rate.
+    void hotel(const QString &upjang)
+    {
+        const QString roomType = in("agubun_code1");
+        const QString roomView = in("agubun_code2");
+        const QString exclusive = in("agubun_code3");
+        const QDate checkin = date8(in("agubun_code4"));
+        const int nights = count(in("agubun_code5"));
+        const int rooms = count(in("agubun_code6"));
+        const QString userCode = in("agubun_code7") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
+
+        if (roomType.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("객실유형을 확인하십시오."));
+        if (!checkin.isValid()) return refuse(QStringLiteral("2001"), QStringLiteral("입실일자를 확인하십시오."));
+        if (nights == 0) return refuse(QStringLiteral("2001"), QStringLiteral("박수를 확인하십시오."));
+        if (rooms == 0) return refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
+        if (!memberValidOn(checkin)) return;
+
+        db::Query calendar = m_call.query(QStringLiteral(
+            "SELECT SEASON_CODE, MOM_OVER_YN, HALIN_RATE FROM CX011MS WHERE UPJANG_CODE = :U AND USE_DATE = :D"));
+        db::Query stock = m_call.query(QStringLiteral(
+            "SELECT COUNT(*) AS N, COALESCE(SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + "
+            "RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)), 0) AS LEFT_CNT FROM CX020MS "
+            "WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = "
+            "'') "
+            "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')"));
+        db::Query price = m_call.query(QStringLiteral(
+            "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
+            "AND MENU_ITEM1 = :SEASON AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER "
+            "AND MENU_ITEM5 = '1' AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
+
+        qint64 firstAmt = 0, total = 0;
+        int firstRate = 0, momNights = 0;
+        bool firstMomOver = false;
+        for (int i = 0; i < nights; ++i) {
+            const QDate day = checkin.addDays(i);
+            const QString d = day.toString(QStringLiteral("yyyyMMdd"));
+
+            calendar.setParam(QStringLiteral("U"), upjang);
+            calendar.setParam(QStringLiteral("D"), d);
+            calendar.open();
+            const QString season =
+                calendar.eof() ? QString() : calendar.asString(QStringLiteral("SEASON_CODE")).trimmed();
+            const bool momOver =
+                !calendar.eof() && calendar.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y");
+            const int rateCents =
+                calendar.eof() ? 0 : int(qRound(calendar.asFloat(QStringLiteral("HALIN_RATE")) * 100));
+            calendar.close();
+            if (season.isEmpty())
+                return refuse(QStringLiteral("2004"),
+                              QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
+
+            stock.setParam(QStringLiteral("D"), d);
+            stock.setParam(QStringLiteral("U"), upjang);
+            stock.setParam(QStringLiteral("RT"), roomType);
+            stock.setParam(QStringLiteral("RV"), roomView);
+            stock.setParam(QStringLiteral("EX"), exclusive);
+            stock.open();
+            const qint64 left = stock.asInt(QStringLiteral("N")) > 0 ? stock.asInt(QStringLiteral("LEFT_CNT")) : 0;
+            stock.close();
+            if (left < rooms)
+                return refuse(QStringLiteral("2005"),
+                              QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
+                                  .arg(shown(day), roomType)
+                                  .arg(qMax<qint64>(left, 0))
+                                  .arg(rooms));
+
+            price.setParam(QStringLiteral("U"), upjang);
+            price.setParam(QStringLiteral("MENU"), RoomMenu);
+            price.setParam(QStringLiteral("SEASON"), season);
+            price.setParam(QStringLiteral("GT"), m_guestType);
+            price.setParam(QStringLiteral("RT"), roomType);
+            price.setParam(QStringLiteral("USER"), userCode);
+            price.setParam(QStringLiteral("D"), d);
+            price.open();
+            const bool priced = price.asInt(QStringLiteral("N")) > 0;
+            const qint64 unit = priced ? price.asInt(QStringLiteral("AMT")) : 0;
+            price.close();
+            if (!priced)
+                return refuse(QStringLiteral("2006"),
+                              QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
+                                  .arg(shown(day), season, m_guestType, roomType));
+
+            // Mom Over days take their rate off the night, rounded to the won.
+            const int off = momOver ? rateCents : 0;
+            const qint64 amount = (unit * (10000 - off) + 5000) / 10000;
+            if (momOver) ++momNights;
+            if (i == 0) {
+                firstAmt = amount;
+                firstRate = off;
+                firstMomOver = momOver;
+            }
+            total += amount * rooms;
+        }
+        accept(RoomMenu, firstAmt, total, firstRate, firstMomOver, momNights, QString());
+    }
+
+    // One round: the slot must exist and be open (or be this reservation's
+    // own), and the green fee is the 18-hole fee of the charge kind, rate
+    // kind, business-day kind of the day and part of the slot.
+    void golf(const QString &upjang)
+    {
+        const QString course = in("agubun_code1");
+        const QDate day = date8(in("agubun_code4"));
+        const QString time = in("agubun_code5");
+        const QString charge = in("agubun_code6");
+        const QString rate = in("agubun_code7");
+
+        if (!day.isValid()) return refuse(QStringLiteral("2001"), QStringLiteral("내장일자를 확인하십시오."));
+        if (!isHHMM(time)) return refuse(QStringLiteral("2001"), QStringLiteral("내장시간을 확인하십시오."));
+        if (course.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("코스를 확인하십시오."));
+        if (charge.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("요금구분을 확인하십시오."));
+        if (rate.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("할인구분을 확인하십시오."));
+        if (!memberValidOn(day)) return;
+        const QString d = day.toString(QStringLiteral("yyyyMMdd"));
+
+        db::Query days = m_call.query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
+        days.setParam(QStringLiteral("D"), d);
+        days.open();
+        const QString busi = days.eof() ? QString() : days.asString(QStringLiteral("BUSI_CODE")).trimmed();
+        days.close();
+        if (busi.isEmpty())
+            return refuse(QStringLiteral("2004"), QStringLiteral("%1 일자는 골프 영업일이 아닙니다.").arg(shown(day)));
+
+        const QString slotText = QStringLiteral("%1 %2:%3 %4").arg(shown(day), time.left(2), time.mid(2), course);
+        db::Query slot = m_call.query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
+                                                     "AND COURSE_CODE = :C AND TEE_TIME = :T"));
+        slot.setParam(QStringLiteral("D"), d);
+        slot.setParam(QStringLiteral("C"), course);
+        slot.setParam(QStringLiteral("T"), time);
+        slot.open();
+        if (slot.eof()) return refuse(QStringLiteral("2004"), QStringLiteral("%1 티업 시간이 없습니다.").arg(slotText));
+        const QString part = slot.asString(QStringLiteral("BU_CODE")).trimmed();
+        const QString status = slot.asString(QStringLiteral("STATUS_CODE")).trimmed();
+        slot.close();
+        if (status != QLatin1String("RP") && !holdsSlot(d, course, time))
+            return refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
+
+        db::Query price = m_call.query(QStringLiteral(
+            "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
+            "AND MENU_ITEM1 = :CHARGE AND MENU_ITEM2 = :RATE AND MENU_ITEM3 = :BUSI AND MENU_ITEM4 = :HOLE "
+            "AND MENU_ITEM5 = :PART AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
+        price.setParam(QStringLiteral("U"), upjang);
+        price.setParam(QStringLiteral("MENU"), GreenFeeMenu);
+        price.setParam(QStringLiteral("CHARGE"), charge);
+        price.setParam(QStringLiteral("RATE"), rate);
+        price.setParam(QStringLiteral("BUSI"), busi);
+        price.setParam(QStringLiteral("HOLE"), EighteenHoles);
+        price.setParam(QStringLiteral("PART"), part);
+        price.setParam(QStringLiteral("D"), d);
+        price.open();
+        if (price.asInt(QStringLiteral("N")) == 0)
+            return refuse(
+                QStringLiteral("2006"),
+                QStringLiteral("그린피가 없습니다. (요금 %1, 할인 %2, 영업 %3, %4부)").arg(charge, rate, busi, part));
+        const qint64 fee = price.asInt(QStringLiteral("AMT"));
+        accept(GreenFeeMenu, fee, fee, 0, false, 0, QString());
+    }
+
+    // A reservation being changed already holds its own slot.
+    bool holdsSlot(const QString &d, const QString &course, const QString &time)
+    {
+        if (m_ownRsvNo.isEmpty()) return false;
+        db::Query q =
+            m_call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
+                                        "AND COURSE_CODE = :C AND COME_TIME = :T AND STATUS_CODE <> 'RC'"));
+        q.setParam(QStringLiteral("R"), m_ownRsvNo);
+        q.setParam(QStringLiteral("D"), d);
+        q.setParam(QStringLiteral("C"), course);
+        q.setParam(QStringLiteral("T"), time);
+        q.open();
+        return q.asInt(QStringLiteral("N")) > 0;
+    }
+
+    db::ProcCall &m_call;
+    Member m_member;
+    QString m_guestType;
+    QString m_ownRsvNo;
+};
+
+void discountMain(db::ProcCall &call)
+{
+    DiscountCheck(call).run();
+}
+
+} // namespace
+
+void registerPricing()
+{
+    QList<db::ProcParamDecl> params;
+    for (const char *name :
+         {"aupjang_code", "aupjang_seq", "aaccept_no", "agubun_code1", "agubun_code2", "agubun_code3", "agubun_code4",
+          "agubun_code5", "agubun_code6", "agubun_code7", "agubun_code8", "atemp_in1", "atemp_in2"})
+        params.push_back({QString::fromLatin1(name), ParamDir::In});
+    for (const char *name : {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No", "AMenu_Code", "AUse_Amt",
+                             "AHalin_Rate", "ATot_Amt", "AMom_Over_Yn", "ATemp_Out1", "ARsv_YN", "AMsgCode", "AMsg"})
+        params.push_back({QString::fromLatin1(name), ParamDir::Out});
+    db::procedures::add({QStringLiteral("PR_DC_MAIN"), params, &discountMain});
+}
+
+} // namespace server::procedures

@@ -1,0 +1,145 @@
+-- Hotel day calendar, room inventory, golf day calendar with its slot rules
+-- and tee-off slots, and the menu price table (room charges, green fees).
+
+CREATE TABLE CX011MS (
+    USE_DATE     VARCHAR(8)    NOT NULL,
+    UPJANG_CODE  VARCHAR(4)    NOT NULL,
+    SEASON_CODE  VARCHAR(2),
+    USE_CODE     VARCHAR(2),
+    MOM_OVER_YN  VARCHAR(1)    DEFAULT 'N',
+    HALIN_RATE   NUMERIC(5,2)  DEFAULT 0,
+    WEEK_CODE    VARCHAR(2),
+    PEAK_YN      VARCHAR(1)    DEFAULT 'N',
+    U_EMP_NO     VARCHAR(10),
+    U_DATE       VARCHAR(19),
+    U_IP         VARCHAR(15),
+    PRIMARY KEY (USE_DATE, UPJANG_CODE)
+);
+
+-- Room inventory per date, hotel, room type, view and exclusive code.
+-- Rooms left = (USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT
+-- + RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT).
+CREATE TABLE CX020MS (
+    USE_DATE            VARCHAR(8)   NOT NULL,
+    UPJANG_CODE         VARCHAR(4)   NOT NULL,
+    ROOM_TYPE           VARCHAR(4)   NOT NULL,
+    ROOM_VIEW           VARCHAR(2)   NOT NULL,
+    EXCLUSIVE_CODE      VARCHAR(2)   NOT NULL,
+    USE_CNT             INTEGER      DEFAULT 0 NOT NULL,
+    DEFECT_CNT          INTEGER      DEFAULT 0 NOT NULL,
+    INVENTORY_CNT       INTEGER      DEFAULT 0 NOT NULL,
+    RINVENTORY_CNT      INTEGER      DEFAULT 0 NOT NULL,
+    STAY_CNT            INTEGER      DEFAULT 0 NOT NULL,
+    STAY_TYPE_PLAN_CNT  INTEGER      DEFAULT 0 NOT NULL,
+    IN_TYPE_PLAN_CNT    INTEGER      DEFAULT 0 NOT NULL,
+    OUT_TYPE_PLAN_CNT   INTEGER      DEFAULT 0 NOT NULL,
+    TODAY_IN_CNT        INTEGER      DEFAULT 0 NOT NULL,
+    TODAY_OUT_CNT       INTEGER      DEFAULT 0 NOT NULL,
+    BLOCK_CNT           INTEGER      DEFAULT 0 NOT NULL,
+    INT_RSV_YN          VARCHAR(1)   DEFAULT 'N',
+    INT_RSV_YN_MEMBER   VARCHAR(1)   DEFAULT 'N',
+    INT_USE_CNT         INTEGER      DEFAULT 0 NOT NULL,
+    INT_TYPE_RSV_CNT    INTEGER      DEFAULT 0 NOT NULL,
+    PKG_RSV_YN          VARCHAR(1)   DEFAULT 'N',
+    U_EMP_NO            VARCHAR(10),
+    U_DATE              VARCHAR(19),
+    U_IP                VARCHAR(15),
+    PRIMARY KEY (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE)
+);
+
+CREATE TABLE CX030MS (
+    USE_DATE      VARCHAR(8)    NOT NULL PRIMARY KEY,
+    BUSI_CODE     VARCHAR(2),
+    USE_CODE      VARCHAR(2),
+    SUNRISE_TIME  VARCHAR(4),
+    SUNSET_TIME   VARCHAR(4),
+    INT_RSV_YN    VARCHAR(1)    DEFAULT 'N',
+    REMARKS       VARCHAR(200),
+    U_EMP_NO      VARCHAR(10),
+    U_DATE        VARCHAR(19),
+    U_IP          VARCHAR(15)
+);
+
+-- Slot-layout rules: first and last tee time and the intervals in minutes.
+CREATE TABLE CX031MS (
+    USE_DATE     VARCHAR(8)   NOT NULL,
+    COURSE_CODE  VARCHAR(2)   NOT NULL,
+    BU_CODE      VARCHAR(2)   NOT NULL,
+    BGN_TIME     VARCHAR(4)   NOT NULL,
+    END_TIME     VARCHAR(4)   NOT NULL,
+    GAP_TIME     VARCHAR(50)  NOT NULL,
+    U_EMP_NO     VARCHAR(10)  NOT NULL,
+    U_DATE       VARCHAR(19)  NOT NULL,
+    U_IP         VARCHAR(15)  NOT NULL,
+    PRIMARY KEY (USE_DATE, COURSE_CODE, BU_CODE)
+);
+
+CREATE TABLE CX032MS (
+    USE_DATE     VARCHAR(8)   NOT NULL,
+    COURSE_CODE  VARCHAR(2)   NOT NULL,
+    BU_CODE      VARCHAR(2)   NOT NULL,
+    TEE_TIME     VARCHAR(4)   NOT NULL,
+    STATUS_CODE  VARCHAR(2)   NOT NULL,
+    INT_RSV_YN   VARCHAR(1)   DEFAULT 'N',
+    U_EMP_NO     VARCHAR(10),
+    U_DATE       VARCHAR(19),
+    U_IP         VARCHAR(15),
+    PRIMARY KEY (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME)
+);
+
+-- Menu prices. Room charges: MENU_CODE 'D1001', items season, guest type,
+-- room type, own use/rental, '1'. Green fees: place '2001', MENU_CODE
+-- '2001210001', items charge kind, rate kind, business-day kind, hole code, part.
+CREATE TABLE JB010MS (
+    UPJANG_CODE      VARCHAR(4)     NOT NULL,
+    MENU_CODE        VARCHAR(10)    NOT NULL,
+    MENU_ITEM1       VARCHAR(4)     NOT NULL,
+    MENU_ITEM2       VARCHAR(4)     NOT NULL,
+    MENU_ITEM3       VARCHAR(4)     NOT NULL,
+    MENU_ITEM4       VARCHAR(4)     NOT NULL,
+    MENU_ITEM5       VARCHAR(4)     NOT NULL,
+    DATE_FROM        VARCHAR(8)     DEFAULT '11111111' NOT NULL,
+    DATE_TO          VARCHAR(8)     DEFAULT '99991231' NOT NULL,
+    MENU_NAME        VARCHAR(50),
+    MENU_SHORT_NAME  VARCHAR(30),
+    MENU_ENG_NAME    VARCHAR(50),
+    MENU_GUBUN_CODE  VARCHAR(2),
+    TAX_YN           VARCHAR(1),
+    TAX_CALCU_CODE   VARCHAR(1),
+    UNIT_AMT         BIGINT         DEFAULT 0 NOT NULL,
+    NET_AMT          NUMERIC(15,2)  DEFAULT 0,
+    VAT_AMT          NUMERIC(15,2)  DEFAULT 0,
+    TIP_AMT          NUMERIC(15,2)  DEFAULT 0,
+    EXCISE_AMT       NUMERIC(15,2)  DEFAULT 0,
+    EDU_AMT          NUMERIC(15,2)  DEFAULT 0,
+    VILLAGE_AMT      NUMERIC(15,2)  DEFAULT 0,
+    SPORTS_AMT       NUMERIC(15,2)  DEFAULT 0,
+    TOUR_AMT         NUMERIC(15,2)  DEFAULT 0,
+    ASSOC_AMT        NUMERIC(15,2)  DEFAULT 0,
+    ETC1_AMT         NUMERIC(15,2)  DEFAULT 0,
+    ETC2_AMT         NUMERIC(15,2)  DEFAULT 0,
+    TYPE_CODE_1      VARCHAR(4),
+    TYPE_CODE_2      VARCHAR(4),
+    TYPE_CODE_3      VARCHAR(4),
+    TICKET_KIND      VARCHAR(2),
+    DAESO_CODE       VARCHAR(2),
+    DISP_TIME_FROM   VARCHAR(4),
+    DISP_TIME_TO     VARCHAR(4),
+    DC_YN            VARCHAR(1),
+    DC_CALCU_CODE    VARCHAR(2),
+    OPEN_CODE_YN     VARCHAR(1),
+    KITCHEN_PRT_YN   VARCHAR(1),
+    TICKET_TYPE      VARCHAR(2),
+    COOK_METHOD      VARCHAR(2),
+    SET_MENU1        VARCHAR(1),
+    SET_MENU2        VARCHAR(10),
+    SET_MENU3        VARCHAR(10),
+    SET_MENU4        VARCHAR(10),
+    SET_MENU5        VARCHAR(10),
+    JAJAE_CODE       VARCHAR(10),
+    USE_YN           VARCHAR(1)     DEFAULT 'Y',
+    U_EMP_NO         VARCHAR(10),
+    U_DATE           VARCHAR(19),
+    U_IP             VARCHAR(15),
+    PRIMARY KEY (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM)
+);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+namespace server::seeds
+{
+
+// "calendar": hotel and golf day calendars, room inventory, tee-off slots of
+// the coming month and the price table, for this year and the next (by the
+// server's clock).
+void seedCalendar(db::Database &db);
+// "members": invented members, memberships, dealers, zip codes, guest types
+// per place and the card-prefix table; personal columns enciphered.
+void seedMembers(db::Database &db);
+// The common codes both sets rely on; safe to run more than once.
+void seedCodes(db::Database &db);
+
+// Inserts rows through one prepared multi-row statement, many rows per
+// round trip; flush() writes the rest (call it: nothing is written on
+// destruction). Table and columns come from code.
+class BulkInsert
+{
+public:
+    BulkInsert(db::Database &db, const QString &table, const QStringList &columns, int rowsPerStatement = 100);
+    void add(const QVariantList &row);
+    void flush();
+
+private:
+    QString statement(int rows) const;
+    void run(QSqlQuery &q, int rows);
+
+    db::Database &m_db;
+    QString m_table;
+    QStringList m_columns;
+    int m_batch;
+    QVariantList m_pending;
+    QSqlQuery m_full;
+    bool m_prepared = false;
+};
+
+} // namespace server::seeds

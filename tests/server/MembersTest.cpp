@@ -1,0 +1,250 @@
+#include "server/procedures/Members.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+
+namespace
+{
+
+// ---- FN_ZA010MS_04: the same answers from the C++ body and the PostgreSQL one.
+
+class PersonalCipherTest : public DbTest
+{
+};
+
+TEST_P(PersonalCipherTest, DeciphersAlikeOnEveryEngine)
+{
+    struct Case {
+        const char *name;
+        QVariant stored;
+        QVariant plain; // null: the result is null
+    };
+    const QString hangul = QStringLiteral("강원도 평창군 대관령면 솔봉로 12, 101동");
+    const std::vector<Case> cases = {
+        {"null stays null", QVariant(QMetaType(QMetaType::QString)), QVariant()},
+        {"plain text unchanged", QStringLiteral("010-1234-5678"), QStringLiteral("010-1234-5678")},
+        {"enciphered Hangul", server::encipherPersonal(hangul), hangul},
+        {"enciphered empty text", server::encipherPersonal(QString("")), QString("")},
+        {"upper-case hex", QStringLiteral("ENC:4A4B"), QStringLiteral("JK")},
+        {"odd number of hex digits", QStringLiteral("ENC:4a4"), QStringLiteral("ENC:4a4")},
+        {"not hex", QStringLiteral("ENC:zz"), QStringLiteral("ENC:zz")},
+        {"invalid UTF-8", QStringLiteral("ENC:ff41"), QStringLiteral("ENC:ff41")},
+        {"NUL byte", QStringLiteral("ENC:0041"), QStringLiteral("ENC:0041")},
+        {"prefix in lower case", QStringLiteral("enc:41"), QStringLiteral("enc:41")},
+        {"prefix inside the text", QStringLiteral("x ENC:41"), QStringLiteral("x ENC:41")},
+    };
+    db::Query q(db(), QStringLiteral("SELECT FN_ZA010MS_04(:X) AS V"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        q.setParam(QStringLiteral("X"), c.stored);
+        q.open();
+        if (c.plain.isNull())
+            EXPECT_TRUE(q.isNull(QStringLiteral("V")));
+        else
+            EXPECT_EQ(q.asString(QStringLiteral("V")), c.plain.toString());
+        q.close();
+        // The C++ body is what SQLite runs; it must agree with the table too.
+        EXPECT_EQ(server::decipherPersonal(c.stored).toString(), c.plain.toString());
+    }
+    EXPECT_TRUE(server::encipherPersonal(QString()).isNull());
+    EXPECT_NE(server::encipherPersonal(hangul), hangul);
+}
+
+NUVE_DB_TEST(PersonalCipherTest);
+
+// ---- the "members" seed, the views, the card prefixes and the password check.
+
+class MembersTest : public DbTest
+{
+protected:
+    QStringList seeds() const override { return {QStringLiteral("framework"), QStringLiteral("members")}; }
+
+    QStringList card(const QString &cardNo)
+    {
+        db::StoredProc proc(db(), QStringLiteral("PR_DZM000_92"));
+        proc.setParam(QStringLiteral("ACard_No"), cardNo);
+        proc.execProc();
+        QStringList out;
+        for (const char *name : {"ACard_Company_Code", "ACard_Company_Name", "AIssue_Company_Code",
+                                 "AIssue_Company_Name", "ACard_Join_No", "AError_Msg"})
+            out << proc.asString(QString::fromLatin1(name));
+        return out;
+    }
+
+    QString passwordMatch(const QString &memberNo, const QString &password)
+    {
+        db::StoredProc proc(db(), QStringLiteral("PR_MEMBER_PWD_CHECK"));
+        proc.setParam(QStringLiteral("AMEMBER_NO"), memberNo);
+        proc.setParam(QStringLiteral("APASSWORD"), password);
+        proc.execProc();
+        return proc.asString(QStringLiteral("AMATCH_YN"));
+    }
+};
+
+TEST_P(MembersTest, CardCompanyByLongestPrefix)
+{
+    struct Case {
+        const char *cardNo;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"4100-1234-5678-9012", {"01", "누베카드", "01", "누베카드", "00911001", ""}},
+        {"4100991234567890", {"01", "누베카드", "21", "한빛은행", "00911001", ""}},
+        {"5210 0000 1111 2222", {"02", "한빛카드", "02", "한빛카드", "00922002", ""}},
+        {"6011000011112222", {"", "", "", "", "", "등록되지 않은 카드번호입니다."}}, // prefix out of use
+        {"7777777777777777", {"", "", "", "", "", "등록되지 않은 카드번호입니다."}},
+        {"41-00-9", {"", "", "", "", "", "카드번호를 정확히 입력하십시오."}},
+        {"", {"", "", "", "", "", "카드번호를 정확히 입력하십시오."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cardNo);
+        EXPECT_EQ(card(QString::fromUtf8(c.cardNo)), c.expected);
+    }
+}
+
+TEST_P(MembersTest, PasswordIsComparedOnTheServer)
+{
+    const QString withPassword = testDb().scalar(QStringLiteral(
+        "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
+    const QString password =
+        testDb().scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '%1'").arg(withPassword));
+    const QString without =
+        testDb().scalar(QStringLiteral("SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NULL"));
+    ASSERT_FALSE(password.isEmpty());
+    ASSERT_FALSE(without.isEmpty());
+    struct Case {
+        QString member, typed, match;
+    };
+    const std::vector<Case> cases = {
+        {withPassword, password, "Y"}, {withPassword, password + "0", "N"},
+        {withPassword, "", "N"},       {without, "", "Y"},
+        {without, "1234", "N"},        {"0099999900", "", "Y"}, // no member: nothing to compare, as for a guest
+        {"0099999900", "1234", "N"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.member + " / " + c.typed).toStdString());
+        EXPECT_EQ(passwordMatch(c.member, c.typed), c.match);
+    }
+}
+
+TEST_P(MembersTest, SeedHoldsTheMemberKindsTheScreensLookFor)
+{
+    const QString today = db().serverToday();
+    auto count = [&](const QString &where) {
+        db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM BB010MS WHERE ") + where);
+        if (q.hasParam(QStringLiteral("T"))) q.setParam(QStringLiteral("T"), today);
+        q.open();
+        return q.asInt(QStringLiteral("N"));
+    };
+    EXPECT_GE(count(QStringLiteral("1 = 1")), 24);
+    EXPECT_GT(count(QStringLiteral("MEMBER_NO LIKE '%00' AND MAIN_MEMBER_NO = MEMBER_NO AND LENGTH(MEMBER_NO) = 10")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("MEMBER_NO LIKE '30%' AND USE_DATE_TO >= :T")), 1);
+    EXPECT_GT(count(QStringLiteral("USE_DATE_TO < :T")), 0);
+    EXPECT_GT(count(QStringLiteral("CANCEL_DATE IS NOT NULL")), 0);
+    EXPECT_GT(count(QStringLiteral("MEMBER_GROUP_CODE = '03'")), 0);
+    // Every family member belongs to an existing main member with a membership.
+    EXPECT_EQ(count(QStringLiteral("MEMBER_NO LIKE '00%' AND NOT EXISTS (SELECT 1 FROM AA010MS A WHERE A.MEMBER_NO = "
+                                   "BB010MS.MAIN_MEMBER_NO)")),
+              0);
+    // Personal columns are stored enciphered.
+    EXPECT_EQ(
+        count(QStringLiteral("MOBILE_TEL NOT LIKE 'ENC:%' OR ID_NO NOT LIKE 'ENC:%' OR ADDRESS NOT LIKE 'ENC:%'")), 0);
+}
+
+TEST_P(MembersTest, ViewsGiveTheContactsThroughTheFunction)
+{
+    const QString member = testDb().scalar(QStringLiteral("SELECT MIN(MEMBER_NO) FROM BB010MS WHERE HOME_TEL IS NULL"));
+    db::Query q(db(), QStringLiteral("SELECT FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(OFFICE_TEL) AS OFFICE, "
+                                     "FN_ZA010MS_04(MOBILE_TEL) AS MOBILE, FN_ZA010MS_04(ADDRESS) AS ADDRESS "
+                                     "FROM CA004VE WHERE MEMBER_NO = :M"));
+    q.setParam(QStringLiteral("M"), member);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asString(QStringLiteral("TEL")), q.asString(QStringLiteral("OFFICE"))); // no home telephone
+    EXPECT_TRUE(q.asString(QStringLiteral("MOBILE")).startsWith(QStringLiteral("010-")));
+    EXPECT_TRUE(q.asString(QStringLiteral("ADDRESS")).contains(QStringLiteral("동 ")));
+
+    // CA007VE: family members carry their main member's name; cyber members are left to the lookup.
+    db::Query v(
+        db(), QStringLiteral("SELECT V.MEMBER_NO, V.MAIN_MEMBER_NAME, B.MEMBER_NAME AS MAIN_NAME, "
+                             "V.MEMBER_GROUP_CODE_NAME FROM CA007VE V JOIN BB010MS B ON B.MEMBER_NO = V.MAIN_MEMBER_NO "
+                             "WHERE V.MEMBER_GROUP_CODE = '02'"));
+    v.open();
+    ASSERT_FALSE(v.eof());
+    for (; !v.eof(); v.next()) {
+        EXPECT_EQ(v.asString(QStringLiteral("MAIN_MEMBER_NAME")), v.asString(QStringLiteral("MAIN_NAME")));
+        EXPECT_EQ(v.asString(QStringLiteral("MEMBER_GROUP_CODE_NAME")), QStringLiteral("가족회원"));
+    }
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA007VE WHERE MEMBER_NO LIKE '30%'")),
+              QStringLiteral("0"));
+}
+
+NUVE_DB_TEST(MembersTest);
+
+// ---- the "calendar" seed priced through PR_DC_MAIN.
+
+class CalendarSeedTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("calendar"), QStringLiteral("members")};
+    }
+};
+
+TEST_P(CalendarSeedTest, CoversThisYearAndTheNextAndPricesAStay)
+{
+    const QDate today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+    const QDate last(today.year() + 1, 12, 31);
+    const int days = int(QDate(today.year(), 1, 1).daysTo(last)) + 1;
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CX011MS")), QString::number(days * 4));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CX030MS")), QString::number(days));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MAX(USE_DATE) FROM CX020MS")), last.toString("yyyyMMdd"));
+    // Every hotel calendar day has a rate for every room type of its hotel.
+    EXPECT_EQ(
+        testDb().scalar(QStringLiteral(
+            "SELECT COUNT(*) FROM CX011MS C JOIN ZX010MS T ON T.HEAD = 'DA009' AND T.ITEM9 = C.UPJANG_CODE "
+            "WHERE NOT EXISTS (SELECT 1 FROM JB010MS J WHERE J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_CODE = 'D1001' "
+            "AND J.MENU_ITEM1 = C.SEASON_CODE AND J.MENU_ITEM2 = '100' AND J.MENU_ITEM3 = T.DETAIL)")),
+        QStringLiteral("0"));
+
+    const QString member =
+        testDb().scalar(QStringLiteral("SELECT MIN(MEMBER_NO) FROM BB010MS WHERE MEMBER_GROUP_CODE = '01' AND "
+                                       "CANCEL_DATE IS NULL AND USE_DATE_TO > '20990000'"));
+    const QDate checkin = today.addDays(10);
+    db::StoredProc proc(db(), QStringLiteral("PR_DC_MAIN"));
+    proc.setParam(QStringLiteral("aupjang_code"), QStringLiteral("1002"));
+    proc.setParam(QStringLiteral("aupjang_seq"), QStringLiteral("99"));
+    proc.setParam(QStringLiteral("aaccept_no"), member);
+    proc.setParam(QStringLiteral("agubun_code1"), QStringLiteral("G"));
+    proc.setParam(QStringLiteral("agubun_code4"), checkin.toString("yyyyMMdd"));
+    proc.setParam(QStringLiteral("agubun_code5"), QStringLiteral("3"));
+    proc.setParam(QStringLiteral("agubun_code6"), QStringLiteral("1"));
+    proc.setParam(QStringLiteral("agubun_code7"), QStringLiteral("1"));
+    proc.execProc();
+    EXPECT_EQ(proc.asString(QStringLiteral("ARsv_YN")), QStringLiteral("Y")) << proc.asString("AMsg").toStdString();
+    EXPECT_GT(proc.asString(QStringLiteral("ATot_Amt")).toLongLong(),
+              proc.asString(QStringLiteral("AUse_Amt")).toLongLong());
+
+    // A round on a seeded slot of next week.
+    const QDate round = today.addDays(7);
+    proc.setProcName(QStringLiteral("PR_DC_MAIN"));
+    proc.setParam(QStringLiteral("aupjang_code"), QStringLiteral("2001"));
+    proc.setParam(QStringLiteral("aupjang_seq"), QStringLiteral("99"));
+    proc.setParam(QStringLiteral("aaccept_no"), member);
+    proc.setParam(QStringLiteral("agubun_code1"), QStringLiteral("IC"));
+    proc.setParam(QStringLiteral("agubun_code4"), round.toString("yyyyMMdd"));
+    proc.setParam(QStringLiteral("agubun_code5"), QStringLiteral("0710"));
+    proc.setParam(QStringLiteral("agubun_code6"), QStringLiteral("10"));
+    proc.setParam(QStringLiteral("agubun_code7"), QStringLiteral("00"));
+    proc.execProc();
+    EXPECT_EQ(proc.asString(QStringLiteral("ARsv_YN")), QStringLiteral("Y")) << proc.asString("AMsg").toStdString();
+    EXPECT_GT(proc.asString(QStringLiteral("AUse_Amt")).toLongLong(), 0);
+}
+
+NUVE_DB_TEST(CalendarSeedTest);
+
+} // namespace
