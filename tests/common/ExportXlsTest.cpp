@@ -1,0 +1,487 @@
+#include "common/ExportXls.h"
+#include "tests/support/Prompter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+
+namespace
+{
+
+// A cell as found in the file's records.
+struct XlsCell {
+    bool number = false;
+    double value = 0;
+    QByteArray bytes; // label text, CP949
+};
+
+struct XlsFile {
+    std::vector<quint16> types; // record types in order
+    std::map<std::pair<int, int>, XlsCell> cells;
+    bool wellFormed = true;
+};
+
+XlsFile parseRecords(const QByteArray &data)
+{
+    XlsFile out;
+    int pos = 0;
+    while (pos + 4 <= data.size()) {
+        const quint16 type = qFromLittleEndian<quint16>(data.constData() + pos);
+        const quint16 length = qFromLittleEndian<quint16>(data.constData() + pos + 2);
+        if (pos + 4 + length > data.size()) {
+            out.wellFormed = false;
+            break;
+        }
+        const char *body = data.constData() + pos + 4;
+        out.types.push_back(type);
+        auto word = [body](int i) { return qFromLittleEndian<quint16>(body + 2 * i); };
+        if (type == 0x0204) {
+            XlsCell cell;
+            cell.bytes = QByteArray(body + 8, word(3));
+            if (word(3) + 8 != length) out.wellFormed = false;
+            out.cells[{word(0), word(1)}] = cell;
+        } else if (type == 0x0203) {
+            XlsCell cell;
+            cell.number = true;
+            const quint64 bits = qFromLittleEndian<quint64>(body + 6);
+            std::memcpy(&cell.value, &bits, sizeof bits);
+            if (length != 14) out.wellFormed = false;
+            out.cells[{word(0), word(1)}] = cell;
+        }
+        pos += 4 + length;
+    }
+    if (pos != data.size()) out.wellFormed = false;
+    return out;
+}
+
+XlsFile readXls(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return XlsFile{{}, {}, false};
+    return parseRecords(file.readAll());
+}
+
+// Reads a file with Debian's xlrd, the way Excel on a Korean workstation
+// does (its ANSI code page): every cell as [row, col, "n"|"s", value].
+QJsonArray readWithXlrd(const QString &path)
+{
+    static const char *script = R"(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], encoding_override="cp949")
+sheet = book.sheet_by_index(0)
+cells = []
+for r in range(sheet.nrows):
+    for c in range(sheet.ncols):
+        cell = sheet.cell(r, c)
+        if cell.ctype == xlrd.XL_CELL_NUMBER:
+            cells.append([r, c, "n", cell.value])
+        elif cell.ctype == xlrd.XL_CELL_TEXT:
+            cells.append([r, c, "s", cell.value])
+print(json.dumps({"rows": sheet.nrows, "cells": cells}))
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        ADD_FAILURE() << "xlrd failed: " << python.readAllStandardError().toStdString();
+        return {};
+    }
+    const QJsonObject result = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return result.value(QStringLiteral("cells")).toArray();
+}
+
+// Records what the save dialog was offered besides answering from the script.
+class RecordingPrompter : public ScriptedPrompter
+{
+public:
+    QStringList proposedNames, filters;
+    QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
+    {
+        proposedNames << defaultName;
+        filters << filter;
+        return ScriptedPrompter::saveFileName(caption, defaultName, filter);
+    }
+};
+
+ExportColumn column(const QString &title, Qt::Alignment alignment = Qt::AlignLeft, bool visible = true,
+                    ExportColumn::Kind kind = ExportColumn::Kind::Text, const QString &format = QString())
+{
+    ExportColumn c;
+    c.title = title;
+    c.fieldName = title;
+    c.alignment = alignment;
+    c.visible = visible;
+    c.kind = kind;
+    c.displayFormat = format;
+    return c;
+}
+
+class ExportXlsTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+    RecordingPrompter prompter;
+};
+
+} // namespace
+
+TEST(Cp949Text, HangulGoesOutAsWindowsCodePage949)
+{
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("예약"), QByteArray::fromHex("bfb9bee0")},
+        // Outside KS X 1001: only the real code page 949 table has it.
+        {QStringLiteral("똠"), QByteArray::fromHex("8c63")},
+        {QStringLiteral("A-1 "), QByteArray("A-1 ")},
+        {QString(), QByteArray()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(xls::encodeText(c.text).toHex(), c.bytes.toHex()) << c.text.toStdString();
+}
+
+TEST(XlsRecords, BofCellsAndEofAreLaidOutAsTheFormatFixes)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    xls::BiffWriter writer(buffer);
+    writer.writeBof();
+    writer.writeLabel(2, 1, QStringLiteral("예약"));
+    writer.writeNumber(65535, 3, -7.25);
+    writer.writeEof();
+    ASSERT_TRUE(writer.ok());
+    const QByteArray expected =
+        QByteArrayList{
+            "0908 0800 0000 1000 0000 0000",              // BOF: version 0, worksheet
+            "0402 0c00 0200 0100 0000 0400 bfb9bee0",     // LABEL (2, 1), 4 bytes of CP949
+            "0302 0e00 ffff 0300 0000 00000000 00001dc0", // NUMBER (65535, 3) -7.25
+            "0a00 0000",                                  // EOF
+        }
+            .join()
+            .replace(' ', "");
+    EXPECT_EQ(buffer.data().toHex(), expected);
+
+    QBuffer other;
+    other.open(QIODevice::WriteOnly);
+    xls::BiffWriter outOfGrid(other);
+    outOfGrid.writeNumber(65536, 0, 1);
+    EXPECT_FALSE(outOfGrid.ok()) << "a row past 16 bits must not wrap to row 0";
+    EXPECT_TRUE(other.data().isEmpty());
+}
+
+TEST(XlsRecords, OverlongTextIsCutOnACharacterBoundary)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    xls::BiffWriter writer(buffer);
+    writer.writeLabel(3, 0, QString(3000, QChar(u'가')));
+    const XlsFile file = parseRecords(buffer.data());
+    ASSERT_TRUE(file.wellFormed);
+    const QByteArray bytes = file.cells.at({3, 0}).bytes;
+    EXPECT_LE(bytes.size(), 2072);
+    EXPECT_EQ(bytes.size() % 2, 0);
+    EXPECT_EQ(bytes.left(2).toHex(), QByteArray("b0a1"));
+}
+
+TEST(XlsFileName, ExtensionIsForcedToXls)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/tmp/list"), QStringLiteral("/tmp/list.xls")},
+        {QStringLiteral("/tmp/list.XLS"), QStringLiteral("/tmp/list.XLS")},
+        {QStringLiteral("/tmp/list.txt"), QStringLiteral("/tmp/list.xls")},
+        {QStringLiteral("/tmp/list.xlsx"), QStringLiteral("/tmp/list.xls")},
+        {QStringLiteral("/tmp/v1.2/list"), QStringLiteral("/tmp/v1.2/list.xls")},
+        {QStringLiteral("C:\\v1.2\\list"), QStringLiteral("C:\\v1.2\\list.xls")},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(xls::forceXlsExtension(in), out) << in.toStdString();
+}
+
+TEST_F(ExportXlsTest, GridWriterTurnsRightAlignedDigitTextsIntoNumbers)
+{
+    struct Case {
+        const char *what;
+        QVariant value;
+        Qt::Alignment alignment;
+        std::optional<double> number; // else a label with text
+        QString text;
+    };
+    const Case cases[] = {
+        {"right-aligned 1500", 1500, Qt::AlignRight, 1500.0, {}},
+        {"right-aligned digit text", QStringLiteral("1500"), Qt::AlignRight | Qt::AlignVCenter, 1500.0, {}},
+        {"decimal point is no digit", 12.5, Qt::AlignRight, std::nullopt, QStringLiteral("12.5")},
+        {"leading minus", -7, Qt::AlignRight, -7.0, {}},
+        {"null", QVariant(), Qt::AlignRight, 0.0, {}},
+        {"left-aligned 1500", 1500, Qt::AlignLeft, std::nullopt, QStringLiteral("1500")},
+        {"centred 1500", 1500, Qt::AlignHCenter, std::nullopt, QStringLiteral("1500")},
+        {"leading zeros", QStringLiteral("007"), Qt::AlignRight, 7.0, {}},
+        {"inner minus", QStringLiteral("1-2"), Qt::AlignRight, std::nullopt, QStringLiteral("1-2")},
+        {"minus alone is no number", QStringLiteral("-"), Qt::AlignRight, std::nullopt, QStringLiteral("-")},
+    };
+    ExportRows table;
+    table.columns << column(QStringLiteral("번호"));
+    for (const Case &c : cases) {
+        table.columns << column(QString::fromUtf8(c.what), c.alignment);
+        table.rows << QVariantList{};
+    }
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        table.rows[i] = QVariantList(table.columns.size());
+        table.rows[i][0] = i;
+        table.rows[i][i + 1] = cases[i].value;
+    }
+    prompter.fileNames.push_back(path(QStringLiteral("rule")));
+    QString status = QStringLiteral("old");
+    const QString written = ExportGridToExcel(&table, QStringLiteral("호텔 예약자"), QStringLiteral("CAS010"), &status);
+    ASSERT_EQ(written, path(QStringLiteral("rule.xls")));
+    EXPECT_TRUE(status.isEmpty());
+    EXPECT_EQ(prompter.proposedNames, QStringList{QStringLiteral("CAS010")});
+    EXPECT_EQ(prompter.filters, QStringList{QStringLiteral("Excel 파일(*.xls)")});
+    EXPECT_TRUE(prompter.shown.empty());
+
+    const XlsFile file = readXls(written);
+    ASSERT_TRUE(file.wellFormed);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case &c = cases[i];
+        const auto found = file.cells.find({i + 3, i + 1});
+        ASSERT_NE(found, file.cells.end()) << c.what;
+        const XlsCell &cell = found->second;
+        if (c.number) {
+            EXPECT_TRUE(cell.number) << c.what;
+            EXPECT_EQ(cell.value, *c.number) << c.what;
+        } else {
+            EXPECT_FALSE(cell.number) << c.what;
+            EXPECT_EQ(cell.bytes, xls::encodeText(c.text)) << c.what;
+        }
+    }
+    EXPECT_EQ(file.types.front(), 0x0809);
+    EXPECT_EQ(file.types.back(), 0x000A);
+}
+
+TEST_F(ExportXlsTest, WritersDifferOnHiddenColumnsAndNumericKinds)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("정수"), Qt::AlignRight, true, ExportColumn::Kind::Integer)
+                  << column(QStringLiteral("숨김"), Qt::AlignRight, false, ExportColumn::Kind::Integer)
+                  << column(QStringLiteral("실수"), Qt::AlignRight, true, ExportColumn::Kind::Float)
+                  << column(QStringLiteral("바이트"), Qt::AlignRight, true, ExportColumn::Kind::Byte)
+                  << column(QStringLiteral("일자"), Qt::AlignRight, true, ExportColumn::Kind::Integer,
+                            QStringLiteral("0000-00-00"))
+                  << column(QStringLiteral("문자"), Qt::AlignRight, true, ExportColumn::Kind::Text)
+                  << column(QStringLiteral("빈값"), Qt::AlignRight, true, ExportColumn::Kind::Integer);
+    table.rows << QVariantList{1500, 99, 12.5, 7, 20240101, QStringLiteral("1500"), QVariant()};
+
+    // The in-memory grid writer: every column in grid order.
+    QString result;
+    ExportGridToXls(table, QStringLiteral("입금 내역"), false, path(QStringLiteral("memory")), result);
+    ASSERT_EQ(result, path(QStringLiteral("memory.xls")));
+    const XlsFile memory = readXls(result);
+    ASSERT_TRUE(memory.wellFormed);
+    struct Expect {
+        bool number;
+        double value;
+        QString text;
+    };
+    const Expect expected[] = {
+        {true, 1500, {}},
+        {true, 99, {}},
+        {true, 12.5, {}},
+        {false, 0, QStringLiteral("7")},
+        {false, 0, QStringLiteral("20240101")},
+        {false, 0, QStringLiteral("1500")},
+        {true, 0, {}},
+    };
+    for (int j = 0; j < std::ssize(expected); ++j) {
+        SCOPED_TRACE(table.columns[j].title.toStdString());
+        EXPECT_EQ(memory.cells.at({2, j}).bytes, xls::encodeText(table.columns[j].title));
+        const XlsCell &cell = memory.cells.at({3, j});
+        EXPECT_EQ(cell.number, expected[j].number);
+        if (expected[j].number)
+            EXPECT_EQ(cell.value, expected[j].value);
+        else
+            EXPECT_EQ(cell.bytes, xls::encodeText(expected[j].text));
+    }
+
+    // The list grid writer leaves the hidden column out and closes the gap.
+    prompter.fileNames.push_back(path(QStringLiteral("grid.xls")));
+    const QString grid = ExportGridToExcel(&table, QStringLiteral("목록"), QStringLiteral("CAS010"));
+    const XlsFile file = readXls(grid);
+    ASSERT_TRUE(file.wellFormed);
+    EXPECT_EQ(file.cells.at({2, 1}).bytes, xls::encodeText(QStringLiteral("실수")));
+    EXPECT_EQ(file.cells.count({2, 6}), 0u);
+    EXPECT_FALSE(file.cells.at({3, 1}).number) << "12.5 is a label in the list writer";
+    EXPECT_TRUE(file.cells.at({3, 2}).number) << "a right-aligned byte column holding digits is a number there";
+}
+
+TEST_F(ExportXlsTest, IndependentReaderSeesHangulTitlesAndNumbers)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("예약번호")) << column(QStringLiteral("회원명"))
+                  << column(QStringLiteral("총요금"), Qt::AlignRight) << column(QStringLiteral("박수"), Qt::AlignRight);
+    table.rows << QVariantList{QStringLiteral("00012345"), QStringLiteral("홍길동"), 1234500, 2}
+               << QVariantList{QStringLiteral("00012346"), QStringLiteral("똠방각하 (VIP)"), QVariant(), -1};
+    prompter.fileNames.push_back(path(QStringLiteral("호텔예약.xls")));
+    const QString written = ExportGridToExcel(&table, QStringLiteral("호텔 예약자 조회"), QStringLiteral("CAS010"));
+    ASSERT_FALSE(written.isEmpty());
+
+    const QJsonArray cells = readWithXlrd(written);
+    auto cell = [&cells](int row, int col) -> QJsonArray {
+        for (const QJsonValue &v : cells) {
+            const QJsonArray c = v.toArray();
+            if (c.at(0).toInt() == row && c.at(1).toInt() == col) return c;
+        }
+        return {};
+    };
+    auto text = [&](int row, int col) {
+        const QJsonArray c = cell(row, col);
+        return c.at(2).toString() == QLatin1String("s") ? c.at(3).toString() : QStringLiteral("<not text>");
+    };
+    auto number = [&](int row, int col) {
+        const QJsonArray c = cell(row, col);
+        return c.at(2).toString() == QLatin1String("n") ? c.at(3).toDouble() : -999999.0;
+    };
+    EXPECT_EQ(text(0, 0), QStringLiteral("호텔 예약자 조회"));
+    EXPECT_TRUE(cell(1, 0).isEmpty());
+    EXPECT_EQ(text(2, 0), QStringLiteral("예약번호"));
+    EXPECT_EQ(text(2, 3), QStringLiteral("박수"));
+    EXPECT_EQ(text(3, 0), QStringLiteral("00012345"));
+    EXPECT_EQ(text(3, 1), QStringLiteral("홍길동"));
+    EXPECT_EQ(number(3, 2), 1234500.0);
+    EXPECT_EQ(number(3, 3), 2.0);
+    EXPECT_EQ(text(4, 1), QStringLiteral("똠방각하 (VIP)"));
+    EXPECT_EQ(number(4, 2), 0.0);
+    EXPECT_EQ(number(4, 3), -1.0);
+}
+
+TEST_F(ExportXlsTest, GridWriterAsksBeforeOverwritingAndSaysWhyNothingWasWritten)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("A"));
+    table.rows << QVariantList{QStringLiteral("new")};
+    const QString existing = path(QStringLiteral("old.xls"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const QString overwriteQuestion = QStringLiteral("이미 존재하는 파일입니다.\r새 내용으로 덮어쓸까요?");
+
+    // Declined: the old file stays and no message follows the question.
+    prompter.fileNames.push_back(path(QStringLiteral("old")));
+    prompter.answers.push_back(false);
+    QString status;
+    EXPECT_TRUE(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P"), &status).isEmpty());
+    EXPECT_TRUE(status.isEmpty());
+    EXPECT_EQ(prompter.texts(), QStringList{overwriteQuestion});
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep me"));
+    file.close();
+
+    // Accepted: the file is emptied and rewritten.
+    prompter.clear();
+    prompter.fileNames.push_back(existing);
+    prompter.answers.push_back(true);
+    EXPECT_EQ(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P"), &status), existing);
+    EXPECT_EQ(readXls(existing).cells.at({3, 0}).bytes, QByteArray("new"));
+
+    // Nothing searched yet, dialog cancelled, unwritable folder.
+    prompter.clear();
+    EXPECT_TRUE(ExportGridToExcel(nullptr, QStringLiteral("T"), QStringLiteral("P"), &status).isEmpty());
+    EXPECT_EQ(status, QStringLiteral("조회 결과가 없습니다. 조회를 먼저 하십시오."));
+    EXPECT_TRUE(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P"), &status).isEmpty());
+    EXPECT_EQ(status, QStringLiteral("저장할 파일 이름을 지정하지 않았습니다."));
+    EXPECT_TRUE(prompter.shown.empty());
+    prompter.fileNames.push_back(path(QStringLiteral("no/such/folder/x.xls")));
+    EXPECT_TRUE(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P"), &status).isEmpty());
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("Excel 파일로 저장할 수 없습니다.")});
+}
+
+TEST_F(ExportXlsTest, OfferToOpenNamesTheFileWithoutItsFolder)
+{
+    const QString name = path(QStringLiteral("목록.xls"));
+    prompter.answers = {false, true};
+    OfferToOpenExport(name);
+    EXPECT_TRUE(prompter.shellOpened.isEmpty());
+    OfferToOpenExport(name);
+    EXPECT_EQ(prompter.shellOpened, QStringList{name});
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")).value(0),
+              QStringLiteral("저장한 파일(목록.xls)을 Excel로 불러올까요?"));
+    OfferToOpenExport(QString());
+    EXPECT_EQ(prompter.shown.size(), 2u);
+}
+
+TEST_F(ExportXlsTest, MemoryWriterReportsThroughItsResult)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("A"), Qt::AlignLeft, false);
+    table.rows << QVariantList{QStringLiteral("x")};
+    QString result;
+
+    // A cancelled dialog writes nothing, even with a default name to fall back on.
+    ExportGridToXls(table, QString(), true, path(QStringLiteral("default")), result);
+    EXPECT_EQ(result, QStringLiteral("^저장할 파일 이름을 지정하지 않았습니다."));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("default.xls"))));
+    EXPECT_EQ(prompter.proposedNames, QStringList{path(QStringLiteral("default"))});
+
+    ExportGridToXls(table, QString(), false, QString(), result);
+    EXPECT_EQ(result, QStringLiteral("^저장할 파일 이름을 지정하지 않았습니다."));
+
+    prompter.fileNames.push_back(path(QStringLiteral("chosen.Xls")));
+    ExportGridToXls(table, QString(), true, path(QStringLiteral("default")), result);
+    EXPECT_EQ(result, path(QStringLiteral("chosen.Xls"))) << "an xls extension in capitals stays";
+    const XlsFile file = readXls(result);
+    EXPECT_EQ(file.cells.count({0, 0}), 0u) << "no title row without a title";
+    EXPECT_EQ(file.cells.at({2, 0}).bytes, QByteArray("A"));
+
+    ExportGridToXls(table, QStringLiteral("T"), false, path(QStringLiteral("no/folder/x")), result);
+    EXPECT_EQ(result, QStringLiteral("^Excel 파일로 저장할 수 없습니다."));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(ExportXlsTest, ListsBeyondSixteenBitRowsAreRefusedNotWrapped)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("번호"), Qt::AlignRight);
+    table.rows.reserve(xls::MaxRecords + 1);
+    for (int i = 0; i < xls::MaxRecords; ++i)
+        table.rows << QVariantList{i};
+
+    // The largest list that fits: its last record lands on row 65534.
+    prompter.fileNames.push_back(path(QStringLiteral("full.xls")));
+    const QString written = ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P"));
+    ASSERT_FALSE(written.isEmpty());
+    const XlsFile file = readXls(written);
+    ASSERT_TRUE(file.wellFormed);
+    EXPECT_EQ(file.cells.at({65534, 0}).value, double(xls::MaxRecords - 1));
+    EXPECT_EQ(file.cells.count({0, 0}), 1u) << "no record wrapped onto the title row";
+
+    // One more is refused before the save dialog, with the reason.
+    table.rows << QVariantList{xls::MaxRecords};
+    prompter.fileNames.push_back(path(QStringLiteral("over.xls")));
+    EXPECT_TRUE(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P")).isEmpty());
+    EXPECT_EQ(prompter.fileNames.size(), 1u) << "no save dialog for a list that cannot be written";
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("over.xls"))));
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front(),
+              QStringLiteral("Excel 파일에는 65,532건까지만 저장할 수 있습니다.\r조회된 자료는 65,533건입니다."));
+
+    QString result;
+    ExportGridToXls(table, QStringLiteral("T"), false, path(QStringLiteral("over2")), result);
+    EXPECT_EQ(result, QStringLiteral("^") + errors.front());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("over2.xls"))));
+}
