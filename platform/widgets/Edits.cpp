@@ -1,0 +1,336 @@
+#include "platform/widgets/Edits.h"
+
+#include <QDate>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QValidator>
+
+#include "platform/widgets/GridColumn.h"
+
+#include <cmath>
+
+namespace widgets
+{
+
+QString hintOf(const QObject *control)
+{
+    return control ? control->property("hint").toString() : QString();
+}
+
+Edit::Edit(QWidget *parent) : QLineEdit(parent) {}
+
+// MaskEdit ------------------------------------------------------------------
+
+namespace
+{
+
+bool isMaskPlace(QChar c)
+{
+    return c == QLatin1Char('9') || c == QLatin1Char('0');
+}
+
+QString digitsOf(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c.isDigit()) out += c;
+    return out;
+}
+
+int placesOf(const QString &mask)
+{
+    int n = 0;
+    for (QChar c : mask)
+        if (isMaskPlace(c)) ++n;
+    return n;
+}
+
+} // namespace
+
+namespace
+{
+
+// Lets only digits and the mask's literals in, and lays the digits out again
+// so the cursor stays after the digit just typed.
+class MaskValidator : public QValidator
+{
+public:
+    explicit MaskValidator(MaskEdit *edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString mask = m_edit->mask();
+        int digitsBefore = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c.isDigit()) {
+                if (i < pos) ++digitsBefore;
+            } else if (!mask.contains(c)) {
+                return Invalid;
+            }
+        }
+        const QString digits = digitsOf(input);
+        if (digits.size() > m_edit->places()) return Invalid;
+        input = m_edit->applyMask(digits);
+        pos = 0;
+        for (int seen = 0; pos < input.size() && seen < digitsBefore; ++pos)
+            if (input.at(pos).isDigit()) ++seen;
+        return Acceptable;
+    }
+
+private:
+    MaskEdit *m_edit;
+};
+
+} // namespace
+
+MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), parent) {}
+
+MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new MaskValidator(this));
+    setMask(mask);
+    // setText bypasses the validator: lay out what code puts in, too.
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::reformat);
+}
+
+void MaskEdit::setMask(const QString &mask)
+{
+    m_mask = mask;
+    setMaxLength(int(mask.size()));
+    reformat();
+}
+
+int MaskEdit::places() const
+{
+    return placesOf(m_mask);
+}
+
+QString MaskEdit::applyMask(const QString &digits) const
+{
+    QString out;
+    qsizetype next = 0;
+    for (QChar m : m_mask) {
+        if (next >= digits.size()) break;
+        out += isMaskPlace(m) ? digits.at(next++) : m;
+    }
+    return out;
+}
+
+void MaskEdit::reformat()
+{
+    if (m_reformatting) return;
+    const QString shaped = applyMask(digitsOf(QLineEdit::text()).left(places()));
+    if (shaped == QLineEdit::text()) return;
+    m_reformatting = true;
+    setText(shaped);
+    m_reformatting = false;
+}
+
+QString MaskEdit::unmaskedText() const
+{
+    return digitsOf(text());
+}
+
+bool MaskEdit::isComplete() const
+{
+    return unmaskedText().size() == places();
+}
+
+bool MaskEdit::isValidDate() const
+{
+    if (!isComplete()) return false;
+    if (places() != 8) return true;
+    return QDate::fromString(unmaskedText(), QStringLiteral("yyyyMMdd")).isValid();
+}
+
+// NumberEdit ----------------------------------------------------------------
+
+NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setDecimals(0);
+    setValue(qint64(0));
+    connect(this, &QLineEdit::textChanged, this, &NumberEdit::valueChanged);
+    // Text put in by code shows grouped at once; typing is grouped on leaving.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus()) reformat();
+    });
+    connect(this, &QLineEdit::editingFinished, this, &NumberEdit::reformat);
+}
+
+void NumberEdit::setDecimals(int decimals)
+{
+    m_decimals = std::max(0, decimals);
+    const QString pattern =
+        m_decimals > 0 ? QStringLiteral("-?[0-9,]*(\\.[0-9]{0,%1})?").arg(m_decimals) : QStringLiteral("-?[0-9,]*");
+    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    reformat();
+}
+
+double NumberEdit::valueDouble() const
+{
+    QString t = QLineEdit::text();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+qint64 NumberEdit::value() const
+{
+    return qint64(std::llround(valueDouble()));
+}
+
+void NumberEdit::setValue(qint64 v)
+{
+    QLineEdit::setText(formatThousands(v));
+    if (m_decimals > 0) reformat();
+}
+
+void NumberEdit::setValue(double v)
+{
+    const QString format =
+        m_decimals > 0 ? QStringLiteral("#,##0.") + QString(m_decimals, QLatin1Char('0')) : QStringLiteral("#,##0");
+    QLineEdit::setText(formatCell(v, format));
+}
+
+void NumberEdit::reformat()
+{
+    if (m_reformatting) return;
+    m_reformatting = true;
+    if (m_decimals == 0)
+        setValue(value());
+    else
+        setValue(valueDouble());
+    m_reformatting = false;
+}
+
+void NumberEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Typing replaces the shown number (a click's cursor placement comes after this).
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) selectAll();
+    });
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    reformat();
+    QLineEdit::focusOutEvent(event);
+}
+
+// Labels --------------------------------------------------------------------
+
+Label::Label(QWidget *parent) : QLabel(parent) {}
+
+Label::Label(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+NumberLabel::NumberLabel(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValue(0.0);
+}
+
+qint64 NumberLabel::value() const
+{
+    return qint64(std::llround(m_value));
+}
+
+void NumberLabel::setValue(double v)
+{
+    m_value = v;
+    const QString format =
+        m_decimals > 0 ? QStringLiteral("#,##0.") + QString(m_decimals, QLatin1Char('0')) : QStringLiteral("#,##0");
+    setText(formatCell(v, format));
+}
+
+void NumberLabel::setDecimals(int decimals)
+{
+    m_decimals = std::max(0, decimals);
+    setValue(m_value);
+}
+
+// CodeCombo -----------------------------------------------------------------
+
+CodeCombo::CodeCombo(QWidget *parent) : QComboBox(parent) {}
+
+void CodeCombo::setItems(const QStringList &names, const QStringList &codes)
+{
+    QComboBox::clear();
+    for (int i = 0; i < names.size(); ++i)
+        QComboBox::addItem(names.at(i), codes.value(i));
+    selectFirst();
+}
+
+void CodeCombo::addItem(const QString &name, const QString &code)
+{
+    QComboBox::addItem(name, code);
+}
+
+QStringList CodeCombo::codes() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out.append(codeAt(i));
+    return out;
+}
+
+QStringList CodeCombo::names() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out.append(itemText(i));
+    return out;
+}
+
+QString CodeCombo::code() const
+{
+    return codeAt(currentIndex());
+}
+
+QString CodeCombo::codeAt(int index) const
+{
+    return index >= 0 && index < count() ? itemData(index).toString() : QString();
+}
+
+int CodeCombo::indexOfCode(const QString &code) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (codeAt(i) == code) return i;
+    return -1;
+}
+
+void CodeCombo::setCode(const QString &code)
+{
+    const int at = indexOfCode(code);
+    if (at >= 0)
+        setCurrentIndex(at);
+    else
+        selectFirst();
+}
+
+void CodeCombo::selectFirst()
+{
+    setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+// Others --------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent) {}
+
+CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {}
+
+QString weekdayName(const QString &date)
+{
+    static const char *const names[] = {"월요일", "화요일", "수요일", "목요일", "금요일", "토요일", "일요일"};
+    const QString digits = digitsOf(date);
+    if (digits.size() != 8) return QString();
+    const QDate d = QDate::fromString(digits, QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? QString::fromUtf8(names[d.dayOfWeek() - 1]) : QString();
+}
+
+} // namespace widgets

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// The screens' edit controls. Each carries its `hint`: the name of the column
+// (query field or procedure parameter stem) it is bound to.
+
+namespace widgets
+{
+
+// moc reads the Q_PROPERTY line in each class; the macro adds its members.
+#define NUVE_HINT_MEMBERS                                                                                              \
+public:                                                                                                                \
+    QString hint() const                                                                                               \
+    {                                                                                                                  \
+        return m_hint;                                                                                                 \
+    }                                                                                                                  \
+    void setHint(const QString &hint)                                                                                  \
+    {                                                                                                                  \
+        m_hint = hint;                                                                                                 \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    QString m_hint;
+
+// The hint of any control (property "hint"), empty when it has none.
+QString hintOf(const QObject *control);
+
+class Edit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit Edit(QWidget *parent = nullptr);
+};
+
+// Line edit with a fixed mask of digit places and literals, written as the
+// screens write it: "9999-99-99" (date), "99:99" (time), "999-999" (zip).
+// '9' and '0' are digit places; everything else is a literal. Only digits
+// can be typed; the literals appear as the digits after them are typed, so
+// text() is "2024-01-31" when filled and empty when nothing is typed, also
+// when read through QLineEdit. setText takes "20240131" or "2024-01-31".
+class MaskEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit MaskEdit(QWidget *parent = nullptr); // mask "9999-99-99"
+    explicit MaskEdit(const QString &mask, QWidget *parent = nullptr);
+
+    void setMask(const QString &mask);
+    QString mask() const { return m_mask; }
+
+    QString unmaskedText() const; // the typed digits only ("20240131")
+    bool isEmpty() const { return unmaskedText().isEmpty(); }
+    bool isComplete() const;  // every place filled
+    bool isValidDate() const; // complete and, for a date mask, a real date
+
+    // The digits laid into the mask, as far as they go.
+    QString applyMask(const QString &digits) const;
+    int places() const;
+
+private:
+    void reformat();
+    QString m_mask;
+    bool m_reformatting = false;
+};
+
+// Whole numbers (or, with decimals > 0, fixed-point numbers) shown with
+// thousands separators, right-aligned. An empty edit is 0. Text set by code
+// is grouped at once, typed text when the edit is left.
+class NumberEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit NumberEdit(QWidget *parent = nullptr);
+
+    qint64 value() const; // rounded to whole
+    double valueDouble() const;
+    void setValue(qint64 value);
+    void setValue(double value);
+    void setValue(int value) { setValue(qint64(value)); }
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
+
+signals:
+    void valueChanged();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void reformat();
+    int m_decimals = 0;
+    bool m_reformatting = false;
+};
+
+class Label : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit Label(QWidget *parent = nullptr);
+    explicit Label(const QString &text, QWidget *parent = nullptr);
+};
+
+// A label showing a number with thousands separators, right-aligned.
+class NumberLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit NumberLabel(QWidget *parent = nullptr);
+
+    double valueDouble() const { return m_value; }
+    qint64 value() const;
+    void setValue(double value);
+    void setValue(qint64 value) { setValue(double(value)); }
+    void setValue(int value) { setValue(double(value)); }
+    void setDecimals(int decimals);
+
+private:
+    double m_value = 0;
+    int m_decimals = 0;
+};
+
+// Combo box showing names while the screen reads and writes codes. Each
+// item keeps its code as item data, so QComboBox::clear() clears both.
+class CodeCombo : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit CodeCombo(QWidget *parent = nullptr);
+
+    // Names and codes side by side; extra names get an empty code. Selects
+    // the first item.
+    void setItems(const QStringList &names, const QStringList &codes);
+    void addItem(const QString &name, const QString &code);
+    QStringList codes() const;
+    QStringList names() const;
+
+    QString code() const; // the current item's code, empty when none
+    QString codeAt(int index) const;
+    int indexOfCode(const QString &code) const; // -1 when absent
+    // Selects the item of that code; an unknown code selects the first item
+    // (no item when the combo is empty).
+    void setCode(const QString &code);
+    void selectFirst(); // the first item, or none when empty
+};
+
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+    explicit CheckBox(const QString &text, QWidget *parent = nullptr);
+
+    QString yn() const { return isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
+    void setYn(const QString &value) { setChecked(value == QLatin1String("Y")); }
+};
+
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    NUVE_HINT_MEMBERS
+public:
+    explicit Memo(QWidget *parent = nullptr);
+};
+
+// Weekday name of a "yyyymmdd" (or "yyyy-mm-dd") date: "일요일" .. "토요일";
+// empty for an invalid date.
+QString weekdayName(const QString &date);
+
+} // namespace widgets

@@ -1,0 +1,743 @@
+#include "platform/widgets/Grid.h"
+
+#include "platform/widgets/EditColours.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace widgets
+{
+
+namespace
+{
+constexpr int IndicatorWidth = 30;
+constexpr int FooterHeight = 20;
+} // namespace
+
+// Titles, with a band for column groups above the titles of grouped columns.
+class GroupHeader : public QHeaderView
+{
+public:
+    explicit GroupHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
+
+    QSize sizeHint() const override
+    {
+        QSize size = QHeaderView::sizeHint();
+        if (gridModel() && gridModel()->hasColumnGroups()) size.setHeight(size.height() * 2);
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        GridModel *m = gridModel();
+        if (!m || !m->hasColumnGroups() || logicalIndex >= m->columnCount()) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        const QString group = m->column(logicalIndex).groupTitle;
+        if (group.isEmpty()) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        const int band = rect.height() / 2;
+        painter->save();
+        QHeaderView::paintSection(painter, rect.adjusted(0, band, 0, 0), logicalIndex);
+        painter->restore();
+
+        // The band spans the neighbours (in shown order) of the same group.
+        int first = visualIndex(logicalIndex), last = first;
+        auto sameGroup = [&](int visual) {
+            const int logical = this->logicalIndex(visual);
+            return logical >= 0 && !isSectionHidden(logical) && m->column(logical).groupTitle == group;
+        };
+        while (first > 0 && sameGroup(first - 1))
+            --first;
+        while (last + 1 < count() && sameGroup(last + 1))
+            ++last;
+        const int left = sectionViewportPosition(this->logicalIndex(first));
+        const int right = sectionViewportPosition(this->logicalIndex(last)) + sectionSize(this->logicalIndex(last));
+        const QRect span(left, rect.top(), right - left, band);
+
+        painter->save();
+        painter->setClipRect(rect.intersected(QRect(rect.left(), rect.top(), rect.width(), band)));
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = span;
+        opt.section = logicalIndex;
+        opt.text = group;
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+        painter->restore();
+    }
+};
+
+// The indicator column: a mark at the current row.
+class IndicatorHeader : public QHeaderView
+{
+public:
+    explicit IndicatorHeader(Grid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        if (logicalIndex != m_grid->currentRow()) return;
+        const int h = std::min(8, rect.height() / 2);
+        const QPoint c = rect.center();
+        const QPolygon mark(
+            {QPoint(c.x() - h / 2, c.y() - h / 2), QPoint(c.x() + h / 2, c.y()), QPoint(c.x() - h / 2, c.y() + h / 2)});
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->drawPolygon(mark);
+        painter->restore();
+    }
+
+private:
+    Grid *m_grid;
+};
+
+// The footer row: a title under the indicator column, then one cell per
+// shown column, kept under its column while the grid scrolls.
+class GridFooter : public QWidget
+{
+public:
+    explicit GridFooter(Grid *grid) : QWidget(grid), m_grid(grid)
+    {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+        QFont f(QStringLiteral("굴림"));
+        f.setPixelSize(12);
+        setFont(f);
+    }
+
+    QString title;
+    QStringList texts;
+    int indicatorWidth = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect titleRect(0, 0, indicatorWidth, height());
+        p.setPen(Qt::black);
+        p.drawText(titleRect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, title);
+        QHeaderView *header = m_grid->horizontalHeader();
+        p.setClipRect(indicatorWidth, 0, width() - indicatorWidth, height());
+        for (int col = 0; col < texts.size(); ++col) {
+            if (header->isSectionHidden(col)) continue;
+            const QRect cell(indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                             height());
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            p.setPen(Qt::blue);
+            const Qt::Alignment align = (m_grid->column(col).alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+            p.drawText(cell.adjusted(3, 0, -3, 0), int(align), texts.at(col));
+        }
+    }
+
+private:
+    Grid *m_grid;
+};
+
+namespace
+{
+
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    std::function<QColor(int, int)> background;
+    std::function<QColor(int, int)> foreground;
+
+    // Tick boxes sit in the middle of their cell, and a click anywhere in the
+    // cell (or Space) ticks, as the screens' check columns always did.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!isCheckCell(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QVariant state = opt.checkState;
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        QStyle *style = m_grid->style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid);
+        QStyleOptionViewItem box = opt;
+        const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, m_grid),
+                         style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, m_grid));
+        box.rect = QStyle::alignedRect(opt.direction, Qt::AlignCenter, size, opt.rect);
+        box.state = box.state & ~QStyle::State_HasFocus;
+        box.state |= state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, m_grid);
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        if (!isCheckCell(index)) return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (!(model->flags(index) & Qt::ItemIsUserCheckable)) return false;
+        bool toggle = false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        case QEvent::MouseButtonRelease:
+            toggle = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+                     option.rect.contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!toggle) return false;
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (background) {
+            const QColor c = background(index.row(), index.column());
+            if (c.isValid()) option->backgroundBrush = c;
+        }
+        if (foreground) {
+            const QColor c = foreground(index.row(), index.column());
+            if (c.isValid()) option->palette.setColor(QPalette::Text, c);
+        }
+    }
+
+private:
+    bool isCheckCell(const QModelIndex &index) const
+    {
+        return index.isValid() && index.column() < m_grid->columnCount() && m_grid->column(index.column()).checkColumn;
+    }
+
+    Grid *m_grid;
+};
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
+{
+    m_header = new GroupHeader(this);
+    setHorizontalHeader(m_header);
+    setVerticalHeader(new IndicatorHeader(this));
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
+    m_footer = new GridFooter(this);
+    m_footer->hide();
+
+    m_header->setSectionsClickable(true);
+    m_header->setSectionsMovable(true);
+    m_header->setHighlightSections(false);
+    m_header->setSortIndicatorShown(false);
+    verticalHeader()->setMinimumWidth(IndicatorWidth);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(23);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
+
+    connect(m_header, &QHeaderView::sectionClicked, this, &Grid::onTitleClicked);
+    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &GridModel::valueChanged, this, &Grid::onValueChanged);
+    connect(m_model, &GridModel::columnsChanged, this, [this] { applyColumns(); });
+    // Rows arrive one by one while a list loads: recalculate once afterwards.
+    auto rowsChanged = [this] {
+        if (!m_autoFooters || !isFooterVisible() || m_footerPending) return;
+        m_footerPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_footerPending) recalcFooters();
+        });
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this, rowsChanged] {
+        m_lastRow = -1;
+        m_dirtyRow = -1;
+        rowsChanged();
+    });
+}
+
+Grid::~Grid() = default;
+
+void Grid::applyColumns()
+{
+    const QList<GridColumn> &cols = m_model->columns();
+    for (int i = 0; i < cols.size(); ++i) {
+        setColumnHidden(i, !cols.at(i).visible);
+        if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
+            setColumnWidth(i, cols.at(i).width);
+    }
+    m_footer->texts.resize(cols.size());
+    updateGeometries();
+    m_footer->update();
+}
+
+void Grid::setColumns(const QList<GridColumn> &columns)
+{
+    m_model->setColumns(columns);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns.at(i).width);
+    applyColumns();
+}
+
+int Grid::addColumn(const GridColumn &c)
+{
+    const int col = m_model->addColumn(c);
+    setColumnWidth(col, c.width);
+    applyColumns();
+    return col;
+}
+
+void Grid::setColumnVisible(int col, bool visible)
+{
+    m_model->setColumnVisible(col, visible);
+}
+
+bool Grid::isColumnVisible(int col) const
+{
+    return m_model->column(col).visible;
+}
+
+QList<int> Grid::visibleColumnsInOrder() const
+{
+    QList<int> out;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (logical >= 0 && m_model->column(logical).visible) out.append(logical);
+    }
+    return out;
+}
+
+int Grid::firstVisibleColumn() const
+{
+    const QList<int> cols = visibleColumnsInOrder();
+    return cols.isEmpty() ? -1 : cols.first();
+}
+
+int Grid::insertRow(int row)
+{
+    post();
+    const int at = m_model->insertRow(row);
+    setCurrentCell(at, currentColumn() >= 0 ? currentColumn() : firstVisibleColumn());
+    emit rowInserted(at);
+    return at;
+}
+
+int Grid::appendRow()
+{
+    return insertRow(m_model->rowCount());
+}
+
+int Grid::appendRow(const QVariantList &values)
+{
+    const int row = m_model->appendRow(values);
+    if (!currentIndex().isValid()) setCurrentCell(row, firstVisibleColumn());
+    return row;
+}
+
+int Grid::loadRow(const QVariantList &values)
+{
+    const int row = m_model->loadRow(values);
+    if (!currentIndex().isValid()) setCurrentCell(row, firstVisibleColumn());
+    return row;
+}
+
+void Grid::setRows(const QList<QVariantList> &rows)
+{
+    m_model->setRows(rows);
+    if (!rows.isEmpty())
+        setCurrentCell(0, firstVisibleColumn());
+    else
+        emit currentRowChanged(-1);
+}
+
+void Grid::deleteRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) return;
+    emit beforeDeleteRow(row);
+    if (state() == EditingState && currentRow() == row) {
+        // Drop the doomed row's open editor without writing it back: the
+        // delete must not log an edit of the row first.
+        for (QWidget *child : viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) closeEditor(child, QAbstractItemDelegate::RevertModelCache);
+    }
+    if (m_dirtyRow == m_model->rowKey(row)) m_dirtyRow = -1;
+    const int col = currentColumn();
+    m_model->deleteRow(row);
+    const int rows = m_model->rowCount();
+    if (rows == 0) {
+        m_lastRow = -1;
+        emit currentRowChanged(-1);
+        return;
+    }
+    setCurrentCell(std::min(row, rows - 1), col >= 0 ? col : firstVisibleColumn());
+    // The index may stay put (the next row slid into place): a new row is current all the same.
+    m_lastRow = currentRow();
+    emit currentRowChanged(m_lastRow);
+}
+
+void Grid::clear()
+{
+    m_model->clear();
+    emit currentRowChanged(-1);
+}
+
+int Grid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int Grid::currentColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void Grid::setCurrentRow(int row)
+{
+    setCurrentCell(row, currentColumn() >= 0 ? currentColumn() : firstVisibleColumn());
+}
+
+void Grid::setCurrentColumn(int col)
+{
+    if (currentRow() >= 0) setCurrentCell(currentRow(), col);
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    if (row < 0 || row >= m_model->rowCount()) return;
+    if (col < 0) col = 0;
+    const QModelIndex at = m_model->index(row, col);
+    if (m_multi)
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        setCurrentIndex(at);
+}
+
+void Grid::setRowSelect(bool wholeRows)
+{
+    setSelectionBehavior(wholeRows ? SelectRows : SelectItems);
+}
+
+void Grid::setMultiSelect(bool multi)
+{
+    m_multi = multi;
+    setSelectionMode(multi ? ExtendedSelection : SingleSelection);
+    if (multi) setSelectionBehavior(SelectRows);
+}
+
+QList<int> Grid::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &i : selectionModel()->selectedIndexes())
+        if (!rows.contains(i.row())) rows.append(i.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && currentRow() >= 0) rows.append(currentRow());
+    return rows;
+}
+
+void Grid::setEditable(bool editable)
+{
+    m_model->setEditable(editable);
+}
+
+void Grid::post()
+{
+    if (state() == EditingState) {
+        // Moving the current index away and back commits the open editor.
+        const QModelIndex at = currentIndex();
+        m_posting = true;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+        m_posting = false;
+    }
+    if (m_dirtyRow >= 0) {
+        const int row = m_model->rowOfKey(m_dirtyRow);
+        m_dirtyRow = -1;
+        if (row >= 0) emit rowPosted(row);
+    }
+}
+
+void Grid::setSortMark(int col, SortMark mark)
+{
+    m_model->setSortMark(col, mark);
+}
+
+void Grid::clearSortMarks(int exceptCol)
+{
+    m_model->clearSortMarks(exceptCol);
+}
+
+void Grid::setTitlesClickable(bool clickable)
+{
+    m_model->setTitlesClickable(clickable);
+}
+
+void Grid::sortByColumn(int col, Qt::SortOrder order)
+{
+    post();
+    const int col0 = currentColumn();
+    const int key = currentRow() >= 0 ? m_model->rowKey(currentRow()) : -1;
+    m_model->sortByColumn(col, order);
+    if (key >= 0) setCurrentCell(m_model->rowOfKey(key), col0);
+}
+
+void Grid::setHeaderHeight(int height)
+{
+    m_header->setMinimumHeight(height);
+    m_header->setMaximumHeight(height);
+    updateGeometries();
+}
+
+void Grid::setRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+    verticalHeader()->setMinimumSectionSize(std::min(height, verticalHeader()->minimumSectionSize()));
+}
+
+void Grid::setFooterVisible(bool visible)
+{
+    m_footer->setVisible(visible);
+    m_footerOn = visible;
+    updateGeometries();
+    if (visible) recalcFooters();
+}
+
+bool Grid::isFooterVisible() const
+{
+    return m_footerOn;
+}
+
+void Grid::setFooterTitle(const QString &title)
+{
+    m_footer->title = title;
+    const int needed = m_footer->fontMetrics().horizontalAdvance(title) + 6;
+    verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
+    updateGeometries();
+    m_footer->update();
+}
+
+QString Grid::footerTitle() const
+{
+    return m_footer->title;
+}
+
+void Grid::setFooterText(int col, const QString &text)
+{
+    if (col < 0 || col >= m_footer->texts.size()) return;
+    m_footer->texts[col] = text;
+    m_footer->update();
+}
+
+QString Grid::footerText(int col) const
+{
+    return m_footer->texts.value(col);
+}
+
+void Grid::recalcFooters()
+{
+    m_footerPending = false;
+    const QList<GridColumn> &cols = m_model->columns();
+    m_footer->texts.resize(cols.size());
+    for (int i = 0; i < cols.size(); ++i) {
+        switch (cols.at(i).footer) {
+        case FooterKind::None:
+            break; // what the screen wrote stays
+        case FooterKind::Sum:
+            m_footer->texts[i] = formatThousands(m_model->columnSum(i));
+            break;
+        case FooterKind::Count:
+            m_footer->texts[i] = formatThousands(m_model->rowCount());
+            break;
+        case FooterKind::Text:
+            m_footer->texts[i] = cols.at(i).footerText;
+            break;
+        }
+    }
+    m_footer->update();
+    emit footersCalculated();
+}
+
+void Grid::setCellColour(ColourFn fn)
+{
+    m_cellColour = std::move(fn);
+    static_cast<GridDelegate *>(itemDelegate())->background = m_cellColour;
+    viewport()->update();
+}
+
+void Grid::setCellTextColour(ColourFn fn)
+{
+    m_textColour = std::move(fn);
+    static_cast<GridDelegate *>(itemDelegate())->foreground = m_textColour;
+    viewport()->update();
+}
+
+QColor Grid::cellColour(int row, int col) const
+{
+    if (m_cellColour) {
+        const QColor c = m_cellColour(row, col);
+        if (c.isValid()) return c;
+    }
+    if (m_model->column(col).readOnly) return ReadOnlyColumnColour;
+    return palette().color(QPalette::Base);
+}
+
+void Grid::repaintCells()
+{
+    viewport()->update();
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key(), event->modifiers());
+    if (event->key() == Qt::Key_Down && m_insertOnDown && isEditable() && currentRow() == m_model->rowCount() - 1 &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier))) {
+        appendRow();
+        event->accept();
+        return;
+    }
+    if (m_enterMoves && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        moveToNextCell();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // Enter in an editor submits it; moving on is the grid's part.
+    if (m_enterMoves && hint == QAbstractItemDelegate::SubmitModelCache) moveToNextCell();
+}
+
+void Grid::moveToNextCell()
+{
+    const int row = currentRow();
+    if (row < 0) return;
+    const QList<int> shown = visibleColumnsInOrder();
+    const qsizetype at = shown.indexOf(currentColumn());
+    if (at >= 0 && at + 1 < shown.size())
+        setCurrentCell(row, shown.at(at + 1));
+    else if (row + 1 < m_model->rowCount() && !shown.isEmpty())
+        setCurrentCell(row + 1, shown.first());
+}
+
+void Grid::keyReleaseEvent(QKeyEvent *event)
+{
+    QTableView::keyReleaseEvent(event);
+    emit keyUp(event->key(), event->modifiers());
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_posting) return;
+    const int row = current.isValid() ? current.row() : -1;
+    if (m_dirtyRow >= 0 && (row < 0 || m_model->rowKey(row) != m_dirtyRow)) {
+        const int posted = m_model->rowOfKey(m_dirtyRow);
+        m_dirtyRow = -1;
+        if (posted >= 0) emit rowPosted(posted);
+    }
+    if (row != m_lastRow) {
+        m_lastRow = row;
+        verticalHeader()->viewport()->update();
+        emit currentRowChanged(row);
+    }
+    emit currentCellChanged(row, current.isValid() ? current.column() : -1);
+}
+
+void Grid::onTitleClicked(int section)
+{
+    if (m_model->titlesClickable()) emit titleClicked(section);
+}
+
+void Grid::onValueChanged(int row, int col)
+{
+    m_dirtyRow = m_model->rowKey(row);
+    if (m_autoFooters && isFooterVisible() && m_model->column(col).footer == FooterKind::Sum) recalcFooters();
+    emit valueChanged(row, col);
+}
+
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeFooter();
+}
+
+void Grid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx) m_footer->update();
+}
+
+void Grid::updateGeometries()
+{
+    if (m_inGeometry) return;
+    m_inGeometry = true;
+    QTableView::updateGeometries();
+    placeFooter();
+    m_inGeometry = false;
+}
+
+// The table leaves no room under the rows, so the footer takes its height
+// from the viewport's bottom and the scroll range is fitted to what is left.
+void Grid::placeFooter()
+{
+    if (!m_footerOn) return;
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != FooterHeight) {
+        margins.setBottom(FooterHeight);
+        setViewportMargins(margins);
+    }
+    const int room = viewport()->height();
+    if (verticalScrollMode() == ScrollPerPixel) {
+        verticalScrollBar()->setRange(0, std::max(0, verticalHeader()->length() - room));
+        verticalScrollBar()->setPageStep(room);
+    } else {
+        int fit = 0;
+        for (int row = m_model->rowCount() - 1, used = 0; row >= 0; --row) {
+            used += rowHeight(row);
+            if (used > room) break;
+            ++fit;
+        }
+        verticalScrollBar()->setRange(0, std::max(0, m_model->rowCount() - fit));
+        verticalScrollBar()->setPageStep(std::max(1, fit));
+    }
+
+    const QRect vg = viewport()->geometry();
+    const int indicator = verticalHeader()->isHidden() ? 0 : margins.left();
+    verticalHeader()->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
+    m_header->setGeometry(vg.left(), m_header->geometry().top(), vg.width(), m_header->height());
+    m_footer->indicatorWidth = indicator;
+    m_footer->setGeometry(vg.left() - indicator, vg.bottom() + 1, vg.width() + indicator, FooterHeight);
+    m_footer->raise();
+    m_footer->update();
+}
+
+} // namespace widgets

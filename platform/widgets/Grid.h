@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/widgets/GridModel.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <functional>
+
+namespace widgets
+{
+
+class GridFooter;
+class GroupHeader;
+
+// The screens' grid: a table over its own GridModel, with a footer row under
+// the data, column groups above the titles, sort marks in the titles, cell
+// colours by callback and read-only columns shaded #ECECEC.
+//
+// Editing: cells of editable, non-read-only columns are edited in place when
+// the grid is editable (setEditable). A row is "posted" when the current row
+// moves to another row after one of its cells changed, or by post(); the grid
+// then emits rowPosted. With setInsertOnDown, Down on the last row appends a
+// new row. The footer sits inside the grid's frame under the rows, so the
+// grid is one widget to lay out. The screen sets the objectName.
+class Grid : public QTableView
+{
+    Q_OBJECT
+public:
+    using ColourFn = std::function<QColor(int row, int col)>;
+
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    GridModel *gridModel() const { return m_model; }
+
+    // Columns (forwarded to the model; the view follows widths and visibility).
+    void setColumns(const QList<GridColumn> &columns);
+    int addColumn(const GridColumn &column);
+    const GridColumn &column(int col) const { return m_model->column(col); }
+    int columnCount() const { return m_model->columnCount(); }
+    int columnIndex(const QString &fieldName) const { return m_model->columnIndex(fieldName); }
+    void setColumnVisible(int col, bool visible);
+    bool isColumnVisible(int col) const;
+    QList<int> visibleColumnsInOrder() const; // as shown, left to right
+    int firstVisibleColumn() const;           // -1 when none
+    bool hasColumnGroups() const { return m_model->hasColumnGroups(); }
+
+    // Rows and cells (forwarded to the model).
+    int rowCount() const { return m_model->rowCount(); }
+    int insertRow(int row);
+    int appendRow();
+    int appendRow(const QVariantList &values);
+    int loadRow(const QVariantList &values);
+    void setRows(const QList<QVariantList> &rows);
+    void deleteRow(int row);
+    void clear();
+    QVariant value(int row, int col) const { return m_model->value(row, col); }
+    QVariant value(int row, const QString &field) const { return m_model->value(row, field); }
+    QString text(int row, int col) const { return m_model->text(row, col); }
+    QString text(int row, const QString &field) const { return m_model->text(row, field); }
+    QString displayText(int row, int col) const { return m_model->displayText(row, col); }
+    void setValue(int row, int col, const QVariant &v) { m_model->setValue(row, col, v); }
+    void setValue(int row, const QString &field, const QVariant &v) { m_model->setValue(row, field, v); }
+    RowState rowState(int row) const { return m_model->rowState(row); }
+    void setRowState(int row, RowState state) { m_model->setRowState(row, state); }
+
+    // Current cell; -1 when the grid has no rows.
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentRow(int row);
+    void setCurrentColumn(int col);
+    void setCurrentCell(int row, int col);
+
+    // Selection: single cell (default), whole rows, or several whole rows.
+    void setRowSelect(bool wholeRows);
+    void setMultiSelect(bool multi);
+    QList<int> selectedRows() const; // ascending; the current row when nothing is selected
+
+    void setEditable(bool editable);
+    bool isEditable() const { return m_model->isEditable(); }
+    void setInsertOnDown(bool on) { m_insertOnDown = on; }
+    // Enter (and Enter that closes an editor) moves to the next shown cell,
+    // on to the first cell of the next row at a row's end.
+    void setEnterMovesToNextCell(bool on) { m_enterMoves = on; }
+    void post(); // commits an open editor and posts the current row when it changed
+
+    // Titles.
+    void setSortMark(int col, SortMark mark);
+    SortMark sortMark(int col) const { return m_model->sortMark(col); }
+    void clearSortMarks(int exceptCol = -1);
+    void setTitlesClickable(bool clickable);
+    bool titlesClickable() const { return m_model->titlesClickable(); }
+    void sortByColumn(int col, Qt::SortOrder order); // the grid's own stable sort
+    void setHeaderHeight(int height);
+    using QTableView::setRowHeight; // (row, height) stays available
+    void setRowHeight(int height);  // every row
+
+    // Footer.
+    void setFooterVisible(bool visible);
+    bool isFooterVisible() const;
+    void setFooterTitle(const QString &title); // shown left of the first column
+    QString footerTitle() const;
+    void setFooterText(int col, const QString &text); // until the next recalculation
+    QString footerText(int col) const;
+    void recalcFooters(); // emits footersCalculated afterwards
+    void setAutoRecalcFooters(bool on) { m_autoFooters = on; }
+
+    // Colours: a callback returning an invalid colour leaves the default.
+    void setCellColour(ColourFn fn);
+    void setCellTextColour(ColourFn fn);
+    QColor cellColour(int row, int col) const; // the colour a cell is painted with
+    void repaintCells();
+
+signals:
+    void currentRowChanged(int row);
+    void currentCellChanged(int row, int col);
+    void titleClicked(int col);
+    void valueChanged(int row, int col);
+    void rowPosted(int row);
+    void rowInserted(int row);     // by insertRow/appendRow() (also Down at the end)
+    void beforeDeleteRow(int row); // the row and its cells are still there
+    void footersCalculated();
+    // Before the grid handles a key, and after it did (for fill-down aids).
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    friend class GridFooter;
+    void applyColumns();
+    void onTitleClicked(int section);
+    void onValueChanged(int row, int col);
+    void placeFooter();
+    void moveToNextCell();
+
+    GridModel *m_model = nullptr;
+    GroupHeader *m_header = nullptr;
+    GridFooter *m_footer = nullptr;
+    ColourFn m_cellColour;
+    ColourFn m_textColour;
+    int m_dirtyRow = -1; // key of the row changed since it became current
+    int m_lastRow = -1;
+    bool m_insertOnDown = false;
+    bool m_enterMoves = false;
+    bool m_autoFooters = true;
+    bool m_multi = false;
+    bool m_posting = false;
+    bool m_footerOn = false;
+    bool m_inGeometry = false;
+    bool m_footerPending = false;
+};
+
+} // namespace widgets

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <Qt>
+
+namespace widgets
+{
+
+// What the footer cell of a column shows after the footers are calculated.
+enum class FooterKind {
+    None,  // empty unless a screen writes it with Grid::setFooterText
+    Sum,   // sum of the column as a whole number, "#,##0"
+    Count, // number of rows, "#,##0"
+    Text,  // GridColumn::footerText as given
+};
+
+// Kind of the values a column holds; the memory-grid export writes the
+// numeric kinds (not Byte) as numbers.
+enum class ColumnType { Text, Integer, Float, Byte };
+
+enum class SortMark { None, Ascending, Descending };
+
+struct GridColumn {
+    QString title;
+    QString fieldName; // matched without regard to case
+    int width = 80;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // "" plain, "0," or "#,##0" thousands without decimals ("#,##0.00" keeps
+    // two), or a mask such as "####-##-##", "##:##", "0000-00-00".
+    QString displayFormat;
+    bool visible = true;
+    bool readOnly = false;
+    QString groupTitle;       // adjacent columns with the same group share a band above their titles
+    bool checkColumn = false; // a tick box; the cell holds "Y"/"N" (or a bool)
+    FooterKind footer = FooterKind::None;
+    QString footerText; // FooterKind::Text
+    ColumnType type = ColumnType::Text;
+    QVariant defaultValue; // given to every new row
+    int maxLength = 0;     // edited text is cut to this many characters (0: no limit)
+
+    bool isRightAligned() const { return alignment & Qt::AlignRight; }
+};
+
+// The cell text a display format gives. A mask is applied only when the
+// value has exactly as many characters as the mask has places; any other
+// value is shown unchanged.
+QString formatCell(const QVariant &value, const QString &displayFormat);
+
+// Whole number with thousands separators ("1,234,567"; "-7").
+QString formatThousands(qint64 value);
+
+} // namespace widgets

@@ -1,0 +1,264 @@
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/EditColours.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace widgets;
+
+TEST(MaskEdit, TextWithAndWithoutLiterals)
+{
+    struct Case {
+        const char *mask;
+        const char *set;
+        const char *text;
+        const char *unmasked;
+        bool complete;
+        bool validDate;
+    };
+    const Case cases[] = {
+        {"9999-99-99", "20240131", "2024-01-31", "20240131", true, true},
+        {"9999-99-99", "2024-01-31", "2024-01-31", "20240131", true, true},
+        {"9999-99-99", "", "", "", false, false},
+        {"9999-99-99", "20240230", "2024-02-30", "20240230", true, false},
+        {"9999-99-99", "2024", "2024", "2024", false, false},
+        {"9999-99-99", "20240", "2024-0", "20240", false, false},
+        {"9999-99-99", "2024013199", "2024-01-31", "20240131", true, true}, // extra digits cut
+        {"9999-99-99", "2024.01.31", "2024-01-31", "20240131", true, true},
+        {"99:99", "0930", "09:30", "0930", true, true},
+        {"999-999", "135080", "135-080", "135080", true, true},
+    };
+    for (const Case &c : cases) {
+        MaskEdit e(c.mask);
+        e.setText(c.set);
+        EXPECT_EQ(e.text(), QString(c.text)) << c.mask << " " << c.set;
+        EXPECT_EQ(static_cast<QLineEdit &>(e).text(), QString(c.text)) << "through the base class";
+        EXPECT_EQ(e.unmaskedText(), QString(c.unmasked)) << c.set;
+        EXPECT_EQ(e.isComplete(), c.complete) << c.set;
+        EXPECT_EQ(e.isValidDate(), c.validDate) << c.set;
+        EXPECT_EQ(e.isEmpty(), QString(c.unmasked).isEmpty()) << c.set;
+    }
+}
+
+TEST(MaskEdit, TypedDigitsFillThePlacesAndLettersAreRefused)
+{
+    MaskEdit e; // "9999-99-99"
+    e.show();
+    QTest::keyClicks(&e, "2024x0131");
+    EXPECT_EQ(e.text(), "2024-01-31");
+    EXPECT_EQ(e.mask(), "9999-99-99");
+    EXPECT_TRUE(e.isValidDate());
+    QTest::keyClicks(&e, "7");
+    EXPECT_EQ(e.text(), "2024-01-31"); // full: no further digit
+    e.setText("");
+    EXPECT_EQ(e.text(), "");
+    EXPECT_FALSE(e.isValidDate());
+
+    // Backspace takes digits off; a literal left at the end goes with them.
+    e.setText("20240131");
+    e.setCursorPosition(int(e.text().size()));
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), "2024-01");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), "2024-0");
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), "2024");
+    // A digit typed in the middle shifts the rest along, cursor after it.
+    e.setText("2024013");
+    e.setCursorPosition(5); // after "2024-"
+    QTest::keyClicks(&e, "9");
+    EXPECT_EQ(e.text(), "2024-90-13");
+    EXPECT_EQ(e.cursorPosition(), 6);
+}
+
+TEST(NumberEdit, ThousandsSeparatorsAndValue)
+{
+    NumberEdit e;
+    EXPECT_EQ(e.text(), "0");
+    EXPECT_EQ(e.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    e.setValue(qint64(1234567));
+    EXPECT_EQ(e.text(), "1,234,567");
+    EXPECT_EQ(e.value(), 1234567);
+    e.setValue(-5);
+    EXPECT_EQ(e.text(), "-5");
+    EXPECT_EQ(e.value(), -5);
+
+    e.clear();
+    e.show();
+    QApplication::setActiveWindow(&e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(&e, "98a76543"); // replaces the "0" shown on entry
+    EXPECT_EQ(e.text(), "9876543");   // the letter was refused
+    QTest::keyClick(&e, Qt::Key_Return);
+    EXPECT_EQ(e.text(), "9,876,543");
+    EXPECT_EQ(e.value(), 9876543);
+    EXPECT_DOUBLE_EQ(e.valueDouble(), 9876543.0);
+    e.clearFocus();
+
+    e.clear();
+    EXPECT_EQ(e.value(), 0); // an empty edit is 0
+    EXPECT_EQ(e.text(), "0");
+    static_cast<QLineEdit &>(e).setText("1500"); // as generic panel code does
+    EXPECT_EQ(e.text(), "1,500");
+    EXPECT_EQ(e.value(), 1500);
+
+    e.setDecimals(2);
+    e.setValue(1234.5);
+    EXPECT_EQ(e.text(), "1,234.50");
+    EXPECT_DOUBLE_EQ(e.valueDouble(), 1234.5);
+}
+
+TEST(NumberLabel, ShowsWholeNumbersBeyond32Bits)
+{
+    NumberLabel l;
+    EXPECT_EQ(l.text(), "0");
+    l.setValue(qint64(12345678901LL));
+    EXPECT_EQ(l.text(), "12,345,678,901");
+    EXPECT_EQ(l.value(), 12345678901LL);
+    l.setValue(-1500);
+    EXPECT_EQ(l.text(), "-1,500");
+}
+
+TEST(CodeCombo, CodesBesideNames)
+{
+    CodeCombo c;
+    c.setItems({"객실", "골프", "기타"}, {"R", "G"});
+    EXPECT_EQ(c.currentIndex(), 0);
+    EXPECT_EQ(c.code(), "R");
+    EXPECT_EQ(c.codes(), QStringList({"R", "G", ""}));
+    EXPECT_EQ(c.names(), QStringList({"객실", "골프", "기타"}));
+
+    struct Case {
+        const char *code;
+        int index;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"G", 1, "골프"},
+        {"R", 0, "객실"},
+        {"X", 0, "객실"}, // unknown code: the first item
+        {"", 2, "기타"},  // the item without a code
+    };
+    for (const Case &k : cases) {
+        c.setCurrentIndex(1);
+        c.setCode(k.code);
+        EXPECT_EQ(c.currentIndex(), k.index) << k.code;
+        EXPECT_EQ(c.currentText(), QString(k.shown)) << k.code;
+    }
+
+    c.clear();
+    EXPECT_EQ(c.code(), "");
+    c.setCode("R");
+    EXPECT_EQ(c.currentIndex(), -1); // nothing to select
+    c.addItem("전체", "%");
+    c.setCode("%");
+    EXPECT_EQ(c.code(), "%");
+}
+
+TEST(EditHints, EveryControlCarriesItsHint)
+{
+    Edit edit;
+    MaskEdit mask;
+    NumberEdit number;
+    Label label;
+    NumberLabel numberLabel;
+    CodeCombo combo;
+    CheckBox check;
+    Memo memo;
+    QObject *controls[] = {&edit, &mask, &number, &label, &numberLabel, &combo, &check, &memo};
+    for (QObject *control : controls) {
+        EXPECT_TRUE(control->setProperty("hint", "RSV_NO")) << control->metaObject()->className();
+        EXPECT_EQ(hintOf(control), "RSV_NO");
+    }
+    edit.setHint("GUEST_NAME");
+    EXPECT_EQ(hintOf(&edit), "GUEST_NAME");
+    QWidget plain;
+    EXPECT_EQ(hintOf(&plain), "");
+    EXPECT_EQ(hintOf(nullptr), "");
+
+    check.setYn("Y");
+    EXPECT_TRUE(check.isChecked());
+    check.setYn("y");
+    EXPECT_EQ(check.yn(), "N");
+}
+
+TEST(Weekday, NamesOfDates)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"20240101", "월요일"}, {"2024-01-07", "일요일"}, {"20240106", "토요일"}, {"20240230", ""}, {"", ""},
+        {"202401", ""},
+    };
+    for (const auto &[date, name] : cases)
+        EXPECT_EQ(weekdayName(date), QString(name)) << date;
+}
+
+TEST(EditColours, FocusedEditIsColouredAndGivesItBackOnLeaving)
+{
+    QWidget root;
+    auto *layout = new QVBoxLayout(&root);
+    auto *first = new Edit;
+    auto *date = new MaskEdit;
+    auto *locked = new Edit;
+    locked->setReadOnly(true);
+    QPalette grey = locked->palette();
+    grey.setColor(QPalette::Base, Qt::gray);
+    locked->setPalette(grey);
+    auto *combo = new CodeCombo;
+    combo->setItems({"객실", "골프"}, {"R", "G"});
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(date), static_cast<QWidget *>(locked),
+                       static_cast<QWidget *>(combo)})
+        layout->addWidget(w);
+    installEditColours(&root);
+    const QColor normal = first->palette().color(QPalette::Base);
+    auto *late = new NumberEdit; // added after the colours were installed
+    layout->addWidget(late);
+    root.show();
+    QApplication::setActiveWindow(&root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+
+    const QColor cyan(0xCC, 0xFF, 0xFF);
+    first->setFocus();
+    EXPECT_EQ(first->palette().color(QPalette::Base), cyan);
+    date->setFocus();
+    EXPECT_EQ(first->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(date->palette().color(QPalette::Base), cyan);
+    locked->setFocus();
+    EXPECT_EQ(locked->palette().color(QPalette::Base), QColor(Qt::gray));
+    late->setFocus();
+    EXPECT_EQ(late->palette().color(QPalette::Base), cyan);
+
+    // A code combo left without a choice falls back to its first item.
+    const QColor button = combo->palette().color(QPalette::Button);
+    combo->setFocus();
+    EXPECT_EQ(combo->palette().color(QPalette::Base), cyan);
+    EXPECT_EQ(combo->palette().color(QPalette::Button), cyan); // what a closed combo paints its field with
+    combo->setCurrentIndex(-1);
+    first->setFocus();
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(combo->palette().color(QPalette::Button), button);
+}
+
+TEST(EditColours, ScreenBasesMayChooseTheirColour)
+{
+    QWidget root;
+    auto *layout = new QVBoxLayout(&root);
+    auto *a = new Edit;
+    auto *b = new Edit;
+    layout->addWidget(a);
+    layout->addWidget(b);
+    const QColor infoBk(0xFF, 0xFF, 0xE1);
+    installEditColours(&root, infoBk);
+    root.show();
+    QApplication::setActiveWindow(&root);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    b->setFocus();
+    EXPECT_EQ(b->palette().color(QPalette::Base), infoBk);
+    EXPECT_NE(a->palette().color(QPalette::Base), infoBk);
+}

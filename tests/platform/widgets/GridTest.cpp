@@ -1,0 +1,412 @@
+#include "platform/widgets/Grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace widgets;
+
+namespace
+{
+
+GridColumn column(const QString &field, const QString &title, int width = 80)
+{
+    GridColumn c;
+    c.fieldName = field;
+    c.title = title;
+    c.width = width;
+    return c;
+}
+
+// A shown, active grid of reservations: number, name, amount (summed), a
+// read-only note and a use flag.
+struct Shown {
+    Grid grid;
+    Shown()
+    {
+        grid.setObjectName("rgrGrid");
+        GridColumn amt = column("AMT", "금액");
+        amt.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        amt.displayFormat = "0,";
+        amt.footer = FooterKind::Sum;
+        GridColumn note = column("NOTE", "비고");
+        note.readOnly = true;
+        GridColumn use = column("USE_YN", "사용");
+        use.checkColumn = true;
+        use.defaultValue = "N";
+        grid.setColumns({column("RSV_NO", "예약번호"), column("NAME", "성명"), amt, note, use});
+        grid.loadRow({"10001", "김철수", 1000, "메모", "N"});
+        grid.loadRow({"10002", "이영희", 2000, "", "Y"});
+        grid.loadRow({"10003", "박민수", 3000, "", "N"});
+        grid.resize(600, 300);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        grid.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+    QPoint titlePoint(int col) const
+    {
+        QHeaderView *h = grid.horizontalHeader();
+        return {h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() - 5};
+    }
+    QPoint cellPoint(int row, int col) const { return grid.visualRect(grid.model()->index(row, col)).center(); }
+};
+
+} // namespace
+
+TEST(Grid, TitleClickSignalsOnlyWhileTitlesAreClickable)
+{
+    Shown s;
+    QSignalSpy clicked(&s.grid, &Grid::titleClicked);
+    QTest::mouseClick(s.grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, s.titlePoint(2));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked.first().first().toInt(), 2);
+
+    s.grid.setTitlesClickable(false);
+    QTest::mouseClick(s.grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, s.titlePoint(1));
+    EXPECT_EQ(clicked.size(), 1);
+    // The grid never reorders rows by itself on a title click.
+    EXPECT_EQ(s.grid.text(0, "NAME"), "김철수");
+}
+
+TEST(Grid, SortMarksAndOwnSortKeepTheCurrentRow)
+{
+    Shown s;
+    s.grid.setCurrentCell(0, 1); // 김철수
+    s.grid.setSortMark(2, SortMark::Descending);
+    EXPECT_EQ(s.grid.model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "금액 ▼");
+    s.grid.sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(s.grid.text(0, "NAME"), "박민수");
+    EXPECT_EQ(s.grid.currentRow(), 2);
+    EXPECT_EQ(s.grid.text(s.grid.currentRow(), "NAME"), "김철수");
+    EXPECT_EQ(s.grid.currentColumn(), 1);
+}
+
+TEST(Grid, FooterShowsSumsCountsAndTexts)
+{
+    Shown s;
+    GridColumn cnt = column("CNT", "건수");
+    cnt.footer = FooterKind::Count;
+    const int cntCol = s.grid.addColumn(cnt);
+    GridColumn label = column("LBL", "구분");
+    label.footer = FooterKind::Text;
+    label.footerText = "합계";
+    const int lblCol = s.grid.addColumn(label);
+
+    QSignalSpy calculated(&s.grid, &Grid::footersCalculated);
+    s.grid.setFooterVisible(true);
+    EXPECT_GE(calculated.size(), 1);
+    EXPECT_EQ(s.grid.footerText(2), "6,000");
+    EXPECT_EQ(s.grid.footerText(cntCol), "3");
+    EXPECT_EQ(s.grid.footerText(lblCol), "합계");
+
+    // A screen writes the counter of a list itself; recalculation leaves it.
+    s.grid.setFooterTitle("Cnt: ");
+    s.grid.setFooterText(0, "3");
+    EXPECT_EQ(s.grid.footerTitle(), "Cnt: ");
+
+    s.grid.setValue(0, "AMT", QVariant(qint64(4000000000LL)));
+    EXPECT_EQ(s.grid.footerText(2), "4,000,005,000");
+    s.grid.appendRow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.grid.footerText(cntCol), "4");
+    EXPECT_EQ(s.grid.footerText(0), "3");
+    s.grid.deleteRow(0);
+    s.grid.recalcFooters();
+    EXPECT_EQ(s.grid.footerText(2), "5,000");
+}
+
+TEST(Grid, FooterSitsUnderTheRowsWithoutHidingTheLastOne)
+{
+    // Rows loaded before and after the grid is shown take different layout paths.
+    for (const bool loadFirst : {true, false}) {
+        Grid grid;
+        grid.setColumns({column("RSV_NO", "예약번호"), column("NAME", "성명")});
+        auto load = [&] {
+            for (int i = 0; i < 43; ++i)
+                grid.loadRow({QString::number(20000 + i), "x"});
+        };
+        if (loadFirst) load();
+        grid.resize(600, 300);
+        grid.show();
+        QCoreApplication::processEvents();
+        grid.setFooterVisible(true);
+        if (!loadFirst) load();
+        QCoreApplication::processEvents();
+
+        const QRect viewport = grid.viewport()->geometry();
+        QWidget *footer = nullptr;
+        for (QWidget *w : grid.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->geometry().top() == viewport.bottom() + 1) footer = w;
+        ASSERT_NE(footer, nullptr) << loadFirst;
+        EXPECT_EQ(footer->height(), 20);
+
+        for (const auto mode : {QAbstractItemView::ScrollPerPixel, QAbstractItemView::ScrollPerItem}) {
+            grid.setVerticalScrollMode(mode); // a screen may prefer whole rows
+            grid.scrollToBottom();
+            QCoreApplication::processEvents();
+            const QRect last = grid.visualRect(grid.model()->index(grid.rowCount() - 1, 0));
+            EXPECT_LE(last.bottom(), grid.viewport()->height()) << loadFirst << " mode " << mode;
+            EXPECT_GE(last.top(), 0);
+        }
+
+        grid.setFooterVisible(false);
+        QCoreApplication::processEvents();
+        // The rows take the room back (no horizontal scroll bar at this width).
+        EXPECT_EQ(grid.viewport()->geometry().bottom(), grid.contentsRect().bottom());
+    }
+}
+
+TEST(Grid, EditingByKeysChangesTheRowAndPostsItOnLeaving)
+{
+    Shown s;
+    QSignalSpy posted(&s.grid, &Grid::rowPosted);
+    QSignalSpy rowChanged(&s.grid, &Grid::currentRowChanged);
+    s.grid.setCurrentCell(0, 1);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    auto *editor = s.grid.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("최지우");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits through a queued call
+    EXPECT_EQ(s.grid.text(0, "NAME"), "최지우");
+    EXPECT_EQ(s.grid.rowState(0), RowState::Changed);
+    EXPECT_TRUE(posted.isEmpty()); // still on the row
+
+    QTest::keyClick(&s.grid, Qt::Key_Right);
+    EXPECT_TRUE(posted.isEmpty()); // same row, other cell
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first().first().toInt(), 0);
+    ASSERT_FALSE(rowChanged.isEmpty());
+    EXPECT_EQ(rowChanged.last().first().toInt(), 1);
+}
+
+TEST(Grid, PostCommitsAnOpenEditor)
+{
+    Shown s;
+    QSignalSpy posted(&s.grid, &Grid::rowPosted);
+    s.grid.setCurrentCell(1, 0);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    auto *editor = s.grid.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("99999");
+    s.grid.post();
+    EXPECT_EQ(s.grid.text(1, 0), "99999");
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first().first().toInt(), 1);
+    EXPECT_EQ(s.grid.currentRow(), 1);
+}
+
+TEST(Grid, ReadOnlyColumnsAndReadOnlyGridsRefuseEditing)
+{
+    Shown s;
+    s.grid.setCurrentCell(0, 3);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    EXPECT_EQ(s.grid.viewport()->findChild<QLineEdit *>(), nullptr);
+    s.grid.setEditable(false);
+    s.grid.setCurrentCell(0, 1);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    EXPECT_EQ(s.grid.viewport()->findChild<QLineEdit *>(), nullptr);
+    EXPECT_EQ(s.grid.gridModel()->changes().size(), 0);
+}
+
+TEST(Grid, CheckColumnTicksBySpaceAndClick)
+{
+    Shown s;
+    s.grid.setCurrentCell(0, 4);
+    QTest::keyClick(&s.grid, Qt::Key_Space);
+    EXPECT_EQ(s.grid.text(0, "USE_YN"), "Y");
+    QTest::keyClick(&s.grid, Qt::Key_Space);
+    EXPECT_EQ(s.grid.text(0, "USE_YN"), "N");
+    EXPECT_EQ(s.grid.rowState(0), RowState::Changed); // ticked and unticked is still a touched row
+
+    // A click on the box of another row ticks it.
+    const QRect cell = s.grid.visualRect(s.grid.model()->index(2, 4));
+    QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(s.grid.text(2, "USE_YN"), "Y");
+    EXPECT_EQ(s.grid.rowState(2), RowState::Changed);
+}
+
+TEST(Grid, DownOnTheLastRowAppendsWhenInsertingIsAllowed)
+{
+    Shown s;
+    QSignalSpy keys(&s.grid, &Grid::keyDown);
+    QSignalSpy inserted(&s.grid, &Grid::rowInserted);
+    s.grid.setCurrentCell(1, 1);
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    EXPECT_EQ(s.grid.rowCount(), 3); // not on the last row: a plain move
+    QTest::keyClick(&s.grid, Qt::Key_Down);
+    EXPECT_EQ(s.grid.rowCount(), 3); // inserting not allowed
+    s.grid.setInsertOnDown(true);
+    QTest::keyClick(&s.grid, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(s.grid.rowCount(), 4);
+    EXPECT_EQ(s.grid.currentRow(), 3);
+    EXPECT_EQ(s.grid.currentColumn(), 1);
+    EXPECT_EQ(s.grid.rowState(3), RowState::Inserted);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(s.grid.text(3, "USE_YN"), "N"); // the column default
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(keys.last().at(0).toInt(), int(Qt::Key_Down));
+    EXPECT_EQ(keys.last().at(1).value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
+}
+
+TEST(Grid, CurrentRowFollowsLoadingDeletingAndClearing)
+{
+    Grid grid;
+    grid.setColumns({column("A", "A")});
+    QSignalSpy rowChanged(&grid, &Grid::currentRowChanged);
+    grid.setRows({{"1"}, {"2"}, {"3"}});
+    EXPECT_EQ(grid.currentRow(), 0);
+    grid.setCurrentRow(2);
+    grid.deleteRow(2);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(rowChanged.last().first().toInt(), 1);
+    grid.setCurrentRow(0);
+    grid.deleteRow(0);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.text(0, 0), "2");
+    grid.clear();
+    EXPECT_EQ(grid.currentRow(), -1);
+    EXPECT_EQ(rowChanged.last().first().toInt(), -1);
+    grid.deleteRow(0); // nothing to delete: no effect
+    EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST(Grid, MultiSelectGivesTheChosenRows)
+{
+    Shown s;
+    EXPECT_EQ(s.grid.selectedRows(), QList<int>({0}));
+    s.grid.setMultiSelect(true);
+    QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, s.cellPoint(0, 1));
+    QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, Qt::ControlModifier, s.cellPoint(2, 1));
+    EXPECT_EQ(s.grid.selectedRows(), QList<int>({0, 2}));
+    QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, s.cellPoint(1, 1));
+    EXPECT_EQ(s.grid.selectedRows(), QList<int>({1}));
+}
+
+TEST(Grid, HiddenColumnsLeaveTheShownOrder)
+{
+    Shown s;
+    s.grid.setColumnVisible(0, false);
+    s.grid.setColumnVisible(3, false);
+    EXPECT_TRUE(s.grid.isColumnHidden(0));
+    EXPECT_FALSE(s.grid.isColumnVisible(3));
+    EXPECT_EQ(s.grid.visibleColumnsInOrder(), QList<int>({1, 2, 4}));
+    EXPECT_EQ(s.grid.firstVisibleColumn(), 1);
+    s.grid.horizontalHeader()->moveSection(4, 1); // the user drags 사용 to the front
+    EXPECT_EQ(s.grid.visibleColumnsInOrder(), QList<int>({4, 1, 2}));
+    s.grid.setColumnVisible(0, true);
+    EXPECT_EQ(s.grid.columnWidth(0), 80);
+}
+
+TEST(Grid, CellColoursComeFromTheCallbackThenTheColumn)
+{
+    Shown s;
+    s.grid.setCellColour([](int row, int col) { return row == 1 && col == 1 ? QColor(Qt::red) : QColor(); });
+    EXPECT_EQ(s.grid.cellColour(1, 1), QColor(Qt::red));
+    EXPECT_EQ(s.grid.cellColour(1, 3), QColor(0xEC, 0xEC, 0xEC));
+    EXPECT_EQ(s.grid.cellColour(0, 1), s.grid.palette().color(QPalette::Base));
+
+    s.grid.setCurrentCell(0, 0);
+    const QImage shot = s.grid.viewport()->grab().toImage();
+    const QRect red = s.grid.visualRect(s.grid.model()->index(1, 1));
+    const QRect grey = s.grid.visualRect(s.grid.model()->index(2, 3));
+    EXPECT_EQ(shot.pixelColor(red.topLeft() + QPoint(3, 3)), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(grey.topLeft() + QPoint(3, 3)), QColor(0xEC, 0xEC, 0xEC));
+}
+
+TEST(Grid, ColumnGroupsDoubleTheTitleRow)
+{
+    Shown s;
+    const int plain = s.grid.horizontalHeader()->sizeHint().height();
+    EXPECT_FALSE(s.grid.hasColumnGroups());
+    GridColumn a = s.grid.column(1), b = s.grid.column(2);
+    a.groupTitle = b.groupTitle = "투숙객";
+    s.grid.gridModel()->setColumn(1, a);
+    s.grid.gridModel()->setColumn(2, b);
+    EXPECT_TRUE(s.grid.hasColumnGroups());
+    EXPECT_EQ(s.grid.horizontalHeader()->sizeHint().height(), plain * 2);
+    s.grid.horizontalHeader()->grab(); // paints the band without trouble
+    s.grid.setHeaderHeight(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.grid.horizontalHeader()->height(), 30);
+}
+
+TEST(Grid, DeletingTheEditedRowDropsTheOpenEdit)
+{
+    Shown s;
+    QSignalSpy posted(&s.grid, &Grid::rowPosted);
+    s.grid.setCurrentCell(1, 1);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    auto *editor = s.grid.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("지울행");
+    QStringList seenBeforeDelete;
+    QObject::connect(&s.grid, &Grid::beforeDeleteRow, &s.grid, [&](int row) {
+        seenBeforeDelete << s.grid.text(row, "NAME") << rowStateText(s.grid.rowState(row));
+    });
+    s.grid.deleteRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seenBeforeDelete, QStringList({"이영희", "0"}));
+    const QList<RowChange> log = s.grid.gridModel()->changes();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log.first().state, RowState::Deleted);
+    EXPECT_EQ(log.first().cells.value(1).toString(), "이영희");
+    EXPECT_TRUE(posted.isEmpty());
+    EXPECT_EQ(s.grid.rowCount(), 2);
+    EXPECT_EQ(s.grid.text(1, "NAME"), "박민수");
+}
+
+TEST(Grid, ALongListLoadsWithOneFooterPass)
+{
+    Grid grid;
+    GridColumn amt = column("AMT", "금액");
+    amt.footer = FooterKind::Sum;
+    grid.setColumns({amt});
+    grid.setFooterVisible(true);
+    QSignalSpy calculated(&grid, &Grid::footersCalculated);
+    for (int i = 1; i <= 1000; ++i)
+        grid.loadRow({i});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculated.size(), 1);
+    EXPECT_EQ(grid.footerText(0), "500,500");
+}
+
+TEST(Grid, EnterMovesToTheNextShownCellWhenAsked)
+{
+    Shown s;
+    s.grid.setColumnVisible(3, false);
+    s.grid.setCurrentCell(0, 2);
+    QTest::keyClick(&s.grid, Qt::Key_Return);
+    EXPECT_EQ(s.grid.currentColumn(), 2); // off by default
+
+    s.grid.setEnterMovesToNextCell(true);
+    QTest::keyClick(&s.grid, Qt::Key_Return);
+    EXPECT_EQ(s.grid.currentColumn(), 4); // the hidden column is skipped
+    QTest::keyClick(&s.grid, Qt::Key_Return);
+    EXPECT_EQ(s.grid.currentRow(), 1);
+    EXPECT_EQ(s.grid.currentColumn(), 0);
+
+    // Enter that closes an editor stores the text and moves on.
+    s.grid.setCurrentCell(2, 1);
+    QTest::keyClick(&s.grid, Qt::Key_F2);
+    auto *editor = s.grid.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("정우성");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.grid.text(2, 1), "정우성");
+    EXPECT_EQ(s.grid.currentRow(), 2);
+    EXPECT_EQ(s.grid.currentColumn(), 2);
+
+    s.grid.setCurrentCell(2, 4); // the very last cell stays put
+    QTest::keyClick(&s.grid, Qt::Key_Return);
+    EXPECT_EQ(s.grid.currentRow(), 2);
+    EXPECT_EQ(s.grid.currentColumn(), 4);
+}
