@@ -13,9 +13,15 @@ ReportServerPeer::ReportServerPeer()
     connect(&m_server, &QTcpServer::newConnection, this, &ReportServerPeer::accept);
 }
 
-ReportServerPeer::~ReportServerPeer() { m_server.close(); }
+ReportServerPeer::~ReportServerPeer()
+{
+    m_server.close();
+}
 
-QString ReportServerPeer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString ReportServerPeer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 void ReportServerPeer::serve(const QString &path, const QByteArray &body, int status, const QByteArray &contentType)
 {
@@ -48,7 +54,8 @@ void ReportServerPeer::read(QTcpSocket *socket)
     qsizetype length = 0;
     for (const QByteArray &line : lines.mid(1)) {
         const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") length = line.mid(colon + 1).trimmed().toLongLong();
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+            length = line.mid(colon + 1).trimmed().toLongLong();
     }
     if (data.size() < headerEnd + 4 + length) return; // body still coming
 

@@ -11,7 +11,8 @@
 // A report server on the loopback for tests: answers each known path with
 // its body (a PDF unless told otherwise) and every other path with 404,
 // and records every request it gets.
-class ReportServerPeer : public QObject {
+class ReportServerPeer : public QObject
+{
     Q_OBJECT
 public:
     struct Request {
