@@ -11,8 +11,6 @@
 
 #include <cmath>
 
-// $CCFFFF in the system's blue-green-red notation: a pale yellow.
-const QColor FocusColour(0xFF, 0xFF, 0xCC);
 
 namespace {
 

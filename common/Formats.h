@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/EditColours.h"
+
 #include "common/Utils.h"
 
 #include <QColor>
@@ -48,7 +50,7 @@ void AddDaysToDate(const QString &date8, int days, QString &result);
 
 // Focus colour of edit-like controls (line, combo, text and spin edits and
 // their subclasses); other widgets are left alone.
-extern const QColor FocusColour;
+inline const QColor &FocusColour = widgets::FocusedEditColour;
 void HighlightEdit(QWidget *control);
 void UnhighlightEdit(QWidget *control);
 
