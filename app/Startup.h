@@ -2,3 +2,9 @@
 
 // The program: single instance, data module, main window, message loop.
 int runClient(int argc, char **argv);
+
+// The interface's font and style, set once after the QApplication: a Hangul
+// font of its own, so that Korean captions need no search through the
+// system's fallback fonts, and a style that draws the menu bar's overflow
+// arrow itself, so that showing the main window loads no image plugins.
+void applyApplicationLook();

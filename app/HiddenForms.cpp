@@ -1,0 +1,55 @@
+#include "app/HiddenForms.h"
+
+#include "app/Registry.h"
+
+#include <QHash>
+
+namespace
+{
+
+QHash<QString, std::function<QWidget *()>> &factories()
+{
+    static QHash<QString, std::function<QWidget *()>> map;
+    return map;
+}
+
+} // namespace
+
+const QStringList &hiddenFormClasses()
+{
+    static const QStringList classes =
+        QStringLiteral(
+            "TfrmCFS161 TfrmCFS260 TfrmCFS261 TfrmCFS061 TfrmCGI010 TfrmCXI050 TfrmCFP260 TfrmCFS160 TfrmCFP160 "
+            "TfrmCDI010 TfrmCFS060 TfrmCFP060 TfrmCAH012 TfrmCXI070 TfrmCXI061 TfrmCDS022 TfrmCAI030 TfrmCAS011 "
+            "TfrmCAI050 TfrmCXI180 TfrmCAS028 TfrmCAS100 TfrmCFI050 TfrmCFI040 TfrmCFS052 TfrmCFP050 TfrmCFS056 "
+            "TfrmCAH021 TfrmCBI012 TfrmCAS041 TfrmCFS058 TfrmCFS050 TfrmCBH011 TfrmCBH010 TfrmCAS010 TfrmCAH042 "
+            "TfrmCAS060 TfrmCXH002")
+            .split(u' ');
+    return classes;
+}
+
+void registerHiddenForm(const QString &className, std::function<QWidget *()> factory)
+{
+    if (factory)
+        factories().insert(className, std::move(factory));
+    else
+        factories().remove(className);
+}
+
+HiddenForms createHiddenForms()
+{
+    HiddenForms forms;
+    for (const QString &className : hiddenFormClasses()) {
+        QWidget *form = nullptr;
+        const auto it = factories().constFind(className);
+        if (it != factories().constEnd())
+            form = (*it)();
+        else if (const QString id = className.mid(4); isRegisteredProgramId(id))
+            form = createScreen(id);
+        if (form) {
+            form->hide();
+            forms.emplace_back(form);
+        }
+    }
+    return forms;
+}

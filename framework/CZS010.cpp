@@ -1,0 +1,354 @@
+#include "framework/CZS010.h"
+
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/Actions.h"
+#include "framework/CZH001.h"
+#include "framework/DataGrid.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace framework;
+
+namespace
+{
+
+// Views of the dataset see one reset, after the fields are set up.
+struct QuietDataSet {
+    explicit QuietDataSet(data::ClientDataSet *ds) : m_ds(ds) { m_ds->disableControls(); }
+    ~QuietDataSet() { m_ds->enableControls(); }
+    data::ClientDataSet *m_ds;
+};
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString withLastLine(const QString &sql, const QString &line)
+{
+    const qsizetype cut = sql.lastIndexOf(u'\n');
+    return cut < 0 ? line : sql.left(cut + 1) + line;
+}
+
+const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
+
+} // namespace
+
+TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatabase())
+{
+    setObjectName(QStringLiteral("frmCZS010"));
+    registerQuery(qrySub);
+    m_focusColor = colors::EditFocus;
+    m_leaveColor = colors::Window;
+
+    rgrGrid->setFooterVisible(true);
+    rgrGrid->setAutoRecalcFooters(false);
+    rgrGrid->setTitlesClickable(false);
+    connect(rgrGrid, &widgets::Grid::titleClicked, this,
+            [this](int column) { runAction([&] { rgrGridColumnTitleClick(column); }); });
+    connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this] { runAction([this] { rgrGridRowChange(); }); });
+
+    // The second list lives in panInfo, which descendants show.
+    auto *info = new QVBoxLayout(panInfo);
+    info->setContentsMargins(0, 0, 0, 0);
+    rgrSub = new widgets::Grid(panInfo);
+    rgrSub->setObjectName(QStringLiteral("rgrSub"));
+    rgrSub->setRowSelect(true);
+    info->addWidget(rgrSub, 1);
+    panInfo2 = new QWidget(panInfo);
+    panInfo2->setObjectName(QStringLiteral("panInfo2"));
+    info->addWidget(panInfo2);
+    cdsSub = new data::ClientDataSet(this);
+    cdsSub->setObjectName(QStringLiteral("cdsSub"));
+    cdsSub->setQuery(&qrySub);
+    dtsSub = new DataGridLink(cdsSub, rgrSub, this);
+    dtsSub->setObjectName(QStringLiteral("dtsSub"));
+    connect(rgrSub, &widgets::Grid::currentRowChanged, this, [this] { runAction([this] { rgrSubRowChange(); }); });
+    popSub = new QMenu(this);
+    popSub->setObjectName(QStringLiteral("popSub"));
+    rgrSub->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rgrSub, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (!rgrSub->hasColumnGroups() && !popSub->isEmpty()) popSub->popup(rgrSub->viewport()->mapToGlobal(pos));
+    });
+}
+
+TfrmCZS010::~TfrmCZS010()
+{
+    delete dtsSub;
+    dtsSub = nullptr;
+    delete cdsSub;
+    cdsSub = nullptr;
+}
+
+void TfrmCZS010::FormShow()
+{
+    TfrmZZS020::FormShow();
+    rgrGrid->setHeaderHeight(HeaderHeight);
+    rgrGrid->setRowHeight(RowHeight);
+    rgrGrid->setTitlesClickable(false);
+    prepareOrderSlot();
+}
+
+void TfrmCZS010::prepareOrderSlot()
+{
+    // A statement the screen has set anew since the slot was written keeps
+    // its own last line: the slot goes on a new line after it.
+    if (!m_sqlWithSlot.isEmpty() && qryQuery.sql() == m_sqlWithSlot)
+        qryQuery.setSql(withLastLine(qryQuery.sql(), QString()));
+    else
+        qryQuery.addLine(QString());
+    m_sqlWithSlot = qryQuery.sql();
+}
+
+void TfrmCZS010::setOrderSlot(const QString &text)
+{
+    if (qryQuery.sql() != m_sqlWithSlot) prepareOrderSlot();
+    qryQuery.setSql(withLastLine(qryQuery.sql(), text));
+    m_sqlWithSlot = qryQuery.sql();
+}
+
+void TfrmCZS010::bbtSearchClick()
+{
+    prepareOrderSlot();
+    TfrmZZS020::bbtSearchClick();
+
+    rgrGrid->clearSortMarks();
+    rgrGrid->setTitlesClickable(true);
+    rgrGrid->setFooterTitle(QString());
+    if (const int first = rgrGrid->firstVisibleColumn(); first >= 0) rgrGrid->setFooterText(first, QString());
+    SortFields.clear();
+    SortTitles.clear();
+    SortColumns.clear();
+
+    WaitCursor wait;
+    cdsQuery->close();
+    try {
+        {
+            QuietDataSet quiet(cdsQuery);
+            cdsQuery->open();
+            if (FirstSearch) {
+                FieldNames = cdsQuery->fieldNames();
+                if (!FixedColumns) bindColumnsToFields(*cdsQuery, *rgrGrid);
+                FirstSearch = false;
+            }
+            if (!FixedColumns) applyFieldMasks(*cdsQuery, *rgrGrid);
+        }
+        if (cdsQuery->isEmpty()) {
+            QWidget *first = firstFocusable(panSearch);
+            if (!first) first = firstFocusable(this);
+            if (first) first->setFocus(Qt::OtherFocusReason);
+            ShowStatusMessage(NoRows);
+        } else {
+            rgrGrid->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (const db::DbError &e) {
+        cdsQuery->close();
+        ShowErrorBox(QStringLiteral("자료를 조회하지 못했습니다.\r\r") + e.text());
+        // A descendant must not go on with a list that did not open.
+        Abort();
+    }
+}
+
+void TfrmCZS010::bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid)
+{
+    const QStringList names = dataSet.fieldNames();
+    // A grid without columns shows every field under its own name.
+    if (grid.columnCount() == 0) {
+        for (const QString &name : names) {
+            widgets::GridColumn column;
+            column.title = name;
+            column.fieldName = name;
+            grid.addColumn(column);
+        }
+        return;
+    }
+    for (int i = 0; i < names.size() && i < grid.columnCount(); ++i) {
+        widgets::GridColumn column = grid.column(i);
+        column.fieldName = names.at(i);
+        grid.gridModel()->setColumn(i, column);
+    }
+}
+
+void TfrmCZS010::applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid)
+{
+    for (int i = 0; i < dataSet.fieldCount() && i < grid.columnCount(); ++i) {
+        data::Field field = dataSet.field(i);
+        if (field.kind() == data::FieldKind::Bcd) {
+            field.setEditMask(QStringLiteral("0,"));
+            // The grid shows through its column's format: decimals with thousands.
+            if (grid.column(i).displayFormat.isEmpty()) {
+                widgets::GridColumn column = grid.column(i);
+                column.displayFormat = QStringLiteral("0,");
+                grid.gridModel()->setColumn(i, column);
+            }
+        } else {
+            field.setEditMask(grid.column(i).displayFormat);
+        }
+    }
+}
+
+QString TfrmCZS010::orderTerm(int column) const
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QString name = rgrGrid->column(column).fieldName;
+    if (name.isEmpty()) name = FieldNames.value(column);
+    if (plain.match(name).hasMatch()) return name;
+    const int position = cdsQuery->fieldIndex(name);
+    return QString::number((position >= 0 ? position : column) + 1);
+}
+
+void TfrmCZS010::rgrGridColumnTitleClick(int column)
+{
+    if (column < 0 || column >= rgrGrid->columnCount()) return;
+    int marked = 0;
+    for (int c = 0; c < rgrGrid->columnCount(); ++c)
+        if (rgrGrid->sortMark(c) != widgets::SortMark::None) ++marked;
+    const widgets::SortMark current = rgrGrid->sortMark(column);
+    if (marked >= 3 && current == widgets::SortMark::None) {
+        ShowInfoBox(QStringLiteral("정렬선택은 ") + QString::number(3) + QStringLiteral("개까지 가능합니다."));
+        return;
+    }
+
+    TfrmCZH001 dialog;
+    dialog.lblSort->setText(SortTitles.join(u','));
+    if (current == widgets::SortMark::None)
+        dialog.rdbNONE->setEnabled(false);
+    else if (current == widgets::SortMark::Ascending)
+        dialog.rdbASC->setChecked(true);
+    else
+        dialog.rdbDESC->setChecked(true);
+    const bool cancelled = ExecModal(dialog) == QDialog::Rejected;
+
+    // The choice counts even when cancelled; only the refetch waits.
+    QString suffix;
+    widgets::SortMark mark = widgets::SortMark::None;
+    if (dialog.rdbASC->isChecked()) {
+        mark = widgets::SortMark::Ascending;
+        suffix = QStringLiteral(" Asc ");
+    } else if (dialog.rdbDESC->isChecked()) {
+        mark = widgets::SortMark::Descending;
+        suffix = QStringLiteral(" Desc ");
+    }
+    rgrGrid->setSortMark(column, mark);
+
+    const QString position = QString::number(column);
+    const QString title = rgrGrid->column(column).title;
+    const qsizetype at = SortColumns.indexOf(position);
+    if (at < 0) {
+        if (!suffix.isEmpty()) {
+            SortFields << orderTerm(column) + suffix;
+            SortTitles << title + suffix;
+            SortColumns << position;
+        }
+    } else if (!suffix.isEmpty()) {
+        SortFields[at] = orderTerm(column) + suffix;
+        SortTitles[at] = title + suffix;
+    } else {
+        SortFields.removeAt(at);
+        SortTitles.removeAt(at);
+        SortColumns.removeAt(at);
+    }
+
+    if (cancelled) return;
+    setOrderSlot(SortFields.isEmpty() ? QString() : QStringLiteral(" order by ") + SortFields.join(u','));
+    if (!cdsQuery->isActive()) return;
+    WaitCursor wait;
+    QuietDataSet quiet(cdsQuery);
+    cdsQuery->refresh();
+    if (!FixedColumns) applyFieldMasks(*cdsQuery, *rgrGrid);
+}
+
+void TfrmCZS010::rgrGridRowChange()
+{
+    if (!panInfo->isHidden()) SetEditValue(FieldNames, rgrGrid);
+    if (!rgrGrid->isFooterVisible()) return;
+    const int first = rgrGrid->firstVisibleColumn();
+    const int count = cdsQuery->isActive() ? cdsQuery->recordCount() : 0;
+    const int recNo = cdsQuery->isActive() ? cdsQuery->recNo() : 0;
+    if (recNo >= count) {
+        rgrGrid->setFooterTitle(QStringLiteral("Cnt: "));
+        if (first >= 0) rgrGrid->setFooterText(first, QString::number(count));
+    } else {
+        rgrGrid->setFooterTitle(QString::number(recNo));
+        if (first >= 0) rgrGrid->setFooterText(first, QString());
+    }
+}
+
+DataGridLink *TfrmCZS010::linkOf(const data::ClientDataSet &dataSet) const
+{
+    const QList<DataGridLink *> links = findChildren<DataGridLink *>();
+    for (DataGridLink *link : links)
+        if (link->dataSet() == &dataSet) return link;
+    return nullptr;
+}
+
+void TfrmCZS010::OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid)
+{
+    if (!linkOf(dataSet)) new DataGridLink(&dataSet, &grid, this);
+    dataSet.close();
+    dataSet.setQuery(&query);
+    {
+        QuietDataSet quiet(&dataSet);
+        dataSet.open();
+        if (grid.columnCount() == 0 || grid.column(0).fieldName.isEmpty()) bindColumnsToFields(dataSet, grid);
+        applyFieldMasks(dataSet, grid);
+    }
+    grid.setTitlesClickable(false);
+}
+
+void TfrmCZS010::SetEditValue(const QStringList &fieldList, widgets::Grid *grid)
+{
+    if (!grid) return;
+    const int row = grid->currentRow();
+    forEachControl(this, [&](QWidget *c) {
+        const QString hint = widgets::hintOf(c);
+        if (hint.isEmpty()) return;
+        int a = -1;
+        for (int i = 0; i < fieldList.size(); ++i)
+            if (fieldList.at(i).compare(hint, Qt::CaseInsensitive) == 0) {
+                a = i;
+                break;
+            }
+        if (a < 0 || a >= grid->columnCount()) return;
+        const QString text = row >= 0 ? db::variantText(grid->value(row, a)) : QString();
+        if (auto *number = qobject_cast<widgets::NumberEdit *>(c))
+            number->setValue(SafeStrToFloat(text));
+        else if (auto *numberLabel = qobject_cast<widgets::NumberLabel *>(c))
+            numberLabel->setValue(SafeStrToFloat(text));
+        else if (auto *mask = qobject_cast<widgets::MaskEdit *>(c))
+            mask->setText(text);
+        else if (auto *edit = qobject_cast<QLineEdit *>(c))
+            edit->setText(text);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(c))
+            memo->setPlainText(text);
+        else if (auto *rich = qobject_cast<QTextEdit *>(c))
+            rich->setPlainText(text);
+        else if (auto *label = qobject_cast<QLabel *>(c))
+            label->setText(text);
+        else if (auto *check = qobject_cast<QCheckBox *>(c))
+            check->setChecked(text == QLatin1String("Y"));
+        else if (auto *combo = qobject_cast<widgets::CodeCombo *>(c))
+            combo->setCode(text);
+    });
+}
+
+void TfrmCZS010::edtExit(QWidget *control)
+{
+    TfrmZZS020::edtExit(control);
+    if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
+        combo->selectFirst();
+}

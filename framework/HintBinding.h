@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace db
+{
+class Query;
+class StoredProc;
+} // namespace db
+
+// The hint of an input control names the column it shows. This is the one
+// place that turns a column's text into a control's content and a control's
+// content into a procedure parameter, by the kind of the control:
+//
+//   kind                                 from a column           to "A" + hint
+//   edit, memo                           text                    text
+//   masked edit                          text through the mask   the typed digits, no literals
+//   check box                            ticked only by "Y"      "Y" / "N"
+//   number edit, number label            the number, 0 for text  the number (floating point)
+//                                        that is no number
+//   label                                text                    text
+//   code combo                           the item of that code,  the selected item's code; with
+//                                        else the first item     none, the typed text of an
+//                                                                editable combo, else ""
+//
+// Any other control (plain labels, buttons, grids) is no bound control.
+namespace framework::hints
+{
+
+bool isBound(const QWidget *control);
+
+// Writes a column's text into the control; false for a control of no bound kind.
+bool setFromColumn(QWidget *control, const QString &text);
+
+// The value the control gives its parameter; invalid for a control of no bound kind.
+QVariant parameterValue(const QWidget *control);
+
+// The controls of a panel: its children down to the sixth level, in the
+// order the screen created them; the panel itself is not one of them.
+QList<QWidget *> panelControls(QWidget *panel);
+
+// Sets every bound control of the panel whose hint names a field of the
+// query's current row (case ignored). An empty or null value leaves the
+// control as it is; a query without a current row changes nothing.
+void loadFromRow(QWidget *panel, const db::Query &query);
+
+// Sets every parameter named "A" + hint (case ignored) of a bound control of
+// the panel; parameters no control names keep their values. Of two controls
+// with one hint, the later one wins.
+void bindToProc(QWidget *panel, db::StoredProc &proc);
+
+} // namespace framework::hints

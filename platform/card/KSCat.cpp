@@ -1,0 +1,56 @@
+#include "platform/card/KSCat.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+
+namespace card
+{
+
+bool isProcessRunning(const QString &name)
+{
+    // The kernel keeps at most 15 characters of a command name. Plain POSIX
+    // calls: this scan runs on every start, before the main window shows.
+    const QByteArray wanted = name.toLocal8Bit().left(15);
+    DIR *proc = opendir("/proc");
+    if (!proc) return false;
+    bool found = false;
+    while (const dirent *entry = readdir(proc)) {
+        if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+        char path[300];
+        std::snprintf(path, sizeof path, "/proc/%s/comm", entry->d_name);
+        const int fd = ::open(path, O_RDONLY);
+        if (fd < 0) continue; // the process ended meanwhile
+        char comm[32];
+        const ssize_t n = ::read(fd, comm, sizeof comm);
+        ::close(fd);
+        if (n <= 0) continue;
+        const QByteArray text = QByteArray(comm, int(n)).trimmed();
+        if (text == wanted) {
+            found = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+} // namespace card
+
+void StartKSCatProgram(const QString &folder, int kind)
+{
+    if (kind != card::KindKSCat) return;
+    static const QString program = QStringLiteral("KSCAT.exe");
+    if (card::isProcessRunning(program)) return;
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(u'/')) dir += u'/';
+    const QFileInfo file(dir + program);
+    if (!file.isFile()) return;
+    QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace card
+{
+
+// The card-network kind whose terminal program is "KSCAT.exe".
+constexpr int KindKSCat = 3;
+
+// True when a process of that exact name runs on this machine.
+bool isProcessRunning(const QString &name);
+
+} // namespace card
+
+// Starts "KSCAT.exe" from the folder when kind is KindKSCat, the file is there
+// and no process of that name runs. Reports nothing: a missing file or a
+// failed start only shows when a card approval is tried.
+void StartKSCatProgram(const QString &folder, int kind);

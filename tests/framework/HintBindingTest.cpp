@@ -1,0 +1,239 @@
+#include "framework/HintBinding.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/TestDb.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+// A panel with one control of every bound kind, as the panel screens lay them
+// out, plus a plain label and an edit seven levels down that carry hints too.
+struct Panel {
+    Panel()
+    {
+        panel = std::make_unique<QWidget>();
+        auto *box = new QWidget(panel.get()); // the controls sit one level below the panel
+        auto *layout = new QVBoxLayout(box);
+        auto add = [&](QWidget *w, const char *name, const char *hint) {
+            w->setObjectName(QString::fromLatin1(name));
+            if (hint) w->setProperty("hint", QString::fromLatin1(hint));
+            layout->addWidget(w);
+        };
+        add(wedName = new widgets::Edit(box), "wedName", "guest_name");
+        add(wmeDate = new widgets::MaskEdit(box), "wmeDate", "use_date");
+        add(ckbVip = new widgets::CheckBox(box), "ckbVip", "vip_yn");
+        add(wcbType = new widgets::CodeCombo(box), "wcbType", "guest_type");
+        wcbType->setItems({QStringLiteral("회원"), QStringLiteral("비회원"), QStringLiteral("직원")},
+                          {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+        add(wneCount = new widgets::NumberEdit(box), "wneCount", "cnt");
+        add(wnlAmount = new widgets::NumberLabel(box), "wnlAmount", "amount");
+        add(wlbTitle = new widgets::Label(box), "wlbTitle", "title");
+        add(mmoRemarks = new widgets::Memo(box), "mmoRemarks", "remarks");
+        add(lblPlain = new QLabel(box), "lblPlain", "plain");
+        add(wedNoHint = new widgets::Edit(box), "wedNoHint", nullptr);
+        // panel > box > 5 panels > edit: seven levels below the panel.
+        QWidget *parent = box;
+        for (int level = 2; level <= 6; ++level)
+            parent = new QWidget(parent);
+        wedDeep = new widgets::Edit(parent);
+        wedDeep->setObjectName(QStringLiteral("wedDeep"));
+        wedDeep->setProperty("hint", QStringLiteral("deep"));
+    }
+
+    // What the control shows, in one text per kind.
+    QString shown(const QString &name) const
+    {
+        QWidget *c = panel->findChild<QWidget *>(name);
+        if (auto *n = qobject_cast<widgets::NumberEdit *>(c)) return QString::number(n->valueDouble());
+        if (auto *n = qobject_cast<widgets::NumberLabel *>(c)) return QString::number(n->valueDouble());
+        if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
+        if (auto *k = qobject_cast<QCheckBox *>(c))
+            return k->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+        if (auto *combo = qobject_cast<widgets::CodeCombo *>(c)) return combo->code();
+        if (auto *m = qobject_cast<widgets::Memo *>(c)) return m->toPlainText();
+        if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
+        return QStringLiteral("?");
+    }
+
+    std::unique_ptr<QWidget> panel;
+    widgets::Edit *wedName, *wedNoHint, *wedDeep;
+    widgets::MaskEdit *wmeDate;
+    widgets::CheckBox *ckbVip;
+    widgets::CodeCombo *wcbType;
+    widgets::NumberEdit *wneCount;
+    widgets::NumberLabel *wnlAmount;
+    widgets::Label *wlbTitle;
+    widgets::Memo *mmoRemarks;
+    QLabel *lblPlain;
+};
+
+class HintBinding : public DbTest
+{
+};
+
+TEST_P(HintBinding, ColumnValuesReachControlsByKind)
+{
+    struct Case {
+        const char *control;
+        const char *column;   // the column alias, upper-case, against a lower-case hint
+        const char *value;    // SQL expression of the value
+        const char *before;   // what the control shows before the load
+        const char *expected; // and after it
+    };
+    const std::vector<Case> cases{
+        {"wedName", "GUEST_NAME", "'홍길동'", "이전", "홍길동"},
+        // Null and empty columns never clear what a control shows.
+        {"wedName", "GUEST_NAME", "NULL", "이전", "이전"},
+        {"wedName", "GUEST_NAME", "''", "이전", "이전"},
+        {"wmeDate", "USE_DATE", "'20240131'", "", "2024-01-31"},
+        // Only "Y" ticks.
+        {"ckbVip", "VIP_YN", "'Y'", "unticked", "ticked"},
+        {"ckbVip", "VIP_YN", "'y'", "ticked", "unticked"},
+        {"ckbVip", "VIP_YN", "'1'", "ticked", "unticked"},
+        {"wcbType", "GUEST_TYPE", "'20'", "30", "20"},
+        {"wcbType", "GUEST_TYPE", "'99'", "30", "10"}, // an unknown code selects the first item
+        {"wneCount", "CNT", "'1234'", "5", "1234"},
+        {"wneCount", "CNT", "'12a'", "5", "0"},
+        {"wnlAmount", "AMOUNT", "'1500'", "7", "1500"},
+        {"wnlAmount", "AMOUNT", "'abc'", "7", "0"},
+        {"wlbTitle", "TITLE", "'제목'", "이전", "제목"},
+        {"mmoRemarks", "REMARKS", "'메모'", "이전", "메모"},
+        // No bound kind, or too deep in the panel: untouched.
+        {"lblPlain", "PLAIN", "'바뀜'", "원래", "원래"},
+        {"wedDeep", "DEEP", "'바뀜'", "원래", "원래"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " <- " + c.value);
+        Panel p;
+        const QString name = QString::fromLatin1(c.control);
+        QWidget *control = p.panel->findChild<QWidget *>(name);
+        ASSERT_TRUE(control);
+        const QString before = QString::fromUtf8(c.before);
+        if (auto *n = qobject_cast<widgets::NumberEdit *>(control))
+            n->setValue(before.toLongLong());
+        else if (auto *nl = qobject_cast<widgets::NumberLabel *>(control))
+            nl->setValue(before.toLongLong());
+        else if (auto *e = qobject_cast<QLineEdit *>(control))
+            e->setText(before);
+        else if (auto *k = qobject_cast<QCheckBox *>(control))
+            k->setChecked(before == QLatin1String("ticked"));
+        else if (auto *combo = qobject_cast<widgets::CodeCombo *>(control))
+            combo->setCode(before);
+        else if (auto *m = qobject_cast<widgets::Memo *>(control))
+            m->setPlainText(before);
+        else if (auto *l = qobject_cast<QLabel *>(control))
+            l->setText(before);
+        ASSERT_EQ(p.shown(name), before);
+
+        db::Query q(db(), QStringLiteral("SELECT %1 AS \"%2\", 'other' AS \"OTHER\"")
+                              .arg(QString::fromUtf8(c.value), QString::fromLatin1(c.column)));
+        q.open();
+        framework::hints::loadFromRow(p.panel.get(), q);
+        EXPECT_EQ(p.shown(name), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_P(HintBinding, NoRowChangesNothing)
+{
+    Panel p;
+    p.wedName->setText(QStringLiteral("이전"));
+    p.ckbVip->setChecked(true);
+    db::Query q(db(), QStringLiteral("SELECT 'x' AS GUEST_NAME, 'N' AS VIP_YN FROM ZA010MS WHERE 1 = 0"));
+    q.open();
+    framework::hints::loadFromRow(p.panel.get(), q);
+    EXPECT_EQ(p.wedName->text(), QStringLiteral("이전"));
+    EXPECT_TRUE(p.ckbVip->isChecked());
+}
+
+NUVE_DB_TEST(HintBinding);
+
+// The stand-in the binding tests call: parameters as a panel screen's procedure declares them.
+void registerHintProc()
+{
+    db::ProcDef def;
+    def.name = QStringLiteral("PR_ZTHINT_01");
+    for (const char *name : {"AGuest_Name", "AUse_Date", "AVIP_YN", "AGuest_Type", "ACNT", "AAmount", "ATitle",
+                             "ARemarks", "AKeep", "ADup", "ADeep"})
+        def.params.append({QString::fromLatin1(name), db::ParamDir::In});
+    def.body = [](db::ProcCall &) {};
+    db::procedures::add(def);
+}
+
+TEST(HintBindingParams, ControlsSetTheirParametersByKind)
+{
+    registerHintProc();
+    struct Case {
+        const char *param;
+        std::function<void(Panel &)> set;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"AGUEST_NAME", [](Panel &p) { p.wedName->setText(QStringLiteral("홍길동")); }, QStringLiteral("홍길동")},
+        // The digits of a masked edit, without its literals.
+        {"AUSE_DATE", [](Panel &p) { p.wmeDate->setText(QStringLiteral("2024-01-31")); }, QStringLiteral("20240131")},
+        {"AVIP_YN", [](Panel &p) { p.ckbVip->setChecked(true); }, QStringLiteral("Y")},
+        {"AVIP_YN", [](Panel &p) { p.ckbVip->setChecked(false); }, QStringLiteral("N")},
+        // "guest_type" names the parameter declared "AGuest_Type".
+        {"AGuest_Type", [](Panel &p) { p.wcbType->setCode(QStringLiteral("20")); }, QStringLiteral("20")},
+        {"AGuest_Type", [](Panel &p) { p.wcbType->setCurrentIndex(-1); }, QString()},
+        {"AGuest_Type",
+         [](Panel &p) {
+             p.wcbType->setEditable(true);
+             p.wcbType->setCurrentIndex(-1);
+             p.wcbType->setEditText(QStringLiteral("직접입력"));
+         },
+         QStringLiteral("직접입력")},
+        {"ACNT", [](Panel &p) { p.wneCount->setValue(qint64(1234)); }, QStringLiteral("1234")},
+        {"AAMOUNT", [](Panel &p) { p.wnlAmount->setValue(qint64(1500000)); }, QStringLiteral("1500000")},
+        {"ATITLE", [](Panel &p) { p.wlbTitle->setText(QStringLiteral("제목")); }, QStringLiteral("제목")},
+        {"AREMARKS", [](Panel &p) { p.mmoRemarks->setPlainText(QStringLiteral("메모")); }, QStringLiteral("메모")},
+        // Of two controls with one hint the later wins.
+        {"ADUP",
+         [](Panel &p) {
+             p.wedName->setProperty("hint", QStringLiteral("dup"));
+             p.wedName->setText(QStringLiteral("먼저"));
+             p.wedNoHint->setProperty("hint", QStringLiteral("dup"));
+             p.wedNoHint->setText(QStringLiteral("나중"));
+         },
+         QStringLiteral("나중")},
+        // No hint, a plain label, or too deep: the parameter keeps its value.
+        {"AKEEP", [](Panel &p) { p.wedNoHint->setText(QStringLiteral("무시")); }, QStringLiteral("preset")},
+        {"ADEEP", [](Panel &p) { p.wedDeep->setText(QStringLiteral("무시")); }, QStringLiteral("preset")},
+    };
+    db::Database none(QStringLiteral("hint-binding-none"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.param);
+        Panel p;
+        c.set(p);
+        db::StoredProc proc(none, QStringLiteral("pr_zthint_01"));
+        proc.setParam(QString::fromLatin1(c.param), QStringLiteral("preset"));
+        proc.setParam(QStringLiteral("AKEEP"), QStringLiteral("preset"));
+        proc.setParam(QStringLiteral("ADEEP"), QStringLiteral("preset"));
+        framework::hints::bindToProc(p.panel.get(), proc);
+        EXPECT_EQ(proc.asString(QString::fromLatin1(c.param)), c.expected);
+    }
+}
+
+TEST(HintBindingParams, AHintWithoutParameterIsSkipped)
+{
+    registerHintProc();
+    Panel p;
+    p.lblPlain->setText(QStringLiteral("x"));
+    p.wedName->setProperty("hint", QStringLiteral("no_such_column"));
+    db::Database none(QStringLiteral("hint-binding-none"));
+    db::StoredProc proc(none, QStringLiteral("PR_ZTHINT_01"));
+    proc.setParam(QStringLiteral("AGuest_Name"), QStringLiteral("preset"));
+    EXPECT_NO_THROW(framework::hints::bindToProc(p.panel.get(), proc));
+    EXPECT_EQ(proc.asString(QStringLiteral("AGUEST_NAME")), QStringLiteral("preset"));
+}
+
+} // namespace
