@@ -1,0 +1,53 @@
+#include "app/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(SingleInstance, ASecondStartAsksTheFirstToRaiseItself)
+{
+    const QString name = QStringLiteral("nuve-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    EXPECT_FALSE(first.notifyRunning()) << "nobody runs yet";
+    ASSERT_TRUE(first.listen());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+
+    SingleInstance second(name);
+    EXPECT_TRUE(second.notifyRunning());
+    EXPECT_TRUE(raised.wait(2000));
+    EXPECT_EQ(raised.count(), 1);
+}
+
+// The real program: a second start ends at once and silently (a refusal box
+// would block it), while the first keeps running.
+TEST(SingleInstance, TheProgramRefusesASecondInstance)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NUVE_DATA_DIR"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("NUVE_PROGRAM_DIR"), dir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("TMPDIR"), dir.path()); // the instance socket lives there: one of its own
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(NUVE_CLIENT_PATH), {"DEMO", "DEMO", "D0001", "데모사원"});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    QTest::qWait(1500); // let it take the name and show its window
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(NUVE_CLIENT_PATH), {"only", "three", "params"});
+    ASSERT_TRUE(second.waitForFinished(5000)) << "the second start must end by itself";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(5000)) first.kill();
+}
