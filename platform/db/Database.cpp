@@ -136,6 +136,9 @@ void Database::open()
     if (engine() == Engine::Sqlite) {
         registerFunctionsOn(sqlDb);
         exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // LIKE compares case as the shared server does; it also lets a name
+        // prefix search use the plain index on the name.
+        exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
         for (const QString &entry : m_settings.attach) {
             const QString link = entry.section(u'=', 0, 0);
             QSqlQuery q(sqlDb);

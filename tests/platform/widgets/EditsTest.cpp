@@ -222,22 +222,22 @@ TEST(EditColours, FocusedEditIsColouredAndGivesItBackOnLeaving)
     QApplication::setActiveWindow(&root);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
 
-    const QColor cyan(0xCC, 0xFF, 0xFF);
+    const QColor focused(0xFF, 0xFF, 0xCC); // $CCFFFF, blue-green-red
     first->setFocus();
-    EXPECT_EQ(first->palette().color(QPalette::Base), cyan);
+    EXPECT_EQ(first->palette().color(QPalette::Base), focused);
     date->setFocus();
     EXPECT_EQ(first->palette().color(QPalette::Base), normal);
-    EXPECT_EQ(date->palette().color(QPalette::Base), cyan);
+    EXPECT_EQ(date->palette().color(QPalette::Base), focused);
     locked->setFocus();
     EXPECT_EQ(locked->palette().color(QPalette::Base), QColor(Qt::gray));
     late->setFocus();
-    EXPECT_EQ(late->palette().color(QPalette::Base), cyan);
+    EXPECT_EQ(late->palette().color(QPalette::Base), focused);
 
     // A code combo left without a choice falls back to its first item.
     const QColor button = combo->palette().color(QPalette::Button);
     combo->setFocus();
-    EXPECT_EQ(combo->palette().color(QPalette::Base), cyan);
-    EXPECT_EQ(combo->palette().color(QPalette::Button), cyan); // what a closed combo paints its field with
+    EXPECT_EQ(combo->palette().color(QPalette::Base), focused);
+    EXPECT_EQ(combo->palette().color(QPalette::Button), focused); // what a closed combo paints its field with
     combo->setCurrentIndex(-1);
     first->setFocus();
     EXPECT_EQ(combo->currentIndex(), 0);

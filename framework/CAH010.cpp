@@ -1,0 +1,78 @@
+#include "framework/CAH010.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "framework/Actions.h"
+#include "framework/CAH009.h"
+#include "platform/widgets/Edits.h"
+
+#include <QPushButton>
+
+using namespace framework;
+
+TfrmCAH010::TfrmCAH010(QWidget *parent) : TfrmCAH010(QStringLiteral("40"), QStringLiteral("단체명/No"), false, parent)
+{
+    setObjectName(QStringLiteral("frmCAH010"));
+    setWindowTitle(QStringLiteral("회원 Help"));
+}
+
+TfrmCAH010::TfrmCAH010(const QString &groupCode, const QString &caption, bool blankListsAll, QWidget *parent)
+    : TfrmCZH010(parent), m_groupCode(groupCode), m_blankListsAll(blankListsAll)
+{
+    wedMember = new widgets::Edit(panSearch);
+    wedMember->setObjectName(QStringLiteral("wedMember"));
+    addSearchField(caption, wedMember);
+    setGridColumns({{QStringLiteral("회원번호"), 80},
+                    {QStringLiteral("회원명"), 120},
+                    {QStringLiteral("회원구분"), 130},
+                    {QStringLiteral("주회원번호"), 80},
+                    {QStringLiteral("주회원명"), 120},
+                    {QStringLiteral("취소일자"), 75}},
+                   {0, 5});
+    BuildMemberLookupLayout(*this, wlbTel, wlbAddress);
+    resize(680, 460);
+}
+
+void TfrmCAH010::FormShow()
+{
+    TfrmCZH010::FormShow();
+    wedMember->setFocus();
+    if (m_blankListsAll || !wedMember->text().trimmed().isEmpty()) bbtSearch->click();
+}
+
+void TfrmCAH010::bbtSearchClick()
+{
+    if (!canPress(bbtSearch)) Abort();
+    const QString text = wedMember->text().trimmed();
+    if (text.isEmpty() && !m_blankListsAll) {
+        ShowErrorBox(QStringLiteral("조회 할 내용을(를) 정확히 입력하십시오."));
+        AbortIfNotFound(wedMember, -1);
+    }
+    qryQuery.close();
+    qryQuery.clearParams();
+    qryQuery.setSql(QStringLiteral(
+        "SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME, CANCEL_DATE,\n"
+        "       GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS, MEMBER_GROUP_CODE\n"
+        "  FROM CA007VE\n"
+        " WHERE MEMBER_GROUP_CODE = :GROUP_CODE"));
+    if (!text.isEmpty()) {
+        if (IsDigitString(text)) {
+            qryQuery.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
+            qryQuery.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
+        } else {
+            qryQuery.addLine(QStringLiteral("   AND UPPER(MEMBER_NAME) LIKE UPPER(:MEMBER)"));
+            qryQuery.setParam(QStringLiteral("MEMBER"), u'%' + text.toUpper() + u'%');
+        }
+    }
+    qryQuery.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+    qryQuery.setParam(QStringLiteral("GROUP_CODE"), m_groupCode);
+    TfrmCZH010::bbtSearchClick();
+}
+
+void TfrmCAH010::bbtOKClick()
+{
+    if (!canPress(bbtOK)) Abort();
+    MemberNo = rowText(QStringLiteral("MEMBER_NO"));
+    MemberName = rowText(QStringLiteral("MEMBER_NAME"));
+    TfrmCZH010::bbtOKClick();
+}

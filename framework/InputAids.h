@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace widgets
+{
+class Grid;
+}
+
+// The keyboard aids the editable grid screens share: the masked-edit key
+// filter, enabling and clearing a panel with its colours, the fill-down of a
+// marked range, the title sort, footer totals and record navigation. Enter,
+// F1 and the weekday labels come from the screen base.
+namespace framework::aids
+{
+
+namespace colours
+{
+inline const QColor Window(0xFF, 0xFF, 0xFF);
+inline const QColor BtnFace(0xF0, 0xF0, 0xF0);
+inline const QColor Highlight(0x00, 0x78, 0xD7);
+inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
+} // namespace colours
+
+// A masked edit takes only digits, '-', '.' and the editing keys (Backspace,
+// Tab, Enter, Esc); any other character is refused without a word.
+bool maskedEditAccepts(const QKeyEvent &event);
+
+// Enables or disables the control and every control up to six levels below
+// it (the control itself only with includeSelf), optionally recolouring and
+// clearing them by kind.
+void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear, bool includeSelf = true);
+
+// The colour of a control as EnablePanel and the grid bases set it.
+QColor controlColour(const QWidget *control);
+void setControlColour(QWidget *control, const QColor &colour);
+
+// Sorts by the clicked title: descending when it was ascending, ascending
+// otherwise; the other titles lose their marks.
+void sortByTitle(widgets::Grid *grid, int column);
+
+// Footer totals as whole numbers with thousands separators; a footer that is
+// no whole number shows "0".
+void formatFooters(widgets::Grid *grid);
+// The footer text read as a whole number (separators allowed) and written "#,##0".
+QString footerThousands(const QString &text);
+
+enum class Move { First, Prior, Next, Last };
+// Moves the current row, posting a pending edit first.
+void moveRow(widgets::Grid *grid, Move move);
+
+// Ctrl+Right marks a column range of a row, Ctrl+Down copies the marked range
+// into the row below, one row per press while Ctrl is held; releasing Ctrl
+// drops the marks. The marks belong to the screen, not to one grid.
+class FillDown
+{
+public:
+    int markedRow = -1;
+    int firstColumn = -1;
+    int lastColumn = -1;
+    int targetRow = -1;
+
+    bool isMarked() const { return markedRow >= 0 || firstColumn >= 0; }
+    void reset() { markedRow = firstColumn = lastColumn = targetRow = -1; }
+
+    // Before the grid moves: Down clears the status; Ctrl+Down and Ctrl+Right mark.
+    void keyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers,
+                 const std::function<void()> &clearStatus);
+    // After the grid moved. Ctrl+Down copies into the target row when it has
+    // a row id and calls filled(target); releasing Ctrl drops the marks.
+    void keyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers, int rowIdColumn,
+               const std::function<void(int row)> &filled);
+    // The cells painted in the range colours (Highlight on HighlightText);
+    // an end not yet set counts as the grid's last column or row.
+    bool inRange(const widgets::Grid *grid, int row, int column) const;
+};
+
+} // namespace framework::aids

@@ -1,0 +1,315 @@
+#include "common/ZZD000.h"
+#include "framework/CAH009.h"
+#include "framework/CAH010.h"
+#include "framework/CAH011.h"
+#include "framework/CAH012.h"
+#include "framework/CAH013.h"
+#include "framework/CAH017.h"
+#include "framework/CAH032.h"
+#include "framework/CZH002.h"
+#include "framework/CZH003.h"
+#include "framework/Controls.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace
+{
+
+// A lookup popup over a statement the test chooses, with a member edit and
+// optionally its lookup button.
+class ProbePopup : public TfrmCZH010
+{
+public:
+    explicit ProbePopup(bool withButton)
+    {
+        setObjectName(QStringLiteral("frmProbe"));
+        wedMember = new widgets::Edit(panSearch);
+        wedMember->setObjectName(QStringLiteral("wedMember"));
+        addSearchField(QStringLiteral("회원"), wedMember);
+        if (withButton) {
+            bbtMember = new QPushButton(QStringLiteral("..."), panSearch);
+            bbtMember->setObjectName(QStringLiteral("bbtMember"));
+            searchFields->addWidget(bbtMember, 0, 9);
+            connect(bbtMember, &QPushButton::clicked, this, [this] { ++memberPresses; });
+        }
+        panInfo->show();
+        wlbName = new widgets::Label(panInfo);
+        wlbName->setObjectName(QStringLiteral("wlbName"));
+        wlbName->setHint(QStringLiteral("member_name"));
+        panInfo->layout()->addWidget(wlbName);
+    }
+    void bbtSearchClick() override
+    {
+        qryQuery.setSql(sql);
+        TfrmCZH010::bbtSearchClick();
+    }
+
+    QString sql;
+    widgets::Edit *wedMember = nullptr;
+    QPushButton *bbtMember = nullptr;
+    widgets::Label *wlbName = nullptr;
+    int memberPresses = 0;
+};
+
+class LookupPopupsTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+    void TearDown() override
+    {
+        flushDeletes();
+        DbTest::TearDown();
+    }
+    QStringList column(TfrmCZH010 &p, int col)
+    {
+        QStringList out;
+        for (int r = 0; r < p.rgrGrid->rowCount(); ++r)
+            out << p.rgrGrid->text(r, col);
+        return out;
+    }
+
+    ScriptedPrompter prompter;
+};
+
+TEST_P(LookupPopupsTest, MemberSearchesRefuseABlankText)
+{
+    const std::function<std::unique_ptr<TfrmCZH010>()> makers[] = {
+        [] { return std::make_unique<TfrmCAH009>(); },
+        [] { return std::make_unique<TfrmCAH010>(); },
+    };
+    for (const auto &make : makers) {
+        prompter.clear();
+        auto popup = make();
+        auto *edit = popup->findChild<widgets::Edit *>(QStringLiteral("wedMember"));
+        ASSERT_TRUE(showActive(popup.get()));
+        EXPECT_TRUE(prompter.shown.empty()) << "a blank seed does not search on show";
+        edit->setText(QStringLiteral("   "));
+        popup->bbtSearch->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("조회 할 내용을(를) 정확히 입력하십시오.")})
+            << qPrintable(popup->objectName());
+        EXPECT_FALSE(popup->cdsQuery->isActive());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+}
+
+TEST_P(LookupPopupsTest, MemberPopupSearchesTheSeedAtOnceAndFillsItsInfoPanel)
+{
+    TfrmCAH009 popup;
+    popup.wedMember->setText(QStringLiteral("0010010000"));
+    ASSERT_TRUE(showActive(&popup));
+    ASSERT_EQ(popup.rgrGrid->rowCount(), 1);
+    EXPECT_EQ(popup.rgrGrid->text(0, 0), QStringLiteral("0010010000"));
+    EXPECT_EQ(popup.rgrGrid->columnCount(), 10) << "the rest of the fields in hidden columns";
+    EXPECT_FALSE(popup.rgrGrid->isColumnVisible(7));
+    // Personal columns reach the panel deciphered.
+    EXPECT_EQ(popup.wlbTel->text(), QStringLiteral("02-500-3000"));
+    EXPECT_TRUE(popup.wlbAddress->text().startsWith(QStringLiteral("강원도 평창군")));
+
+    // Enter in the edit moves on to 조회 and presses it; a cyber member is listed
+    // without a validity condition, under its own group name.
+    popup.wedMember->setFocus();
+    popup.wedMember->setText(QStringLiteral("300000"));
+    QTest::keyClick(popup.wedMember, Qt::Key_Return);
+    ASSERT_EQ(popup.rgrGrid->rowCount(), 1);
+    EXPECT_EQ(popup.rgrGrid->text(0, 2), QStringLiteral("사이버회원"));
+    EXPECT_TRUE(popup.wlbTel->text().trimmed().isEmpty());
+
+    popup.bbtOK->click();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(popup.MemberNo, QStringLiteral("3000004512"));
+    EXPECT_EQ(popup.MainMemberName, QString());
+}
+
+TEST_P(LookupPopupsTest, ZipPopupSearchesByItsZipCodeWhateverIsTyped)
+{
+    struct Case {
+        const char *zip, *place;
+        QStringList zips;
+    };
+    const Case cases[] = {
+        {"121840", "은하", {QStringLiteral("121840"), QStringLiteral("121840")}},
+        {"", "은하", {QStringLiteral("121840"), QStringLiteral("463810")}},
+        {"", " 경포 ", {QStringLiteral("210310")}},
+        {"",
+         "",
+         {QStringLiteral("121840"), QStringLiteral("121840"), QStringLiteral("210310"), QStringLiteral("232950"),
+          QStringLiteral("305340"), QStringLiteral("463810"), QStringLiteral("612020")}},
+    };
+    for (const Case &c : cases) {
+        TfrmCZH003 popup;
+        popup.ZipCode = QString::fromLatin1(c.zip);
+        ASSERT_TRUE(showActive(&popup));
+        popup.wedAddress3->setText(QString::fromUtf8(c.place));
+        popup.bbtSearch->click();
+        EXPECT_EQ(column(popup, 0), c.zips) << c.zip << " " << c.place;
+    }
+
+    // OK without a row empties both results.
+    TfrmCZH003 popup;
+    popup.ZipCode = QStringLiteral("000000");
+    popup.Address = QStringLiteral("stale");
+    ASSERT_TRUE(showActive(&popup));
+    EXPECT_EQ(popup.statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
+    popup.bbtOK->click();
+    EXPECT_TRUE(popup.ZipCode.isEmpty());
+    EXPECT_TRUE(popup.Address.isEmpty());
+}
+
+TEST_P(LookupPopupsTest, GuestTypePopupOffersTheHotelsOfThisSystem)
+{
+    TfrmCAH012 popup;
+    popup.UpjangCode = QStringLiteral("1003");
+    ASSERT_TRUE(showActive(&popup));
+    // Hotels with a row in DZ010MS, by name; 1004 is not run here.
+    EXPECT_EQ(popup.wcbUpjangCode->codes(),
+              QStringList({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+    EXPECT_EQ(popup.wcbUpjangCode->code(), QStringLiteral("1003"));
+    EXPECT_EQ(popup.rgrGrid->rowCount(), 8);
+    EXPECT_FALSE(popup.rgrGrid->isColumnVisible(2));
+    popup.rgrGrid->setCurrentRow(7);
+    popup.bbtOK->click();
+    EXPECT_EQ(QStringList({popup.GuestType, popup.GuestTypeName, popup.MarketSegment, popup.MarketSegmentSe,
+                           popup.RateType, popup.RsvGubun}),
+              QStringList({QStringLiteral("900"), QStringLiteral("COMP"), QStringLiteral("CRP"), QStringLiteral("COR"),
+                           QStringLiteral("COR"), QStringLiteral("03")}));
+}
+
+TEST_P(LookupPopupsTest, GuestTypePopupStaysUsableWhenItsPlacesCannotBeRead)
+{
+    db().exec(QStringLiteral("DROP TABLE DZ010MS"));
+    TfrmCAH012 popup;
+    popup.UpjangCode = QStringLiteral("1001");
+    popup.GuestType = QStringLiteral("100");
+    ASSERT_TRUE(showActive(&popup));
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error"))
+                    .at(0)
+                    .startsWith(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r")));
+    EXPECT_EQ(popup.rgrGrid->rowCount(), 0);
+    popup.bbtOK->click();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_TRUE(popup.GuestType.isEmpty()) << "OK without a row empties the results";
+}
+
+TEST_P(LookupPopupsTest, SmallCodePopupsListWhatIsInUse)
+{
+    TfrmCAH013 charges;
+    ASSERT_TRUE(showActive(&charges));
+    EXPECT_EQ(column(charges, 0),
+              QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("99")}));
+    TfrmCAH032 comps;
+    ASSERT_TRUE(showActive(&comps));
+    EXPECT_EQ(column(comps, 1), QStringList({QStringLiteral("객실무료"), QStringLiteral("조식무료")}));
+    EXPECT_FALSE(comps.wcbUpjangCode->isVisible());
+
+    // Dealers: valid ones only, by the name as typed.
+    TfrmCAH017 dealers;
+    ASSERT_TRUE(showActive(&dealers));
+    EXPECT_EQ(column(dealers, 0), QStringList({QStringLiteral("2300000100"), QStringLiteral("2300000200")}));
+    dealers.wedMember->setText(QStringLiteral("은하투어"));
+    dealers.bbtSearch->click();
+    EXPECT_EQ(column(dealers, 1), QStringList{QStringLiteral("은하투어")});
+    dealers.wedMember->setText(QStringLiteral("가온%"));
+    dealers.bbtSearch->click();
+    EXPECT_EQ(dealers.rgrGrid->rowCount(), 0);
+}
+
+TEST_P(LookupPopupsTest, EventPopupListsTheWholeGroupForABlankText)
+{
+    TfrmCAH011 popup;
+    ASSERT_TRUE(showActive(&popup));
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(column(popup, 0), QStringList{QStringLiteral("4100230000")});
+}
+
+TEST_P(LookupPopupsTest, CodePopupNeedsAHead)
+{
+    TfrmCZH002 popup;
+    ASSERT_TRUE(showActive(&popup));
+    EXPECT_TRUE(prompter.shown.empty()) << "no head: no search on show";
+    popup.bbtSearch->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("을(를) 정확히 입력하십시오.")});
+    EXPECT_FALSE(popup.cdsQuery->isActive());
+    popup.bbtOK->click();
+    EXPECT_TRUE(popup.Detail.isEmpty());
+}
+
+TEST_P(LookupPopupsTest, BaseSearchShowsEmptyResultsAndErrorsItsOwnWay)
+{
+    ProbePopup popup(false);
+    ASSERT_TRUE(showActive(&popup));
+    popup.sql = QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = 'none'");
+    popup.bbtSearch->click();
+    EXPECT_EQ(popup.statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
+    EXPECT_EQ(popup.rgrGrid->columnCount(), 2) << "a grid without columns shows every field";
+
+    popup.sql = QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BB010MS WHERE MEMBER_NO LIKE '0010010%' "
+                               "ORDER BY MEMBER_NO");
+    popup.bbtSearch->click();
+    EXPECT_TRUE(popup.statusMessage().isEmpty());
+    ASSERT_EQ(popup.rgrGrid->rowCount(), 2);
+    // The info panel follows the current row by hint, case ignored.
+    const QString second = popup.rgrGrid->text(1, 1);
+    popup.rgrGrid->setCurrentRow(1);
+    EXPECT_EQ(popup.wlbName->text(), second);
+
+    popup.sql = QStringLiteral("SELECT NO_SUCH_COLUMN FROM BB010MS");
+    popup.bbtSearch->click();
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(
+        prompter.texts(QStringLiteral("error")).at(0).startsWith(QStringLiteral("자료를 조회하지 못했습니다.\r\r")));
+    EXPECT_TRUE(popup.isVisible()) << "the popup stays open";
+    EXPECT_TRUE(popup.wlbName->text().isEmpty()) << "the info panel is emptied before a search";
+}
+
+TEST_P(LookupPopupsTest, F1InAnEditPressesItsLookupButtonWhenThereIsOne)
+{
+    for (const bool withButton : {true, false}) {
+        ProbePopup popup(withButton);
+        popup.sql = QStringLiteral("SELECT MEMBER_NO FROM BB010MS");
+        ASSERT_TRUE(showActive(&popup));
+        popup.wedMember->setFocus();
+        QTest::keyClick(popup.wedMember, Qt::Key_F1);
+        EXPECT_EQ(popup.memberPresses, withButton ? 1 : 0);
+        // A focused search edit is pale yellow, the window colour again when left.
+        EXPECT_EQ(framework::backgroundColor(popup.wedMember), framework::colors::EditFocus);
+        popup.rgrGrid->setFocus();
+        EXPECT_EQ(framework::backgroundColor(popup.wedMember), framework::colors::Window);
+        EXPECT_TRUE(popup.isVisible());
+        EXPECT_TRUE(prompter.shown.empty());
+    }
+}
+
+TEST_P(LookupPopupsTest, CloseCancelsAndClosesTheResult)
+{
+    TfrmCAH013 popup;
+    popup.ChargeGubun = QStringLiteral("20");
+    ASSERT_TRUE(showActive(&popup));
+    popup.bbtClose->click();
+    EXPECT_EQ(popup.result(), QDialog::Rejected);
+    EXPECT_FALSE(popup.cdsQuery->isActive());
+    EXPECT_EQ(popup.ChargeGubun, QStringLiteral("20"));
+}
+
+NUVE_DB_TEST(LookupPopupsTest);
+
+} // namespace

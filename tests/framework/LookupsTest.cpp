@@ -1,0 +1,538 @@
+#include "framework/Lookups.h"
+#include "common/Formats.h"
+#include "common/Member.h"
+#include "common/ZZD000.h"
+#include "framework/CAH006.h"
+#include "framework/CAH009.h"
+#include "framework/CAH010.h"
+#include "framework/CAH011.h"
+#include "framework/CAH012.h"
+#include "framework/CAH013.h"
+#include "framework/CAH017.h"
+#include "framework/CAH032.h"
+#include "framework/CZH002.h"
+#include "framework/CZH003.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QPushButton>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace
+{
+
+const QString Marker = QStringLiteral("SELECT 1 AS MARKER");
+
+// What one popup showed: its class, the grid's rows, and a field it was seeded with.
+struct Shown {
+    QString name;
+    int rows = -1;
+    QString seed;
+};
+
+class LookupsTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        today = db().serverToday();
+        // Two members of group "30" that are no cyber members, and a second group.
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_TO) "
+             "VALUES ('5000000200', '가온상사B', '5000000200', '30', '201', '20991231')");
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_TO) "
+             "VALUES ('5000000100', '가온상사A', '5000000100', '30', '201', '20991231')");
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_TO) "
+             "VALUES ('4000130000', 'Nuri단체', '4000130000', '40', '210', '20991231')");
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_TO) "
+             "VALUES ('4000140000', 'nuri동호회', '4000140000', '40', '210', '20991231')");
+        lookups::registerPopup(QStringLiteral("TfrmCCH003"), {});
+        lookups::registerPopup(QStringLiteral("TfrmCFH001"), {});
+    }
+
+    void TearDown() override
+    {
+        lookups::registerPopup(QStringLiteral("TfrmCCH003"), {});
+        lookups::registerPopup(QStringLiteral("TfrmCFH001"), {});
+        DbTest::TearDown();
+    }
+
+    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
+    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+    QString day(int offset)
+    {
+        QString d;
+        AddDaysToDate(today, offset, d);
+        return d;
+    }
+
+    // Shows the popup (which runs its own on-show search), records it, then
+    // confirms the given row (-1: cancel; -2: OK on whatever is current).
+    void answerPopup(int row, std::function<void(QDialog &)> fill = {})
+    {
+        prompter.onModal = [this, row, fill](QDialog &d) {
+            d.show();
+            Shown s;
+            s.name = d.objectName();
+            if (auto *p = dynamic_cast<TfrmCZH010 *>(&d)) s.rows = p->rgrGrid->rowCount();
+            if (auto *p = dynamic_cast<TfrmCZH003 *>(&d)) s.seed = p->ZipCode;
+            if (auto *p = dynamic_cast<TfrmCAH009 *>(&d)) s.seed = p->wedMember->text();
+            if (auto *p = dynamic_cast<TfrmCAH010 *>(&d)) s.seed = p->wedMember->text();
+            if (auto *p = dynamic_cast<TfrmCAH017 *>(&d)) s.seed = p->wedMember->text();
+            if (auto *p = dynamic_cast<TfrmCAH012 *>(&d)) s.seed = p->wcbUpjangCode->code() + u'/' + p->GuestType;
+            if (auto *p = dynamic_cast<TfrmCAH013 *>(&d)) s.seed = p->ChargeGubun;
+            if (auto *p = dynamic_cast<TfrmCAH006 *>(&d))
+                s.seed = p->wedMember->text() + u'/' + QString::number(p->searchKind()) + u'/' +
+                         QString::number(p->GuestClass);
+            shown.push_back(s);
+            if (fill) fill(d);
+            auto *p = dynamic_cast<TfrmCZH010 *>(&d);
+            if (row == -1) {
+                p->bbtClose->click();
+            } else {
+                if (row >= 0) p->rgrGrid->setCurrentRow(row);
+                p->bbtOK->click();
+            }
+            d.hide();
+            return d.result();
+        };
+    }
+
+    QString today;
+    ScriptedPrompter prompter;
+    std::vector<Shown> shown;
+};
+
+TEST_P(LookupsTest, ZipCodeTypedWithItsDashRunsNoQueryAndOpensNoPopup)
+{
+    answerPopup(0);
+    for (const char *typed : {"232-950", "23295", "", "2329501"}) {
+        frmZZD000->qryQuery.setSql(Marker);
+        QString zip = QString::fromLatin1(typed), address = QStringLiteral("stale");
+        LookupZipCode(zip, false, address);
+        EXPECT_EQ(zip, QString::fromLatin1(typed));
+        EXPECT_TRUE(address.isEmpty());
+        EXPECT_EQ(frmZZD000->qryQuery.sql(), Marker) << typed;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_P(LookupsTest, ZipCodeWithOneRowFillsAndWithSeveralAsksThePopupSeeded)
+{
+    answerPopup(1);
+    QString zip = QStringLiteral(" 232950 "), address;
+    LookupZipCode(zip, false, address);
+    EXPECT_EQ(zip, QStringLiteral("232950"));
+    EXPECT_EQ(address, QStringLiteral("강원도 평창군 대관령면"));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+
+    zip = QStringLiteral("121840");
+    LookupZipCode(zip, false, address);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCZH003"));
+    EXPECT_EQ(shown[0].seed, QStringLiteral("121840"));
+    EXPECT_EQ(shown[0].rows, 2);
+    EXPECT_EQ(zip, QStringLiteral("121840"));
+    EXPECT_EQ(address, QStringLiteral("서울특별시 마포구 은하동"));
+}
+
+TEST_P(LookupsTest, ZipCodePopupCopiesBackOnlyOnOk)
+{
+    answerPopup(-1);
+    QString zip = QStringLiteral("121840"), address;
+    LookupZipCode(zip, false, address);
+    // A cancel copies nothing back: the first row found stays.
+    EXPECT_EQ(zip, QStringLiteral("121840"));
+    EXPECT_EQ(address, QStringLiteral("서울특별시 마포구 누리동"));
+
+    // Forced without seeding: every zip code is listed.
+    answerPopup(0);
+    zip = QStringLiteral("999999");
+    LookupZipCode(zip, true, address);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].seed.isEmpty());
+    EXPECT_EQ(shown[1].rows, 7);
+    EXPECT_EQ(zip, QStringLiteral("121840"));
+    EXPECT_FALSE(address.isEmpty());
+}
+
+TEST_P(LookupsTest, GuestTypeOfOnePlace)
+{
+    QString type = QStringLiteral("100"), name, segment, segmentSe, rate, kind;
+    LookupGuestType(QStringLiteral("1001"), type, name, segment, segmentSe, rate, kind, false);
+    EXPECT_EQ(QStringList({type, name, segment, segmentSe, rate, kind}),
+              QStringList({QStringLiteral("100"), QStringLiteral("일반"), QStringLiteral("FIT"), QStringLiteral("IND"),
+                           QStringLiteral("BAR"), QStringLiteral("01")}));
+
+    // Blank place: nothing happens.
+    type = QStringLiteral("x");
+    name = QStringLiteral("kept");
+    LookupGuestType(QStringLiteral("  "), type, name, segment, segmentSe, rate, kind, true);
+    EXPECT_EQ(name, QStringLiteral("kept"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_P(LookupsTest, GuestTypeCancelledKeepsTheGuestTypeAndEmptiesTheOtherFive)
+{
+    answerPopup(-1);
+    QString type = QStringLiteral("100"), name = QStringLiteral("일반"), segment = QStringLiteral("FIT"),
+            segmentSe = QStringLiteral("IND"), rate = QStringLiteral("BAR"), kind = QStringLiteral("01");
+    LookupGuestType(QStringLiteral("1001"), type, name, segment, segmentSe, rate, kind, true);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].seed, QStringLiteral("1001/100"));
+    EXPECT_EQ(shown[0].rows, 1) << "the seeded guest type limits the list";
+    EXPECT_EQ(QStringList({type, name, segment, segmentSe, rate, kind}),
+              QStringList({QStringLiteral("100"), QString(), QString(), QString(), QString(), QString()}));
+}
+
+TEST_P(LookupsTest, GuestTypeWithSeveralRowsTakesThePopupsChoice)
+{
+    // 1004 does not show "101"; the popup lists the place's types by guest type.
+    answerPopup(1);
+    QString type, name, segment, segmentSe, rate, kind;
+    LookupGuestType(QStringLiteral("1002"), type, name, segment, segmentSe, rate, kind, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].seed, QStringLiteral("1002/"));
+    EXPECT_EQ(shown[0].rows, 8);
+    EXPECT_EQ(type, QStringLiteral("100"));
+    EXPECT_EQ(name, QStringLiteral("일반"));
+    EXPECT_EQ(kind, QStringLiteral("01"));
+}
+
+TEST_P(LookupsTest, GroupMemberOfGroup30TakesTheFirstRowWithoutPopup)
+{
+    answerPopup(0);
+    QString no, name;
+    LookupGroupMember(QStringLiteral("가온"), QStringLiteral("30"), no, name, false);
+    EXPECT_EQ(no, QStringLiteral("5000000100"));
+    EXPECT_EQ(name, QStringLiteral("가온상사A"));
+    // Forced: group "30" has no popup at all.
+    no = QStringLiteral("kept");
+    LookupGroupMember(QStringLiteral("가온"), QStringLiteral("30"), no, name, true);
+    EXPECT_EQ(no, QStringLiteral("kept"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_P(LookupsTest, GroupMemberOfGroups40And41UsesTheirPopups)
+{
+    // One hit: no popup; the name matches in upper case.
+    answerPopup(1);
+    QString no, name;
+    LookupGroupMember(QStringLiteral("단체"), QStringLiteral("40"), no, name, false);
+    EXPECT_EQ(no, QStringLiteral("4000130000"));
+    EXPECT_TRUE(shown.empty());
+
+    // Several numbers: the group popup, seeded, searching at once.
+    LookupGroupMember(QStringLiteral("40001"), QStringLiteral("40"), no, name, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH010"));
+    EXPECT_EQ(shown[0].seed, QStringLiteral("40001"));
+    EXPECT_EQ(shown[0].rows, 3);
+    EXPECT_EQ(no, QStringLiteral("4000130000"));
+    EXPECT_EQ(name, QStringLiteral("Nuri단체"));
+
+    // Events, forced with a blank text: the whole group; a cancel empties both.
+    answerPopup(-1);
+    LookupGroupMember(QString(), QStringLiteral("41"), no, name, true);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].name, QStringLiteral("frmCAH011"));
+    EXPECT_EQ(shown[1].rows, 1);
+    EXPECT_TRUE(no.isEmpty());
+    EXPECT_TRUE(name.isEmpty());
+}
+
+TEST_P(LookupsTest, ValidMemberSkipsExpiredDealersAndOnlyDealersHaveAPopup)
+{
+    answerPopup(-1);
+    QString no, name;
+    LookupValidMember(QStringLiteral("가온"), QStringLiteral("23"), no, name, false);
+    EXPECT_TRUE(no.isEmpty()) << "the only match has expired";
+    LookupValidMember(QStringLiteral("은하"), QStringLiteral("23"), no, name, false);
+    EXPECT_EQ(no, QStringLiteral("2300000200"));
+    EXPECT_EQ(name, QStringLiteral("은하투어"));
+    EXPECT_TRUE(shown.empty());
+
+    LookupValidMember(QStringLiteral("23000"), QStringLiteral("23"), no, name, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH017"));
+    EXPECT_EQ(shown[0].seed, QStringLiteral("23000"));
+    EXPECT_TRUE(no.isEmpty()) << "a cancelled popup empties the outputs";
+}
+
+TEST_P(LookupsTest, MemberByNumberNameAndCyberMember)
+{
+    answerPopup(0);
+    QString no, name, mainNo, mainName;
+    LookupMember(QStringLiteral("0010010001"), no, name, mainNo, mainName, false);
+    EXPECT_EQ(no, QStringLiteral("0010010001"));
+    EXPECT_EQ(mainNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(mainName, scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010000'")));
+    EXPECT_EQ(name, scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010001'")));
+
+    // A valid cyber member is found by number; its main name is its own.
+    LookupMember(QStringLiteral("3000004512"), no, name, mainNo, mainName, false);
+    EXPECT_EQ(no, QStringLiteral("3000004512"));
+    EXPECT_EQ(mainName, name);
+    EXPECT_TRUE(shown.empty());
+
+    // A quote in a name is a value of the bound pattern.
+    LookupMember(QStringLiteral("O'Neil"), no, name, mainNo, mainName, false);
+    EXPECT_TRUE(no.isEmpty());
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // A number prefix with several members: the popup, seeded, searching at once.
+    LookupMember(QStringLiteral("00100100"), no, name, mainNo, mainName, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH009"));
+    EXPECT_EQ(shown[0].seed, QStringLiteral("00100100"));
+    EXPECT_EQ(shown[0].rows, 2);
+    EXPECT_EQ(no, QStringLiteral("0010010000"));
+    EXPECT_EQ(mainNo, QStringLiteral("0010010000"));
+}
+
+TEST_P(LookupsTest, MemberOrRsvKind0ByNumberFillsTheMemberWithoutItsPassword)
+{
+    TMemberClass m;
+    LookupMemberOrRsv(QStringLiteral("0010010000"), m, 0, 4, false);
+    EXPECT_EQ(m.MemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.MemberCode, QStringLiteral("01"));
+    EXPECT_EQ(m.SaleinlotCnt, QStringLiteral("01"));
+    EXPECT_EQ(m.RoomNo, QStringLiteral("01201"));
+    EXPECT_EQ(m.GuestIdNo, QStringLiteral("600101-1000000"));
+    EXPECT_EQ(m.GuestTelNo, QStringLiteral("02-500-3000"));
+    EXPECT_EQ(m.MobileNo, QStringLiteral("010-5000-1000"));
+    EXPECT_EQ(m.MainMemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.ChargeGubun, QStringLiteral("10"));
+    EXPECT_EQ(m.DisplayUpjang, QString());
+    EXPECT_TRUE(m.RsvNo.isEmpty());
+    EXPECT_FALSE(scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '0010010000'")).isEmpty());
+    EXPECT_TRUE(m.PasswordNo.isEmpty()) << "the password never leaves the server";
+
+    // Golf members are shown on the golf place; eight digits are searched as typed.
+    LookupMemberOrRsv(QStringLiteral("0120010000"), m, 0, 4, false);
+    EXPECT_EQ(m.DisplayUpjang, QStringLiteral("2001"));
+    LookupMemberOrRsv(QStringLiteral("01200100"), m, 0, 4, false);
+    EXPECT_TRUE(m.MemberNo.isEmpty());
+    EXPECT_TRUE(m.DisplayUpjang.isEmpty());
+}
+
+TEST_P(LookupsTest, MemberOrRsvOpensTheMemberPopupSeededAndCopiesItWhateverTheResult)
+{
+    // A member name runs no query: the popup always opens; cancelled, every output is empty.
+    answerPopup(-1);
+    TMemberClass m;
+    m.MemberNo = QStringLiteral("stale");
+    frmZZD000->qryQuery.setSql(Marker);
+    LookupMemberOrRsv(QStringLiteral("한가온"), m, 0, 2, false);
+    EXPECT_EQ(frmZZD000->qryQuery.sql(), Marker);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH006"));
+    EXPECT_EQ(shown[0].seed, QStringLiteral("한가온/0/2"));
+    EXPECT_TRUE(m.MemberNo.isEmpty());
+
+    // An exclusive room usually answers with several members: the choice comes back.
+    answerPopup(1);
+    LookupMemberOrRsv(QStringLiteral("1201"), m, 2, 4, false);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].seed, QStringLiteral("1201/2/4"));
+    EXPECT_EQ(shown[1].rows, 2);
+    EXPECT_EQ(m.MemberNo, QStringLiteral("0010010001"));
+    EXPECT_EQ(m.MainMemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.RoomNo, QStringLiteral("01201"));
+    EXPECT_TRUE(m.PasswordNo.isEmpty());
+}
+
+TEST_P(LookupsTest, MemberOrRsvKind1FindsRecentReservationsByNumberOrGuestName)
+{
+    exec(QStringLiteral(
+             "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+             "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, CHECKIN_YN) "
+             "VALUES ('9900000101', 'R', '0010010000', '101', '1002', 'G', '%1', 2, '%2', 1, '한가온', "
+             "'033-111-2222', '010-1111-2222', 'N')")
+             .arg(day(10), day(12)));
+    exec(QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, GUEST_TYPE, COME_DATE, COME_TIME, COURSE_CODE, "
+                        "GUEST_NAME) VALUES ('9900000202', 'RR', '201', '%1', '0730', 'IC', '한가람')")
+             .arg(day(5)));
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                        "ROOM_CNT, GUEST_NAME) VALUES ('9900000303', 'R', '1001', '%1', 1, '%2', 1, '한옛날')")
+             .arg(day(-120), day(-119)));
+
+    TMemberClass m;
+    LookupMemberOrRsv(QStringLiteral("101"), m, 1, 4, false);
+    EXPECT_EQ(m.RsvNo, QStringLiteral("9900000101"));
+    EXPECT_EQ(m.GuestName, QStringLiteral("한가온"));
+    EXPECT_EQ(m.MemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.GuestType, QStringLiteral("100")) << "the member's own guest type";
+    EXPECT_EQ(m.GuestTelNo, QStringLiteral("033-111-2222"));
+    EXPECT_EQ(m.DisplayUpjang, QStringLiteral("1002"));
+
+    // A golf reservation without a member gets the defaults.
+    LookupMemberOrRsv(QStringLiteral("00000202"), m, 1, 4, false);
+    EXPECT_EQ(m.RsvNo, QStringLiteral("9900000202"));
+    EXPECT_EQ(m.MemberCode, QStringLiteral("99"));
+    EXPECT_EQ(m.ChargeGubun, QStringLiteral("99"));
+    EXPECT_EQ(m.RateGubun, QStringLiteral("00"));
+    EXPECT_EQ(m.DisplayUpjang, QStringLiteral("2001"));
+
+    // Too old to be listed.
+    LookupMemberOrRsv(QStringLiteral("303"), m, 1, 4, false);
+    EXPECT_TRUE(m.RsvNo.isEmpty());
+    LookupMemberOrRsv(QStringLiteral("한옛"), m, 1, 4, false);
+    EXPECT_TRUE(m.GuestName.isEmpty());
+
+    // Two guests by name: the popup, searching the reservations at once.
+    answerPopup(-1);
+    LookupMemberOrRsv(QStringLiteral("한가"), m, 1, 4, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].seed, QStringLiteral("한가/1/4"));
+    EXPECT_EQ(shown[0].rows, 2);
+    EXPECT_TRUE(m.RsvNo.isEmpty()) << "a cancelled popup leaves every output empty";
+}
+
+TEST_P(LookupsTest, CompTypeAndGolfChargeKind)
+{
+    answerPopup(1);
+    QString comp, compName;
+    LookupCompType(QStringLiteral("1001"), comp, compName, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH032"));
+    EXPECT_EQ(shown[0].rows, 2) << "only the kinds in use";
+    EXPECT_EQ(comp, QStringLiteral("02"));
+    EXPECT_EQ(compName, QStringLiteral("조식무료"));
+    comp = QStringLiteral("01");
+    LookupCompType(QStringLiteral("1001"), comp, compName, false);
+    EXPECT_EQ(compName, QStringLiteral("객실무료"));
+    EXPECT_EQ(shown.size(), 1u);
+
+    QString charge, chargeName;
+    LookupGolfChargeKind(QStringLiteral("30"), charge, chargeName, false);
+    EXPECT_EQ(charge, QStringLiteral("30"));
+    EXPECT_EQ(chargeName, QStringLiteral("주중회원"));
+    EXPECT_EQ(shown.size(), 1u);
+
+    // Forced and cancelled: the seeded code comes back, the name is emptied.
+    answerPopup(-1);
+    LookupGolfChargeKind(QStringLiteral("30"), charge, chargeName, true);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].seed, QStringLiteral("30"));
+    EXPECT_EQ(shown[1].rows, 4);
+    EXPECT_EQ(charge, QStringLiteral("30"));
+    EXPECT_TRUE(chargeName.isEmpty());
+}
+
+TEST_P(LookupsTest, WeekendRoundNeedsDigitsAndUsesTheRegisteredPopup)
+{
+    db().exec(QStringLiteral("CREATE TABLE CC040MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50), "
+                             "ASSIGN_BGN_DATE VARCHAR(8), ASSIGN_END_DATE VARCHAR(8), CALC_BGN_DATE VARCHAR(8), "
+                             "CALC_END_DATE VARCHAR(8), CALC_YN VARCHAR(1), REMARKS VARCHAR(200))"));
+    exec("INSERT INTO CC040MS VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y', NULL)");
+
+    QString round = QStringLiteral("abc"), name = QStringLiteral("stale"), ab, ae, cb, ce, yn;
+    frmZZD000->qryQuery.setSql(Marker);
+    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, false);
+    EXPECT_EQ(round, QStringLiteral("abc"));
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_EQ(frmZZD000->qryQuery.sql(), Marker);
+
+    round = QStringLiteral("7");
+    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, false);
+    EXPECT_EQ(QStringList({round, name, ab, ae, cb, ce, yn}),
+              QStringList({QStringLiteral("7"), QStringLiteral("7월 주말"), QStringLiteral("20300701"),
+                           QStringLiteral("20300731"), QStringLiteral("20300601"), QStringLiteral("20300615"),
+                           QStringLiteral("Y")}));
+
+    // Forced without a registered popup: nothing opens, the outputs stay emptied.
+    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, true);
+    EXPECT_EQ(round, QStringLiteral("7"));
+    EXPECT_TRUE(name.isEmpty());
+
+    lookups::registerPopup(QStringLiteral("TfrmCCH003"), [](const lookups::Fields &seed, lookups::Fields &results) {
+        results[QStringLiteral("LotCnt")] = seed.value(QStringLiteral("wedLotCnt")) + QStringLiteral("0");
+        results[QStringLiteral("LotName")] = QStringLiteral("고른 회차");
+    });
+    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, true);
+    EXPECT_EQ(round, QStringLiteral("70"));
+    EXPECT_EQ(name, QStringLiteral("고른 회차"));
+    EXPECT_TRUE(yn.isEmpty());
+}
+
+TEST_P(LookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
+{
+    db().exec(QStringLiteral("CREATE TABLE CF001VE (LOT_CNT VARCHAR(4), LOT_CNT_NAME VARCHAR(50), "
+                             "STATUS_CODE VARCHAR(2), STATUS_CODE_NAME VARCHAR(20), ACCEPT_DATE_FROM VARCHAR(8), "
+                             "ACCEPT_DATE_TO VARCHAR(8), CHECK_DATE_FROM VARCHAR(8), CHECK_DATE_TO VARCHAR(8), "
+                             "LIMIT_NIGHTS VARCHAR(2), WISH_CNT VARCHAR(2), PUBLISH_DATE VARCHAR(8), "
+                             "SAME_CODE1 VARCHAR(2), SAME_CODE_NAME1 VARCHAR(20), SAME_CODE2 VARCHAR(2), "
+                             "SAME_CODE_NAME2 VARCHAR(20), SAME_CODE3 VARCHAR(2), SAME_CODE_NAME3 VARCHAR(20))"));
+    exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0011', '여름 추첨', '10', '3')");
+    QStringList out(17);
+    auto lookup = [&](bool force) {
+        LookupLotRound(out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8], out[9], out[10], out[11],
+                       out[12], out[13], out[14], out[15], out[16], force);
+    };
+    lookup(false);
+    EXPECT_EQ(out[0], QStringLiteral("0011"));
+    EXPECT_EQ(out[1], QStringLiteral("여름 추첨"));
+    EXPECT_EQ(out[9], QStringLiteral("3"));
+    EXPECT_TRUE(out[4].isEmpty());
+
+    // A row that cannot be read empties every output.
+    db().exec(QStringLiteral("ALTER TABLE CF001VE DROP COLUMN SAME_CODE_NAME3"));
+    out[0].clear();
+    lookup(false);
+    EXPECT_TRUE(out[0].isEmpty());
+    EXPECT_TRUE(out[1].isEmpty());
+
+    exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0012', '겨울 추첨', '10', '2')");
+    lookups::Fields seed;
+    lookups::registerPopup(QStringLiteral("TfrmCFH001"), [&](const lookups::Fields &s, lookups::Fields &results) {
+        seed = s;
+        results[QStringLiteral("LotCntName")] = QStringLiteral("골랐음");
+    });
+    out[0].clear();
+    lookup(false);
+    EXPECT_TRUE(seed.contains(QStringLiteral("wedLotCnt")));
+    EXPECT_TRUE(out[0].isEmpty());
+    EXPECT_EQ(out[1], QStringLiteral("골랐음"));
+}
+
+TEST_P(LookupsTest, SelectCodeFiltersByBoundItemsAndReturnsTheChoice)
+{
+    answerPopup(0, [](QDialog &d) {
+        auto &p = dynamic_cast<TfrmCZH002 &>(d);
+        EXPECT_EQ(p.wlbHeadName->text(), QStringLiteral("무료구분"));
+        EXPECT_FALSE(frmZZD000->qryQuery.isActive()) << "the head's name query is closed";
+    });
+    QString detail = QStringLiteral("kept"), name;
+    EXPECT_TRUE(SelectCode(QStringLiteral("DA013"), detail, name, {QString(), QString(), QStringLiteral("Y")}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rows, 2);
+    EXPECT_EQ(detail, QStringLiteral("01"));
+    EXPECT_EQ(name, QStringLiteral("객실무료"));
+
+    // A filter value is bound: a quote in it finds nothing and breaks nothing.
+    answerPopup(-1);
+    EXPECT_FALSE(SelectCode(QStringLiteral("DA013"), detail, name, {QStringLiteral("Y' OR 'a'='a")}));
+    EXPECT_EQ(shown[1].rows, 0);
+    EXPECT_EQ(detail, QStringLiteral("01"));
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
+}
+
+NUVE_DB_TEST(LookupsTest);
+
+} // namespace
