@@ -314,6 +314,25 @@ void LookupMemberOrRsv(const QString &search, TMemberClass &m, int kind, int gue
                       kind, guestClass, force);
 }
 
+QString MemberSearchStatement(bool byNumber)
+{
+    // The search condition sits in both halves so each can use its index.
+    return QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
+                          "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS,\n"
+                          "       MEMBER_GROUP_CODE\n"
+                          "  FROM CA007VE\n"
+                          " WHERE %1\n"
+                          "UNION ALL\n"
+                          "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, MEMBER_NAME,\n"
+                          "       CANCEL_DATE, GUEST_TYPE, ' ', ' ', MEMBER_GROUP_CODE\n"
+                          "  FROM BB010MS\n"
+                          " WHERE MEMBER_NO LIKE '30%'\n"
+                          "   AND USE_DATE_TO >= :TODAY\n"
+                          "   AND %1\n"
+                          " ORDER BY MEMBER_NO")
+        .arg(byNumber ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER"));
+}
+
 void LookupMember(const QString &search, QString &memberNo, QString &memberName, QString &mainMemberNo,
                   QString &mainMemberName, bool force)
 {
@@ -327,26 +346,8 @@ void LookupMember(const QString &search, QString &memberNo, QString &memberName,
         if (text.isEmpty()) return;
         const int rows = runShared(
             [&](db::Query &q) {
-                q.setSql(QStringLiteral(
-                    "SELECT * FROM (\n"
-                    "  SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
-                    "         CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS,\n"
-                    "         MEMBER_GROUP_CODE\n"
-                    "    FROM CA007VE\n"
-                    "  UNION ALL\n"
-                    "  SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, MEMBER_NAME,\n"
-                    "         CANCEL_DATE, GUEST_TYPE, ' ', ' ', MEMBER_GROUP_CODE\n"
-                    "    FROM BB010MS\n"
-                    "   WHERE MEMBER_NO LIKE '30%'\n"
-                    "     AND USE_DATE_TO >= :TODAY) M"));
-                if (IsDigitString(text)) {
-                    q.addLine(QStringLiteral(" WHERE MEMBER_NO LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), DigitsLikePattern(text));
-                } else {
-                    q.addLine(QStringLiteral(" WHERE MEMBER_NAME LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), LikePattern(text));
-                }
-                q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+                q.setSql(MemberSearchStatement(IsDigitString(text)));
+                q.setParam(QStringLiteral("MEMBER"), IsDigitString(text) ? DigitsLikePattern(text) : LikePattern(text));
                 q.setParam(QStringLiteral("TODAY"), serverToday());
             },
             outputs);

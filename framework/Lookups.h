@@ -41,6 +41,8 @@ void LookupMemberOrRsv(const QString &search, QString &rsvNo, QString &guestName
 // The same into the first nineteen fields of a member record.
 void LookupMemberOrRsv(const QString &search, TMemberClass &member, int kind, int guestClass, bool force);
 
+// The statement LookupMember runs (":MEMBER" the pattern, ":TODAY" yyyymmdd).
+QString MemberSearchStatement(bool byNumber);
 void LookupMember(const QString &search, QString &memberNo, QString &memberName, QString &mainMemberNo,
                   QString &mainMemberName, bool force);
 // Groups "40" and "41" have popups; any other group takes the first row.

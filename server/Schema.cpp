@@ -104,15 +104,25 @@ void ensureSchema(db::Database &db)
     record.setParam(QStringLiteral("AT"), db.serverNow());
     record.execSql();
     tx.commit();
+    db.clearStatementCache(); // tables changed under any statement kept for reuse
 }
 
 QStringList seedNames()
 {
-    QStringList names;
+    // Sets that build on others come after them; any other set follows by name.
+    static const QStringList ordered = {QStringLiteral("framework"), QStringLiteral("members"),
+                                        QStringLiteral("calendar"), QStringLiteral("lookups")};
+    QStringList available;
     for (const QString &file : QDir(QStringLiteral(":/server/seed")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        names << file.chopped(4);
-    names << seeds::generatedNames();
-    names.removeDuplicates();
+        available << file.chopped(4);
+    available << seeds::generatedNames();
+    available.removeDuplicates();
+    available.sort();
+    QStringList names;
+    for (const QString &name : ordered)
+        if (available.contains(name)) names << name;
+    for (const QString &name : available)
+        if (!names.contains(name)) names << name;
     return names;
 }
 

@@ -102,7 +102,31 @@ void Database::setSettings(const ConnectionSettings &settings)
 
 QSqlDatabase Database::sql() const
 {
+    settleStream();
     return QSqlDatabase::database(m_name, false);
+}
+
+void Database::setStreamSettler(const void *owner, std::function<void()> settle)
+{
+    settleStream();
+    m_streamOwner = owner;
+    m_settle = std::move(settle);
+}
+
+void Database::dropStreamSettler(const void *owner)
+{
+    if (m_streamOwner != owner) return;
+    m_streamOwner = nullptr;
+    m_settle = nullptr;
+}
+
+void Database::settleStream() const
+{
+    if (!m_settle) return;
+    const std::function<void()> settle = std::move(m_settle);
+    m_settle = nullptr;
+    const_cast<Database *>(this)->m_streamOwner = nullptr;
+    settle();
 }
 
 bool Database::isOpen() const
@@ -113,6 +137,7 @@ bool Database::isOpen() const
 void Database::open()
 {
     if (isOpen()) return;
+    clearStatementCache();
     if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase sqlDb = QSqlDatabase::addDatabase(m_settings.driver, m_name);
     if (!sqlDb.isValid())
@@ -156,6 +181,8 @@ void Database::open()
 
 void Database::close()
 {
+    clearStatementCache();
+    m_clockAge.invalidate();
     if (!QSqlDatabase::contains(m_name)) return;
     {
         QSqlDatabase sqlDb = sql();
@@ -166,6 +193,11 @@ void Database::close()
 
 void Database::exec(const QString &statement)
 {
+    // A changed table may no longer fit a kept statement (PostgreSQL refuses
+    // a cached plan whose result changed): start afresh after DDL.
+    const QString head = statement.trimmed().left(6).toUpper();
+    if (head == QLatin1String("CREATE") || head == QLatin1String("ALTER ") || head.startsWith(QLatin1String("DROP")))
+        clearStatementCache();
     QSqlQuery q(sql());
     if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement);
 }
@@ -201,12 +233,51 @@ QString Database::serverToday()
 
 QString Database::serverNow()
 {
-    QSqlQuery q(sql());
-    const QString statement = engine() == Engine::Sqlite
-        ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')")
-        : QStringLiteral("SELECT to_char(LOCALTIMESTAMP, 'YYYY-MM-DD HH24:MI:SS')");
-    if (!q.exec(statement) || !q.next()) throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
-    return q.value(0).toString();
+    // Asking the server on every save or lookup costs a round trip; its clock
+    // runs with ours, so the offset is enough, read again every few minutes.
+    if (!m_clockAge.isValid() || m_clockAge.elapsed() > 5 * 60 * 1000) {
+        QSqlQuery q(sql());
+        const QString statement = engine() == Engine::Sqlite
+            ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
+            : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+        if (!q.exec(statement) || !q.next()) throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
+        const QDateTime server = QDateTime::fromString(q.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (!server.isValid()) throw DbError(QStringLiteral("Unreadable server clock: ") + q.value(0).toString());
+        m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(server);
+        m_clockAge.start();
+    }
+    return QDateTime::currentDateTime().addMSecs(m_clockOffsetMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QSqlQuery Database::takeStatement(const QString &text, bool &prepared)
+{
+    settleStream();
+    auto it = m_statements.find(text);
+    if (it != m_statements.end() && !it->empty()) {
+        QSqlQuery statement = std::move(it->back());
+        it->pop_back();
+        --m_statementCount;
+        prepared = true;
+        return statement;
+    }
+    prepared = false;
+    QSqlQuery statement(sql());
+    statement.setForwardOnly(true);
+    return statement;
+}
+
+void Database::giveBackStatement(const QString &text, QSqlQuery &&statement)
+{
+    statement.finish();
+    if (m_statementCount >= 128) clearStatementCache(); // a crude bound: statements are few and fixed
+    m_statements[text].push_back(std::move(statement));
+    ++m_statementCount;
+}
+
+void Database::clearStatementCache()
+{
+    m_statements.clear();
+    m_statementCount = 0;
 }
 
 void Database::setOpenHook(std::function<void(Database &)> hook)

@@ -2,12 +2,16 @@
 
 #include "platform/db/DbError.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 namespace db {
 
@@ -63,6 +67,21 @@ public:
 
     QSqlDatabase sql() const;
 
+    // Prepared statements kept for reuse, by statement text: preparing (and
+    // on PostgreSQL planning) a lookup's statement costs more than running it.
+    // A statement handed out is the caller's until it gives it back finished.
+    QSqlQuery takeStatement(const QString &text, bool &prepared);
+    void giveBackStatement(const QString &text, QSqlQuery &&statement);
+    void clearStatementCache();
+
+    // PostgreSQL's driver streams a forward-only result and cannot run
+    // anything else on the connection until it is read to the end. A query
+    // that streams registers how to read its rest into memory; whatever runs
+    // next on the connection first has that done.
+    void setStreamSettler(const void *owner, std::function<void()> settle);
+    void dropStreamSettler(const void *owner);
+    void settleStream() const;
+
     // Called after every successful open (functions, schema checks).
     static void setOpenHook(std::function<void(Database &)> hook);
 
@@ -70,6 +89,13 @@ private:
     QString m_name;
     ConnectionSettings m_settings;
     bool m_inTransaction = false;
+    QHash<QString, std::vector<QSqlQuery>> m_statements;
+    const void *m_streamOwner = nullptr;
+    mutable std::function<void()> m_settle;
+    int m_statementCount = 0;
+    // The server's clock as an offset from ours, checked now and then.
+    qint64 m_clockOffsetMs = 0;
+    QElapsedTimer m_clockAge;
 };
 
 // A server function written once in C++; registered on every SQLite connection

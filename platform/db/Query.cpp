@@ -28,16 +28,51 @@ Query::Query(Database &db, const QString &sql) : m_db(&db)
     setSql(sql);
 }
 
+Query::~Query()
+{
+    stopStreaming();
+}
+
+void Query::stopStreaming()
+{
+    if (!m_streaming) return;
+    m_streaming = false;
+    m_db->dropStreamSettler(this);
+}
+
+void Query::readRestIntoMemory()
+{
+    m_streaming = false; // the connection already forgot us
+    m_buffer.clear();
+    const int columns = m_fieldNames.size();
+    for (bool on = m_onRow; on; on = m_query.next()) {
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i) row[i] = m_query.value(i);
+        m_buffer.push_back(std::move(row));
+    }
+    m_bufferPos = 0;
+    m_buffered = true;
+    m_onRow = !m_buffer.empty();
+    m_query.finish();
+}
+
 void Query::setDatabase(Database &db)
 {
     close();
     m_db = &db;
 }
 
+const ParsedSql &Query::parsed() const
+{
+    if (!m_parsed) m_parsed = &parseSql(m_sql);
+    return *m_parsed;
+}
+
 void Query::setSql(const QString &sql)
 {
     close();
     m_sql = sql;
+    m_parsed = nullptr;
 }
 
 void Query::addLine(const QString &line)
@@ -45,22 +80,23 @@ void Query::addLine(const QString &line)
     close();
     if (!m_sql.isEmpty()) m_sql += u'\n';
     m_sql += line;
+    m_parsed = nullptr;
 }
 
 QStringList Query::paramNames() const
 {
-    return parseSql(m_sql).names;
+    return parsed().names;
 }
 
 bool Query::hasParam(const QString &name) const
 {
-    return parseSql(m_sql).names.contains(name.toUpper());
+    return parsed().names.contains(name.toUpper());
 }
 
 void Query::setParam(const QString &name, const QVariant &value)
 {
     const QString key = name.toUpper();
-    if (!parseSql(m_sql).names.contains(key))
+    if (!parsed().names.contains(key))
         throw DbError(QStringLiteral("Parameter '%1' not found").arg(name), m_sql);
     m_values.insert(key, value);
 }
@@ -74,24 +110,30 @@ void Query::bindAndRun(bool rows)
 {
     close();
     if (!m_db->isOpen()) m_db->open();
-    const ParsedSql &parsed = parseSql(m_sql);
-    m_query = QSqlQuery(m_db->sql());
-    m_query.setForwardOnly(true);
+    const ParsedSql &parsed = this->parsed();
     const bool numbered = m_db->engine() == Engine::Postgres;
-    if (!m_query.prepare(numbered ? parsed.numberedText : parsed.text))
-        throw DbError(m_query.lastError().databaseText().isEmpty() ? m_query.lastError().text()
-                                                                   : m_query.lastError().databaseText(),
-                      m_sql, m_query.lastError().nativeErrorCode());
-    for (const QString &name : numbered ? parsed.names : parsed.occurrences) {
-        const auto it = m_values.constFind(name);
-        m_query.addBindValue(it == m_values.constEnd() ? QVariant() : *it);
+    const QString &text = numbered ? parsed.numberedText : parsed.text;
+    bool prepared = false;
+    m_query = m_db->takeStatement(text, prepared);
+    if (!prepared && !m_query.prepare(text)) {
+        const QSqlError error = m_query.lastError();
+        m_query = QSqlQuery();
+        throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), m_sql,
+                      error.nativeErrorCode());
+    }
+    // By position, so a reused statement's earlier values are replaced.
+    const QStringList &order = numbered ? parsed.names : parsed.occurrences;
+    for (int i = 0; i < order.size(); ++i) {
+        const auto it = m_values.constFind(order[i]);
+        m_query.bindValue(i, it == m_values.constEnd() ? QVariant() : *it);
     }
     if (!m_query.exec()) {
         const QSqlError error = m_query.lastError();
-        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-        m_query = QSqlQuery();
-        throw DbError(text, m_sql, error.nativeErrorCode());
+        const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        m_query = QSqlQuery(); // a statement that failed is not reused
+        throw DbError(message, m_sql, error.nativeErrorCode());
     }
+    m_preparedText = text;
     if (!rows) return;
     const QSqlRecord record = m_query.record();
     m_fieldNames.clear();
@@ -105,6 +147,10 @@ void Query::bindAndRun(bool rows)
     m_active = true;
     m_onRow = m_query.next();
     m_hadRows = m_onRow;
+    if (m_onRow && m_db->engine() == Engine::Postgres) {
+        m_streaming = true;
+        m_db->setStreamSettler(this, [this] { readRestIntoMemory(); });
+    }
 }
 
 void Query::open()
@@ -116,13 +162,20 @@ int Query::execSql()
 {
     bindAndRun(false);
     const int affected = m_query.numRowsAffected();
-    m_query.finish();
+    close();
     return affected;
 }
 
 void Query::close()
 {
-    if (m_query.isActive()) m_query.finish();
+    stopStreaming();
+    m_buffer.clear();
+    m_buffered = false;
+    if (!m_preparedText.isEmpty()) {
+        if (m_db->isOpen()) m_db->giveBackStatement(m_preparedText, std::move(m_query));
+        m_query = QSqlQuery();
+        m_preparedText.clear();
+    }
     m_active = false;
     m_onRow = false;
     m_hadRows = false;
@@ -130,7 +183,13 @@ void Query::close()
 
 void Query::next()
 {
-    if (m_onRow) m_onRow = m_query.next();
+    if (!m_onRow) return;
+    if (m_buffered) {
+        m_onRow = ++m_bufferPos < m_buffer.size();
+        return;
+    }
+    m_onRow = m_query.next();
+    if (!m_onRow) stopStreaming();
 }
 
 int Query::fieldIndex(const QString &name) const
@@ -150,7 +209,7 @@ int Query::fieldIndex(const QString &name) const
 QVariant Query::value(int index) const
 {
     if (!m_onRow || index < 0 || index >= m_fieldNames.size()) return QVariant();
-    return m_query.value(index);
+    return m_buffered ? m_buffer[m_bufferPos][index] : m_query.value(index);
 }
 
 QVariant Query::value(const QString &name) const

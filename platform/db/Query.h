@@ -19,6 +19,10 @@ class Query {
 public:
     explicit Query(Database &db);
     Query(Database &db, const QString &sql);
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+    Query(Query &&) = delete;
 
     Database &database() const { return *m_db; }
     void setDatabase(Database &db);
@@ -61,11 +65,16 @@ public:
 
 private:
     void bindAndRun(bool rows);
+    void readRestIntoMemory();
+    void stopStreaming();
 
+    const struct ParsedSql &parsed() const; // parsed once per text
     Database *m_db;
     QString m_sql;
+    mutable const struct ParsedSql *m_parsed = nullptr;
     QHash<QString, QVariant> m_values;
     QSqlQuery m_query;
+    QString m_preparedText; // the text m_query was prepared with, while it is ours
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
     // Names usually arrive as the same literal row after row: remember them by
@@ -76,6 +85,11 @@ private:
         int index;
     };
     mutable std::vector<NameHit> m_nameHits;
+    // Rows read ahead when another statement needed the connection.
+    std::vector<QVector<QVariant>> m_buffer;
+    size_t m_bufferPos = 0;
+    bool m_buffered = false;
+    bool m_streaming = false;
     bool m_active = false;
     bool m_onRow = false;
     bool m_hadRows = false;

@@ -124,3 +124,12 @@ TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE IN ('MINE', 'HALF')")),
               QStringLiteral("1"));
 }
+
+TEST(SeedSets, DependentSetsComeAfterTheirBases)
+{
+    const QStringList names = server::seedNames();
+    for (const char *set : {"framework", "members", "calendar", "lookups"}) ASSERT_TRUE(names.contains(set)) << set;
+    EXPECT_EQ(names.indexOf("framework"), 0);
+    EXPECT_LT(names.indexOf("members"), names.indexOf("lookups"));
+    EXPECT_LT(names.indexOf("calendar"), names.indexOf("lookups"));
+}

@@ -90,3 +90,44 @@ TEST_P(DatabaseTest, ServerClockIsTextInTheAgreedForms)
     EXPECT_TRUE(QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd")).isValid());
     EXPECT_TRUE(QDateTime::fromString(db().serverNow(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
 }
+
+// Statements are kept for reuse: a reused one takes fresh values, and two
+// open at once with the same text do not share a cursor.
+TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
+{
+    const QString sql = QStringLiteral("SELECT EMP_NO FROM ZA010MS WHERE EMP_NO >= :FROM_NO ORDER BY EMP_NO");
+    const auto first = [&](const QString &from) {
+        db::Query q(db(), sql);
+        q.setParam(QStringLiteral("FROM_NO"), from);
+        q.open();
+        const QString value = q.asString(QStringLiteral("EMP_NO"));
+        q.close();
+        return value;
+    };
+    EXPECT_EQ(first(QStringLiteral("M")), QStringLiteral("M3001"));
+    EXPECT_EQ(first(QStringLiteral("R")), QStringLiteral("R1001"));
+    EXPECT_EQ(first(QStringLiteral("Z")), QString());
+
+    db::Query outer(db(), sql), inner(db(), sql);
+    outer.setParam(QStringLiteral("FROM_NO"), QStringLiteral("A"));
+    inner.setParam(QStringLiteral("FROM_NO"), QStringLiteral("R"));
+    outer.open();
+    QStringList seen;
+    for (; !outer.eof(); outer.next()) {
+        inner.open();
+        seen << outer.asString(QStringLiteral("EMP_NO")) + u'/' + inner.asString(QStringLiteral("EMP_NO"));
+        inner.close();
+    }
+    EXPECT_EQ(seen, (QStringList{"D0001/R1001", "G2001/R1001", "M3001/R1001", "R1001/R1001", "R1002/R1001", "X9001/R1001"}));
+
+    // After a table changes shape, its statements are prepared again.
+    db().exec(QStringLiteral("CREATE TABLE ZZ_SCRATCH (A VARCHAR(5))"));
+    db().exec(QStringLiteral("INSERT INTO ZZ_SCRATCH VALUES ('x')"));
+    db::Query all(db(), QStringLiteral("SELECT * FROM ZZ_SCRATCH"));
+    all.open();
+    EXPECT_EQ(all.fieldCount(), 1);
+    all.close();
+    db().exec(QStringLiteral("ALTER TABLE ZZ_SCRATCH ADD COLUMN B VARCHAR(5)"));
+    all.open();
+    EXPECT_EQ(all.fieldCount(), 2);
+}
