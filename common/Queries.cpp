@@ -3,32 +3,30 @@
 #include "common/Formats.h"
 #include "common/ZZD000.h"
 
-namespace
+db::Query *ConnectedSharedQuery()
 {
-
-bool connected()
-{
-    return frmZZD000 && (frmZZD000->ConnectDatabase() || frmZZD000->ConnectDatabase());
+    if (!frmZZD000) return nullptr;
+    if (!frmZZD000->ConnectDatabase() && !frmZZD000->ConnectDatabase()) return nullptr;
+    return &frmZZD000->qryQuery;
 }
 
-// Closes the shared query however the scope is left.
-struct CloseQuery {
-    db::Query &q;
-    ~CloseQuery() { q.close(); }
-};
+QueryCloser::~QueryCloser()
+{
+    q.close();
+}
 
-// The first column of the first row into `out`; empty on any error.
-template <typename Bind> void firstValue(QString &out, const QString &sql, Bind bind)
+void SharedQueryValue(QString &out, const QString &sql, const std::function<void(db::Query &)> &bind)
 {
     out.clear();
-    if (!connected()) return;
-    db::Query &q = frmZZD000->qryQuery;
-    CloseQuery closer{q};
+    db::Query *shared = ConnectedSharedQuery();
+    if (!shared) return;
+    db::Query &q = *shared;
+    QueryCloser closer{q};
     try {
         q.close();
         q.clearParams();
         q.setSql(sql);
-        bind(q);
+        if (bind) bind(q);
         q.open();
         if (!q.eof()) out = q.asString(0);
     } catch (const db::DbError &) {
@@ -36,14 +34,13 @@ template <typename Bind> void firstValue(QString &out, const QString &sql, Bind 
     }
 }
 
-} // namespace
-
 void GetCodeName(const QString &head, const QString &detail, const QStringList &items, QString &detailName)
 {
     if (head.trimmed().isEmpty() || detail.isEmpty()) return;
-    if (!connected()) return;
-    db::Query &q = frmZZD000->qryQuery;
-    CloseQuery closer{q};
+    db::Query *shared = ConnectedSharedQuery();
+    if (!shared) return;
+    db::Query &q = *shared;
+    QueryCloser closer{q};
     q.close();
     q.clearParams();
     q.setSql(
@@ -78,30 +75,38 @@ void GetCodeName(const QString &head, const QString &detail, QString &detailName
     GetCodeName(head, detail, QStringList(), detailName);
 }
 
+void GetCurrentPeriod(const QString &codeHead, QString &period)
+{
+    SharedQueryValue(period,
+                     QStringLiteral("SELECT DETAIL AS ANNUAL FROM ZX010MS\n"
+                                    " WHERE HEAD = :HEAD\n"
+                                    "   AND :TODAY BETWEEN ITEM1 AND ITEM2\n"
+                                    "   AND DETAIL > ' '"),
+                     [&](db::Query &q) {
+                         q.setParam(QStringLiteral("HEAD"), codeHead);
+                         q.setParam(QStringLiteral("TODAY"), frmZZD000->dbsDB.serverToday());
+                     });
+}
+
 void GetCurrentAnnual2(QString &annual)
 {
-    firstValue(annual,
-               QStringLiteral("SELECT DETAIL AS ANNUAL FROM ZX010MS\n"
-                              " WHERE HEAD = 'C0038'\n"
-                              "   AND :TODAY BETWEEN ITEM1 AND ITEM2\n"
-                              "   AND DETAIL > ' '"),
-               [](db::Query &q) { q.setParam(QStringLiteral("TODAY"), frmZZD000->dbsDB.serverToday()); });
+    GetCurrentPeriod(QStringLiteral("C0038"), annual);
 }
 
 void GetLastLotRound(QString &lotCnt)
 {
-    firstValue(lotCnt, QStringLiteral("SELECT MAX(LOT_CNT) AS LOT_CNT FROM CF010MS"), [](db::Query &) {});
+    SharedQueryValue(lotCnt, QStringLiteral("SELECT MAX(LOT_CNT) AS LOT_CNT FROM CF010MS"));
 }
 
 bool RsvNoExists(const QString &s)
 {
     if (!IsDigitString(s)) return false;
     QString found;
-    firstValue(found,
-               QStringLiteral("SELECT RSV_NO FROM (SELECT RSV_NO FROM CA010MS\n"
-                              "                    UNION ALL\n"
-                              "                    SELECT RSV_NO FROM CA020MS) R\n"
-                              " WHERE RSV_NO = :RSV_NO"),
-               [&](db::Query &q) { q.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(s)); });
+    SharedQueryValue(found,
+                     QStringLiteral("SELECT RSV_NO FROM (SELECT RSV_NO FROM CA010MS\n"
+                                    "                    UNION ALL\n"
+                                    "                    SELECT RSV_NO FROM CA020MS) R\n"
+                                    " WHERE RSV_NO = :RSV_NO"),
+                     [&](db::Query &q) { q.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(s)); });
     return !found.trimmed().isEmpty();
 }

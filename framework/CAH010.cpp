@@ -10,6 +10,17 @@
 
 using namespace framework;
 
+void AddMemberContainsLine(db::Query &q, const QString &text, const QString &nameLine)
+{
+    if (IsDigitString(text)) {
+        q.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
+        q.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
+    } else {
+        q.addLine(nameLine);
+        q.setParam(QStringLiteral("MEMBER"), u'%' + text.toUpper() + u'%');
+    }
+}
+
 TfrmCAH010::TfrmCAH010(QWidget *parent) : TfrmCAH010(QStringLiteral("40"), QStringLiteral("단체명/No"), false, parent)
 {
     setObjectName(QStringLiteral("frmCAH010"));
@@ -55,15 +66,8 @@ void TfrmCAH010::bbtSearchClick()
         "       GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS, MEMBER_GROUP_CODE\n"
         "  FROM CA007VE\n"
         " WHERE MEMBER_GROUP_CODE = :GROUP_CODE"));
-    if (!text.isEmpty()) {
-        if (IsDigitString(text)) {
-            qryQuery.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
-            qryQuery.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
-        } else {
-            qryQuery.addLine(QStringLiteral("   AND UPPER(MEMBER_NAME) LIKE UPPER(:MEMBER)"));
-            qryQuery.setParam(QStringLiteral("MEMBER"), u'%' + text.toUpper() + u'%');
-        }
-    }
+    if (!text.isEmpty())
+        AddMemberContainsLine(qryQuery, text, QStringLiteral("   AND UPPER(MEMBER_NAME) LIKE UPPER(:MEMBER)"));
     qryQuery.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
     qryQuery.setParam(QStringLiteral("GROUP_CODE"), m_groupCode);
     TfrmCZH010::bbtSearchClick();

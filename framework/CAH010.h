@@ -2,11 +2,20 @@
 
 #include "framework/CZH010.h"
 
+namespace db
+{
+class Query;
+}
 namespace widgets
 {
 class Edit;
 class Label;
 } // namespace widgets
+
+// Adds the line that the member number (an all-digit text) or else the name
+// contains `text` (upper-cased), binding :MEMBER; `nameLine` is the name's
+// condition line.
+void AddMemberContainsLine(db::Query &q, const QString &text, const QString &nameLine);
 
 // "회원 Help": the members of the group "40" (groups) by number or name.
 class TfrmCAH010 : public TfrmCZH010

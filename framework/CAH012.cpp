@@ -8,6 +8,24 @@
 
 using namespace framework;
 
+void BuildGuestTypeQuery(db::Query &q, const QString &upjangCode, const QString &guestType, const QString &orderBy)
+{
+    q.setSql(QStringLiteral("SELECT Z1.GUEST_TYPE, Z2.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
+                            "       Z2.ITEM13 AS MARKET_SEGMENT, Z2.ITEM11 AS MARKET_SEGMENT_SE,\n"
+                            "       Z2.ITEM14 AS RATE_TYPE, Z2.ITEM15 AS RSV_GUBUN\n"
+                            "  FROM CZ020MS Z1\n"
+                            "  JOIN ZX010MS Z2 ON Z2.HEAD = 'Z0006' AND Z2.DETAIL = Z1.GUEST_TYPE\n"
+                            " WHERE Z1.UPJANG_CODE = :UPJANG_CODE\n"
+                            "   AND Z1.DISPLAY_YN = 'Y'\n"
+                            "   AND (Z1.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL)\n"
+                            " ORDER BY ") +
+             orderBy);
+    q.setParam(QStringLiteral("UPJANG_CODE"), upjangCode);
+    // An empty guest type lists them all.
+    q.setParam(QStringLiteral("GUEST_TYPE"),
+               guestType.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(guestType));
+}
+
 TfrmCAH012::TfrmCAH012(QWidget *parent) : TfrmCZH010(parent)
 {
     setObjectName(QStringLiteral("frmCAH012"));
@@ -54,19 +72,7 @@ void TfrmCAH012::bbtSearchClick()
     if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
-    qryQuery.setSql(QStringLiteral("SELECT Z1.GUEST_TYPE, Z2.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
-                                   "       Z2.ITEM13 AS MARKET_SEGMENT, Z2.ITEM11 AS MARKET_SEGMENT_SE,\n"
-                                   "       Z2.ITEM14 AS RATE_TYPE, Z2.ITEM15 AS RSV_GUBUN\n"
-                                   "  FROM CZ020MS Z1\n"
-                                   "  JOIN ZX010MS Z2 ON Z2.HEAD = 'Z0006' AND Z2.DETAIL = Z1.GUEST_TYPE\n"
-                                   " WHERE Z1.UPJANG_CODE = :UPJANG_CODE\n"
-                                   "   AND Z1.DISPLAY_YN = 'Y'\n"
-                                   "   AND (Z1.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL)\n"
-                                   " ORDER BY Z1.GUEST_TYPE, Z1.DISPLAY_SEQ"));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), wcbUpjangCode->code());
-    // An empty guest type lists them all.
-    qryQuery.setParam(QStringLiteral("GUEST_TYPE"),
-                      GuestType.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(GuestType));
+    BuildGuestTypeQuery(qryQuery, wcbUpjangCode->code(), GuestType, QStringLiteral("Z1.GUEST_TYPE, Z1.DISPLAY_SEQ"));
     TfrmCZH010::bbtSearchClick();
 }
 

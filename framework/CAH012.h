@@ -2,10 +2,18 @@
 
 #include "framework/CZH010.h"
 
+namespace db
+{
+class Query;
+}
 namespace widgets
 {
 class CodeCombo;
 }
+
+// The guest types of a hotel shown for booking, limited to `guestType` when
+// it is not empty, in the order `orderBy` gives.
+void BuildGuestTypeQuery(db::Query &q, const QString &upjangCode, const QString &guestType, const QString &orderBy);
 
 // "우대구분": the guest types a hotel offers.
 class TfrmCAH012 : public TfrmCZH010

@@ -2,9 +2,9 @@
 
 #include "common/Utils.h"
 #include "framework/Actions.h"
+#include "framework/KeyHandling.h"
 #include "platform/widgets/Edits.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,21 +41,12 @@ void TfrmCZH004::edtKeyPress(QWidget *control)
 
 bool TfrmCZH004::edtKeyDown(QWidget *control, int key)
 {
-    if (key != Qt::Key_F1) return false;
-    const QString stem = nameStem(control->objectName());
-    if (stem.isEmpty()) return false;
-    auto *button = findChild<QAbstractButton *>(QStringLiteral("sbt") + stem);
-    if (!button) button = findChild<QAbstractButton *>(QStringLiteral("bbt") + stem);
-    if (!button) return false;
-    button->click();
-    return true;
+    return pressLookupButton(this, control, key);
 }
 
 void TfrmCZH004::edtChange(QWidget *control)
 {
-    const QString stem = nameStem(control->objectName());
-    if (stem.isEmpty()) return;
-    QWidget *label = findChild<QWidget *>(QStringLiteral("wlb") + stem);
+    QWidget *label = findNamedAfter<QWidget>(this, control, QStringLiteral("wlb"));
     if (!label) return;
     QString text;
     if (auto *mask = qobject_cast<widgets::MaskEdit *>(control)) text = GetWeekdayName(mask->unmaskedText());
@@ -64,15 +55,7 @@ void TfrmCZH004::edtChange(QWidget *control)
 
 void TfrmCZH004::ErrFocus(QWidget *control, int column)
 {
-    if (control) {
-        if (column != -1)
-            if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
-                const int row = qMax(0, view->currentIndex().row());
-                view->setCurrentIndex(view->model()->index(row, column));
-            }
-        control->setFocus(Qt::OtherFocusReason);
-    }
-    Abort();
+    focusAndAbort(control, column);
 }
 
 void TfrmCZH004::hookChanges()
@@ -104,9 +87,7 @@ bool TfrmCZH004::eventFilter(QObject *watched, QEvent *event)
     auto *control = qobject_cast<QWidget *>(watched);
     if (control && control->property("nuveHooked").toBool() && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
-            isLineEditKind(control)) {
+        if (isEnterInLineEdit(key, control)) {
             runAction([&] { edtKeyPress(control); });
             return true;
         }

@@ -19,6 +19,16 @@
 
 using namespace framework;
 
+namespace
+{
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
 namespace framework
 {
 
@@ -168,6 +178,74 @@ void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredPro
     }
 }
 
+void reopenQuery(db::Query &query, const QString &name)
+{
+    if (query.sql().trimmed().isEmpty()) {
+        ShowErrorBox(name + QStringLiteral("의 쿼리문이 없습니다."));
+        Abort();
+    }
+    query.close();
+    query.open();
+}
+
+void searchGrid(db::Query &query, const QString &name, QStringList &fieldNames, ShadowGrid &shadow, widgets::Grid *grid,
+                int &rowCounter, widgets::RowState state)
+{
+    reopenQuery(query, name);
+    if (fieldNames.isEmpty()) prepareShadowGrid(fieldNames, query, shadow, grid);
+    // Pending entries survive a new search: the next save still sends them.
+    grid->clear();
+    loadRows(query, grid, rowCounter, state);
+}
+
+bool forgetNewRow(const widgets::Grid *grid, int row, ShadowGrid &shadow)
+{
+    if (grid->rowState(row) != widgets::RowState::Inserted) return false;
+    const int rowId = rowIdOf(grid, row);
+    if (const int at = shadow.indexOf(rowId); rowId != 0 && at >= 0) shadow.rows.removeAt(at);
+    return true;
+}
+
+void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, const std::function<void()> &execute)
+{
+    const QList<ShadowRow> entries = shadow.rows;
+    for (const ShadowRow &entry : entries) {
+        bindShadowRow(shadow, entry, proc);
+        curRowId = entry.rowId;
+        execute();
+    }
+}
+
+void runSave(TfrmZZI000 &screen, const SaveRun &run)
+{
+    if (!run.isModified) {
+        ShowErrorBox(run.nothingChanged);
+        Abort();
+    }
+    if (!AskYesNo(SaveQuestion)) Abort();
+    if (!run.database.isOpen()) run.database.open();
+
+    WaitCursor wait;
+    run.isSaved = false;
+    try {
+        SaveScope scope(run.database);
+        run.send();
+        scope.commit();
+    } catch (const db::DbError &e) {
+        // Rolled back: every recorded change is still pending and goes with the next save.
+        ShowErrorBox(SaveFailed + e.text());
+        Abort();
+    } catch (const std::exception &e) {
+        ShowErrorBox(SaveFailed + QString::fromUtf8(e.what()));
+        Abort();
+    }
+    run.isSaved = true;
+    run.accept();
+    screen.ShowStatusMessage(run.saved);
+    run.isModified = false;
+    run.curRowId = 0;
+}
+
 namespace
 {
 const QString SavePoint = QStringLiteral("grid_save");
@@ -206,11 +284,6 @@ namespace
 {
 
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -341,16 +414,8 @@ void TfrmCZI010::bbtSearchClick()
         }
     } finally{this};
 
-    if (qryQuery.sql().trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("qryQuery의 쿼리문이 없습니다."));
-        Abort();
-    }
-    qryQuery.close();
-    qryQuery.open();
-    if (FieldNames.isEmpty()) PrepareShadowGrid(FieldNames, qryQuery, grdShadow, rgrGrid);
-    // Pending entries survive a new search: the next save still sends them.
-    rgrGrid->clear();
-    gridsave::loadRows(qryQuery, rgrGrid, RowCounter, widgets::RowState::Changed);
+    gridsave::searchGrid(qryQuery, QStringLiteral("qryQuery"), FieldNames, grdShadow, rgrGrid, RowCounter,
+                         widgets::RowState::Changed);
     if (!m_variant.keepQueryOpen) qryQuery.close();
 }
 
@@ -362,11 +427,8 @@ void TfrmCZI010::GridAfterPost(widgets::Grid *grid, int row)
 void TfrmCZI010::GridBeforeDelete(widgets::Grid *grid, int row)
 {
     if (!grid || row < 0 || row >= grid->rowCount()) return;
+    if (gridsave::forgetNewRow(grid, row, grdShadow)) return;
     const int rowId = gridsave::rowIdOf(grid, row);
-    if (grid->rowState(row) == widgets::RowState::Inserted) {
-        if (const int at = grdShadow.indexOf(rowId); rowId != 0 && at >= 0) grdShadow.rows.removeAt(at);
-        return;
-    }
     if (rowId == 0) return;
     if (grid == rgrGrid) {
         // An earlier entry of the row (its edit) stays and is sent first.
@@ -401,33 +463,8 @@ void TfrmCZI010::bbtSaveClick()
 {
     TfrmZZI010::bbtSaveClick();
     rgrGrid->post();
-    if (!IsModified) {
-        ShowErrorBox(m_variant.nothingChanged);
-        Abort();
-    }
-    if (!AskYesNo(gridsave::SaveQuestion)) Abort();
-    db::Database &database = prcProc.database();
-    if (!database.isOpen()) database.open();
-
-    WaitCursor wait;
-    IsSaved = false;
-    try {
-        gridsave::SaveScope scope(database);
-        SaveChanges();
-        scope.commit();
-    } catch (const db::DbError &e) {
-        // Rolled back: every recorded change is still pending and goes with the next save.
-        ShowErrorBox(gridsave::SaveFailed + e.text());
-        Abort();
-    } catch (const std::exception &e) {
-        ShowErrorBox(gridsave::SaveFailed + QString::fromUtf8(e.what()));
-        Abort();
-    }
-    IsSaved = true;
-    ChangesSaved();
-    ShowStatusMessage(m_variant.saved);
-    IsModified = false;
-    CurRowID = 0;
+    gridsave::runSave(*this, {prcProc.database(), IsModified, IsSaved, CurRowID, m_variant.nothingChanged,
+                              m_variant.saved, [this] { SaveChanges(); }, [this] { ChangesSaved(); }});
 }
 
 void TfrmCZI010::ChangesSaved()
@@ -438,13 +475,9 @@ void TfrmCZI010::ChangesSaved()
 
 void TfrmCZI010::SaveGridRows(widgets::Grid *grid, framework::ShadowGrid &shadow, db::StoredProc &proc)
 {
-    // Entries are copied: an ExecuteRow override may write into the grid.
-    const QList<framework::ShadowRow> entries = shadow.rows;
-    for (const framework::ShadowRow &entry : entries) {
-        gridsave::bindShadowRow(shadow, entry, proc);
-        CurRowID = entry.rowId;
+    gridsave::sendRows(shadow, proc, CurRowID, [&] {
         if (grid == rgrGrid) ExecuteRow();
-    }
+    });
 }
 
 void TfrmCZI010::bbtCancelClick()

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QToolButton;
 
@@ -80,6 +82,39 @@ void acceptSaved(widgets::Grid *grid);
 // AU_EMP_NO, AU_IP and AEDITSTATUS where the procedure declares them (a row
 // without a state is new: "2"). Other parameters keep their values.
 void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredProc &proc);
+
+// Reopens a search query; one without SQL is refused (name says which).
+void reopenQuery(db::Query &query, const QString &name);
+// The search of one edited grid: reopens the query, prepares the shadow on the
+// first search, then reloads the emptied grid. The query stays open.
+void searchGrid(db::Query &query, const QString &name, QStringList &fieldNames, ShadowGrid &shadow, widgets::Grid *grid,
+                int &rowCounter, widgets::RowState state);
+
+// Before a row leaves the grid: a new row's entry is dropped, as the server
+// never had it. True when the row was new (there is no deletion to send).
+bool forgetNewRow(const widgets::Grid *grid, int row, ShadowGrid &shadow);
+
+// Sends the entries in order: each is bound, curRowId names it, then execute
+// runs the call. Entries are copied first: an execute override may write
+// into the grid.
+void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, const std::function<void()> &execute);
+
+// What one 저장 of an edited grid screen works on; see runSave.
+struct SaveRun {
+    db::Database &database;
+    bool &isModified;
+    bool &isSaved;
+    int &curRowId;
+    const QString &nothingChanged;
+    const QString &saved;
+    std::function<void()> send;   // the calls, inside the save's transaction
+    std::function<void()> accept; // after the commit: the sent changes are no longer pending
+};
+
+// 저장 after the grids were posted: refuses when nothing changed, asks, sends
+// in one SaveScope, then accepts and says so. A failure shows the driver's
+// text and aborts with every change still pending.
+void runSave(TfrmZZI000 &screen, const SaveRun &run);
 
 // The transaction of one save: its own when none is active; inside another
 // part's transaction a savepoint, so a failed save leaves that part's work

@@ -235,42 +235,21 @@ void TfrmCZI020::bbtSearchClick()
 
 void TfrmCZI020::loadDetail()
 {
-    if (qryDetail.sql().trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("qryDetail의 쿼리문이 없습니다."));
-        Abort();
-    }
-    qryDetail.close();
-    qryDetail.open();
-    if (DetailFieldNames.isEmpty())
-        gridsave::prepareShadowGrid(DetailFieldNames, qryDetail, grdDetailShadow, rgrDetail);
-    rgrDetail->clear();
-    gridsave::loadRows(qryDetail, rgrDetail, RowCounter, widgets::RowState::Unchanged);
+    gridsave::searchGrid(qryDetail, QStringLiteral("qryDetail"), DetailFieldNames, grdDetailShadow, rgrDetail,
+                         RowCounter, widgets::RowState::Unchanged);
     qryDetail.close();
 }
 
 void TfrmCZI020::loadMasterRows()
 {
-    if (qryMaster.sql().trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("qryMaster의 쿼리문이 없습니다."));
-        Abort();
-    }
-    qryMaster.close();
-    qryMaster.open();
-    if (MasterFieldNames.isEmpty())
-        gridsave::prepareShadowGrid(MasterFieldNames, qryMaster, grdMasterShadow, rgrMaster);
-    rgrMaster->clear();
-    gridsave::loadRows(qryMaster, rgrMaster, RowCounter, widgets::RowState::Unchanged);
+    gridsave::searchGrid(qryMaster, QStringLiteral("qryMaster"), MasterFieldNames, grdMasterShadow, rgrMaster,
+                         RowCounter, widgets::RowState::Unchanged);
     qryMaster.close();
 }
 
 void TfrmCZI020::loadMasterRecord()
 {
-    if (qryMaster.sql().trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("qryMaster의 쿼리문이 없습니다."));
-        Abort();
-    }
-    qryMaster.close();
-    qryMaster.open();
+    gridsave::reopenQuery(qryMaster, QStringLiteral("qryMaster"));
     rgrMaster->clear();
     if (MasterFieldNames.isEmpty()) {
         QList<widgets::GridColumn> columns;
@@ -364,11 +343,8 @@ void TfrmCZI020::GridBeforeDelete(widgets::Grid *grid, int row)
 {
     if (!grid || row < 0 || row >= grid->rowCount()) return;
     ShadowGrid &shadow = shadowOf(grid);
+    if (gridsave::forgetNewRow(grid, row, shadow)) return;
     const int rowId = gridsave::rowIdOf(grid, row);
-    if (grid->rowState(row) == widgets::RowState::Inserted) {
-        if (const int at = shadow.indexOf(rowId); rowId != 0 && at >= 0) shadow.rows.removeAt(at);
-        return;
-    }
     shadow.rows.append(ShadowRow{gridsave::rowTexts(grid, row), widgets::RowState::Deleted, rowId});
     IsModified = true;
 }
@@ -427,50 +403,28 @@ void TfrmCZI020::bbtSaveClick()
     }
     rgrMaster->post();
     rgrDetail->post();
-    if (!IsModified) {
-        ShowErrorBox(NothingChanged);
-        Abort();
-    }
-    if (!AskYesNo(gridsave::SaveQuestion)) Abort();
-    db::Database &database = prcDetail.database();
-    if (!database.isOpen()) database.open();
-
-    WaitCursor wait;
-    IsSaved = false;
-    try {
-        gridsave::SaveScope scope(database);
-        if (SaveMode == 2 || SaveMode == 3) SaveMaster();
-        SaveDetail();
-        scope.commit();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(gridsave::SaveFailed + e.text());
-        Abort();
-    } catch (const std::exception &e) {
-        ShowErrorBox(gridsave::SaveFailed + QString::fromUtf8(e.what()));
-        Abort();
-    }
-    IsSaved = true;
-    gridsave::acceptSaved(rgrMaster);
-    gridsave::acceptSaved(rgrDetail);
-    grdMasterShadow.clear();
-    grdDetailShadow.clear();
-    ShowStatusMessage(Saved);
-    IsModified = false;
-    CurRowID = 0;
+    gridsave::runSave(*this, {prcDetail.database(), IsModified, IsSaved, CurRowID, NothingChanged, Saved,
+                              [this] {
+                                  if (SaveMode == 2 || SaveMode == 3) SaveMaster();
+                                  SaveDetail();
+                              },
+                              [this] {
+                                  gridsave::acceptSaved(rgrMaster);
+                                  gridsave::acceptSaved(rgrDetail);
+                                  grdMasterShadow.clear();
+                                  grdDetailShadow.clear();
+                              }});
     MasterDeleted = false;
 }
 
 void TfrmCZI020::SaveGridRows(widgets::Grid *grid, ShadowGrid &shadow, db::StoredProc &proc)
 {
-    const QList<ShadowRow> entries = shadow.rows;
-    for (const ShadowRow &entry : entries) {
-        gridsave::bindShadowRow(shadow, entry, proc);
-        CurRowID = entry.rowId;
+    gridsave::sendRows(shadow, proc, CurRowID, [&] {
         if (grid == rgrMaster)
             ExecMaster();
         else if (grid == rgrDetail)
             ExecDetail();
-    }
+    });
 }
 
 void TfrmCZI020::bbtCancelClick()

@@ -2,59 +2,24 @@
 
 #include "common/ExportXls.h"
 #include "framework/Actions.h"
+#include "framework/GridExport.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
 {
 
-// The grid as the export reads it: its columns in the order shown, each
-// column bound to the query field that fills it, the rows as they are now.
-class GridRowsTable : public ExportTable
+// The grid as the export reads it: the rows as they are now.
+class GridRowsTable : public framework::GridColumnsTable
 {
 public:
-    explicit GridRowsTable(const widgets::Grid *grid) : m_grid(grid)
-    {
-        const QHeaderView *header = grid->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual)
-            if (const int logical = header->logicalIndex(visual); logical >= 0) m_columns << logical;
-    }
-    int columnCount() const override { return int(m_columns.size()); }
-    ExportColumn column(int index) const override
-    {
-        const widgets::GridColumn &c = m_grid->column(m_columns.at(index));
-        ExportColumn out;
-        out.title = c.title;
-        out.fieldName = c.fieldName;
-        out.alignment = c.alignment;
-        out.visible = c.visible;
-        out.displayFormat = c.displayFormat;
-        switch (c.type) {
-        case widgets::ColumnType::Integer:
-            out.kind = ExportColumn::Kind::Integer;
-            break;
-        case widgets::ColumnType::Float:
-            out.kind = ExportColumn::Kind::Float;
-            break;
-        case widgets::ColumnType::Byte:
-            out.kind = ExportColumn::Kind::Byte;
-            break;
-        case widgets::ColumnType::Text:
-            break;
-        }
-        return out;
-    }
-    int rowCount() const override { return m_grid->rowCount(); }
-    QVariant value(int row, int column) const override { return m_grid->value(row, m_columns.at(column)); }
-
-private:
-    const widgets::Grid *m_grid;
-    QList<int> m_columns;
+    using GridColumnsTable::GridColumnsTable;
+    int rowCount() const override { return grid()->rowCount(); }
+    QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
 };
 
 struct WaitCursor {

@@ -3,17 +3,15 @@
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "framework/Actions.h"
-#include "framework/CZH001.h"
+#include "framework/DataGrid.h"
+#include "framework/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,15 +33,8 @@ struct Flag {
     bool m_was;
 };
 
-QString withLastLine(const QString &sql, const QString &line)
-{
-    const qsizetype cut = sql.lastIndexOf(u'\n');
-    return cut < 0 ? line : sql.left(cut + 1) + line;
-}
-
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString SearchFailed = QStringLiteral("자료를 조회하지 못했습니다.\r\r");
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // Sets a stamp field when the dataset has it, also when a screen shows it read-only.
 void stamp(data::ClientDataSet &dataSet, const char *name, const QVariant &value)
@@ -82,29 +73,13 @@ EditableDataGrid::EditableDataGrid(data::ClientDataSet *dataSet, widgets::Grid *
 
 int EditableDataGrid::fieldOfColumn(int column) const
 {
-    if (!m_ds || !m_ds->isActive() || column < 0 || column >= m_grid->columnCount()) return -1;
-    const QString name = m_grid->column(column).fieldName;
-    return name.isEmpty() ? -1 : m_ds->fieldIndex(name);
+    return m_grid ? boundgrid::fieldOfColumn(m_ds, *m_grid, column) : -1;
 }
 
 void EditableDataGrid::reload()
 {
     if (!m_ds || !m_grid) return;
-    const int columns = m_grid->columnCount();
-    QList<int> fields(columns);
-    for (int c = 0; c < columns; ++c)
-        fields[c] = fieldOfColumn(c);
-    QList<QVariantList> rows;
-    if (m_ds->isActive()) {
-        const int count = m_ds->recordCount();
-        rows.reserve(count);
-        for (int r = 0; r < count; ++r) {
-            QVariantList cells(columns);
-            for (int c = 0; c < columns; ++c)
-                if (fields[c] >= 0) cells[c] = m_ds->value(r, fields[c]);
-            rows.append(std::move(cells));
-        }
-    }
+    const QList<QVariantList> rows = boundgrid::rows(*m_ds, *m_grid);
     {
         Flag syncing(m_syncing);
         m_grid->setRows(rows);
@@ -121,11 +96,7 @@ void EditableDataGrid::updateRow(int row)
 {
     if (!m_ds || !m_grid || row < 0 || row >= m_grid->rowCount()) return;
     Flag syncing(m_syncing);
-    for (int c = 0; c < m_grid->columnCount(); ++c) {
-        const int f = fieldOfColumn(c);
-        if (f >= 0) m_grid->gridModel()->setValue(row, c, m_ds->value(row, f));
-    }
-    m_grid->setRowState(row, widgets::RowState::Unchanged);
+    boundgrid::showRow(*m_ds, *m_grid, row);
 }
 
 void EditableDataGrid::followDataSet(int row)
@@ -138,9 +109,14 @@ void EditableDataGrid::followDataSet(int row)
 void EditableDataGrid::followGrid(int row)
 {
     if (!m_ds || m_syncing || row < 0 || !m_ds->isActive() || row == m_ds->currentRow()) return;
-    Flag syncing(m_syncing);
-    // Leaving a record posts it (or drops an untouched new one), as the platform's grids do.
-    m_ds->moveTo(row);
+    {
+        Flag syncing(m_syncing);
+        // Leaving a record posts it (or drops an untouched new one), as the platform's grids do.
+        m_ds->moveTo(row);
+    }
+    // Dropping a new record reloads the grid onto its first row while the
+    // dataset goes on to the chosen one: the grid follows it afterwards.
+    if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
 }
 
 void EditableDataGrid::cellEdited(int row, int column)
@@ -192,7 +168,8 @@ void EditableDataGrid::rowPosted(int row)
 
 // ---------------------------------------------------------------- TfrmCZI050
 
-TfrmCZI050::TfrmCZI050(QWidget *parent) : TfrmCZI000(parent), dspGrid(qryQuery.database())
+TfrmCZI050::TfrmCZI050(QWidget *parent)
+    : TfrmCZI000(parent), dspGrid(qryQuery.database()), m_orderSlot(qryQuery, QStringLiteral(" "))
 {
     setObjectName(QStringLiteral("frmCZI050"));
 
@@ -265,62 +242,19 @@ void TfrmCZI050::styleColumns(widgets::Grid &grid)
     }
 }
 
-void TfrmCZI050::prepareOrderSlot()
-{
-    // The last line of the statement holds the ORDER BY. A statement the
-    // screen has set anew since the slot was written keeps its own last line.
-    if (!m_sqlWithSlot.isEmpty() && qryQuery.sql() == m_sqlWithSlot)
-        qryQuery.setSql(withLastLine(qryQuery.sql(), QStringLiteral(" ")));
-    else
-        qryQuery.addLine(QStringLiteral(" "));
-    m_sqlWithSlot = qryQuery.sql();
-}
-
-void TfrmCZI050::setOrderSlot(const QString &text)
-{
-    if (qryQuery.sql() != m_sqlWithSlot) prepareOrderSlot();
-    qryQuery.setSql(withLastLine(qryQuery.sql(), text));
-    m_sqlWithSlot = qryQuery.sql();
-}
-
 void TfrmCZI050::bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid)
 {
     QStringList names;
     for (const data::FieldDef &f : dataSet.fieldDefs())
         if (!f.local) names << f.name;
-    // A grid without columns shows every field under its own name.
-    if (grid.columnCount() == 0) {
-        for (const QString &name : std::as_const(names)) {
-            widgets::GridColumn column;
-            column.title = name;
-            column.fieldName = name;
-            grid.addColumn(column);
-        }
-        return;
-    }
-    for (int i = 0; i < names.size() && i < grid.columnCount(); ++i) {
-        widgets::GridColumn column = grid.column(i);
-        column.fieldName = names.at(i);
-        grid.gridModel()->setColumn(i, column);
-    }
+    boundgrid::bindColumns(names, grid);
 }
 
 void TfrmCZI050::applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid)
 {
     for (int c = 0; c < grid.columnCount(); ++c) {
         const int f = dataSet.fieldIndex(grid.column(c).fieldName);
-        if (f < 0) continue;
-        data::Field field = dataSet.field(f);
-        if (field.kind() == data::FieldKind::Bcd) {
-            field.setEditMask(QStringLiteral("0,"));
-            if (grid.column(c).displayFormat.isEmpty()) {
-                widgets::GridColumn column = grid.column(c);
-                column.displayFormat = QStringLiteral("0,");
-                grid.gridModel()->setColumn(c, column);
-            }
-        } else {
-            field.setEditMask(grid.column(c).displayFormat);
-        }
+        if (f >= 0) boundgrid::applyFieldMask(dataSet.field(f), grid, c);
     }
 }
 
@@ -333,7 +267,7 @@ void TfrmCZI050::bbtSearchClick()
     SortFields.clear();
     SortTitles.clear();
     SortColumns.clear();
-    prepareOrderSlot();
+    m_orderSlot.prepare();
 
     WaitCursor wait;
     cdsGrid->close();
@@ -385,33 +319,21 @@ void TfrmCZI050::bbtSaveClick()
     TfrmCZI000::bbtSaveClick();
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
 
-    db::Database &database = qryQuery.database();
     WaitCursor wait;
     IsSaved = false;
     data::ApplyResult result;
-    try {
-        if (!database.isOpen()) database.open();
-        // Inside a transaction someone else opened, its owner commits.
-        db::TransactionGuard transaction(database);
-        if (cdsGrid->isActive()) {
-            dtsGrid->commitEditor();
-            cdsGrid->checkBrowseMode(); // stamps the record being edited
-            if (cdsGrid->changeCount() > 0) {
-                result = dspGrid.applyUpdates(*cdsGrid, 0);
-                // A refused row is no saved row: the whole save fails.
-                if (result.errorCount() > 0)
-                    throw db::DbError(result.errors.first().message, QStringLiteral("dspGrid"),
-                                      result.errors.first().nativeCode);
-            }
+    saveInTransaction(qryQuery.database(), [&] {
+        if (!cdsGrid->isActive()) return;
+        dtsGrid->commitEditor();
+        cdsGrid->checkBrowseMode(); // stamps the record being edited
+        if (cdsGrid->changeCount() > 0) {
+            result = dspGrid.applyUpdates(*cdsGrid, 0);
+            // A refused row is no saved row: the whole save fails.
+            if (result.errorCount() > 0)
+                throw db::DbError(result.errors.first().message, QStringLiteral("dspGrid"),
+                                  result.errors.first().nativeCode);
         }
-        transaction.commit();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(SaveFailed + e.text());
-        throw;
-    } catch (const std::exception &e) {
-        ShowErrorBox(SaveFailed + QString::fromUtf8(e.what()));
-        throw;
-    }
+    });
     // The change log is merged only once the rows are committed.
     IsSaved = true;
     IsModified = false;
@@ -476,66 +398,14 @@ void TfrmCZI050::sbtLastClick()
 
 void TfrmCZI050::rgrGridColumnTitleClick(int column)
 {
-    if (column < 0 || column >= rgrGrid->columnCount()) return;
-    int marked = 0;
-    for (int c = 0; c < rgrGrid->columnCount(); ++c)
-        if (rgrGrid->sortMark(c) != widgets::SortMark::None) ++marked;
-    const widgets::SortMark current = rgrGrid->sortMark(column);
-    if (marked >= 3 && current == widgets::SortMark::None) {
-        ShowInfoBox(QStringLiteral("정렬선택은 ") + QString::number(3) + QStringLiteral("개까지 가능합니다."));
-        return;
-    }
-
-    TfrmCZH001 dialog;
-    dialog.lblSort->setText(SortTitles.join(u','));
-    if (current == widgets::SortMark::None)
-        dialog.rdbNONE->setEnabled(false);
-    else if (current == widgets::SortMark::Ascending)
-        dialog.rdbASC->setChecked(true);
-    else
-        dialog.rdbDESC->setChecked(true);
-    const bool cancelled = ExecModal(dialog) == QDialog::Rejected;
-
-    // The choice counts even when cancelled; only the refetch waits.
-    QString suffix;
-    widgets::SortMark mark = widgets::SortMark::None;
-    if (dialog.rdbASC->isChecked()) {
-        mark = widgets::SortMark::Ascending;
-        suffix = QStringLiteral(" Asc ");
-    } else if (dialog.rdbDESC->isChecked()) {
-        mark = widgets::SortMark::Descending;
-        suffix = QStringLiteral(" Desc ");
-    }
-    rgrGrid->setSortMark(column, mark);
-
-    // Order terms are field names from the dataset, never typed text.
-    const QString field =
-        rgrGrid->column(column).fieldName.isEmpty() ? FieldNames.value(column) : rgrGrid->column(column).fieldName;
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    QString term = field;
-    if (!plain.match(field).hasMatch()) {
-        const int position = FieldNames.indexOf(field.toUpper());
-        term = QString::number((position >= 0 ? position : column) + 1);
-    }
-    const QString key = QString::number(column);
-    const QString title = rgrGrid->column(column).title;
-    const qsizetype at = SortColumns.indexOf(key);
-    if (at < 0) {
-        if (!suffix.isEmpty()) {
-            SortFields << term + suffix;
-            SortTitles << title + suffix;
-            SortColumns << key;
-        }
-    } else if (!suffix.isEmpty()) {
-        SortFields[at] = term + suffix;
-    } else {
-        SortFields.removeAt(at);
-        SortTitles.removeAt(at);
-        SortColumns.removeAt(at);
-    }
-
-    if (cancelled) return;
-    setOrderSlot(SortFields.isEmpty() ? QString() : QStringLiteral(" order by ") + SortFields.join(u','));
+    const auto term = [&] {
+        const QString field =
+            rgrGrid->column(column).fieldName.isEmpty() ? FieldNames.value(column) : rgrGrid->column(column).fieldName;
+        return orderTerm(field, int(FieldNames.indexOf(field.toUpper())), column);
+    };
+    // A turned direction leaves the column's shown item as it was.
+    if (!chooseColumnSort(*rgrGrid, column, {SortFields, SortTitles, SortColumns}, TurnedTitle::Kept, term)) return;
+    m_orderSlot.set(orderClause(SortFields));
     if (!cdsGrid->isActive()) return;
     WaitCursor wait;
     cdsGrid->refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/CZI000.h"
+#include "framework/TitleSort.h"
 #include "platform/data/Provider.h"
 
 #include <QPointer>
@@ -109,12 +110,11 @@ protected:
     void FormShow() override;
 
 private:
-    void prepareOrderSlot();
-    void setOrderSlot(const QString &text);
     void bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid);
     void applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid);
     void styleColumns(widgets::Grid &grid);
     framework::EditableDataGrid *linkOf(const data::ClientDataSet &dataSet) const;
 
-    QString m_sqlWithSlot;
+    // The last line of the statement holds the ORDER BY.
+    framework::OrderSlot m_orderSlot;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/Actions.h"
+#include "framework/SaveRun.h"
 #include "platform/widgets/Edits.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@ struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 } // namespace
 
@@ -36,21 +35,8 @@ void TfrmCZI090::bbtSaveClick()
     IsSaved = false;
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
 
-    db::Database &database = prcProc.database();
     WaitCursor wait;
-    try {
-        if (!database.isOpen()) database.open();
-        // Inside a transaction someone else opened, its owner commits.
-        db::TransactionGuard transaction(database);
-        prcProc.execProc();
-        transaction.commit();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(SaveFailed + e.text());
-        throw;
-    } catch (const std::exception &e) {
-        ShowErrorBox(SaveFailed + QString::fromUtf8(e.what()));
-        throw;
-    }
+    saveInTransaction(prcProc.database(), [this] { prcProc.execProc(); });
     // Only a committed run counts as saved.
     IsSaved = true;
     ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));

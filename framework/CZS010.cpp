@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/Actions.h"
-#include "framework/CZH001.h"
 #include "framework/DataGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -15,8 +14,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -38,17 +35,11 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QString withLastLine(const QString &sql, const QString &line)
-{
-    const qsizetype cut = sql.lastIndexOf(u'\n');
-    return cut < 0 ? line : sql.left(cut + 1) + line;
-}
-
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 
 } // namespace
 
-TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatabase())
+TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatabase()), m_orderSlot(qryQuery, QString())
 {
     setObjectName(QStringLiteral("frmCZS010"));
     registerQuery(qrySub);
@@ -100,30 +91,12 @@ void TfrmCZS010::FormShow()
     rgrGrid->setHeaderHeight(HeaderHeight);
     rgrGrid->setRowHeight(RowHeight);
     rgrGrid->setTitlesClickable(false);
-    prepareOrderSlot();
-}
-
-void TfrmCZS010::prepareOrderSlot()
-{
-    // A statement the screen has set anew since the slot was written keeps
-    // its own last line: the slot goes on a new line after it.
-    if (!m_sqlWithSlot.isEmpty() && qryQuery.sql() == m_sqlWithSlot)
-        qryQuery.setSql(withLastLine(qryQuery.sql(), QString()));
-    else
-        qryQuery.addLine(QString());
-    m_sqlWithSlot = qryQuery.sql();
-}
-
-void TfrmCZS010::setOrderSlot(const QString &text)
-{
-    if (qryQuery.sql() != m_sqlWithSlot) prepareOrderSlot();
-    qryQuery.setSql(withLastLine(qryQuery.sql(), text));
-    m_sqlWithSlot = qryQuery.sql();
+    m_orderSlot.prepare();
 }
 
 void TfrmCZS010::bbtSearchClick()
 {
-    prepareOrderSlot();
+    m_orderSlot.prepare();
     TfrmZZS020::bbtSearchClick();
 
     rgrGrid->clearSortMarks();
@@ -165,106 +138,25 @@ void TfrmCZS010::bbtSearchClick()
 
 void TfrmCZS010::bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid)
 {
-    const QStringList names = dataSet.fieldNames();
-    // A grid without columns shows every field under its own name.
-    if (grid.columnCount() == 0) {
-        for (const QString &name : names) {
-            widgets::GridColumn column;
-            column.title = name;
-            column.fieldName = name;
-            grid.addColumn(column);
-        }
-        return;
-    }
-    for (int i = 0; i < names.size() && i < grid.columnCount(); ++i) {
-        widgets::GridColumn column = grid.column(i);
-        column.fieldName = names.at(i);
-        grid.gridModel()->setColumn(i, column);
-    }
+    boundgrid::bindColumns(dataSet.fieldNames(), grid);
 }
 
 void TfrmCZS010::applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid)
 {
-    for (int i = 0; i < dataSet.fieldCount() && i < grid.columnCount(); ++i) {
-        data::Field field = dataSet.field(i);
-        if (field.kind() == data::FieldKind::Bcd) {
-            field.setEditMask(QStringLiteral("0,"));
-            // The grid shows through its column's format: decimals with thousands.
-            if (grid.column(i).displayFormat.isEmpty()) {
-                widgets::GridColumn column = grid.column(i);
-                column.displayFormat = QStringLiteral("0,");
-                grid.gridModel()->setColumn(i, column);
-            }
-        } else {
-            field.setEditMask(grid.column(i).displayFormat);
-        }
-    }
-}
-
-QString TfrmCZS010::orderTerm(int column) const
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    QString name = rgrGrid->column(column).fieldName;
-    if (name.isEmpty()) name = FieldNames.value(column);
-    if (plain.match(name).hasMatch()) return name;
-    const int position = cdsQuery->fieldIndex(name);
-    return QString::number((position >= 0 ? position : column) + 1);
+    // Field and column by position: this base binds its columns in field order.
+    for (int i = 0; i < dataSet.fieldCount() && i < grid.columnCount(); ++i)
+        boundgrid::applyFieldMask(dataSet.field(i), grid, i);
 }
 
 void TfrmCZS010::rgrGridColumnTitleClick(int column)
 {
-    if (column < 0 || column >= rgrGrid->columnCount()) return;
-    int marked = 0;
-    for (int c = 0; c < rgrGrid->columnCount(); ++c)
-        if (rgrGrid->sortMark(c) != widgets::SortMark::None) ++marked;
-    const widgets::SortMark current = rgrGrid->sortMark(column);
-    if (marked >= 3 && current == widgets::SortMark::None) {
-        ShowInfoBox(QStringLiteral("정렬선택은 ") + QString::number(3) + QStringLiteral("개까지 가능합니다."));
-        return;
-    }
-
-    TfrmCZH001 dialog;
-    dialog.lblSort->setText(SortTitles.join(u','));
-    if (current == widgets::SortMark::None)
-        dialog.rdbNONE->setEnabled(false);
-    else if (current == widgets::SortMark::Ascending)
-        dialog.rdbASC->setChecked(true);
-    else
-        dialog.rdbDESC->setChecked(true);
-    const bool cancelled = ExecModal(dialog) == QDialog::Rejected;
-
-    // The choice counts even when cancelled; only the refetch waits.
-    QString suffix;
-    widgets::SortMark mark = widgets::SortMark::None;
-    if (dialog.rdbASC->isChecked()) {
-        mark = widgets::SortMark::Ascending;
-        suffix = QStringLiteral(" Asc ");
-    } else if (dialog.rdbDESC->isChecked()) {
-        mark = widgets::SortMark::Descending;
-        suffix = QStringLiteral(" Desc ");
-    }
-    rgrGrid->setSortMark(column, mark);
-
-    const QString position = QString::number(column);
-    const QString title = rgrGrid->column(column).title;
-    const qsizetype at = SortColumns.indexOf(position);
-    if (at < 0) {
-        if (!suffix.isEmpty()) {
-            SortFields << orderTerm(column) + suffix;
-            SortTitles << title + suffix;
-            SortColumns << position;
-        }
-    } else if (!suffix.isEmpty()) {
-        SortFields[at] = orderTerm(column) + suffix;
-        SortTitles[at] = title + suffix;
-    } else {
-        SortFields.removeAt(at);
-        SortTitles.removeAt(at);
-        SortColumns.removeAt(at);
-    }
-
-    if (cancelled) return;
-    setOrderSlot(SortFields.isEmpty() ? QString() : QStringLiteral(" order by ") + SortFields.join(u','));
+    const auto term = [&] {
+        QString name = rgrGrid->column(column).fieldName;
+        if (name.isEmpty()) name = FieldNames.value(column);
+        return orderTerm(name, cdsQuery->fieldIndex(name), column);
+    };
+    if (!chooseColumnSort(*rgrGrid, column, {SortFields, SortTitles, SortColumns}, TurnedTitle::Replaced, term)) return;
+    m_orderSlot.set(orderClause(SortFields));
     if (!cdsQuery->isActive()) return;
     WaitCursor wait;
     QuietDataSet quiet(cdsQuery);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/TitleSort.h"
 #include "framework/ZZS020.h"
 
 #include <QStringList>
@@ -59,15 +60,10 @@ protected:
     void FormShow() override;
 
 private:
-    // The ORDER BY slot: the last line of the statement, as this base last wrote it.
-    void prepareOrderSlot();
-    void setOrderSlot(const QString &text);
-    // The ORDER BY term of a grid column: its field name, or the field's
-    // position when the name is not a plain identifier.
-    QString orderTerm(int column) const;
     void applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid);
     void bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid);
     framework::DataGridLink *linkOf(const data::ClientDataSet &dataSet) const;
 
-    QString m_sqlWithSlot;
+    // The ORDER BY slot: the last line of the statement.
+    framework::OrderSlot m_orderSlot;
 };

@@ -9,6 +9,24 @@
 namespace framework
 {
 
+// What a grid bound to a dataset shows; the read-only link below and the
+// panel screens' editable link share it and differ in how they follow.
+namespace boundgrid
+{
+// The dataset field shown in a grid column; -1 when none.
+int fieldOfColumn(const data::ClientDataSet *dataSet, const widgets::Grid &grid, int column);
+// The dataset's rows as grid rows, each field under its column; none when closed.
+QList<QVariantList> rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid);
+// Writes a dataset row into the grid row of the same number and marks it unchanged.
+void showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid, int row);
+// Gives the grid's columns the field names by position; a grid without
+// columns gets one per field, titled with its name.
+void bindColumns(const QStringList &names, widgets::Grid &grid);
+// A field's edit mask is its column's format; a decimal field gets "0,",
+// which its column also shows unless it has a format of its own.
+void applyFieldMask(data::Field field, widgets::Grid &grid, int column);
+} // namespace boundgrid
+
 // Binds a grid to a client dataset (the screens' data source): the grid
 // shows the dataset's rows under its columns, matched by field name, and the
 // two current rows move together. The grid only shows; edits go through the

@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/Member.h"
 #include "common/Messages.h"
+#include "common/Queries.h"
 #include "common/ZZD000.h"
 #include "framework/CAH006.h"
 #include "framework/CAH009.h"
@@ -81,13 +82,10 @@ QString serverToday()
 // closed however this ends; statement errors go to the caller.
 int runShared(const std::function<void(db::Query &)> &build, const Outputs &outputs)
 {
-    if (!frmZZD000) return 0;
-    if (!frmZZD000->ConnectDatabase() && !frmZZD000->ConnectDatabase()) return 0;
-    db::Query &q = frmZZD000->qryQuery;
-    struct Closer {
-        db::Query &q;
-        ~Closer() { q.close(); }
-    } closer{q};
+    db::Query *shared = ConnectedSharedQuery();
+    if (!shared) return 0;
+    db::Query &q = *shared;
+    QueryCloser closer{q};
     q.close();
     q.clearParams();
     q.clearSql();
@@ -104,6 +102,13 @@ int runShared(const std::function<void(db::Query &)> &build, const Outputs &outp
     return q.eof() ? 1 : 2;
 }
 
+// Whether the popup is to open: when forced, else when the lookup finds
+// several rows (the first one has filled the outputs).
+bool needsPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs)
+{
+    return force || runShared(build, outputs) >= 2;
+}
+
 // Shows a popup of a later subsystem when one is registered; copies every
 // result it names into the outputs (missing ones become empty).
 void runRegistered(const QString &className, const lookups::Fields &seed, const Outputs &results)
@@ -117,7 +122,41 @@ void runRegistered(const QString &className, const lookups::Fields &seed, const 
         *r.second = fields.value(r.first);
 }
 
-const QString MemberColumnsSql = QStringLiteral(
+// Those popups name their result fields as the columns, in mixed case
+// ("SAME_CODE_NAME1" is "SameCodeName1").
+Outputs popupResults(const Outputs &columns)
+{
+    Outputs results;
+    for (const auto &c : columns) {
+        QString name;
+        for (const QString &word : c.first.split(u'_', Qt::SkipEmptyParts))
+            name += word.left(1).toUpper() + word.mid(1).toLower();
+        results.emplace_back(name, c.second);
+    }
+    return results;
+}
+
+// The group's members whose number (all digits) or name contains the text.
+void buildGroupMemberSearch(db::Query &q, const QString &text, const QString &groupCode)
+{
+    AddMemberContainsLine(q, text, QStringLiteral("   AND MEMBER_NAME LIKE :MEMBER"));
+    q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+    q.setParam(QStringLiteral("GROUP_MEMBER"), groupCode);
+}
+
+template <typename Popup>
+void runMemberPopup(Popup &popup, const QString &search, QString &memberNo, QString &memberName)
+{
+    popup.wedMember->setText(search);
+    ExecModal(popup);
+    memberNo = popup.MemberNo;
+    memberName = popup.MemberName;
+}
+
+// The select list of kinds 0 and 2; %1 is the round-of-sale expression.
+const QString MemberSelectSql = QStringLiteral(
+    "SELECT ' ' AS RSV_NO, ' ' AS GUEST_NAME, ' ' AS RSV_INFO, ' ' AS STATUS_CODE,\n"
+    "       ' ' AS STATUS_CODE_NAME,\n"
     "       B1.MEMBER_NO, B1.MEMBER_NAME, B1.MEMBER_GROUP_CODE AS MEMBER_CODE,\n"
     "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'B0001' AND Z.DETAIL = B1.MEMBER_GROUP_CODE)\n"
     "           AS MEMBER_CODE_NAME,\n"
@@ -136,9 +175,7 @@ const QString MemberColumnsSql = QStringLiteral(
 // Members by number as typed (kind 0).
 void buildMemberQuery(db::Query &q, const QString &memberNo)
 {
-    q.setSql(QStringLiteral("SELECT ' ' AS RSV_NO, ' ' AS GUEST_NAME, ' ' AS RSV_INFO, ' ' AS STATUS_CODE,\n"
-                            "       ' ' AS STATUS_CODE_NAME,\n") +
-             MemberColumnsSql.arg(QStringLiteral("COALESCE(A1.SALEINLOT_CNT, 'XX')")) +
+    q.setSql(MemberSelectSql.arg(QStringLiteral("COALESCE(A1.SALEINLOT_CNT, 'XX')")) +
              QStringLiteral("  FROM BB010MS B1\n"
                             "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
                             "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
@@ -153,9 +190,7 @@ void buildMemberQuery(db::Query &q, const QString &memberNo)
 // The members whose main member owns an exclusive room (kind 2).
 void buildRoomQuery(db::Query &q, const QString &roomNo)
 {
-    q.setSql(QStringLiteral("SELECT ' ' AS RSV_NO, ' ' AS GUEST_NAME, ' ' AS RSV_INFO, ' ' AS STATUS_CODE,\n"
-                            "       ' ' AS STATUS_CODE_NAME,\n") +
-             MemberColumnsSql.arg(QStringLiteral("A1.SALEINLOT_CNT")) +
+    q.setSql(MemberSelectSql.arg(QStringLiteral("A1.SALEINLOT_CNT")) +
              QStringLiteral("  FROM AA010MS A1\n"
                             "  JOIN BB010MS B1 ON B1.MAIN_MEMBER_NO = A1.MEMBER_NO\n"
                             "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
@@ -317,19 +352,20 @@ void LookupMemberOrRsv(const QString &search, TMemberClass &m, int kind, int gue
 QString MemberSearchStatement(bool byNumber)
 {
     // The search condition sits in both halves so each can use its index.
-    return QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
-                          "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS,\n"
-                          "       MEMBER_GROUP_CODE\n"
-                          "  FROM CA007VE\n"
-                          " WHERE %1\n"
-                          "UNION ALL\n"
-                          "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, MEMBER_NAME,\n"
-                          "       CANCEL_DATE, GUEST_TYPE, ' ', ' ', MEMBER_GROUP_CODE\n"
-                          "  FROM BB010MS\n"
-                          " WHERE MEMBER_NO LIKE '30%'\n"
-                          "   AND USE_DATE_TO >= :TODAY\n"
-                          "   AND %1\n"
-                          " ORDER BY MEMBER_NO")
+    return QStringLiteral(
+               "SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
+               "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS,\n"
+               "       MEMBER_GROUP_CODE\n"
+               "  FROM CA007VE\n"
+               " WHERE %1\n"
+               "UNION ALL\n"
+               "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, MEMBER_NAME,\n"
+               "       CANCEL_DATE, GUEST_TYPE, ' ', ' ', MEMBER_GROUP_CODE\n"
+               "  FROM BB010MS\n"
+               " WHERE MEMBER_NO LIKE '30%'\n"
+               "   AND USE_DATE_TO >= :TODAY\n"
+               "   AND %1\n"
+               " ORDER BY MEMBER_NO")
         .arg(byNumber ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER"));
 }
 
@@ -342,18 +378,16 @@ void LookupMember(const QString &search, QString &memberNo, QString &memberName,
                              {QStringLiteral("MAIN_MEMBER_NAME"), &mainMemberName}};
     clearAll(outputs);
     const QString text = search.trimmed();
-    if (!force) {
-        if (text.isEmpty()) return;
-        const int rows = runShared(
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(
+            force,
             [&](db::Query &q) {
                 q.setSql(MemberSearchStatement(IsDigitString(text)));
                 q.setParam(QStringLiteral("MEMBER"), IsDigitString(text) ? DigitsLikePattern(text) : LikePattern(text));
                 q.setParam(QStringLiteral("TODAY"), serverToday());
             },
-            outputs);
-        force = rows >= 2;
-    }
-    if (!force) return;
+            outputs))
+        return;
     TfrmCAH009 popup;
     popup.wedMember->setText(search);
     ExecModal(popup);
@@ -367,26 +401,15 @@ void LookupGroupMember(const QString &search, const QString &groupCode, QString 
                        bool force)
 {
     const QString text = search.trimmed();
-    if (!force) {
-        if (text.isEmpty()) return;
-        const int rows = runShared(
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT * FROM CA007VE\n"
-                                        " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER"));
-                if (IsDigitString(text)) {
-                    q.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
-                } else {
-                    q.addLine(QStringLiteral("   AND MEMBER_NAME LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), u'%' + text.toUpper() + u'%');
-                }
-                q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
-                q.setParam(QStringLiteral("GROUP_MEMBER"), groupCode);
-            },
-            {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}});
-        force = rows >= 2;
-    }
-    if (!force) return;
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT * FROM CA007VE\n"
+                                                " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER"));
+                        buildGroupMemberSearch(q, text, groupCode);
+                    },
+                    {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}}))
+        return;
     // Only groups and events have a popup; other groups keep the first row.
     std::unique_ptr<TfrmCAH010> popup;
     if (groupCode == QLatin1String("40"))
@@ -395,43 +418,28 @@ void LookupGroupMember(const QString &search, const QString &groupCode, QString 
         popup = std::make_unique<TfrmCAH011>();
     else
         return;
-    popup->wedMember->setText(search);
-    ExecModal(*popup);
-    memberNo = popup->MemberNo;
-    memberName = popup->MemberName;
+    runMemberPopup(*popup, search, memberNo, memberName);
 }
 
 void LookupValidMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
                        bool force)
 {
     const QString text = search.trimmed();
-    if (!force) {
-        if (text.isEmpty()) return;
-        const int rows = runShared(
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS\n"
-                                        " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER\n"
-                                        "   AND USE_DATE_TO >= :TODAY"));
-                if (IsDigitString(text)) {
-                    q.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
-                } else {
-                    q.addLine(QStringLiteral("   AND MEMBER_NAME LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), u'%' + text.toUpper() + u'%');
-                }
-                q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
-                q.setParam(QStringLiteral("GROUP_MEMBER"), groupCode);
-                q.setParam(QStringLiteral("TODAY"), serverToday());
-            },
-            {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}});
-        force = rows >= 2;
-    }
-    if (!force || groupCode != QLatin1String("23")) return;
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS\n"
+                                                " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER\n"
+                                                "   AND USE_DATE_TO >= :TODAY"));
+                        buildGroupMemberSearch(q, text, groupCode);
+                        q.setParam(QStringLiteral("TODAY"), serverToday());
+                    },
+                    {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}}))
+        return;
+    // Only dealers have a popup; other groups keep the first row.
+    if (groupCode != QLatin1String("23")) return;
     TfrmCAH017 popup;
-    popup.wedMember->setText(search);
-    ExecModal(popup);
-    memberNo = popup.MemberNo;
-    memberName = popup.MemberName;
+    runMemberPopup(popup, search, memberNo, memberName);
 }
 
 void LookupGuestType(const QString &upjangCode, QString &guestType, QString &guestTypeName, QString &marketSegment,
@@ -441,19 +449,7 @@ void LookupGuestType(const QString &upjangCode, QString &guestType, QString &gue
     if (!force) {
         const QString current = guestType;
         const int rows = runShared(
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT Z1.GUEST_TYPE, Z2.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
-                                        "       Z2.ITEM13 AS MARKET_SEGMENT, Z2.ITEM11 AS MARKET_SEGMENT_SE,\n"
-                                        "       Z2.ITEM14 AS RATE_TYPE, Z2.ITEM15 AS RSV_GUBUN\n"
-                                        "  FROM CZ020MS Z1\n"
-                                        "  JOIN ZX010MS Z2 ON Z2.HEAD = 'Z0006' AND Z2.DETAIL = Z1.GUEST_TYPE\n"
-                                        " WHERE Z1.UPJANG_CODE = :UPJANG_CODE\n"
-                                        "   AND Z1.DISPLAY_YN = 'Y'\n"
-                                        "   AND (Z1.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL)\n"
-                                        " ORDER BY Z1.DISPLAY_SEQ"));
-                q.setParam(QStringLiteral("UPJANG_CODE"), upjangCode);
-                q.setParam(QStringLiteral("GUEST_TYPE"), textOrNull(current));
-            },
+            [&](db::Query &q) { BuildGuestTypeQuery(q, upjangCode, current, QStringLiteral("Z1.DISPLAY_SEQ")); },
             {{QStringLiteral("GUEST_TYPE"), &guestType},
              {QStringLiteral("GUEST_TYPE_NAME"), &guestTypeName},
              {QStringLiteral("MARKET_SEGMENT"), &marketSegment},
@@ -479,21 +475,18 @@ void LookupGuestType(const QString &upjangCode, QString &guestType, QString &gue
 void LookupCompType(const QString &upjangCode, QString &compType, QString &compTypeName, bool force)
 {
     if (upjangCode.trimmed().isEmpty()) return;
-    if (!force) {
-        const QString current = compType;
-        const int rows = runShared(
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS\n"
-                                        " WHERE HEAD = 'DA013'\n"
-                                        "   AND (DETAIL = :DETAIL OR :DETAIL IS NULL)\n"
-                                        "   AND ITEM3 = 'Y'\n"
-                                        " ORDER BY DETAIL"));
-                q.setParam(QStringLiteral("DETAIL"), textOrNull(current));
-            },
-            {{QStringLiteral("DETAIL"), &compType}, {QStringLiteral("DETAIL_NAME"), &compTypeName}});
-        force = rows >= 2;
-    }
-    if (!force) return;
+    const QString current = compType;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS\n"
+                                                " WHERE HEAD = 'DA013'\n"
+                                                "   AND (DETAIL = :DETAIL OR :DETAIL IS NULL)\n"
+                                                "   AND ITEM3 = 'Y'\n"
+                                                " ORDER BY DETAIL"));
+                        q.setParam(QStringLiteral("DETAIL"), textOrNull(current));
+                    },
+                    {{QStringLiteral("DETAIL"), &compType}, {QStringLiteral("DETAIL_NAME"), &compTypeName}}))
+        return;
     TfrmCAH032 popup;
     ExecModal(popup);
     compType = popup.CompType;
@@ -560,29 +553,26 @@ void LookupLotRound(QString &lotCnt, QString &lotCntName, QString &statusCode, Q
                     QString &sameCodeName1, QString &sameCode2, QString &sameCodeName2, QString &sameCode3,
                     QString &sameCodeName3, bool force)
 {
-    const std::vector<std::pair<const char *, QString *>> fields = {{"LOT_CNT", &lotCnt},
-                                                                    {"LOT_CNT_NAME", &lotCntName},
-                                                                    {"STATUS_CODE", &statusCode},
-                                                                    {"STATUS_CODE_NAME", &statusCodeName},
-                                                                    {"ACCEPT_DATE_FROM", &acceptDateFrom},
-                                                                    {"ACCEPT_DATE_TO", &acceptDateTo},
-                                                                    {"CHECK_DATE_FROM", &checkDateFrom},
-                                                                    {"CHECK_DATE_TO", &checkDateTo},
-                                                                    {"LIMIT_NIGHTS", &limitNights},
-                                                                    {"WISH_CNT", &wishCnt},
-                                                                    {"PUBLISH_DATE", &publishDate},
-                                                                    {"SAME_CODE1", &sameCode1},
-                                                                    {"SAME_CODE_NAME1", &sameCodeName1},
-                                                                    {"SAME_CODE2", &sameCode2},
-                                                                    {"SAME_CODE_NAME2", &sameCodeName2},
-                                                                    {"SAME_CODE3", &sameCode3},
-                                                                    {"SAME_CODE_NAME3", &sameCodeName3}};
+    const Outputs outputs = {{QStringLiteral("LOT_CNT"), &lotCnt},
+                             {QStringLiteral("LOT_CNT_NAME"), &lotCntName},
+                             {QStringLiteral("STATUS_CODE"), &statusCode},
+                             {QStringLiteral("STATUS_CODE_NAME"), &statusCodeName},
+                             {QStringLiteral("ACCEPT_DATE_FROM"), &acceptDateFrom},
+                             {QStringLiteral("ACCEPT_DATE_TO"), &acceptDateTo},
+                             {QStringLiteral("CHECK_DATE_FROM"), &checkDateFrom},
+                             {QStringLiteral("CHECK_DATE_TO"), &checkDateTo},
+                             {QStringLiteral("LIMIT_NIGHTS"), &limitNights},
+                             {QStringLiteral("WISH_CNT"), &wishCnt},
+                             {QStringLiteral("PUBLISH_DATE"), &publishDate},
+                             {QStringLiteral("SAME_CODE1"), &sameCode1},
+                             {QStringLiteral("SAME_CODE_NAME1"), &sameCodeName1},
+                             {QStringLiteral("SAME_CODE2"), &sameCode2},
+                             {QStringLiteral("SAME_CODE_NAME2"), &sameCodeName2},
+                             {QStringLiteral("SAME_CODE3"), &sameCode3},
+                             {QStringLiteral("SAME_CODE_NAME3"), &sameCodeName3}};
     const QString round = lotCnt;
-    if (!force) {
-        Outputs outputs;
-        for (const auto &f : fields)
-            outputs.emplace_back(QString::fromLatin1(f.first), f.second);
-        const int rows = runShared(
+    if (!needsPopup(
+            force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
                 if (IsDigitString(round)) {
@@ -591,27 +581,20 @@ void LookupLotRound(QString &lotCnt, QString &lotCntName, QString &statusCode, Q
                 }
                 q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
             },
-            outputs);
-        force = rows >= 2;
-    }
-    if (!force) return;
-    // The popup's result fields are named as the outputs, in mixed case.
-    static const char *const ResultNames[] = {
-        "LotCnt",        "LotCntName",  "StatusCode",    "StatusCodeName", "AcceptDateFrom", "AcceptDateTo",
-        "CheckDateFrom", "CheckDateTo", "LimitNights",   "WishCnt",        "PublishDate",    "SameCode1",
-        "SameCodeName1", "SameCode2",   "SameCodeName2", "SameCode3",      "SameCodeName3"};
-    Outputs results;
-    for (size_t i = 0; i < fields.size(); ++i)
-        results.emplace_back(QString::fromLatin1(ResultNames[i]), fields[i].second);
-    runRegistered(QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), round}}, results);
+            outputs))
+        return;
+    runRegistered(QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), round}}, popupResults(outputs));
 }
 
 void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
                         QString &memberNo, bool force)
 {
-    if (!force) {
-        const QString text = search.trimmed();
-        const int rows = runShared(
+    const Outputs outputs = {{QStringLiteral("ACCEPT_NO"), &acceptNo},
+                             {QStringLiteral("ACCEPT_NAME"), &acceptName},
+                             {QStringLiteral("MEMBER_NO"), &memberNo}};
+    const QString text = search.trimmed();
+    if (!needsPopup(
+            force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT * FROM CF002VE\n"
                                         " WHERE LOT_CNT = :LOT_CNT"));
@@ -625,17 +608,10 @@ void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &a
                 q.addLine(QStringLiteral(" ORDER BY ACCEPT_NO"));
                 q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
             },
-            {{QStringLiteral("ACCEPT_NO"), &acceptNo},
-             {QStringLiteral("ACCEPT_NAME"), &acceptName},
-             {QStringLiteral("MEMBER_NO"), &memberNo}});
-        force = rows >= 2;
-    }
-    if (!force) return;
+            outputs))
+        return;
     runRegistered(QStringLiteral("TfrmCFH002"),
-                  {{QStringLiteral("LotCnt"), lotCnt}, {QStringLiteral("wedAcceptNo"), search}},
-                  {{QStringLiteral("AcceptNo"), &acceptNo},
-                   {QStringLiteral("AcceptName"), &acceptName},
-                   {QStringLiteral("MemberNo"), &memberNo}});
+                  {{QStringLiteral("LotCnt"), lotCnt}, {QStringLiteral("wedAcceptNo"), search}}, popupResults(outputs));
 }
 
 void LookupLotMember(const QString &search, QString &memberNo, QString &memberName, QString &idNo,
@@ -643,10 +619,24 @@ void LookupLotMember(const QString &search, QString &memberNo, QString &memberNa
                      QString &zipCode, QString &address1, QString &address2, QString &memberInfo,
                      QString &commodityType, QString &accountCode, bool force)
 {
+    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &memberNo},
+                             {QStringLiteral("MEMBER_NAME"), &memberName},
+                             {QStringLiteral("ID_NO"), &idNo},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
+                             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
+                             {QStringLiteral("FAX_NO"), &faxNo},
+                             {QStringLiteral("MOBILE_NO"), &mobileNo},
+                             {QStringLiteral("E_MAIL"), &eMail},
+                             {QStringLiteral("ZIP_CODE"), &zipCode},
+                             {QStringLiteral("ADDRESS1"), &address1},
+                             {QStringLiteral("ADDRESS2"), &address2},
+                             {QStringLiteral("MEMBER_INFO"), &memberInfo},
+                             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
+                             {QStringLiteral("ACCOUNT_CODE"), &accountCode}};
     const QString text = search.trimmed();
-    if (!force) {
-        if (text.isEmpty()) return;
-        const int rows = runShared(
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(
+            force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral(
                     "SELECT MEMBER_NO, MEMBER_NAME, FN_ZA010MS_04(ID_NO) AS ID_NO, MAIN_MEMBER_NO,\n"
@@ -664,38 +654,9 @@ void LookupLotMember(const QString &search, QString &memberNo, QString &memberNa
                 }
                 q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
             },
-            {{QStringLiteral("MEMBER_NO"), &memberNo},
-             {QStringLiteral("MEMBER_NAME"), &memberName},
-             {QStringLiteral("ID_NO"), &idNo},
-             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
-             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
-             {QStringLiteral("FAX_NO"), &faxNo},
-             {QStringLiteral("MOBILE_NO"), &mobileNo},
-             {QStringLiteral("E_MAIL"), &eMail},
-             {QStringLiteral("ZIP_CODE"), &zipCode},
-             {QStringLiteral("ADDRESS1"), &address1},
-             {QStringLiteral("ADDRESS2"), &address2},
-             {QStringLiteral("MEMBER_INFO"), &memberInfo},
-             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
-             {QStringLiteral("ACCOUNT_CODE"), &accountCode}});
-        force = rows >= 2;
-    }
-    if (!force) return;
-    runRegistered(QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}},
-                  {{QStringLiteral("MemberNo"), &memberNo},
-                   {QStringLiteral("MemberName"), &memberName},
-                   {QStringLiteral("IdNo"), &idNo},
-                   {QStringLiteral("MainMemberNo"), &mainMemberNo},
-                   {QStringLiteral("GuestTelNo"), &guestTelNo},
-                   {QStringLiteral("FaxNo"), &faxNo},
-                   {QStringLiteral("MobileNo"), &mobileNo},
-                   {QStringLiteral("EMail"), &eMail},
-                   {QStringLiteral("ZipCode"), &zipCode},
-                   {QStringLiteral("Address1"), &address1},
-                   {QStringLiteral("Address2"), &address2},
-                   {QStringLiteral("MemberInfo"), &memberInfo},
-                   {QStringLiteral("CommodityType"), &commodityType},
-                   {QStringLiteral("AccountCode"), &accountCode}});
+            outputs))
+        return;
+    runRegistered(QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}}, popupResults(outputs));
 }
 
 void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate, QString &assignEndDate,
@@ -709,9 +670,9 @@ void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate,
                              {QStringLiteral("CALC_YN"), &calcYn}};
     clearAll(outputs);
     const QString round = lotCnt;
-    if (!force) {
-        if (!IsDigitString(round)) return;
-        const int rows = runShared(
+    if (!force && !IsDigitString(round)) return;
+    if (!needsPopup(
+            force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE,\n"
                                         "       CALC_END_DATE, CALC_YN, REMARKS\n"
@@ -720,18 +681,12 @@ void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate,
                                         " ORDER BY C1.LOT_CNT DESC"));
                 q.setParam(QStringLiteral("LOT_CNT"), round);
             },
-            outputs);
-        force = rows >= 2;
-    }
-    if (!force) return;
-    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), round}},
-                  {{QStringLiteral("LotCnt"), &lotCnt},
-                   {QStringLiteral("LotName"), &lotName},
-                   {QStringLiteral("AssignBgnDate"), &assignBgnDate},
-                   {QStringLiteral("AssignEndDate"), &assignEndDate},
-                   {QStringLiteral("CalcBgnDate"), &calcBgnDate},
-                   {QStringLiteral("CalcEndDate"), &calcEndDate},
-                   {QStringLiteral("CalcYn"), &calcYn}});
+            outputs))
+        return;
+    // The round itself is a result too, though the query does not fill it.
+    Outputs results = popupResults(outputs);
+    results.insert(results.begin(), {QStringLiteral("LotCnt"), &lotCnt});
+    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), round}}, results);
 }
 
 bool SelectCode(const QString &head, QString &detail, QString &detailName, const QStringList &items)

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/FormFrame.h"
 
 #include <QDialog>
-#include <QKeySequence>
 
-#include <functional>
-
-class QAbstractButton;
-class QAction;
-class QFrame;
-class QHBoxLayout;
-class QMenu;
 class QPushButton;
-class QToolButton;
-class QVBoxLayout;
 
 // Base of the modal popups: 확인(F10, Enter) ends with OK, 종료(F12, Esc)
 // with Cancel. The caller creates it, sets its public fields, shows it
 // through ExecModal, reads the fields back on OK and frees it.
-class TfrmZZH000 : public QDialog
+class TfrmZZH000 : public QDialog, public framework::FormFrame
 {
     Q_OBJECT
 public:
@@ -36,20 +27,10 @@ public:
     // Esc, the window's close box and reject() all go through 종료.
     void reject() override;
 
-    QWidget *panMain = nullptr;
-    QWidget *panButtons = nullptr;
-    QFrame *bvlButtons = nullptr;
     QPushButton *bbtClose = nullptr;
     QPushButton *bbtOK = nullptr;
-    QMenu *popHotkey = nullptr;
 
 protected:
-    QPushButton *addButton(const QString &name, const QString &caption, std::function<void()> handler);
-    QToolButton *addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler);
-    QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler);
-    void onClick(QAbstractButton *button, std::function<void()> handler);
-    void insertAboveMain(QWidget *panel);
-    void addBelowMain(QWidget *widget);
     // Hooks the focus of every edit below root to edtEnter/edtExit.
     void attachEdits(QWidget *root);
     // Runs once, when the popup is first shown; descendants call the inherited one first.
@@ -59,8 +40,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QVBoxLayout *m_layout = nullptr;
-    QHBoxLayout *m_buttonLayout = nullptr;
-    int m_leftButtons = 0;
     bool m_shown = false;
 };

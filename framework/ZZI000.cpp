@@ -6,8 +6,8 @@
 #include "common/WindowMessages.h"
 #include "common/ZZD000.h"
 #include "framework/Actions.h"
+#include "framework/KeyHandling.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,60 +17,33 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace framework
 {
 
 db::Database &screenDatabase()
 {
-    static db::Database unconnected(QStringLiteral("screen-unconnected"));
-    return frmZZD000 ? frmZZD000->dbsDB : unconnected;
+    // Never freed: freed at exit, it could outlive Qt SQL's connection registry and crash.
+    static auto *unconnected = new db::Database(QStringLiteral("screen-unconnected"));
+    return frmZZD000 ? frmZZD000->dbsDB : *unconnected;
 }
 
 } // namespace framework
 
 using namespace framework;
 
-TfrmZZI000::TfrmZZI000(QWidget *parent) : QWidget(parent), qryQuery(screenDatabase())
+TfrmZZI000::TfrmZZI000(QWidget *parent)
+    : QWidget(parent), FormFrame(this, Qt::WidgetWithChildrenShortcut), qryQuery(screenDatabase())
 {
     setObjectName(QStringLiteral("frmZZI000"));
     setAttribute(Qt::WA_DeleteOnClose);
     registerQuery(qryQuery);
 
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-
-    panButtons = new QWidget(this);
-    panButtons->setObjectName(QStringLiteral("panButtons"));
-    auto *barLayout = new QVBoxLayout(panButtons);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->setSpacing(0);
-    bvlButtons = new QFrame(panButtons);
-    bvlButtons->setObjectName(QStringLiteral("bvlButtons"));
-    bvlButtons->setFrameShape(QFrame::HLine);
-    bvlButtons->setFrameShadow(QFrame::Sunken);
-    barLayout->addWidget(bvlButtons);
-    m_buttonLayout = new QHBoxLayout;
-    m_buttonLayout->setContentsMargins(4, 4, 4, 4);
-    m_buttonLayout->addStretch(1);
-    barLayout->addLayout(m_buttonLayout);
-    m_layout->addWidget(panButtons);
-
-    bbtClose = new QPushButton(QStringLiteral("종료(F12)"), panButtons);
-    bbtClose->setObjectName(QStringLiteral("bbtClose"));
-    bbtClose->setAutoDefault(false);
-    m_buttonLayout->addWidget(bbtClose);
-    onClick(bbtClose, [this] { bbtCloseClick(); });
-
-    panMain = new QWidget(this);
-    panMain->setObjectName(QStringLiteral("panMain"));
-    m_layout->addWidget(panMain, 1);
+    createButtonBar();
+    bbtClose = addCloseButton([this] { bbtCloseClick(); });
+    createMainPanel();
 
     stbMessage = new StatusBar(4, this);
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
@@ -81,11 +54,9 @@ TfrmZZI000::TfrmZZI000(QWidget *parent) : QWidget(parent), qryQuery(screenDataba
     stbMessage->setPanelWidth(1, 650);
     stbMessage->setPanelWidth(2, 120);
     stbMessage->setPanelWidth(3, 500);
-    m_layout->addWidget(stbMessage);
+    addBelowMain(stbMessage);
 
-    // Never pops up: it only carries the hot keys.
-    popHotkey = new QMenu(this);
-    popHotkey->setObjectName(QStringLiteral("popHotkey"));
+    createHotKeyMenu();
     // A free window closes with F12 itself; in a tab F12 belongs to the main
     // window's close command, which sends the screen its close.
     m_closeKey = addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
@@ -249,48 +220,6 @@ void TfrmZZI000::showEvent(QShowEvent *event)
     }
 }
 
-QPushButton *TfrmZZI000::addButton(const QString &name, const QString &caption, std::function<void()> handler)
-{
-    auto *button = new QPushButton(caption, panButtons);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    m_buttonLayout->insertWidget(m_buttonLayout->indexOf(bbtClose), button);
-    onClick(button, std::move(handler));
-    return button;
-}
-
-QToolButton *TfrmZZI000::addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler)
-{
-    auto *button = new QToolButton(panButtons);
-    button->setObjectName(name);
-    button->setText(hint);
-    button->setToolTip(hint);
-    m_buttonLayout->insertWidget(m_leftButtons++, button);
-    onClick(button, std::move(handler));
-    return button;
-}
-
-QAction *TfrmZZI000::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler)
-{
-    auto *action = new QAction(caption, popHotkey);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    popHotkey->addAction(action);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { runAction(handler); });
-    return action;
-}
-
-void TfrmZZI000::onClick(QAbstractButton *button, std::function<void()> handler)
-{
-    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { runAction(handler); });
-}
-
-void TfrmZZI000::insertAboveMain(QWidget *panel)
-{
-    m_layout->insertWidget(m_layout->indexOf(panMain), panel);
-}
-
 QWidget *TfrmZZI000::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
 {
     auto *panel = new QFrame(this);
@@ -333,21 +262,12 @@ bool TfrmZZI000::edtKeyPress(QWidget *control)
 
 bool TfrmZZI000::edtKeyDown(QWidget *control, int key)
 {
-    if (key != Qt::Key_F1) return false;
-    const QString stem = nameStem(control->objectName());
-    if (stem.isEmpty()) return false;
-    auto *button = findChild<QAbstractButton *>(QStringLiteral("sbt") + stem);
-    if (!button) button = findChild<QAbstractButton *>(QStringLiteral("bbt") + stem);
-    if (!button) return false;
-    button->click();
-    return true;
+    return pressLookupButton(this, control, key);
 }
 
 void TfrmZZI000::edtChange(QWidget *control)
 {
-    const QString stem = nameStem(control->objectName());
-    if (stem.isEmpty()) return;
-    QWidget *label = findChild<QWidget *>(QStringLiteral("wlb") + stem);
+    QWidget *label = findNamedAfter<QWidget>(this, control, QStringLiteral("wlb"));
     if (!label) return;
     QString weekday;
     if (control->objectName().startsWith(QLatin1String("wme")))
@@ -357,15 +277,7 @@ void TfrmZZI000::edtChange(QWidget *control)
 
 void TfrmZZI000::ErrFocus(QWidget *control, int column)
 {
-    if (control) {
-        if (column != -1)
-            if (auto *view = qobject_cast<QAbstractItemView *>(control); view && view->model()) {
-                const int row = qMax(0, view->currentIndex().row());
-                view->setCurrentIndex(view->model()->index(row, column));
-            }
-        control->setFocus(Qt::OtherFocusReason);
-    }
-    Abort();
+    focusAndAbort(control, column);
 }
 
 void TfrmZZI000::attachEdit(QWidget *control)
@@ -397,10 +309,8 @@ bool TfrmZZI000::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
         bool handled = false;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
-            isLineEditKind(control))
+        if (isEnterInLineEdit(key, control))
             runAction([&] { handled = edtKeyPress(control); });
         else if (key->key() == Qt::Key_F1)
             runAction([&] { handled = edtKeyDown(control, key->key()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/FormFrame.h"
 #include "framework/StatusBar.h"
 #include "platform/db/Query.h"
 
@@ -15,12 +16,7 @@
 class QAbstractButton;
 class QAction;
 class QFrame;
-
-class QHBoxLayout;
 class QKeyEvent;
-class QMenu;
-class QToolButton;
-class QVBoxLayout;
 
 namespace framework
 {
@@ -32,7 +28,7 @@ db::Database &screenDatabase();
 // panel, status bar (program id, message, user, role), the screen's query,
 // hidden hot keys, edit colours, and the resize and close protocol with the
 // main window.
-class TfrmZZI000 : public QWidget
+class TfrmZZI000 : public QWidget, public framework::FormFrame
 {
     Q_OBJECT
 public:
@@ -68,24 +64,11 @@ public:
     // The screen's SQL query components: all are closed when it closes.
     void registerQuery(db::Query &query) { m_queries << &query; }
 
-    QWidget *panButtons = nullptr;
-    QFrame *bvlButtons = nullptr;
     QPushButton *bbtClose = nullptr;
-    QWidget *panMain = nullptr;
     framework::StatusBar *stbMessage = nullptr;
     db::Query qryQuery;
-    QMenu *popHotkey = nullptr;
 
 protected:
-    // A button in the bar, right-aligned, before 종료; its click runs handler as one action.
-    QPushButton *addButton(const QString &name, const QString &caption, std::function<void()> handler);
-    // A speed button at the left of the bar; its hint is its text.
-    QToolButton *addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler);
-    // A hidden hot-key item of popHotkey.
-    QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler);
-    void onClick(QAbstractButton *button, std::function<void()> handler);
-    // Inserts a panel above panMain (the search panels).
-    void insertAboveMain(QWidget *panel);
     // panSearch with 조회(F3) at its bottom right, above panMain; fields go into `fields`.
     QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
     // Inquiry screens press 조회 when Enter moves onto it.
@@ -111,9 +94,6 @@ private:
     void FormCreate();
     void readRole();
 
-    QVBoxLayout *m_layout = nullptr;
-    QHBoxLayout *m_buttonLayout = nullptr;
-    int m_leftButtons = 0;
     QList<db::Query *> m_queries;
     bool m_shown = false;
     QAction *m_closeKey = nullptr;

@@ -3,12 +3,12 @@
 #include "common/ExportXls.h"
 #include "framework/Actions.h"
 #include "framework/DataGrid.h"
+#include "framework/GridExport.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Grid.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -20,32 +20,15 @@ using namespace framework;
 namespace
 {
 
-// The list as the export reads it: the grid's columns in the order shown,
-// values from the dataset field each column is bound to.
-class GridExportTable : public ExportTable
+// The list as the export reads it: values from the dataset field each
+// column is bound to.
+class GridExportTable : public GridColumnsTable
 {
 public:
-    GridExportTable(widgets::Grid *grid, data::ClientDataSet *ds) : m_grid(grid), m_ds(ds)
+    GridExportTable(const widgets::Grid *grid, data::ClientDataSet *ds) : GridColumnsTable(grid), m_ds(ds)
     {
-        const QHeaderView *header = grid->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int logical = header->logicalIndex(visual);
-            if (logical < 0) continue;
-            m_columns << logical;
-            m_fields << ds->fieldIndex(grid->column(logical).fieldName);
-        }
-    }
-    int columnCount() const override { return int(m_columns.size()); }
-    ExportColumn column(int index) const override
-    {
-        const widgets::GridColumn &c = m_grid->column(m_columns.at(index));
-        ExportColumn out;
-        out.title = c.title;
-        out.fieldName = c.fieldName;
-        out.alignment = c.alignment;
-        out.visible = c.visible;
-        out.displayFormat = c.displayFormat;
-        return out;
+        for (int c = 0; c < columnCount(); ++c)
+            m_fields << ds->fieldIndex(grid->column(gridColumn(c)).fieldName);
     }
     int rowCount() const override { return m_ds->recordCount(); }
     QVariant value(int row, int column) const override
@@ -55,9 +38,7 @@ public:
     }
 
 private:
-    widgets::Grid *m_grid;
     data::ClientDataSet *m_ds;
-    QList<int> m_columns;
     QList<int> m_fields;
 };
 
@@ -124,10 +105,7 @@ void TfrmZZS020::bbtSearchClick()
 void TfrmZZS020::rebuildColumnChooser()
 {
     popGrid->clear();
-    const QHeaderView *header = rgrGrid->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (column < 0) continue;
+    for (const int column : columnsInShownOrder(rgrGrid)) {
         QAction *item = popGrid->addAction(rgrGrid->column(column).title);
         item->setCheckable(true);
         item->setChecked(rgrGrid->isColumnVisible(column));

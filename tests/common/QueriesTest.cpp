@@ -134,6 +134,40 @@ TEST_P(QueriesTest, RsvNoExistsForHotelAndGolfReservationsByTheirTypedForm)
     EXPECT_FALSE(frmZZD000->qryQuery.isActive());
 }
 
+// The two period queries share one statement and the two round queries one
+// helper: each must still read only its own code head or table.
+TEST_P(QueriesTest, PeriodAndRoundQueriesReadOnlyTheirOwnKind)
+{
+    const QString today = db().serverToday();
+    exec(QStringLiteral("DELETE FROM ZX010MS WHERE HEAD IN ('C0018', 'C0038')"));
+    for (const char *head : {"C0018", "C0038"})
+        exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('%1', 'P%1', 'x', "
+                            "'%2', '%2')")
+                 .arg(QLatin1String(head), today));
+    db().exec(QStringLiteral("CREATE TABLE CC040MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
+    db().exec(QStringLiteral("CREATE TABLE CF010MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
+    exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT) VALUES (21)"));
+    exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT) VALUES (8)"));
+    const struct {
+        const char *name;
+        void (*read)(QString &);
+        const char *expected;
+    } cases[] = {
+        {"membership period", GetCurrentAnnual, "PC0018"},
+        {"second membership period", GetCurrentAnnual2, "PC0038"},
+        {"weekend-golf round", GetLastGolfLotRound, "21"},
+        {"member-lottery round", GetLastLotRound, "8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString value = QStringLiteral("stale");
+        c.read(value);
+        EXPECT_EQ(value.toStdString(), c.expected);
+        EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+    }
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
 NUVE_DB_TEST(QueriesTest);
 
 } // namespace

@@ -533,6 +533,57 @@ TEST_P(LookupsTest, SelectCodeFiltersByBoundItemsAndReturnsTheChoice)
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
 }
 
+// Each registered popup hands its results back by name: every output takes
+// the result named as its column in mixed case, whatever the routine.
+TEST_P(LookupsTest, RegisteredPopupsCopyEveryResultByItsName)
+{
+    struct Case {
+        const char *popup;
+        QStringList results; // in the order of the routine's outputs
+        std::function<void(QStringList &)> run;
+    };
+    const std::vector<Case> cases = {
+        {"TfrmCFH001",
+         {"LotCnt", "LotCntName", "StatusCode", "StatusCodeName", "AcceptDateFrom", "AcceptDateTo", "CheckDateFrom",
+          "CheckDateTo", "LimitNights", "WishCnt", "PublishDate", "SameCode1", "SameCodeName1", "SameCode2",
+          "SameCodeName2", "SameCode3", "SameCodeName3"},
+         [](QStringList &o) {
+             LookupLotRound(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13],
+                            o[14], o[15], o[16], true);
+         }},
+        {"TfrmCFH002",
+         {"AcceptNo", "AcceptName", "MemberNo"},
+         [](QStringList &o) {
+             LookupLotApplicant(QStringLiteral("0011"), QStringLiteral("12"), o[0], o[1], o[2], true);
+         }},
+        {"TfrmCFH003",
+         {"MemberNo", "MemberName", "IdNo", "MainMemberNo", "GuestTelNo", "FaxNo", "MobileNo", "EMail", "ZipCode",
+          "Address1", "Address2", "MemberInfo", "CommodityType", "AccountCode"},
+         [](QStringList &o) {
+             LookupLotMember(QStringLiteral("가온"), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10],
+                             o[11], o[12], o[13], true);
+         }},
+        {"TfrmCCH003",
+         {"LotCnt", "LotName", "AssignBgnDate", "AssignEndDate", "CalcBgnDate", "CalcEndDate", "CalcYn"},
+         [](QStringList &o) { LookupWeekendLot(o[0], o[1], o[2], o[3], o[4], o[5], o[6], true); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.popup);
+        const QString popup = QString::fromLatin1(c.popup);
+        lookups::registerPopup(popup, [&c](const lookups::Fields &, lookups::Fields &results) {
+            for (const QString &name : c.results)
+                results[name] = name + u'!';
+        });
+        QStringList out(c.results.size());
+        c.run(out);
+        lookups::registerPopup(popup, {});
+        QStringList expected;
+        for (const QString &name : c.results)
+            expected << name + u'!';
+        EXPECT_EQ(out.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
+}
+
 NUVE_DB_TEST(LookupsTest);
 
 } // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace framework
+{
+
+// The frame the popup base and the screen base share: a button bar on top
+// (a sunken line over the buttons, speed buttons at its left, the others
+// right-aligned), the main panel, and the hidden hot keys. A mix-in beside
+// the QWidget base, so the bases keep their own window kind; the form calls
+// the create... steps in the order its controls are to be made, since that
+// order is the tab order.
+class FormFrame
+{
+public:
+    QWidget *panButtons = nullptr;
+    QFrame *bvlButtons = nullptr;
+    QWidget *panMain = nullptr;
+    // Never pops up: it only carries the hot keys.
+    QMenu *popHotkey = nullptr;
+
+protected:
+    // hotKeyScope: where the hot keys of addHotKey are live.
+    FormFrame(QWidget *form, Qt::ShortcutContext hotKeyScope);
+    ~FormFrame() = default;
+    FormFrame(const FormFrame &) = delete;
+    FormFrame &operator=(const FormFrame &) = delete;
+
+    // The form's layout with the empty button bar as its first row.
+    void createButtonBar();
+    // The main panel below, taking the spare height.
+    void createMainPanel();
+    void createHotKeyMenu();
+    // One of the form's own buttons at the right end of the bar; the first
+    // one marks where addButton inserts.
+    void addFixedButton(QPushButton *button);
+    // 종료(F12), the last of the form's own buttons.
+    QPushButton *addCloseButton(std::function<void()> handler);
+
+    // A button in the bar, right-aligned, before the form's own buttons; its
+    // click runs handler as one action.
+    QPushButton *addButton(const QString &name, const QString &caption, std::function<void()> handler);
+    // A speed button at the left of the bar; its hint is its text.
+    QToolButton *addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler);
+    // A hidden hot-key item of popHotkey.
+    QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler);
+    void onClick(QAbstractButton *button, std::function<void()> handler);
+    // Inserts a panel above panMain (the search panels).
+    void insertAboveMain(QWidget *panel);
+    void addBelowMain(QWidget *widget);
+
+private:
+    // Not auto-default: Enter on the form must never press a bar button.
+    QPushButton *newBarButton(const QString &name, const QString &caption, std::function<void()> handler);
+
+    QWidget *m_form;
+    Qt::ShortcutContext m_hotKeyScope;
+    QVBoxLayout *m_layout = nullptr;
+    QHBoxLayout *m_buttonLayout = nullptr;
+    QWidget *m_firstFixed = nullptr;
+    int m_leftButtons = 0;
+};
+
+} // namespace framework
