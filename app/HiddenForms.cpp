@@ -1,6 +1,8 @@
 #include "app/HiddenForms.h"
 
 #include "app/Registry.h"
+#include "common/Messages.h"
+#include "platform/db/DbError.h"
 
 #include <QHash>
 
@@ -41,11 +43,19 @@ HiddenForms createHiddenForms()
     HiddenForms forms;
     for (const QString &className : hiddenFormClasses()) {
         QWidget *form = nullptr;
-        const auto it = factories().constFind(className);
-        if (it != factories().constEnd())
-            form = (*it)();
-        else if (const QString id = className.mid(4); isRegisteredProgramId(id))
-            form = createScreen(id);
+        // A form whose creation fails is reported and left out: the start-up
+        // goes on with the others, as a screen opened from the menu would.
+        try {
+            const auto it = factories().constFind(className);
+            if (it != factories().constEnd())
+                form = (*it)();
+            else if (const QString id = className.mid(4); isRegisteredProgramId(id))
+                form = createScreen(id);
+        } catch (const db::DbError &e) {
+            ShowErrorBox(e.text());
+        } catch (const std::exception &e) {
+            ShowErrorBox(QString::fromUtf8(e.what()));
+        }
         if (form) {
             form->hide();
             forms.emplace_back(form);

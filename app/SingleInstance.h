@@ -17,6 +17,9 @@ public:
     bool notifyRunning();
     // Starts listening; false when the name cannot be taken.
     bool listen();
+    // Stops answering: a start from now on runs as the only instance. Called
+    // when the message loop has ended, before the forms are destroyed.
+    void release();
 
 signals:
     void raiseRequested();

@@ -85,5 +85,7 @@ int runClient(int argc, char **argv)
         mainWindow.activateWindow();
     });
     mainWindow.showMaximized();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    instance.release();
+    return result;
 }

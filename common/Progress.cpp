@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -43,9 +44,18 @@ void TfrmCAH998::centreOverActiveWindow()
 {
     adjustSize();
     QRect area;
-    const QWidget *active = QApplication::activeWindow();
-    if (active && active != this) {
-        area = active->frameGeometry();
+    // Over the main window even while a popup of it is active; without one
+    // (a screen shown on its own) over the active window.
+    const QWidget *over = nullptr;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const QMainWindow *>(top) && top->isVisible()) {
+            over = top;
+            break;
+        }
+    }
+    if (!over) over = QApplication::activeWindow();
+    if (over && over != this) {
+        area = over->frameGeometry();
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }

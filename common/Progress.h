@@ -16,7 +16,8 @@ public:
     QFrame *panProgress;
     QLabel *wlbProgress;
 
-    // Centres the window over the active window, or the screen when none is.
+    // Centres the window over the main window, else the active window, else
+    // the screen.
     void centreOverActiveWindow();
 };
 

@@ -1,5 +1,8 @@
 #include "common/Utils.h"
 
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Grid.h"
+
 #include <QDate>
 
 #include <cmath>
@@ -34,6 +37,14 @@ QDate dateOf8(const QString &digits)
     const int day = QStringView(digits).mid(6, 2).toInt();
     if (year < 1) return {}; // no year 0 in the calendar
     return QDate(year, month, day);
+}
+
+// The field a data-bound grid shows in its column 0; invalid when none.
+data::Field tickField(data::ClientDataSet &dataSet, const widgets::Grid &grid)
+{
+    if (!dataSet.isActive()) dataSet.open();
+    if (grid.columnCount() == 0) return {};
+    return dataSet.findField(grid.column(0).fieldName);
 }
 
 } // namespace
@@ -157,4 +168,36 @@ bool CheckRegistrationNo(const QString &s, bool required)
 void GetToday(QString &today)
 {
     today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+int CountCheckedRows(const widgets::Grid &grid)
+{
+    if (grid.columnCount() == 0) return 0;
+    int count = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        if (grid.gridModel()->isChecked(row, 0)) ++count;
+    return count;
+}
+
+int CountYesRecords(data::ClientDataSet &dataSet, const widgets::Grid &grid)
+{
+    data::Field tick = tickField(dataSet, grid);
+    if (!tick.isValid()) return 0;
+    // No edit state per record: an unchanged record posts nothing anyway.
+    int count = 0;
+    for (dataSet.first(); !dataSet.eof(); dataSet.next())
+        if (IsYes(tick.asString())) ++count;
+    return count;
+}
+
+void ClearYesRecords(data::ClientDataSet &dataSet, const widgets::Grid &grid)
+{
+    data::Field tick = tickField(dataSet, grid);
+    if (!tick.isValid()) return;
+    for (dataSet.first(); !dataSet.eof(); dataSet.next()) {
+        if (!IsYes(tick.asString())) continue;
+        dataSet.edit();
+        tick.setValue(QStringLiteral("N"));
+        dataSet.post();
+    }
 }

@@ -4,6 +4,15 @@
 
 #include <array>
 
+namespace data
+{
+class ClientDataSet;
+}
+namespace widgets
+{
+class Grid;
+}
+
 // Small conversions and checks every screen calls. None of them raises:
 // conversions fall back to 0 or "0", date routines hand their input back.
 
@@ -38,3 +47,13 @@ bool CheckRegistrationNo(const QString &s, bool required);
 
 // Today of the workstation clock as "yyyymmdd".
 void GetToday(QString &today);
+
+// The ticked rows of a list before a batch. CountCheckedRows reads the
+// check cells of column 0 of an in-memory grid. The other two walk the
+// dataset behind a data-bound grid from its first record, reading the field
+// shown in the grid's column 0, and leave it at its end; the dataset is
+// opened first when closed.
+int CountCheckedRows(const widgets::Grid &grid);
+int CountYesRecords(data::ClientDataSet &dataSet, const widgets::Grid &grid);
+// Sets that field to "N" wherever it reads "Y".
+void ClearYesRecords(data::ClientDataSet &dataSet, const widgets::Grid &grid);

@@ -11,7 +11,9 @@ TfrmCZH001::TfrmCZH001(QWidget *parent) : TfrmZZH000(parent)
 {
     setObjectName(QStringLiteral("frmCZH001"));
     setWindowTitle(QStringLiteral("정렬순서"));
+    // Not the default, nor made one when shown: Enter confirms only from the radio buttons.
     bbtOK->setDefault(false);
+    bbtOK->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(panMain);
     panSort = new QWidget(panMain);

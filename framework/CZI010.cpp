@@ -371,6 +371,7 @@ void TfrmCZI010::wireGrid()
             [this] { runAction([&] { rgrGridAfterCalcFooters(); }); });
     connect(rgrGrid, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
         runAction([&] { GridKeyDown(rgrGrid, key, modifiers); });
+        if (aids::downAppendsRow(rgrGrid, key, modifiers)) runAction([&] { GridBeforeInsert(rgrGrid); });
     });
     connect(rgrGrid, &widgets::Grid::keyUp, this, [this](int key, Qt::KeyboardModifiers modifiers) {
         runAction([&] { GridKeyUp(rgrGrid, key, modifiers); });

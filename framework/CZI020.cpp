@@ -125,6 +125,7 @@ void TfrmCZI020::wireGrid(widgets::Grid *grid)
             [this, grid](int column) { runAction([&] { GridColumnTitleClick(grid, column); }); });
     connect(grid, &widgets::Grid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
         runAction([&] { GridKeyDown(grid, key, modifiers); });
+        if (aids::downAppendsRow(grid, key, modifiers)) runAction([&] { GridBeforeInsert(grid); });
     });
     connect(grid, &widgets::Grid::keyUp, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
         runAction([&] { GridKeyUp(grid, key, modifiers); });
@@ -158,6 +159,9 @@ void TfrmCZI020::attachMasterControls()
 {
     forEachControl(this, [this](QWidget *c) {
         if (widgets::hintOf(c).isEmpty() || c->property("nuveMasterHooked").toBool()) return;
+        // A search input names the record to look for, not a value of the loaded
+        // master: typing the next key must not rewrite the pending master row.
+        if (panSearch && panSearch->isAncestorOf(c)) return;
         c->setProperty("nuveMasterHooked", true);
         auto change = [this, c] { runAction([&] { edtChange(c); }); };
         if (auto *line = qobject_cast<QLineEdit *>(c)) {

@@ -48,8 +48,9 @@ public:
     virtual void ExecDetail() { prcDetail.execProc(); }
 
     void LoadMasterPanel(const QStringList &fieldNames, db::Query &query, widgets::Grid *masterGrid);
-    // Hooks the change of every control with a hint to edtChange; the search
-    // does it too, for controls made after the screen was shown.
+    // Hooks the change of every control with a hint, outside the search
+    // panel, to edtChange; the search does it too, for controls made after
+    // the screen was shown.
     void attachMasterControls();
 
     widgets::Grid *activeGrid() const;

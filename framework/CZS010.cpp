@@ -115,7 +115,11 @@ void TfrmCZS010::bbtSearchClick()
             cdsQuery->open();
             if (FirstSearch) {
                 FieldNames = cdsQuery->fieldNames();
+                const bool hadColumns = rgrGrid->columnCount() > 0;
                 if (!FixedColumns) bindColumnsToFields(*cdsQuery, *rgrGrid);
+                // A grid without columns of its own gets them only now: the
+                // chooser the base built a moment ago was empty.
+                if (!hadColumns) rebuildColumnChooser();
                 FirstSearch = false;
             }
             if (!FixedColumns) applyFieldMasks(*cdsQuery, *rgrGrid);
@@ -238,9 +242,14 @@ void TfrmCZS010::SetEditValue(const QStringList &fieldList, widgets::Grid *grid)
     });
 }
 
+void TfrmCZS010::edtEnter(QWidget *control)
+{
+    if (isEditKind(control)) setBackgroundColor(control, colors::EditFocus);
+}
+
 void TfrmCZS010::edtExit(QWidget *control)
 {
-    TfrmZZS020::edtExit(control);
+    if (isEditKind(control)) setBackgroundColor(control, colors::Window);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
         combo->selectFirst();
 }

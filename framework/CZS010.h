@@ -26,6 +26,9 @@ public:
     void bbtSearchClick() override;
     // 미리보기 runs the print handler.
     void bbtPreviewClick() override { bbtPrintClick(); }
+    // $CCFFFF while focused and the window colour when left, for every edit
+    // kind, read-only or not (the screen base's grey rule does not apply here).
+    void edtEnter(QWidget *control) override;
     void edtExit(QWidget *control) override;
 
     virtual void rgrGridColumnTitleClick(int column);

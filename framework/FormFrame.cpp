@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,7 +14,42 @@
 namespace framework
 {
 
-FormFrame::FormFrame(QWidget *form, Qt::ShortcutContext hotKeyScope) : m_form(form), m_hotKeyScope(hotKeyScope) {}
+namespace
+{
+
+// Enter (main or keypad, no modifiers) on a focused push button clicks it.
+class EnterPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || mods != Qt::NoModifier) return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+FormFrame::FormFrame(QWidget *form, Qt::ShortcutContext hotKeyScope)
+    : m_form(form), m_enterFilter(new EnterPressesButton(form)), m_hotKeyScope(hotKeyScope)
+{
+}
+
+void FormFrame::pressButtonsOnEnter()
+{
+    const QList<QPushButton *> buttons = m_form->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->installEventFilter(m_enterFilter);
+}
 
 void FormFrame::createButtonBar()
 {
@@ -62,6 +98,7 @@ QPushButton *FormFrame::newBarButton(const QString &name, const QString &caption
     auto *button = new QPushButton(caption, panButtons);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    button->installEventFilter(m_enterFilter);
     onClick(button, std::move(handler));
     return button;
 }

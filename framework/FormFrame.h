@@ -62,12 +62,18 @@ protected:
     // Inserts a panel above panMain (the search panels).
     void insertAboveMain(QWidget *panel);
     void addBelowMain(QWidget *widget);
+    // Enter on a focused push button of the form presses that button, as on
+    // the platform: a screen is no dialog, and in a popup the default button
+    // must not take the key from the focused one. For the buttons that exist
+    // now; the bases call it when first shown.
+    void pressButtonsOnEnter();
 
 private:
     // Not auto-default: Enter on the form must never press a bar button.
     QPushButton *newBarButton(const QString &name, const QString &caption, std::function<void()> handler);
 
     QWidget *m_form;
+    QObject *m_enterFilter = nullptr;
     Qt::ShortcutContext m_hotKeyScope;
     QVBoxLayout *m_layout = nullptr;
     QHBoxLayout *m_buttonLayout = nullptr;

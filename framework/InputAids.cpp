@@ -126,6 +126,12 @@ void formatFooters(widgets::Grid *grid)
     }
 }
 
+bool downAppendsRow(const widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
+{
+    return grid && key == Qt::Key_Down && !(modifiers & (Qt::ShiftModifier | Qt::AltModifier)) && grid->isEditable() &&
+           grid->currentRow() == grid->rowCount() - 1;
+}
+
 void moveRow(widgets::Grid *grid, Move move)
 {
     if (!grid || grid->rowCount() == 0) return;

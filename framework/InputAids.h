@@ -50,6 +50,11 @@ void formatFooters(widgets::Grid *grid);
 // The footer text read as a whole number (separators allowed) and written "#,##0".
 QString footerThousands(const QString &text);
 
+// True when the key makes the editable grid append a row at its end (Down on
+// its last row, as the editable grid screens set their grids up), so the
+// screen's before-insert hook runs for that row too.
+bool downAppendsRow(const widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
+
 enum class Move { First, Prior, Next, Last };
 // Moves the current row, posting a pending edit first.
 void moveRow(widgets::Grid *grid, Move move);

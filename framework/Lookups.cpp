@@ -65,7 +65,7 @@ QVariant nullText()
     return QVariant(QMetaType(QMetaType::QString));
 }
 
-// Oracle took an empty text for NULL; the statements rely on it.
+// The shared server took an empty text for NULL; the statements rely on it.
 QVariant textOrNull(const QString &s)
 {
     return s.isEmpty() ? nullText() : QVariant(s);

@@ -78,6 +78,7 @@ void TfrmZZH000::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         attachEdits(this);
+        pressButtonsOnEnter();
         runAction([this] { FormShow(); });
     }
 }

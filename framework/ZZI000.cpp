@@ -215,6 +215,7 @@ void TfrmZZI000::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         attachEdits(this);
+        pressButtonsOnEnter();
         searchButtonLast();
         runAction([this] { FormShow(); });
     }

@@ -62,6 +62,7 @@ TfrmZZS020::TfrmZZS020(QWidget *parent) : TfrmZZS010(parent)
     rgrGrid = new widgets::Grid(splSplitter);
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
     rgrGrid->setRowSelect(true);
+    rgrGrid->setEnterMovesToNextCell(true);
     rgrGrid->setHeaderHeight(21);
     rgrGrid->setRowHeight(18);
     splSplitter->addWidget(rgrGrid);

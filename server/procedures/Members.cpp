@@ -16,7 +16,7 @@ const QString Prefix = QStringLiteral("ENC:");
 
 QString encipherPersonal(const QString &plain)
 {
-    if (plain.isNull()) return QString();
+    if (plain.isEmpty()) return QString(); // stored as NULL, as the shared server stores an empty text
     return Prefix + QString::fromLatin1(plain.toUtf8().toHex());
 }
 

@@ -2,12 +2,15 @@
 
 #include "common/ZZD000.h"
 #include "platform/db/Query.h"
+#include "tests/peers/ReportServerPeer.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <stdexcept>
@@ -405,6 +408,51 @@ TEST_P(TabsTest, ClosingTheWindowClosesEveryTabThenNotifiesTheLauncher)
     mainWindow().show();
     mainWindow().OpenProgram(QStringLiteral("CAI010"), QStringLiteral("CAI010"));
     EXPECT_TRUE(mainWindow().close());
+}
+
+// The registry's own report-viewer screen, from the employee's menu: a tab
+// like any other, closed by F12 through its own close handling.
+TEST_P(TabsTest, ReportViewerScreenOpensInItsOwnTabAndClosesWithF12)
+{
+    ReportServerPeer server;
+    writeIni(QStringLiteral("Main.ini"), QStringLiteral("REPORT/SERVER"), server.base());
+    TfrmC0Main &w = mainWindow();
+    w.show();
+    ASSERT_TRUE(w.hasMenuProgram(QStringLiteral("SRI070")));
+    w.clickMenuProgram(QStringLiteral("SRI070"));
+    ASSERT_EQ(tabIds(), QStringList{"SRI070"});
+    EXPECT_EQ(entryIds(), QStringList{"SRI070"});
+    QPointer<QWidget> screen = w.tabScreen(0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("frmSRI070"));
+    EXPECT_FALSE(screen->isWindow());
+    EXPECT_TRUE(screen->isVisible());
+
+    QTest::keyClick(&w, Qt::Key_F12);
+    EXPECT_TRUE(tabIds().isEmpty());
+    EXPECT_TRUE(w.windowEntries().isEmpty());
+    flushDeletes();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(m_prompter.texts(QStringLiteral("error")).isEmpty()) << m_prompter.last().toStdString();
+}
+
+TEST_P(TabsTest, AFailingMenuQueryIsReportedAndLeavesTheSharedQueriesUsable)
+{
+    // Not prepared: PostgreSQL prepares no DDL.
+    QSqlQuery drop(db().sql());
+    ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE ZA050MS"))) << drop.lastError().text().toStdString();
+    TfrmC0Main w;
+    EXPECT_TRUE(w.connected());
+    EXPECT_TRUE(w.programItems().isEmpty());
+    ASSERT_EQ(m_prompter.texts(QStringLiteral("error")).size(), 1u);
+    EXPECT_EQ(w.mmuMenu->actions().last()->menu(), w.mmuMenuWindow) << "the window menu stays";
+    // Both scratch queries were closed: the common routines can use them.
+    for (db::Query *q : {&frmZZD000->qryQuery, &frmZZD000->qryQuery2}) {
+        q->setSql(QStringLiteral("SELECT COUNT(*) AS N FROM ZA040MS"));
+        q->open();
+        EXPECT_GT(q->asInt(QStringLiteral("N")), 0);
+        q->close();
+    }
 }
 
 TEST_P(TabsTest, NoOpenConnectionEndsTheProgramWithoutMenus)

@@ -71,6 +71,20 @@ TEST(HiddenFormsList, CreatesOnlyRegisteredFormsHiddenInListOrder)
         for (const auto &form : forms)
             EXPECT_FALSE(form->isVisible());
     }
+    // A form whose creation fails is reported; the others are still created.
+    registerHiddenForm(QStringLiteral("TfrmCAH012"), []() -> QWidget * {
+        throw db::DbError(QStringLiteral("ORA-00942: table or view does not exist"));
+    });
+    registerScreen(QStringLiteral("CFS161"), []() -> QWidget * { throw std::runtime_error("생성 실패"); });
+    {
+        ScriptedPrompter prompter;
+        order.clear();
+        const HiddenForms forms = createHiddenForms();
+        EXPECT_EQ(order, QStringList{"CAS010"});
+        EXPECT_EQ(forms.size(), 1u);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  (QStringList{"생성 실패", "ORA-00942: table or view does not exist"}));
+    }
     registerHiddenForm(QStringLiteral("TfrmCAH012"), nullptr);
     registerScreen(QStringLiteral("CAS010"), nullptr);
     registerScreen(QStringLiteral("CFS161"), nullptr);

@@ -20,6 +20,12 @@ TEST(SingleInstance, ASecondStartAsksTheFirstToRaiseItself)
     EXPECT_TRUE(second.notifyRunning());
     EXPECT_TRUE(raised.wait(2000));
     EXPECT_EQ(raised.count(), 1);
+
+    // Once the first has ended its loop, a new start runs on its own.
+    first.release();
+    SingleInstance third(name);
+    EXPECT_FALSE(third.notifyRunning());
+    EXPECT_TRUE(third.listen());
 }
 
 // The real program: a second start ends at once and silently (a refusal box

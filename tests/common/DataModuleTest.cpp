@@ -1,5 +1,6 @@
 #include "common/Cipher.h"
 #include "common/Globals.h"
+#include "common/System.h"
 #include "common/ZZD000.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
@@ -107,6 +108,16 @@ TEST_F(ProgramFolder, DemoAliasIsCreatedAndSeededOnFirstUse)
     EXPECT_TRUE(module.ConnectDatabase()) << "an open connection stays open";
 }
 
+TEST_F(ProgramFolder, ExePathEndsInExactlyOneSeparator)
+{
+    const QString path = dir.path();
+    for (const QString &configured : {path, path + u'/', path + QStringLiteral("//")}) {
+        qputenv("NUVE_PROGRAM_DIR", configured.toUtf8());
+        TfrmZZD000 module(QStringList{});
+        EXPECT_EQ(shared::ExePath, path + u'/') << configured.toStdString();
+    }
+}
+
 TEST_F(ProgramFolder, StoredPasswordIsDecipheredWithTheInstallationKey)
 {
     const QStringList args{QStringLiteral("DEMO"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("x")};
@@ -154,4 +165,36 @@ TEST(Cipher, RoundTripsAndRejectsTampering)
     EXPECT_THROW(DecipherIniPassword(stored, QStringLiteral("k")), std::runtime_error);
     EXPECT_THROW(DecipherIniPassword(QStringLiteral("plain"), QStringLiteral("k")), std::runtime_error);
     EXPECT_THROW(EncipherIniPassword(QStringLiteral("x"), QString()), std::runtime_error);
+}
+
+// The address every save stamps as AU_IP: the workstation's own, not the
+// loopback address a host name usually resolves to on this platform.
+TEST(LocalAddress, PicksTheWorkstationsOwnIPv4)
+{
+    auto list = [](std::initializer_list<const char *> texts) {
+        QList<QHostAddress> out;
+        for (const char *t : texts)
+            out << QHostAddress(QString::fromLatin1(t));
+        return out;
+    };
+    const struct {
+        const char *name;
+        QList<QHostAddress> fromName, nics;
+        const char *ip;
+    } cases[] = {
+        {"name gives a LAN address", list({"::1", "10.1.2.3", "10.9.9.9"}), list({"192.0.2.7"}), "10.1.2.3"},
+        {"loopback before the LAN address", list({"127.0.1.1", "10.1.2.3"}), list({"192.0.2.7"}), "10.1.2.3"},
+        {"only loopback: the interfaces'", list({"127.0.1.1"}), list({"fe80::1", "127.0.0.1", "192.0.2.7"}),
+         "192.0.2.7"},
+        {"only loopback anywhere", list({"127.0.1.1", "127.0.0.1"}), list({}), "127.0.1.1"},
+        {"name does not resolve", list({}), list({"192.0.2.7"}), ""},
+        {"name gives IPv6 only", list({"2001:db8::5"}), list({"192.0.2.7"}), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PickLocalIPv4(c.fromName, c.nics), QString::fromLatin1(c.ip)) << c.name;
+
+    QString ip = QStringLiteral("kept");
+    GetLocalIPAddress(ip);
+    EXPECT_TRUE(ip == QLatin1String("kept") || QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
+        << ip.toStdString();
 }

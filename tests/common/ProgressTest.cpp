@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 
@@ -95,6 +96,25 @@ TEST_F(ProgressBox, CentredOverTheActiveWindow)
     main.activateWindow();
     QApplication::setActiveWindow(&main);
     ASSERT_EQ(QApplication::activeWindow(), &main);
+
+    ShowProgressBox(QStringLiteral("centred"), true);
+    TfrmCAH998 *box = CurrentProgressBox();
+    ASSERT_TRUE(box);
+    const QPoint offset = box->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
+TEST_F(ProgressBox, CentredOverTheMainWindowWhileAPopupIsActive)
+{
+    QMainWindow main;
+    main.setGeometry(100, 80, 900, 700);
+    main.show();
+    QWidget popup;
+    popup.setGeometry(600, 500, 300, 200);
+    popup.show();
+    popup.activateWindow();
+    QApplication::setActiveWindow(&popup);
+    ASSERT_EQ(QApplication::activeWindow(), &popup);
 
     ShowProgressBox(QStringLiteral("centred"), true);
     TfrmCAH998 *box = CurrentProgressBox();

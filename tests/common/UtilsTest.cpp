@@ -1,5 +1,10 @@
 #include "common/Utils.h"
 
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/TestDb.h"
+
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -245,3 +250,127 @@ TEST(Utils, GetTodayIsTheClockDate)
     EXPECT_TRUE(IsValidDate8(today));
     EXPECT_EQ(today.size(), 8);
 }
+
+namespace {
+
+widgets::GridColumn tickColumn(const QString &field)
+{
+    widgets::GridColumn column;
+    column.title = field;
+    column.fieldName = field;
+    column.checkColumn = true;
+    return column;
+}
+
+widgets::GridColumn textColumn(const QString &field)
+{
+    widgets::GridColumn column;
+    column.title = field;
+    column.fieldName = field;
+    return column;
+}
+
+// An in-memory dataset whose tick field is not its first field, so a
+// routine that reads field 0 instead of the field of grid column 0 fails.
+void fillTicks(data::ClientDataSet &ds, const QVariantList &ticks)
+{
+    ds.addLocalField(QStringLiteral("NAME"));
+    ds.addLocalField(QStringLiteral("SMS_YN"));
+    ds.createDataSet();
+    int n = 0;
+    for (const QVariant &tick : ticks) {
+        ds.append();
+        ds.fieldByName(QStringLiteral("NAME")).setValue(QStringLiteral("Y")); // a "Y" in the wrong field
+        ds.fieldByName(QStringLiteral("SMS_YN")).setValue(tick);
+        ds.post();
+        ++n;
+    }
+    ds.first();
+}
+
+QVariantList fieldValues(data::ClientDataSet &ds, const QString &field)
+{
+    QVariantList out;
+    const int index = ds.fieldIndex(field);
+    for (int row = 0; row < ds.recordCount(); ++row) out << ds.value(row, index);
+    return out;
+}
+
+} // namespace
+
+TEST(TickedRows, CountCheckedRowsReadsTheCheckCellsOfColumnZero)
+{
+    widgets::Grid grid;
+    grid.setColumns({tickColumn(QStringLiteral("CHK")), textColumn(QStringLiteral("NAME"))});
+    grid.setRows({{QStringLiteral("Y"), QStringLiteral("Y")},
+                  {QStringLiteral("N"), QStringLiteral("Y")},
+                  {true, QStringLiteral("N")},
+                  {false, QStringLiteral("Y")},
+                  {QVariant(), QStringLiteral("Y")},
+                  {QStringLiteral("y"), QStringLiteral("Y")}});
+    EXPECT_EQ(CountCheckedRows(grid), 2);
+
+    widgets::Grid empty;
+    EXPECT_EQ(CountCheckedRows(empty), 0);
+}
+
+TEST(TickedRows, CountAndClearWorkOnTheFieldOfGridColumnZeroAndEndAtTheEnd)
+{
+    widgets::Grid grid;
+    // Column 0 names the tick field in another case than the dataset does.
+    grid.setColumns({tickColumn(QStringLiteral("sms_yn")), textColumn(QStringLiteral("NAME"))});
+
+    data::ClientDataSet ds;
+    fillTicks(ds, {QStringLiteral("Y"), QStringLiteral("N"), QVariant(), QStringLiteral("y"), QStringLiteral("Y"),
+                   QStringLiteral(" Y")});
+    EXPECT_EQ(CountYesRecords(ds, grid), 2);
+    EXPECT_TRUE(ds.eof());
+    EXPECT_FALSE(ds.isEditing());
+
+    ClearYesRecords(ds, grid);
+    EXPECT_TRUE(ds.eof());
+    EXPECT_FALSE(ds.isEditing());
+    // Only the "Y"s turn to "N"; everything else, and the other field, stays.
+    EXPECT_EQ(fieldValues(ds, QStringLiteral("SMS_YN")),
+              (QVariantList{QStringLiteral("N"), QStringLiteral("N"), QVariant(), QStringLiteral("y"),
+                            QStringLiteral("N"), QStringLiteral(" Y")}));
+    EXPECT_EQ(fieldValues(ds, QStringLiteral("NAME")), QVariantList(6, QStringLiteral("Y")));
+    EXPECT_EQ(CountYesRecords(ds, grid), 0);
+}
+
+TEST(TickedRows, AGridWithoutColumnsOrAnUnknownFieldCountsNothingAndChangesNothing)
+{
+    data::ClientDataSet ds;
+    fillTicks(ds, {QStringLiteral("Y")});
+    widgets::Grid noColumns;
+    EXPECT_EQ(CountYesRecords(ds, noColumns), 0);
+    widgets::Grid unknown;
+    unknown.setColumns({tickColumn(QStringLiteral("NO_SUCH"))});
+    EXPECT_EQ(CountYesRecords(ds, unknown), 0);
+    ClearYesRecords(ds, unknown);
+    EXPECT_EQ(fieldValues(ds, QStringLiteral("SMS_YN")), QVariantList{QStringLiteral("Y")});
+}
+
+class TickedRowsDb : public DbTest
+{
+};
+
+// A list whose dataset is still closed is read from its statement first.
+TEST_P(TickedRowsDb, AClosedDataSetIsOpenedBeforeTheWalk)
+{
+    db::Query query(db(), QStringLiteral("select 'Y' as SMS_YN, 'a' as NAME union all "
+                                         "select 'N', 'b' union all select 'Y', 'c'"));
+    data::ClientDataSet ds;
+    ds.setQuery(&query);
+    widgets::Grid grid;
+    grid.setColumns({tickColumn(QStringLiteral("SMS_YN")), textColumn(QStringLiteral("NAME"))});
+    ASSERT_FALSE(ds.isActive());
+    EXPECT_EQ(CountYesRecords(ds, grid), 2);
+    EXPECT_TRUE(ds.isActive());
+
+    ds.close();
+    ClearYesRecords(ds, grid);
+    EXPECT_EQ(CountYesRecords(ds, grid), 0);
+}
+
+NUVE_DB_TEST(TickedRowsDb);

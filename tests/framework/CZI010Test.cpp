@@ -113,7 +113,14 @@ public:
         executedRowIds.push_back(CurRowID);
         TfrmCZI010::ExecuteRow();
     }
+    // The rows the grid held when the hook ran: it runs before the new row is there.
+    void GridBeforeInsert(widgets::Grid *grid) override
+    {
+        insertHooks.push_back(grid->rowCount());
+        TfrmCZI010::GridBeforeInsert(grid);
+    }
     std::vector<int> executedRowIds;
+    std::vector<int> insertHooks;
 };
 
 class CZI010Test : public DbTest
@@ -421,6 +428,38 @@ TEST_P(CZI010Test, ExecuteRowSeesTheRowIdOfTheEntryItSends)
     ASSERT_EQ(screen->executedRowIds.size(), 2u);
     EXPECT_EQ(framework::gridsave::rowOfRowId(grid(), screen->executedRowIds.at(0)), 2);
     EXPECT_EQ(framework::gridsave::rowOfRowId(grid(), 0), -1);
+}
+
+// The before-insert hook runs for every row the grid gains, also the one it
+// appends by itself on Down at its end, and for no other key.
+TEST_P(CZI010Test, BeforeInsertRunsBeforeEveryNewRow)
+{
+    struct Case {
+        const char *name;
+        int row;
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool appends;
+    };
+    const std::vector<Case> cases{
+        {"DownInsideTheListMoves", 0, Qt::Key_Down, Qt::NoModifier, false},
+        {"ShiftDownOnTheLastRowOnlySelects", 2, Qt::Key_Down, Qt::ShiftModifier, false},
+        {"NewButtonKey", 0, Qt::Key_F4, Qt::NoModifier, true},
+        {"DownOnTheLastRow", 2, Qt::Key_Down, Qt::NoModifier, true},
+        {"CtrlDownOnTheLastRow", 2, Qt::Key_Down, Qt::ControlModifier, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        search();
+        screen->insertHooks.clear();
+        grid()->setFocus();
+        grid()->setCurrentCell(c.row, 1);
+        key(c.key, c.mods);
+        EXPECT_EQ(grid()->rowCount(), c.appends ? 4 : 3);
+        EXPECT_EQ(screen->insertHooks, c.appends ? std::vector<int>{3} : std::vector<int>{});
+        key(Qt::Key_Control); // releasing Ctrl drops any mark
+        key(Qt::Key_F8);      // back to search mode for the next case
+    }
 }
 
 TEST_P(CZI010Test, ARowAddedByCodeWithoutAStateIsSentAsNew)

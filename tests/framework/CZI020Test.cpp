@@ -258,6 +258,22 @@ TEST_P(CZI020Test, DeletingTheLoadedMasterSendsOneDeletionAndNoDetails)
     EXPECT_FALSE(screen->MasterDeleted);
 }
 
+// A search input whose hint names a master field is filled by the search but
+// is no input of the master: typing the next key to look up is no change.
+TEST_P(CZI020Test, TypingTheNextSearchKeyLeavesTheLoadedMasterAlone)
+{
+    open(2, QStringLiteral("0001"), [](TfrmTST020 &s) { s.wedLot->setProperty("hint", QStringLiteral("LOT_CNT")); });
+    EXPECT_EQ(screen->wedLot->text(), QStringLiteral("0001"));
+    screen->wedLot->setText(QStringLiteral("0002"));
+    EXPECT_FALSE(screen->IsModified);
+    key(Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("변경된 자료가 없습니다.")});
+    // A real change still sends the record that was loaded, under its own key.
+    screen->wedLotName->setText(QStringLiteral("Autumn"));
+    save();
+    EXPECT_EQ(sent, (std::vector<Sent>{{"M", "1", "0001", "Autumn"}}));
+}
+
 TEST_P(CZI020Test, WithoutAMasterRecordTheFirstChangeSendsANewMaster)
 {
     open(2, QStringLiteral("0009"));

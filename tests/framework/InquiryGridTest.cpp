@@ -305,6 +305,18 @@ TEST_P(InquiryGridTest, ColumnChooserIsKeptAcrossSearches)
     EXPECT_EQ(screen->popGrid->actions().first()->text(), QStringLiteral("금액"));
 }
 
+TEST_P(InquiryGridTest, GridWithoutColumnsOfItsOwnGetsTheQueryFieldsAndTheirChooser)
+{
+    screen->rgrGrid->setColumns({});
+    press(screen, Qt::Key_F3);
+    ASSERT_EQ(screen->rgrGrid->columnCount(), 4);
+    const QList<QAction *> items = screen->popGrid->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[2]->text().toUpper(), QStringLiteral("ROOM_CNT"));
+    items[2]->trigger();
+    EXPECT_FALSE(screen->rgrGrid->isColumnVisible(2));
+}
+
 TEST_P(InquiryGridTest, NavigationFooterAndDetailPanelFollowTheCurrentRow)
 {
     // Before the first search the buttons do nothing.
@@ -328,11 +340,22 @@ TEST_P(InquiryGridTest, NavigationFooterAndDetailPanelFollowTheCurrentRow)
     screen->rgrGrid->setCurrentRow(0);
     EXPECT_EQ(screen->cdsQuery->recNo(), 1);
     EXPECT_EQ(screen->rgrGrid->footerText(0), QString());
+
+    // Enter walks the cells of the row, then on to the next row.
+    screen->rgrGrid->setFocus();
+    screen->rgrGrid->setCurrentCell(0, 2);
+    press(screen, Qt::Key_Return);
+    EXPECT_EQ(screen->rgrGrid->currentColumn(), 3);
+    EXPECT_EQ(screen->rgrGrid->currentRow(), 0);
+    press(screen, Qt::Key_Return);
+    EXPECT_EQ(screen->rgrGrid->currentRow(), 1);
+    EXPECT_EQ(screen->wedGuest->text(), QStringLiteral("이영희"));
 }
 
 TEST_P(InquiryGridTest, SecondListBindsItsColumnsToItsQuery)
 {
-    screen->qrySub.setSql(QStringLiteral("SELECT GUEST_NAME, AMT FROM T_RSV_LIST WHERE ROOM_CNT = :C ORDER BY GUEST_NAME"));
+    screen->qrySub.setSql(
+        QStringLiteral("SELECT GUEST_NAME, AMT FROM T_RSV_LIST WHERE ROOM_CNT = :C ORDER BY GUEST_NAME"));
     screen->qrySub.setParam(QStringLiteral("C"), 1);
     screen->OpenGridQuery(screen->qrySub, *screen->cdsSub, *screen->rgrSub);
     ASSERT_EQ(screen->rgrSub->columnCount(), 2);

@@ -18,6 +18,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -279,6 +280,64 @@ TEST_P(LookupPopupsTest, BaseSearchShowsEmptyResultsAndErrorsItsOwnWay)
         prompter.texts(QStringLiteral("error")).at(0).startsWith(QStringLiteral("자료를 조회하지 못했습니다.\r\r")));
     EXPECT_TRUE(popup.isVisible()) << "the popup stays open";
     EXPECT_TRUE(popup.wlbName->text().isEmpty()) << "the info panel is emptied before a search";
+}
+
+// The info panel takes each field by the kind of its control, and a search
+// empties every control of the panel, nested ones included, first.
+TEST_P(LookupPopupsTest, InfoPanelFillsEachKindOfControlAndASearchEmptiesThem)
+{
+    ProbePopup popup(false);
+    auto *nested = new QWidget(popup.panInfo);
+    auto *nestedLayout = new QVBoxLayout(nested);
+    auto *ckbUse = new widgets::CheckBox(nested);
+    ckbUse->setHint(QStringLiteral("USE_YN"));
+    auto *wneAmt = new widgets::NumberEdit(nested);
+    wneAmt->setHint(QStringLiteral("Amt"));
+    auto *wnlCnt = new widgets::NumberLabel(nested);
+    wnlCnt->setHint(QStringLiteral("CNT"));
+    auto *wcbKind = new widgets::CodeCombo(nested);
+    wcbKind->setHint(QStringLiteral("KIND"));
+    wcbKind->setItems({QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")},
+                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    for (QWidget *w : std::initializer_list<QWidget *>{ckbUse, wneAmt, wnlCnt, wcbKind})
+        nestedLayout->addWidget(w);
+    popup.panInfo->layout()->addWidget(nested);
+    ASSERT_TRUE(showActive(&popup));
+
+    popup.sql = QStringLiteral("SELECT '1' AS K, 'Y' AS USE_YN, '1500' AS AMT, '7' AS CNT, 'C' AS KIND, "
+                               "'하나' AS MEMBER_NAME\n"
+                               "UNION ALL SELECT '2', 'N', 'abc', 'x', 'Z', '둘' ORDER BY 1");
+    popup.bbtSearch->click();
+    ASSERT_EQ(popup.rgrGrid->rowCount(), 2);
+    struct Case {
+        int row;
+        bool use;
+        qint64 amt, cnt;
+        QString kind, name;
+    };
+    // A text that is no number counts 0; an unknown code selects the first item.
+    const Case cases[] = {
+        {0, true, 1500, 7, "C", "하나"}, {1, false, 0, 0, "A", "둘"}, {0, true, 1500, 7, "C", "하나"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        popup.rgrGrid->setCurrentRow(c.row);
+        EXPECT_EQ(ckbUse->isChecked(), c.use);
+        EXPECT_EQ(wneAmt->value(), c.amt);
+        EXPECT_EQ(wnlCnt->value(), c.cnt);
+        EXPECT_EQ(wcbKind->code(), c.kind);
+        EXPECT_EQ(popup.wlbName->text(), c.name);
+    }
+
+    popup.sql = QStringLiteral("SELECT '1' AS K, 'Y' AS USE_YN, '1' AS AMT, '1' AS CNT, 'B' AS KIND, "
+                               "'x' AS MEMBER_NAME WHERE 1 = 0");
+    popup.bbtSearch->click();
+    EXPECT_EQ(popup.statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
+    EXPECT_FALSE(ckbUse->isChecked());
+    EXPECT_EQ(wneAmt->value(), 0);
+    EXPECT_EQ(wnlCnt->value(), 0);
+    EXPECT_EQ(wcbKind->code(), QStringLiteral("A"));
+    EXPECT_TRUE(popup.wlbName->text().isEmpty());
+    EXPECT_FALSE(wneAmt->isEnabled()) << "the panel is for reading only";
 }
 
 TEST_P(LookupPopupsTest, F1InAnEditPressesItsLookupButtonWhenThereIsOne)

@@ -584,6 +584,128 @@ TEST_P(LookupsTest, RegisteredPopupsCopyEveryResultByItsName)
     }
 }
 
+// The lottery lookups without force: an applicant by its exact number within
+// the round or by a name prefix; a lottery member by number or by the
+// upper-cased name prefix, the personal columns deciphered.
+TEST_P(LookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSeveral)
+{
+    const auto enc = [](const char *plain) {
+        return QStringLiteral("ENC:") + QString::fromLatin1(QByteArray(plain).toHex());
+    };
+    db().exec(QStringLiteral("CREATE TABLE CF002VE (LOT_CNT VARCHAR(4), ACCEPT_NO VARCHAR(6), "
+                             "ACCEPT_NAME VARCHAR(40), MEMBER_NO VARCHAR(10))"));
+    exec("INSERT INTO CF002VE VALUES ('0011', '12', '홍길동', '0010010000')");
+    exec("INSERT INTO CF002VE VALUES ('0011', '120', '홍길순', '0010010001')");
+    exec("INSERT INTO CF002VE VALUES ('0012', '12', '다른회차', '0010010002')");
+    db().exec(QStringLiteral(
+        "CREATE TABLE CF003VE (MEMBER_NO VARCHAR(10), MEMBER_NAME VARCHAR(40), ID_NO VARCHAR(80), "
+        "MAIN_MEMBER_NO VARCHAR(10), GUEST_TEL_NO VARCHAR(80), FAX_NO VARCHAR(20), MOBILE_NO VARCHAR(80), "
+        "E_MAIL VARCHAR(120), ZIP_CODE VARCHAR(6), ADDRESS1 VARCHAR(200), ADDRESS2 VARCHAR(200), "
+        "MEMBER_INFO VARCHAR(100), COMMODITY_TYPE VARCHAR(2), ACCOUNT_CODE VARCHAR(2))"));
+    exec(QStringLiteral("INSERT INTO CF003VE VALUES ('0010010000', 'KIMSU', '%1', '0010010000', '%2', '02-1', '%3', "
+                        "'%4', '232950', '%5', '%6', '1차, 골드', '01', 'A1')")
+             .arg(enc("600101-1000000"), enc("02-500-3000"), enc("010-5000-1000"), enc("kim@example.com"),
+                  enc("강원도"), enc("대관령면")));
+    exec("INSERT INTO CF003VE (MEMBER_NO, MEMBER_NAME) VALUES ('0010010001', 'KIMHO')");
+    exec("INSERT INTO CF003VE (MEMBER_NO, MEMBER_NAME) VALUES ('1010010000', 'LEE')");
+
+    lookups::Fields seed;
+    int opened = 0;
+    for (const char *popup : {"TfrmCFH002", "TfrmCFH003"})
+        lookups::registerPopup(QString::fromLatin1(popup), [&](const lookups::Fields &s, lookups::Fields &results) {
+            seed = s;
+            ++opened;
+            results[QStringLiteral("MemberNo")] = QStringLiteral("chosen");
+        });
+
+    struct ApplicantCase {
+        const char *round, *search;
+        QStringList expected; // AcceptNo, AcceptName, MemberNo
+        bool popup;
+    };
+    const ApplicantCase applicants[] = {
+        {"0011", "12", {"12", "홍길동", "0010010000"}, false}, // exact number, within the round
+        {"0011", " 120 ", {"120", "홍길순", "0010010001"}, false},
+        {"0011", "홍길동", {"12", "홍길동", "0010010000"}, false},
+        {"0011", "홍길", {"", "", "chosen"}, true}, // two names begin so
+        {"0012", "홍", {"stale", "stale", "stale"}, false},
+    };
+    for (const ApplicantCase &c : applicants) {
+        SCOPED_TRACE(c.search);
+        opened = 0;
+        seed.clear();
+        QStringList out(3, QStringLiteral("stale"));
+        LookupLotApplicant(QString::fromLatin1(c.round), QString::fromUtf8(c.search), out[0], out[1], out[2], false);
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(opened, c.popup ? 1 : 0);
+        if (c.popup) {
+            EXPECT_EQ(seed.value(QStringLiteral("LotCnt")), QString::fromLatin1(c.round));
+            EXPECT_EQ(seed.value(QStringLiteral("wedAcceptNo")), QString::fromUtf8(c.search));
+        }
+        EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+    }
+
+    const auto member = [](const QString &search, QStringList &o) {
+        LookupLotMember(search, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13],
+                        false);
+    };
+    QStringList out(14);
+    opened = 0;
+    member(QStringLiteral("0010010000"), out);
+    EXPECT_EQ(out.join(u'|'), QStringLiteral("0010010000|KIMSU|600101-1000000|0010010000|02-500-3000|02-1|"
+                                             "010-5000-1000|kim@example.com|232950|강원도|대관령면|1차, 골드|01|A1"));
+    // A number is matched whole, never as a prefix.
+    out = QStringList(14, QStringLiteral("stale"));
+    member(QStringLiteral("00100100"), out);
+    EXPECT_EQ(out.first(), QStringLiteral("stale"));
+    // A name is matched upper-cased as a prefix: one row fills, two ask the popup.
+    out = QStringList(14);
+    member(QStringLiteral("kims"), out);
+    EXPECT_EQ(out.mid(0, 2), QStringList({"0010010000", "KIMSU"}));
+    EXPECT_EQ(opened, 0);
+    member(QStringLiteral("kim"), out);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seed.value(QStringLiteral("wedMember")), QStringLiteral("kim"));
+    EXPECT_EQ(out.first(), QStringLiteral("chosen"));
+    EXPECT_TRUE(out.at(1).isEmpty()) << "the popup's results replace the first row's";
+    // A blank search does nothing.
+    out = QStringList(14, QStringLiteral("stale"));
+    member(QStringLiteral("  "), out);
+    EXPECT_EQ(out, QStringList(14, QStringLiteral("stale")));
+    EXPECT_EQ(opened, 1);
+
+    for (const char *popup : {"TfrmCFH002", "TfrmCFH003"})
+        lookups::registerPopup(QString::fromLatin1(popup), {});
+}
+
+// A statement error reaches the caller with the shared query closed; the
+// outputs keep what they held, beyond those the routine empties first.
+TEST_P(LookupsTest, QueryErrorsReachTheCallerWithTheSharedQueryClosed)
+{
+    db().exec(QStringLiteral("DROP TABLE ZX030MS"));
+    QString zip = QStringLiteral("232950"), address = QStringLiteral("stale");
+    EXPECT_THROW(LookupZipCode(zip, false, address), db::DbError);
+    EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+    EXPECT_EQ(zip, QStringLiteral("232950"));
+    EXPECT_TRUE(address.isEmpty());
+
+    db().exec(QStringLiteral("DROP VIEW CA007VE"));
+    QString no = QStringLiteral("n"), name = QStringLiteral("m"), main = QStringLiteral("x"),
+            mainName = QStringLiteral("y");
+    EXPECT_THROW(LookupGroupMember(QStringLiteral("가온"), QStringLiteral("30"), no, name, false), db::DbError);
+    EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+    EXPECT_EQ(QStringList({no, name}), QStringList({"n", "m"}));
+    EXPECT_THROW(LookupMember(QStringLiteral("가온"), no, name, main, mainName, false), db::DbError);
+    EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+    EXPECT_EQ(QStringList({no, name, main, mainName}), QStringList(4, QString()));
+    EXPECT_TRUE(shown.empty());
+
+    // The shared query stays usable for the next lookup.
+    QString guestType = QStringLiteral("100"), typeName, segment, segmentSe, rate, kind;
+    LookupGuestType(QStringLiteral("1001"), guestType, typeName, segment, segmentSe, rate, kind, false);
+    EXPECT_FALSE(typeName.isEmpty());
+}
+
 NUVE_DB_TEST(LookupsTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/ExportXls.h"
 #include "framework/Builders.h"
+#include "framework/CZH001.h"
 #include "framework/SAH090.h"
 #include "framework/ZZH020.h"
 #include "platform/data/ClientDataSet.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,8 @@ TEST(PopupBase, KeysEndThePopupThroughTheirButtons)
         int key;
         bool okEnabled;
         int expected;
+        // The button the user has tabbed to; none: the edit has the focus.
+        QPushButton *TfrmZZH000::*focused = nullptr;
     };
     const Case cases[]{
         {"Esc cancels", Qt::Key_Escape, true, QDialog::Rejected},
@@ -59,6 +63,8 @@ TEST(PopupBase, KeysEndThePopupThroughTheirButtons)
         {"F10 confirms", Qt::Key_F10, true, QDialog::Accepted},
         {"Enter confirms", Qt::Key_Return, true, QDialog::Accepted},
         {"F10 with 확인 disabled keeps it open", Qt::Key_F10, false, -1},
+        {"Enter on a focused 종료 cancels", Qt::Key_Return, true, QDialog::Rejected, &TfrmZZH000::bbtClose},
+        {"Enter on a focused 확인 confirms", Qt::Key_Enter, true, QDialog::Accepted, &TfrmZZH000::bbtOK},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,7 +72,47 @@ TEST(PopupBase, KeysEndThePopupThroughTheirButtons)
         auto *edit = make<widgets::Edit>(popup.panMain, "wedCode");
         FormBuilder(popup.panMain).field(QStringLiteral("코드"), edit);
         popup.bbtOK->setEnabled(c.okEnabled);
+        if (c.focused) {
+            ScriptedPrompter prompter;
+            prompter.onModal = [&](QDialog &d) {
+                showActive(&d);
+                (popup.*c.focused)->setFocus(Qt::TabFocusReason);
+                press(&d, c.key);
+                return d.isVisible() ? -1 : d.result();
+            };
+            EXPECT_EQ(ExecModal(popup), c.expected);
+            continue;
+        }
         EXPECT_EQ(pressInPopup(popup, c.key), c.expected);
+    }
+}
+
+TEST(PopupBase, SortDialogConfirmsByEnterOnlyFromItsRadioButtons)
+{
+    struct Case {
+        const char *what;
+        QWidget *(*focused)(TfrmCZH001 &);
+        int expected;
+    };
+    const Case cases[]{
+        {"Enter on a radio button confirms", [](TfrmCZH001 &d) -> QWidget * { return d.rdbDESC; }, QDialog::Accepted},
+        {"Enter on 종료 cancels", [](TfrmCZH001 &d) -> QWidget * { return d.bbtClose; }, QDialog::Rejected},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmCZH001 dialog;
+        ScriptedPrompter prompter;
+        bool okWasDefault = true;
+        prompter.onModal = [&](QDialog &d) {
+            showActive(&d);
+            okWasDefault = dialog.bbtOK->isDefault();
+            c.focused(dialog)->setFocus(Qt::TabFocusReason);
+            press(&d, Qt::Key_Return);
+            return d.isVisible() ? -1 : d.result();
+        };
+        EXPECT_EQ(ExecModal(dialog), c.expected);
+        EXPECT_FALSE(okWasDefault);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("정렬순서"));
     }
 }
 

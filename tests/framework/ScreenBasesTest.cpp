@@ -202,6 +202,25 @@ TEST(InputBase, SearchAndEditModesFollowTheAncestorRule)
     EXPECT_EQ(screen.saves, 0);
 }
 
+TEST(InputBase, EnterOnTheFocusedSearchButtonPressesIt)
+{
+    InputScreen screen;
+    ASSERT_TRUE(showActive(&screen));
+    // On an input screen Enter only moves onto 조회; pressed there, it searches.
+    screen.wedKey->setFocus();
+    press(&screen, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen.bbtSearch);
+    EXPECT_EQ(screen.searches, 0);
+    press(&screen, Qt::Key_Return);
+    EXPECT_EQ(screen.searches, 1);
+    EXPECT_FALSE(screen.inSearchMode());
+    // A bar button the user has tabbed to, too.
+    screen.wedData->setText(QStringLiteral("x"));
+    screen.bbtSave->setFocus();
+    press(&screen, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(screen.saves, 1);
+}
+
 TEST(InputBase, HiddenOrDisabledButtonsIgnoreTheirKeys)
 {
     InputScreen screen;
@@ -318,6 +337,18 @@ TEST(InquiryBase, EnterMovesOnAndPressesSearchWhenItIsNext)
     screen.wedName->setFocus();
     press(&screen, Qt::Key_Return);
     EXPECT_EQ(screen.searches, 1);
+}
+
+TEST(InquiryBase, ReadOnlyEditsTakeTheFocusColourToo)
+{
+    // Unlike the screen base, the list screens colour a read-only edit like any other.
+    SearchPanelScreen screen(false);
+    ASSERT_TRUE(showActive(&screen));
+    screen.wedName->setReadOnly(true);
+    screen.wedName->setFocus();
+    EXPECT_EQ(framework::backgroundColor(screen.wedName), framework::colors::EditFocus);
+    screen.wedMember->setFocus();
+    EXPECT_EQ(framework::backgroundColor(screen.wedName), framework::colors::Window);
 }
 
 TEST(InquiryBase, DateEditShowsItsWeekday)
