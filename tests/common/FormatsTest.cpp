@@ -11,23 +11,14 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include "tests/support/Tables.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct TextCase {
-    const char *in;
-    const char *out;
-};
-
-void expectTexts(QString (*routine)(const QString &), const std::vector<TextCase> &cases)
-{
-    for (const TextCase &c : cases)
-        EXPECT_EQ(routine(QString::fromUtf8(c.in)).toStdString(), std::string(c.out)) << "input \"" << c.in << '"';
-}
 
 struct PairCase {
     const char *a;
@@ -40,16 +31,6 @@ void expectPairs(QString (*routine)(const QString &, const QString &), const std
     for (const PairCase &c : cases)
         EXPECT_EQ(routine(QString::fromUtf8(c.a), QString::fromUtf8(c.b)).toStdString(), std::string(c.out))
             << "inputs \"" << c.a << "\", \"" << c.b << '"';
-}
-
-struct FlagCase {
-    const char *in;
-    bool out;
-};
-
-void expectFlags(bool (*routine)(const QString &), const std::vector<FlagCase> &cases)
-{
-    for (const FlagCase &c : cases) EXPECT_EQ(routine(QString::fromUtf8(c.in)), c.out) << "input \"" << c.in << '"';
 }
 
 } // namespace

@@ -7,34 +7,14 @@
 
 #include <QDate>
 
+#include "tests/support/Tables.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
 namespace {
-
-struct TextCase {
-    const char *in;
-    const char *out;
-};
-
-// Runs a text-to-text routine over a table; the failing input is named.
-void expectTexts(QString (*routine)(const QString &), const std::vector<TextCase> &cases)
-{
-    for (const TextCase &c : cases)
-        EXPECT_EQ(routine(QString::fromUtf8(c.in)).toStdString(), std::string(c.out)) << "input \"" << c.in << '"';
-}
-
-struct FlagCase {
-    const char *in;
-    bool out;
-};
-
-void expectFlags(bool (*routine)(const QString &), const std::vector<FlagCase> &cases)
-{
-    for (const FlagCase &c : cases) EXPECT_EQ(routine(QString::fromUtf8(c.in)), c.out) << "input \"" << c.in << '"';
-}
 
 } // namespace
 
