@@ -14,10 +14,6 @@
 #include <limits>
 #include <vector>
 
-namespace {
-
-} // namespace
-
 TEST(Utils, ZeroIfNegative)
 {
     const qint64 min = std::numeric_limits<qint64>::min(), max = std::numeric_limits<qint64>::max();
