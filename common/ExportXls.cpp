@@ -239,7 +239,7 @@ QVariant ExportRows::value(int row, int column) const
 }
 
 QString ExportGridToExcel(const ExportTable *table, const QString &caption, const QString &programId,
-                          QString *statusMessage)
+                          QString *statusMessage, NumberCells rule)
 {
     auto status = [statusMessage](const QString &text) {
         if (statusMessage) *statusMessage = text;
@@ -274,8 +274,13 @@ QString ExportGridToExcel(const ExportTable *table, const QString &caption, cons
     const WaitCursor wait;
     const bool written = writeSheet(fileName, caption, *table, columns, [&](int row, int column) {
         Cell cell{false, 0, table->text(row, column)};
-        if (rightAligned.at(column) && isDigitText(cell.text))
+        if (rule == NumberCells::NumericColumns) {
+            const ExportColumn::Kind kind = table->column(column).kind;
+            if (kind == ExportColumn::Kind::Integer || kind == ExportColumn::Kind::Float)
+                cell.number = cellNumber(table->value(row, column), cell.value);
+        } else if (rightAligned.at(column) && isDigitText(cell.text)) {
             cell.number = cellNumber(table->value(row, column), cell.value);
+        }
         return cell;
     });
     if (!written) {

@@ -94,8 +94,12 @@ public:
 // column is right-aligned. table is null when nothing was searched yet.
 // Returns the written file's name, empty when nothing was written; the reason
 // for the status bar goes to statusMessage.
+// Which cells become numbers: the list screens' rule (right-aligned digits),
+// or the editable grid's (columns whose field the database types as a whole
+// or floating number, whatever the alignment).
+enum class NumberCells { RightAlignedDigits, NumericColumns };
 QString ExportGridToExcel(const ExportTable *table, const QString &caption, const QString &programId,
-                          QString *statusMessage = nullptr);
+                          QString *statusMessage = nullptr, NumberCells rule = NumberCells::RightAlignedDigits);
 
 // After ExportGridToExcel wrote a file: offers to open it with the shell.
 void OfferToOpenExport(const QString &fileName);

@@ -178,6 +178,33 @@ void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredPro
     }
 }
 
+// The grid holds texts; the kind of number the database gave a field is kept
+// on its column for the export (the first row tells, as a field's type would).
+void noteNumericColumns(const db::Query &query, widgets::Grid *grid)
+{
+    if (query.eof()) return;
+    const int idColumn = rowIdColumn(grid);
+    const int fields = std::min<int>(query.fieldCount(), grid->columnCount());
+    for (int k = 0; k < fields; ++k) {
+        widgets::GridColumn column = grid->column(k);
+        if (k == idColumn || column.type != widgets::ColumnType::Text) continue;
+        switch (query.value(k).typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            column.type = widgets::ColumnType::Integer;
+            break;
+        case QMetaType::Double:
+            column.type = widgets::ColumnType::Float;
+            break;
+        default:
+            continue;
+        }
+        grid->gridModel()->setColumn(k, column);
+    }
+}
+
 void reopenQuery(db::Query &query, const QString &name)
 {
     if (query.sql().trimmed().isEmpty()) {
@@ -193,6 +220,7 @@ void searchGrid(db::Query &query, const QString &name, QStringList &fieldNames, 
 {
     reopenQuery(query, name);
     if (fieldNames.isEmpty()) prepareShadowGrid(fieldNames, query, shadow, grid);
+    noteNumericColumns(query, grid);
     // Pending entries survive a new search: the next save still sends them.
     grid->clear();
     loadRows(query, grid, rowCounter, state);

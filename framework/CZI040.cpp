@@ -74,7 +74,7 @@ void TfrmCZI040::bbtExcelClick()
     // Searched once: the grid holds the list (also after a cancel the user declined).
     if (!FieldNames.isEmpty()) {
         const GridRowsTable table(rgrGrid);
-        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status);
+        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status, NumberCells::NumericColumns);
     } else {
         fileName = ExportGridToExcel(nullptr, windowTitle(), programId(), &status);
     }

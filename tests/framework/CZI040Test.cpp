@@ -124,6 +124,25 @@ TEST_P(CZI040Test, ExcelWritesTheRowsAsTheGridHoldsThemNow)
               QStringLiteral("저장한 파일(packages.xls)을 Excel로 불러올까요?"));
 }
 
+// Numbers are decided by what the database delivered, not by alignment: a
+// right-aligned code of digits stays text, a left-aligned amount is a number.
+TEST_P(CZI040Test, ExcelWritesNumbersByTheValuesTypeNotByAlignment)
+{
+    db().exec(QStringLiteral("INSERT INTO tst_packages VALUES ('0012', 'Pool', 0)"));
+    widgets::GridColumn code, name, price;
+    code.title = QStringLiteral("코드");
+    code.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    name.title = QStringLiteral("이름");
+    price.title = QStringLiteral("요금");
+    screen->rgrGrid->setColumns({code, name, price});
+    press(screen, Qt::Key_F3);
+    exportTo(QStringLiteral("types"));
+    const auto cells = readSheet(dir.filePath(QStringLiteral("types.xls")));
+    EXPECT_EQ(cells.at({3, 0}), QStringLiteral("0012"));
+    EXPECT_EQ(cells.at({3, 2}), QStringLiteral("#0"));
+    EXPECT_EQ(cells.at({4, 2}), QStringLiteral("#150000"));
+}
+
 TEST_P(CZI040Test, CancelClosesTheQueryFirstAndADeclinedCancelStillExportsTheList)
 {
     press(screen, Qt::Key_F3);
