@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,7 +45,10 @@ TEST(SingleInstance, TheProgramRefusesASecondInstance)
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(NUVE_CLIENT_PATH), {"DEMO", "DEMO", "D0001", "데모사원"});
     ASSERT_TRUE(first.waitForStarted(5000));
-    QTest::qWait(1500); // let it take the name and show its window
+    // Wait until it has taken the name (its socket appears), however slow the machine.
+    const QString socket = dir.filePath(QStringLiteral("Nuve_C"));
+    for (int waited = 0; !QFileInfo::exists(socket) && waited < 20000; waited += 50) QTest::qWait(50);
+    ASSERT_TRUE(QFileInfo::exists(socket));
 
     QProcess second;
     second.setProcessEnvironment(env);
