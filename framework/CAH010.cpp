@@ -1,9 +1,7 @@
 #include "framework/CAH010.h"
 
 #include "common/Formats.h"
-#include "common/Messages.h"
 #include "framework/Actions.h"
-#include "framework/CAH009.h"
 #include "platform/widgets/Edits.h"
 
 #include <QPushButton>
@@ -28,37 +26,20 @@ TfrmCAH010::TfrmCAH010(QWidget *parent) : TfrmCAH010(QStringLiteral("40"), QStri
 }
 
 TfrmCAH010::TfrmCAH010(const QString &groupCode, const QString &caption, bool blankListsAll, QWidget *parent)
-    : TfrmCZH010(parent), m_groupCode(groupCode), m_blankListsAll(blankListsAll)
+    : TfrmMemberLookup(caption, parent), m_groupCode(groupCode), m_blankListsAll(blankListsAll)
 {
-    wedMember = new widgets::Edit(panSearch);
-    wedMember->setObjectName(QStringLiteral("wedMember"));
-    addSearchField(caption, wedMember);
-    setGridColumns({{QStringLiteral("회원번호"), 80},
-                    {QStringLiteral("회원명"), 120},
-                    {QStringLiteral("회원구분"), 130},
-                    {QStringLiteral("주회원번호"), 80},
-                    {QStringLiteral("주회원명"), 120},
-                    {QStringLiteral("취소일자"), 75}},
-                   {0, 5});
-    BuildMemberLookupLayout(*this, wlbTel, wlbAddress);
-    resize(680, 460);
 }
 
-void TfrmCAH010::FormShow()
+bool TfrmCAH010::searchesOnShow() const
 {
-    TfrmCZH010::FormShow();
-    wedMember->setFocus();
-    if (m_blankListsAll || !wedMember->text().trimmed().isEmpty()) bbtSearch->click();
+    return m_blankListsAll || !wedMember->text().trimmed().isEmpty();
 }
 
 void TfrmCAH010::bbtSearchClick()
 {
     if (!canPress(bbtSearch)) Abort();
     const QString text = wedMember->text().trimmed();
-    if (text.isEmpty() && !m_blankListsAll) {
-        ShowErrorBox(QStringLiteral("조회 할 내용을(를) 정확히 입력하십시오."));
-        AbortIfNotFound(wedMember, -1);
-    }
+    if (text.isEmpty() && !m_blankListsAll) refuseBlankText();
     qryQuery.close();
     qryQuery.clearParams();
     qryQuery.setSql(QStringLiteral(
@@ -71,12 +52,4 @@ void TfrmCAH010::bbtSearchClick()
     qryQuery.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
     qryQuery.setParam(QStringLiteral("GROUP_CODE"), m_groupCode);
     TfrmCZH010::bbtSearchClick();
-}
-
-void TfrmCAH010::bbtOKClick()
-{
-    if (!canPress(bbtOK)) Abort();
-    MemberNo = rowText(QStringLiteral("MEMBER_NO"));
-    MemberName = rowText(QStringLiteral("MEMBER_NAME"));
-    TfrmCZH010::bbtOKClick();
 }

@@ -315,6 +315,27 @@ const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 
 } // namespace
 
+namespace
+{
+
+// A visible column's footer cell that has a footer kind: sunken, blue, its
+// text 3 px from the top and 2 px from the right.
+void styleFooterCells(widgets::Grid &grid)
+{
+    if (!grid.isFooterVisible()) return;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (!grid.isColumnVisible(c) || grid.column(c).footer == widgets::FooterKind::None) continue;
+        widgets::FooterCellLook look = grid.column(c).footerLook;
+        look.style = widgets::FooterCellStyle::Sunken;
+        look.textColour = Qt::blue;
+        look.margins.setTop(3);
+        look.margins.setRight(2);
+        grid.setFooterCellLook(c, look);
+    }
+}
+
+} // namespace
+
 TfrmCZI010::TfrmCZI010(QWidget *parent) : TfrmCZI010(parent, Variant()) {}
 
 TfrmCZI010::TfrmCZI010(QWidget *parent, const Variant &variant)
@@ -362,6 +383,7 @@ void TfrmCZI010::build()
     rgrGrid->setInsertOnDown(true);
     rgrGrid->setHeaderHeight(30);
     rgrGrid->setRowHeight(25);
+    rgrGrid->setCellTextMargin(4);
     // Descendants replace the placeholder with their own columns.
     widgets::GridColumn placeholder;
     placeholder.title = QStringLiteral("Column0");
@@ -415,6 +437,9 @@ void TfrmCZI010::wireGrid()
 
 bool TfrmCZI010::eventFilter(QObject *watched, QEvent *event)
 {
+    // Descendants give the grid its columns after this base is built: their
+    // footer cells are styled when the grid is shown.
+    if (event->type() == QEvent::Show && watched == rgrGrid) styleFooterCells(*rgrGrid);
     if (event->type() == QEvent::FocusIn && watched == rgrGrid) runAction([&] { GridEnter(rgrGrid); });
     if (event->type() == QEvent::KeyPress && qobject_cast<widgets::MaskEdit *>(watched) &&
         !aids::maskedEditAccepts(*static_cast<QKeyEvent *>(event)))

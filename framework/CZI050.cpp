@@ -184,6 +184,8 @@ TfrmCZI050::TfrmCZI050(QWidget *parent)
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
     rgrGrid->setHeaderHeight(30);
     rgrGrid->setRowHeight(25);
+    rgrGrid->setLineColour(QColor(0xC0, 0xC0, 0xC0));
+    rgrGrid->setSelectionColours(rgrGrid->palette().color(QPalette::Button), Qt::black);
     rgrGrid->setEnterMovesToNextCell(true);
     rgrGrid->setTitlesClickable(false);
     panelLayout->addWidget(rgrGrid);
@@ -235,6 +237,7 @@ void TfrmCZI050::BindPostEvents(data::ClientDataSet &dataSet)
 
 void TfrmCZI050::styleColumns(widgets::Grid &grid)
 {
+    grid.setCellTextMargin(4); // from the left or right edge, as the column is aligned
     for (int c = 0; c < grid.columnCount(); ++c) {
         widgets::GridColumn column = grid.column(c);
         column.alignment |= Qt::AlignVCenter;

@@ -36,6 +36,8 @@ struct WaitCursor {
 };
 
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
+const QColor GridLineColour(0xC0, 0xC0, 0xC0);
+constexpr int CellTextMargin = 4;
 
 } // namespace
 
@@ -46,6 +48,8 @@ TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatab
     m_focusColor = colors::EditFocus;
     m_leaveColor = colors::Window;
 
+    rgrGrid->setLineColour(GridLineColour);
+    rgrGrid->setSelectionColours(rgrGrid->palette().color(QPalette::Button), Qt::black);
     rgrGrid->setFooterVisible(true);
     rgrGrid->setAutoRecalcFooters(false);
     rgrGrid->setTitlesClickable(false);
@@ -91,6 +95,18 @@ void TfrmCZS010::FormShow()
     rgrGrid->setHeaderHeight(HeaderHeight);
     rgrGrid->setRowHeight(RowHeight);
     rgrGrid->setTitlesClickable(false);
+    rgrGrid->setCellTextMargin(CellTextMargin);
+    if (rgrGrid->isFooterVisible()) {
+        // The record counter's cell: flat, blue, on the left.
+        const QColor face = rgrGrid->palette().color(QPalette::Button);
+        rgrGrid->setFooterColour(face);
+        widgets::FooterCellLook counter;
+        counter.colour = face;
+        counter.textColour = Qt::blue;
+        counter.style = widgets::FooterCellStyle::Flat;
+        counter.alignment = Qt::AlignLeft;
+        if (const int first = rgrGrid->firstVisibleColumn(); first >= 0) rgrGrid->setFooterCellLook(first, counter);
+    }
     m_orderSlot.prepare();
 }
 
@@ -204,6 +220,7 @@ void TfrmCZS010::OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, w
         applyFieldMasks(dataSet, grid);
     }
     grid.setTitlesClickable(false);
+    grid.setCellTextMargin(CellTextMargin);
 }
 
 void TfrmCZS010::SetEditValue(const QStringList &fieldList, widgets::Grid *grid)

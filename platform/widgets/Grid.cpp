@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -81,6 +82,20 @@ protected:
     }
 };
 
+// The application's style, with the lines between cells in a colour of the grid's.
+class LineColourStyle : public QProxyStyle
+{
+public:
+    QColor colour;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor && colour.isValid()) return int(colour.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // The indicator column: a mark at the current row.
 class IndicatorHeader : public QHeaderView
 {
@@ -128,6 +143,13 @@ public:
     QStringList texts;
     int indicatorWidth = 0;
 
+    QRect cellRect(int col) const
+    {
+        QHeaderView *header = m_grid->horizontalHeader();
+        if (col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
+        return {indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col), height()};
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -135,17 +157,45 @@ protected:
         const QRect titleRect(0, 0, indicatorWidth, height());
         p.setPen(Qt::black);
         p.drawText(titleRect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, title);
-        QHeaderView *header = m_grid->horizontalHeader();
         p.setClipRect(indicatorWidth, 0, width() - indicatorWidth, height());
         for (int col = 0; col < texts.size(); ++col) {
-            if (header->isSectionHidden(col)) continue;
-            const QRect cell(indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col),
-                             height());
-            p.setPen(palette().color(QPalette::Mid));
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            p.setPen(Qt::blue);
-            const Qt::Alignment align = (m_grid->column(col).alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-            p.drawText(cell.adjusted(3, 0, -3, 0), int(align), texts.at(col));
+            const QRect cell = cellRect(col);
+            if (cell.isEmpty()) continue;
+            const FooterCellLook &look = m_grid->column(col).footerLook;
+            if (look.colour.isValid()) p.fillRect(cell, look.colour);
+            paintEdge(p, cell, look.style);
+            p.setPen(look.textColour.isValid() ? look.textColour : QColor(Qt::blue));
+            Qt::Alignment horizontal = look.alignment & Qt::AlignHorizontal_Mask;
+            if (!horizontal) horizontal = m_grid->column(col).alignment & Qt::AlignHorizontal_Mask;
+            const QRect room = cell.marginsRemoved(look.margins);
+            p.drawText(room, int(horizontal | Qt::AlignVCenter), texts.at(col));
+        }
+    }
+
+private:
+    void paintEdge(QPainter &p, const QRect &cell, FooterCellStyle style) const
+    {
+        const QRect r = cell;
+        switch (style) {
+        case FooterCellStyle::Flat:
+            return;
+        case FooterCellStyle::Framed:
+            p.setPen(m_grid->lineColour());
+            p.drawRect(r.adjusted(0, 0, -1, -1)); // the outline covers the cell's last pixels
+            return;
+        case FooterCellStyle::Raised:
+        case FooterCellStyle::Sunken: {
+            const bool raised = style == FooterCellStyle::Raised;
+            const QColor light = palette().color(QPalette::Light);
+            const QColor dark = palette().color(QPalette::Dark);
+            p.setPen(raised ? light : dark);
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(raised ? dark : light);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+            return;
+        }
         }
     }
 
@@ -169,7 +219,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (!isCheckCell(index)) {
-            QStyledItemDelegate::paint(painter, option, index);
+            if (!paintWithMargin(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         QStyleOptionViewItem opt = option;
@@ -229,6 +279,36 @@ protected:
     }
 
 private:
+    // Text at the grid's margin from the edge it is aligned to; the style
+    // paints the rest of the cell (background, selection, focus).
+    bool paintWithMargin(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int margin = m_grid->cellTextMargin();
+        if (margin <= 0) return false;
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle *style = m_grid->style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid);
+        QRect room = opt.rect;
+        const Qt::Alignment align = opt.displayAlignment;
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - margin);
+        else if (!(align & Qt::AlignHCenter))
+            room.setLeft(room.left() + margin);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(room, int(align), opt.fontMetrics.elidedText(text, opt.textElideMode, room.width()));
+        painter->restore();
+        return true;
+    }
+
     bool isCheckCell(const QModelIndex &index) const
     {
         return index.isValid() && index.column() < m_grid->columnCount() && m_grid->column(index.column()).checkColumn;
@@ -283,7 +363,13 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    if (m_lineStyle) {
+        setStyle(nullptr);
+        delete m_lineStyle;
+    }
+}
 
 void Grid::applyColumns()
 {
@@ -581,6 +667,70 @@ void Grid::recalcFooters()
     }
     m_footer->update();
     emit footersCalculated();
+}
+
+void Grid::setFooterColour(const QColor &colour)
+{
+    QPalette p = m_footer->palette();
+    p.setColor(QPalette::Button, colour);
+    m_footer->setPalette(p);
+    m_footer->update();
+}
+
+QColor Grid::footerColour() const
+{
+    return m_footer->palette().color(QPalette::Button);
+}
+
+void Grid::setFooterCellLook(int col, const FooterCellLook &look)
+{
+    if (col < 0 || col >= m_model->columnCount()) return;
+    GridColumn c = m_model->column(col);
+    c.footerLook = look;
+    m_model->setColumn(col, c);
+    m_footer->update();
+}
+
+QRect Grid::footerCellRect(int col) const
+{
+    if (!m_footerOn) return {};
+    const QRect cell = m_footer->cellRect(col);
+    return cell.isEmpty() ? QRect() : cell.translated(m_footer->pos());
+}
+
+void Grid::setCellTextMargin(int px)
+{
+    m_textMargin = std::max(0, px);
+    viewport()->update();
+}
+
+void Grid::setLineColour(const QColor &colour)
+{
+    if (!m_lineStyle) {
+        m_lineStyle = new LineColourStyle;
+        m_lineStyle->colour = colour;
+        setStyle(m_lineStyle);
+    }
+    m_lineStyle->colour = colour;
+    viewport()->update();
+    m_footer->update();
+}
+
+QColor Grid::lineColour() const
+{
+    if (m_lineStyle && m_lineStyle->colour.isValid()) return m_lineStyle->colour;
+    return palette().color(QPalette::Mid);
+}
+
+void Grid::setSelectionColours(const QColor &background, const QColor &text)
+{
+    QPalette p = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, background);
+        p.setColor(group, QPalette::HighlightedText, text);
+    }
+    setPalette(p);
+    viewport()->update();
 }
 
 void Grid::setCellColour(ColourFn fn)

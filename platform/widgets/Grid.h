@@ -12,6 +12,7 @@ namespace widgets
 
 class GridFooter;
 class GroupHeader;
+class LineColourStyle;
 
 // The screens' grid: a table over its own GridModel, with a footer row under
 // the data, column groups above the titles, sort marks in the titles, cell
@@ -105,6 +106,21 @@ public:
     QString footerText(int col) const;
     void recalcFooters(); // emits footersCalculated afterwards
     void setAutoRecalcFooters(bool on) { m_autoFooters = on; }
+    void setFooterColour(const QColor &colour); // the footer row's background
+    QColor footerColour() const;
+    void setFooterCellLook(int col, const FooterCellLook &look); // see GridColumn::footerLook
+    QRect footerCellRect(int col) const;                         // in the grid's coordinates; empty when not shown
+
+    // Look.
+    // Cell text keeps this gap (px) from the edge it is aligned to: the left
+    // edge in left-aligned columns, the right edge in right-aligned ones.
+    // 0 (the default) leaves the style's own spacing.
+    void setCellTextMargin(int px);
+    int cellTextMargin() const { return m_textMargin; }
+    void setLineColour(const QColor &colour); // the lines between cells
+    QColor lineColour() const;
+    // Selected cells in these colours, also while the grid has no focus.
+    void setSelectionColours(const QColor &background, const QColor &text);
 
     // Colours: a callback returning an invalid colour leaves the default.
     void setCellColour(ColourFn fn);
@@ -157,6 +173,8 @@ private:
     bool m_footerOn = false;
     bool m_inGeometry = false;
     bool m_footerPending = false;
+    int m_textMargin = 0;
+    LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
 
 } // namespace widgets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QMargins>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -21,6 +23,21 @@ enum class ColumnType { Text, Integer, Float, Byte };
 
 enum class SortMark { None, Ascending, Descending };
 
+// Edge of a footer cell: a thin frame in the grid's line colour, none, or a
+// 3-D edge standing out of or sunk into the footer.
+enum class FooterCellStyle { Framed, Flat, Raised, Sunken };
+
+// How a column's footer cell is painted. An invalid colour leaves the
+// footer's background (colour) or blue (textColour); no horizontal alignment
+// takes the column's. The text keeps `margins` from the cell's edges.
+struct FooterCellLook {
+    QColor colour;
+    QColor textColour;
+    FooterCellStyle style = FooterCellStyle::Framed;
+    Qt::Alignment alignment = {};
+    QMargins margins{3, 0, 3, 0};
+};
+
 struct GridColumn {
     QString title;
     QString fieldName; // matched without regard to case
@@ -38,6 +55,7 @@ struct GridColumn {
     ColumnType type = ColumnType::Text;
     QVariant defaultValue; // given to every new row
     int maxLength = 0;     // edited text is cut to this many characters (0: no limit)
+    FooterCellLook footerLook;
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };

@@ -17,6 +17,7 @@
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -240,6 +241,81 @@ TEST_P(LookupPopupsTest, EventPopupListsTheWholeGroupForABlankText)
     ASSERT_TRUE(showActive(&popup));
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(column(popup, 0), QStringList{QStringLiteral("4100230000")});
+}
+
+// The three member popups stand on one frame: the member edit under each one's
+// caption, the same six columns, the telephone/address panel.
+TEST_P(LookupPopupsTest, MemberPopupsShareTheMemberFrame)
+{
+    struct Case {
+        std::function<std::unique_ptr<TfrmMemberLookup>()> make;
+        QString name, title, caption;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<TfrmCAH009>(); }, QStringLiteral("frmCAH009"), QStringLiteral("회원조회"),
+         QStringLiteral("회원번호/명")},
+        {[] { return std::make_unique<TfrmCAH010>(); }, QStringLiteral("frmCAH010"), QStringLiteral("회원 Help"),
+         QStringLiteral("단체명/No")},
+        {[] { return std::make_unique<TfrmCAH011>(); }, QStringLiteral("frmCAH011"), QStringLiteral("frmCAH011"),
+         QStringLiteral("연회명/No")},
+    };
+    const QStringList titles = {QStringLiteral("회원번호"),   QStringLiteral("회원명"),   QStringLiteral("회원구분"),
+                                QStringLiteral("주회원번호"), QStringLiteral("주회원명"), QStringLiteral("취소일자")};
+    const QList<int> widths = {80, 120, 130, 80, 120, 75};
+    for (const Case &c : cases) {
+        auto popup = c.make();
+        SCOPED_TRACE(qPrintable(c.name));
+        EXPECT_EQ(popup->objectName(), c.name);
+        EXPECT_EQ(popup->windowTitle(), c.title);
+        ASSERT_EQ(popup->findChild<widgets::Edit *>(QStringLiteral("wedMember")), popup->wedMember);
+        QString caption;
+        for (auto *label : popup->panSearch->findChildren<QLabel *>())
+            if (label->buddy() == popup->wedMember) caption = label->text();
+        EXPECT_EQ(caption, c.caption);
+
+        ASSERT_EQ(popup->rgrGrid->columnCount(), 6);
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(popup->rgrGrid->column(col).title, titles.at(col));
+            EXPECT_EQ(popup->rgrGrid->column(col).width, widths.at(col));
+            EXPECT_EQ(bool(popup->rgrGrid->column(col).alignment & Qt::AlignHCenter), col == 0 || col == 5) << col;
+        }
+
+        EXPECT_FALSE(popup->panInfo->isHidden());
+        ASSERT_EQ(popup->panInfo->findChild<widgets::Label *>(QStringLiteral("wlbTel")), popup->wlbTel);
+        ASSERT_EQ(popup->panInfo->findChild<widgets::Label *>(QStringLiteral("wlbAddress")), popup->wlbAddress);
+        EXPECT_EQ(popup->wlbTel->hint(), QStringLiteral("Tel"));
+        EXPECT_EQ(popup->wlbAddress->hint(), QStringLiteral("Address"));
+        EXPECT_EQ(popup->size(), QSize(680, 460));
+    }
+}
+
+// The group popup searches a seed at once and its OK copies the current
+// member, main member included; a blank seed waits.
+TEST_P(LookupPopupsTest, GroupPopupOkTakesTheCurrentMember)
+{
+    {
+        TfrmCAH010 popup;
+        popup.wedMember->setText(QStringLiteral("   "));
+        ASSERT_TRUE(showActive(&popup));
+        EXPECT_TRUE(prompter.shown.empty());
+        EXPECT_FALSE(popup.cdsQuery->isActive()) << "a blank seed does not search on show";
+        EXPECT_EQ(QApplication::focusWidget(), popup.wedMember);
+    }
+
+    TfrmCAH010 popup;
+    popup.MainMemberNo = QStringLiteral("stale");
+    popup.wedMember->setText(QStringLiteral("40001"));
+    ASSERT_TRUE(showActive(&popup));
+    ASSERT_GE(popup.rgrGrid->rowCount(), 1);
+    const int last = popup.rgrGrid->rowCount() - 1;
+    popup.rgrGrid->setCurrentRow(last);
+    popup.bbtOK->click();
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(popup.MemberNo, popup.rgrGrid->text(last, 0));
+    EXPECT_TRUE(popup.MemberNo.startsWith(QStringLiteral("40001")));
+    EXPECT_EQ(popup.MemberName, popup.rgrGrid->text(last, 1).trimmed());
+    EXPECT_EQ(popup.MainMemberNo, popup.rgrGrid->text(last, QStringLiteral("MAIN_MEMBER_NO")).trimmed());
+    EXPECT_EQ(popup.MainMemberName, popup.rgrGrid->text(last, QStringLiteral("MAIN_MEMBER_NAME")).trimmed());
 }
 
 TEST_P(LookupPopupsTest, CodePopupNeedsAHead)

@@ -410,3 +410,189 @@ TEST(Grid, EnterMovesToTheNextShownCellWhenAsked)
     EXPECT_EQ(s.grid.currentRow(), 2);
     EXPECT_EQ(s.grid.currentColumn(), 4);
 }
+
+namespace
+{
+
+bool isInk(const QImage &img, int x, int y)
+{
+    return qGray(img.pixel(x, y)) < 120;
+}
+
+// First and last x inside r (its edge pixels left out) holding dark ink; -1 when none.
+std::pair<int, int> inkSpan(const QImage &img, const QRect &r)
+{
+    int first = -1, last = -1;
+    for (int x = r.left() + 1; x < r.right(); ++x)
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            if (isInk(img, x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+TEST(Grid, CellTextKeepsTheMarginFromItsAlignedEdge)
+{
+    // Row 2 is neither current nor selected: plain black text on white.
+    struct Case {
+        int margin;
+    };
+    const Case cases[] = {{4}, {12}};
+    std::map<int, std::pair<int, int>> seen; // margin -> ink gap left (RSV_NO), ink gap right (AMT)
+    for (const Case &c : cases) {
+        Shown s;
+        s.grid.setCurrentCell(0, 1);
+        s.grid.setCellTextMargin(c.margin);
+        EXPECT_EQ(s.grid.cellTextMargin(), c.margin);
+        const QImage shot = s.grid.viewport()->grab().toImage();
+        const QRect left = s.grid.visualRect(s.grid.model()->index(2, 0));  // "10003", left-aligned
+        const QRect right = s.grid.visualRect(s.grid.model()->index(2, 2)); // "3,000", right-aligned
+        const auto [l0, l1] = inkSpan(shot, left);
+        const auto [r0, r1] = inkSpan(shot, right);
+        ASSERT_GE(l0, 0) << c.margin;
+        ASSERT_GE(r1, 0) << c.margin;
+        const int gapLeft = l0 - left.left();
+        const int gapRight = right.right() - r1;
+        EXPECT_GE(gapLeft, c.margin) << c.margin;
+        EXPECT_LE(gapLeft, c.margin + 3) << c.margin;
+        EXPECT_GE(gapRight, c.margin) << c.margin;
+        EXPECT_LE(gapRight, c.margin + 3) << c.margin;
+        seen[c.margin] = {gapLeft, gapRight};
+    }
+    // The margin moves the text by exactly its difference, on the aligned side.
+    EXPECT_EQ(seen[12].first - seen[4].first, 8);
+    EXPECT_EQ(seen[12].second - seen[4].second, 8);
+}
+
+TEST(Grid, LinesBetweenCellsTakeTheLineColour)
+{
+    const QColor cases[] = {QColor(0xC0, 0xC0, 0xC0), QColor(Qt::red)};
+    for (const QColor &colour : cases) {
+        Shown s;
+        s.grid.setCurrentCell(0, 0);
+        s.grid.setLineColour(colour);
+        EXPECT_EQ(s.grid.lineColour(), colour);
+        const QImage shot = s.grid.viewport()->grab().toImage();
+        const QRect cell = s.grid.visualRect(s.grid.model()->index(1, 1));
+        EXPECT_EQ(shot.pixelColor(cell.right() + 1, cell.center().y()), colour) << colour.name().toStdString();
+        EXPECT_EQ(shot.pixelColor(cell.center().x(), cell.bottom() + 1), colour) << colour.name().toStdString();
+    }
+}
+
+TEST(Grid, SelectionKeepsItsColoursWithoutFocus)
+{
+    const QColor face(0xF0, 0xF0, 0xF0);
+    Shown s;
+    s.grid.setSelectionColours(face, Qt::black);
+    s.grid.setCurrentCell(1, 0);
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(s.grid.hasFocus());
+    const QImage shot = s.grid.viewport()->grab().toImage();
+    const QRect cell = s.grid.visualRect(s.grid.model()->index(1, 0));
+    EXPECT_EQ(shot.pixelColor(cell.right() - 3, cell.top() + 3), face);
+    // The selected text is black, not the style's light selected text.
+    const auto [first, last] = inkSpan(shot, cell);
+    EXPECT_GE(first, 0);
+}
+
+TEST(Grid, FooterCellsFollowTheirLook)
+{
+    const QColor face(0xE0, 0xE0, 0xE0);
+    const QColor dark(Qt::darkGray), light(Qt::white), line(0xC0, 0xC0, 0xC0);
+    struct Case {
+        FooterCellStyle style;
+        QColor topLeftEdge, bottomRightEdge;
+    };
+    const Case cases[] = {
+        {FooterCellStyle::Flat, face, face},
+        {FooterCellStyle::Framed, line, line},
+        {FooterCellStyle::Raised, light, dark},
+        {FooterCellStyle::Sunken, dark, light},
+    };
+    for (const Case &c : cases) {
+        Shown s;
+        QPalette p = s.grid.palette();
+        p.setColor(QPalette::Dark, dark);
+        p.setColor(QPalette::Light, light);
+        s.grid.setPalette(p);
+        s.grid.setLineColour(line);
+        s.grid.setFooterVisible(true);
+        s.grid.setFooterColour(QColor(Qt::yellow));
+        EXPECT_EQ(s.grid.footerColour(), QColor(Qt::yellow));
+        FooterCellLook look;
+        look.colour = face;
+        look.style = c.style;
+        s.grid.setFooterCellLook(1, look);
+        s.grid.recalcFooters(); // the look outlives a recalculation
+        EXPECT_EQ(s.grid.column(1).footerLook.style, c.style);
+        const QImage shot = s.grid.grab().toImage();
+        const QRect cell = s.grid.footerCellRect(1);
+        ASSERT_FALSE(cell.isEmpty());
+        const int why = int(c.style);
+        EXPECT_EQ(shot.pixelColor(cell.center()), face) << why;
+        EXPECT_EQ(shot.pixelColor(cell.left(), cell.center().y()), c.topLeftEdge) << why;
+        EXPECT_EQ(shot.pixelColor(cell.center().x(), cell.top()), c.topLeftEdge) << why;
+        EXPECT_EQ(shot.pixelColor(cell.right(), cell.center().y()), c.bottomRightEdge) << why;
+        EXPECT_EQ(shot.pixelColor(cell.center().x(), cell.bottom()), c.bottomRightEdge) << why;
+        // A cell without a look of its own shows the footer's colour.
+        const QRect plain = s.grid.footerCellRect(3);
+        EXPECT_EQ(shot.pixelColor(plain.center()), QColor(Qt::yellow)) << why;
+    }
+}
+
+TEST(Grid, FooterTextTakesItsColourAlignmentAndMargins)
+{
+    struct Case {
+        QColor textColour;   // invalid: the default
+        Qt::Alignment align; // none: the column's (AMT is right-aligned)
+        QMargins margins;
+        QColor expectInk;
+        bool atLeft;
+        int gap;
+    };
+    const Case cases[] = {
+        {QColor(), {}, QMargins(3, 0, 3, 0), QColor(Qt::blue), false, 3},
+        {QColor(Qt::red), {}, QMargins(3, 0, 2, 0), QColor(Qt::red), false, 2},
+        {QColor(Qt::blue), Qt::AlignLeft, QMargins(3, 0, 3, 0), QColor(Qt::blue), true, 3},
+        {QColor(Qt::black), Qt::AlignLeft, QMargins(9, 0, 3, 0), QColor(Qt::black), true, 9},
+    };
+    for (const Case &c : cases) {
+        Shown s;
+        s.grid.setFooterVisible(true); // AMT sums to "6,000"
+        FooterCellLook look;
+        look.colour = Qt::white;
+        look.style = FooterCellStyle::Flat;
+        look.textColour = c.textColour;
+        look.alignment = c.align;
+        look.margins = c.margins;
+        s.grid.setFooterCellLook(2, look);
+        const QImage shot = s.grid.grab().toImage();
+        const QRect cell = s.grid.footerCellRect(2);
+        int first = -1, last = -1;
+        bool exactInk = false;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                const QColor px = shot.pixelColor(x, y);
+                if (px == c.expectInk) exactInk = true;
+                if (qGray(px.rgb()) < 200 && px.red() + px.green() + px.blue() < 600 && px != QColor(Qt::white)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+        const std::string why = c.expectInk.name().toStdString() + " gap " + std::to_string(c.gap);
+        ASSERT_GE(first, 0) << why;
+        EXPECT_TRUE(exactInk) << why;
+        const int gap = c.atLeft ? first - cell.left() : cell.right() - last;
+        EXPECT_GE(gap, c.gap) << why;
+        EXPECT_LE(gap, c.gap + 2) << why;
+    }
+}
