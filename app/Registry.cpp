@@ -1,6 +1,6 @@
 #include "app/Registry.h"
 
-#include "framework/SRI070.h"
+#include "framework/popups/SRI070.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 // Target: the lookup answers within 1.5x the raw query.
 #include "common/Globals.h"
 #include "common/ZZD000.h"
-#include "framework/Lookups.h"
+#include "framework/lookups/Lookups.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "server/Schema.h"

@@ -1,7 +1,7 @@
 #include "setup/CXH001.h"
 
-#include "framework/Actions.h"
-#include "framework/Builders.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZZH020.h"
+#include "framework/bases/ZZH020.h"
 #include "platform/widgets/GridColumn.h"
 
 namespace widgets

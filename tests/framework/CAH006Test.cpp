@@ -1,4 +1,4 @@
-#include "framework/CAH006.h"
+#include "framework/lookups/CAH006.h"
 #include "common/Messages.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
-#include "framework/CZH004.h"
+#include "framework/bases/CZH004.h"
 #include "common/Messages.h"
-#include "framework/Builders.h"
+#include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 #include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"

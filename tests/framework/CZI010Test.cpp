@@ -1,4 +1,4 @@
-#include "framework/CZI010.h"
+#include "framework/bases/CZI010.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "tests/framework/ScreenHelpers.h"

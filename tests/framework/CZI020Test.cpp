@@ -1,4 +1,4 @@
-#include "framework/CZI020.h"
+#include "framework/bases/CZI020.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/framework/ScreenHelpers.h"

@@ -1,4 +1,4 @@
-#include "framework/CZI040.h"
+#include "framework/bases/CZI040.h"
 #include "platform/widgets/Grid.h"
 #include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"

@@ -1,5 +1,5 @@
-#include "framework/DataGrid.h"
-#include "framework/CZI050.h"
+#include "framework/kit/DataGrid.h"
+#include "framework/bases/CZI050.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDb.h"

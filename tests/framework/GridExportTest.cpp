@@ -1,4 +1,4 @@
-#include "framework/GridExport.h"
+#include "framework/kit/GridExport.h"
 #include "platform/widgets/Grid.h"
 
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "framework/HintBinding.h"
+#include "framework/kit/HintBinding.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"

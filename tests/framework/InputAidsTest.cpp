@@ -1,5 +1,5 @@
-#include "framework/InputAids.h"
-#include "framework/CZI010.h"
+#include "framework/kit/InputAids.h"
+#include "framework/bases/CZI010.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/framework/ScreenHelpers.h"

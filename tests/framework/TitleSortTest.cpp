@@ -1,5 +1,5 @@
-#include "framework/TitleSort.h"
-#include "framework/CZH001.h"
+#include "framework/kit/TitleSort.h"
+#include "framework/popups/CZH001.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"

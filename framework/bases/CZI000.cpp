@@ -1,0 +1,93 @@
+#include "framework/bases/CZI000.h"
+
+#include "framework/kit/Actions.h"
+#include "framework/kit/HintBinding.h"
+#include "framework/kit/InputAids.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+using namespace framework;
+
+TfrmCZI000::TfrmCZI000(QWidget *parent) : TfrmZZI010(parent), qryTemp(screenDatabase())
+{
+    setObjectName(QStringLiteral("frmCZI000"));
+    setWindowTitle(QStringLiteral("예약입력폼(기본폼)"));
+    registerQuery(qryTemp);
+    m_focusColor = colors::EditFocus;
+    m_leaveColor = colors::Window;
+    // Enter in the last search field runs the search.
+    m_enterPressesSearch = true;
+}
+
+void TfrmCZI000::LoadPanelFromQuery(db::Query &query, QWidget *panel)
+{
+    query.close();
+    query.open();
+    hints::loadFromRow(panel, query);
+}
+
+void TfrmCZI000::BindPanelToProc(QWidget *panel, db::StoredProc &proc)
+{
+    hints::bindToProc(panel, proc);
+}
+
+void TfrmCZI000::SavePanel(QWidget *panel, db::StoredProc &proc)
+{
+    BindPanelToProc(panel, proc);
+    proc.execProc();
+}
+
+void TfrmCZI000::FillGridFromQuery(db::Query &query, widgets::Grid &grid)
+{
+    query.close();
+    query.open();
+    grid.clear();
+    const int fields = query.fieldCount();
+    QList<QVariantList> rows;
+    for (; !query.eof(); query.next()) {
+        QVariantList cells;
+        for (int i = 0; i < fields && i < grid.columnCount(); ++i) {
+            const QString text = query.asString(i);
+            if (grid.column(i).checkColumn)
+                cells << (text == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+            else
+                cells << text;
+        }
+        rows << cells;
+    }
+    query.close();
+    for (const QVariantList &cells : std::as_const(rows))
+        grid.loadRow(cells);
+}
+
+void TfrmCZI000::EnablePanel(QWidget *panel, bool enabled, bool recolour, bool clear)
+{
+    aids::EnablePanel(panel, enabled, recolour, clear);
+}
+
+void TfrmCZI000::bbtSearchClick()
+{
+    TfrmZZI010::bbtSearchClick();
+    IsChanged = false;
+    // The first input of the record, not the button bar that comes first in the chain.
+    if (QWidget *first = firstFocusable(panMain)) first->setFocus(Qt::TabFocusReason);
+}
+
+void TfrmCZI000::bbtSaveClick()
+{
+    TfrmZZI010::bbtSaveClick();
+}
+
+void TfrmCZI000::bbtCancelClick()
+{
+    TfrmZZI010::bbtCancelClick();
+    IsChanged = false;
+}
+
+void TfrmCZI000::edtExit(QWidget *control)
+{
+    TfrmZZI010::edtExit(control);
+    if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
+        combo->selectFirst();
+}

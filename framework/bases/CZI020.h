@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/bases/CZI010.h"
+
+// Master and detail grid screen: two edited grids, each with its query, its
+// procedure and its shadow grid, saved in one transaction, master first.
+// SaveMode 1 (default) loads and saves the detail only; 2 adds one master
+// record shown in the controls whose hints name its columns; 3 a master grid.
+class TfrmCZI020 : public TfrmZZI010
+{
+    Q_OBJECT
+public:
+    explicit TfrmCZI020(QWidget *parent = nullptr);
+    ~TfrmCZI020() override;
+
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    virtual void bbtAddClick();
+    virtual void bbtDeleteClick();
+
+    virtual void GridAfterPost(widgets::Grid *grid, int row);
+    virtual void GridBeforeDelete(widgets::Grid *grid, int row);
+    virtual void GridBeforeInsert(widgets::Grid *) {}
+    virtual void rgrMasterValueChanged() { IsModified = true; }
+    virtual void rgrDetailValueChanged() { IsModified = true; }
+    virtual void GridEnter(QWidget *control);
+    virtual void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
+    virtual void GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
+    virtual void GridColumnTitleClick(widgets::Grid *grid, int column);
+    virtual void rgrDetailAfterCalcFooters() { framework::aids::formatFooters(rgrDetail); }
+    // The weekday label, then the master record takes the control's value.
+    void edtChange(QWidget *control) override;
+    void sbtFirstClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::First); }
+    void sbtPriorClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Prior); }
+    void sbtNextClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Next); }
+    void sbtLastClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Last); }
+    // Acts on the controls below the given one, not on itself.
+    void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear)
+    {
+        framework::aids::EnablePanel(control, enabled, recolour, clear, false);
+    }
+
+    virtual void SaveGridRows(widgets::Grid *grid, framework::ShadowGrid &shadow, db::StoredProc &proc);
+    virtual void SaveMaster() { SaveGridRows(rgrMaster, grdMasterShadow, prcMaster); }
+    virtual void SaveDetail() { SaveGridRows(rgrDetail, grdDetailShadow, prcDetail); }
+    virtual void ExecMaster() { prcMaster.execProc(); }
+    virtual void ExecDetail() { prcDetail.execProc(); }
+
+    void LoadMasterPanel(const QStringList &fieldNames, db::Query &query, widgets::Grid *masterGrid);
+    // Hooks the change of every control with a hint, outside the search
+    // panel, to edtChange; the search does it too, for controls made after
+    // the screen was shown.
+    void attachMasterControls();
+
+    widgets::Grid *activeGrid() const;
+
+    widgets::Grid *rgrMaster = nullptr;
+    widgets::Grid *rgrDetail = nullptr;
+    framework::ShadowGrid grdMasterShadow;
+    framework::ShadowGrid grdDetailShadow;
+    db::Query qryMaster;
+    db::Query qryDetail;
+    db::StoredProc prcMaster;
+    db::StoredProc prcDetail;
+    QWidget *panMaster = nullptr;
+    QWidget *panTemp = nullptr;
+    QPushButton *bbtAdd = nullptr;
+    QPushButton *bbtDelete = nullptr;
+    QAction *popHotkeyAdd = nullptr;
+    QAction *popHotkeyDelete = nullptr;
+    QToolButton *sbtFirst = nullptr;
+    QToolButton *sbtPrior = nullptr;
+    QToolButton *sbtNext = nullptr;
+    QToolButton *sbtLast = nullptr;
+
+    QStringList MasterFieldNames;
+    QStringList DetailFieldNames;
+    int SaveMode = 1;
+    int ActiveGrid = 0;
+    int RowCounter = 0;
+    bool IsModified = false;
+    bool IsSaved = false;
+    int CurRowID = 0;
+    bool MasterDeleted = false;
+    framework::aids::FillDown Marks;
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void wireGrid(widgets::Grid *grid);
+    framework::ShadowGrid &shadowOf(const widgets::Grid *grid);
+    void loadDetail();
+    void loadMasterRecord();
+    void loadMasterRows();
+    void focusChanged(QWidget *now);
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "framework/bases/CZI000.h"
+#include "framework/kit/TitleSort.h"
+#include "platform/data/Provider.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QToolButton;
+
+namespace data
+{
+class ClientDataSet;
+}
+namespace widgets
+{
+class Grid;
+}
+
+namespace framework
+{
+
+// Binds an editable grid to a client dataset: the grid shows the dataset's
+// rows under its columns (matched by field name), the two current rows move
+// together, a cell the user changes is written into the dataset's record,
+// and leaving an edited row posts it.
+class EditableDataGrid : public QObject
+{
+    Q_OBJECT
+public:
+    EditableDataGrid(data::ClientDataSet *dataSet, widgets::Grid *grid, QObject *parent = nullptr);
+
+    data::ClientDataSet *dataSet() const { return m_ds; }
+    widgets::Grid *grid() const { return m_grid; }
+    // The dataset field shown in a grid column; -1 when none.
+    int fieldOfColumn(int column) const;
+    void reload();
+    // Commits the grid's open cell editor into the dataset.
+    void commitEditor();
+
+private:
+    void updateRow(int row);
+    void followDataSet(int row);
+    void followGrid(int row);
+    void cellEdited(int row, int column);
+    void rowPosted(int row);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    QPointer<data::ClientDataSet> m_ds;
+    QPointer<widgets::Grid> m_grid;
+    bool m_syncing = false;
+};
+
+} // namespace framework
+
+// Panel screen with an editable grid over a client dataset. The rows of
+// qryQuery are fetched into cdsGrid, edited in rgrGrid and saved in one
+// step: the dataset's change log is applied through dspGrid to the table of
+// the query, inside one transaction. Every posted record is stamped with the
+// user, the time and the workstation.
+class TfrmCZI050 : public TfrmCZI000
+{
+    Q_OBJECT
+public:
+    explicit TfrmCZI050(QWidget *parent = nullptr);
+    ~TfrmCZI050() override;
+
+    // Descendants set qryQuery's statement and parameters, then call this.
+    void bbtSearchClick() override;
+    virtual void bbtAddClick();
+    virtual void bbtDeleteClick();
+    void bbtSaveClick() override;
+    void bbtCancelClick() override;
+    // The stamps of a record about to be posted; descendants bind their
+    // further datasets to these two as well (BindPostEvents).
+    virtual void cdsGridBeforePost(data::ClientDataSet &dataSet);
+    virtual void cdsGridAfterPost(data::ClientDataSet &dataSet);
+    void BindPostEvents(data::ClientDataSet &dataSet);
+    void sbtFirstClick();
+    void sbtPriorClick();
+    void sbtNextClick();
+    void sbtLastClick();
+    virtual void rgrGridColumnTitleClick(int column);
+    // Opens a further dataset for a further grid of a descendant.
+    void OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid);
+
+    QWidget *panPanel = nullptr;
+    widgets::Grid *rgrGrid = nullptr;
+    data::ClientDataSet *cdsGrid = nullptr;
+    data::Provider dspGrid;
+    framework::EditableDataGrid *dtsGrid = nullptr;
+    QPushButton *bbtAdd = nullptr;
+    QPushButton *bbtDelete = nullptr;
+    QToolButton *sbtFirst = nullptr;
+    QToolButton *sbtPrior = nullptr;
+    QToolButton *sbtNext = nullptr;
+    QToolButton *sbtLast = nullptr;
+
+    // A record was posted since the last 조회 or save.
+    bool IsModified = false;
+    bool FirstSearch = true;
+    QStringList FieldNames;
+    // One entry per sorted column, in the order of sorting.
+    QStringList SortFields;
+    QStringList SortTitles;
+    QStringList SortColumns;
+
+protected:
+    void FormShow() override;
+
+private:
+    void bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid);
+    void applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid);
+    void styleColumns(widgets::Grid &grid);
+    framework::EditableDataGrid *linkOf(const data::ClientDataSet &dataSet) const;
+
+    // The last line of the statement holds the ORDER BY.
+    framework::OrderSlot m_orderSlot;
+};

@@ -1,0 +1,84 @@
+#include "framework/bases/ZZH000.h"
+
+#include "framework/kit/Actions.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+using namespace framework;
+
+TfrmZZH000::TfrmZZH000(QWidget *parent) : QDialog(parent), FormFrame(this, Qt::WindowShortcut)
+{
+    setObjectName(QStringLiteral("frmZZH000"));
+    setModal(true);
+
+    createButtonBar();
+    bbtOK = new QPushButton(QStringLiteral("확인(F10)"), panButtons);
+    bbtOK->setObjectName(QStringLiteral("bbtOK"));
+    bbtOK->setDefault(true);
+    addFixedButton(bbtOK);
+    onClick(bbtOK, [this] { bbtOKClick(); });
+    bbtClose = addCloseButton([this] { bbtCloseClick(); });
+    createMainPanel();
+
+    createHotKeyMenu();
+    addHotKey(QStringLiteral("확인"), QKeySequence(Qt::Key_F10), [this] { bbtOKClick(); });
+    addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
+}
+
+void TfrmZZH000::bbtOKClick()
+{
+    if (!canPress(bbtOK)) Abort();
+    done(QDialog::Accepted);
+}
+
+void TfrmZZH000::bbtCloseClick()
+{
+    if (!canPress(bbtClose)) Abort();
+    done(QDialog::Rejected);
+}
+
+void TfrmZZH000::reject()
+{
+    runAction([this] { bbtCloseClick(); });
+}
+
+void TfrmZZH000::edtEnter(QWidget *control)
+{
+    SetEditColor(control, colors::InfoBk);
+}
+
+void TfrmZZH000::edtExit(QWidget *control)
+{
+    SetEditColor(control, colors::White);
+}
+
+void TfrmZZH000::attachEdits(QWidget *root)
+{
+    forEachControl(root, [this](QWidget *c) {
+        if (!isEditKind(c) || c->property("nuveHooked").toBool()) return;
+        c->setProperty("nuveHooked", true);
+        c->installEventFilter(this);
+    });
+}
+
+bool TfrmZZH000::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (control && control->property("nuveHooked").toBool()) {
+        if (event->type() == QEvent::FocusIn) runAction([&] { edtEnter(control); });
+        if (event->type() == QEvent::FocusOut) runAction([&] { edtExit(control); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmZZH000::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        attachEdits(this);
+        pressButtonsOnEnter();
+        runAction([this] { FormShow(); });
+    }
+}

@@ -1,0 +1,130 @@
+#include "framework/bases/ZZH020.h"
+
+#include "framework/kit/Actions.h"
+#include "framework/kit/DataGrid.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Grid.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace framework;
+
+TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
+{
+    setObjectName(QStringLiteral("frmZZH020"));
+    // Enter belongs to the grid.
+    bbtOK->setDefault(false);
+    bbtOK->setAutoDefault(false);
+
+    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
+    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
+    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
+    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
+
+    auto *layout = new QVBoxLayout(panMain);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rgrGrid = new widgets::Grid(panMain);
+    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    rgrGrid->setRowSelect(true);
+    rgrGrid->setHeaderHeight(21);
+    rgrGrid->setRowHeight(18);
+    layout->addWidget(rgrGrid);
+    rgrGrid->installEventFilter(this);
+    connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrGridDblClick(); }); });
+
+    cdsQuery = new data::ClientDataSet(this);
+    cdsQuery->setObjectName(QStringLiteral("cdsQuery"));
+    cdsQuery->setQuery(&qryQuery);
+    dtsGrid = new DataGridLink(cdsQuery, rgrGrid, this);
+    dtsGrid->setObjectName(QStringLiteral("dtsGrid"));
+
+    stbMessage = new StatusBar(2, this);
+    stbMessage->setObjectName(QStringLiteral("stbMessage"));
+    stbMessage->setAlignment(0, Qt::AlignHCenter);
+    stbMessage->setPanelWidth(0, 120);
+    stbMessage->setPanelWidth(1, 650);
+    addBelowMain(stbMessage);
+    stbMessage->setText(0, programId());
+    connect(this, &QObject::objectNameChanged, this, [this] { stbMessage->setText(0, programId()); });
+}
+
+TfrmZZH020::~TfrmZZH020()
+{
+    delete dtsGrid;
+    dtsGrid = nullptr;
+    // The dataset reads the popup's query, which goes before the children do.
+    delete cdsQuery;
+    cdsQuery = nullptr;
+}
+
+void TfrmZZH020::ShowStatusMessage(const QString &text)
+{
+    stbMessage->setText(1, text);
+}
+
+QString TfrmZZH020::statusMessage() const
+{
+    return stbMessage->text(1);
+}
+
+void TfrmZZH020::bbtSearchClick()
+{
+    ShowStatusMessage(QString());
+    TfrmZZH010::bbtSearchClick();
+}
+
+void TfrmZZH020::bbtOKClick()
+{
+    ShowStatusMessage(QString());
+    TfrmZZH010::bbtOKClick();
+}
+
+void TfrmZZH020::bbtCloseClick()
+{
+    ShowStatusMessage(QString());
+    TfrmZZH010::bbtCloseClick();
+}
+
+void TfrmZZH020::rgrGridDblClick()
+{
+    if (!cdsQuery->isActive() || cdsQuery->isEmpty() || cdsQuery->fieldCount() == 0) return;
+    if (cdsQuery->field(0).isNull()) return;
+    bbtOK->click();
+}
+
+bool TfrmZZH020::eventFilter(QObject *watched, QEvent *event)
+{
+    // rgrGridKeyPress: Enter is swallowed and acts as a double click.
+    if (watched == rgrGrid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runAction([this] { rgrGridDblClick(); });
+            return true;
+        }
+    }
+    return TfrmZZH010::eventFilter(watched, event);
+}
+
+void TfrmZZH020::sbtFirstClick()
+{
+    if (cdsQuery->isActive()) cdsQuery->first();
+}
+
+void TfrmZZH020::sbtPriorClick()
+{
+    if (cdsQuery->isActive()) cdsQuery->prior();
+}
+
+void TfrmZZH020::sbtNextClick()
+{
+    if (cdsQuery->isActive()) cdsQuery->next();
+}
+
+void TfrmZZH020::sbtLastClick()
+{
+    if (cdsQuery->isActive()) cdsQuery->last();
+}

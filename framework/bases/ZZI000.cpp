@@ -1,0 +1,325 @@
+#include "framework/bases/ZZI000.h"
+
+#include "common/Globals.h"
+#include "common/Shell.h"
+#include "common/Utils.h"
+#include "common/WindowMessages.h"
+#include "common/ZZD000.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/KeyHandling.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+namespace framework
+{
+
+db::Database &screenDatabase()
+{
+    // Never freed: freed at exit, it could outlive Qt SQL's connection registry and crash.
+    static auto *unconnected = new db::Database(QStringLiteral("screen-unconnected"));
+    return frmZZD000 ? frmZZD000->dbsDB : *unconnected;
+}
+
+} // namespace framework
+
+using namespace framework;
+
+TfrmZZI000::TfrmZZI000(QWidget *parent)
+    : QWidget(parent), FormFrame(this, Qt::WidgetWithChildrenShortcut), qryQuery(screenDatabase())
+{
+    setObjectName(QStringLiteral("frmZZI000"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    registerQuery(qryQuery);
+
+    createButtonBar();
+    bbtClose = addCloseButton([this] { bbtCloseClick(); });
+    createMainPanel();
+
+    stbMessage = new StatusBar(4, this);
+    stbMessage->setObjectName(QStringLiteral("stbMessage"));
+    stbMessage->setAlignment(0, Qt::AlignHCenter);
+    stbMessage->setAlignment(2, Qt::AlignHCenter);
+    stbMessage->setAlignment(3, Qt::AlignHCenter);
+    stbMessage->setPanelWidth(0, 120);
+    stbMessage->setPanelWidth(1, 650);
+    stbMessage->setPanelWidth(2, 120);
+    stbMessage->setPanelWidth(3, 500);
+    addBelowMain(stbMessage);
+
+    createHotKeyMenu();
+    // A free window closes with F12 itself; in a tab F12 belongs to the main
+    // window's close command, which sends the screen its close.
+    m_closeKey = addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
+    placeCloseKey();
+
+    connect(this, &QObject::objectNameChanged, this, [this] {
+        stbMessage->setText(0, programId());
+        FormResize();
+    });
+    FormCreate();
+}
+
+TfrmZZI000::~TfrmZZI000() = default;
+
+QString TfrmZZI000::programId() const
+{
+    return objectName().mid(3);
+}
+
+void TfrmZZI000::FormCreate()
+{
+    stbMessage->setText(0, programId());
+    stbMessage->setText(2, QStringLiteral("사용자 : ") + shared::UserName);
+    readRole();
+    FormResize();
+}
+
+void TfrmZZI000::readRole()
+{
+    QSettings ini(ProgramIniPath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Role"));
+    const int type = ini.value(QStringLiteral("Type"), 0).toInt();
+    const QString code = ini.value(QStringLiteral("Code")).toString();
+    const QString name = ini.value(QStringLiteral("Name")).toString();
+    QString prefix;
+    switch (type) {
+    case 1:
+        shared::RolePlaceCode = code;
+        shared::RolePlaceName = name;
+        prefix = QStringLiteral("사업장 - ");
+        break;
+    case 2:
+        shared::RoleTeamCode = code;
+        shared::RoleTeamName = name;
+        prefix = QStringLiteral("팀 - ");
+        break;
+    case 3:
+        shared::RoleOutletCode = code;
+        shared::RoleOutletName = name;
+        prefix = QStringLiteral("영업장 - ");
+        break;
+    default:
+        return;
+    }
+    if (!name.isEmpty()) stbMessage->setText(3, prefix + name);
+}
+
+void TfrmZZI000::FormResize()
+{
+    const QFontMetrics fm(font());
+    const int w0 = fm.horizontalAdvance(stbMessage->text(0)) + 20;
+    const int w2 = fm.horizontalAdvance(stbMessage->text(2)) + 20;
+    const QString role = stbMessage->text(3);
+    const int w3 = role.isEmpty() ? 0 : fm.horizontalAdvance(role) + 20;
+    stbMessage->setPanelWidth(0, w0);
+    stbMessage->setPanelWidth(2, w2);
+    stbMessage->setPanelWidth(3, w3);
+    stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3));
+}
+
+void TfrmZZI000::ShowStatusMessage(const QString &text)
+{
+    stbMessage->setText(1, text);
+}
+
+QString TfrmZZI000::statusMessage() const
+{
+    return stbMessage->text(1);
+}
+
+void TfrmZZI000::bbtCloseClick()
+{
+    if (!canPress(bbtClose)) Abort();
+    ShowStatusMessage(QString());
+    close();
+}
+
+void TfrmZZI000::closeEvent(QCloseEvent *event)
+{
+    for (db::Query *q : std::as_const(m_queries))
+        q->close();
+    if (isWindow()) {
+        event->accept();
+        return;
+    }
+    // Embedded: the main window drops the tab, and the screen with it.
+    event->ignore();
+    requestCloseTab(this);
+}
+
+bool TfrmZZI000::event(QEvent *event)
+{
+    if (event->type() == wm::eventType(wm::WM_SCREEN_RESIZE_REQUEST)) {
+        auto *m = static_cast<wm::MessageEvent *>(event);
+        resize(int(m->wParam()), int(m->lParam()));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TfrmZZI000::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmZZI000::searchButtonLast()
+{
+    // The base makes 조회 before the descendant adds its fields: put it after them
+    // in the tab order, so that the first field is the first stop of the panel.
+    auto *panel = findChild<QWidget *>(QStringLiteral("panSearch"));
+    auto *search = panel ? panel->findChild<QWidget *>(QStringLiteral("bbtSearch")) : nullptr;
+    if (!search) return;
+    // A screen that ordered its panel itself keeps its order.
+    QWidget *first = nullptr;
+    QWidget *last = nullptr;
+    QWidget *w = panel;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = w->nextInFocusChain();
+        if (!w || w == panel) break;
+        if (!panel->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!first) first = w;
+        if (w != search) last = w;
+    }
+    if (first == search && last) setTabOrder(last, search);
+}
+
+void TfrmZZI000::placeCloseKey()
+{
+    if (isWindow())
+        addAction(m_closeKey);
+    else
+        removeAction(m_closeKey);
+}
+
+void TfrmZZI000::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange && m_closeKey) placeCloseKey();
+}
+
+void TfrmZZI000::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeCloseKey();
+    if (!m_shown) {
+        m_shown = true;
+        attachEdits(this);
+        pressButtonsOnEnter();
+        searchButtonLast();
+        runAction([this] { FormShow(); });
+    }
+}
+
+QWidget *TfrmZZI000::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("panSearch"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(4);
+    layout->addLayout(fields, 1);
+    search = new QPushButton(QStringLiteral("조회(F3)"), panel);
+    search->setObjectName(QStringLiteral("bbtSearch"));
+    search->setAutoDefault(false);
+    layout->addWidget(search, 0, Qt::AlignRight | Qt::AlignBottom);
+    onClick(search, std::move(handler));
+    insertAboveMain(panel);
+    return panel;
+}
+
+void TfrmZZI000::edtEnter(QWidget *control)
+{
+    SetEditColor(control, m_focusColor);
+}
+
+void TfrmZZI000::edtExit(QWidget *control)
+{
+    SetEditColor(control, m_leaveColor);
+}
+
+bool TfrmZZI000::edtKeyPress(QWidget *control)
+{
+    QWidget *next = nextFocusable(control);
+    if (!next) return false;
+    next->setFocus(Qt::TabFocusReason);
+    if (m_enterPressesSearch && next->objectName() == QLatin1String("bbtSearch"))
+        if (auto *button = qobject_cast<QAbstractButton *>(next)) button->click();
+    return true;
+}
+
+bool TfrmZZI000::edtKeyDown(QWidget *control, int key)
+{
+    return pressLookupButton(this, control, key);
+}
+
+void TfrmZZI000::edtChange(QWidget *control)
+{
+    QWidget *label = findNamedAfter<QWidget>(this, control, QStringLiteral("wlb"));
+    if (!label) return;
+    QString weekday;
+    if (control->objectName().startsWith(QLatin1String("wme")))
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) weekday = GetWeekdayName(KeepDigits(edit->text()));
+    label->setProperty("text", weekday);
+}
+
+void TfrmZZI000::ErrFocus(QWidget *control, int column)
+{
+    focusAndAbort(control, column);
+}
+
+void TfrmZZI000::attachEdit(QWidget *control)
+{
+    if (!control || control->property("nuveHooked").toBool()) return;
+    control->setProperty("nuveHooked", true);
+    control->installEventFilter(this);
+    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && control->objectName().startsWith(QLatin1String("wme")))
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { runAction([&] { edtChange(edit); }); });
+}
+
+void TfrmZZI000::attachEdits(QWidget *root)
+{
+    forEachControl(root, [this](QWidget *c) {
+        if (isEditKind(c)) attachEdit(c);
+    });
+}
+
+bool TfrmZZI000::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || !control->property("nuveHooked").toBool()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        runAction([&] { edtEnter(control); });
+        break;
+    case QEvent::FocusOut:
+        runAction([&] { edtExit(control); });
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        bool handled = false;
+        if (isEnterInLineEdit(key, control))
+            runAction([&] { handled = edtKeyPress(control); });
+        else if (key->key() == Qt::Key_F1)
+            runAction([&] { handled = edtKeyDown(control, key->key()); });
+        if (handled) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

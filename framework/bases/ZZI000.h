@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/kit/Controls.h"
+#include "framework/kit/FormFrame.h"
+#include "framework/kit/StatusBar.h"
+#include "platform/db/Query.h"
+
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QFrame;
+class QKeyEvent;
+
+namespace framework
+{
+// The user's connection when the data module exists, else an unconnected stand-in.
+db::Database &screenDatabase();
+} // namespace framework
+
+// Base of every screen that opens in a tab: button bar with 종료(F12), main
+// panel, status bar (program id, message, user, role), the screen's query,
+// hidden hot keys, edit colours, and the resize and close protocol with the
+// main window.
+class TfrmZZI000 : public QWidget, public framework::FormFrame
+{
+    Q_OBJECT
+public:
+    explicit TfrmZZI000(QWidget *parent = nullptr);
+    ~TfrmZZI000() override;
+
+    // objectName without "frm": "frmCAI010" gives "CAI010".
+    QString programId() const;
+
+    void ShowStatusMessage(const QString &text);
+    QString statusMessage() const;
+
+    virtual void bbtCloseClick();
+    virtual void edtEnter(QWidget *control);
+    virtual void edtExit(QWidget *control);
+    // Enter in a single-line edit: true when handled.
+    virtual bool edtKeyPress(QWidget *control);
+    // F1 presses the lookup button named after the edit (sbtNAME, else bbtNAME).
+    virtual bool edtKeyDown(QWidget *control, int key);
+    // A masked edit wmeNAME shows its weekday in the label wlbNAME.
+    virtual void edtChange(QWidget *control);
+    void SetEditColor(QWidget *control, const QColor &color) { framework::SetEditColor(control, color); }
+    // Focuses the control (and the grid column when given), then aborts
+    // silently; it throws, so call it inside an action (every button, hot key
+    // and edit hook of the bases runs as one; see framework::runAction).
+    [[noreturn]] void ErrFocus(QWidget *control, int column = -1);
+
+    // Hooks an edit's focus, Enter, F1 and change events to the handlers
+    // above. Every edit of the screen is hooked when it is first shown.
+    void attachEdit(QWidget *control);
+    void attachEdits(QWidget *root);
+
+    // The screen's SQL query components: all are closed when it closes.
+    void registerQuery(db::Query &query) { m_queries << &query; }
+
+    QPushButton *bbtClose = nullptr;
+    framework::StatusBar *stbMessage = nullptr;
+    db::Query qryQuery;
+
+protected:
+    // panSearch with 조회(F3) at its bottom right, above panMain; fields go into `fields`.
+    QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
+    // Inquiry screens press 조회 when Enter moves onto it.
+    bool m_enterPressesSearch = false;
+    // Focus colour of the edits: clInfoBk here, $CCFFFF on the inquiry and grid bases.
+    QColor m_focusColor = framework::colors::InfoBk;
+    QColor m_leaveColor = framework::colors::White;
+
+    void FormResize();
+    // Runs once, when the screen is first shown (after its descendants built
+    // their controls); descendants call the inherited one first.
+    virtual void FormShow() {}
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void placeCloseKey();
+    void searchButtonLast();
+    void FormCreate();
+    void readRole();
+
+    QList<db::Query *> m_queries;
+    bool m_shown = false;
+    QAction *m_closeKey = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/bases/ZZS010.h"
+
+class QMenu;
+class QSplitter;
+class QToolButton;
+
+namespace data
+{
+class ClientDataSet;
+}
+namespace widgets
+{
+class Grid;
+}
+namespace framework
+{
+class DataGridLink;
+}
+
+// Inquiry grid base: a grid over a client dataset fed from the screen's
+// query, record navigation, a column chooser in the grid's context menu, and
+// the Excel export (Ctrl+F11).
+class TfrmZZS020 : public TfrmZZS010
+{
+    Q_OBJECT
+public:
+    explicit TfrmZZS020(QWidget *parent = nullptr);
+    ~TfrmZZS020() override;
+
+    // The inherited guard, then the column chooser is rebuilt; descendants
+    // open cdsQuery after calling it.
+    void bbtSearchClick() override;
+    virtual void bbtExcelClick();
+    // Writes the list as .xls; the written file's name, empty when none was written.
+    QString ExportGridToExcel();
+
+    // The column chooser: one ticked item per column, in the grid's order.
+    void rebuildColumnChooser();
+    void popGridClick(QAction *item);
+    // False (the menu stays shut) when the grid shows column groups.
+    bool popGridPopup();
+
+    void sbtFirstClick();
+    void sbtPriorClick();
+    void sbtNextClick();
+    void sbtLastClick();
+
+    QToolButton *sbtFirst = nullptr;
+    QToolButton *sbtPrior = nullptr;
+    QToolButton *sbtNext = nullptr;
+    QToolButton *sbtLast = nullptr;
+    QPushButton *bbtExcel = nullptr;
+    widgets::Grid *rgrGrid = nullptr;
+    QSplitter *splSplitter = nullptr;
+    QWidget *panInfo = nullptr;
+    data::ClientDataSet *cdsQuery = nullptr;
+    framework::DataGridLink *dtsGrid = nullptr;
+    QMenu *popGrid = nullptr;
+};

@@ -1,0 +1,204 @@
+#include "framework/kit/Controls.h"
+
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace framework
+{
+
+namespace
+{
+
+// Widgets whose children are their own inner parts.
+bool isComposite(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || w->property("composite").toBool();
+}
+
+void visit(QWidget *w, const std::function<void(QWidget *)> &fn)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            fn(tabs->widget(i));
+            visit(tabs->widget(i), fn);
+        }
+        return;
+    }
+    if (isComposite(w)) return;
+    const QObjectList kids = w->children();
+    for (QObject *o : kids) {
+        auto *child = qobject_cast<QWidget *>(o);
+        if (!child || child->isWindow() || child->objectName().startsWith(QLatin1String("qt_"))) continue;
+        fn(child);
+        visit(child, fn);
+    }
+}
+
+bool readOnlyProperty(const QWidget *w)
+{
+    const QVariant ro = w->property("readOnly");
+    return ro.isValid() && ro.toBool();
+}
+
+} // namespace
+
+void forEachControl(QWidget *root, const std::function<void(QWidget *)> &fn)
+{
+    if (root) visit(root, fn);
+}
+
+bool isWithin(const QWidget *control, const QWidget *ancestor, int levels)
+{
+    const QWidget *p = control ? control->parentWidget() : nullptr;
+    for (int level = 1; p && level <= levels; ++level, p = p->parentWidget())
+        if (p == ancestor) return true;
+    return false;
+}
+
+bool isEditKind(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || w->property("editKind").toBool();
+}
+
+bool isLineEditKind(const QWidget *w)
+{
+    return isEditKind(w) && !qobject_cast<const QTextEdit *>(w) && !qobject_cast<const QPlainTextEdit *>(w);
+}
+
+bool isReadOnlyEdit(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) return e->isReadOnly();
+    if (auto *t = qobject_cast<const QTextEdit *>(w)) return t->isReadOnly();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(w)) return p->isReadOnly();
+    return readOnlyProperty(w);
+}
+
+QColor backgroundColor(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+void setBackgroundColor(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    if (p.color(QPalette::Base) == color) return;
+    p.setColor(QPalette::Base, color);
+    w->setPalette(p);
+}
+
+void SetEditColor(QWidget *control, const QColor &color)
+{
+    if (!control) return;
+    if (qobject_cast<QComboBox *>(control)) {
+        setBackgroundColor(control, color);
+        return;
+    }
+    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
+        qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control) ||
+        control->property("editKind").toBool())
+        setBackgroundColor(control, isReadOnlyEdit(control) ? colors::Gray : color);
+}
+
+void ClearControl(QWidget *c)
+{
+    if (auto *n = qobject_cast<widgets::NumberEdit *>(c)) {
+        n->setValue(qint64(0));
+    } else if (auto *nl = qobject_cast<widgets::NumberLabel *>(c)) {
+        nl->setValue(qint64(0));
+    } else if (auto *l = qobject_cast<widgets::Label *>(c)) {
+        l->clear();
+    } else if (auto *g = qobject_cast<widgets::Grid *>(c)) {
+        // Only in-memory grids: a grid bound to a dataset shows what the dataset holds.
+        if (!g->property("dataBound").toBool()) g->clear();
+    } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
+        e->clear();
+    } else if (auto *t = qobject_cast<QTextEdit *>(c)) {
+        t->clear();
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(c)) {
+        p->clear();
+    } else if (auto *r = qobject_cast<QRadioButton *>(c)) {
+        const bool exclusive = r->autoExclusive();
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(exclusive);
+    } else if (auto *k = qobject_cast<QCheckBox *>(c)) {
+        k->setChecked(false);
+    } else if (auto *combo = qobject_cast<QComboBox *>(c)) {
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+}
+
+void EnablePanel(QWidget *panel, bool enable, bool clear)
+{
+    forEachControl(panel, [&](QWidget *c) {
+        if (!isWithin(c, panel, 6)) return;
+        if (!qobject_cast<QLabel *>(c)) c->setEnabled(enable);
+        if (clear) ClearControl(c);
+    });
+}
+
+QString nameStem(const QString &objectName)
+{
+    return objectName.size() > 3 ? objectName.mid(3) : QString();
+}
+
+namespace
+{
+bool takesFocus(const QWidget *w)
+{
+    return w->isEnabled() && w->isVisibleTo(w->window()) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+} // namespace
+
+QWidget *firstFocusable(QWidget *root)
+{
+    if (!root) return nullptr;
+    QWidget *w = root;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = w->nextInFocusChain();
+        if (!w || w == root) return nullptr;
+        if (root->isAncestorOf(w) && takesFocus(w)) return w;
+        if (w == root->window()) break;
+    }
+    // The focus chain may leave root and come back: search the controls in order.
+    QWidget *found = nullptr;
+    forEachControl(root, [&](QWidget *c) {
+        if (!found && takesFocus(c)) found = c;
+    });
+    return found;
+}
+
+QWidget *nextFocusable(QWidget *from)
+{
+    if (!from) return nullptr;
+    QWidget *w = from;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = w->nextInFocusChain();
+        if (!w || w == from) return nullptr;
+        if (takesFocus(w)) return w;
+    }
+    return nullptr;
+}
+
+bool canPress(const QAbstractButton *button)
+{
+    return button && !button->isHidden() && button->isEnabled();
+}
+
+} // namespace framework

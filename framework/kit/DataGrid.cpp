@@ -1,0 +1,130 @@
+#include "framework/kit/DataGrid.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Grid.h"
+
+namespace framework
+{
+
+int boundgrid::fieldOfColumn(const data::ClientDataSet *dataSet, const widgets::Grid &grid, int column)
+{
+    if (!dataSet || !dataSet->isActive() || column < 0 || column >= grid.columnCount()) return -1;
+    const QString name = grid.column(column).fieldName;
+    return name.isEmpty() ? -1 : dataSet->fieldIndex(name);
+}
+
+QList<QVariantList> boundgrid::rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid)
+{
+    const int columns = grid.columnCount();
+    QList<int> fields(columns);
+    for (int c = 0; c < columns; ++c)
+        fields[c] = fieldOfColumn(&dataSet, grid, c);
+    QList<QVariantList> rows;
+    if (dataSet.isActive()) {
+        const int count = dataSet.recordCount();
+        rows.reserve(count);
+        for (int r = 0; r < count; ++r) {
+            QVariantList cells(columns);
+            for (int c = 0; c < columns; ++c)
+                if (fields[c] >= 0) cells[c] = dataSet.value(r, fields[c]);
+            rows.append(std::move(cells));
+        }
+    }
+    return rows;
+}
+
+void boundgrid::showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid, int row)
+{
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const int f = fieldOfColumn(&dataSet, grid, c);
+        if (f >= 0) grid.gridModel()->setValue(row, c, dataSet.value(row, f));
+    }
+    grid.setRowState(row, widgets::RowState::Unchanged);
+}
+
+void boundgrid::bindColumns(const QStringList &names, widgets::Grid &grid)
+{
+    if (grid.columnCount() == 0) {
+        for (const QString &name : names) {
+            widgets::GridColumn column;
+            column.title = name;
+            column.fieldName = name;
+            grid.addColumn(column);
+        }
+        return;
+    }
+    for (int i = 0; i < names.size() && i < grid.columnCount(); ++i) {
+        widgets::GridColumn column = grid.column(i);
+        column.fieldName = names.at(i);
+        grid.gridModel()->setColumn(i, column);
+    }
+}
+
+void boundgrid::applyFieldMask(data::Field field, widgets::Grid &grid, int column)
+{
+    if (field.kind() == data::FieldKind::Bcd) {
+        field.setEditMask(QStringLiteral("0,"));
+        if (grid.column(column).displayFormat.isEmpty()) {
+            widgets::GridColumn shown = grid.column(column);
+            shown.displayFormat = QStringLiteral("0,");
+            grid.gridModel()->setColumn(column, shown);
+        }
+    } else {
+        field.setEditMask(grid.column(column).displayFormat);
+    }
+}
+
+DataGridLink::DataGridLink(data::ClientDataSet *dataSet, widgets::Grid *grid, QObject *parent)
+    : QObject(parent), m_ds(dataSet), m_grid(grid)
+{
+    using data::ClientDataSet;
+    connect(dataSet, &ClientDataSet::rowsReset, this, &DataGridLink::reload);
+    connect(dataSet, &ClientDataSet::rowInserted, this, &DataGridLink::reload);
+    connect(dataSet, &ClientDataSet::rowRemoved, this, &DataGridLink::reload);
+    connect(dataSet, &ClientDataSet::rowChanged, this, &DataGridLink::updateRow);
+    connect(dataSet, &ClientDataSet::currentRowChanged, this, &DataGridLink::followDataSet);
+    connect(grid, &widgets::Grid::currentRowChanged, this, &DataGridLink::followGrid);
+    m_grid->setEditable(false);
+    m_grid->setProperty("dataBound", true);
+}
+
+int DataGridLink::fieldOfColumn(int column) const
+{
+    return m_grid ? boundgrid::fieldOfColumn(m_ds, *m_grid, column) : -1;
+}
+
+void DataGridLink::reload()
+{
+    if (!m_ds || !m_grid) return;
+    const QList<QVariantList> rows = boundgrid::rows(*m_ds, *m_grid);
+    m_syncing = true;
+    m_grid->setRows(rows);
+    m_syncing = false;
+    if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
+}
+
+void DataGridLink::updateRow(int row)
+{
+    if (!m_ds || !m_grid || row < 0 || row >= m_grid->rowCount()) return;
+    m_syncing = true;
+    boundgrid::showRow(*m_ds, *m_grid, row);
+    m_syncing = false;
+}
+
+void DataGridLink::followDataSet(int row)
+{
+    if (!m_grid || m_syncing || row < 0 || row == m_grid->currentRow()) return;
+    m_syncing = true;
+    m_grid->setCurrentRow(row);
+    m_syncing = false;
+}
+
+void DataGridLink::followGrid(int row)
+{
+    if (!m_ds || m_syncing || row < 0 || !m_ds->isActive() || row == m_ds->currentRow()) return;
+    m_syncing = true;
+    m_ds->moveTo(row);
+    m_syncing = false;
+}
+
+} // namespace framework

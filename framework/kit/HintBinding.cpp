@@ -1,0 +1,126 @@
+#include "framework/kit/HintBinding.h"
+
+#include "common/Utils.h"
+#include "framework/kit/Controls.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace framework::hints
+{
+
+namespace
+{
+
+// The memo kinds: both Qt text editors stand in for the platform's memo.
+bool setMemo(QWidget *control, const QString &text)
+{
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
+        plain->setPlainText(text);
+        return true;
+    }
+    if (auto *rich = qobject_cast<QTextEdit *>(control)) {
+        rich->setPlainText(text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isBound(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+           qobject_cast<const QTextEdit *>(control) || qobject_cast<const QCheckBox *>(control) ||
+           qobject_cast<const widgets::Label *>(control) || qobject_cast<const widgets::NumberLabel *>(control) ||
+           qobject_cast<const widgets::CodeCombo *>(control);
+}
+
+bool setFromColumn(QWidget *control, const QString &text)
+{
+    // Number and masked edits are line edits too: they come first.
+    if (auto *number = qobject_cast<widgets::NumberEdit *>(control)) {
+        number->setValue(SafeStrToFloat(text));
+    } else if (auto *numberLabel = qobject_cast<widgets::NumberLabel *>(control)) {
+        numberLabel->setValue(SafeStrToFloat(text));
+    } else if (auto *mask = qobject_cast<widgets::MaskEdit *>(control)) {
+        mask->setText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+    } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+        check->setChecked(text == QLatin1String("Y"));
+    } else if (auto *combo = qobject_cast<widgets::CodeCombo *>(control)) {
+        combo->setCode(text);
+    } else if (auto *label = qobject_cast<widgets::Label *>(control)) {
+        label->setText(text);
+    } else {
+        return setMemo(control, text);
+    }
+    return true;
+}
+
+QVariant parameterValue(const QWidget *control)
+{
+    if (auto *number = qobject_cast<const widgets::NumberEdit *>(control)) return number->valueDouble();
+    if (auto *numberLabel = qobject_cast<const widgets::NumberLabel *>(control)) return numberLabel->valueDouble();
+    if (auto *mask = qobject_cast<const widgets::MaskEdit *>(control)) return mask->unmaskedText();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control)) return edit->text();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(control)) return plain->toPlainText();
+    if (auto *rich = qobject_cast<const QTextEdit *>(control)) return rich->toPlainText();
+    if (auto *check = qobject_cast<const QCheckBox *>(control))
+        return check->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    if (auto *combo = qobject_cast<const widgets::CodeCombo *>(control)) {
+        if (combo->currentIndex() >= 0) return combo->code();
+        return combo->isEditable() ? combo->currentText() : QString();
+    }
+    if (auto *label = qobject_cast<const widgets::Label *>(control)) return label->text();
+    return QVariant();
+}
+
+QList<QWidget *> panelControls(QWidget *panel)
+{
+    QList<QWidget *> out;
+    forEachControl(panel, [&](QWidget *c) {
+        if (isWithin(c, panel, 6)) out << c;
+    });
+    return out;
+}
+
+void loadFromRow(QWidget *panel, const db::Query &query)
+{
+    if (!query.isActive() || query.eof()) return;
+    // Of two fields with one name, the first counts.
+    QHash<QString, QString> values;
+    const QStringList &names = query.fieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString key = names.at(i).toUpper();
+        if (values.contains(key)) continue;
+        const QString text = query.asString(i);
+        if (!text.isEmpty()) values.insert(key, text);
+    }
+    const QList<QWidget *> controls = panelControls(panel);
+    for (QWidget *c : controls) {
+        if (!isBound(c)) continue;
+        const auto found = values.constFind(widgets::hintOf(c).toUpper());
+        if (found != values.cend()) setFromColumn(c, *found);
+    }
+}
+
+void bindToProc(QWidget *panel, db::StoredProc &proc)
+{
+    const QList<QWidget *> controls = panelControls(panel);
+    for (QWidget *c : controls) {
+        const QString hint = widgets::hintOf(c);
+        if (hint.isEmpty() || !isBound(c)) continue;
+        const QString name = QStringLiteral("A") + hint;
+        if (proc.hasParam(name)) proc.setParam(name, parameterValue(c));
+    }
+}
+
+} // namespace framework::hints

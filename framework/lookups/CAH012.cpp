@@ -1,0 +1,89 @@
+#include "framework/lookups/CAH012.h"
+
+#include "common/Messages.h"
+#include "framework/kit/Actions.h"
+#include "platform/widgets/Edits.h"
+
+#include <QPushButton>
+
+using namespace framework;
+
+void BuildGuestTypeQuery(db::Query &q, const QString &upjangCode, const QString &guestType, const QString &orderBy)
+{
+    q.setSql(QStringLiteral("SELECT Z1.GUEST_TYPE, Z2.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
+                            "       Z2.ITEM13 AS MARKET_SEGMENT, Z2.ITEM11 AS MARKET_SEGMENT_SE,\n"
+                            "       Z2.ITEM14 AS RATE_TYPE, Z2.ITEM15 AS RSV_GUBUN\n"
+                            "  FROM CZ020MS Z1\n"
+                            "  JOIN ZX010MS Z2 ON Z2.HEAD = 'Z0006' AND Z2.DETAIL = Z1.GUEST_TYPE\n"
+                            " WHERE Z1.UPJANG_CODE = :UPJANG_CODE\n"
+                            "   AND Z1.DISPLAY_YN = 'Y'\n"
+                            "   AND (Z1.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL)\n"
+                            " ORDER BY ") +
+             orderBy);
+    q.setParam(QStringLiteral("UPJANG_CODE"), upjangCode);
+    // An empty guest type lists them all.
+    q.setParam(QStringLiteral("GUEST_TYPE"),
+               guestType.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(guestType));
+}
+
+TfrmCAH012::TfrmCAH012(QWidget *parent) : TfrmCZH010(parent)
+{
+    setObjectName(QStringLiteral("frmCAH012"));
+    setWindowTitle(QStringLiteral("우대구분"));
+    wcbUpjangCode = new widgets::CodeCombo(panSearch);
+    wcbUpjangCode->setObjectName(QStringLiteral("wcbUpjangCode"));
+    wcbUpjangCode->setHint(QStringLiteral("Upjang_Code"));
+    addSearchField(QStringLiteral("호텔구분(&H)"), wcbUpjangCode);
+    setGridColumns({{QStringLiteral("코드"), 75}, {QStringLiteral("코드명"), 243}}, {0});
+    resize(420, 420);
+}
+
+void TfrmCAH012::fillPlaces()
+{
+    db::Query places(qryQuery.database());
+    try {
+        places.setSql(QStringLiteral("SELECT J1.UPJANG_NAME, J1.UPJANG_CODE\n"
+                                     "  FROM JA010MS J1\n"
+                                     " WHERE J1.UPJANG_TYPE = '10'\n"
+                                     "   AND EXISTS (SELECT 1 FROM DZ010MS D1 WHERE D1.UPJANG_CODE = J1.UPJANG_CODE)\n"
+                                     " ORDER BY J1.UPJANG_NAME"));
+        places.open();
+        QStringList names, codes;
+        for (; !places.eof(); places.next()) {
+            names << places.asString(QStringLiteral("UPJANG_NAME"));
+            codes << places.asString(QStringLiteral("UPJANG_CODE"));
+        }
+        wcbUpjangCode->setItems(names, codes);
+    } catch (const db::DbError &e) {
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+}
+
+void TfrmCAH012::FormShow()
+{
+    TfrmCZH010::FormShow();
+    fillPlaces();
+    wcbUpjangCode->setCode(UpjangCode);
+    bbtSearch->click();
+}
+
+void TfrmCAH012::bbtSearchClick()
+{
+    if (!canPress(bbtSearch)) Abort();
+    qryQuery.close();
+    qryQuery.clearParams();
+    BuildGuestTypeQuery(qryQuery, wcbUpjangCode->code(), GuestType, QStringLiteral("Z1.GUEST_TYPE, Z1.DISPLAY_SEQ"));
+    TfrmCZH010::bbtSearchClick();
+}
+
+void TfrmCAH012::bbtOKClick()
+{
+    if (!canPress(bbtOK)) Abort();
+    GuestType = rowText(QStringLiteral("GUEST_TYPE"));
+    GuestTypeName = rowText(QStringLiteral("GUEST_TYPE_NAME"));
+    MarketSegment = rowText(QStringLiteral("MARKET_SEGMENT"));
+    MarketSegmentSe = rowText(QStringLiteral("MARKET_SEGMENT_SE"));
+    RateType = rowText(QStringLiteral("RATE_TYPE"));
+    RsvGubun = rowText(QStringLiteral("RSV_GUBUN"));
+    TfrmCZH010::bbtOKClick();
+}

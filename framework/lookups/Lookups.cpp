@@ -1,0 +1,702 @@
+#include "framework/lookups/Lookups.h"
+
+#include "common/Formats.h"
+#include "common/Member.h"
+#include "common/Messages.h"
+#include "common/Queries.h"
+#include "common/ZZD000.h"
+#include "framework/lookups/CAH006.h"
+#include "framework/lookups/CAH009.h"
+#include "framework/lookups/CAH010.h"
+#include "framework/lookups/CAH011.h"
+#include "framework/lookups/CAH012.h"
+#include "framework/lookups/CAH013.h"
+#include "framework/lookups/CAH017.h"
+#include "framework/lookups/CAH032.h"
+#include "framework/lookups/CZH002.h"
+#include "framework/lookups/CZH003.h"
+#include "platform/widgets/Edits.h"
+
+#include <QHash>
+
+#include <memory>
+
+#include <utility>
+#include <vector>
+
+namespace lookups
+{
+namespace
+{
+QHash<QString, PopupRunner> &registry()
+{
+    static QHash<QString, PopupRunner> runners;
+    return runners;
+}
+} // namespace
+
+void registerPopup(const QString &className, PopupRunner runner)
+{
+    if (runner)
+        registry().insert(className, std::move(runner));
+    else
+        registry().remove(className);
+}
+
+bool hasPopup(const QString &className)
+{
+    return registry().contains(className);
+}
+} // namespace lookups
+
+namespace
+{
+
+using Outputs = std::vector<std::pair<QString, QString *>>; // field or result name, output
+
+void clearAll(const Outputs &outputs)
+{
+    for (const auto &o : outputs)
+        o.second->clear();
+}
+
+QVariant nullText()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+// The shared server took an empty text for NULL; the statements rely on it.
+QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? nullText() : QVariant(s);
+}
+
+QString serverToday()
+{
+    return frmZZD000->dbsDB.serverToday();
+}
+
+// Runs one lookup statement on the shared query: `build` sets its text and
+// parameters; the first row fills the outputs (trimmed; a failed read empties
+// them). Returns the rows seen, counting no further than two. The query is
+// closed however this ends; statement errors go to the caller.
+int runShared(const std::function<void(db::Query &)> &build, const Outputs &outputs)
+{
+    db::Query *shared = ConnectedSharedQuery();
+    if (!shared) return 0;
+    db::Query &q = *shared;
+    QueryCloser closer{q};
+    q.close();
+    q.clearParams();
+    q.clearSql();
+    build(q);
+    q.open();
+    if (q.eof()) return 0;
+    try {
+        for (const auto &o : outputs)
+            *o.second = q.asString(o.first).trimmed();
+    } catch (const db::DbError &) {
+        clearAll(outputs);
+    }
+    q.next();
+    return q.eof() ? 1 : 2;
+}
+
+// Whether the popup is to open: when forced, else when the lookup finds
+// several rows (the first one has filled the outputs).
+bool needsPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs)
+{
+    return force || runShared(build, outputs) >= 2;
+}
+
+// Shows a popup of a later subsystem when one is registered; copies every
+// result it names into the outputs (missing ones become empty).
+void runRegistered(const QString &className, const lookups::Fields &seed, const Outputs &results)
+{
+    const auto it = lookups::registry().constFind(className);
+    if (it == lookups::registry().constEnd()) return;
+    lookups::Fields fields;
+    const lookups::PopupRunner runner = *it;
+    runner(seed, fields);
+    for (const auto &r : results)
+        *r.second = fields.value(r.first);
+}
+
+// Those popups name their result fields as the columns, in mixed case
+// ("SAME_CODE_NAME1" is "SameCodeName1").
+Outputs popupResults(const Outputs &columns)
+{
+    Outputs results;
+    for (const auto &c : columns) {
+        QString name;
+        for (const QString &word : c.first.split(u'_', Qt::SkipEmptyParts))
+            name += word.left(1).toUpper() + word.mid(1).toLower();
+        results.emplace_back(name, c.second);
+    }
+    return results;
+}
+
+// The group's members whose number (all digits) or name contains the text.
+void buildGroupMemberSearch(db::Query &q, const QString &text, const QString &groupCode)
+{
+    AddMemberContainsLine(q, text, QStringLiteral("   AND MEMBER_NAME LIKE :MEMBER"));
+    q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+    q.setParam(QStringLiteral("GROUP_MEMBER"), groupCode);
+}
+
+template <typename Popup>
+void runMemberPopup(Popup &popup, const QString &search, QString &memberNo, QString &memberName)
+{
+    popup.wedMember->setText(search);
+    ExecModal(popup);
+    memberNo = popup.MemberNo;
+    memberName = popup.MemberName;
+}
+
+// The select list of kinds 0 and 2; %1 is the round-of-sale expression.
+const QString MemberSelectSql = QStringLiteral(
+    "SELECT ' ' AS RSV_NO, ' ' AS GUEST_NAME, ' ' AS RSV_INFO, ' ' AS STATUS_CODE,\n"
+    "       ' ' AS STATUS_CODE_NAME,\n"
+    "       B1.MEMBER_NO, B1.MEMBER_NAME, B1.MEMBER_GROUP_CODE AS MEMBER_CODE,\n"
+    "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'B0001' AND Z.DETAIL = B1.MEMBER_GROUP_CODE)\n"
+    "           AS MEMBER_CODE_NAME,\n"
+    "       %1 AS SALEINLOT_CNT,\n"
+    "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'A0002' AND Z.DETAIL = %1) AS SALEINLOT_CNT_NAME,\n"
+    "       B1.COMMODITY_TYPE,\n"
+    "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'A0004' AND Z.DETAIL = B1.COMMODITY_TYPE)\n"
+    "           AS COMMODITY_TYPE_NAME,\n"
+    "       B1.GUEST_TYPE, B1.GUEST_TYPE AS APP_GUEST_TYPE, FN_ZA010MS_04(B1.ID_NO) AS GUEST_ID_NO,\n"
+    "       B1.GOLF_CODE AS CHARGE_GUBUN, B1.GOLF_RATE_CODE AS RATE_GUBUN,\n"
+    "       B1.MAIN_MEMBER_NO, B1.CAP_MEMBER_NO, A1.EXCLUSIVE_ROOM_NO AS ROOM_NO,\n"
+    "       SUBSTR(FN_ZA010MS_04(C1.ADDRESS), 1, 120) AS ADDRESS, B1.CANCEL_DATE,\n"
+    "       SUBSTR(FN_ZA010MS_04(C1.TEL), 1, 20) AS GUEST_TEL_NO, FN_ZA010MS_04(C1.MOBILE_TEL) AS MOBILE_NO,\n"
+    "       CASE WHEN B1.MEMBER_GROUP_CODE = '03' THEN '2001' ELSE ' ' END AS DISPLAY_UPJANG\n");
+
+// Members by number as typed (kind 0).
+void buildMemberQuery(db::Query &q, const QString &memberNo)
+{
+    q.setSql(MemberSelectSql.arg(QStringLiteral("COALESCE(A1.SALEINLOT_CNT, 'XX')")) +
+             QStringLiteral("  FROM BB010MS B1\n"
+                            "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
+                            "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
+                            " WHERE B1.USE_DATE_TO >= :TODAY\n"
+                            "   AND B1.MEMBER_NO = :MEMBER_NO\n"
+                            "   AND LENGTH(B1.MEMBER_NO) > 8\n"
+                            " ORDER BY B1.MEMBER_NO"));
+    q.setParam(QStringLiteral("TODAY"), serverToday());
+    q.setParam(QStringLiteral("MEMBER_NO"), memberNo);
+}
+
+// The members whose main member owns an exclusive room (kind 2).
+void buildRoomQuery(db::Query &q, const QString &roomNo)
+{
+    q.setSql(MemberSelectSql.arg(QStringLiteral("A1.SALEINLOT_CNT")) +
+             QStringLiteral("  FROM AA010MS A1\n"
+                            "  JOIN BB010MS B1 ON B1.MAIN_MEMBER_NO = A1.MEMBER_NO\n"
+                            "  LEFT JOIN CA004VE C1 ON C1.MEMBER_NO = B1.MEMBER_NO\n"
+                            " WHERE A1.EXCLUSIVE_ROOM_NO IS NOT NULL\n"
+                            "   AND A1.EXCLUSIVE_ROOM_NO = :ROOM_NO\n"
+                            "   AND B1.USE_DATE_TO >= :TODAY\n"
+                            "   AND LENGTH(B1.MEMBER_NO) > 8\n"
+                            " ORDER BY B1.MEMBER_NO"));
+    q.setParam(QStringLiteral("TODAY"), serverToday());
+    q.setParam(QStringLiteral("ROOM_NO"), PadDigits5(roomNo));
+}
+
+// Hotel and golf reservations of the last 90 days by number or guest name (kind 1).
+void buildReservationQuery(db::Query &q, const QString &search)
+{
+    q.setSql(QStringLiteral(
+        "SELECT SUBSTR(R.RSV_NO, 3, 8) AS RSV_NO, R.GUEST_NAME, R.RSV_INFO, R.STATUS_CODE, R.STATUS_CODE_NAME,\n"
+        "       R.MEMBER_NO, B1.MEMBER_NAME, COALESCE(B1.MEMBER_GROUP_CODE, '99') AS MEMBER_CODE,\n"
+        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z\n"
+        "         WHERE Z.HEAD = 'B0001' AND Z.DETAIL = COALESCE(B1.MEMBER_GROUP_CODE, '99')) AS MEMBER_CODE_NAME,\n"
+        "       ' ' AS SALEINLOT_CNT, ' ' AS SALEINLOT_CNT_NAME,\n"
+        "       COALESCE(B1.COMMODITY_TYPE, 'XX') AS COMMODITY_TYPE,\n"
+        "       (SELECT Z.DETAIL_NAME FROM ZX010MS Z\n"
+        "         WHERE Z.HEAD = 'A0004' AND Z.DETAIL = COALESCE(B1.COMMODITY_TYPE, 'XX')) AS COMMODITY_TYPE_NAME,\n"
+        "       B1.GUEST_TYPE, R.GUEST_TYPE AS APP_GUEST_TYPE, FN_ZA010MS_04(R.GUEST_ID_NO) AS GUEST_ID_NO,\n"
+        "       COALESCE(B1.GOLF_CODE, '99') AS CHARGE_GUBUN, COALESCE(B1.GOLF_RATE_CODE, '00') AS RATE_GUBUN,\n"
+        "       B1.MAIN_MEMBER_NO, B1.CAP_MEMBER_NO, ' ' AS ROOM_NO, ' ' AS ADDRESS, B1.CANCEL_DATE,\n"
+        "       FN_ZA010MS_04(R.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(R.MOBILE_NO) AS MOBILE_NO,\n"
+        "       R.DISPLAY_UPJANG\n"
+        "  FROM (SELECT C.RSV_NO, C.GUEST_NAME,\n"
+        "               SUBSTR(C.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(C.CHECKIN_DATE, 5, 2) || '/' ||\n"
+        "               SUBSTR(C.CHECKIN_DATE, 7, 2) || ', ' || CAST(C.NIGHTS AS VARCHAR(10)) || ', ' ||\n"
+        "               COALESCE(C.ROOM_TYPE, '') || ', ' || CAST(C.ROOM_CNT AS VARCHAR(10)) AS RSV_INFO,\n"
+        "               C.STATUS_CODE,\n"
+        "               CASE WHEN C.CHECKIN_YN = 'Y' THEN '투숙'\n"
+        "                    ELSE (SELECT Z.DETAIL_NAME FROM ZX010MS Z\n"
+        "                           WHERE Z.HEAD = 'C0001' AND Z.DETAIL = C.STATUS_CODE) END AS STATUS_CODE_NAME,\n"
+        "               C.MEMBER_NO, C.GUEST_TYPE, C.GUEST_ID_NO, C.GUEST_TEL_NO, C.MOBILE_NO,\n"
+        "               C.UPJANG_CODE AS DISPLAY_UPJANG\n"
+        "          FROM CA010MS C\n"
+        "         WHERE C.CHECKIN_DATE >= :FROM_DATE\n"
+        "        UNION ALL\n"
+        "        SELECT G.RSV_NO, G.GUEST_NAME,\n"
+        "               SUBSTR(G.COME_DATE, 3, 2) || '/' || SUBSTR(G.COME_DATE, 5, 2) || '/' ||\n"
+        "               SUBSTR(G.COME_DATE, 7, 2) || ', ' || SUBSTR(G.COME_TIME, 1, 2) || ':' ||\n"
+        "               SUBSTR(G.COME_TIME, 3, 2) || ', ' || G.COURSE_CODE AS RSV_INFO,\n"
+        "               G.STATUS_CODE,\n"
+        "               (SELECT Z.DETAIL_NAME FROM ZX010MS Z\n"
+        "                 WHERE Z.HEAD = 'C0103' AND Z.DETAIL = G.STATUS_CODE) AS STATUS_CODE_NAME,\n"
+        "               G.MEMBER_NO, G.GUEST_TYPE, G.GUEST_ID_NO, G.GUEST_TEL_NO, G.MOBILE_NO,\n"
+        "               '2001' AS DISPLAY_UPJANG\n"
+        "          FROM CA020MS G\n"
+        "         WHERE G.COME_DATE >= :FROM_DATE) R\n"
+        "  LEFT JOIN BB010MS B1 ON B1.MEMBER_NO = R.MEMBER_NO\n"
+        " WHERE (R.RSV_NO = :RSV_NO OR :RSV_NO IS NULL)\n"
+        "   AND (R.GUEST_NAME LIKE :GUEST_NAME OR :GUEST_NAME IS NULL)\n"
+        " ORDER BY R.RSV_NO"));
+    QString from;
+    AddDaysToDate(serverToday(), -90, from);
+    q.setParam(QStringLiteral("FROM_DATE"), from);
+    if (IsDigitString(search)) {
+        q.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(search));
+        q.setParam(QStringLiteral("GUEST_NAME"), nullText());
+    } else {
+        q.setParam(QStringLiteral("RSV_NO"), nullText());
+        q.setParam(QStringLiteral("GUEST_NAME"), textOrNull(LikePattern(search)));
+    }
+}
+
+} // namespace
+
+void LookupMemberOrRsv(const QString &search, QString &rsvNo, QString &guestName, QString &memberNo,
+                       QString &memberName, QString &memberCode, QString &saleinlotCnt, QString &commodityType,
+                       QString &guestType, QString &guestIdNo, QString &chargeGubun, QString &rateGubun,
+                       QString &mainMemberNo, QString &capMemberNo, QString &roomNo, QString &cancelDate,
+                       QString &guestTelNo, QString &mobileNo, QString &passwordNo, QString &displayUpjang, int kind,
+                       int guestClass, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("RSV_NO"), &rsvNo},
+                             {QStringLiteral("GUEST_NAME"), &guestName},
+                             {QStringLiteral("MEMBER_NO"), &memberNo},
+                             {QStringLiteral("MEMBER_NAME"), &memberName},
+                             {QStringLiteral("MEMBER_CODE"), &memberCode},
+                             {QStringLiteral("SALEINLOT_CNT"), &saleinlotCnt},
+                             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
+                             {QStringLiteral("GUEST_TYPE"), &guestType},
+                             {QStringLiteral("GUEST_ID_NO"), &guestIdNo},
+                             {QStringLiteral("CHARGE_GUBUN"), &chargeGubun},
+                             {QStringLiteral("RATE_GUBUN"), &rateGubun},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
+                             {QStringLiteral("CAP_MEMBER_NO"), &capMemberNo},
+                             {QStringLiteral("ROOM_NO"), &roomNo},
+                             {QStringLiteral("CANCEL_DATE"), &cancelDate},
+                             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
+                             {QStringLiteral("MOBILE_NO"), &mobileNo},
+                             {QStringLiteral("DISPLAY_UPJANG"), &displayUpjang}};
+    clearAll(outputs);
+    passwordNo.clear();
+    const QString text = search.trimmed();
+    if (!force) {
+        if (text.isEmpty()) return;
+        // A member name, or a room that is no number, is never resolved without the popup.
+        const bool runs = kind == 1 || IsDigitString(text);
+        if (runs) {
+            const int rows = runShared(
+                [&](db::Query &q) {
+                    if (kind == 1)
+                        buildReservationQuery(q, text);
+                    else if (kind == 2)
+                        buildRoomQuery(q, text);
+                    else
+                        buildMemberQuery(q, text);
+                },
+                outputs);
+            if (rows >= 1) {
+                rsvNo = ExpandRsvNo(rsvNo);
+                mainMemberNo.remove(u'-');
+                capMemberNo.remove(u'-');
+            }
+            force = rows >= 2;
+        } else {
+            force = true;
+        }
+    }
+    if (!force) return;
+    TfrmCAH006 popup;
+    popup.wedMember->setText(search);
+    popup.Kind = kind;
+    popup.GuestClass = guestClass;
+    ExecModal(popup);
+    rsvNo = popup.RsvNo;
+    guestName = popup.GuestName;
+    memberNo = popup.MemberNo;
+    memberName = popup.MemberName;
+    memberCode = popup.MemberCode;
+    saleinlotCnt = popup.SaleinlotCnt;
+    commodityType = popup.CommodityType;
+    guestType = popup.GuestType;
+    guestIdNo = popup.GuestIdNo;
+    chargeGubun = popup.ChargeGubun;
+    rateGubun = popup.RateGubun;
+    mainMemberNo = popup.MainMemberNo;
+    capMemberNo = popup.CapMemberNo;
+    roomNo = popup.RoomNo;
+    cancelDate = popup.CancelDate;
+    guestTelNo = popup.GuestTelNo;
+    mobileNo = popup.MobileNo;
+    displayUpjang = popup.DisplayUpjang;
+}
+
+void LookupMemberOrRsv(const QString &search, TMemberClass &m, int kind, int guestClass, bool force)
+{
+    LookupMemberOrRsv(search, m.RsvNo, m.GuestName, m.MemberNo, m.MemberName, m.MemberCode, m.SaleinlotCnt,
+                      m.CommodityType, m.GuestType, m.GuestIdNo, m.ChargeGubun, m.RateGubun, m.MainMemberNo,
+                      m.CapMemberNo, m.RoomNo, m.CancelDate, m.GuestTelNo, m.MobileNo, m.PasswordNo, m.DisplayUpjang,
+                      kind, guestClass, force);
+}
+
+QString MemberSearchStatement(bool byNumber)
+{
+    // The search condition sits in both halves so each can use its index.
+    return QStringLiteral(
+               "SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
+               "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(ADDRESS) AS ADDRESS,\n"
+               "       MEMBER_GROUP_CODE\n"
+               "  FROM CA007VE\n"
+               " WHERE %1\n"
+               "UNION ALL\n"
+               "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, MEMBER_NAME,\n"
+               "       CANCEL_DATE, GUEST_TYPE, ' ', ' ', MEMBER_GROUP_CODE\n"
+               "  FROM BB010MS\n"
+               " WHERE MEMBER_NO LIKE '30%'\n"
+               "   AND USE_DATE_TO >= :TODAY\n"
+               "   AND %1\n"
+               " ORDER BY MEMBER_NO")
+        .arg(byNumber ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER"));
+}
+
+void LookupMember(const QString &search, QString &memberNo, QString &memberName, QString &mainMemberNo,
+                  QString &mainMemberName, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &memberNo},
+                             {QStringLiteral("MEMBER_NAME"), &memberName},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
+                             {QStringLiteral("MAIN_MEMBER_NAME"), &mainMemberName}};
+    clearAll(outputs);
+    const QString text = search.trimmed();
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(MemberSearchStatement(IsDigitString(text)));
+                q.setParam(QStringLiteral("MEMBER"), IsDigitString(text) ? DigitsLikePattern(text) : LikePattern(text));
+                q.setParam(QStringLiteral("TODAY"), serverToday());
+            },
+            outputs))
+        return;
+    TfrmCAH009 popup;
+    popup.wedMember->setText(search);
+    ExecModal(popup);
+    memberNo = popup.MemberNo;
+    memberName = popup.MemberName;
+    mainMemberNo = popup.MainMemberNo;
+    mainMemberName = popup.MainMemberName;
+}
+
+void LookupGroupMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
+                       bool force)
+{
+    const QString text = search.trimmed();
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT * FROM CA007VE\n"
+                                                " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER"));
+                        buildGroupMemberSearch(q, text, groupCode);
+                    },
+                    {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}}))
+        return;
+    // Only groups and events have a popup; other groups keep the first row.
+    std::unique_ptr<TfrmCAH010> popup;
+    if (groupCode == QLatin1String("40"))
+        popup = std::make_unique<TfrmCAH010>();
+    else if (groupCode == QLatin1String("41"))
+        popup = std::make_unique<TfrmCAH011>();
+    else
+        return;
+    runMemberPopup(*popup, search, memberNo, memberName);
+}
+
+void LookupValidMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
+                       bool force)
+{
+    const QString text = search.trimmed();
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS\n"
+                                                " WHERE MEMBER_GROUP_CODE = :GROUP_MEMBER\n"
+                                                "   AND USE_DATE_TO >= :TODAY"));
+                        buildGroupMemberSearch(q, text, groupCode);
+                        q.setParam(QStringLiteral("TODAY"), serverToday());
+                    },
+                    {{QStringLiteral("MEMBER_NO"), &memberNo}, {QStringLiteral("MEMBER_NAME"), &memberName}}))
+        return;
+    // Only dealers have a popup; other groups keep the first row.
+    if (groupCode != QLatin1String("23")) return;
+    TfrmCAH017 popup;
+    runMemberPopup(popup, search, memberNo, memberName);
+}
+
+void LookupGuestType(const QString &upjangCode, QString &guestType, QString &guestTypeName, QString &marketSegment,
+                     QString &marketSegmentSe, QString &rateType, QString &rsvGubun, bool force)
+{
+    if (upjangCode.trimmed().isEmpty()) return;
+    if (!force) {
+        const QString current = guestType;
+        const int rows = runShared(
+            [&](db::Query &q) { BuildGuestTypeQuery(q, upjangCode, current, QStringLiteral("Z1.DISPLAY_SEQ")); },
+            {{QStringLiteral("GUEST_TYPE"), &guestType},
+             {QStringLiteral("GUEST_TYPE_NAME"), &guestTypeName},
+             {QStringLiteral("MARKET_SEGMENT"), &marketSegment},
+             {QStringLiteral("MARKET_SEGMENT_SE"), &marketSegmentSe},
+             {QStringLiteral("RATE_TYPE"), &rateType},
+             {QStringLiteral("RSV_GUBUN"), &rsvGubun}});
+        if (rows >= 2) guestType = current;
+        force = rows >= 2;
+    }
+    if (!force) return;
+    TfrmCAH012 popup;
+    popup.UpjangCode = upjangCode;
+    popup.GuestType = guestType;
+    ExecModal(popup);
+    guestType = popup.GuestType;
+    guestTypeName = popup.GuestTypeName;
+    marketSegment = popup.MarketSegment;
+    marketSegmentSe = popup.MarketSegmentSe;
+    rateType = popup.RateType;
+    rsvGubun = popup.RsvGubun;
+}
+
+void LookupCompType(const QString &upjangCode, QString &compType, QString &compTypeName, bool force)
+{
+    if (upjangCode.trimmed().isEmpty()) return;
+    const QString current = compType;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS\n"
+                                                " WHERE HEAD = 'DA013'\n"
+                                                "   AND (DETAIL = :DETAIL OR :DETAIL IS NULL)\n"
+                                                "   AND ITEM3 = 'Y'\n"
+                                                " ORDER BY DETAIL"));
+                        q.setParam(QStringLiteral("DETAIL"), textOrNull(current));
+                    },
+                    {{QStringLiteral("DETAIL"), &compType}, {QStringLiteral("DETAIL_NAME"), &compTypeName}}))
+        return;
+    TfrmCAH032 popup;
+    ExecModal(popup);
+    compType = popup.CompType;
+    compTypeName = popup.CompTypeName;
+}
+
+void LookupGolfChargeKind(const QString &code, QString &chargeGubun, QString &chargeGubunName, bool force)
+{
+    if (code.trimmed().isEmpty()) return;
+    if (!force) {
+        runShared(
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT Z1.DETAIL AS CHARGE_GUBUN, Z1.DETAIL_NAME AS CHARGE_GUBUN_NAME\n"
+                                        "  FROM ZX010MS Z1\n"
+                                        " WHERE Z1.HEAD = 'B0003'\n"
+                                        "   AND Z1.ITEM3 = 'Y'\n"
+                                        "   AND Z1.DETAIL = :CHARGE_GUBUN\n"
+                                        " ORDER BY Z1.HEAD, Z1.DETAIL"));
+                q.setParam(QStringLiteral("CHARGE_GUBUN"), code);
+            },
+            {{QStringLiteral("CHARGE_GUBUN"), &chargeGubun}, {QStringLiteral("CHARGE_GUBUN_NAME"), &chargeGubunName}});
+        // A code names at most one row: only a forced call opens the popup.
+        return;
+    }
+    TfrmCAH013 popup;
+    popup.ChargeGubun = chargeGubun;
+    ExecModal(popup);
+    chargeGubun = popup.ChargeGubun;
+    chargeGubunName = popup.ChargeGubunName;
+}
+
+void LookupZipCode(QString &zipCode, bool force, QString &address)
+{
+    address.clear();
+    bool seedZip = false;
+    if (!force) {
+        const QString zip = zipCode.trimmed();
+        if (zip.size() != 6) return;
+        const int rows = runShared(
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT ZIP_CODE,\n"
+                                        "       COALESCE(ADDRESS1, '') || ' ' || COALESCE(ADDRESS2, '') || ' ' ||\n"
+                                        "       COALESCE(ADDRESS3, '') AS ADDRESS,\n"
+                                        "       POST_BOX\n"
+                                        "  FROM ZX030MS\n"
+                                        " WHERE ZIP_CODE = :ZIP_CODE\n"
+                                        " ORDER BY SEQ"));
+                q.setParam(QStringLiteral("ZIP_CODE"), zip);
+            },
+            {{QStringLiteral("ZIP_CODE"), &zipCode}, {QStringLiteral("ADDRESS"), &address}});
+        force = seedZip = rows >= 2;
+    }
+    if (!force) return;
+    TfrmCZH003 popup;
+    if (seedZip) popup.ZipCode = zipCode;
+    if (ExecModal(popup) != QDialog::Accepted) return;
+    zipCode = popup.ZipCode;
+    address = popup.Address;
+}
+
+void LookupLotRound(QString &lotCnt, QString &lotCntName, QString &statusCode, QString &statusCodeName,
+                    QString &acceptDateFrom, QString &acceptDateTo, QString &checkDateFrom, QString &checkDateTo,
+                    QString &limitNights, QString &wishCnt, QString &publishDate, QString &sameCode1,
+                    QString &sameCodeName1, QString &sameCode2, QString &sameCodeName2, QString &sameCode3,
+                    QString &sameCodeName3, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("LOT_CNT"), &lotCnt},
+                             {QStringLiteral("LOT_CNT_NAME"), &lotCntName},
+                             {QStringLiteral("STATUS_CODE"), &statusCode},
+                             {QStringLiteral("STATUS_CODE_NAME"), &statusCodeName},
+                             {QStringLiteral("ACCEPT_DATE_FROM"), &acceptDateFrom},
+                             {QStringLiteral("ACCEPT_DATE_TO"), &acceptDateTo},
+                             {QStringLiteral("CHECK_DATE_FROM"), &checkDateFrom},
+                             {QStringLiteral("CHECK_DATE_TO"), &checkDateTo},
+                             {QStringLiteral("LIMIT_NIGHTS"), &limitNights},
+                             {QStringLiteral("WISH_CNT"), &wishCnt},
+                             {QStringLiteral("PUBLISH_DATE"), &publishDate},
+                             {QStringLiteral("SAME_CODE1"), &sameCode1},
+                             {QStringLiteral("SAME_CODE_NAME1"), &sameCodeName1},
+                             {QStringLiteral("SAME_CODE2"), &sameCode2},
+                             {QStringLiteral("SAME_CODE_NAME2"), &sameCodeName2},
+                             {QStringLiteral("SAME_CODE3"), &sameCode3},
+                             {QStringLiteral("SAME_CODE_NAME3"), &sameCodeName3}};
+    const QString round = lotCnt;
+    if (!needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
+                if (IsDigitString(round)) {
+                    q.addLine(QStringLiteral(" WHERE LOT_CNT = :LOT_CNT"));
+                    q.setParam(QStringLiteral("LOT_CNT"), round);
+                }
+                q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
+            },
+            outputs))
+        return;
+    runRegistered(QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), round}}, popupResults(outputs));
+}
+
+void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
+                        QString &memberNo, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("ACCEPT_NO"), &acceptNo},
+                             {QStringLiteral("ACCEPT_NAME"), &acceptName},
+                             {QStringLiteral("MEMBER_NO"), &memberNo}};
+    const QString text = search.trimmed();
+    if (!needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT * FROM CF002VE\n"
+                                        " WHERE LOT_CNT = :LOT_CNT"));
+                if (IsDigitString(text)) {
+                    q.addLine(QStringLiteral("   AND ACCEPT_NO = :ACCEPT"));
+                    q.setParam(QStringLiteral("ACCEPT"), text);
+                } else {
+                    q.addLine(QStringLiteral("   AND ACCEPT_NAME LIKE :ACCEPT"));
+                    q.setParam(QStringLiteral("ACCEPT"), LikePattern(search));
+                }
+                q.addLine(QStringLiteral(" ORDER BY ACCEPT_NO"));
+                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
+            },
+            outputs))
+        return;
+    runRegistered(QStringLiteral("TfrmCFH002"),
+                  {{QStringLiteral("LotCnt"), lotCnt}, {QStringLiteral("wedAcceptNo"), search}}, popupResults(outputs));
+}
+
+void LookupLotMember(const QString &search, QString &memberNo, QString &memberName, QString &idNo,
+                     QString &mainMemberNo, QString &guestTelNo, QString &faxNo, QString &mobileNo, QString &eMail,
+                     QString &zipCode, QString &address1, QString &address2, QString &memberInfo,
+                     QString &commodityType, QString &accountCode, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &memberNo},
+                             {QStringLiteral("MEMBER_NAME"), &memberName},
+                             {QStringLiteral("ID_NO"), &idNo},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
+                             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
+                             {QStringLiteral("FAX_NO"), &faxNo},
+                             {QStringLiteral("MOBILE_NO"), &mobileNo},
+                             {QStringLiteral("E_MAIL"), &eMail},
+                             {QStringLiteral("ZIP_CODE"), &zipCode},
+                             {QStringLiteral("ADDRESS1"), &address1},
+                             {QStringLiteral("ADDRESS2"), &address2},
+                             {QStringLiteral("MEMBER_INFO"), &memberInfo},
+                             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
+                             {QStringLiteral("ACCOUNT_CODE"), &accountCode}};
+    const QString text = search.trimmed();
+    if (!force && text.isEmpty()) return;
+    if (!needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral(
+                    "SELECT MEMBER_NO, MEMBER_NAME, FN_ZA010MS_04(ID_NO) AS ID_NO, MAIN_MEMBER_NO,\n"
+                    "       FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FAX_NO,\n"
+                    "       FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, FN_ZA010MS_04(E_MAIL) AS E_MAIL, ZIP_CODE,\n"
+                    "       FN_ZA010MS_04(ADDRESS1) AS ADDRESS1, FN_ZA010MS_04(ADDRESS2) AS ADDRESS2,\n"
+                    "       MEMBER_INFO, COMMODITY_TYPE, ACCOUNT_CODE\n"
+                    "  FROM CF003VE"));
+                if (IsDigitString(text)) {
+                    q.addLine(QStringLiteral(" WHERE MEMBER_NO = :MEMBER"));
+                    q.setParam(QStringLiteral("MEMBER"), text);
+                } else {
+                    q.addLine(QStringLiteral(" WHERE MEMBER_NAME LIKE :MEMBER"));
+                    q.setParam(QStringLiteral("MEMBER"), text.toUpper() + u'%');
+                }
+                q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+            },
+            outputs))
+        return;
+    runRegistered(QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}}, popupResults(outputs));
+}
+
+void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate, QString &assignEndDate,
+                      QString &calcBgnDate, QString &calcEndDate, QString &calcYn, bool force)
+{
+    const Outputs outputs = {{QStringLiteral("LOT_NAME"), &lotName},
+                             {QStringLiteral("ASSIGN_BGN_DATE"), &assignBgnDate},
+                             {QStringLiteral("ASSIGN_END_DATE"), &assignEndDate},
+                             {QStringLiteral("CALC_BGN_DATE"), &calcBgnDate},
+                             {QStringLiteral("CALC_END_DATE"), &calcEndDate},
+                             {QStringLiteral("CALC_YN"), &calcYn}};
+    clearAll(outputs);
+    const QString round = lotCnt;
+    if (!force && !IsDigitString(round)) return;
+    if (!needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE,\n"
+                                        "       CALC_END_DATE, CALC_YN, REMARKS\n"
+                                        "  FROM CC040MS C1\n"
+                                        " WHERE (C1.LOT_CNT = :LOT_CNT OR :LOT_CNT IS NULL)\n"
+                                        " ORDER BY C1.LOT_CNT DESC"));
+                q.setParam(QStringLiteral("LOT_CNT"), round);
+            },
+            outputs))
+        return;
+    // The round itself is a result too, though the query does not fill it.
+    Outputs results = popupResults(outputs);
+    results.insert(results.begin(), {QStringLiteral("LotCnt"), &lotCnt});
+    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), round}}, results);
+}
+
+bool SelectCode(const QString &head, QString &detail, QString &detailName, const QStringList &items)
+{
+    TfrmCZH002 popup;
+    popup.wedHead->setText(head);
+    for (int i = 0; i < 15 && i < items.size(); ++i)
+        popup.Items[i] = items.at(i);
+    if (ExecModal(popup) != QDialog::Accepted) return false;
+    detail = popup.Detail;
+    detailName = popup.DetailName;
+    return true;
+}
