@@ -22,7 +22,7 @@ TfrmSRI070::TfrmSRI070(QWidget *parent, const QDate &today)
       BitBtn3(new QPushButton(QStringLiteral("종료"), Panel1)), Rdviewer401(new viewer::ReportViewer(this))
 {
     setObjectName(QStringLiteral("frmSRI070"));
-    setWindowTitle(QStringLiteral("frmSRI070"));
+    setWindowTitle(QStringLiteral("경영 보고서"));
     setAttribute(Qt::WA_DeleteOnClose);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Lbl_Date->setObjectName(QStringLiteral("Lbl_Date"));
