@@ -12,34 +12,35 @@ namespace widgets
 namespace
 {
 
-double currentScale = 1.0;
+WidthScale current;
 
 } // namespace
 
-double widthScaleFor(const QFont &font)
+WidthScale widthScaleFor(const QFont &font)
 {
     const QFontMetricsF metrics(font);
     // Digits for the numbers and codes of the narrow columns; Hangul, two
     // character cells a syllable, for the names and titles.
     const double digit = metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
     const double hangul = metrics.horizontalAdvance(QStringLiteral("가나다라마바사아자차")) / 20.0;
-    return std::max(1.0, std::max(digit, hangul) / DesignedCharWidth);
+    return {std::max(1.0, std::max(digit, hangul) / DesignedCharWidth), 2};
 }
 
-double widthScale()
+WidthScale widthScale()
 {
-    return currentScale;
+    return current;
 }
 
-void setWidthScale(double factor)
+void setWidthScale(const WidthScale &scale)
 {
-    currentScale = factor > 0 ? factor : 1.0;
+    current = scale;
+    if (!(current.factor > 0)) current.factor = 1.0;
 }
 
 int scaledWidth(int designedWidth)
 {
     if (designedWidth <= 0) return designedWidth;
-    return int(std::lround(designedWidth * currentScale));
+    return int(std::ceil(designedWidth * current.factor)) + current.allowance;
 }
 
 void setDesignedWidth(QWidget *control, int designedWidth)
