@@ -2,7 +2,6 @@
 
 #include "app/Registry.h"
 #include "common/Messages.h"
-#include "platform/db/DbError.h"
 #include "framework/lookups/CAH006.h"
 #include "framework/lookups/CAH009.h"
 #include "framework/lookups/CAH010.h"
@@ -14,6 +13,7 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "framework/popups/CZH001.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
 #include <QAbstractButton>
@@ -56,8 +56,9 @@ void widenToShowEveryColumn(QWidget *w)
     int missing = 0;
     for (const widgets::Grid *grid : w->findChildren<widgets::Grid *>()) {
         if (!grid->isVisible()) continue;
-        const int needed = grid->horizontalHeader()->length() + grid->verticalHeader()->width() + 2 * grid->frameWidth()
-                           + (grid->verticalScrollBar()->isVisible() ? grid->verticalScrollBar()->width() : 0);
+        const int needed = grid->horizontalHeader()->length() + grid->verticalHeader()->width() +
+                           2 * grid->frameWidth() +
+                           (grid->verticalScrollBar()->isVisible() ? grid->verticalScrollBar()->width() : 0);
         missing = std::max(missing, needed - grid->width());
     }
     if (missing <= 0) return;
@@ -75,7 +76,8 @@ template <class T> QWidget *make()
 void registerGalleryPopup(const GalleryPopup &popup)
 {
     auto &list = popups();
-    const auto same = std::find_if(list.begin(), list.end(), [&](const GalleryPopup &p) { return p.name == popup.name; });
+    const auto same =
+        std::find_if(list.begin(), list.end(), [&](const GalleryPopup &p) { return p.name == popup.name; });
     if (same != list.end())
         *same = popup;
     else
@@ -110,7 +112,8 @@ QString renderWidget(QWidget *w, const QString &pngPath)
     w->show();
     settle();
     const auto grids = w->findChildren<widgets::Grid *>();
-    const bool searched = std::any_of(grids.begin(), grids.end(), [](const widgets::Grid *g) { return g->rowCount() > 0; });
+    const bool searched =
+        std::any_of(grids.begin(), grids.end(), [](const widgets::Grid *g) { return g->rowCount() > 0; });
     auto *search = w->findChild<QAbstractButton *>(QStringLiteral("bbtSearch"));
     if (!searched && search && search->isVisible() && search->isEnabled()) {
         search->click();
@@ -144,7 +147,8 @@ QStringList renderGallery(const QString &dir)
     };
     for (const QString &id : registeredProgramIds())
         if (hasScreen(id))
-            render(id, [id] { return createScreen(id); }, [](QWidget *w) { w->resize(ScreenSize); });
+            render(
+                id, [id] { return createScreen(id); }, [](QWidget *w) { w->resize(ScreenSize); });
     for (const GalleryPopup &p : galleryPopups())
         render(p.name, p.create, [&p](QWidget *w) {
             if (p.searchControl.isEmpty()) return;

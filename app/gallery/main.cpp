@@ -24,7 +24,8 @@ int main(int argc, char **argv)
     // Nobody answers a box here: messages go to the terminal.
     ConsolePrompter console(false);
     server::install();
-    TfrmZZD000 dataModule({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("데모사원")});
+    TfrmZZD000 dataModule(
+        {QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("데모사원")});
     if (!dataModule.dbsDB.isOpen()) return RefusedExitCode;
     registerAllScreens();
     registerAllGalleryPopups();

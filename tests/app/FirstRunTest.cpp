@@ -92,7 +92,10 @@ TEST(FirstRun, EveryRefusedStartExitsNonZeroWithItsMessageOnStandardError)
          },
          {"데이터베이스와 연결할 수 없습니다", "VQUpdate.ini"}},
         // A new database: the schema arrives on connection, but nobody is in it.
-        {"fresh database", {"LOCAL", "u", "D0001", "데모"}, local, {"'D0001'", "등록되어 있지 않습니다", "--init-database"}},
+        {"fresh database",
+         {"LOCAL", "u", "D0001", "데모"},
+         local,
+         {"'D0001'", "등록되어 있지 않습니다", "--init-database"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +132,25 @@ TEST(FirstRun, InitDatabaseGivesAFreshLocalDatabaseItsFirstEmployeesOnce)
     const Finished unknown = folder.run({"--init-database", "NOPE", "u"});
     EXPECT_EQ(unknown.exitCode, RefusedExitCode);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("'NOPE'"))) << unknown.err.toStdString();
+}
+
+TEST(FirstRun, ConsolePrompterPassesBoxesOnOnlyWhereSomeoneSeesThem)
+{
+    ScriptedPrompter below;
+    below.answers = {true};
+    {
+        ConsolePrompter withBoxes(true);
+        ShowErrorBox(QStringLiteral("연결 실패"));
+        EXPECT_TRUE(AskYesNo(QStringLiteral("계속?")));
+    }
+    {
+        ConsolePrompter withoutBoxes(false);
+        ShowErrorBox(QStringLiteral("표시 없음"));
+        EXPECT_FALSE(AskYesNo(QStringLiteral("계속?"))) << "nobody answers: the safe choice";
+        EXPECT_EQ(AskSaveFileName(QStringLiteral("저장"), QStringLiteral("a.xls"), QString()), QString());
+    }
+    EXPECT_EQ(below.texts(), (QStringList{"연결 실패", "계속?"}));
+    EXPECT_EQ(&prompter(), &below) << "the previous prompter is back";
 }
 
 // A database with the schema and nothing else, as a new shared server has it.

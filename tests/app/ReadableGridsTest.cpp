@@ -45,11 +45,13 @@ QStringList cutTexts(const widgets::Grid &grid, const QStringList &freeText)
     QStringList cut;
     for (int c : grid.visibleColumnsInOrder()) {
         const QString field = grid.column(c).fieldName;
-        if (grid.horizontalHeader()->sectionSizeHint(c) > grid.columnWidth(c)) cut << field + QStringLiteral(": ") + grid.column(c).title;
+        if (grid.horizontalHeader()->sectionSizeHint(c) > grid.columnWidth(c))
+            cut << field + QStringLiteral(": ") + grid.column(c).title;
         if (freeText.contains(field)) continue;
         for (int r = 0; r < grid.rowCount(); ++r) {
             const QString text = grid.displayText(r, c);
-            if (grid.fontMetrics().horizontalAdvance(text) + margin > grid.columnWidth(c)) cut << field + QStringLiteral(": ") + text;
+            if (grid.fontMetrics().horizontalAdvance(text) + margin > grid.columnWidth(c))
+                cut << field + QStringLiteral(": ") + text;
         }
     }
     return cut;

@@ -1,5 +1,5 @@
-#include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/Grid.h"
 
 #include <gtest/gtest.h>
 
