@@ -1,4 +1,5 @@
 #include "app/Gallery.h"
+#include "app/Registry.h"
 #include "app/Startup.h"
 #include "framework/lookups/CAH006.h"
 #include "platform/widgets/Edits.h"
@@ -96,6 +97,27 @@ TEST_P(ReadableGridsTest, GalleryDrawsAPopupWithEveryColumnInView)
     EXPECT_GE(popup.rgrGrid->viewport()->width(), popup.rgrGrid->horizontalHeader()->length());
     EXPECT_GE(picture.width(), popup.width());
     EXPECT_GT(popup.rgrGrid->rowCount(), 1);
+}
+
+// Every registered screen and gallery popup gets its picture; none is
+// skipped for an error.
+TEST_P(ReadableGridsTest, GalleryDrawsEveryRegisteredScreenAndPopup)
+{
+    InterfaceLook look;
+    registerAllScreens();
+    registerAllGalleryPopups();
+    QStringList expected;
+    for (const QString &id : registeredProgramIds())
+        if (hasScreen(id)) expected << id;
+    for (const GalleryPopup &p : galleryPopups())
+        expected << p.name;
+    ASSERT_TRUE(expected.contains(QStringLiteral("TfrmCAH006")));
+    QTemporaryDir dir;
+    EXPECT_EQ(renderGallery(dir.path()), expected);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).filter(QStringLiteral(": ")), QStringList())
+        << "a screen or popup failed";
+    for (const QString &name : expected)
+        EXPECT_FALSE(QImage(dir.filePath(name + QStringLiteral(".png"))).isNull()) << name.toStdString();
 }
 
 NUVE_DB_TEST(ReadableGridsTest);
