@@ -1,10 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/C0Main.h"
+#include "app/FirstRun.h"
 #include "app/HiddenForms.h"
 #include "app/SingleInstance.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
+#include "platform/widgets/Scale.h"
 #include "server/Schema.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
+
+#include <memory>
 
 namespace
 {
@@ -46,13 +50,20 @@ private:
 
 } // namespace
 
-void applyApplicationLook()
+QFont interfaceFont()
 {
     QFont font = QApplication::font();
     // NanumBarunGothic, not NanumGothic: the latter's spaces do not survive
     // into PDF text.
     font.setFamilies({QStringLiteral("NanumBarunGothic"), font.family()});
+    return font;
+}
+
+void applyApplicationLook()
+{
+    const QFont font = interfaceFont();
     QApplication::setFont(font);
+    widgets::setWidthScale(widgets::widthScaleFor(font));
     QApplication::setStyle(new ShellStyle);
 }
 
@@ -71,11 +82,25 @@ int runClient(int argc, char **argv)
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    // Until the window shows, a refusal ends the program: it goes to standard
+    // error too, and the status says so.
+    auto startMessages = std::make_unique<ConsolePrompter>(platformShowsBoxes());
     TfrmZZD000 dataModule(arguments);
-    if (dataModule.refused()) return 0;
+    if (dataModule.refused()) return RefusedExitCode;
 
     TfrmC0Main mainWindow;
-    if (!mainWindow.connected()) return 0;
+    if (!mainWindow.connected()) return RefusedExitCode;
+    try {
+        const QString why = startRefusal(dataModule.dbsDB, shared::EmpNo, !mainWindow.programItems().isEmpty());
+        if (!why.isEmpty()) {
+            ShowErrorBox(why);
+            return RefusedExitCode;
+        }
+    } catch (const db::DbError &e) {
+        ShowErrorBox(e.text());
+        return RefusedExitCode;
+    }
+    startMessages.reset();
     // Created after the main window and destroyed before it.
     const HiddenForms hiddenForms = createHiddenForms();
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {

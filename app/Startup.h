@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 // The program: single instance, data module, main window, message loop.
 int runClient(int argc, char **argv);
 
@@ -7,4 +9,8 @@ int runClient(int argc, char **argv);
 // font of its own, so that Korean captions need no search through the
 // system's fallback fonts, and a style that draws the menu bar's overflow
 // arrow itself, so that showing the main window loads no image plugins.
+// It also scales the screens' designed widths to that font.
 void applyApplicationLook();
+
+// The interface font applyApplicationLook sets.
+QFont interfaceFont();

@@ -106,6 +106,8 @@ TfrmZZMain::TfrmZZMain(const QString &caption, QWidget *parent) : QMainWindow(pa
     mmuMenu->setObjectName(QStringLiteral("mmuMenu"));
     mmuMenuWindow = mmuMenu->addMenu(QStringLiteral("창(&W)"));
     mmuMenuWindow->setObjectName(QStringLiteral("mmuMenuWindow"));
+    // Opens nothing without a tab: an empty popup can leave the other menus dead.
+    mmuMenuWindow->menuAction()->setEnabled(false);
     mmuMenuWindowClose = mmuMenuWindow->addAction(QStringLiteral("종료"));
     mmuMenuWindowClose->setObjectName(QStringLiteral("mmuMenuWindowClose"));
     mmuMenuWindowClose->setShortcut(QKeySequence(Qt::Key_F12));
@@ -281,6 +283,7 @@ QWidget *TfrmZZMain::EmbedForm(QWidget *screen)
 
 void TfrmZZMain::pgcTabsChange()
 {
+    mmuMenuWindow->menuAction()->setEnabled(pgcTabs->count() > 0);
     const int active = pgcTabs->currentIndex();
     for (int i = 0; i < pgcTabs->count(); ++i) {
         const QIcon &icon = imlMenuImages[i == active ? 1 : 0];

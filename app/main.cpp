@@ -1,3 +1,4 @@
+#include "app/FirstRun.h"
 #include "app/Startup.h"
 #include "common/Cipher.h"
 #include "common/System.h"
@@ -24,6 +25,11 @@ int main(int argc, char **argv)
             return 1;
         }
         return 0;
+    }
+    // "--init-database ALIAS USER": a new database's first employees, rights and menus.
+    if (argc >= 2 && std::strcmp(argv[1], "--init-database") == 0) {
+        QCoreApplication app(argc, argv);
+        return initDatabaseCommand(QCoreApplication::arguments().mid(2));
     }
     return runClient(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -128,13 +129,14 @@ void TfrmSAH090::bbtSearchClick()
     grdR_Help->setRows(body);
 
     const int width = int(std::trunc(MaxTextLen * 6.25));
+    const int shownWidth = widgets::scaledWidth(width);
     for (int c = 0; c < columnCount; ++c) {
         widgets::GridColumn column = grdR_Help->column(c);
         column.width = width;
         grdR_Help->gridModel()->setColumn(c, column);
-        grdR_Help->setColumnWidth(c, width);
+        grdR_Help->setColumnWidth(c, shownWidth);
     }
-    resize(width * columnCount + 50, height());
+    resize(shownWidth * columnCount + 50, height());
 }
 
 void TfrmSAH090::bbtOKClick()

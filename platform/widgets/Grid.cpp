@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 
 #include "platform/widgets/EditColours.h"
+#include "platform/widgets/Scale.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -377,7 +378,7 @@ void Grid::applyColumns()
     for (int i = 0; i < cols.size(); ++i) {
         setColumnHidden(i, !cols.at(i).visible);
         if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
-            setColumnWidth(i, cols.at(i).width);
+            setColumnWidth(i, scaledWidth(cols.at(i).width));
     }
     m_footer->texts.resize(cols.size());
     updateGeometries();
@@ -388,14 +389,14 @@ void Grid::setColumns(const QList<GridColumn> &columns)
 {
     m_model->setColumns(columns);
     for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns.at(i).width);
+        setColumnWidth(i, scaledWidth(columns.at(i).width));
     applyColumns();
 }
 
 int Grid::addColumn(const GridColumn &c)
 {
     const int col = m_model->addColumn(c);
-    setColumnWidth(col, c.width);
+    setColumnWidth(col, scaledWidth(c.width));
     applyColumns();
     return col;
 }

@@ -332,6 +332,26 @@ TEST_P(TabsTest, CloseRequestRemovesTheAskingScreensTabAndKeepsEntriesInStep)
     EXPECT_TRUE(w.windowEntries().isEmpty());
 }
 
+// An empty window menu would open an empty popup: it is disabled while no tab is open.
+TEST_P(TabsTest, WindowMenuIsDisabledWhileNoTabIsOpen)
+{
+    ProbeScreens screens({"CAI010", "CAS010"});
+    TfrmC0Main &w = mainWindow();
+    w.show();
+    QAction *windowMenu = w.mmuMenuWindow->menuAction();
+    EXPECT_FALSE(windowMenu->isEnabled());
+    EXPECT_FALSE(w.OpenProgram(QStringLiteral("화면"), QStringLiteral("CXI150"))) << "opens nothing";
+    EXPECT_FALSE(windowMenu->isEnabled());
+    w.OpenProgram(QStringLiteral("예약"), QStringLiteral("CAI010"));
+    w.OpenProgram(QStringLiteral("현황"), QStringLiteral("CAS010"));
+    EXPECT_TRUE(windowMenu->isEnabled());
+    w.mmuMenuWindowCloseClick();
+    EXPECT_TRUE(windowMenu->isEnabled());
+    requestCloseTab(screens.created[0]);
+    EXPECT_EQ(w.pgcTabs->count(), 0);
+    EXPECT_FALSE(windowMenu->isEnabled());
+}
+
 TEST_P(TabsTest, F12ClosesTheActiveScreenThroughItsOwnCloseHandling)
 {
     ProbeScreens screens({"CAI010", "CAS010"});
