@@ -68,6 +68,12 @@ void CardTerminalPeer::answer(const QByteArray &reply)
     m_quiet = false;
 }
 
+void CardTerminalPeer::answerOnce(const QByteArray &reply)
+{
+    std::lock_guard lock(m_mutex);
+    m_once.push_back(reply);
+}
+
 void CardTerminalPeer::stayQuiet()
 {
     std::lock_guard lock(m_mutex);
@@ -158,6 +164,11 @@ void CardTerminalPeer::handle(int fd)
         if (!error.isEmpty()) m_errors << error;
         reply = m_reply;
         quiet = m_quiet;
+        if (!m_once.empty()) {
+            reply = m_once.front();
+            m_once.pop_front();
+            quiet = false;
+        }
     }
     if (quiet) {
         // Silent until the client gives up and closes.

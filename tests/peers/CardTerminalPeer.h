@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +24,8 @@ public:
 
     // How the next requests are answered.
     void answer(const QByteArray &reply);
+    // A reply for one request only, before the standing one; queued in order.
+    void answerOnce(const QByteArray &reply);
     void stayQuiet(); // keeps the connection open and says nothing
 
     std::vector<QByteArray> requests() const;
@@ -45,6 +48,7 @@ private:
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     QByteArray m_reply;
+    std::deque<QByteArray> m_once;
     bool m_quiet = false;
     std::vector<QByteArray> m_requests;
     QStringList m_errors;
