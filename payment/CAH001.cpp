@@ -476,14 +476,26 @@ void TfrmCAH001::bbtSearchClick()
         ShowErrorBox(QStringLiteral("예약번호을(를) 정확히 입력하십시오."));
         ErrFocus(wedRsvNo);
     }
+    loadDeposits();
+}
+
+// The search itself, also after each card and EasyCheck save (when the
+// search panel is already disabled by edit mode).
+void TfrmCAH001::loadDeposits()
+{
+    const QString shown = wedRsvNo->text().trimmed();
     qryQuery.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(shown));
     m_building = true;
     struct Done {
         bool &flag;
         ~Done() { flag = false; }
     } done{m_building};
-    TfrmCZI010::bbtSearchClick();
+    EnterEditMode();
     grdShadow.clear();
+    gridsave::searchGrid(qryQuery, QStringLiteral("qryQuery"), FieldNames, grdShadow, rgrGrid, RowCounter,
+                         widgets::RowState::Unchanged);
+    qryQuery.close();
+    if (rgrGrid->rowCount() == 0) ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
     IsModified = false;
 
     // The reservation itself: hotel first, else golf (the notice's template).
@@ -895,7 +907,7 @@ void TfrmCAH001::bbtCardSaveClick()
         }
         return;
     }
-    runAction([this] { bbtSearchClick(); });
+    loadDeposits();
     RsvAmt = double(amount);
     wneNet->setValue(netOf(amount));
     wneVat->setValue(amount - netOf(amount));
@@ -924,7 +936,7 @@ void TfrmCAH001::bbtAgreeCancelClick()
                          .arg(orgNo, CardRequest.Result.ApprovalNo));
         return;
     }
-    runAction([this] { bbtSearchClick(); });
+    loadDeposits();
 }
 
 void TfrmCAH001::bbtEasySaveClick()
@@ -978,7 +990,7 @@ void TfrmCAH001::bbtEasySaveClick()
     setCell(QStringLiteral("TERMINAL_ID"), shared::CardTerminalId);
     recordCurrentRow(false);
     if (!trySave(*this, [this] { saveRows(); })) return;
-    runAction([this] { bbtSearchClick(); });
+    loadDeposits();
 }
 
 void TfrmCAH001::SaveKeyPress()

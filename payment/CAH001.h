@@ -130,6 +130,7 @@ protected:
     void FormShow() override;
 
 private:
+    void loadDeposits();
     void buildInput(QWidget *panel);
     void buildNotice(QWidget *panel);
     void wire();
