@@ -56,13 +56,14 @@ const QString RecipientSql = QStringLiteral(
     "SELECT ACCEPT_NAME, ACCEPT_TEL_NO, GUEST_NAME, FN_ZA010MS_04(MOBILE_NO), 2 FROM CA020MS WHERE RSV_NO = :RSV_NO "
     "ORDER BY K");
 
-const QString PostpaidSql = QStringLiteral(
-    "SELECT COUNT(*) AS N FROM (SELECT REMARKS, MEMBER_NO FROM CA010MS WHERE RSV_NO = :RSV_NO UNION ALL "
-    "SELECT REMARKS, MEMBER_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R "
-    "WHERE R.REMARKS LIKE '%후불%' OR R.MEMBER_NO LIKE '23%'");
+const QString PostpaidSql =
+    QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT REMARKS, MEMBER_NO FROM CA010MS WHERE RSV_NO = :RSV_NO UNION ALL "
+                   "SELECT REMARKS, MEMBER_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R "
+                   "WHERE R.REMARKS LIKE '%후불%' OR R.MEMBER_NO LIKE '23%'");
 
-const QString HotelSql = QStringLiteral("SELECT MEMBER_NO, RSV_NO, GUEST_NAME, ROOM_TYPE, ROOM_CNT, NIGHTS, CHECKIN_DATE "
-                                        "FROM CA010MS WHERE RSV_NO = :RSV_NO");
+const QString HotelSql =
+    QStringLiteral("SELECT MEMBER_NO, RSV_NO, GUEST_NAME, ROOM_TYPE, ROOM_CNT, NIGHTS, CHECKIN_DATE "
+                   "FROM CA010MS WHERE RSV_NO = :RSV_NO");
 const QString GolfSql =
     QStringLiteral("SELECT MEMBER_NO, GUEST_NAME, COME_DATE, COME_TIME FROM CA020MS WHERE RSV_NO = :RSV_NO");
 
@@ -77,25 +78,44 @@ const QList<widgets::GridColumn> &gridColumns()
     const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
     static const QList<GridColumn> columns = {
         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .visible = false},
-        {.title = QStringLiteral("입금방법"), .fieldName = QStringLiteral("PAY_CODE"), .width = 70, .alignment = centre},
-        {.title = QStringLiteral("입금일자"), .fieldName = QStringLiteral("APP_DATE"), .width = 85, .alignment = centre,
+        {.title = QStringLiteral("입금방법"),
+         .fieldName = QStringLiteral("PAY_CODE"),
+         .width = 70,
+         .alignment = centre},
+        {.title = QStringLiteral("입금일자"),
+         .fieldName = QStringLiteral("APP_DATE"),
+         .width = 85,
+         .alignment = centre,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("입금자명"), .fieldName = QStringLiteral("IPGUM_NAME"), .width = 90},
-        {.title = QStringLiteral("예약금"), .fieldName = QStringLiteral("RSV_AMT"), .width = 90, .alignment = right,
+        {.title = QStringLiteral("예약금"),
+         .fieldName = QStringLiteral("RSV_AMT"),
+         .width = 90,
+         .alignment = right,
          .displayFormat = QStringLiteral("#,##0")},
-        {.title = QStringLiteral("입금여부"), .fieldName = QStringLiteral("IPGUM_YN"), .width = 60, .alignment = centre,
+        {.title = QStringLiteral("입금여부"),
+         .fieldName = QStringLiteral("IPGUM_YN"),
+         .width = 60,
+         .alignment = centre,
          .defaultValue = QStringLiteral("N")},
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .visible = false},
         {.title = QStringLiteral("사용여부"), .fieldName = QStringLiteral("USE_YN"), .visible = false},
         {.title = QStringLiteral("카드번호"), .fieldName = QStringLiteral("CARD_NO"), .visible = false},
         {.title = QStringLiteral("유효기간"), .fieldName = QStringLiteral("VALID_THRU"), .visible = false},
-        {.title = QStringLiteral("할부개월"), .fieldName = QStringLiteral("HALBU_MONTH"), .width = 60, .alignment = centre},
+        {.title = QStringLiteral("할부개월"),
+         .fieldName = QStringLiteral("HALBU_MONTH"),
+         .width = 60,
+         .alignment = centre},
         {.title = QStringLiteral("승인여부"), .fieldName = QStringLiteral("AGREE_YN"), .visible = false},
         {.title = QStringLiteral("승인번호"), .fieldName = QStringLiteral("AGREE_NO"), .visible = false},
         {.title = QStringLiteral("원승인번호"), .fieldName = QStringLiteral("ORG_AGREE_NO"), .visible = false},
-        {.title = QStringLiteral("카드사(매입사코드)"), .fieldName = QStringLiteral("CARD_COMPANY_CODE"), .visible = false},
+        {.title = QStringLiteral("카드사(매입사코드)"),
+         .fieldName = QStringLiteral("CARD_COMPANY_CODE"),
+         .visible = false},
         {.title = QStringLiteral("카드사(매입사)명"), .fieldName = QStringLiteral("CARD_COMPANY_NAME"), .width = 110},
-        {.title = QStringLiteral("카드발급사코드"), .fieldName = QStringLiteral("ISSUE_COMPANY_CODE"), .visible = false},
+        {.title = QStringLiteral("카드발급사코드"),
+         .fieldName = QStringLiteral("ISSUE_COMPANY_CODE"),
+         .visible = false},
         {.title = QStringLiteral("카드발급사명"), .fieldName = QStringLiteral("ISSUE_COMPANY_NAME"), .visible = false},
         {.title = QStringLiteral("카드가맹번호"), .fieldName = QStringLiteral("CARD_JOIN_NO"), .visible = false},
         {.title = QStringLiteral("승인일자"), .fieldName = QStringLiteral("AGREE_DATE"), .visible = false},
@@ -148,8 +168,7 @@ QPushButton *tabButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-TfrmCAH001::TfrmCAH001(QWidget *parent)
-    : TfrmCZI010(parent), qryPayCode(screenDatabase()), qryRsv(screenDatabase())
+TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryPayCode(screenDatabase()), qryRsv(screenDatabase())
 {
     setObjectName(QStringLiteral("frmCAH001"));
     setWindowTitle(QStringLiteral("예약금 등록"));
@@ -177,14 +196,13 @@ TfrmCAH001::TfrmCAH001(QWidget *parent)
     buildInput(input);
     buildNotice(notice);
 
-    bbtAgreeCancel = addButton(QStringLiteral("bbtAgreeCancel"), QStringLiteral("승인취소(F2)"),
-                               [this] { bbtAgreeCancelClick(); });
+    bbtAgreeCancel =
+        addButton(QStringLiteral("bbtAgreeCancel"), QStringLiteral("승인취소(F2)"), [this] { bbtAgreeCancelClick(); });
     bbtAgreeCancel->hide();
     bbtReceipt = addButton(QStringLiteral("bbtReceipt"), QStringLiteral("신용카드"), [this] { bbtReceiptClick(); });
     bbtSave->hide();
     bbtDelete->hide();
     if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
-    addHotKey(QStringLiteral("저장"), QKeySequence(Qt::Key_F2), [this] { SaveKeyPress(); });
     wire();
 }
 
@@ -602,7 +620,8 @@ void TfrmCAH001::rgrGridRowEnter()
         pgcInput->setCurrentWidget(tabEasy);
     else if (pay != PayCard)
         pgcInput->setCurrentWidget(tabBank);
-    for (QWidget *tab : {tabBank, tabCard, tabEasy}) EnablePanel(tab, false, false, false);
+    for (QWidget *tab : {tabBank, tabCard, tabEasy})
+        EnablePanel(tab, false, false, false);
     const bool paid = cell(QStringLiteral("IPGUM_YN")) == QLatin1String("Y");
     if (!paid) {
         EnablePanel(pgcInput->currentWidget(), true, false, false);
@@ -641,7 +660,8 @@ void TfrmCAH001::fillActiveTab(int row)
         // Cancellable while no row points back at this approval.
         bool cancelled = false;
         for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            if (!text("AGREE_NO").isEmpty() && rgrGrid->text(r, QStringLiteral("ORG_AGREE_NO")).trimmed() == text("AGREE_NO"))
+            if (!text("AGREE_NO").isEmpty() &&
+                rgrGrid->text(r, QStringLiteral("ORG_AGREE_NO")).trimmed() == text("AGREE_NO"))
                 cancelled = true;
         bbtAgreeCancel->setVisible(text("AGREE_YN") == QLatin1String("Y") && !cancelled);
     } else if (pay == PayCard && text("EASY_YN") == QLatin1String("Y")) {
@@ -681,7 +701,8 @@ void TfrmCAH001::pgcInputChange()
     if (m_building) return;
     const int row = currentRow();
     const bool paid = cell(QStringLiteral("IPGUM_YN")) == QLatin1String("Y");
-    for (QWidget *tab : {tabBank, tabCard, tabEasy}) EnablePanel(tab, false, false, false);
+    for (QWidget *tab : {tabBank, tabCard, tabEasy})
+        EnablePanel(tab, false, false, false);
     if (row >= 0 && !paid) EnablePanel(pgcInput->currentWidget(), true, false, false);
     if (row >= 0 && cell(QStringLiteral("PAY_CODE")).isEmpty()) newRowDefaults();
     grbCardLms->setVisible(pgcInput->currentWidget() == tabCard);
@@ -730,7 +751,7 @@ void TfrmCAH001::recordCurrentRow(bool asNew)
 {
     const int row = currentRow();
     rgrGrid->setRowState(row, asNew || cell(QStringLiteral("KEY_SEQ")).isEmpty() ? widgets::RowState::Inserted
-                                                                              : widgets::RowState::Changed);
+                                                                                 : widgets::RowState::Changed);
     gridsave::recordPostedRow(rgrGrid, row, grdShadow, RowCounter);
     IsModified = true;
 }
@@ -762,7 +783,8 @@ bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
 {
     const int row = popup.rgrGrid->currentRow();
     QVariantList before;
-    for (int c = 0; c < popup.rgrGrid->columnCount(); ++c) before << popup.rgrGrid->value(row, c);
+    for (int c = 0; c < popup.rgrGrid->columnCount(); ++c)
+        before << popup.rgrGrid->value(row, c);
     const widgets::RowState state = popup.rgrGrid->rowState(row);
     try {
         save();
@@ -774,7 +796,8 @@ bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
     }
     popup.grdShadow.clear();
     popup.IsModified = false;
-    for (int c = 0; c < before.size(); ++c) gridsave::setCellQuietly(popup.rgrGrid, row, c, before.at(c));
+    for (int c = 0; c < before.size(); ++c)
+        gridsave::setCellQuietly(popup.rgrGrid, row, c, before.at(c));
     popup.rgrGrid->setRowState(row, state);
     return false;
 }
@@ -812,7 +835,8 @@ void TfrmCAH001::bbtBankSaveClick()
     setCell(QStringLiteral("IPGUM_NAME"), payer);
     setCell(QStringLiteral("RSV_AMT"), QString::number(wneBankAmt->value()));
     setCell(QStringLiteral("RSV_NO"), ExpandRsvNo(wedRsvNo->text().trimmed()));
-    for (const char *field : {"CARD_NO", "VALID_THRU", "HALBU_MONTH", "TERMINAL_ID"}) setCell(QLatin1String(field), QString());
+    for (const char *field : {"CARD_NO", "VALID_THRU", "HALBU_MONTH", "TERMINAL_ID"})
+        setCell(QLatin1String(field), QString());
     setCell(QStringLiteral("IPGUM_PHONE"), wedBankPhone->text().trimmed());
     setCell(QStringLiteral("STATUS_FLAG"), rbtSend->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
     recordCurrentRow(false);
@@ -901,9 +925,10 @@ void TfrmCAH001::bbtCardSaveClick()
             ShowErrorBox(QStringLiteral("입금 자료를 저장하지 못해 카드 승인을 취소했습니다.\r승인번호 : %1\r금액 : %2")
                              .arg(no, FormatThousands(QString::number(amount))));
         } else {
-            ShowErrorBox(QStringLiteral("입금 자료를 저장하지 못했고 카드 승인 취소도 실패했습니다.\r"
-                                        "카드 단말기에서 직접 취소하십시오.\r승인번호 : %1\r승인일자 : %2\r금액 : %3\r\r%4")
-                             .arg(no, FormatDate8(date), FormatThousands(QString::number(amount)), back.Message));
+            ShowErrorBox(
+                QStringLiteral("입금 자료를 저장하지 못했고 카드 승인 취소도 실패했습니다.\r"
+                               "카드 단말기에서 직접 취소하십시오.\r승인번호 : %1\r승인일자 : %2\r금액 : %3\r\r%4")
+                    .arg(no, FormatDate8(date), FormatThousands(QString::number(amount)), back.Message));
         }
         return;
     }
@@ -932,8 +957,10 @@ void TfrmCAH001::bbtAgreeCancelClick()
     setCell(QStringLiteral("IPGUM_YN"), QStringLiteral("N"));
     recordCurrentRow(true);
     if (!trySave(*this, [this] { saveRows(); })) {
-        ShowErrorBox(QStringLiteral("카드 승인은 취소되었으나 취소 자료를 저장하지 못했습니다.\r원승인번호 : %1\r취소승인번호 : %2")
-                         .arg(orgNo, CardRequest.Result.ApprovalNo));
+        ShowErrorBox(
+            QStringLiteral(
+                "카드 승인은 취소되었으나 취소 자료를 저장하지 못했습니다.\r원승인번호 : %1\r취소승인번호 : %2")
+                .arg(orgNo, CardRequest.Result.ApprovalNo));
         return;
     }
     loadDeposits();
@@ -955,7 +982,8 @@ void TfrmCAH001::bbtEasySaveClick()
     if (date > CheckInDate) refuse(QStringLiteral("입실일자 이후일자는 입력할 수 없습니다."), wmeEasyDate);
     const QString payer = wedEasyName->text().trimmed();
     if (payer.isEmpty() || IsAllDigits(payer)) refuse(QStringLiteral("입금자을(를) 정확히 입력하십시오."), wedEasyName);
-    if (!IsAllDigits(wedEasyCardNo->text())) refuse(QStringLiteral("카드번호을(를) 정확히 입력하십시오."), wedEasyCardNo);
+    if (!IsAllDigits(wedEasyCardNo->text()))
+        refuse(QStringLiteral("카드번호을(를) 정확히 입력하십시오."), wedEasyCardNo);
     if (!IsAllDigits(wmeEasyValidThru->unmaskedText()))
         refuse(QStringLiteral("유효기간을(를) 정확히 입력하십시오."), wmeEasyValidThru);
     if (!dateFilled(wmeEasyAgreeDate)) refuse(QStringLiteral("입금일자을(를) 정확히 입력하십시오."), wmeEasyAgreeDate);
@@ -993,6 +1021,11 @@ void TfrmCAH001::bbtEasySaveClick()
     loadDeposits();
 }
 
+void TfrmCAH001::bbtSaveClick()
+{
+    SaveKeyPress();
+}
+
 void TfrmCAH001::SaveKeyPress()
 {
     for (QPushButton *b : {bbtBankSave, bbtCardSave, bbtEasySave})
@@ -1014,8 +1047,9 @@ void TfrmCAH001::rgrGridDblClick()
         return;
     }
     if (!AskYesNo(QStringLiteral("가상계좌번호를 문자로 재발송하시겠습니까?"))) return;
-    SendLmsByProcedure(prcProc.database(), {{cell(QStringLiteral("IPGUM_PHONE")), LmsMemoText(sms_text->toPlainText()),
-                                             cell(QStringLiteral("RSV_NO")), cell(QStringLiteral("KEY_SEQ")), account}});
+    SendLmsByProcedure(prcProc.database(),
+                       {{cell(QStringLiteral("IPGUM_PHONE")), LmsMemoText(sms_text->toPlainText()),
+                         cell(QStringLiteral("RSV_NO")), cell(QStringLiteral("KEY_SEQ")), account}});
     ShowStatusMessage(Saved);
 }
 
@@ -1046,11 +1080,10 @@ void TfrmCAH001::sms_sendClick()
         return;
     }
     const bool stored = !cell(QStringLiteral("KEY_SEQ")).isEmpty();
-    SendLmsByProcedure(prcProc.database(),
-                       {{phone, LmsMemoText(sms_text->toPlainText()),
-                         QStringLiteral("99") + ShortRsvNo(wedRsvNo->text().trimmed()),
-                         stored ? cell(QStringLiteral("KEY_SEQ")) : QString(),
-                         stored ? cell(QStringLiteral("ACCT_NO")) : QString()}});
+    SendLmsByProcedure(
+        prcProc.database(),
+        {{phone, LmsMemoText(sms_text->toPlainText()), QStringLiteral("99") + ShortRsvNo(wedRsvNo->text().trimmed()),
+          stored ? cell(QStringLiteral("KEY_SEQ")) : QString(), stored ? cell(QStringLiteral("ACCT_NO")) : QString()}});
     ShowStatusMessage(Saved);
     ShowInfoBox(QStringLiteral("문자전송이 완료되었습니다"));
 }
@@ -1081,13 +1114,11 @@ void TfrmCAH001::BuildNoticeText()
     qryRsv.setParam(QStringLiteral("RSV_NO"), rsvNo);
     qryRsv.open();
     if (!qryRsv.eof() && !qryRsv.asString(QStringLiteral("RSV_NO")).isEmpty()) {
-        const HotelNoticeData h{qryRsv.asString(QStringLiteral("MEMBER_NO")),
-                                qryRsv.asString(QStringLiteral("RSV_NO")).mid(2),
-                                qryRsv.asString(QStringLiteral("GUEST_NAME")),
-                                qryRsv.asString(QStringLiteral("ROOM_TYPE")),
-                                qryRsv.asString(QStringLiteral("ROOM_CNT")),
-                                qryRsv.asString(QStringLiteral("NIGHTS")),
-                                qryRsv.asString(QStringLiteral("CHECKIN_DATE"))};
+        const HotelNoticeData h{
+            qryRsv.asString(QStringLiteral("MEMBER_NO")),   qryRsv.asString(QStringLiteral("RSV_NO")).mid(2),
+            qryRsv.asString(QStringLiteral("GUEST_NAME")),  qryRsv.asString(QStringLiteral("ROOM_TYPE")),
+            qryRsv.asString(QStringLiteral("ROOM_CNT")),    qryRsv.asString(QStringLiteral("NIGHTS")),
+            qryRsv.asString(QStringLiteral("CHECKIN_DATE"))};
         qryRsv.close();
         lines = HotelNotice(h, mode, ticks(), deposit, settings);
     } else {
@@ -1105,9 +1136,11 @@ void TfrmCAH001::BuildNoticeText()
     sms_text->setPlainText(lines.join(u'\n'));
     if (mode == NoticeMode::Cancel) {
         // The cancellation text carries none of these blocks; clearing them rebuilds the same text.
-        const QList<widgets::CheckBox *> cleared = m_isGolf ? QList<widgets::CheckBox *>{sms_ipgum, sms_Ggroup, sms_Gnotice2}
-                                                            : QList<widgets::CheckBox *>{sms_ipgum, sms_penalty, sms_gondora};
-        for (widgets::CheckBox *c : cleared) c->setChecked(false);
+        const QList<widgets::CheckBox *> cleared =
+            m_isGolf ? QList<widgets::CheckBox *>{sms_ipgum, sms_Ggroup, sms_Gnotice2}
+                     : QList<widgets::CheckBox *>{sms_ipgum, sms_penalty, sms_gondora};
+        for (widgets::CheckBox *c : cleared)
+            c->setChecked(false);
     }
 }
 

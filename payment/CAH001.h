@@ -47,6 +47,8 @@ public:
     int ModalResult = 0;
 
     void bbtSearchClick() override;
+    // F2: the 저장 of the first enabled tab (the base's 저장 button is hidden).
+    void bbtSaveClick() override;
     void bbtAddClick() override;
     void bbtCloseClick() override;
     void ExecuteRow() override;

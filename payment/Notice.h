@@ -9,11 +9,11 @@
 enum class NoticeMode { Reserve, Change, Cancel };
 
 struct NoticeTicks {
-    bool ipgum = true;     // 입금문자 여부: the deposit request block
-    bool penalty = true;   // 위약안내_성수기
-    bool penaltyB = true;  // 위약안내_비수기
-    bool gondora = true;   // 관광곤도라안내
-    bool golfGroup = true; // 골프단체관련
+    bool ipgum = true;      // 입금문자 여부: the deposit request block
+    bool penalty = true;    // 위약안내_성수기
+    bool penaltyB = true;   // 위약안내_비수기
+    bool gondora = true;    // 관광곤도라안내
+    bool golfGroup = true;  // 골프단체관련
     bool golfNotice = true; // 골프공지
 };
 

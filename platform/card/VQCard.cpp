@@ -74,8 +74,8 @@ QString logTime(const QDateTime &now, bool seconds)
     const QString ampm = t.hour() < 12 ? korean.amText() : korean.pmText();
     int hour = t.hour() % 12;
     if (hour == 0) hour = 12;
-    QString text = now.toString(QStringLiteral("yyyy-MM-dd ")) + ampm + u' '
-        + QStringLiteral("%1:%2").arg(hour, 2, 10, QChar(u'0')).arg(t.minute(), 2, 10, QChar(u'0'));
+    QString text = now.toString(QStringLiteral("yyyy-MM-dd ")) + ampm + u' ' +
+                   QStringLiteral("%1:%2").arg(hour, 2, 10, QChar(u'0')).arg(t.minute(), 2, 10, QChar(u'0'));
     if (seconds) text += QStringLiteral(":%1.%2").arg(t.second(), 2, 10, QChar(u'0')).arg(t.msec(), 3, 10, QChar(u'0'));
     return text;
 }
@@ -121,8 +121,8 @@ QByteArray BuildKSCatRequest(const RequestFields &f, const QDateTime &now)
     body += 'N';
     body += leftField(toCp949(f.terminalId), 10);
     body += QByteArray(4, ' ');
-    body += now.toString(QStringLiteral("MMddhhmmss")).toLatin1()
-        + now.toString(QStringLiteral("zzz")).left(2).toLatin1();
+    body +=
+        now.toString(QStringLiteral("MMddhhmmss")).toLatin1() + now.toString(QStringLiteral("zzz")).left(2).toLatin1();
     body += f.keyed ? 'K' : ' ';
     body += QByteArray(40 + 1 + 72, ' ');
     body += leftField(toCp949(f.cardData), 37);
@@ -383,7 +383,8 @@ void TPOSCard::WriteCardDrvIni()
     QString text = kept.join(u'\n');
     if (!text.isEmpty()) text += u'\n';
     text += QStringLiteral("[Approval]\n");
-    for (const auto &[key, value] : keys) text += key + u'=' + value + u'\n';
+    for (const auto &[key, value] : keys)
+        text += key + u'=' + value + u'\n';
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return; // the request still counts
     file.write(text.toUtf8());
@@ -391,9 +392,9 @@ void TPOSCard::WriteCardDrvIni()
 }
 
 bool RequestCardApproval(bool approve, const QString &businessDate, const QString &businessPlace, const QString &posNo,
-                         const QString &cardData, bool keyed, qint64 total, qint64 amount2, qint64 vat, int installments,
-                         const QString &orgApprovalDate, const QString &orgApprovalNo, const QString &terminalId,
-                         const QString &moduleFolder, CardApprovalResult &result)
+                         const QString &cardData, bool keyed, qint64 total, qint64 amount2, qint64 vat,
+                         int installments, const QString &orgApprovalDate, const QString &orgApprovalNo,
+                         const QString &terminalId, const QString &moduleFolder, CardApprovalResult &result)
 {
     TPOSCard pos(moduleFolder, terminalId, businessDate, businessPlace, posNo);
     card::WriteCardDayLog(moduleFolder, QStringLiteral("카드 1"), QStringLiteral("승인 요청 전"));

@@ -29,9 +29,9 @@ struct RequestFields {
     qint64 total = 0;
     qint64 amount2 = 0;
     qint64 vat = 0;
-    int installments = 0;         // below 2 is sent as 0 (lump sum)
-    QString orgApprovalDate;      // yyyymmdd, cancellations only
-    QString orgApprovalNo;        // cancellations only
+    int installments = 0;    // below 2 is sent as 0 (lump sum)
+    QString orgApprovalDate; // yyyymmdd, cancellations only
+    QString orgApprovalNo;   // cancellations only
 };
 
 // The 456-byte request text of a credit card.
@@ -112,6 +112,6 @@ struct CardApprovalResult {
     QString JoinNo, ResponseCode, Message, SignFileName, CardNo;
 };
 bool RequestCardApproval(bool approve, const QString &businessDate, const QString &businessPlace, const QString &posNo,
-                         const QString &cardData, bool keyed, qint64 total, qint64 amount2, qint64 vat, int installments,
-                         const QString &orgApprovalDate, const QString &orgApprovalNo, const QString &terminalId,
-                         const QString &moduleFolder, CardApprovalResult &result);
+                         const QString &cardData, bool keyed, qint64 total, qint64 amount2, qint64 vat,
+                         int installments, const QString &orgApprovalDate, const QString &orgApprovalNo,
+                         const QString &terminalId, const QString &moduleFolder, CardApprovalResult &result);

@@ -34,8 +34,9 @@ qint64 amount(const QString &text, bool &ok)
 
 bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
 {
-    db::Query q = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
-                                            "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
+    db::Query q =
+        call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
+                                  "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
     q.setParam(QStringLiteral("RSV_NO"), rsvNo);
     q.open();
     return q.asInt(QStringLiteral("N")) > 0;
@@ -69,7 +70,8 @@ const QList<std::pair<QString, QString>> &depositColumns()
 
 void bindDeposit(db::Query &q, const db::ProcCall &call, qint64 rsvAmt, const QString &now)
 {
-    for (const auto &[column, param] : depositColumns()) q.setParam(column, call.in(param).trimmed());
+    for (const auto &[column, param] : depositColumns())
+        q.setParam(column, call.in(param).trimmed());
     q.setParam(QStringLiteral("RSV_AMT"), rsvAmt);
     q.setParam(QStringLiteral("IPGUM_YN"), call.in(QStringLiteral("AIPGUM_YN")) == QLatin1String("Y") ? "Y" : "N");
     // Card data and the payer's phone only ever stored enciphered.
@@ -93,7 +95,8 @@ void depositSave(db::ProcCall &call)
     if (!reservationExists(call, rsvNo)) call.raise(QStringLiteral("예약번호를 확인하십시오."));
     if (appDate.size() != 8 || !QDate::fromString(appDate, QStringLiteral("yyyyMMdd")).isValid())
         call.raise(QStringLiteral("입금일자를 확인하십시오."));
-    if (call.in(QStringLiteral("APAY_CODE")).trimmed().isEmpty()) call.raise(QStringLiteral("입금방법을 확인하십시오."));
+    if (call.in(QStringLiteral("APAY_CODE")).trimmed().isEmpty())
+        call.raise(QStringLiteral("입금방법을 확인하십시오."));
     const QString now = call.db().serverNow();
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -114,7 +117,8 @@ void depositSave(db::ProcCall &call)
         add.execSql();
     } else if (status == QLatin1String("1")) {
         db::Query upd = call.query(QStringLiteral(
-            "UPDATE CB010MS SET PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = :IPGUM_NAME, RSV_AMT = :RSV_AMT, "
+            "UPDATE CB010MS SET PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = :IPGUM_NAME, RSV_AMT = "
+            ":RSV_AMT, "
             "IPGUM_YN = :IPGUM_YN, CARD_NO = :CARD_NO, VALID_THRU = :VALID_THRU, HALBU_MONTH = :HALBU_MONTH, "
             "AGREE_YN = :AGREE_YN, AGREE_NO = :AGREE_NO, ORG_AGREE_NO = :ORG_AGREE_NO, "
             "CARD_COMPANY_CODE = :CARD_COMPANY_CODE, CARD_COMPANY_NAME = :CARD_COMPANY_NAME, "
@@ -155,7 +159,8 @@ void lmsQueue(db::ProcCall &call)
     }
     const qint64 seq = server::nextNumber(call.db(), QStringLiteral("LMS_SEQ"));
     db::Query add = call.query(QStringLiteral(
-        "INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, DEST_NO, APP_ETC1, APP_ETC2, "
+        "INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, DEST_NO, APP_ETC1, "
+        "APP_ETC2, "
         "APP_ETC3, APP_ETC4) VALUES (:SEQ, :NOW, '0', :TEXT, :PHONE, :EMP, :RECEIVER, :RSV_NO, :KEY_SEQ)"));
     add.setParam(QStringLiteral("SEQ"), seq);
     add.setParam(QStringLiteral("NOW"), call.db().serverNow());
@@ -173,25 +178,42 @@ void lmsQueue(db::ProcCall &call)
 
 void registerPayment()
 {
-    db::procedures::add(
-        {QStringLiteral("PR_CAI010_05"),
-         params({QStringLiteral("AKEY_SEQ"), QStringLiteral("AAPP_DATE"), QStringLiteral("APAY_CODE"),
-                 QStringLiteral("AIPGUM_NAME"), QStringLiteral("AIPGUM_YN"), QStringLiteral("ARSV_AMT"),
-                 QStringLiteral("ARSV_NO"), QStringLiteral("ACARD_NO"), QStringLiteral("AVALID_THRU"),
-                 QStringLiteral("AHALBU_MONTH"), QStringLiteral("AAGREE_YN"), QStringLiteral("AAGREE_NO"),
-                 QStringLiteral("AORG_AGREE_NO"), QStringLiteral("ACARD_COMPANY_CODE"),
-                 QStringLiteral("ACARD_COMPANY_NAME"), QStringLiteral("AISSUE_COMPANY_CODE"),
-                 QStringLiteral("AISSUE_COMPANY_NAME"), QStringLiteral("ACARD_JOIN_NO"), QStringLiteral("AAGREE_DATE"),
-                 QStringLiteral("AAGREE_TIME"), QStringLiteral("AEASY_YN"), QStringLiteral("ATERMINAL_ID"),
-                 QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS"),
-                 QStringLiteral("AIPGUM_PHONE"), QStringLiteral("ASTATUS_FLAG"), QStringLiteral("ASMS_GUBUN"),
-                 QStringLiteral("AMSG_TXT")}),
-         &depositSave});
+    db::procedures::add({QStringLiteral("PR_CAI010_05"),
+                         params({QStringLiteral("AKEY_SEQ"),
+                                 QStringLiteral("AAPP_DATE"),
+                                 QStringLiteral("APAY_CODE"),
+                                 QStringLiteral("AIPGUM_NAME"),
+                                 QStringLiteral("AIPGUM_YN"),
+                                 QStringLiteral("ARSV_AMT"),
+                                 QStringLiteral("ARSV_NO"),
+                                 QStringLiteral("ACARD_NO"),
+                                 QStringLiteral("AVALID_THRU"),
+                                 QStringLiteral("AHALBU_MONTH"),
+                                 QStringLiteral("AAGREE_YN"),
+                                 QStringLiteral("AAGREE_NO"),
+                                 QStringLiteral("AORG_AGREE_NO"),
+                                 QStringLiteral("ACARD_COMPANY_CODE"),
+                                 QStringLiteral("ACARD_COMPANY_NAME"),
+                                 QStringLiteral("AISSUE_COMPANY_CODE"),
+                                 QStringLiteral("AISSUE_COMPANY_NAME"),
+                                 QStringLiteral("ACARD_JOIN_NO"),
+                                 QStringLiteral("AAGREE_DATE"),
+                                 QStringLiteral("AAGREE_TIME"),
+                                 QStringLiteral("AEASY_YN"),
+                                 QStringLiteral("ATERMINAL_ID"),
+                                 QStringLiteral("AU_EMP_NO"),
+                                 QStringLiteral("AU_IP"),
+                                 QStringLiteral("AEDITSTATUS"),
+                                 QStringLiteral("AIPGUM_PHONE"),
+                                 QStringLiteral("ASTATUS_FLAG"),
+                                 QStringLiteral("ASMS_GUBUN"),
+                                 QStringLiteral("AMSG_TXT")}),
+                         &depositSave});
 
     db::procedures::add({QStringLiteral("PR_CAH001_01"),
-                         params({QStringLiteral("AKEY_SEQ"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AIPGUM_PHONE"),
-                                 QStringLiteral("AACCT_NO"), QStringLiteral("ARSV_NO"), QStringLiteral("AMSG_TXT"),
-                                 QStringLiteral("AAPP_ETC2")}),
+                         params({QStringLiteral("AKEY_SEQ"), QStringLiteral("AU_EMP_NO"),
+                                 QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AACCT_NO"), QStringLiteral("ARSV_NO"),
+                                 QStringLiteral("AMSG_TXT"), QStringLiteral("AAPP_ETC2")}),
                          &lmsQueue});
 }
 

@@ -34,8 +34,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', '무통장', 'Y')"));
-        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '120', '신용카드', 'Y')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', '무통장', 'Y')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '120', '신용카드', 'Y')"));
         addReservation(daysFromToday(5), QString());
         shared::SmsMode.clear();
         TfrmCAH001::LastDepositKeySeq.clear();
@@ -43,10 +45,11 @@ protected:
 
     void addReservation(const QString &checkin, const QString &remarks)
     {
-        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, "
-                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
-                                         "ACCEPT_TEL_NO, REMARKS) VALUES (:RSV, 'R', '0010010000', '1002', 'G', :IN, 1, :OUT, "
-                                         "1, '한가온', :MOBILE, '서윤슬', '01099998888', :REMARKS)"));
+        db::Query q(
+            db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, "
+                                 "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
+                                 "ACCEPT_TEL_NO, REMARKS) VALUES (:RSV, 'R', '0010010000', '1002', 'G', :IN, 1, :OUT, "
+                                 "1, '한가온', :MOBILE, '서윤슬', '01099998888', :REMARKS)"));
         q.setParam(QStringLiteral("RSV"), Rsv);
         q.setParam(QStringLiteral("IN"), checkin);
         q.setParam(QStringLiteral("OUT"), checkin);
@@ -83,7 +86,8 @@ protected:
         db::Query q(db(), QStringLiteral("SELECT ") + columns + QStringLiteral(" AS V FROM CB010MS ORDER BY KEY_SEQ"));
         q.open();
         QStringList out;
-        for (; !q.eof(); q.next()) out << q.asString(QStringLiteral("V"));
+        for (; !q.eof(); q.next())
+            out << q.asString(QStringLiteral("V"));
         return out.join(u';');
     }
 
@@ -177,8 +181,9 @@ TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow
     EXPECT_EQ(at(request, 285, 6), "240105");
 
     ASSERT_EQ(popup->rgrGrid->rowCount(), 2);
-    EXPECT_EQ(rows(QStringLiteral("RSV_AMT || '/' || AGREE_YN || '/' || AGREE_NO || '/' || COALESCE(ORG_AGREE_NO, '')")),
-              QStringLiteral("100000/Y/12345678/;-100000/N/87654321/12345678"));
+    EXPECT_EQ(
+        rows(QStringLiteral("RSV_AMT || '/' || AGREE_YN || '/' || AGREE_NO || '/' || COALESCE(ORG_AGREE_NO, '')")),
+        QStringLiteral("100000/Y/12345678/;-100000/N/87654321/12345678"));
     popup->rgrGrid->setCurrentRow(1);
     popup->rgrGrid->setCurrentRow(0);
     EXPECT_TRUE(popup->bbtAgreeCancel->isHidden());
@@ -199,7 +204,9 @@ TEST_P(DepositPopup, ApprovalWhoseRowCannotBeSavedIsCancelledAtOnce)
     EXPECT_EQ(at(requests[1], 10, 4), "0420");
     EXPECT_EQ(at(requests[1], 273, 12), "12345678    ");
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
-    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).join(u'|').contains(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error"))
+                    .join(u'|')
+                    .contains(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("카드 승인을 취소했습니다")));
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("12345678")));
 }
@@ -220,7 +227,8 @@ TEST_P(DepositPopup, FailedCancelOfAnUnsavedApprovalShowsWhatToCancelByHand)
 
 TEST_P(DepositPopup, RefusedApprovalSavesNothingAndShowsTheTerminalsMessage)
 {
-    card.peer.answer(CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QStringLiteral("거래불가")));
+    card.peer.answer(
+        CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QStringLiteral("거래불가")));
     auto popup = open();
     approve(*popup);
     EXPECT_EQ(prompter.last(), QStringLiteral("한도초과\r거래불가"));
@@ -278,8 +286,8 @@ TEST_P(DepositPopup, NoticeGoesAsOneLmsAndNeverFromTheEasyCheckTab)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT DEST_NO || '/' || APP_ETC3 || '/' || COALESCE(APP_ETC4, '') "
                                              "FROM SMSQ_SEND_LOG@LMS")),
               QStringLiteral("01012345678/9900000123/"));
-    EXPECT_TRUE(testDb().scalar(QStringLiteral("SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS"))
-                    .endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(
+        testDb().scalar(QStringLiteral("SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS")).endsWith(QStringLiteral("\r\n")));
 
     prompter.clear();
     popup->pgcInput->setCurrentWidget(popup->tabEasy);
@@ -305,8 +313,8 @@ TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
 TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
 {
     db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_PHONE, ACCT_NO) "
-                             "VALUES (7, '9900000123', '115', '") + daysFromToday(1) +
-              QStringLiteral("', 100000, '01012345678', '123456789012345')"));
+                             "VALUES (7, '9900000123', '115', '") +
+              daysFromToday(1) + QStringLiteral("', 100000, '01012345678', '123456789012345')"));
     auto popup = open();
     popup->rgrGridDblClick();
     EXPECT_EQ(prompter.last(), QStringLiteral("가상계좌번호가 발송되지 않은 예약번호입니다."));
@@ -315,6 +323,16 @@ TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
     prompter.answers = {true};
     popup->rgrGridDblClick();
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT APP_ETC4 FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("7"));
+}
+
+TEST_P(DepositPopup, SaveKeyUsesTheFirstEnabledTab)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->tabCard);
+    popup->wneCardAmt->setValue(qint64(30000));
+    popup->bbtSaveClick(); // F2
+    EXPECT_EQ(prompter.last(), QStringLiteral("신용카드 결제를 하시겠습니까?"));
+    EXPECT_TRUE(card.peer.requests().empty());
 }
 
 TEST_P(DepositPopup, CloseWithAnUnsavedRowWarns)

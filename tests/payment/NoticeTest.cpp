@@ -6,7 +6,8 @@ namespace
 {
 
 const HotelNoticeData Hotel{QStringLiteral("0010010000"), QStringLiteral("00000123"), QStringLiteral("한가온"),
-                            QStringLiteral("G"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("20270503")};
+                            QStringLiteral("G"),          QStringLiteral("2"),        QStringLiteral("3"),
+                            QStringLiteral("20270503")};
 const GolfNoticeData Golf{QStringLiteral("0010010000"), QStringLiteral("한가온"), QStringLiteral("20270503"),
                           QStringLiteral("0736")};
 const DepositRequest Deposit{QStringLiteral("120000"), QStringLiteral("20270503")};
@@ -26,7 +27,8 @@ TEST(Notice, HotelReservationWithAndWithoutTheDepositBlock)
     EXPECT_EQ(rh.first(), QStringLiteral("[NuveKorvel리조트 예약]"));
     EXPECT_TRUE(rh.contains(QStringLiteral("■예약객실 : 골드 / 2실")));
     EXPECT_TRUE(rh.contains(QStringLiteral("■가상계좌 : 한빛은행 *****")));
-    EXPECT_TRUE(rh.contains(QStringLiteral(" 120000원 05월 03일 22시까지 입금 바랍니다.(예약금 기준은 최초 1박요금 입니다.)  ")));
+    EXPECT_TRUE(rh.contains(
+        QStringLiteral(" 120000원 05월 03일 22시까지 입금 바랍니다.(예약금 기준은 최초 1박요금 입니다.)  ")));
 
     NoticeTicks without;
     without.ipgum = false;

@@ -17,9 +17,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db().exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
-                                 "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES ('9900000123', 'R', '1002', 'G', '20300105', "
-                                 "1, '20300106', 1, '한가온')"));
+        db().exec(
+            QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                           "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES ('9900000123', 'R', '1002', 'G', '20300105', "
+                           "1, '20300106', 1, '한가온')"));
     }
 
     // A new deposit row through the procedure; its key.
@@ -46,11 +47,13 @@ TEST_P(PaymentServer, DepositRowGetsAKeyAndKeepsCardDataOnlyEnciphered)
 {
     const QString key = addDeposit(db(), QStringLiteral("9410123456783456"), QStringLiteral("2812"));
     ASSERT_FALSE(key.isEmpty());
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = ") + key), QStringLiteral("100000"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = ") + key),
+              QStringLiteral("100000"));
     const QString stored = testDb().scalar(QStringLiteral("SELECT CARD_NO || '|' || VALID_THRU FROM CB010MS"));
     EXPECT_FALSE(stored.contains(QStringLiteral("9410123456783456")));
     EXPECT_FALSE(stored.contains(QStringLiteral("2812")));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(CARD_NO) FROM CB010MS")), QStringLiteral("9410123456783456"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(CARD_NO) FROM CB010MS")),
+              QStringLiteral("9410123456783456"));
     EXPECT_NE(addDeposit(db()), key);
 }
 
@@ -80,11 +83,14 @@ TEST_P(PaymentServer, KeysFromEightWorkstationsAtOnceNeverRepeat)
     for (int w = 0; w < 8; ++w)
         threads.emplace_back([&, w] {
             auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
-            for (int i = 0; i < 5; ++i) keys[w] << addDeposit(*conn);
+            for (int i = 0; i < 5; ++i)
+                keys[w] << addDeposit(*conn);
         });
-    for (auto &t : threads) t.join();
+    for (auto &t : threads)
+        t.join();
     QStringList all;
-    for (const auto &k : keys) all << k;
+    for (const auto &k : keys)
+        all << k;
     all.removeDuplicates();
     EXPECT_EQ(all.size(), 40);
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CB010MS")), QStringLiteral("40"));
@@ -98,8 +104,9 @@ TEST_P(PaymentServer, LmsBatchQueuesEveryTextWithItsOwnParameters)
                               {QStringLiteral("010.9876.5432"), QStringLiteral("다음"), Rsv, QString(), QString()}});
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
     ASSERT_EQ(logged(), 2);
-    db::Query q(db(), QStringLiteral("SELECT DEST_NO, MSG_CONTENTS, APP_ETC1, APP_ETC2, APP_ETC4 FROM SMSQ_SEND_LOG@LMS "
-                                     "ORDER BY MSG_SEQ"));
+    db::Query q(db(),
+                QStringLiteral("SELECT DEST_NO, MSG_CONTENTS, APP_ETC1, APP_ETC2, APP_ETC4 FROM SMSQ_SEND_LOG@LMS "
+                               "ORDER BY MSG_SEQ"));
     q.open();
     EXPECT_EQ(q.asString(QStringLiteral("DEST_NO")), QStringLiteral("01012345678"));
     EXPECT_EQ(q.asString(QStringLiteral("MSG_CONTENTS")), QStringLiteral("첫째\r\n둘째\r\n"));

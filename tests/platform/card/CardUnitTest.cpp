@@ -14,7 +14,10 @@
 namespace
 {
 
-QByteArray at(const QByteArray &text, int from, int width) { return text.mid(from - 1, width); }
+QByteArray at(const QByteArray &text, int from, int width)
+{
+    return text.mid(from - 1, width);
+}
 
 void writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
 {
@@ -110,9 +113,8 @@ TEST_F(CardUnit, AmountInstalmentAndKeyedFlags)
         int installments;
         bool keyed;
         const char *months, *keyFlag, *signFlag;
-    } cases[] = {{50000, 0, true, "00", "K", "X"},
-                 {50001, 3, true, "03", "K", "F"},
-                 {120000, 12, false, "12", " ", "F"}};
+    } cases[] = {
+        {50000, 0, true, "00", "K", "X"}, {50001, 3, true, "03", "K", "F"}, {120000, 12, false, "12", " ", "F"}};
     for (const Case &c : cases) {
         ASSERT_TRUE(approve(c.total, c.total / 11, c.installments, c.keyed));
         const QByteArray r = lastRequest();
@@ -229,7 +231,8 @@ TEST_F(CardUnit, NoTerminalProgramOrNoFileFailsWithoutSending)
     // The program the first request started may still be ending.
     QElapsedTimer clock;
     clock.start();
-    while (card::isProcessRunning(QStringLiteral("KSCAT.exe")) && clock.elapsed() < 3000) QThread::msleep(20);
+    while (card::isProcessRunning(QStringLiteral("KSCAT.exe")) && clock.elapsed() < 3000)
+        QThread::msleep(20);
     EXPECT_FALSE(approve(1000, 90, 0));
     EXPECT_EQ(result.ResponseCode, QStringLiteral("eFIL"));
     EXPECT_EQ(result.Message, QStringLiteral("KSCAT.exe 파일이 없습니다."));
