@@ -43,14 +43,34 @@ bool isProcessRunning(const QString &name)
 
 } // namespace card
 
-void StartKSCatProgram(const QString &folder, int kind)
+namespace card
 {
-    if (kind != card::KindKSCat) return;
+
+bool EnsureKSCatRunning(const QString &folder, QString &code, QString &message)
+{
     static const QString program = QStringLiteral("KSCAT.exe");
-    if (card::isProcessRunning(program)) return;
+    if (isProcessRunning(program)) return true;
     QString dir = folder;
     if (!dir.isEmpty() && !dir.endsWith(u'/')) dir += u'/';
     const QFileInfo file(dir + program);
-    if (!file.isFile()) return;
-    QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
+    if (!file.isFile()) {
+        code = QStringLiteral("eFIL");
+        message = QStringLiteral("KSCAT.exe 파일이 없습니다.");
+        return false;
+    }
+    if (!QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath())) {
+        code = QStringLiteral("eEXE");
+        message = QStringLiteral("KSNET CAT 프로그램을 실행할 수 없습니다.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace card
+
+void StartKSCatProgram(const QString &folder, int kind)
+{
+    if (kind != card::KindKSCat) return;
+    QString code, message;
+    card::EnsureKSCatRunning(folder, code, message); // the next request reports a failure
 }

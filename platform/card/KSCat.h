@@ -11,6 +11,10 @@ constexpr int KindKSCat = 3;
 // True when a process of that exact name runs on this machine.
 bool isProcessRunning(const QString &name);
 
+// Makes sure "KSCAT.exe" runs: nothing when it does; else starts it from the
+// folder. False with "eFIL" or "eEXE" and the message when it cannot.
+bool EnsureKSCatRunning(const QString &folder, QString &code, QString &message);
+
 } // namespace card
 
 // Starts "KSCAT.exe" from the folder when kind is KindKSCat, the file is there

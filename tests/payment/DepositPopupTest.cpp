@@ -1,0 +1,348 @@
+#include "payment/CAH001.h"
+#include "payment/CAR001.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "server/procedures/Members.h"
+#include "tests/payment/CardFolder.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace
+{
+
+const QString Rsv = QStringLiteral("9900000123");
+
+QString daysFromToday(int days)
+{
+    return QDate::currentDate().addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+class DepositPopup : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', '무통장', 'Y')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '120', '신용카드', 'Y')"));
+        addReservation(daysFromToday(5), QString());
+        shared::SmsMode.clear();
+        TfrmCAH001::LastDepositKeySeq.clear();
+    }
+
+    void addReservation(const QString &checkin, const QString &remarks)
+    {
+        db::Query q(
+            db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, "
+                                 "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
+                                 "ACCEPT_TEL_NO, REMARKS) VALUES (:RSV, 'R', '0010010000', '1002', 'G', :IN, 1, :OUT, "
+                                 "1, '한가온', :MOBILE, '서윤슬', '01099998888', :REMARKS)"));
+        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("IN"), checkin);
+        q.setParam(QStringLiteral("OUT"), checkin);
+        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("01012345678")));
+        q.setParam(QStringLiteral("REMARKS"), remarks);
+        q.execSql();
+    }
+
+    std::unique_ptr<TfrmCAH001> open(const QString &checkin = daysFromToday(5))
+    {
+        auto popup = std::make_unique<TfrmCAH001>();
+        popup->setAttribute(Qt::WA_DeleteOnClose, false);
+        popup->RsvNo = Rsv;
+        popup->GuestName = QStringLiteral("한가온");
+        popup->CheckInDate = checkin;
+        popup->UpjangCode = QStringLiteral("1002");
+        popup->RsvAmt = 100000;
+        popup->show();
+        return popup;
+    }
+
+    // Approves 100000 on the card tab of a fresh popup.
+    void approve(TfrmCAH001 &popup)
+    {
+        popup.pgcInput->setCurrentWidget(popup.tabCard);
+        popup.wneCardAmt->setValue(qint64(100000));
+        popup.wedHalbu->setText(QStringLiteral("1"));
+        prompter.answers = {true};
+        popup.bbtCardSave->click();
+    }
+
+    QString rows(const QString &columns)
+    {
+        db::Query q(db(), QStringLiteral("SELECT ") + columns + QStringLiteral(" AS V FROM CB010MS ORDER BY KEY_SEQ"));
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << q.asString(QStringLiteral("V"));
+        return out.join(u';');
+    }
+
+    ScriptedPrompter prompter;
+    CardFolder card{3};
+};
+
+TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay)
+{
+    auto popup = open();
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->tabBank);
+    EXPECT_EQ(popup->wmeBankDate->unmaskedText(), daysFromToday(4));
+    EXPECT_EQ(popup->wedBankName->text(), QStringLiteral("한가온"));
+    EXPECT_EQ(popup->wedBankPhone->text(), QStringLiteral("01012345678"));
+    EXPECT_TRUE(popup->rbtSend->isChecked());
+    popup->pgcInput->setCurrentWidget(popup->tabCard);
+    EXPECT_EQ(popup->wmeCardDate->unmaskedText(), daysFromToday(5));
+    EXPECT_TRUE(popup->grbCardLms->isVisible());
+}
+
+TEST_P(DepositPopup, DateRulesForOtherCheckIns)
+{
+    struct Case {
+        int checkin, bank, card;
+    } cases[] = {{10, 5, 5}, {0, 0, 0}, {3, 2, 2}};
+    for (const Case &c : cases) {
+        db().exec(QStringLiteral("DELETE FROM CA010MS"));
+        addReservation(daysFromToday(c.checkin), QString());
+        auto popup = open(daysFromToday(c.checkin));
+        EXPECT_EQ(popup->wmeBankDate->unmaskedText(), daysFromToday(c.bank)) << c.checkin;
+        popup->pgcInput->setCurrentWidget(popup->tabCard);
+        EXPECT_EQ(popup->wmeCardDate->unmaskedText(), daysFromToday(c.card)) << c.checkin;
+    }
+}
+
+TEST_P(DepositPopup, PostpaidReservationOpensWithNoSendAndSavesAShortPhone)
+{
+    db().exec(QStringLiteral("DELETE FROM CA010MS"));
+    addReservation(daysFromToday(5), QStringLiteral("여행사 후불"));
+    auto popup = open();
+    EXPECT_TRUE(popup->rbtNoSend->isChecked());
+    popup->wedBankPhone->setText(QStringLiteral("010123456"));
+    prompter.answers = {true};
+    popup->bbtBankSave->click();
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Accepted));
+    EXPECT_EQ(rows(QStringLiteral("PAY_CODE || '/' || APP_DATE || '/' || STATUS_FLAG || '/' || RSV_AMT")),
+              QStringLiteral("115/") + daysFromToday(4) + QStringLiteral("/N/100000"));
+    EXPECT_EQ(TfrmCAH001::LastDepositKeySeq, rows(QStringLiteral("KEY_SEQ")));
+}
+
+TEST_P(DepositPopup, BankSaveRefusesADateBeforeTodayOrAfterCheckIn)
+{
+    auto popup = open();
+    const struct {
+        QString date, message;
+    } cases[] = {{daysFromToday(-1), QStringLiteral("현일자의 이전일자는 입력할 수 없습니다.")},
+                 {daysFromToday(6), QStringLiteral("입실일자 이후일자는 입력할 수 없습니다.")},
+                 {QStringLiteral("20271399"), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}};
+    for (const auto &c : cases) {
+        popup->wmeBankDate->setText(c.date);
+        prompter.clear();
+        popup->bbtBankSave->click();
+        EXPECT_EQ(prompter.last(), c.message) << c.date.toStdString();
+    }
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow)
+{
+    card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("12345678"), QStringLiteral("240105"),
+                                                    QStringLiteral("9410-12**-****-3456")));
+    auto popup = open();
+    approve(*popup);
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1) << prompter.last().toStdString();
+    EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("AGREE_NO")), QStringLiteral("12345678"));
+    EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("TERMINAL_ID")), QStringLiteral("TERM000001"));
+    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->tabCard);
+    EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("AGREE_YN")), QStringLiteral("Y"));
+    EXPECT_FALSE(popup->bbtAgreeCancel->isHidden());
+    EXPECT_EQ(popup->wneVat->value(), 9091);
+
+    card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("87654321"), QStringLiteral("261214"),
+                                                    QStringLiteral("9410-12**-****-3456")));
+    prompter.answers = {true};
+    popup->bbtAgreeCancel->click();
+    // The cancellation carries the approval's own date, not today.
+    const QByteArray request = card.lastRequest();
+    EXPECT_EQ(at(request, 10, 4), "0420");
+    EXPECT_EQ(at(request, 273, 12), "12345678    ");
+    EXPECT_EQ(at(request, 285, 6), "240105");
+
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 2);
+    EXPECT_EQ(
+        rows(QStringLiteral("RSV_AMT || '/' || AGREE_YN || '/' || AGREE_NO || '/' || COALESCE(ORG_AGREE_NO, '')")),
+        QStringLiteral("100000/Y/12345678/;-100000/N/87654321/12345678"));
+    popup->rgrGrid->setCurrentRow(1);
+    popup->rgrGrid->setCurrentRow(0);
+    EXPECT_TRUE(popup->bbtAgreeCancel->isHidden());
+    // Only the masked number the terminal gave is kept.
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(CARD_NO) FROM CB010MS WHERE AGREE_YN = 'Y'")),
+              QStringLiteral("9410-12**-****-3456"));
+}
+
+TEST_P(DepositPopup, ApprovalWhoseRowCannotBeSavedIsCancelledAtOnce)
+{
+    card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("12345678"), QStringLiteral("261214"), QString()));
+    card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("99990000"), QStringLiteral("261214"), QString()));
+    auto popup = open();
+    db().exec(QStringLiteral("DELETE FROM CA010MS")); // the save now fails
+    approve(*popup);
+    const auto requests = card.peer.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(at(requests[1], 10, 4), "0420");
+    EXPECT_EQ(at(requests[1], 273, 12), "12345678    ");
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error"))
+                    .join(u'|')
+                    .contains(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("카드 승인을 취소했습니다")));
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("12345678")));
+}
+
+TEST_P(DepositPopup, FailedCancelOfAnUnsavedApprovalShowsWhatToCancelByHand)
+{
+    card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("12345678"), QStringLiteral("261214"), QString()));
+    card.peer.answer(CardTerminalPeer::refusal(QStringLiteral("8000"), QStringLiteral("취소불가"), QString()));
+    auto popup = open();
+    db().exec(QStringLiteral("DELETE FROM CA010MS"));
+    approve(*popup);
+    EXPECT_EQ(card.peer.requests().size(), 2u);
+    const QString last = prompter.last();
+    EXPECT_TRUE(last.contains(QStringLiteral("카드 단말기에서 직접 취소하십시오."))) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("승인번호 : 12345678")));
+    EXPECT_TRUE(last.contains(QStringLiteral("금액 : 100,000")));
+}
+
+TEST_P(DepositPopup, RefusedApprovalSavesNothingAndShowsTheTerminalsMessage)
+{
+    card.peer.answer(
+        CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QStringLiteral("거래불가")));
+    auto popup = open();
+    approve(*popup);
+    EXPECT_EQ(prompter.last(), QStringLiteral("한도초과\r거래불가"));
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+TEST_P(DepositPopup, ReceiptOfOneHundredThousandShowsNetAndVat)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->tabCard);
+    popup->wneCardAmt->setValue(qint64(100000));
+    popup->wedHalbu->setText(QStringLiteral("3"));
+    popup->bbtReceipt->click();
+    EXPECT_EQ(popup->wneNet->value(), 90909);
+    EXPECT_EQ(popup->wneVat->value(), 9091);
+    TfrmCAR001 *receipt = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<TfrmCAR001 *>(w)) receipt = r;
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_TRUE(receipt->params().startsWith(QStringLiteral("/rp [00000123] [] [") + daysFromToday(5) +
+                                             QStringLiteral("] [90909] [9091] [100000] [] [3]")))
+        << receipt->params().toStdString();
+    receipt->close();
+}
+
+TEST_P(DepositPopup, NoticeFollowsSmsMode)
+{
+    shared::SmsMode = QStringLiteral("RG");
+    auto rg = open();
+    EXPECT_TRUE(rg->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약]")));
+    EXPECT_FALSE(rg->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
+
+    shared::SmsMode = QStringLiteral("RH");
+    auto rh = open();
+    const QString text = rh->sms_text->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("■가상계좌 : 한빛은행 *****")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 100000원 ") + daysFromToday(4).mid(4, 2) + QStringLiteral("월 ") +
+                              daysFromToday(4).mid(6, 2) + QStringLiteral("일 22시까지 입금 바랍니다.")));
+
+    // 취소 clears the deposit, peak-season and gondola ticks; 예약 then comes back without them.
+    rh->sms_cancel->click();
+    EXPECT_TRUE(rh->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약취소]")));
+    EXPECT_FALSE(rh->sms_ipgum->isChecked());
+    rh->sms_rsv->click();
+    EXPECT_FALSE(rh->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
+    EXPECT_FALSE(rh->sms_text->toPlainText().contains(QStringLiteral("성수기")));
+    EXPECT_TRUE(rh->sms_text->toPlainText().contains(QStringLiteral("비수기")));
+}
+
+TEST_P(DepositPopup, NoticeGoesAsOneLmsAndNeverFromTheEasyCheckTab)
+{
+    auto popup = open();
+    popup->sms_send->click();
+    EXPECT_EQ(prompter.last(), QStringLiteral("문자전송이 완료되었습니다"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT DEST_NO || '/' || APP_ETC3 || '/' || COALESCE(APP_ETC4, '') "
+                                             "FROM SMSQ_SEND_LOG@LMS")),
+              QStringLiteral("01012345678/9900000123/"));
+    EXPECT_TRUE(
+        testDb().scalar(QStringLiteral("SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS")).endsWith(QStringLiteral("\r\n")));
+
+    prompter.clear();
+    popup->pgcInput->setCurrentWidget(popup->tabEasy);
+    popup->sms_send->click();
+    EXPECT_FALSE(prompter.texts().contains(QStringLiteral("문자전송이 완료되었습니다")));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
+}
+
+TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->tabEasy);
+    popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
+    popup->wmeEasyValidThru->setText(QStringLiteral("2812"));
+    popup->wmeEasyAgreeDate->setText(daysFromToday(0));
+    popup->wedEasyAgreeNo->setText(QStringLiteral("555"));
+    popup->wneEasyAmt->setValue(qint64(-50000));
+    popup->bbtEasySave->click();
+    EXPECT_EQ(prompter.last(), QStringLiteral("원승인번호을(를) 정확히 입력하십시오."));
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_PHONE, ACCT_NO) "
+                             "VALUES (7, '9900000123', '115', '") +
+              daysFromToday(1) + QStringLiteral("', 100000, '01012345678', '123456789012345')"));
+    auto popup = open();
+    popup->rgrGridDblClick();
+    EXPECT_EQ(prompter.last(), QStringLiteral("가상계좌번호가 발송되지 않은 예약번호입니다."));
+    db().exec(QStringLiteral("UPDATE CB010MS SET ACCT_NO = '1234567890123456'"));
+    popup = open();
+    prompter.answers = {true};
+    popup->rgrGridDblClick();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT APP_ETC4 FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("7"));
+}
+
+TEST_P(DepositPopup, SaveKeyUsesTheFirstEnabledTab)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->tabCard);
+    popup->wneCardAmt->setValue(qint64(30000));
+    popup->bbtSaveClick(); // F2
+    EXPECT_EQ(prompter.last(), QStringLiteral("신용카드 결제를 하시겠습니까?"));
+    EXPECT_TRUE(card.peer.requests().empty());
+}
+
+TEST_P(DepositPopup, CloseWithAnUnsavedRowWarns)
+{
+    auto popup = open();
+    popup->bbtClose->click();
+    EXPECT_EQ(prompter.last(), QStringLiteral("입금관련자료가 등록되지 않았습니다. 꼭 확인하시기 바랍니다."));
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
+}
+
+NUVE_DB_TEST(DepositPopup);
+
+} // namespace
