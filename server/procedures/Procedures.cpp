@@ -7,6 +7,7 @@ void registerAll()
     registerWaitList();
     registerMembers();
     registerPricing();
+    registerMessaging();
 }
 
 } // namespace server::procedures
