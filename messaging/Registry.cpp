@@ -1,6 +1,7 @@
 #include "messaging/Registry.h"
 
 #include "messaging/CYI090.h"
+#include "messaging/CYS030.h"
 #include "messaging/CYS040.h"
 
 namespace messaging
@@ -8,6 +9,7 @@ namespace messaging
 
 void registerScreens(const AddScreen &add)
 {
+    add(QStringLiteral("CYS030"), [] { return new TfrmCYS030; });
     add(QStringLiteral("CYS040"), [] { return new TfrmCYS040; });
     add(QStringLiteral("CYI090"), [] { return new TfrmCYI090; });
 }
