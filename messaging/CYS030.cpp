@@ -43,7 +43,8 @@ QStringList groupEmployees()
 {
     const QString list = screenSetting(QStringLiteral("GroupEmployees"), QStringLiteral("D0001,R1001,R1002"));
     QStringList out;
-    for (const QString &e : list.split(u',', Qt::SkipEmptyParts)) out << e.trimmed();
+    for (const QString &e : list.split(u',', Qt::SkipEmptyParts))
+        out << e.trimmed();
     return out;
 }
 
@@ -73,7 +74,8 @@ struct TfrmCYS030::Filter {
     QString where() const
     {
         QStringList names;
-        for (int i = 0; i < employees.size(); ++i) names << QStringLiteral(":E%1").arg(i);
+        for (int i = 0; i < employees.size(); ++i)
+            names << QStringLiteral(":E%1").arg(i);
         QString text = QStringLiteral(" WHERE TR_ID IN (") + names.join(QStringLiteral(", ")) + u')';
         text += after.isEmpty() ? QStringLiteral(" AND TR_SENDDATE BETWEEN :ToDay AND :EndDay")
                                 : QStringLiteral(" AND TR_SENDDATE > :Now");
@@ -81,7 +83,8 @@ struct TfrmCYS030::Filter {
     }
     void bind(db::Query &q) const
     {
-        for (int i = 0; i < employees.size(); ++i) q.setParam(QStringLiteral("E%1").arg(i), employees.at(i));
+        for (int i = 0; i < employees.size(); ++i)
+            q.setParam(QStringLiteral("E%1").arg(i), employees.at(i));
         if (after.isEmpty()) {
             q.setParam(QStringLiteral("ToDay"), from);
             q.setParam(QStringLiteral("EndDay"), to);
@@ -111,11 +114,15 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
 
     auto *period = new QGroupBox(QStringLiteral("검색 기간"), panMain);
     auto *periodLayout = new QGridLayout(period);
-    periodLayout->addWidget(rbtn_between = button<QRadioButton>(period, "rbtn_between", QStringLiteral("사용기간 검색")), 0, 0);
+    periodLayout->addWidget(
+        rbtn_between = button<QRadioButton>(period, "rbtn_between", QStringLiteral("사용기간 검색")), 0, 0);
     periodLayout->addWidget(rbtn_today = button<QRadioButton>(period, "rbtn_today", QStringLiteral("당일 검색")), 0, 1);
-    periodLayout->addWidget(rbtn_1month = button<QRadioButton>(period, "rbtn_1month", QStringLiteral("1 개월 전")), 0, 2);
-    periodLayout->addWidget(rbtn_3month = button<QRadioButton>(period, "rbtn_3month", QStringLiteral("3 개월 전")), 0, 3);
-    periodLayout->addWidget(rbtn_6month = button<QRadioButton>(period, "rbtn_6month", QStringLiteral("6 개월 전")), 0, 4);
+    periodLayout->addWidget(rbtn_1month = button<QRadioButton>(period, "rbtn_1month", QStringLiteral("1 개월 전")), 0,
+                            2);
+    periodLayout->addWidget(rbtn_3month = button<QRadioButton>(period, "rbtn_3month", QStringLiteral("3 개월 전")), 0,
+                            3);
+    periodLayout->addWidget(rbtn_6month = button<QRadioButton>(period, "rbtn_6month", QStringLiteral("6 개월 전")), 0,
+                            4);
     periodLayout->addWidget(dtp_from = make<QDateEdit>(period, "dtp_from"), 1, 0, 1, 2);
     periodLayout->addWidget(dtp_to = make<QDateEdit>(period, "dtp_to"), 1, 2, 1, 2);
     rbtn_between->setChecked(true);
@@ -163,22 +170,34 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
 
     RealGrid1 = make<widgets::Grid>(panMain, "RealGrid1");
     RealGrid1->setColumns({
-        {.title = QStringLiteral("선택/해제"), .fieldName = QStringLiteral("CHECK_YN"), .width = 60,
-         .alignment = Qt::AlignCenter, .visible = false, .checkColumn = true, .defaultValue = QStringLiteral("N")},
+        {.title = QStringLiteral("선택/해제"),
+         .fieldName = QStringLiteral("CHECK_YN"),
+         .width = 60,
+         .alignment = Qt::AlignCenter,
+         .visible = false,
+         .checkColumn = true,
+         .defaultValue = QStringLiteral("N")},
         {.title = QStringLiteral("받는사람"), .fieldName = QStringLiteral("TR_ETC2"), .width = 100, .readOnly = true},
         {.title = QStringLiteral("수신번호"), .fieldName = QStringLiteral("TR_PHONE"), .width = 110, .readOnly = true},
-        {.title = QStringLiteral("보낸시간"), .fieldName = QStringLiteral("TR_SENDDATE"), .width = 140, .readOnly = true},
+        {.title = QStringLiteral("보낸시간"),
+         .fieldName = QStringLiteral("TR_SENDDATE"),
+         .width = 140,
+         .readOnly = true},
         {.title = QStringLiteral("메세지"), .fieldName = QStringLiteral("TR_MSG"), .width = 300, .readOnly = true},
         {.title = QStringLiteral("전송결과"), .fieldName = QStringLiteral("RESULT"), .width = 160, .readOnly = true},
         {.title = QStringLiteral("보낸사람"), .fieldName = QStringLiteral("SENDER"), .width = 80, .readOnly = true},
-        {.title = QStringLiteral("tr_id"), .fieldName = QStringLiteral("TR_NUM"), .width = 60, .visible = false,
+        {.title = QStringLiteral("tr_id"),
+         .fieldName = QStringLiteral("TR_NUM"),
+         .width = 60,
+         .visible = false,
          .readOnly = true},
     });
     RealGrid1->setEditable(true);
     main->addWidget(RealGrid1, 1);
 
     auto wire = [this](QAbstractButton *sender, void (TfrmCYS030::*handler)()) {
-        connect(sender, &QAbstractButton::clicked, this, [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
+        connect(sender, &QAbstractButton::clicked, this,
+                [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
     };
     wire(btn_rslt, &TfrmCYS030::btn_rsltClick);
     wire(Button2, &TfrmCYS030::Button2Click);
@@ -196,14 +215,18 @@ void TfrmCYS030::FormShow()
     dtp_from->setDate(QDate::currentDate());
     dtp_to->setDate(QDate::currentDate());
     db::Database &main = QueryConnection();
-    db::Query q(main, QStringLiteral(
-        "SELECT A.EMP_NO FROM QA010MS A, QA160MS_DATE B, (SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Q008') C "
-        "WHERE A.EMP_STAY_CODE <> '02' AND B.BGN_DATE <= :Today AND B.END_DATE >= :Today "
-        "AND A.EMP_AFF_DEPT_CODE = B.DEPT_CODE AND A.EMP_AFF_DEPT_CODE = :Dept AND C.DETAIL = A.EMP_DUTY_CODE "
-        "ORDER BY A.EMP_NO"));
+    db::Query q(
+        main,
+        QStringLiteral(
+            "SELECT A.EMP_NO FROM QA010MS A, QA160MS_DATE B, (SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = "
+            "'Q008') C "
+            "WHERE A.EMP_STAY_CODE <> '02' AND B.BGN_DATE <= :Today AND B.END_DATE >= :Today "
+            "AND A.EMP_AFF_DEPT_CODE = B.DEPT_CODE AND A.EMP_AFF_DEPT_CODE = :Dept AND C.DETAIL = A.EMP_DUTY_CODE "
+            "ORDER BY A.EMP_NO"));
     q.setParam(QStringLiteral("Today"), main.serverToday());
     q.setParam(QStringLiteral("Dept"), screenSetting(QStringLiteral("Department"), QStringLiteral("0121")));
-    for (q.open(); !q.eof(); q.next()) cb_usrNo->addItem(q.asString(0));
+    for (q.open(); !q.eof(); q.next())
+        cb_usrNo->addItem(q.asString(0));
     if (cb_usrNo->count() > 0) cb_usrNo->setCurrentIndex(0);
 }
 
@@ -271,14 +294,16 @@ void TfrmCYS030::fillTotals(const Filter &filter)
 {
     qint64 total = 0, queued = 0, handed = 0, answered = 0, delivered = 0;
     if (filter.valid) {
-        db::Query q(MessagingConnection(),
-                    QStringLiteral("SELECT COUNT(*) AS CNT, "
-                                   "SUM(CASE WHEN TR_SENDSTAT = '0' THEN 1 ELSE 0 END) AS QUEUED, "
-                                   "SUM(CASE WHEN TR_SENDSTAT = '1' THEN 1 ELSE 0 END) AS HANDED, "
-                                   "SUM(CASE WHEN TR_SENDSTAT = '2' THEN 1 ELSE 0 END) AS ANSWERED, "
-                                   "SUM(CASE WHEN TR_SENDSTAT = '2' AND TR_RSLTSTAT IN ('6', '06') THEN 1 ELSE 0 END) AS DELIVERED "
-                                   "FROM SC_TRAN")
-                        + filter.where());
+        db::Query q(
+            MessagingConnection(),
+            QStringLiteral(
+                "SELECT COUNT(*) AS CNT, "
+                "SUM(CASE WHEN TR_SENDSTAT = '0' THEN 1 ELSE 0 END) AS QUEUED, "
+                "SUM(CASE WHEN TR_SENDSTAT = '1' THEN 1 ELSE 0 END) AS HANDED, "
+                "SUM(CASE WHEN TR_SENDSTAT = '2' THEN 1 ELSE 0 END) AS ANSWERED, "
+                "SUM(CASE WHEN TR_SENDSTAT = '2' AND TR_RSLTSTAT IN ('6', '06') THEN 1 ELSE 0 END) AS DELIVERED "
+                "FROM SC_TRAN") +
+                filter.where());
         filter.bind(q);
         q.open();
         total = q.asInt(QStringLiteral("CNT"));
@@ -299,9 +324,10 @@ void TfrmCYS030::fillList(const Filter &filter, int messageChars, bool withSende
     RealGrid1->clear();
     if (!filter.valid) return;
     QHash<QString, QString> names;
-    db::Query q(MessagingConnection(),
-                QStringLiteral("SELECT TR_NUM, TR_ETC2, TR_PHONE, TR_SENDDATE, TR_MSG, TR_RSLTSTAT, TR_ID FROM SC_TRAN")
-                    + filter.where() + QStringLiteral(" ORDER BY TR_SENDDATE, TR_NUM"));
+    db::Query q(
+        MessagingConnection(),
+        QStringLiteral("SELECT TR_NUM, TR_ETC2, TR_PHONE, TR_SENDDATE, TR_MSG, TR_RSLTSTAT, TR_ID FROM SC_TRAN") +
+            filter.where() + QStringLiteral(" ORDER BY TR_SENDDATE, TR_NUM"));
     filter.bind(q);
     db::Query name(QueryConnection(), QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE EMP_NO = :EMP"));
     QList<QVariantList> rows;
@@ -313,8 +339,9 @@ void TfrmCYS030::fillList(const Filter &filter, int messageChars, bool withSende
             names.insert(sender, name.eof() ? QString() : name.asString(0));
             name.close();
         }
-        rows.push_back({QStringLiteral("N"), q.asString(QStringLiteral("TR_ETC2")), q.asString(QStringLiteral("TR_PHONE")),
-                        q.asString(QStringLiteral("TR_SENDDATE")), q.asString(QStringLiteral("TR_MSG")).left(messageChars),
+        rows.push_back({QStringLiteral("N"), q.asString(QStringLiteral("TR_ETC2")),
+                        q.asString(QStringLiteral("TR_PHONE")), q.asString(QStringLiteral("TR_SENDDATE")),
+                        q.asString(QStringLiteral("TR_MSG")).left(messageChars),
                         withResult ? messaging::SendResultText(q.asString(QStringLiteral("TR_RSLTSTAT"))) : QString(),
                         withSender ? names.value(sender) : QString(),
                         withNumber ? q.asString(QStringLiteral("TR_NUM")) : QString()});
@@ -353,12 +380,14 @@ void TfrmCYS030::Button5Click()
 {
     RealGrid1->post();
     int ticked = 0;
-    for (int r = 0; r < RealGrid1->rowCount(); ++r) ticked += RealGrid1->text(r, ColTick) == QLatin1String("Y") ? 1 : 0;
+    for (int r = 0; r < RealGrid1->rowCount(); ++r)
+        ticked += RealGrid1->text(r, ColTick) == QLatin1String("Y") ? 1 : 0;
     if (!AskYesNo(QString::number(ticked) + QStringLiteral(" 건을 삭제하시겠습니까?"))) return;
     // Only rows the agent has not taken yet can be withdrawn; the count says
     // what was deleted, not what was ticked (the lists without row numbers
     // delete nothing).
-    db::Query del(MessagingConnection(), QStringLiteral("DELETE FROM SC_TRAN WHERE TR_NUM = :CODE AND TR_SENDSTAT = '0'"));
+    db::Query del(MessagingConnection(),
+                  QStringLiteral("DELETE FROM SC_TRAN WHERE TR_NUM = :CODE AND TR_SENDSTAT = '0'"));
     int deleted = 0;
     for (int r = 0; r < RealGrid1->rowCount(); ++r) {
         const QString number = RealGrid1->text(r, ColTranNo);
@@ -374,7 +403,8 @@ void TfrmCYS030::Button5Click()
 void TfrmCYS030::CheckBox1Click()
 {
     const QString tick = CheckBox1->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    for (int r = 0; r < RealGrid1->rowCount(); ++r) RealGrid1->setValue(r, ColTick, tick);
+    for (int r = 0; r < RealGrid1->rowCount(); ++r)
+        RealGrid1->setValue(r, ColTick, tick);
 }
 
 void TfrmCYS030::bbtExcelClick()

@@ -36,7 +36,8 @@ namespace
 
 constexpr int MaxMessageBytes = 80;
 const QString SenderTag = QStringLiteral("즉시발송");
-const QString QueryList = QStringLiteral("SELECT Q_CODE, CODE_NAME, QRY FROM CY090MS WHERE USE_YN = 'Y' ORDER BY Q_CODE");
+const QString QueryList =
+    QStringLiteral("SELECT Q_CODE, CODE_NAME, QRY FROM CY090MS WHERE USE_YN = 'Y' ORDER BY Q_CODE");
 
 struct TemplateType {
     const char *name;
@@ -78,8 +79,12 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     left->addWidget(CheckBox1);
     RealGrid1 = make<widgets::Grid>(panMain, "RealGrid1");
     RealGrid1->setColumns({
-        {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 40,
-         .alignment = Qt::AlignCenter, .checkColumn = true, .defaultValue = QStringLiteral("N")},
+        {.title = QStringLiteral("SMS"),
+         .fieldName = QStringLiteral("SMS_YN"),
+         .width = 40,
+         .alignment = Qt::AlignCenter,
+         .checkColumn = true,
+         .defaultValue = QStringLiteral("N")},
         {.title = QStringLiteral("성명 (@a)"), .fieldName = QStringLiteral("RCV_NAME"), .width = 110},
         {.title = QStringLiteral("핸드폰"), .fieldName = QStringLiteral("RCV_PHONE"), .width = 120},
     });
@@ -188,7 +193,8 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     wire(Button3, &QPushButton::clicked, &TfrmCYS040::Button3Click);
     wire(SpeedButton2, &QToolButton::clicked, &TfrmCYS040::SpeedButton2Click);
     QList<std::pair<QRadioButton *, QString>> typeCodes;
-    for (int i = 0; i < 4; ++i) typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
+    for (int i = 0; i < 4; ++i)
+        typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
     m_templates = std::make_unique<messaging::TemplateBox>([]() -> db::Database & { return MessagingConnection(); },
                                                            CheckBox2, mm_msgbox, mm_msg, typeCodes);
     connect(rgrSMS, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrSMSDblClick(); }); });
@@ -234,7 +240,8 @@ void TfrmCYS040::rgrSMSDblClick()
     if (row < 0) return;
     RealGrid1->clear();
     const QList<QStringList> rows = messaging::RunRecipientQuery(framework::screenDatabase(), rgrSMS->text(row, 2), 3);
-    for (const QStringList &r : rows) RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
+    for (const QStringList &r : rows)
+        RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
 }
 
 void TfrmCYS040::Button2Click()
@@ -265,8 +272,8 @@ void TfrmCYS040::Button2Click()
         CheckBox1->setChecked(false);
         CheckBox1Click();
     }
-    Label2->setText(QFileInfo(file).fileName() + QStringLiteral("을 읽어들였습니다 ") + QString::number(rows.size())
-                    + QStringLiteral(" Line"));
+    Label2->setText(QFileInfo(file).fileName() + QStringLiteral("을 읽어들였습니다 ") + QString::number(rows.size()) +
+                    QStringLiteral(" Line"));
 }
 
 void TfrmCYS040::bbtExcelClick()
@@ -318,7 +325,8 @@ void TfrmCYS040::ck_rsvClick()
 void TfrmCYS040::CheckBox1Click()
 {
     const QString tick = CheckBox1->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    for (int r = 0; r < RealGrid1->rowCount(); ++r) RealGrid1->setValue(r, 0, tick);
+    for (int r = 0; r < RealGrid1->rowCount(); ++r)
+        RealGrid1->setValue(r, 0, tick);
 }
 
 void TfrmCYS040::SpeedButton3Click()

@@ -60,7 +60,8 @@ TfrmCYS050::TfrmCYS050(QWidget *parent) : TfrmCZS010(parent)
 {
     setObjectName(QStringLiteral("frmCYS050"));
     setWindowTitle(QStringLiteral("LMS 발송 내역"));
-    bbtTeamPrint = addButton(QStringLiteral("bbtTeamPrint"), QStringLiteral("팀별발송건수"), [this] { bbtTeamPrintClick(); });
+    bbtTeamPrint =
+        addButton(QStringLiteral("bbtTeamPrint"), QStringLiteral("팀별발송건수"), [this] { bbtTeamPrintClick(); });
 
     wedEmp = make<widgets::Edit>(panSearch, "wedEmp");
     sptEmp = make<QToolButton>(panSearch, "sptEmp");
@@ -72,7 +73,8 @@ TfrmCYS050::TfrmCYS050(QWidget *parent) : TfrmCZS010(parent)
     wmeAppDateTo = make<widgets::MaskEdit>(panSearch, "wmeAppDateTo");
     wlbAppDateFrom = make<QLabel>(panSearch, "wlbAppDateFrom");
     wlbAppDateTo = make<QLabel>(panSearch, "wlbAppDateTo");
-    for (QToolButton *b : {sptEmp, sbtDept}) b->setText(QStringLiteral("..."));
+    for (QToolButton *b : {sptEmp, sbtDept})
+        b->setText(QStringLiteral("..."));
     framework::FormBuilder(searchFields)
         .field(QStringLiteral("사용자"), wedEmp)
         .add(sptEmp)
@@ -89,12 +91,24 @@ TfrmCYS050::TfrmCYS050(QWidget *parent) : TfrmCZS010(parent)
 
     rgrGrid->setColumns({
         {.title = QStringLiteral("전송일시"), .fieldName = QStringLiteral("REPMSG_RECVTM"), .width = 140},
-        {.title = QStringLiteral("부서"), .fieldName = QStringLiteral("DEPT_NAME"), .width = 100, .alignment = Qt::AlignCenter},
-        {.title = QStringLiteral("성명"), .fieldName = QStringLiteral("EMP_NAME"), .width = 80, .alignment = Qt::AlignCenter},
+        {.title = QStringLiteral("부서"),
+         .fieldName = QStringLiteral("DEPT_NAME"),
+         .width = 100,
+         .alignment = Qt::AlignCenter},
+        {.title = QStringLiteral("성명"),
+         .fieldName = QStringLiteral("EMP_NAME"),
+         .width = 80,
+         .alignment = Qt::AlignCenter},
         {.title = QStringLiteral("전송결과"), .fieldName = QStringLiteral("STATUS_CODE"), .width = 60},
         {.title = QStringLiteral("보낸 메시지"), .fieldName = QStringLiteral("MSG_CONTENTS"), .width = 360},
-        {.title = QStringLiteral("전송전화번호"), .fieldName = QStringLiteral("DEST_NO"), .width = 110, .alignment = Qt::AlignCenter},
-        {.title = QStringLiteral("전송상태"), .fieldName = QStringLiteral("STATUS_CODE"), .width = 60, .visible = false},
+        {.title = QStringLiteral("전송전화번호"),
+         .fieldName = QStringLiteral("DEST_NO"),
+         .width = 110,
+         .alignment = Qt::AlignCenter},
+        {.title = QStringLiteral("전송상태"),
+         .fieldName = QStringLiteral("STATUS_CODE"),
+         .width = 60,
+         .visible = false},
         {.title = QStringLiteral("전송대상자"), .fieldName = QStringLiteral("APP_ETC2"), .width = 80, .visible = false},
         {.title = QStringLiteral("전송대상자2"), .fieldName = QStringLiteral("APP_ETC2"), .width = 80},
     });
@@ -161,8 +175,8 @@ void TfrmCYS050::sbtDeptClick()
 void TfrmCYS050::bbtTeamPrintClick()
 {
     // Every press opens another window, which lives on after the tab closes.
-    auto *report = new TfrmCYR050(ReportParamString({wmeAppDateFrom->unmaskedText(), wmeAppDateTo->unmaskedText()},
-                                                    QStringLiteral(" ")));
+    auto *report = new TfrmCYR050(
+        ReportParamString({wmeAppDateFrom->unmaskedText(), wmeAppDateTo->unmaskedText()}, QStringLiteral(" ")));
     report->setAttribute(Qt::WA_DeleteOnClose);
     m_lastReport = report;
     connect(report, &QObject::destroyed, this, [this, report] {

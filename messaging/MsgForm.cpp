@@ -48,7 +48,8 @@ template <class Button> Button *button(QWidget *parent, const char *name, const 
 } // namespace
 
 Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
-    : TfrmZZH000(owner), msgBox([&messagingDb]() -> db::Database & { return messagingDb; }, nullptr, nullptr, nullptr, {})
+    : TfrmZZH000(owner),
+      msgBox([&messagingDb]() -> db::Database & { return messagingDb; }, nullptr, nullptr, nullptr, {})
 {
     setObjectName(QStringLiteral("fm_MsgForm"));
     setWindowTitle(QStringLiteral("메시지창"));
@@ -114,7 +115,8 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { runAction([this] { SpeedButton1Click(); }); });
     connect(bbt1, &QPushButton::clicked, this, [this] { runAction([this] { bbt1Click(); }); });
     QList<std::pair<QRadioButton *, QString>> typeCodes;
-    for (int i = 0; i < 5; ++i) typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
+    for (int i = 0; i < 5; ++i)
+        typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
     msgBox = messaging::TemplateBox([&messagingDb]() -> db::Database & { return messagingDb; }, CheckBox1, mm_msgbox,
                                     mm_msg, typeCodes);
     attachEdits(panMain);

@@ -19,17 +19,20 @@ QString codeOnly(const QString &sql)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
         if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            while (i < n && sql[i] != u'\n') ++i;
+            while (i < n && sql[i] != u'\n')
+                ++i;
             out += u' ';
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
             i += 2;
-            while (i + 1 < n && !(sql[i] == u'*' && sql[i + 1] == u'/')) ++i;
+            while (i + 1 < n && !(sql[i] == u'*' && sql[i + 1] == u'/'))
+                ++i;
             ++i;
             out += u' ';
         } else if (c == u'\'' || c == u'"') {
             const QChar quote = c;
             ++i;
-            while (i < n && sql[i] != quote) ++i;
+            while (i < n && sql[i] != quote)
+                ++i;
             out += QStringLiteral(" x ");
         } else {
             out += c;
@@ -45,14 +48,16 @@ bool IsSingleSelect(const QString &sql)
     QString code = codeOnly(sql).trimmed();
     if (code.endsWith(u';')) code.chop(1);
     if (code.contains(u';')) return false;
-    const QString first = code.section(QRegularExpression(QStringLiteral("[\\s(]+")), 0, 0, QString::SectionSkipEmpty).toUpper();
+    const QString first =
+        code.section(QRegularExpression(QStringLiteral("[\\s(]+")), 0, 0, QString::SectionSkipEmpty).toUpper();
     return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
 }
 
 QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int columns)
 {
     if (!IsSingleSelect(sql))
-        throw db::DbError(QStringLiteral("A saved recipient query must be one SELECT statement"), QStringLiteral("CY090MS"));
+        throw db::DbError(QStringLiteral("A saved recipient query must be one SELECT statement"),
+                          QStringLiteral("CY090MS"));
     QString text = sql.trimmed();
     if (text.endsWith(u';')) text.chop(1);
     db::ReadOnlyTransaction readOnly(db);
@@ -64,7 +69,8 @@ QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int c
                           QStringLiteral("CY090MS"));
     for (; !q.eof(); q.next()) {
         QStringList row;
-        for (int i = 0; i < columns; ++i) row << q.asString(i);
+        for (int i = 0; i < columns; ++i)
+            row << q.asString(i);
         rows << row;
     }
     q.close();

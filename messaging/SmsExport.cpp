@@ -20,11 +20,13 @@ void ExportSmsGrid(TfrmZZI000 &screen, const widgets::Grid &grid, const QString 
     }
     for (int r = 0; r < grid.rowCount(); ++r) {
         QVariantList row;
-        for (int c = 0; c < grid.columnCount(); ++c) row << grid.text(r, c);
+        for (int c = 0; c < grid.columnCount(); ++c)
+            row << grid.text(r, c);
         table.rows << row;
     }
     QString result;
-    ExportGridToXls(table, screen.windowTitle() + QStringLiteral(" - ") + titleSuffix, true, screen.programId(), result);
+    ExportGridToXls(table, screen.windowTitle() + QStringLiteral(" - ") + titleSuffix, true, screen.programId(),
+                    result);
     if (result.startsWith(u'^')) {
         // No name chosen is a status; a file that could not be written is an error.
         const QString message = result.mid(1);

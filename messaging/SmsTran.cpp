@@ -130,17 +130,22 @@ QString CallbackForFacility(const QString &facility)
 bool LookupSmsRoomType(const QString &code, RoomTypeReader reader, SmsRoomType &out)
 {
     static const QHash<QString, QString> familyRooms = {
-        {QStringLiteral("G"), QStringLiteral("골드")},   {QStringLiteral("H"), QStringLiteral("허니문")},
-        {QStringLiteral("S"), QStringLiteral("실버")},   {QStringLiteral("R"), QStringLiteral("로얄")},
+        {QStringLiteral("G"), QStringLiteral("골드")},       {QStringLiteral("H"), QStringLiteral("허니문")},
+        {QStringLiteral("S"), QStringLiteral("실버")},       {QStringLiteral("R"), QStringLiteral("로얄")},
         {QStringLiteral("P"), QStringLiteral("팬트하우스")}, {QStringLiteral("D"), QStringLiteral("디럭스")}};
     // The named hotel's room names are configuration; these are the defaults.
-    static const QHash<QString, QString> namedRooms = {
-        {QStringLiteral("DX"), QStringLiteral("디럭스")},       {QStringLiteral("TW"), QStringLiteral("트윈")},
-        {QStringLiteral("PR"), QStringLiteral("프리미어")},     {QStringLiteral("EX"), QStringLiteral("이그제큐티브")},
-        {QStringLiteral("JS"), QStringLiteral("주니어스위트")}, {QStringLiteral("MS"), QStringLiteral("마스터스위트")},
-        {QStringLiteral("FS"), QStringLiteral("패밀리스위트")}, {QStringLiteral("GS"), QStringLiteral("그랜드스위트")},
-        {QStringLiteral("AS"), QStringLiteral("앰배서더스위트")}, {QStringLiteral("AU"), QStringLiteral("오스카스위트")},
-        {QStringLiteral("TS"), QStringLiteral("테라스스위트")}, {QStringLiteral("SS"), QStringLiteral("스테이트스위트")}};
+    static const QHash<QString, QString> namedRooms = {{QStringLiteral("DX"), QStringLiteral("디럭스")},
+                                                       {QStringLiteral("TW"), QStringLiteral("트윈")},
+                                                       {QStringLiteral("PR"), QStringLiteral("프리미어")},
+                                                       {QStringLiteral("EX"), QStringLiteral("이그제큐티브")},
+                                                       {QStringLiteral("JS"), QStringLiteral("주니어스위트")},
+                                                       {QStringLiteral("MS"), QStringLiteral("마스터스위트")},
+                                                       {QStringLiteral("FS"), QStringLiteral("패밀리스위트")},
+                                                       {QStringLiteral("GS"), QStringLiteral("그랜드스위트")},
+                                                       {QStringLiteral("AS"), QStringLiteral("앰배서더스위트")},
+                                                       {QStringLiteral("AU"), QStringLiteral("오스카스위트")},
+                                                       {QStringLiteral("TS"), QStringLiteral("테라스스위트")},
+                                                       {QStringLiteral("SS"), QStringLiteral("스테이트스위트")}};
     static const QStringList nationalRooms = {QStringLiteral("NA"), QStringLiteral("NB"), QStringLiteral("NC"),
                                               QStringLiteral("ND")};
     static const QStringList youthRooms = {QStringLiteral("YA"), QStringLiteral("YB"), QStringLiteral("YC")};
@@ -237,7 +242,8 @@ qint64 InsertSmsTranRow(db::Database &messagingDb, const TSmsTranRow &row)
 int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipients, const SmsBatch &batch)
 {
     int ticked = 0;
-    for (const SmsRecipient &r : recipients) ticked += r.ticked ? 1 : 0;
+    for (const SmsRecipient &r : recipients)
+        ticked += r.ticked ? 1 : 0;
     if (!AskYesNo(QString::number(ticked) + batch.question)) return -1;
     int sent = 0;
     for (const SmsRecipient &r : recipients) {

@@ -24,7 +24,7 @@ struct TSmsTranRow {
     Numbering numbering = Numbering::LinkMax;
     QString scheduledDay; // yyyymmdd; empty sends at once
     QString sendHour = HotelSendHour;
-    QString phone;        // stored as its digits only
+    QString phone; // stored as its digits only
     QString callback;
     QString message;
     QString senderTag;    // TR_ETC1: the sending screen's code
@@ -99,7 +99,7 @@ struct SmsBatch {
     // Fills the row for one recipient (the phone, name and numbering are
     // set already); false ends the batch without a summary.
     std::function<bool(const SmsRecipient &, TSmsTranRow &)> compose;
-    TSmsTranRow base;     // numbering, scheduled day, hour, tag, callback, text
+    TSmsTranRow base; // numbering, scheduled day, hour, tag, callback, text
 };
 
 // The send loop: asks, queues one row per ticked recipient, stops at the

@@ -21,7 +21,8 @@ void MsgTemplates::open(const QString &type)
     m_rows.clear();
     db::Query q(m_db, QStringLiteral("SELECT MSG_ID, MSG_BODY FROM MSG_BOX WHERE MSG_TYPE = :type ORDER BY MSG_ID"));
     q.setParam(QStringLiteral("type"), type);
-    for (q.open(); !q.eof(); q.next()) m_rows.push_back({q.asInt(QStringLiteral("MSG_ID")), q.asString(QStringLiteral("MSG_BODY"))});
+    for (q.open(); !q.eof(); q.next())
+        m_rows.push_back({q.asInt(QStringLiteral("MSG_ID")), q.asString(QStringLiteral("MSG_BODY"))});
     m_pos = 0;
     m_eof = m_rows.isEmpty();
     m_open = true;

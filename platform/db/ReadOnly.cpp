@@ -1,11 +1,13 @@
 #include "platform/db/ReadOnly.h"
 
-namespace db {
+namespace db
+{
 
 ReadOnlyTransaction::ReadOnlyTransaction(Database &db) : m_db(db)
 {
     if (m_db.inTransaction())
-        throw DbError(QStringLiteral("A read-only statement cannot run inside an open transaction."), m_db.connectionName());
+        throw DbError(QStringLiteral("A read-only statement cannot run inside an open transaction."),
+                      m_db.connectionName());
     m_db.startTransaction();
     try {
         m_db.exec(m_db.engine() == Engine::Sqlite ? QStringLiteral("PRAGMA query_only = ON")

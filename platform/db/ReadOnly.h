@@ -2,12 +2,14 @@
 
 #include "platform/db/Database.h"
 
-namespace db {
+namespace db
+{
 
 // A transaction in which the connection can read but not write, rolled back
 // when the scope ends. Refused inside another transaction, whose writes it
 // could neither guard nor keep apart.
-class ReadOnlyTransaction {
+class ReadOnlyTransaction
+{
 public:
     explicit ReadOnlyTransaction(Database &db);
     ~ReadOnlyTransaction();

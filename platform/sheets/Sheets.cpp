@@ -35,7 +35,8 @@ Rows squared(std::map<int, std::map<int, QString>> &cells)
         QStringList row(width);
         const auto it = cells.find(r);
         if (it != cells.end())
-            for (const auto &[c, text] : it->second) row[c] = text;
+            for (const auto &[c, text] : it->second)
+                row[c] = text;
         out << row;
     }
     return out;
@@ -62,11 +63,15 @@ QString readStringItem(QXmlStreamReader &xml)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh")) ++phonetic;
-            else if (xml.name() == QLatin1String("t") && phonetic == 0) text += xml.readElementText();
+            if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
+            else if (xml.name() == QLatin1String("t") && phonetic == 0)
+                text += xml.readElementText();
         } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("rPh")) --phonetic;
-            else if (xml.name() == end) break;
+            if (xml.name() == QLatin1String("rPh"))
+                --phonetic;
+            else if (xml.name() == end)
+                break;
         }
     }
     return text;
@@ -103,8 +108,8 @@ QString firstSheetPart(QuaZip &zip, const QString &path)
     QXmlStreamReader xml(readEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), true, path));
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")
-            && xml.attributes().value(QLatin1String("Id")) == relId) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship") &&
+            xml.attributes().value(QLatin1String("Id")) == relId) {
             QString target = xml.attributes().value(QLatin1String("Target")).toString();
             if (target.startsWith(u'/')) return target.mid(1);
             return QStringLiteral("xl/") + target;
@@ -153,8 +158,8 @@ Rows readXls(const QString &path)
     } closer{handle};
     unsigned int rows = 0;
     unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         fail(QStringLiteral("No worksheet"), path);
     std::map<int, std::map<int, QString>> cells;
     for (unsigned int r = 0; r < rows; ++r) {
@@ -186,7 +191,8 @@ Rows readXls(const QString &path)
     while (!cells.empty()) {
         const auto &last = cells.rbegin()->second;
         bool empty = true;
-        for (const auto &[c, t] : last) empty = empty && t.isEmpty();
+        for (const auto &[c, t] : last)
+            empty = empty && t.isEmpty();
         if (!empty) break;
         cells.erase(std::prev(cells.end()));
     }

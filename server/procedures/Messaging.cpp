@@ -1,8 +1,10 @@
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Procedures.h"
 
-namespace server::procedures {
-namespace {
+namespace server::procedures
+{
+namespace
+{
 
 // Saved recipient query of the bulk sender: "2" adds (listed at once, USE_YN
 // 'Y'), "1" changes, "3" deletes. A refusal raises, as the grid screens
@@ -30,8 +32,9 @@ void savedQuerySave(db::ProcCall &call)
         del.setParam(QStringLiteral("CODE"), code);
         del.execSql();
     } else if (status == QLatin1String("1")) {
-        db::Query upd = call.query(QStringLiteral("UPDATE CY090MS SET CODE_NAME = :NAME, QRY = :QRY, REMARKS = :REMARKS, "
-                                                  "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE Q_CODE = :CODE"));
+        db::Query upd =
+            call.query(QStringLiteral("UPDATE CY090MS SET CODE_NAME = :NAME, QRY = :QRY, REMARKS = :REMARKS, "
+                                      "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE Q_CODE = :CODE"));
         values(upd);
         if (upd.execSql() == 0) call.raise(QStringLiteral("변경할 조회문이 없습니다: ") + code);
     } else {
@@ -40,9 +43,9 @@ void savedQuerySave(db::ProcCall &call)
         exists.open();
         if (exists.asInt(QStringLiteral("N")) > 0) call.raise(QStringLiteral("이미 있는 코드입니다: ") + code);
         exists.close();
-        db::Query add = call.query(QStringLiteral(
-            "INSERT INTO CY090MS (Q_CODE, CODE_NAME, QRY, REMARKS, USE_YN, U_EMP_NO, U_DATE, U_IP) "
-            "VALUES (:CODE, :NAME, :QRY, :REMARKS, 'Y', :EMP, :NOW, :IP)"));
+        db::Query add = call.query(
+            QStringLiteral("INSERT INTO CY090MS (Q_CODE, CODE_NAME, QRY, REMARKS, USE_YN, U_EMP_NO, U_DATE, U_IP) "
+                           "VALUES (:CODE, :NAME, :QRY, :REMARKS, 'Y', :EMP, :NOW, :IP)"));
         values(add);
         add.execSql();
     }

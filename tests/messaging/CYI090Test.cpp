@@ -1,5 +1,5 @@
-#include "framework/kit/Actions.h"
 #include "messaging/CYI090.h"
+#include "framework/kit/Actions.h"
 #include "messaging/CYS040.h"
 #include "platform/widgets/Grid.h"
 #include "tests/messaging/MessagingFixture.h"
@@ -34,7 +34,8 @@ TEST_P(CYI090Test, NewQueriesAreSavedInUseAndOfferedByTheBulkSender)
     const int row = screen.rgrGrid->currentRow();
     screen.rgrGrid->setValue(row, 0, QStringLiteral("Q003"));
     screen.rgrGrid->setValue(row, 1, QStringLiteral("골프운영팀"));
-    screen.rgrGrid->setValue(row, 2, QStringLiteral("SELECT 'Y', EMP_NAME, '010-4000-0001' FROM ZA010MS WHERE DEPT_CODE = 'D200'"));
+    screen.rgrGrid->setValue(
+        row, 2, QStringLiteral("SELECT 'Y', EMP_NAME, '010-4000-0001' FROM ZA010MS WHERE DEPT_CODE = 'D200'"));
     screen.rgrGrid->setValue(row, 3, QStringLiteral("골프"));
     screen.rgrGrid->post();
     screen.rgrGrid->setCurrentRow(0);
@@ -43,8 +44,9 @@ TEST_P(CYI090Test, NewQueriesAreSavedInUseAndOfferedByTheBulkSender)
     prompter->answers = {true};
     screen.bbtSaveClick();
     EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
-    EXPECT_EQ(savedQueries(), (QStringList{QStringLiteral("Q001|시험 명단|Y|D0001"), QStringLiteral("Q002|예약실 직원|N|"),
-                                           QStringLiteral("Q003|골프운영팀|Y|D0001")}));
+    EXPECT_EQ(savedQueries(),
+              (QStringList{QStringLiteral("Q001|시험 명단|Y|D0001"), QStringLiteral("Q002|예약실 직원|N|"),
+                           QStringLiteral("Q003|골프운영팀|Y|D0001")}));
 
     TfrmCYS040 sender;
     sender.show();
@@ -70,7 +72,8 @@ TEST_P(CYI090Test, ADuplicateCodeRollsBackTheWholeSave)
     prompter->answers = {true};
     framework::runAction([&] { screen.bbtSaveClick(); }); // the failed save aborts the action
     EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
-    EXPECT_EQ(savedQueries(), (QStringList{QStringLiteral("Q001|시험 발송 명단|Y|"), QStringLiteral("Q002|예약실 직원|N|")}));
+    EXPECT_EQ(savedQueries(),
+              (QStringList{QStringLiteral("Q001|시험 발송 명단|Y|"), QStringLiteral("Q002|예약실 직원|N|")}));
 }
 
 } // namespace

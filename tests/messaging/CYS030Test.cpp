@@ -1,5 +1,5 @@
-#include "common/Globals.h"
 #include "messaging/CYS030.h"
+#include "common/Globals.h"
 #include "messaging/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -47,8 +47,9 @@ protected:
     // A row the agent wrote at a given time, for the period tests.
     void sentAt(const QString &when, const QString &employee = QStringLiteral("D0001"))
     {
-        db::Query q(sms(), QStringLiteral("INSERT INTO SC_TRAN (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_RSLTSTAT, TR_PHONE, "
-                                          "TR_ETC2) VALUES (:N, :T, :E, '2', '6', '0101', :T)"));
+        db::Query q(sms(), QStringLiteral(
+                               "INSERT INTO SC_TRAN (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_RSLTSTAT, TR_PHONE, "
+                               "TR_ETC2) VALUES (:N, :T, :E, '2', '6', '0101', :T)"));
         q.setParam(QStringLiteral("N"), ++number);
         q.setParam(QStringLiteral("T"), when);
         q.setParam(QStringLiteral("E"), employee);
@@ -62,14 +63,16 @@ protected:
     QStringList column(int col)
     {
         QStringList out;
-        for (int r = 0; r < screen->RealGrid1->rowCount(); ++r) out << screen->RealGrid1->text(r, col);
+        for (int r = 0; r < screen->RealGrid1->rowCount(); ++r)
+            out << screen->RealGrid1->text(r, col);
         return out;
     }
     // The agent plays its part: 12 delivered, 2 unknown numbers, then one
     // handed over and one still queued, for D0001; one delivered for R1001.
     void traffic()
     {
-        for (int i = 0; i < 12; ++i) queue(QStringLiteral("D0001"), QStringLiteral("010-1000-%1").arg(i + 10));
+        for (int i = 0; i < 12; ++i)
+            queue(QStringLiteral("D0001"), QStringLiteral("010-1000-%1").arg(i + 10));
         queue(QStringLiteral("D0001"), QStringLiteral("010-2000-0000"));
         queue(QStringLiteral("D0001"), QStringLiteral("010-3000-0000"));
         queue(QStringLiteral("R1001"), QStringLiteral("010-4000-0001"));
@@ -82,7 +85,8 @@ protected:
               QDate::currentDate().addDays(2).toString(QStringLiteral("yyyyMMdd")));
     }
 
-    const QString Message = QStringLiteral("고객님의 예약이 확정되었습니다. 감사합니다. 문의는 예약실로 연락 바랍니다.");
+    const QString Message =
+        QStringLiteral("고객님의 예약이 확정되었습니다. 감사합니다. 문의는 예약실로 연락 바랍니다.");
     std::unique_ptr<TfrmCYS030> screen;
     int number = 1000;
 };
@@ -108,7 +112,8 @@ TEST_P(CYS030Test, CountsCostAndResultsOfTheAgentsWork)
     const QStringList results = column(TfrmCYS030::ColResult);
     EXPECT_EQ(results.count(QStringLiteral("전송성공")), 12);
     EXPECT_EQ(results.count(QStringLiteral("비가입자/결번/서비스정지")), 2);
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColMessage), QStringLiteral("고객님의 예약이 확정되었습니다. 감사"));
+    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColMessage),
+              QStringLiteral("고객님의 예약이 확정되었습니다. 감사"));
     EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColPhone), QStringLiteral("010100010"));
 
     // A key in the cost box puts in the thousands separator.
@@ -125,8 +130,9 @@ TEST_P(CYS030Test, CountsCostAndResultsOfTheAgentsWork)
 
 TEST_P(CYS030Test, PeriodsRunFromTheirFirstDayToTheDayAfterThePickedOne)
 {
-    for (const char *when : {"2023-12-05 23:59:59", "2023-12-06 00:00:00", "2024-02-04 12:00:00", "2024-03-04 23:59:59",
-                             "2024-03-05 00:00:00", "2024-03-05 23:59:59", "2024-03-06 00:00:00", "2024-03-06 00:00:01"})
+    for (const char *when :
+         {"2023-12-05 23:59:59", "2023-12-06 00:00:00", "2024-02-04 12:00:00", "2024-03-04 23:59:59",
+          "2024-03-05 00:00:00", "2024-03-05 23:59:59", "2024-03-06 00:00:00", "2024-03-06 00:00:01"})
         sentAt(QString::fromLatin1(when));
     sentAt(QStringLiteral("2024-03-05 10:00:00"), QStringLiteral("R1001"));
     screen->dtp_from->setDate(QDate(2024, 3, 5));
@@ -167,7 +173,8 @@ TEST_P(CYS030Test, WaitingRowsCanBeWithdrawnAndOtherListsDeleteNothing)
     screen->CheckBox1->click();
     prompter->answers = {true};
     screen->Button5->click();
-    EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("1 건을 삭제하시겠습니까?"), QStringLiteral("1 건 삭제되었습니다")}));
+    EXPECT_EQ(prompter->texts(),
+              (QStringList{QStringLiteral("1 건을 삭제하시겠습니까?"), QStringLiteral("1 건 삭제되었습니다")}));
     EXPECT_EQ(screen->RealGrid1->rowCount(), 0);
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN")), QStringLiteral("17"));
 
@@ -179,7 +186,8 @@ TEST_P(CYS030Test, WaitingRowsCanBeWithdrawnAndOtherListsDeleteNothing)
     prompter->clear();
     prompter->answers = {true};
     screen->Button5->click();
-    EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("16 건을 삭제하시겠습니까?"), QStringLiteral("0 건 삭제되었습니다")}));
+    EXPECT_EQ(prompter->texts(),
+              (QStringList{QStringLiteral("16 건을 삭제하시겠습니까?"), QStringLiteral("0 건 삭제되었습니다")}));
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN")), QStringLiteral("17"));
 }
 

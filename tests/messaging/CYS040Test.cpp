@@ -1,6 +1,6 @@
+#include "messaging/CYS040.h"
 #include "common/Globals.h"
 #include "framework/kit/Actions.h"
-#include "messaging/CYS040.h"
 #include "messaging/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -35,7 +35,8 @@ protected:
     }
     void addRecipients(const QList<QStringList> &rows)
     {
-        for (const QStringList &r : rows) screen->RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
+        for (const QStringList &r : rows)
+            screen->RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
     }
     QStringList queued(const QString &columns)
     {
@@ -43,7 +44,8 @@ protected:
         db::Query q(sms(), QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM SC_TRAN ORDER BY TR_NUM"));
         for (q.open(); !q.eof(); q.next()) {
             QStringList row;
-            for (int i = 0; i < q.fieldCount(); ++i) row << q.asString(i);
+            for (int i = 0; i < q.fieldCount(); ++i)
+                row << q.asString(i);
             out << row.join(u'|');
         }
         return out;
@@ -53,7 +55,8 @@ protected:
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < grid->columnCount(); ++c) row << grid->text(r, c);
+            for (int c = 0; c < grid->columnCount(); ++c)
+                row << grid->text(r, c);
             out << row.join(u'|');
         }
         return out;
@@ -81,12 +84,13 @@ TEST_P(CYS040Test, SendsOneScheduledRowPerTickedRecipient)
 
     EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("3 건 선택되었습니다\r발송하시겠습니까?"),
                                               QStringLiteral("3 건이 발송되었습니다")}));
-    EXPECT_EQ(queued(QStringLiteral("TR_SENDDATE, TR_ID, TR_PHONE, TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2")),
-              (QStringList{
-                  QStringLiteral("2024-03-05 14:00:00|D0001|01011112222|0336100000|@a님 교육 안내|즉시발송|김하늘"),
-                  QStringLiteral("2024-03-05 14:00:00|D0001|01033334444|0336100000|@a님 교육 안내|즉시발송|이서윤"),
-                  QStringLiteral("2024-03-05 14:00:00|D0001|01055556666|0336100000|@a님 교육 안내|즉시발송|Kim Hana Smith"),
-              }));
+    EXPECT_EQ(
+        queued(QStringLiteral("TR_SENDDATE, TR_ID, TR_PHONE, TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2")),
+        (QStringList{
+            QStringLiteral("2024-03-05 14:00:00|D0001|01011112222|0336100000|@a님 교육 안내|즉시발송|김하늘"),
+            QStringLiteral("2024-03-05 14:00:00|D0001|01033334444|0336100000|@a님 교육 안내|즉시발송|이서윤"),
+            QStringLiteral("2024-03-05 14:00:00|D0001|01055556666|0336100000|@a님 교육 안내|즉시발송|Kim Hana Smith"),
+        }));
     // The ticks stay as they were.
     EXPECT_EQ(screen->RealGrid1->text(0, 0), QStringLiteral("Y"));
 }
@@ -116,8 +120,8 @@ TEST_P(CYS040Test, SelectAllAddAndDeleteRecipients)
     screen->Button4->click();
     screen->ed_pname->setText(QStringLiteral("정하은"));
     screen->Button4->click();
-    EXPECT_EQ(gridRows(screen->RealGrid1), (QStringList{QStringLiteral("N|정하은|010-7777-8888"),
-                                                        QStringLiteral("N|남궁솔|010-7777-8888")}));
+    EXPECT_EQ(gridRows(screen->RealGrid1),
+              (QStringList{QStringLiteral("N|정하은|010-7777-8888"), QStringLiteral("N|남궁솔|010-7777-8888")}));
     screen->CheckBox1->click();
     EXPECT_EQ(screen->RealGrid1->text(1, 0), QStringLiteral("Y"));
     screen->RealGrid1->setCurrentRow(0);
@@ -157,13 +161,15 @@ TEST_P(CYS040Test, ASavedQueryCanReadButNeverChangeData)
         framework::runAction([&] { screen->rgrSMSDblClick(); });
         EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1) << sql.toStdString();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS")), employees) << sql.toStdString();
-        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS WHERE EMP_NAME = 'x'")), QStringLiteral("0"));
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS WHERE EMP_NAME = 'x'")),
+                  QStringLiteral("0"));
         EXPECT_FALSE(db().inTransaction());
     }
     // The connection can still write afterwards (the read-only state ends with the load).
     db().exec(QStringLiteral("UPDATE ZA010MS SET USE_YN = 'Y' WHERE EMP_NO = 'D0001'"));
     // A quoted ";" or a comment is no second statement.
-    screen->rgrSMS->setValue(0, 2, QStringLiteral("SELECT 'Y', EMP_NAME || ';', '010-1' -- trailing\nFROM ZA010MS WHERE EMP_NO = 'R1001';"));
+    screen->rgrSMS->setValue(
+        0, 2, QStringLiteral("SELECT 'Y', EMP_NAME || ';', '010-1' -- trailing\nFROM ZA010MS WHERE EMP_NO = 'R1001';"));
     prompter->clear();
     framework::runAction([&] { screen->rgrSMSDblClick(); });
     EXPECT_TRUE(prompter->texts().isEmpty());

@@ -58,7 +58,8 @@ TEST_P(CYS050Test, ListsTheLogOfStaffByDayDepartmentAndSender)
     EXPECT_EQ(search(QStringLiteral("20240301"), QStringLiteral("20240302"), QStringLiteral("D0001")),
               (QStringList{QStringLiteral("2024-03-01 09:12:00|예약실|데모사원|성공|김하늘"),
                            QStringLiteral("2024-03-02 00:00:00|예약실|데모사원|에러|박민준")}));
-    EXPECT_EQ(search(QStringLiteral("20240301"), QStringLiteral("20240302"), QString(), QStringLiteral("D200")).size(), 2);
+    EXPECT_EQ(search(QStringLiteral("20240301"), QStringLiteral("20240302"), QString(), QStringLiteral("D200")).size(),
+              2);
 
     // An empty day finds nothing, and the base says so.
     EXPECT_TRUE(search(QString(), QStringLiteral("20240302")).isEmpty());

@@ -68,7 +68,8 @@ protected:
     {
         QStringList out;
         db::Query q(sms(), sql);
-        for (q.open(); !q.eof(); q.next()) out << q.asString(0);
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(0);
         return out;
     }
 

@@ -1,5 +1,5 @@
-#include "common/Globals.h"
 #include "messaging/MsgForm.h"
+#include "common/Globals.h"
 #include "messaging/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "tests/messaging/MessagingFixture.h"
@@ -170,8 +170,8 @@ TEST_P(MsgFormTest, TypingStopsAtOneHundredBytesButTheCallersTextStaysWhole)
     QTest::keyClicks(form.mm_msg, QString(97, u'a'));
     QInputMethodEvent hangul;
     hangul.setCommitString(QStringLiteral("가"));
-    QCoreApplication::sendEvent(form.mm_msg, &hangul); // 99 bytes
-    QCoreApplication::sendEvent(form.mm_msg, &hangul); // would be 101: refused
+    QCoreApplication::sendEvent(form.mm_msg, &hangul);   // 99 bytes
+    QCoreApplication::sendEvent(form.mm_msg, &hangul);   // would be 101: refused
     QTest::keyClicks(form.mm_msg, QStringLiteral("bc")); // b fits, c does not
     EXPECT_EQ(form.mm_msg->toPlainText(), QString(97, u'a') + QStringLiteral("가b"));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("100"));

@@ -1,5 +1,5 @@
-#include "common/Globals.h"
 #include "messaging/SmsTran.h"
+#include "common/Globals.h"
 #include "tests/messaging/MessagingFixture.h"
 #include "tests/support/Tables.h"
 
@@ -13,11 +13,11 @@ TEST(SmsRulesTest, NameInTextLosesBlanksAndIsCutFromElevenBytes)
 {
     expectTexts(&NameForText, {
                                   {"홍길동", "홍길동"},
-                                  {"홍 길동 ab", "홍 길동 ab"},       // exactly 10 bytes: unchanged, blank kept
-                                  {"홍 길동 abc", "홍길동abc"},       // 11 bytes: blanks go
-                                  {"Kim Hana Smith", "KimHanaSmi"},   // then the first 10 bytes
+                                  {"홍 길동 ab", "홍 길동 ab"},     // exactly 10 bytes: unchanged, blank kept
+                                  {"홍 길동 abc", "홍길동abc"},     // 11 bytes: blanks go
+                                  {"Kim Hana Smith", "KimHanaSmi"}, // then the first 10 bytes
                                   {"가나다 라마바", "가나다라마"},
-                                  {"abc가나다라마", "abc가나다"},     // a Hangul letter is never split
+                                  {"abc가나다라마", "abc가나다"}, // a Hangul letter is never split
                                   {"", ""},
                               });
 }
@@ -101,8 +101,10 @@ protected:
                                           "TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2 FROM SC_TRAN ORDER BY TR_NUM"));
         for (q.open(); !q.eof(); q.next()) {
             Row r;
-            QString *fields[] = {&r.num, &r.sendDate, &r.id, &r.stat, &r.msgType, &r.phone, &r.callback, &r.msg, &r.etc1, &r.etc2};
-            for (int i = 0; i < 10; ++i) *fields[i] = q.asString(i);
+            QString *fields[] = {&r.num,   &r.sendDate, &r.id,  &r.stat, &r.msgType,
+                                 &r.phone, &r.callback, &r.msg, &r.etc1, &r.etc2};
+            for (int i = 0; i < 10; ++i)
+                *fields[i] = q.asString(i);
             out.push_back(r);
         }
         return out;
@@ -126,8 +128,10 @@ NUVE_DB_TEST(SmsTranTest);
 TEST_P(SmsTranTest, RowsCarryTheScheduledHourTheSenderAndTheWholeName)
 {
     shared::EmpNo = QStringLiteral("R1001");
-    InsertSmsTranRow(sms(), row(QStringLiteral("010-1234.5678"), QStringLiteral(" 김 하늘 "), QStringLiteral("20240305")));
-    TSmsTranRow golf = row(QStringLiteral("01098765432"), QStringLiteral("이서윤"), QStringLiteral("20240305"), GolfSendHour);
+    InsertSmsTranRow(sms(),
+                     row(QStringLiteral("010-1234.5678"), QStringLiteral(" 김 하늘 "), QStringLiteral("20240305")));
+    TSmsTranRow golf =
+        row(QStringLiteral("01098765432"), QStringLiteral("이서윤"), QStringLiteral("20240305"), GolfSendHour);
     golf.numbering = Numbering::Sequence;
     InsertSmsTranRow(sms(), golf);
     const QString before = sms().serverNow();

@@ -34,7 +34,8 @@ else:
     QStringList json;
     for (const QStringList &row : rows) {
         QStringList cells;
-        for (QString cell : row) cells << u'"' + cell.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+        for (QString cell : row)
+            cells << u'"' + cell.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
         json << u'[' + cells.join(u',') + u']';
     }
     QProcess python;

@@ -19,7 +19,8 @@ protected:
 std::vector<std::string> texts(const QStringList &row)
 {
     std::vector<std::string> out;
-    for (const QString &t : row) out.push_back(t.toStdString());
+    for (const QString &t : row)
+        out.push_back(t.toStdString());
     return out;
 }
 
@@ -60,7 +61,9 @@ TEST_P(SheetsTest, EmptySheetHasNoRowsAndDamagedFilesAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SheetsTest, ::testing::Values(".xls", ".xlsx"),
-                         [](const ::testing::TestParamInfo<const char *> &param) { return std::string(param.param + 1); });
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                             return std::string(param.param + 1);
+                         });
 
 TEST(SheetsTest, RefusesOtherExtensions)
 {
@@ -74,9 +77,15 @@ TEST(SheetsTest, CellReferences)
         bool ok;
         int row, column;
     };
-    for (const Case &c : std::vector<Case>{{"A1", true, 0, 0}, {"b3", true, 2, 1}, {"Z10", true, 9, 25},
-                                           {"AA1", true, 0, 26}, {"AB12", true, 11, 27}, {"A0", false, 0, 0},
-                                           {"12", false, 0, 0}, {"A", false, 0, 0}, {"", false, 0, 0}}) {
+    for (const Case &c : std::vector<Case>{{"A1", true, 0, 0},
+                                           {"b3", true, 2, 1},
+                                           {"Z10", true, 9, 25},
+                                           {"AA1", true, 0, 26},
+                                           {"AB12", true, 11, 27},
+                                           {"A0", false, 0, 0},
+                                           {"12", false, 0, 0},
+                                           {"A", false, 0, 0},
+                                           {"", false, 0, 0}}) {
         int row = -1, column = -1;
         EXPECT_EQ(sheets::parseCellRef(QString::fromLatin1(c.ref), row, column), c.ok) << c.ref;
         if (c.ok) {
