@@ -155,6 +155,12 @@ TEST_P(SmsTranTest, RowsCarryTheScheduledHourTheSenderAndTheWholeName)
     shared::EmpNo = QStringLiteral("D0001");
 
     EXPECT_THROW(InsertSmsTranRow(sms(), row(QStringLiteral("--"), QStringLiteral("김"))), db::DbError);
+    // Any other writer of the queue is held to digits too.
+    for (const char *phone : {"010-1234-5678", "010.1234", ""}) {
+        db::Query other(sms(), QStringLiteral("INSERT INTO SC_TRAN (TR_NUM, TR_PHONE) VALUES (900, :P)"));
+        other.setParam(QStringLiteral("P"), QString::fromLatin1(phone));
+        EXPECT_THROW(other.execSql(), db::DbError) << phone;
+    }
     EXPECT_THROW(InsertSmsTranRow(sms(), row(QStringLiteral("0101"), QStringLiteral("김"), QStringLiteral("20241301"))),
                  db::DbError);
     EXPECT_EQ(rows().size(), 3u);
