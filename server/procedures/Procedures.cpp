@@ -8,6 +8,7 @@ void registerAll()
     registerMembers();
     registerPricing();
     registerPayment();
+    registerMessaging();
 }
 
 } // namespace server::procedures

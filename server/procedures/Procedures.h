@@ -10,5 +10,6 @@ void registerWaitList();
 void registerMembers();
 void registerPricing();
 void registerPayment();
+void registerMessaging();
 
 } // namespace server::procedures

@@ -1,0 +1,32 @@
+#include "platform/db/ReadOnly.h"
+
+namespace db
+{
+
+ReadOnlyTransaction::ReadOnlyTransaction(Database &db) : m_db(db)
+{
+    if (m_db.inTransaction())
+        throw DbError(QStringLiteral("A read-only statement cannot run inside an open transaction."),
+                      m_db.connectionName());
+    m_db.startTransaction();
+    try {
+        m_db.exec(m_db.engine() == Engine::Sqlite ? QStringLiteral("PRAGMA query_only = ON")
+                                                  : QStringLiteral("SET TRANSACTION READ ONLY"));
+    } catch (...) {
+        m_db.rollback();
+        throw;
+    }
+}
+
+ReadOnlyTransaction::~ReadOnlyTransaction()
+{
+    m_db.rollback();
+    if (m_db.engine() == Engine::Sqlite) {
+        try {
+            m_db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace db

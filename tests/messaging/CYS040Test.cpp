@@ -1,0 +1,256 @@
+#include "messaging/CYS040.h"
+#include "common/Globals.h"
+#include "framework/kit/Actions.h"
+#include "messaging/SmsTran.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/messaging/MessagingFixture.h"
+#include "tests/platform/sheets/MakeSheet.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace
+{
+
+class CYS040Test : public MessagingTest
+{
+protected:
+    void SetUp() override
+    {
+        MessagingTest::SetUp();
+        screen = std::make_unique<TfrmCYS040>();
+        screen->show();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        MessagingTest::TearDown();
+    }
+    void addRecipients(const QList<QStringList> &rows)
+    {
+        for (const QStringList &r : rows)
+            screen->RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
+    }
+    QStringList queued(const QString &columns)
+    {
+        QStringList out;
+        db::Query q(sms(), QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM SC_TRAN ORDER BY TR_NUM"));
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                row << q.asString(i);
+            out << row.join(u'|');
+        }
+        return out;
+    }
+    QStringList gridRows(const widgets::Grid *grid)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                row << grid->text(r, c);
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+    std::unique_ptr<TfrmCYS040> screen;
+};
+NUVE_DB_TEST(CYS040Test);
+
+TEST_P(CYS040Test, SendsOneScheduledRowPerTickedRecipient)
+{
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("SMS 대량 발송"));
+    EXPECT_EQ(screen->ed_cbNo->text(), messaging::CallbackSetting(QStringLiteral("CallbackBulkDefault")));
+    addRecipients({{"Y", "김하늘", "010-1111-2222"},
+                   {"N", "건너뜀", "010-9999-9999"},
+                   {"Y", "이서윤", "010.3333.4444"},
+                   {"Y", "Kim Hana Smith", "01055556666"}});
+    screen->mm_msg->setPlainText(QStringLiteral("@a님 교육 안내"));
+    screen->ed_cbNo->setText(QStringLiteral("0336100000"));
+    screen->ck_rsv->click();
+    EXPECT_TRUE(screen->dtp_rsv->isVisible());
+    screen->dtp_rsv->setDate(QDate(2024, 3, 5));
+    prompter->answers = {true};
+    screen->SpeedButton1->click();
+
+    EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("3 건 선택되었습니다\r발송하시겠습니까?"),
+                                              QStringLiteral("3 건이 발송되었습니다")}));
+    EXPECT_EQ(
+        queued(QStringLiteral("TR_SENDDATE, TR_ID, TR_PHONE, TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2")),
+        (QStringList{
+            QStringLiteral("2024-03-05 14:00:00|D0001|01011112222|0336100000|@a님 교육 안내|즉시발송|김하늘"),
+            QStringLiteral("2024-03-05 14:00:00|D0001|01033334444|0336100000|@a님 교육 안내|즉시발송|이서윤"),
+            QStringLiteral("2024-03-05 14:00:00|D0001|01055556666|0336100000|@a님 교육 안내|즉시발송|Kim Hana Smith"),
+        }));
+    // The ticks stay as they were.
+    EXPECT_EQ(screen->RealGrid1->text(0, 0), QStringLiteral("Y"));
+}
+
+TEST_P(CYS040Test, ABlankPhoneEndsTheSendWithoutSummaryAndNoSendsNothing)
+{
+    addRecipients({{"Y", "김하늘", "010-1111-2222"}, {"Y", "이서윤", " "}, {"Y", "박", "010-3"}});
+    screen->mm_msg->setPlainText(QStringLiteral("안내"));
+    prompter->answers = {false};
+    screen->SpeedButton1->click();
+    EXPECT_TRUE(queued(QStringLiteral("TR_PHONE")).isEmpty());
+
+    prompter->clear();
+    prompter->answers = {true};
+    screen->SpeedButton1->click();
+    EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("3 건 선택되었습니다\r발송하시겠습니까?"),
+                                              QStringLiteral("전화번호와 성명을 확인해주세요")}));
+    EXPECT_EQ(queued(QStringLiteral("TR_PHONE")), QStringList{QStringLiteral("01011112222")});
+    // Immediate: sent at the database's time.
+    EXPECT_EQ(queued(QStringLiteral("TR_SENDDATE")).first().left(10), sms().serverNow().left(10));
+}
+
+TEST_P(CYS040Test, SelectAllAddAndDeleteRecipients)
+{
+    screen->ed_pname->setText(QStringLiteral("남궁솔"));
+    screen->ed_pphone->setText(QStringLiteral("010-7777-8888"));
+    screen->Button4->click();
+    screen->ed_pname->setText(QStringLiteral("정하은"));
+    screen->Button4->click();
+    EXPECT_EQ(gridRows(screen->RealGrid1),
+              (QStringList{QStringLiteral("N|정하은|010-7777-8888"), QStringLiteral("N|남궁솔|010-7777-8888")}));
+    screen->CheckBox1->click();
+    EXPECT_EQ(screen->RealGrid1->text(1, 0), QStringLiteral("Y"));
+    screen->RealGrid1->setCurrentRow(0);
+    screen->Button5->click();
+    EXPECT_EQ(gridRows(screen->RealGrid1), QStringList{QStringLiteral("Y|남궁솔|010-7777-8888")});
+    screen->SpeedButton3->click();
+    EXPECT_EQ(screen->RealGrid1->rowCount(), 0);
+    screen->Button5->click(); // nothing to delete: nothing happens
+    EXPECT_TRUE(prompter->texts().isEmpty());
+}
+
+TEST_P(CYS040Test, SavedQueriesListOnlyThoseInUseAndLoadTheirRecipients)
+{
+    EXPECT_EQ(gridRows(screen->rgrSMS).size(), 1); // Q002 is not in use
+    EXPECT_EQ(screen->rgrSMS->text(0, 0), QStringLiteral("Q001"));
+    addRecipients({{"Y", "먼저", "0101"}});
+    screen->rgrSMS->setCurrentRow(0);
+    screen->rgrSMSDblClick();
+    EXPECT_EQ(gridRows(screen->RealGrid1),
+              (QStringList{QStringLiteral("Y|데모사원|010-2000-0001"), QStringLiteral("N|한예림|010-2000-0002")}));
+}
+
+TEST_P(CYS040Test, ASavedQueryCanReadButNeverChangeData)
+{
+    const QString employees = testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS"));
+    const QStringList attempts = {
+        QStringLiteral("DELETE FROM ZA010MS"),
+        QStringLiteral("SELECT 'Y', EMP_NAME, EMP_NO FROM ZA010MS; DELETE FROM ZA010MS"),
+        QStringLiteral("WITH gone AS (DELETE FROM ZA010MS RETURNING EMP_NAME) SELECT 'Y', EMP_NAME, '010' FROM gone"),
+        QStringLiteral("/* SELECT */ UPDATE ZA010MS SET EMP_NAME = 'x'"),
+        QStringLiteral("SELECT 'Y', EMP_NAME FROM ZA010MS"), // two columns: no phone
+    };
+    for (const QString &sql : attempts) {
+        screen->rgrSMS->setValue(0, 2, sql);
+        screen->rgrSMS->setCurrentRow(0);
+        prompter->clear();
+        framework::runAction([&] { screen->rgrSMSDblClick(); });
+        EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1) << sql.toStdString();
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS")), employees) << sql.toStdString();
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS WHERE EMP_NAME = 'x'")),
+                  QStringLiteral("0"));
+        EXPECT_FALSE(db().inTransaction());
+    }
+    // The connection can still write afterwards (the read-only state ends with the load).
+    db().exec(QStringLiteral("UPDATE ZA010MS SET USE_YN = 'Y' WHERE EMP_NO = 'D0001'"));
+    // A quoted ";" or a comment is no second statement.
+    screen->rgrSMS->setValue(
+        0, 2, QStringLiteral("SELECT 'Y', EMP_NAME || ';', '010-1' -- trailing\nFROM ZA010MS WHERE EMP_NO = 'R1001';"));
+    prompter->clear();
+    framework::runAction([&] { screen->rgrSMSDblClick(); });
+    EXPECT_TRUE(prompter->texts().isEmpty());
+    EXPECT_EQ(gridRows(screen->RealGrid1), QStringList{QStringLiteral("Y|한예림;|010-1")});
+}
+
+class CYS040SheetTest : public CYS040Test
+{
+};
+INSTANTIATE_TEST_SUITE_P(Sheets, CYS040SheetTest, ::testing::Values(db::Engine::Sqlite), engineName);
+
+TEST_P(CYS040SheetTest, RecipientListsFromAnotherProgramKeepTheirHangul)
+{
+    QTemporaryDir dir;
+    for (const QString &name : {QStringLiteral("명단.xls"), QStringLiteral("명단.xlsx")}) {
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(makeSheet(path, {{"s:성   명", "s:전화번호", "s:비고란"},
+                                   {"s:김 하늘", "s:010-1234-5678", "s:VIP"},
+                                   {"s:남궁솔", "n:1098765432", ""},
+                                   {"", "", ""},
+                                   {"s:이서윤", "s:010-5555-0000", "s:메모"}}),
+                  QString());
+        screen->CheckBox1->setChecked(true);
+        prompter->fileNames = {path};
+        screen->Button2->click();
+        EXPECT_EQ(gridRows(screen->RealGrid1),
+                  (QStringList{QStringLiteral("N|김 하늘|010-1234-5678"), QStringLiteral("N|남궁솔|1098765432"),
+                               QStringLiteral("N|이서윤|010-5555-0000")}))
+            << name.toStdString();
+        EXPECT_FALSE(screen->CheckBox1->isChecked());
+        EXPECT_EQ(screen->Label2->text(), name + QStringLiteral("을 읽어들였습니다 5 Line"));
+    }
+    // A file that is no spreadsheet: an error, the list stays.
+    const QString bad = dir.filePath(QStringLiteral("bad.xlsx"));
+    QFile(bad).open(QIODevice::WriteOnly);
+    prompter->fileNames = {bad};
+    screen->Button2->click();
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(screen->RealGrid1->rowCount(), 3);
+}
+
+TEST_P(CYS040SheetTest, ExportWritesPhonesAsTextKeepingTheLeadingZero)
+{
+    QTemporaryDir dir;
+    addRecipients({{"Y", "김하늘", "01012345678"}, {"N", "이서윤", "010-1234-5678"}});
+    const QString path = dir.filePath(QStringLiteral("recipients"));
+    prompter->fileNames = {path};
+    prompter->answers = {false};
+    screen->bbtExcel->click();
+    // Read back by another program: every phone cell is a text cell.
+    QProcess xlrd;
+    xlrd.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, xlrd\n"
+                               "s = xlrd.open_workbook(sys.argv[1], encoding_override='cp949').sheet_by_index(0)\n"
+                               "for r in range(s.nrows):\n"
+                               "    print('|'.join('%d:%s' % (c.ctype, c.value) for c in s.row(r)))\n"),
+                path + QStringLiteral(".xls")});
+    ASSERT_TRUE(xlrd.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(xlrd.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty()) << xlrd.readAllStandardError().toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("1:SMS 대량 발송 - QMS020"))) << lines.first().toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("1:Y|1:김하늘|1:01012345678"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("1:N|1:이서윤|1:010-1234-5678")));
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")).size(), 1); // offered to open it
+}
+
+TEST_P(CYS040Test, TemplatesOfTheBulkTypes)
+{
+    screen->CheckBox2->click();
+    EXPECT_EQ(screen->mm_msgbox->toPlainText(), QStringLiteral("[긴급] 오늘 오후 전산 점검이 있습니다."));
+    screen->SpeedButton6->click();
+    EXPECT_EQ(screen->mm_msg->toPlainText(), QStringLiteral("[긴급] 오늘 오후 전산 점검이 있습니다."));
+    screen->rbtn_03->click();
+    EXPECT_TRUE(screen->mm_msgbox->toPlainText().isEmpty());
+    screen->mm_msg->setPlainText(QStringLiteral("채용 안내"));
+    screen->Button3->click();
+    screen->SpeedButton5->click(); // the list is read again past its end
+    EXPECT_EQ(screen->mm_msgbox->toPlainText(), QStringLiteral("채용 안내"));
+    screen->SpeedButton2->click();
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM MSG_BOX WHERE MSG_TYPE = 'Q07'")), QStringLiteral("0"));
+}
+
+} // namespace
