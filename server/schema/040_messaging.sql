@@ -22,13 +22,15 @@ CREATE TABLE SMS.MSG_BOX (
 -- The LMS agent's log; REPMSG_RECVTM is the time the carrier's report came
 -- in, "yyyy-mm-dd hh:mm:ss".
 CREATE TABLE LMS.SMSQ_SEND_LOG (
-    LOG_NO         BIGINT         NOT NULL PRIMARY KEY,
+    MSG_SEQ        BIGINT         NOT NULL PRIMARY KEY,
     REPMSG_RECVTM  VARCHAR(19),
     STATUS_CODE    VARCHAR(4),
-    MSG_CONTENTS   VARCHAR(2048),
+    MSG_CONTENTS   VARCHAR(4000),
     DEST_NO        VARCHAR(20)    NOT NULL,
-    APP_ETC1       VARCHAR(20),
-    APP_ETC2       VARCHAR(100)
+    APP_ETC1       VARCHAR(160),
+    APP_ETC2       VARCHAR(160),
+    APP_ETC3       VARCHAR(160),
+    APP_ETC4       VARCHAR(160)
 );
 
 -- Saved recipient queries of the bulk sender.

@@ -39,17 +39,3 @@ CREATE TABLE CB010MS (
 );
 CREATE INDEX IX_CB010MS_01 ON CB010MS (RSV_NO);
 
--- The LMS agent's log, reached over the link LMS. The messaging screens
--- read it; the deposit side queues texts into it. Created here only when
--- the messaging schema has not made it already.
-CREATE TABLE IF NOT EXISTS LMS.SMSQ_SEND_LOG (
-    MSG_SEQ        BIGINT         NOT NULL PRIMARY KEY,
-    REPMSG_RECVTM  VARCHAR(19),
-    STATUS_CODE    VARCHAR(4),
-    MSG_CONTENTS   VARCHAR(4000),
-    DEST_NO        VARCHAR(20)    NOT NULL,
-    APP_ETC1       VARCHAR(160),
-    APP_ETC2       VARCHAR(160),
-    APP_ETC3       VARCHAR(160),
-    APP_ETC4       VARCHAR(160)
-);
