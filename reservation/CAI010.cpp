@@ -47,6 +47,13 @@ bool isMasked(const QObject *o)
 }
 } // namespace
 
+void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
 TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
 {
     setObjectName(QStringLiteral("frmCAI010"));
@@ -96,6 +103,11 @@ void TfrmCAI010::FormCreate()
     attachEdits(this);
     connectChanges();
 
+    // Shown by code when the member or the guest type calls for them.
+    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2,
+                                                       wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+        w->hide();
+    showCompGroup(false);
     EnablePanel(pgcMain, false, false);
     EnablePanel(panCommBtn, false, false);
     setSearchKind(0);
@@ -154,6 +166,7 @@ void TfrmCAI010::FormShow()
         wcbUpjangCode->setItems(names, codes);
         RefillDependentCombo(wcbUpjangCode);
         RefillDependentCombo(wcbRoomType);
+        ShowRoomViews();
 
         const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
                                                "AND ITEM1 = 'Y' ORDER BY %2");
@@ -390,7 +403,7 @@ void TfrmCAI010::hotKeyClick(int key)
 void TfrmCAI010::setMessageColour(const QColor &colour)
 {
     m_msgColour = colour;
-    wlbMsg->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    setTextColour(wlbMsg, colour);
 }
 
 void TfrmCAI010::timMsgTimer()
@@ -422,7 +435,9 @@ void TfrmCAI010::ReportSaved()
 void TfrmCAI010::EnablePanel(QWidget *control, bool enable, bool clear)
 {
     auto apply = [&](QWidget *c) {
-        if (!qobject_cast<QLabel *>(c)) c->setEnabled(enable); // captions keep their look
+        // Captions keep their look; a control already in that state is left
+        // alone (each change is announced to every control below it).
+        if (!qobject_cast<QLabel *>(c) && c->testAttribute(Qt::WA_ForceDisabled) == enable) c->setEnabled(enable);
         if (clear && !qobject_cast<QCheckBox *>(c)) framework::ClearControl(c);
     };
     apply(control);

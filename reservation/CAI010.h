@@ -10,6 +10,9 @@
 #include <QStringList>
 
 class QGroupBox;
+
+// The colour a label's text is painted in.
+void setTextColour(QWidget *label, const QColor &colour);
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -235,6 +238,7 @@ public:
     void ApplyMemberKindDefaults();
     void RefillDependentCombo(QWidget *sender);
     void FillRoomsLeftMemo(); // rooms left per view on the check-in date
+    void ShowRoomViews();
     void LoadGuestTypeQuotas();
     void LookupGuestTypeField(QWidget *sender, bool force);
     void LookupCompTypeField(QWidget *sender, bool force);

@@ -86,6 +86,7 @@ void TfrmCAI010::ApplyMemberKindDefaults()
         rateKind = Member->RateGubun;
     }
     RefillDependentCombo(wcbRoomType);
+    ShowRoomViews();
     wedGuestType->setText(guestType);
     LookupGuestTypeField(wedGuestType, false);
     wedChargeGubun->setText(chargeKind);
@@ -150,10 +151,7 @@ void TfrmCAI010::edtChange(QWidget *control)
             if (rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty()) rgrUseDay->hide();
         } else if (control == wcbRoomType) {
             RefillDependentCombo(wcbRoomType);
-            wcbRoomView->setVisible(!(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1));
-            const bool helvo = wcbUpjangCode->currentText() == QLatin1String("Helvo호텔");
-            wcbRoomView->setVisible(helvo && wcbRoomView->isVisibleTo(this));
-            Memo2->setVisible(helvo);
+            ShowRoomViews();
             if (Member->CommodityType == QLatin1String("H") || Member->CommodityType == QLatin1String("T")) {
                 const QString type = wcbRoomType->code();
                 wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
@@ -310,21 +308,20 @@ void TfrmCAI010::LoadGuestTypeQuotas()
     wlb812TOT->setText(tickets ? QStringLiteral("4") : QStringLiteral("0"));
     wlb500TOT->setText(tickets ? QStringLiteral("11") : QStringLiteral("15"));
 
-    // Every member of the account counts: member numbers sharing its first eight digits.
+    // Every member of the account counts (the members of its main member).
     const QuotaRules rules = QuotaRules::load(qryQuery);
-    const QString account = main.left(8);
     qryQuery.setSql(QStringLiteral(
-        "SELECT COALESCE(SUM(CASE WHEN GUEST_TYPE = '500' THEN NIGHTS * ROOM_CNT ELSE 0 END), 0) AS USED_500,\n"
-        "       COALESCE(SUM(CASE WHEN GUEST_TYPE = '812' THEN NIGHTS * ROOM_CNT ELSE 0 END), 0) AS USED_812\n"
-        "  FROM CA010MS WHERE MEMBER_NO BETWEEN :LO AND :HI AND CHECKIN_DATE BETWEEN :F AND :T\n"
-        "   AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE IN ('500', '812')"));
-    qryQuery.setParam(QStringLiteral("LO"), account + QStringLiteral("00"));
-    qryQuery.setParam(QStringLiteral("HI"), account + QStringLiteral("99"));
+        "SELECT COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '500' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_500,\n"
+        "       COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '812' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_812\n"
+        "  FROM BB010MS B JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
+        " WHERE B.MAIN_MEMBER_NO = :MAIN AND C.CHECKIN_DATE BETWEEN :F AND :T\n"
+        "   AND C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE IN ('500', '812')"));
+    qryQuery.setParam(QStringLiteral("MAIN"), main);
     qryQuery.setParam(QStringLiteral("F"), rules.ticketFrom);
     qryQuery.setParam(QStringLiteral("T"), rules.ticketTo);
     qryQuery.open();
-    wlb500USE->setText(account.size() == 8 ? qryQuery.asString(QStringLiteral("USED_500")) : QStringLiteral("0"));
-    wlb812USE->setText(account.size() == 8 ? qryQuery.asString(QStringLiteral("USED_812")) : QStringLiteral("0"));
+    wlb500USE->setText(qryQuery.asString(QStringLiteral("USED_500")));
+    wlb812USE->setText(qryQuery.asString(QStringLiteral("USED_812")));
     qryQuery.close();
 }
 
@@ -361,6 +358,15 @@ void TfrmCAI010::RefillDependentCombo(QWidget *sender)
         qryQuery.close();
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }
+}
+
+void TfrmCAI010::ShowRoomViews()
+{
+    // Only the Helvo hotel sells by view; a lone "XX" view is no choice.
+    const bool helvo = wcbUpjangCode->currentText() == QLatin1String("Helvo호텔");
+    const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
+    wcbRoomView->setVisible(helvo && choice);
+    Memo2->setVisible(helvo);
 }
 
 void TfrmCAI010::FillRoomsLeftMemo()

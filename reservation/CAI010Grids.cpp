@@ -75,7 +75,10 @@ const QList<GridColumn> GolfHotelUseColumns = {
 
 QList<GridColumn> noRoomColumns()
 {
-    QList<GridColumn> cols = {{.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .width = 70}};
+    QList<GridColumn> cols = {{.title = QStringLiteral("일자"),
+                               .fieldName = QStringLiteral("USE_DATE"),
+                               .width = 80,
+                               .displayFormat = QStringLiteral("####-##-##")}};
     for (const QString &f : cai010::AllotmentFields)
         cols << GridColumn{.title = f.left(1), .fieldName = f, .width = 24, .alignment = Right,
                            .groupTitle = f.mid(2)};

@@ -64,6 +64,15 @@ Label *valueLabel(QWidget *parent, const char *name, int minWidth = 0)
     return l;
 }
 
+// Palettes, not style sheets: a style sheet repolishes everything below it.
+void redBold(QLabel *label)
+{
+    setTextColour(label, QColor(0xFF, 0, 0));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
 QWidget *page(QTabWidget *tabs, const char *name, const QString &caption)
 {
     auto *w = new QWidget(tabs);
@@ -76,7 +85,6 @@ QTabWidget *tabs(QWidget *parent, const char *name)
 {
     auto *t = new QTabWidget(parent);
     t->setObjectName(QString::fromLatin1(name));
-    t->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 19px; min-width: 55px; }"));
     return t;
 }
 
@@ -108,6 +116,9 @@ void TfrmCAI010::buildLayout()
     mainLayout->addLayout(bottom);
     buildButtons();
     setupGrids();
+    // A date must show whole in the Hangul font.
+    for (MaskEdit *date : findChildren<MaskEdit *>())
+        if (date->mask() == QLatin1String("9999-99-99")) date->setMinimumWidth(92);
 }
 
 void TfrmCAI010::buildSearchPanel()
@@ -273,7 +284,7 @@ void TfrmCAI010::buildHotelPage()
     wnlUseAmt = make<widgets::NumberLabel>(panAmt, "wnlUseAmt", "Use_Amt");
     wnlTotAmt = make<widgets::NumberLabel>(panAmt, "wnlTotAmt", "Tot_Amt");
     wlbRsvAmt = valueLabel(panAmt, "wlbRsvAmt", 80);
-    wlbRsvAmt->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    redBold(wlbRsvAmt);
     wLabRao_YN = make<Label>(panAmt, "wLabRao_YN");
     ckbRateChangeYn = make<CheckBox>(panAmt, "ckbRateChangeYn", "Rate_Change_YN");
     ckbRateChangeYn->setTristate(true);
@@ -333,7 +344,7 @@ void TfrmCAI010::buildHotelPage()
     Label67->hide();
     Label74 = new QLabel(QStringLiteral("F"), panAccept);
     Label74->setObjectName(QStringLiteral("Label74"));
-    for (QLabel *l : {Label67, Label74}) l->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    for (QLabel *l : {Label67, Label74}) redBold(l);
     bbtSave = button(panAccept, "bbtSave", QStringLiteral("저장(F2)"));
     FormBuilder acc(panAccept);
     acc.field(QStringLiteral("* 신청자명"), wedAcceptName);

@@ -571,15 +571,18 @@ void TfrmCAI010::LoadAllotments()
         minus += QStringLiteral(",\n       T.%1 - COALESCE(SUM(CASE WHEN R.ROOM_TYPE = '%2'%3 THEN R.ROOM_CNT ELSE 0 END), 0) AS %1")
                      .arg(f, type, which);
     }
+    // The accounts' reservations are reached through their members (equality
+    // joins all the way), never by scanning the nights of every reservation.
     q.setSql(items + QStringLiteral(
                          ", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
                          "          FROM AA010MS A\n"
-                         "          JOIN CA010MS C ON C.MEMBER_NO BETWEEN SUBSTR(A.MEMBER_NO, 1, 8) || '00'\n"
-                         "                                            AND SUBSTR(A.MEMBER_NO, 1, 8) || '99'\n"
+                         "          JOIN BB010MS B ON B.MAIN_MEMBER_NO = A.MEMBER_NO\n"
+                         "          JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
                          "          JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
                          "         WHERE A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04'\n"
                          "           AND A.NATION_CODE IS NOT NULL\n"
-                         "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY)\n"
+                         "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
+                         "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
                          "SELECT Z.USE_DATE") +
              minus +
              QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
@@ -634,7 +637,7 @@ void TfrmCAI010::LoadMemberAddress()
             wlbZipCode->setText(post.left(3) + u'-' + post.mid(3, 3));
             const bool unknown = wlbZipCode->text() == QLatin1String("000-000");
             wlbAddress->setText(unknown ? QStringLiteral("주소불명") : qryQuery.asString(QStringLiteral("ADDRESS")));
-            wlbAddress->setStyleSheet(unknown ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000000;"));
+            setTextColour(wlbAddress, unknown ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
         }
         qryQuery.close();
     } catch (const db::DbError &e) {

@@ -289,6 +289,12 @@ void seedReservations(db::Database &db)
                  QStringLiteral("C"), today.addDays(-7 - g), 1, 1, false});
     }
     rsv.flush();
+    // The booked rooms of the inventory, recounted from the nights held.
+    exec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
+                            "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
+                            "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
+                            "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
+                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
 
     // Rooms assigned to the first upcoming bookings.
     db::Query room(db, QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
