@@ -66,5 +66,8 @@ void registerAllScreens()
 {
     // Each screen library adds its registrations here.
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
-    reservation::registerScreens(registerScreen);
+    // A screen already in place (a test's stand-in) is kept.
+    reservation::registerScreens([](const QString &id, ScreenFactory factory) {
+        if (!hasScreen(id)) registerScreen(id, std::move(factory));
+    });
 }
