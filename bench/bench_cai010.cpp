@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace
@@ -146,15 +146,36 @@ bool bench(const db::ConnectionSettings &settings, const char *engine, const QSt
         screen->bbtSearch->click();
         auto time = [](const char *what, const std::function<void()> &fn) {
             db::DbClock::reset();
-            QElapsedTimer t; t.start();
+            QElapsedTimer t;
+            t.start();
             fn();
             std::printf("  %-20s %.1f ms (db %.1f)\n", what, t.nsecsElapsed() / 1e6, db::DbClock::elapsedNs() / 1e6);
         };
-        time("create+show", [] { auto *s = new TfrmCAI010; s->show(); delete s; });
-        time("create", [] { auto *s = new TfrmCAI010; delete s; });
-        time("create+show+paint", [] { auto *s = new TfrmCAI010; s->resize(1600, 1000); s->show(); QCoreApplication::processEvents(); delete s; });
-        time("progress", [] { ShowProgressBox(QStringLiteral("회원 기본 내역을 조회 중입니다..."), true); ShowProgressBox(QString(), false); });
-        time("search", [&] { screen->bbtCancel->click(); screen->wedAccept->setText(Searched); screen->bbtSearch->click(); });
+        time("create+show", [] {
+            auto *s = new TfrmCAI010;
+            s->show();
+            delete s;
+        });
+        time("create", [] {
+            auto *s = new TfrmCAI010;
+            delete s;
+        });
+        time("create+show+paint", [] {
+            auto *s = new TfrmCAI010;
+            s->resize(1600, 1000);
+            s->show();
+            QCoreApplication::processEvents();
+            delete s;
+        });
+        time("progress", [] {
+            ShowProgressBox(QStringLiteral("회원 기본 내역을 조회 중입니다..."), true);
+            ShowProgressBox(QString(), false);
+        });
+        time("search", [&] {
+            screen->bbtCancel->click();
+            screen->wedAccept->setText(Searched);
+            screen->bbtSearch->click();
+        });
         time("paint", [&] { screen->repaint(); });
         time("forecast", [&] { screen->LoadForecast(); });
         time("allotments", [&] { screen->LoadAllotments(); });
@@ -162,7 +183,10 @@ bool bench(const db::ConnectionSettings &settings, const char *engine, const QSt
         time("quotas", [&] { screen->LoadGuestTypeQuotas(); });
         time("memberinfo", [&] { screen->LoadMemberInfo(); });
         time("usage", [&] { screen->LoadUsageDays(); });
-        time("refill", [&] { screen->RefillDependentCombo(screen->wcbUpjangCode); screen->RefillDependentCombo(screen->wcbRoomType); });
+        time("refill", [&] {
+            screen->RefillDependentCombo(screen->wcbUpjangCode);
+            screen->RefillDependentCombo(screen->wcbRoomType);
+        });
         delete screen;
     }
     const double total = median(totals), inside = median(insides);

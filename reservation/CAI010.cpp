@@ -93,8 +93,8 @@ void TfrmCAI010::FormCreate()
     static const struct {
         const char *caption;
         Qt::Key key;
-    } keys[] = {{"저장(F2)", Qt::Key_F2},   {"조회(F3)", Qt::Key_F3},   {"확인(F4)", Qt::Key_F4},
-                {"신규(F5)", Qt::Key_F5},   {"예약금(F7)", Qt::Key_F7}, {"취소(F8)", Qt::Key_F8}};
+    } keys[] = {{"저장(F2)", Qt::Key_F2}, {"조회(F3)", Qt::Key_F3},   {"확인(F4)", Qt::Key_F4},
+                {"신규(F5)", Qt::Key_F5}, {"예약금(F7)", Qt::Key_F7}, {"취소(F8)", Qt::Key_F8}};
     for (const auto &k : keys) {
         const int key = k.key;
         addHotKey(QString::fromUtf8(k.caption), QKeySequence(key), [this, key] { hotKeyClick(key); });
@@ -174,11 +174,10 @@ void TfrmCAI010::FormShow()
             widgets::CodeCombo *combo;
             const char *head;
             const char *order;
-        } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"},
-                      {wcbNationCode, "Z0001", "ITEM2"},     {wcbMarketSegment, "DA007", "DETAIL"},
-                      {wcbRateType, "DA008", "DETAIL"},      {wcbRsvWay, "C0017", "DETAIL"},
-                      {wcbRsvWayG, "C0017", "DETAIL"},       {wcbRsvGubun, "C0006", "DETAIL"},
-                      {wcbRsvGubunG, "C0006", "DETAIL"}};
+        } combos[] = {
+            {wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"}, {wcbNationCode, "Z0001", "ITEM2"},
+            {wcbMarketSegment, "DA007", "DETAIL"}, {wcbRateType, "DA008", "DETAIL"}, {wcbRsvWay, "C0017", "DETAIL"},
+            {wcbRsvWayG, "C0017", "DETAIL"},       {wcbRsvGubun, "C0006", "DETAIL"}, {wcbRsvGubunG, "C0006", "DETAIL"}};
         for (const auto &c : combos)
             showComboItems(c.combo, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
         showComboItems(wcbMarketSegmentSe, QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = "
@@ -206,7 +205,8 @@ void TfrmCAI010::FormShow()
             QHash<QString, QColor> *list;
             const char *head;
             const char *item;
-        } colours[] = {{&SeasonColours, "C0012", "ITEM4"}, {&UseColours, "C0013", "ITEM4"},
+        } colours[] = {{&SeasonColours, "C0012", "ITEM4"},
+                       {&UseColours, "C0013", "ITEM4"},
                        {&GolfStatusColours, "C0103", "ITEM3"}};
         for (const auto &c : colours) {
             qryQuery.setSql(QStringLiteral("SELECT DETAIL, %1 AS COLOUR FROM ZX010MS WHERE HEAD = '%2' AND ITEM1 = 'Y'")
@@ -254,8 +254,10 @@ void TfrmCAI010::bbtCancelClick()
     shared::RaoYn.clear();
     Label67->clear();
     Label74->clear();
-    for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1}) c->setChecked(false);
-    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse}) ClearSortMarks(-1, g);
+    for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
+        c->setChecked(false);
+    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+        ClearSortMarks(-1, g);
     pgcHotel->setCurrentIndex(0);
     pgcGolf->setCurrentIndex(0);
     setSearchKind(0);
@@ -266,7 +268,8 @@ void TfrmCAI010::bbtCancelClick()
         pgcMain->setCurrentWidget(tstHotel);
         RefillDependentCombo(wcbUpjangCode);
     }
-    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse}) g->hide();
+    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
+        g->hide();
     edtdiller->clear();
     wlbdiller->clear();
     showCompGroup(false);
@@ -347,7 +350,7 @@ void TfrmCAI010::pgcMainChange()
         if (ckbApplyG->isChecked()) {
             wmeCheckInDate->setText(wmeComeDate->unmaskedText());
             const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-                {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},     {wmeMobileNo, wmeMobileNoG},
+                {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
                 {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
             for (const auto &[to, from] : pairs)
                 if (to->text().isEmpty()) to->setText(from->text());
@@ -370,7 +373,7 @@ void TfrmCAI010::pgcMainChange()
         if (ckbApply->isChecked()) {
             wmeComeDate->setText(wmeCheckInDate->unmaskedText());
             const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-                {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},     {wmeMobileNoG, wmeMobileNo},
+                {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
                 {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
             for (const auto &[to, from] : pairs)
                 if (to->text().isEmpty()) to->setText(from->text());
@@ -454,7 +457,8 @@ void TfrmCAI010::FillGridFromQuery(widgets::Grid *grid, db::Query &query)
     for (; !query.eof(); query.next()) {
         QVariantList row;
         row.reserve(fields);
-        for (int i = 0; i < fields; ++i) row << db::variantText(query.value(i));
+        for (int i = 0; i < fields; ++i)
+            row << db::variantText(query.value(i));
         rows << row;
     }
     query.close();
@@ -485,9 +489,8 @@ bool TfrmCAI010::eventFilter(QObject *watched, QEvent *event)
     // through, and only the characters of dates, times and numbers.
     if (event->type() == QEvent::KeyPress && isMasked(watched) && watched->property("nuveHooked").toBool()) {
         auto *key = static_cast<QKeyEvent *>(event);
-        static const int passing[] = {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return,
-                                      Qt::Key_Enter,     Qt::Key_End, Qt::Key_Home,    Qt::Key_Left,
-                                      Qt::Key_Right,     Qt::Key_Escape};
+        static const int passing[] = {Qt::Key_Backspace, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                                      Qt::Key_End,       Qt::Key_Home, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Escape};
         const bool passes = std::find(std::begin(passing), std::end(passing), key->key()) != std::end(passing);
         const QString text = key->text();
         const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == u'-' || text[0] == u'.') &&

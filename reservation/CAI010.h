@@ -107,8 +107,7 @@ public:
 
     // ---- hotel sub-pages
     QTabWidget *pgcHotel = nullptr;
-    QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr,
-            *tstInventory = nullptr;
+    QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
     widgets::Grid *rgrUseDay = nullptr, *rgrGiwonHotelUse = nullptr, *rgrGolfHotelUse = nullptr, *rgrFct = nullptr;
     widgets::CodeCombo *wcbAnnual = nullptr;
     widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;

@@ -32,7 +32,8 @@ qint64 figure(const QString &text)
 // Sets the focus once the current focus change is over.
 void focusLater(QWidget *w)
 {
-    QMetaObject::invokeMethod(w, [w] { w->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w] { w->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 struct KindDefault {
@@ -155,7 +156,7 @@ void TfrmCAI010::edtChange(QWidget *control)
             if (Member->CommodityType == QLatin1String("H") || Member->CommodityType == QLatin1String("T")) {
                 const QString type = wcbRoomType->code();
                 wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
-                                                                                                : QStringLiteral("410"));
+                                                                                               : QStringLiteral("410"));
             }
             rgrFct->repaintCells();
         } else if (control == wcbRoomView) {
@@ -246,7 +247,8 @@ void TfrmCAI010::edtExit(QWidget *control)
                                                              {wedGuestNameGW, wedAcceptNameGW}};
         for (const auto &[from, to] : names)
             if (control == from && to->text().isEmpty()) to->setText(from->text());
-        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG}, {wmeMobileNoGW, nullptr}};
+        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG},
+                                                               {wmeMobileNoGW, nullptr}};
         for (const auto &[mobile, tel] : mobiles)
             if (control == mobile) {
                 mobile->setText(FormatMobileNo(mobile->text()));
@@ -337,7 +339,8 @@ void TfrmCAI010::RefillDependentCombo(QWidget *sender)
             qryQuery.setParam(QStringLiteral("U"), FirstNonEmpty(wcbUpjangCode->code(), QStringLiteral("*")));
             qryQuery.open();
             QStringList types;
-            for (; !qryQuery.eof(); qryQuery.next()) types << qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+            for (; !qryQuery.eof(); qryQuery.next())
+                types << qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
             qryQuery.close();
             wcbRoomType->setItems(types, types);
         } else if (sender == wcbRoomType) {
@@ -349,7 +352,8 @@ void TfrmCAI010::RefillDependentCombo(QWidget *sender)
             qryQuery.setParam(QStringLiteral("T"), FirstNonEmpty(wcbRoomType->code(), QStringLiteral("*")));
             qryQuery.open();
             QStringList views;
-            for (; !qryQuery.eof(); qryQuery.next()) views << qryQuery.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+            for (; !qryQuery.eof(); qryQuery.next())
+                views << qryQuery.asString(QStringLiteral("ROOM_VIEW")).trimmed();
             qryQuery.close();
             wcbRoomView->setItems(views, views);
             FillRoomsLeftMemo();
@@ -375,7 +379,8 @@ void TfrmCAI010::FillRoomsLeftMemo()
     db::Query qryHelvoView(qryQuery.database());
     qryHelvoView.setSql(QStringLiteral(
         "SELECT D.ROOM_VIEW,\n"
-        "       (SELECT COALESCE(SUM(X.USE_CNT + X.OUT_TYPE_PLAN_CNT), 0) - COALESCE(SUM(X.DEFECT_CNT + X.INVENTORY_CNT\n"
+        "       (SELECT COALESCE(SUM(X.USE_CNT + X.OUT_TYPE_PLAN_CNT), 0) - COALESCE(SUM(X.DEFECT_CNT + "
+        "X.INVENTORY_CNT\n"
         "               + X.RINVENTORY_CNT + X.STAY_CNT + X.STAY_TYPE_PLAN_CNT + X.IN_TYPE_PLAN_CNT), 0)\n"
         "          FROM CX020MS X WHERE X.USE_DATE = :D AND X.UPJANG_CODE = :U AND X.ROOM_TYPE = :T\n"
         "           AND X.ROOM_VIEW = D.ROOM_VIEW AND X.EXCLUSIVE_CODE = '01') AS ROOMS_LEFT\n"

@@ -24,7 +24,10 @@ QList<GridColumn> preRsvColumns()
         {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40, .alignment = Centre},
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO_VIEW"), .width = 70},
         {.title = QStringLiteral("투숙객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70},
-        {.title = QStringLiteral("입실일"), .fieldName = QStringLiteral("CHECKIN_VIEW"), .width = 70, .alignment = Centre},
+        {.title = QStringLiteral("입실일"),
+         .fieldName = QStringLiteral("CHECKIN_VIEW"),
+         .width = 70,
+         .alignment = Centre},
         {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 34, .alignment = Right},
         {.title = QStringLiteral("객실"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 34, .alignment = Right},
         hidden("UPJANG_NAME"),
@@ -66,11 +69,31 @@ QList<GridColumn> usageColumns(bool giwon)
 
 const QList<GridColumn> GolfHotelUseColumns = {
     {.title = QStringLiteral("구분"), .fieldName = QStringLiteral("GUBUN"), .width = 70},
-    {.title = QStringLiteral("합계"), .fieldName = QStringLiteral("TOT"), .width = 44, .alignment = Right, .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("동계제외"), .fieldName = QStringLiteral("NON_WINTER"), .width = 56, .alignment = Right, .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("동계"), .fieldName = QStringLiteral("WINTER"), .width = 44, .alignment = Right, .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("Helvo"), .fieldName = QStringLiteral("HELVO"), .width = 44, .alignment = Right, .groupTitle = QStringLiteral("무료이용")},
-    {.title = QStringLiteral("가족"), .fieldName = QStringLiteral("FAMILY"), .width = 44, .alignment = Right, .groupTitle = QStringLiteral("무료이용")},
+    {.title = QStringLiteral("합계"),
+     .fieldName = QStringLiteral("TOT"),
+     .width = 44,
+     .alignment = Right,
+     .groupTitle = QStringLiteral("회원요금")},
+    {.title = QStringLiteral("동계제외"),
+     .fieldName = QStringLiteral("NON_WINTER"),
+     .width = 56,
+     .alignment = Right,
+     .groupTitle = QStringLiteral("회원요금")},
+    {.title = QStringLiteral("동계"),
+     .fieldName = QStringLiteral("WINTER"),
+     .width = 44,
+     .alignment = Right,
+     .groupTitle = QStringLiteral("회원요금")},
+    {.title = QStringLiteral("Helvo"),
+     .fieldName = QStringLiteral("HELVO"),
+     .width = 44,
+     .alignment = Right,
+     .groupTitle = QStringLiteral("무료이용")},
+    {.title = QStringLiteral("가족"),
+     .fieldName = QStringLiteral("FAMILY"),
+     .width = 44,
+     .alignment = Right,
+     .groupTitle = QStringLiteral("무료이용")},
 };
 
 QList<GridColumn> noRoomColumns()
@@ -80,8 +103,7 @@ QList<GridColumn> noRoomColumns()
                                .width = 80,
                                .displayFormat = QStringLiteral("####-##-##")}};
     for (const QString &f : cai010::AllotmentFields)
-        cols << GridColumn{.title = f.left(1), .fieldName = f, .width = 24, .alignment = Right,
-                           .groupTitle = f.mid(2)};
+        cols << GridColumn{.title = f.left(1), .fieldName = f, .width = 24, .alignment = Right, .groupTitle = f.mid(2)};
     return cols;
 }
 
@@ -95,7 +117,11 @@ const QList<GridColumn> UseColumns = {
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 34, .alignment = Right},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 80},
     {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70},
-    {.title = QStringLiteral("객실요금"), .fieldName = QStringLiteral("AMT"), .width = 80, .alignment = Right, .displayFormat = QStringLiteral("0,")},
+    {.title = QStringLiteral("객실요금"),
+     .fieldName = QStringLiteral("AMT"),
+     .width = 80,
+     .alignment = Right,
+     .displayFormat = QStringLiteral("0,")},
     {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("UPJANG_NAME"), .width = 70},
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 90},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
@@ -103,7 +129,10 @@ const QList<GridColumn> UseColumns = {
 };
 
 const QList<GridColumn> ConsultColumns = {
-    {.title = QStringLiteral("상담일자"), .fieldName = QStringLiteral("CONSULT_DATE"), .width = 80, .displayFormat = QStringLiteral("####-##-##")},
+    {.title = QStringLiteral("상담일자"),
+     .fieldName = QStringLiteral("CONSULT_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##")},
     {.title = QStringLiteral("상담내용"), .fieldName = QStringLiteral("REMARKS"), .width = 360},
     {.title = QStringLiteral("상담자"), .fieldName = QStringLiteral("EMP_NAME"), .width = 70},
     hidden("CONSULT_CODE"),
@@ -118,8 +147,14 @@ const QList<GridColumn> EventColumns = {
     {.title = QStringLiteral("고객명"), .fieldName = QStringLiteral("CUST_NAME"), .width = 70},
     {.title = QStringLiteral("전화"), .fieldName = QStringLiteral("CUST_TEL"), .width = 100},
     {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("CUST_MOBILE"), .width = 100},
-    {.title = QStringLiteral("시작일"), .fieldName = QStringLiteral("BGN_DATE"), .width = 80, .displayFormat = QStringLiteral("####-##-##")},
-    {.title = QStringLiteral("종료일"), .fieldName = QStringLiteral("END_DATE"), .width = 80, .displayFormat = QStringLiteral("####-##-##")},
+    {.title = QStringLiteral("시작일"),
+     .fieldName = QStringLiteral("BGN_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##")},
+    {.title = QStringLiteral("종료일"),
+     .fieldName = QStringLiteral("END_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##")},
 };
 
 // Forecast: the date, four hidden keys, one column per room type (shown when
@@ -134,9 +169,10 @@ QList<GridColumn> forecastColumns()
         hidden("EXCLUSIVE_CODE"),
     };
     for (const QString &code : cai010::ForecastRoomTypes)
-        cols << GridColumn{.title = code, .fieldName = QStringLiteral("R_") + code, .width = 45, .alignment = Right,
-                           .visible = false};
-    cols << GridColumn{.title = QStringLiteral("TOT"), .fieldName = QStringLiteral("R_TOT"), .width = 45, .alignment = Right};
+        cols << GridColumn{
+            .title = code, .fieldName = QStringLiteral("R_") + code, .width = 45, .alignment = Right, .visible = false};
+    cols << GridColumn{
+        .title = QStringLiteral("TOT"), .fieldName = QStringLiteral("R_TOT"), .width = 45, .alignment = Right};
     return cols;
 }
 
@@ -155,6 +191,8 @@ void TfrmCAI010::setupGrids()
     rgrConsult->setColumns(ConsultColumns);
     rgrEvent->setColumns(EventColumns);
     rgrEventG->setColumns(EventColumns);
-    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse}) g->setTitlesClickable(true);
-    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse}) g->hide();
+    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+        g->setTitlesClickable(true);
+    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse})
+        g->hide();
 }

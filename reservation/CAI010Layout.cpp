@@ -145,7 +145,8 @@ void TfrmCAI010::buildSearchPanel()
     rbtBanquet->setObjectName(QStringLiteral("rbtBanquet"));
     rbtAll = new QRadioButton(QStringLiteral("전체"), GroupBox1);
     rbtAll->setObjectName(QStringLiteral("rbtAll"));
-    for (QRadioButton *r : {rbtMember, rbtEmployee, rbtBanquet, rbtAll}) radios->addWidget(r);
+    for (QRadioButton *r : {rbtMember, rbtEmployee, rbtBanquet, rbtAll})
+        radios->addWidget(r);
     rbtMember->setChecked(true);
     edtdiller = sized(make<Edit>(panSearch, "edtdiller"), 3);
     edtdiller->setFixedWidth(50);
@@ -163,7 +164,8 @@ void TfrmCAI010::buildSearchPanel()
     for (QWidget *w : std::initializer_list<QWidget *>{wcbSearch, wedAccept, bbtAccept, wlbAccept, GroupBox1})
         row->addWidget(w);
     row->addWidget(new QLabel(QStringLiteral("딜러번호"), panSearch));
-    for (QWidget *w : std::initializer_list<QWidget *>{edtdiller, bbtdiller, wlbdiller, bbtSearch}) row->addWidget(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtdiller, bbtdiller, wlbdiller, bbtSearch})
+        row->addWidget(w);
     row->addWidget(wlbMsg, 1);
     insertAboveMain(panSearch);
 }
@@ -344,7 +346,8 @@ void TfrmCAI010::buildHotelPage()
     Label67->hide();
     Label74 = new QLabel(QStringLiteral("F"), panAccept);
     Label74->setObjectName(QStringLiteral("Label74"));
-    for (QLabel *l : {Label67, Label74}) redBold(l);
+    for (QLabel *l : {Label67, Label74})
+        redBold(l);
     bbtSave = button(panAccept, "bbtSave", QStringLiteral("저장(F2)"));
     FormBuilder acc(panAccept);
     acc.field(QStringLiteral("* 신청자명"), wedAcceptName);
@@ -569,7 +572,9 @@ void TfrmCAI010::buildGolfPage()
     panRsvWayG = panel(tstGolf, "panRsvWayG");
     wcbRsvWayG = make<CodeCombo>(panRsvWayG, "wcbRsvWayG", "Rsv_Way");
     wcbRsvGubunG = make<CodeCombo>(panRsvWayG, "wcbRsvGubunG", "Rsv_Gubun");
-    FormBuilder(panRsvWayG).field(QStringLiteral("예약방법"), wcbRsvWayG).field(QStringLiteral("예약구분"), wcbRsvGubunG);
+    FormBuilder(panRsvWayG)
+        .field(QStringLiteral("예약방법"), wcbRsvWayG)
+        .field(QStringLiteral("예약구분"), wcbRsvGubunG);
     left->addWidget(panRsvWayG);
     rgrPreRsvG = grid(tstGolf, "rgrPreRsvG");
     left->addWidget(rgrPreRsvG, 1);
@@ -583,7 +588,8 @@ void TfrmCAI010::buildGolfPage()
     rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
     auto *tee = new QVBoxLayout(tstTeeOff);
     auto *teeBar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight}) teeBar->addWidget(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
+        teeBar->addWidget(w);
     teeBar->addStretch(1);
     tee->addLayout(teeBar);
     tee->addWidget(rgrTeeOff, 1);
@@ -660,10 +666,12 @@ void TfrmCAI010::buildButtons()
     bbtVIP = button(panHotelBtn, "bbtVIP", QStringLiteral("VIP등록"));
     sbtn_special = button(panHotelBtn, "sbtn_special", QStringLiteral("회원Comp"));
     bbtRAO_YN = button(panHotelBtn, "bbtRAO_YN", QStringLiteral("라온동등록"));
-    for (QPushButton *b : {bbtAssign, bbtCharge, bbtVIP, sbtn_special, bbtRAO_YN}) hotel->addWidget(b);
+    for (QPushButton *b : {bbtAssign, bbtCharge, bbtVIP, sbtn_special, bbtRAO_YN})
+        hotel->addWidget(b);
     bbtAssign->setEnabled(false);
     bbtCharge->setEnabled(false);
-    for (QPushButton *b : {bbtVIP, sbtn_special, bbtRAO_YN}) b->hide();
+    for (QPushButton *b : {bbtVIP, sbtn_special, bbtRAO_YN})
+        b->hide();
     bbtRsvAmt = button(panCommBtn, "bbtRsvAmt", QStringLiteral("예약금(F7)"));
     bbtCancel = button(panCommBtn, "bbtCancel", QStringLiteral("취소(F8)"));
     comm->addWidget(panHotelBtn);

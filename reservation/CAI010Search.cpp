@@ -32,7 +32,8 @@ QString preRsvSelect()
         "       SUBSTR(C.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(C.CHECKIN_DATE, 7, 2) AS CHECKIN_VIEW,\n"
         "       C.NIGHTS, C.ROOM_CNT, J.UPJANG_NAME, C.ROOM_TYPE, C.ROOM_VIEW, C.VIP_YN,\n"
         "       (SELECT MIN(D.ROOM_NO) FROM DA100MS D WHERE D.RSV_NO = C.RSV_NO) AS ROOM_NO,\n"
-        "       (SELECT N.USE_AMT FROM CA011DT N WHERE N.RSV_NO = C.RSV_NO AND N.USE_DATE = C.CHECKIN_DATE) AS USE_AMT,\n"
+        "       (SELECT N.USE_AMT FROM CA011DT N WHERE N.RSV_NO = C.RSV_NO AND N.USE_DATE = C.CHECKIN_DATE) AS "
+        "USE_AMT,\n"
         "       SUBSTR(C.U_DATE, 6, 2) || '/' || SUBSTR(C.U_DATE, 9, 2) || ',' || SUBSTR(C.U_DATE, 12, 5) || ',' ||\n"
         "       COALESCE(E.EMP_NAME, '') AS U_DATE_VIEW,\n"
         "       Z2.DETAIL_NAME AS RSV_WAY_NAME, C.RAO_YN,\n"
@@ -101,7 +102,8 @@ void TfrmCAI010::bbtSearchClick()
     if (!framework::canPress(bbtSearch)) return;
 
     ProgressScope progress(QStringLiteral("회원 기본 내역을 조회 중입니다..."));
-    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse}) g->hide();
+    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
+        g->hide();
     if (!wedAccept->text().isEmpty() && wlbAccept->text().isEmpty()) {
         ShowProgressBox(QString(), false);
         ShowErrorBox(wcbSearch->code() + QStringLiteral("을(를) 정확히 입력하십시오."));
@@ -227,7 +229,8 @@ void TfrmCAI010::bbtSearchClick()
         }
 
         const bool password = !Member->PasswordNo.trimmed().isEmpty();
-        for (QWidget *w : std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
             w->setVisible(password);
 
         LoadConsultations();
@@ -303,13 +306,14 @@ void TfrmCAI010::LoadMemberInfo()
                                   "TERM_NAME", "ENTRY_NAME", "BOND_NAME", "EXCLUSIVE_ROOM_NO"})
                 parts << qryQuery.asString(QString::fromLatin1(f)).trimmed();
             QString info = parts.join(QStringLiteral(", "));
-            while (info.endsWith(QLatin1String(", "))) info.chop(2);
+            while (info.endsWith(QLatin1String(", ")))
+                info.chop(2);
             wlbMainMemberName->setText(qryQuery.asString(QStringLiteral("MAIN_MEMBER_NAME")));
             wlbMemberInfo->setText(info);
             wlbGuestTypeName->setText(qryQuery.asString(QStringLiteral("GUEST_TYPE_NAME")));
             const QString roomType = qryQuery.asString(QStringLiteral("EXCLUSIVE_ROOM_TYPE")).trimmed();
-            Member->GuestType = FirstNonEmpty(qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed(),
-                                              QStringLiteral("201"));
+            Member->GuestType =
+                FirstNonEmpty(qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed(), QStringLiteral("201"));
             Member->DefaultRoomType =
                 roomType.isEmpty() ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed() : roomType;
         }
@@ -378,7 +382,8 @@ void TfrmCAI010::LoadHotelRsvList()
         } else {
             return;
         }
-        q.setSql(preRsvSelect() + QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n") +
+        q.setSql(preRsvSelect() +
+                 QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n") +
                  preRsvJoins() +
                  QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
                                 "   AND ") +
@@ -403,8 +408,8 @@ void TfrmCAI010::LoadForecast()
         // A type without rooms that day shows its count in brackets.
         const QString left = QStringLiteral("A.R_") + code, rooms = QStringLiteral("B.R_") + code + u'0';
         columns += QStringLiteral("       CASE WHEN ") + rooms + QStringLiteral(" <= 0 THEN '[' || CAST(") + left +
-                   QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left + QStringLiteral(" AS VARCHAR(10)) END AS R_") +
-                   code + QStringLiteral(",\n");
+                   QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
+                   QStringLiteral(" AS VARCHAR(10)) END AS R_") + code + QStringLiteral(",\n");
     }
     db::Query q(qryQuery.database());
     q.setSql(QStringLiteral("SELECT A.USE_DATE_VIEW, A.USE_DATE, A.SEASON_CODE, A.UPJANG_CODE, A.EXCLUSIVE_CODE,\n") +
@@ -441,7 +446,8 @@ void TfrmCAI010::runUsageProc(const QString &proc, widgets::Grid *grid)
     QList<QVariantList> rows;
     for (int r = 0; r < 6; ++r) {
         QVariantList row;
-        for (int c = 0; c < 6; ++c) row << prc.asString(names.value(r * 6 + c));
+        for (int c = 0; c < 6; ++c)
+            row << prc.asString(names.value(r * 6 + c));
         rows << row;
     }
     grid->setRows(rows);
@@ -482,10 +488,13 @@ void TfrmCAI010::LoadGolfHotelUse()
         rgrGolfHotelUse->hide();
         return;
     }
-    const qint64 week = qryQuery.asInt(QStringLiteral("WEEK_CNT")), weekend = qryQuery.asInt(QStringLiteral("WEEKEND_CNT")),
-                 summer = qryQuery.asInt(QStringLiteral("SUMMER_CNT")), winter = qryQuery.asInt(QStringLiteral("WINTER_CNT")),
+    const qint64 week = qryQuery.asInt(QStringLiteral("WEEK_CNT")),
+                 weekend = qryQuery.asInt(QStringLiteral("WEEKEND_CNT")),
+                 summer = qryQuery.asInt(QStringLiteral("SUMMER_CNT")),
+                 winter = qryQuery.asInt(QStringLiteral("WINTER_CNT")),
                  helvo = qryQuery.asInt(QStringLiteral("FREE_HELVO_CNT"));
-    const QDate freeFrom = QDate::fromString(qryQuery.asString(QStringLiteral("FREE_FROM_DATE")), QStringLiteral("yyyyMMdd"));
+    const QDate freeFrom =
+        QDate::fromString(qryQuery.asString(QStringLiteral("FREE_FROM_DATE")), QStringLiteral("yyyyMMdd"));
     const QString freeTo = qryQuery.asString(QStringLiteral("FREE_TO_DATE")).trimmed();
     const qint64 family = today() > freeTo ? qryQuery.asInt(QStringLiteral("FREE_FAMILY_CNT")) : 0;
     qryQuery.close();
@@ -501,12 +510,16 @@ void TfrmCAI010::LoadGolfHotelUse()
     }
     const QString year = today().left(4);
     auto counts = [&](const QString &status, const QString &freeFromDate) {
-        qryQuery.setSql(QStringLiteral(
-            "SELECT SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE IN ('01','02','03') THEN 1 ELSE 0 END) AS NON_WINTER,\n"
-            "       SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE = '04' THEN 1 ELSE 0 END) AS WINTER,\n"
-            "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1001' AND USE_DATE BETWEEN :F1 AND :F2 THEN 1 ELSE 0 END) AS HELVO,\n"
-            "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1002' AND USE_DATE BETWEEN :F1 AND :F2 THEN 1 ELSE 0 END) AS FAMILY\n"
-            "  FROM CD020DT WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND IN_GUEST_TYPE LIKE '03%'"));
+        qryQuery.setSql(
+            QStringLiteral("SELECT SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE IN "
+                           "('01','02','03') THEN 1 ELSE 0 END) AS NON_WINTER,\n"
+                           "       SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE = "
+                           "'04' THEN 1 ELSE 0 END) AS WINTER,\n"
+                           "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1001' AND USE_DATE BETWEEN :F1 AND "
+                           ":F2 THEN 1 ELSE 0 END) AS HELVO,\n"
+                           "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1002' AND USE_DATE BETWEEN :F1 AND "
+                           ":F2 THEN 1 ELSE 0 END) AS FAMILY\n"
+                           "  FROM CD020DT WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND IN_GUEST_TYPE LIKE '03%'"));
         qryQuery.setParam(QStringLiteral("Y1"), year + QStringLiteral("0101"));
         qryQuery.setParam(QStringLiteral("Y2"), year + QStringLiteral("1231"));
         qryQuery.setParam(QStringLiteral("F1"), freeBgn.isEmpty() ? QStringLiteral("99999999") : freeFromDate);
@@ -515,7 +528,8 @@ void TfrmCAI010::LoadGolfHotelUse()
         qryQuery.setParam(QStringLiteral("ST"), status);
         qryQuery.open();
         QList<qint64> out;
-        for (const char *f : {"NON_WINTER", "WINTER", "HELVO", "FAMILY"}) out << qryQuery.asInt(QString::fromLatin1(f));
+        for (const char *f : {"NON_WINTER", "WINTER", "HELVO", "FAMILY"})
+            out << qryQuery.asInt(QString::fromLatin1(f));
         qryQuery.close();
         return out;
     };
@@ -523,11 +537,16 @@ void TfrmCAI010::LoadGolfHotelUse()
     const QList<qint64> booked = counts(QStringLiteral("R"), qMax(freeBgn, today()));
     const QList<qint64> rule = {week + weekend + summer, winter, helvo, family};
     auto row = [](const QString &name, const QList<qint64> &v) {
-        return QVariantList{name, QString::number(v[0] + v[1]), QString::number(v[0]), QString::number(v[1]),
-                            QString::number(v[2]), QString::number(v[3])};
+        return QVariantList{name,
+                            QString::number(v[0] + v[1]),
+                            QString::number(v[0]),
+                            QString::number(v[1]),
+                            QString::number(v[2]),
+                            QString::number(v[3])};
     };
     QList<qint64> left;
-    for (int i = 0; i < 4; ++i) left << rule[i] - used[i] - booked[i];
+    for (int i = 0; i < 4; ++i)
+        left << rule[i] - used[i] - booked[i];
     rgrGolfHotelUse->setRows({row(QStringLiteral("규정일수"), rule), row(QStringLiteral("사용일수"), used),
                               row(QStringLiteral("예약일수"), booked), row(QStringLiteral("잔여일수"), left)});
     rgrGolfHotelUse->setVisible(!rgrGolfHotelUse->text(0, 1).isEmpty());
@@ -536,26 +555,26 @@ void TfrmCAI010::LoadGolfHotelUse()
 void TfrmCAI010::LoadAllotments()
 {
     // Rooms per day of each corporate contract (code head A0041, ITEM1..4 = S G R D).
-    static const QString items = QStringLiteral(
-        "WITH Q AS (SELECT DETAIL, CAST(COALESCE(NULLIF(TRIM(ITEM1), ''), '0') AS INTEGER) AS S,\n"
-        "                  CAST(COALESCE(NULLIF(TRIM(ITEM2), ''), '0') AS INTEGER) AS G,\n"
-        "                  CAST(COALESCE(NULLIF(TRIM(ITEM3), ''), '0') AS INTEGER) AS R,\n"
-        "                  CAST(COALESCE(NULLIF(TRIM(ITEM4), ''), '0') AS INTEGER) AS D\n"
-        "             FROM ZX010MS WHERE HEAD = 'A0041' AND LENGTH(DETAIL) = 2),\n"
-        "     T AS (SELECT SUM(S) AS S_TOT, SUM(G) AS G_TOT, SUM(R) AS R_TOT, SUM(D) AS D_TOT,\n"
-        "                  SUM(CASE WHEN DETAIL = '11' THEN S ELSE 0 END) AS S_11,\n"
-        "                  SUM(CASE WHEN DETAIL = '11' THEN G ELSE 0 END) AS G_11,\n"
-        "                  SUM(CASE WHEN DETAIL = '11' THEN R ELSE 0 END) AS R_11,\n"
-        "                  SUM(CASE WHEN DETAIL = '12' THEN S ELSE 0 END) AS S_12,\n"
-        "                  SUM(CASE WHEN DETAIL = '12' THEN G ELSE 0 END) AS G_12,\n"
-        "                  SUM(CASE WHEN DETAIL = '12' THEN R ELSE 0 END) AS R_12,\n"
-        "                  SUM(CASE WHEN DETAIL = '12' THEN D ELSE 0 END) AS D_12,\n"
-        "                  SUM(CASE WHEN DETAIL = '13' THEN G ELSE 0 END) AS G_13,\n"
-        "                  SUM(CASE WHEN DETAIL = '14' THEN S ELSE 0 END) AS S_14,\n"
-        "                  SUM(CASE WHEN DETAIL = '14' THEN G ELSE 0 END) AS G_14,\n"
-        "                  SUM(CASE WHEN DETAIL = '15' THEN S ELSE 0 END) AS S_15,\n"
-        "                  SUM(CASE WHEN DETAIL = '15' THEN G ELSE 0 END) AS G_15\n"
-        "             FROM Q)\n");
+    static const QString items =
+        QStringLiteral("WITH Q AS (SELECT DETAIL, CAST(COALESCE(NULLIF(TRIM(ITEM1), ''), '0') AS INTEGER) AS S,\n"
+                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM2), ''), '0') AS INTEGER) AS G,\n"
+                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM3), ''), '0') AS INTEGER) AS R,\n"
+                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM4), ''), '0') AS INTEGER) AS D\n"
+                       "             FROM ZX010MS WHERE HEAD = 'A0041' AND LENGTH(DETAIL) = 2),\n"
+                       "     T AS (SELECT SUM(S) AS S_TOT, SUM(G) AS G_TOT, SUM(R) AS R_TOT, SUM(D) AS D_TOT,\n"
+                       "                  SUM(CASE WHEN DETAIL = '11' THEN S ELSE 0 END) AS S_11,\n"
+                       "                  SUM(CASE WHEN DETAIL = '11' THEN G ELSE 0 END) AS G_11,\n"
+                       "                  SUM(CASE WHEN DETAIL = '11' THEN R ELSE 0 END) AS R_11,\n"
+                       "                  SUM(CASE WHEN DETAIL = '12' THEN S ELSE 0 END) AS S_12,\n"
+                       "                  SUM(CASE WHEN DETAIL = '12' THEN G ELSE 0 END) AS G_12,\n"
+                       "                  SUM(CASE WHEN DETAIL = '12' THEN R ELSE 0 END) AS R_12,\n"
+                       "                  SUM(CASE WHEN DETAIL = '12' THEN D ELSE 0 END) AS D_12,\n"
+                       "                  SUM(CASE WHEN DETAIL = '13' THEN G ELSE 0 END) AS G_13,\n"
+                       "                  SUM(CASE WHEN DETAIL = '14' THEN S ELSE 0 END) AS S_14,\n"
+                       "                  SUM(CASE WHEN DETAIL = '14' THEN G ELSE 0 END) AS G_14,\n"
+                       "                  SUM(CASE WHEN DETAIL = '15' THEN S ELSE 0 END) AS S_15,\n"
+                       "                  SUM(CASE WHEN DETAIL = '15' THEN G ELSE 0 END) AS G_15\n"
+                       "             FROM Q)\n");
     db::Query q(qryQuery.database(), items + QStringLiteral("SELECT * FROM T"));
     q.open();
     for (int i = 0; i < allotmentPanels.size(); ++i)
@@ -567,33 +586,38 @@ void TfrmCAI010::LoadAllotments()
     for (const QString &f : cai010::AllotmentFields) {
         groupBy += QStringLiteral(", T.") + f;
         const QString type = f.left(1), contract = f.mid(2);
-        const QString which = contract == QLatin1String("TOT") ? QString() : QStringLiteral(" AND R.CONT = '%1'").arg(contract);
-        minus += QStringLiteral(",\n       T.%1 - COALESCE(SUM(CASE WHEN R.ROOM_TYPE = '%2'%3 THEN R.ROOM_CNT ELSE 0 END), 0) AS %1")
-                     .arg(f, type, which);
+        const QString which =
+            contract == QLatin1String("TOT") ? QString() : QStringLiteral(" AND R.CONT = '%1'").arg(contract);
+        minus +=
+            QStringLiteral(
+                ",\n       T.%1 - COALESCE(SUM(CASE WHEN R.ROOM_TYPE = '%2'%3 THEN R.ROOM_CNT ELSE 0 END), 0) AS %1")
+                .arg(f, type, which);
     }
     // The accounts' reservations are reached through their members (equality
     // joins all the way), never by scanning the nights of every reservation.
-    q.setSql(items + QStringLiteral(
-                         ", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
-                         "          FROM AA010MS A\n"
-                         "          JOIN BB010MS B ON B.MAIN_MEMBER_NO = A.MEMBER_NO\n"
-                         "          JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
-                         "          JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
-                         "         WHERE A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04'\n"
-                         "           AND A.NATION_CODE IS NOT NULL\n"
-                         "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
-                         "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
-                         "SELECT Z.USE_DATE") +
-             minus +
-             QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
-                            "  LEFT JOIN R ON R.USE_DATE = Z.USE_DATE\n"
-                            " WHERE Z.USE_DATE BETWEEN :TODAY AND :LAST\n"
-                            " GROUP BY ") +
-             groupBy);
+    q.setSql(
+        items +
+        QStringLiteral(", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
+                       "          FROM AA010MS A\n"
+                       "          JOIN BB010MS B ON B.MAIN_MEMBER_NO = A.MEMBER_NO\n"
+                       "          JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
+                       "          JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
+                       "         WHERE A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04'\n"
+                       "           AND A.NATION_CODE IS NOT NULL\n"
+                       "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
+                       "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
+                       "SELECT Z.USE_DATE") +
+        minus +
+        QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
+                       "  LEFT JOIN R ON R.USE_DATE = Z.USE_DATE\n"
+                       " WHERE Z.USE_DATE BETWEEN :TODAY AND :LAST\n"
+                       " GROUP BY ") +
+        groupBy);
     const QString todayText = today();
     q.setParam(QStringLiteral("TODAY"), todayText);
-    q.setParam(QStringLiteral("LAST"),
-               QDate::fromString(todayText, QStringLiteral("yyyyMMdd")).addDays(100).toString(QStringLiteral("yyyyMMdd")));
+    q.setParam(
+        QStringLiteral("LAST"),
+        QDate::fromString(todayText, QStringLiteral("yyyyMMdd")).addDays(100).toString(QStringLiteral("yyyyMMdd")));
     FillGridFromQuery(rgrNoRoom, q);
 }
 
@@ -613,7 +637,8 @@ void TfrmCAI010::ShowMemberLimit()
                                    "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0016' AND Z.DETAIL = L.LIMITE_CODE\n"
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
     qryQuery.setParam(QStringLiteral("TODAY"), today());
-    qryQuery.setParam(QStringLiteral("M"), Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : Member->MemberNo.left(8));
+    qryQuery.setParam(QStringLiteral("M"),
+                      Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : Member->MemberNo.left(8));
     qryQuery.open();
     wlbMsg->setText(qryQuery.eof() ? QStringLiteral("    ")
                                    : qryQuery.asString(QStringLiteral("DETAIL_NAME")) + QStringLiteral("  ") +
@@ -694,14 +719,16 @@ void TfrmCAI010::LoadUsageHistory()
     db::Query q(qryQuery.database());
     q.setSql(QStringLiteral(
         "SELECT U.USE_CODE, X.STATUS_NAME, X.ROOM_TYPE, X.ROOM_NO, ZG.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
-        "       SUBSTR(X.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(X.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(X.CHECKIN_DATE, 7, 2)\n"
+        "       SUBSTR(X.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(X.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(X.CHECKIN_DATE, "
+        "7, 2)\n"
         "       || COALESCE(',' || ZT.DETAIL_NAME, '') AS CHECKIN_VIEW,\n"
         "       CASE WHEN X.NIGHTS = 0 THEN 1 ELSE X.NIGHTS END AS NIGHTS, SUBSTR(X.RSV_NO, 3, 8) AS RSV_NO,\n"
         "       X.GUEST_NAME, X.AMT, J.UPJANG_NAME, X.MEMBER_NO, B.MEMBER_NAME, ZU.DETAIL_NAME AS USER_CODE_NAME\n"
         "  FROM (SELECT CASE WHEN S.OUT_YN = 'Y' THEN '퇴실' ELSE '재실' END AS STATUS_NAME, S.ROOM_TYPE, S.ROOM_NO,\n"
         "               S.GUEST_TYPE, S.CHECKIN_DATE, S.CHECKIN_TYPE, S.RSV_NO, S.GUEST_NAME, S.UPJANG_CODE,\n"
         "               S.MEMBER_NO, S.USER_CODE,\n"
-        "               (SELECT COUNT(*) FROM ZX020MS D WHERE D.USE_DATE >= S.CHECKIN_DATE AND D.USE_DATE < S.CHECKOUT_DATE) AS NIGHTS,\n"
+        "               (SELECT COUNT(*) FROM ZX020MS D WHERE D.USE_DATE >= S.CHECKIN_DATE AND D.USE_DATE < "
+        "S.CHECKOUT_DATE) AS NIGHTS,\n"
         "               (SELECT COALESCE(SUM(A.UNIT_AMT), 0) FROM DA030MS A WHERE A.FOLIO_NO = S.FOLIO_NO) AS AMT\n"
         "          FROM DA010MS S JOIN BB010MS M ON M.MEMBER_NO = S.MEMBER_NO\n"
         "         WHERE M.MAIN_MEMBER_NO = :MAIN AND S.OUT_YN <> 'C'\n"
@@ -747,7 +774,8 @@ void TfrmCAI010::LoadEventList()
         QList<QVariantList> rows;
         for (int r = 0; r < rgrEvent->rowCount(); ++r) {
             QVariantList row;
-            for (int c = 0; c < rgrEvent->columnCount(); ++c) row << rgrEvent->value(r, c);
+            for (int c = 0; c < rgrEvent->columnCount(); ++c)
+                row << rgrEvent->value(r, c);
             rows << row;
         }
         return rows;

@@ -28,11 +28,11 @@ using Seasons = std::array<qint64, 4>;
 Seasons nights(db::ProcCall &call, const QString &member8, const QString &status, const QString &from,
                const QString &to, const QString &guestType)
 {
-    db::Query q = call.query(QStringLiteral(
-        "SELECT SEASON_CODE, COUNT(*) AS N FROM CD020DT "
-        " WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND FREE_CODE = 'M' AND USE_DATE BETWEEN :F AND :T "
-        "   AND (:GT = '*' OR IN_GUEST_TYPE = :GT) "
-        " GROUP BY SEASON_CODE"));
+    db::Query q = call.query(
+        QStringLiteral("SELECT SEASON_CODE, COUNT(*) AS N FROM CD020DT "
+                       " WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND FREE_CODE = 'M' AND USE_DATE BETWEEN :F AND :T "
+                       "   AND (:GT = '*' OR IN_GUEST_TYPE = :GT) "
+                       " GROUP BY SEASON_CODE"));
     q.setParam(QStringLiteral("M"), member8);
     q.setParam(QStringLiteral("ST"), status);
     q.setParam(QStringLiteral("F"), from);
@@ -51,15 +51,16 @@ void putRow(db::ProcCall &call, int row, const QString &name, const Seasons &s)
 {
     call.out(outName(row, 0), name);
     call.out(outName(row, 1), QString::number(s[0] + s[1] + s[2] + s[3]));
-    for (int i = 0; i < 4; ++i) call.out(outName(row, i + 2), QString::number(s[size_t(i)]));
+    for (int i = 0; i < 4; ++i)
+        call.out(outName(row, i + 2), QString::number(s[size_t(i)]));
 }
 
 // guestType empty: every night of the entitlement; else only nights booked on that guest type.
 void usage(db::ProcCall &call, const QString &guestType)
 {
     const QString member8 = call.in(QStringLiteral("AMEMBER_NO")).trimmed().left(8);
-    db::Query rule = call.query(QStringLiteral(
-        "SELECT WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT FROM CD020MS WHERE MEMBER_NO = :M"));
+    db::Query rule = call.query(
+        QStringLiteral("SELECT WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT FROM CD020MS WHERE MEMBER_NO = :M"));
     rule.setParam(QStringLiteral("M"), member8);
     rule.open();
     if (member8.isEmpty() || rule.eof()) return; // no entitlement: every cell stays empty
@@ -93,7 +94,8 @@ void add(const QString &name, const QString &guestType)
 {
     QList<db::ProcParamDecl> params;
     for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cells; ++c) params.push_back({outName(r, c), ParamDir::Out});
+        for (int c = 0; c < Cells; ++c)
+            params.push_back({outName(r, c), ParamDir::Out});
     params.push_back({QStringLiteral("AMEMBER_NO"), ParamDir::In});
     db::procedures::add({name, params, [guestType](db::ProcCall &call) { usage(call, guestType); }});
 }

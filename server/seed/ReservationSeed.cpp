@@ -116,13 +116,14 @@ void places(db::Database &db, const QDate &today)
     exec(db, QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) "
                             "SELECT DISTINCT UPJANG_CODE, ROOM_TYPE, ROOM_VIEW FROM CX020MS WHERE 1 = 1 "
                             "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) DO NOTHING"));
-    exec(db, QStringLiteral(
-                 "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
-                 "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
-                 "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '01', USE_CNT, DEFECT_CNT, "
-                 "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
-                 "PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
-                 "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
+    exec(db,
+         QStringLiteral(
+             "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
+             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
+             "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '01', USE_CNT, DEFECT_CNT, "
+             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
+             "PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
+             "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
     exec(db, QStringLiteral("INSERT INTO ZX020MS (USE_DATE) SELECT DISTINCT USE_DATE FROM CX011MS WHERE 1 = 1 "
                             "ON CONFLICT (USE_DATE) DO NOTHING"));
     db::Query task(db, QStringLiteral("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES (:U, :D) "
@@ -152,16 +153,16 @@ public:
     Reservations(db::Database &db, const QString &now)
         : m_db(db), m_now(now),
           m_head(db, QStringLiteral("CA010MS"),
-                 {QStringLiteral("RSV_NO"), QStringLiteral("STATUS_CODE"), QStringLiteral("ACCEPT_NO"),
-                  QStringLiteral("MEMBER_NO"), QStringLiteral("USER_CODE"), QStringLiteral("GUEST_TYPE"),
-                  QStringLiteral("UPJANG_CODE"), QStringLiteral("ROOM_TYPE"), QStringLiteral("ROOM_VIEW"),
+                 {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
+                  QStringLiteral("MEMBER_NO"),      QStringLiteral("USER_CODE"),    QStringLiteral("GUEST_TYPE"),
+                  QStringLiteral("UPJANG_CODE"),    QStringLiteral("ROOM_TYPE"),    QStringLiteral("ROOM_VIEW"),
                   QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("CHECKIN_DATE"), QStringLiteral("NIGHTS"),
-                  QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_CNT"), QStringLiteral("GUEST_NAME"),
-                  QStringLiteral("GUEST_ID_NO"), QStringLiteral("MOBILE_NO"), QStringLiteral("NATION_CODE"),
-                  QStringLiteral("TAX_YN"), QStringLiteral("ACCEPT_NAME"), QStringLiteral("ACCEPT_TEL_NO"),
-                  QStringLiteral("RSV_WAY"), QStringLiteral("RSV_GUBUN"), QStringLiteral("CHECKIN_YN"),
-                  QStringLiteral("USE_AMT"), QStringLiteral("TOT_AMT"), QStringLiteral("U_EMP_NO"),
-                  QStringLiteral("U_DATE"), QStringLiteral("U_IP")}),
+                  QStringLiteral("CHECKOUT_DATE"),  QStringLiteral("ROOM_CNT"),     QStringLiteral("GUEST_NAME"),
+                  QStringLiteral("GUEST_ID_NO"),    QStringLiteral("MOBILE_NO"),    QStringLiteral("NATION_CODE"),
+                  QStringLiteral("TAX_YN"),         QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
+                  QStringLiteral("RSV_WAY"),        QStringLiteral("RSV_GUBUN"),    QStringLiteral("CHECKIN_YN"),
+                  QStringLiteral("USE_AMT"),        QStringLiteral("TOT_AMT"),      QStringLiteral("U_EMP_NO"),
+                  QStringLiteral("U_DATE"),         QStringLiteral("U_IP")}),
           m_nights(db, QStringLiteral("CA011DT"),
                    {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
                     QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
@@ -183,21 +184,44 @@ public:
     {
         const QString no = server::nextReservationNo(m_db);
         const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
-        const QString mobile = QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
-        m_head.add({no, b.status, b.member.isEmpty() ? nullText() : QVariant(b.member), b.member.isEmpty() ? nullText() : QVariant(b.member),
-                    QStringLiteral("1"), b.guestType, b.place, b.roomType, b.place == QLatin1String("1001") ? QStringLiteral("01") : QStringLiteral("00"),
-                    QStringLiteral("01"), d8(b.checkin), b.nights, d8(b.checkin.addDays(b.nights)), b.rooms, b.guestName,
-                    server::encipherPersonal(QStringLiteral("800101-1%1").arg(no.right(6))), server::encipherPersonal(mobile),
-                    QStringLiteral("KOR"), QStringLiteral("Y"), b.guestName, mobile, QStringLiteral("01"),
-                    b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"), b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
-                    rate, rate * b.nights * b.rooms, QStringLiteral("R1001"), m_now, QStringLiteral("10.0.0.21")});
+        const QString mobile =
+            QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
+        m_head.add({no,
+                    b.status,
+                    b.member.isEmpty() ? nullText() : QVariant(b.member),
+                    b.member.isEmpty() ? nullText() : QVariant(b.member),
+                    QStringLiteral("1"),
+                    b.guestType,
+                    b.place,
+                    b.roomType,
+                    b.place == QLatin1String("1001") ? QStringLiteral("01") : QStringLiteral("00"),
+                    QStringLiteral("01"),
+                    d8(b.checkin),
+                    b.nights,
+                    d8(b.checkin.addDays(b.nights)),
+                    b.rooms,
+                    b.guestName,
+                    server::encipherPersonal(QStringLiteral("800101-1%1").arg(no.right(6))),
+                    server::encipherPersonal(mobile),
+                    QStringLiteral("KOR"),
+                    QStringLiteral("Y"),
+                    b.guestName,
+                    mobile,
+                    QStringLiteral("01"),
+                    b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
+                    b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
+                    rate,
+                    rate * b.nights * b.rooms,
+                    QStringLiteral("R1001"),
+                    m_now,
+                    QStringLiteral("10.0.0.21")});
         for (int n = 0; n < b.nights; ++n) {
             const QDate night = b.checkin.addDays(n);
             const QString season = night.dayOfWeek() >= Qt::Friday && night.dayOfWeek() <= Qt::Saturday
                                        ? QStringLiteral("02")
-                                       : (night.month() == 7 || night.month() == 8) ? QStringLiteral("03")
-                                       : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
-                                                                                      : QStringLiteral("01");
+                                   : (night.month() == 7 || night.month() == 8)  ? QStringLiteral("03")
+                                   : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
+                                                                                 : QStringLiteral("01");
             m_nights.add({no, d8(night), b.roomType, season, rate, rate});
             if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
                 m_used.add({b.member.left(8), no, d8(night), b.place, season, QStringLiteral("M"),
@@ -208,7 +232,8 @@ public:
             m_stays.add({folio, no, b.place, QStringLiteral("%1").arg(1000 + no.right(3).toInt()), b.roomType,
                          b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
                          QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)), QStringLiteral("Y")});
-            for (int n = 0; n < b.nights; ++n) m_charges.add({folio, d8(b.checkin.addDays(n)), rate * b.rooms});
+            for (int n = 0; n < b.nights; ++n)
+                m_charges.add({folio, d8(b.checkin.addDays(n)), rate * b.rooms});
         }
         return no;
     }
@@ -249,7 +274,8 @@ void seedReservations(db::Database &db)
     const QStringList hotels = {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"),
                                 QStringLiteral("1004")};
     QHash<QString, QString> types;
-    for (const QString &h : hotels) types.insert(h, roomTypeOf(db, h));
+    for (const QString &h : hotels)
+        types.insert(h, roomTypeOf(db, h));
 
     struct Person {
         QString no, name, guestType;
@@ -297,8 +323,9 @@ void seedReservations(db::Database &db)
                             "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
 
     // Rooms assigned to the first upcoming bookings.
-    db::Query room(db, QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
-                                      "SELECT RSV_NO, CHECKIN_DATE, :ROOM, UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
+    db::Query room(db,
+                   QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
+                                  "SELECT RSV_NO, CHECKIN_DATE, :ROOM, UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
     for (int i = 0; i < future.size() && i < 12; ++i) {
         room.setParam(QStringLiteral("ROOM"), QStringLiteral("%1").arg(2101 + i * 3));
         room.setParam(QStringLiteral("R"), future[i]);
@@ -346,9 +373,10 @@ void seedReservations(db::Database &db)
     }
 
     // Events of the event member ("40") and of the event number itself ("41").
-    db::Query event(db, QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, "
-                                       "CUST_TEL, CUST_MOBILE, BGN_DATE, END_DATE, CONFIRM_DATE) VALUES (:NO, :M, :C, "
-                                       ":NAME, '행사담당', :TEL, :MOBILE, :B, :E, :CF) ON CONFLICT (EVENT_NO) DO NOTHING"));
+    db::Query event(db,
+                    QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, "
+                                   "CUST_TEL, CUST_MOBILE, BGN_DATE, END_DATE, CONFIRM_DATE) VALUES (:NO, :M, :C, "
+                                   ":NAME, '행사담당', :TEL, :MOBILE, :B, :E, :CF) ON CONFLICT (EVENT_NO) DO NOTHING"));
     const struct {
         const char *no, *member, *code, *name;
     } events[] = {{"4000120001", "4000120000", "01", "신년 세미나"}, {"4100230000", "4100230000", "02", "가을 웨딩"}};

@@ -63,17 +63,21 @@ protected:
     void booking(const char *no, const char *status, const char *member, const char *guestType, const QString &in,
                  int nights, int rooms)
     {
-        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
-                                         "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
-                                         "MOBILE_NO) VALUES (:NO, :ST, :M, :GT, '1002', 'G', :IN, :N, :OUT, :R, "
-                                         "'한가람', :MOBILE)"));
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                                   "MOBILE_NO) VALUES (:NO, :ST, :M, :GT, '1002', 'G', :IN, :N, :OUT, :R, "
+                                   "'한가람', :MOBILE)"));
         q.setParam(QStringLiteral("NO"), QString::fromLatin1(no));
         q.setParam(QStringLiteral("ST"), QString::fromLatin1(status));
-        q.setParam(QStringLiteral("M"), member ? QVariant(QString::fromLatin1(member)) : QVariant(QMetaType(QMetaType::QString)));
+        q.setParam(QStringLiteral("M"),
+                   member ? QVariant(QString::fromLatin1(member)) : QVariant(QMetaType(QMetaType::QString)));
         q.setParam(QStringLiteral("GT"), QString::fromLatin1(guestType));
         q.setParam(QStringLiteral("IN"), in);
         q.setParam(QStringLiteral("N"), nights);
-        q.setParam(QStringLiteral("OUT"), QDate::fromString(in, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd")));
+        q.setParam(
+            QStringLiteral("OUT"),
+            QDate::fromString(in, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd")));
         q.setParam(QStringLiteral("R"), rooms);
         q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-2222-3333")));
         q.execSql();
@@ -129,7 +133,8 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_TRUE(s->GroupBox1->isHidden());
     EXPECT_TRUE(ownEnabled(s->panUpjang));
     EXPECT_TRUE(ownEnabled(s->wedGuestType));
-    for (QWidget *w : {s->panGuest, s->panAccept, s->panRsvWay, s->panAmt}) EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
+    for (QWidget *w : {s->panGuest, s->panAccept, s->panRsvWay, s->panAmt})
+        EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
     EXPECT_TRUE(ownEnabled(s->panCommBtn));
     EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("1"));
@@ -242,7 +247,8 @@ TEST_P(CAI010Test, EmptyQuotaLabelsCountAsZero)
 
 TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
 {
-    exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '101') ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
+    exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '101') ON CONFLICT (UPJANG_CODE, GUEST_TYPE) "
+         "DO NOTHING");
     auto s = open();
     searchMember(*s);
     struct Case {
@@ -269,7 +275,8 @@ TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
         s->wedRoomCnt->setText(QString::fromLatin1(c.rooms));
         leaveGuestType(*s, QStringLiteral("101"));
         const QStringList shown = prompter.texts();
-        const bool any = std::any_of(shown.begin(), shown.end(), [](const QString &t) { return t.startsWith(QStringLiteral("직원추천")); });
+        const bool any = std::any_of(shown.begin(), shown.end(),
+                                     [](const QString &t) { return t.startsWith(QStringLiteral("직원추천")); });
         if (c.message) {
             EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message)))
                 << c.nights << "x" << c.rooms << ": " << shown.join(u'|').toStdString();
@@ -299,7 +306,8 @@ TEST_P(CAI010Test, TransientMessageTurnsRedAndTheEarlierTextComesBack)
     // A second message replaces the first and brings back what was shown before it.
     s->ShowTransientMessage(QStringLiteral("첫째"));
     s->ShowTransientMessage(QStringLiteral("둘째"));
-    for (int i = 0; i < 4; ++i) s->timMsgTimer();
+    for (int i = 0; i < 4; ++i)
+        s->timMsgTimer();
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("첫째"));
 }
 
@@ -365,14 +373,15 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
     // A forecast cell is the sellable rooms less the nights booked that day.
     const QString day = s.rgrFct->text(0, QStringLiteral("USE_DATE"));
     const QString place = s.wcbUpjangCode->code();
-    const QString sellable = testDb().scalar(QStringLiteral(
-        "SELECT SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - "
-        "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '01' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
-                                                 .arg(place, day));
-    const QString booked = testDb().scalar(QStringLiteral(
-        "SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE "
-        "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2'")
-                                               .arg(place, day));
+    const QString sellable = testDb().scalar(
+        QStringLiteral(
+            "SELECT SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - "
+            "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '01' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
+            .arg(place, day));
+    const QString booked = testDb().scalar(
+        QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE "
+                       "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2'")
+            .arg(place, day));
     EXPECT_EQ(s.rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(), sellable.toLongLong() - booked.toLongLong());
 }
 
