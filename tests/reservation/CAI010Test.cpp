@@ -189,6 +189,45 @@ TEST_P(CAI010Test, GuestType100GetsItsOwnUsageGridAndNotTheMembersOne)
     EXPECT_EQ(s->rgrGiwonHotelUse->text(0, 1), QStringLiteral("22"));
 }
 
+TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
+{
+    // Members of guest types 209 and 210; only the first account has an entitlement,
+    // and only its nights booked on guest type 209 count there.
+    for (const char *sql : {
+             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0055500000', '가온', '0055500000', '0055500000', '01', "
+             "'209', '20200101', '20991231')",
+             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0066600000', '다온', '0066600000', '0066600000', '01', "
+             "'210', '20200101', '20991231')",
+             "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+             "VALUES ('00555000', 4, 2, 0, 0)",
+         })
+        exec(sql);
+    const QString year = today.toString(QStringLiteral("yyyy"));
+    for (const auto &[rsv, type] : {std::pair{"9900008001", "209"}, std::pair{"9900008002", "201"}}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, "
+                                         "FREE_CODE, RSV_STAT, IN_GUEST_TYPE) VALUES ('00555000', :R, :D, '1002', "
+                                         "'01', 'M', 'R', :T)"));
+        q.setParam(QStringLiteral("R"), QString::fromLatin1(rsv));
+        q.setParam(QStringLiteral("D"), year + QStringLiteral("0615"));
+        q.setParam(QStringLiteral("T"), QString::fromLatin1(type));
+        q.execSql();
+    }
+    struct Case {
+        const char *member;
+        bool shown;
+        const char *booked; // the weekday cell of "예약일수"
+    };
+    for (const Case &c : {Case{"0055500000", true, "1"}, Case{"0066600000", false, ""}}) {
+        auto s = open();
+        enter(*s, QString::fromLatin1(c.member));
+        EXPECT_EQ(s->rgrGiwonHotelUse->isVisibleTo(s.get()), c.shown) << c.member;
+        EXPECT_FALSE(s->rgrUseDay->isVisibleTo(s.get())) << c.member;
+        EXPECT_EQ(s->rgrGiwonHotelUse->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
+    }
+}
+
 TEST_P(CAI010Test, WalkInGetsTheFamilyHotelDefaults)
 {
     auto s = open();
