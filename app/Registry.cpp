@@ -2,6 +2,7 @@
 
 #include "framework/popups/SRI070.h"
 #include "messaging/Registry.h"
+#include "reservation/Register.h"
 
 #include <QHash>
 
@@ -67,4 +68,8 @@ void registerAllScreens()
     // Each screen library adds its registrations here.
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
     messaging::registerScreens(registerScreen);
+    // A screen already in place (a test's stand-in) is kept.
+    reservation::registerScreens([](const QString &id, ScreenFactory factory) {
+        if (!hasScreen(id)) registerScreen(id, std::move(factory));
+    });
 }

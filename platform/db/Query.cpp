@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/DbClock.h"
 
 #include "platform/db/SqlText.h"
 
@@ -108,6 +109,7 @@ QVariant Query::param(const QString &name) const
 
 void Query::bindAndRun(bool rows)
 {
+    DbClock::Scope clock;
     close();
     if (!m_db->isOpen()) m_db->open();
     const ParsedSql &parsed = this->parsed();
@@ -188,6 +190,7 @@ void Query::next()
         m_onRow = ++m_bufferPos < m_buffer.size();
         return;
     }
+    DbClock::Scope clock;
     m_onRow = m_query.next();
     if (!m_onRow) stopStreaming();
 }

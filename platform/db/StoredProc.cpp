@@ -1,4 +1,5 @@
 #include "platform/db/StoredProc.h"
+#include "platform/db/DbClock.h"
 
 #include <map>
 
@@ -133,6 +134,7 @@ QString StoredProc::asString(const QString &name) const
 
 void StoredProc::execProc()
 {
+    DbClock::Scope clock;
     if (!m_def) throw DbError(QStringLiteral("No procedure name set"), QString());
     if (!m_db->isOpen()) m_db->open();
     // Outputs start empty on every call, as on the server.

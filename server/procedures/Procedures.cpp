@@ -9,6 +9,7 @@ void registerAll()
     registerPricing();
     registerPayment();
     registerMessaging();
+    registerReservationEntry();
 }
 
 } // namespace server::procedures

@@ -11,5 +11,6 @@ void registerMembers();
 void registerPricing();
 void registerPayment();
 void registerMessaging();
+void registerReservationEntry();
 
 } // namespace server::procedures

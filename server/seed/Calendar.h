@@ -16,6 +16,9 @@ void seedCalendar(db::Database &db);
 // "members": invented members, memberships, dealers, zip codes, guest types
 // per place and the card-prefix table; personal columns enciphered.
 void seedMembers(db::Database &db);
+// "reservations": the demo members' reservations, stays, entitlements and the
+// codes and rooms the reservation entry reads; after "calendar" and "members".
+void seedReservations(db::Database &db);
 // The common codes both sets rely on; safe to run more than once.
 void seedCodes(db::Database &db);
 

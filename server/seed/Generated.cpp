@@ -16,6 +16,7 @@ const QHash<QString, Generator> &generators()
     static const QHash<QString, Generator> table = {
         {QStringLiteral("calendar"), &seedCalendar},
         {QStringLiteral("members"), &seedMembers},
+        {QStringLiteral("reservations"), &seedReservations},
     };
     return table;
 }

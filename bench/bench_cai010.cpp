@@ -1,0 +1,248 @@
+// Opening the reservation entry and searching a member with 50 reservations,
+// on the demo data grown to 100,000 reservations (with their nights).
+// Target: median under 300 ms on each engine, and the time outside the
+// database at most the time inside it. The run prints the database's share.
+// With --screenshot FILE it also writes the screen with a demo member loaded.
+#include "common/Globals.h"
+#include "common/Progress.h"
+#include "common/ZZD000.h"
+#include "platform/db/DbClock.h"
+#include "platform/db/Query.h"
+#include "reservation/CAI010.h"
+#include "server/Schema.h"
+#include "server/seed/Calendar.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+constexpr int Reservations = 100000;
+constexpr int PerMember = 50;
+constexpr int Rounds = 15;
+const QString Searched = QStringLiteral("7700000000");
+
+QString memberNo(int m)
+{
+    return QStringLiteral("77%1").arg(m, 6, 10, QChar(u'0')) + QStringLiteral("00");
+}
+
+void grow(db::Database &db)
+{
+    db::TransactionGuard tx(db);
+    const QDate today = QDate::fromString(db.serverToday(), QStringLiteral("yyyyMMdd"));
+    server::seeds::BulkInsert members(db, QStringLiteral("BB010MS"),
+                                      {QStringLiteral("MEMBER_NO"), QStringLiteral("MEMBER_NAME"),
+                                       QStringLiteral("MAIN_MEMBER_NO"), QStringLiteral("CAP_MEMBER_NO"),
+                                       QStringLiteral("MEMBER_GROUP_CODE"), QStringLiteral("GUEST_TYPE"),
+                                       QStringLiteral("USE_DATE_FROM"), QStringLiteral("USE_DATE_TO")});
+    for (int m = 0; m < Reservations / PerMember; ++m)
+        members.add({memberNo(m), QStringLiteral("벤치회원%1").arg(m), memberNo(m), memberNo(m), QStringLiteral("01"),
+                     QStringLiteral("001"), QStringLiteral("20200101"), QStringLiteral("20991231")});
+    members.flush();
+    server::seeds::BulkInsert head(
+        db, QStringLiteral("CA010MS"),
+        {QStringLiteral("RSV_NO"), QStringLiteral("STATUS_CODE"), QStringLiteral("MEMBER_NO"),
+         QStringLiteral("GUEST_TYPE"), QStringLiteral("UPJANG_CODE"), QStringLiteral("ROOM_TYPE"),
+         QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("CHECKIN_DATE"), QStringLiteral("NIGHTS"),
+         QStringLiteral("CHECKOUT_DATE"), QStringLiteral("ROOM_CNT"), QStringLiteral("GUEST_NAME"),
+         QStringLiteral("CHECKIN_YN"), QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE")});
+    server::seeds::BulkInsert nights(db, QStringLiteral("CA011DT"),
+                                     {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("USE_AMT")});
+    static const char *const places[] = {"1001", "1002", "1003", "1004"};
+    static const char *const types[] = {"DX", "G", "NA", "YA"};
+    const QString now = db.serverNow();
+    for (int i = 0; i < Reservations; ++i) {
+        const QString no = QStringLiteral("98%1").arg(i, 8, 10, QChar(u'0'));
+        const QDate in = today.addDays(-700 + (i * 7919) % 1000);
+        const int n = 1 + i % 3;
+        head.add({no, i % 9 == 0 ? QStringLiteral("C") : QStringLiteral("R"), memberNo(i / PerMember),
+                  QStringLiteral("001"), QString::fromLatin1(places[i % 4]), QString::fromLatin1(types[i % 4]),
+                  QStringLiteral("01"), in.toString(QStringLiteral("yyyyMMdd")), n,
+                  in.addDays(n).toString(QStringLiteral("yyyyMMdd")), 1, QStringLiteral("벤치"),
+                  in < today ? QStringLiteral("Y") : QStringLiteral("N"), QStringLiteral("R1001"), now});
+        for (int k = 0; k < n; ++k)
+            nights.add({no, in.addDays(k).toString(QStringLiteral("yyyyMMdd")), 100000});
+    }
+    head.flush();
+    nights.flush();
+    tx.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Opens the screen (creation and its first show, which reads the codes) and
+// searches; (total, inside the database) in ms. Painting is left to the
+// event loop and not counted.
+std::pair<double, double> openAndSearch(const QString &member, int *rows = nullptr)
+{
+    db::DbClock::reset();
+    QElapsedTimer t;
+    t.start();
+    auto *screen = new TfrmCAI010;
+    screen->resize(1600, 1000);
+    screen->show();
+    screen->wedAccept->setText(member);
+    screen->bbtSearch->click();
+    const double total = t.nsecsElapsed() / 1e6;
+    const double inside = db::DbClock::elapsedNs() / 1e6;
+    if (rows) *rows = screen->rgrPreRsv->rowCount();
+    delete screen;
+    return {total, inside};
+}
+
+bool bench(const db::ConnectionSettings &settings, const char *engine, const QString &screenshot)
+{
+    TfrmZZD000 module(settings);
+    db::Database &db = module.dbsDB;
+    server::ensureSchema(db);
+    server::seed(db, server::seedNames());
+    if (!screenshot.isEmpty()) {
+        auto *screen = new TfrmCAI010;
+        screen->resize(1680, 1000);
+        screen->show();
+        screen->activateWindow();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::processEvents();
+        screen->wedAccept->setText(QStringLiteral("0010010000"));
+        screen->bbtSearch->click();
+        QApplication::setActiveWindow(screen);
+        screen->wedRoomCnt->setFocus(); // entering a control counts the ticket quotas
+        QCoreApplication::processEvents();
+        const bool saved = screen->grab().save(screenshot);
+        std::printf("screenshot %s: %s\n", qPrintable(screenshot), saved ? "written" : "FAILED");
+        delete screen;
+    }
+    grow(db);
+
+    std::vector<double> totals, insides;
+    int rows = 0;
+    for (int r = 0; r <= Rounds; ++r) {
+        const auto [total, inside] = openAndSearch(Searched, &rows);
+        if (r == 0) continue; // the first round warms caches and statements
+        totals.push_back(total);
+        insides.push_back(inside);
+    }
+    // NUVE_BENCH_DETAIL=1 breaks the time down by step.
+    if (qEnvironmentVariableIsSet("NUVE_BENCH_DETAIL")) {
+        auto *screen = new TfrmCAI010;
+        screen->show();
+        screen->wedAccept->setText(Searched);
+        screen->bbtSearch->click();
+        auto time = [](const char *what, const std::function<void()> &fn) {
+            db::DbClock::reset();
+            QElapsedTimer t;
+            t.start();
+            fn();
+            std::printf("  %-20s %.1f ms (db %.1f)\n", what, t.nsecsElapsed() / 1e6, db::DbClock::elapsedNs() / 1e6);
+        };
+        time("create+show", [] {
+            auto *s = new TfrmCAI010;
+            s->show();
+            delete s;
+        });
+        time("create", [] {
+            auto *s = new TfrmCAI010;
+            delete s;
+        });
+        time("create+show+paint", [] {
+            auto *s = new TfrmCAI010;
+            s->resize(1600, 1000);
+            s->show();
+            QCoreApplication::processEvents();
+            delete s;
+        });
+        time("progress", [] {
+            ShowProgressBox(QStringLiteral("회원 기본 내역을 조회 중입니다..."), true);
+            ShowProgressBox(QString(), false);
+        });
+        time("search", [&] {
+            screen->bbtCancel->click();
+            screen->wedAccept->setText(Searched);
+            screen->bbtSearch->click();
+        });
+        time("paint", [&] { screen->repaint(); });
+        time("forecast", [&] { screen->LoadForecast(); });
+        time("allotments", [&] { screen->LoadAllotments(); });
+        time("list", [&] { screen->LoadHotelRsvList(); });
+        time("quotas", [&] { screen->LoadGuestTypeQuotas(); });
+        time("memberinfo", [&] { screen->LoadMemberInfo(); });
+        time("usage", [&] { screen->LoadUsageDays(); });
+        time("refill", [&] {
+            screen->RefillDependentCombo(screen->wcbUpjangCode);
+            screen->RefillDependentCombo(screen->wcbRoomType);
+        });
+        delete screen;
+    }
+    const double total = median(totals), inside = median(insides);
+    const bool fast = total < 300.0, balanced = total - inside <= inside;
+    std::printf("%-10s open + search of a member with %d reservations (%d listed) among %d: median %.1f ms "
+                "(target < 300), database %.1f ms = %.0f%% (target >= 50%%)\n",
+                engine, PerMember, rows, Reservations, total, inside, 100.0 * inside / total);
+    return fast && balanced;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("NanumBarunGothic"), font.family()});
+    QApplication::setFont(font);
+    server::install();
+    shared::EmpNo = QStringLiteral("D0001");
+    shared::UserName = QStringLiteral("데모사원");
+    const QStringList args = app.arguments();
+    const int at = int(args.indexOf(QStringLiteral("--screenshot")));
+    const QString screenshot = at >= 0 ? args.value(at + 1) : QString();
+
+    bool ok = true;
+    QTemporaryDir dir;
+    {
+        db::ConnectionSettings s;
+        s.file = dir.filePath(QStringLiteral("cai010.db"));
+        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
+            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
+        ok = bench(s, "SQLite", screenshot) && ok;
+    }
+    if (!qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) {
+        db::ConnectionSettings admin;
+        admin.driver = QStringLiteral("QPSQL");
+        admin.host = qEnvironmentVariable("NUVE_PG_HOST");
+        admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
+        admin.user = qEnvironmentVariable("NUVE_PG_USER");
+        admin.database = QStringLiteral("postgres");
+        {
+            db::Database a(QStringLiteral("bench-admin"));
+            a.setSettings(admin);
+            a.open();
+            a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_cai010"));
+            a.exec(QStringLiteral("CREATE DATABASE nuve_bench_cai010"));
+        }
+        db::ConnectionSettings s = admin;
+        s.database = QStringLiteral("nuve_bench_cai010");
+        ok = bench(s, "PostgreSQL", QString()) && ok;
+        db::Database a(QStringLiteral("bench-admin"));
+        a.setSettings(admin);
+        a.open();
+        a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_cai010"));
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,523 @@
+// The reservation entry: life cycle, modes, keys, the blinking message line
+// and the routines every part of the screen shares.
+#include "reservation/CAI010.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+#include "framework/kit/KeyHandling.h"
+#include "platform/db/DbError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using framework::runAction;
+
+namespace
+{
+// Colours of the message line, $00BBGGRR in the system's notation.
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Red(0xFF, 0x00, 0x00);
+
+// "$00BBGGRR" (or a plain decimal) to a colour; invalid when it does not read.
+QColor codeColour(const QString &text)
+{
+    QString s = text.trimmed();
+    bool ok = false;
+    uint v = s.startsWith(u'$') ? s.mid(1).toUInt(&ok, 16) : s.toUInt(&ok);
+    if (!ok) return {};
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+bool isMasked(const QObject *o)
+{
+    return o->objectName().startsWith(QLatin1String("wme"));
+}
+} // namespace
+
+void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
+{
+    setObjectName(QStringLiteral("frmCAI010"));
+    setWindowTitle(QStringLiteral("예약입력"));
+    buildLayout();
+    FormCreate();
+}
+
+TfrmCAI010::~TfrmCAI010()
+{
+    delete Member;
+    delete WooDae;
+}
+
+void TfrmCAI010::FormCreate()
+{
+    Member = new TMemberClass;
+    WooDae = new TWooDaeClass;
+    HotelChanged = false;
+    GolfChanged = false;
+    MessageTicks = 0;
+    setMessageColour(Blue);
+
+    timMsg = new QTimer(this);
+    timMsg->setObjectName(QStringLiteral("timMsg"));
+    timMsg->setInterval(2000);
+    connect(timMsg, &QTimer::timeout, this, [this] { runAction([this] { timMsgTimer(); }); });
+    timMsg->start();
+
+    onClick(bbtSearch, [this] { bbtSearchClick(); });
+    onClick(bbtCancel, [this] { bbtCancelClick(); });
+    for (QPushButton *b : {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, bbtChargeGubun, bbtRateGubun,
+                           bbtTeeOffLeft, bbtTeeOffRight, bbtUseG, bbtEventG})
+        onClick(b, [this, b] { bbtClick(b); });
+    connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
+
+    static const struct {
+        const char *caption;
+        Qt::Key key;
+    } keys[] = {{"저장(F2)", Qt::Key_F2}, {"조회(F3)", Qt::Key_F3},   {"확인(F4)", Qt::Key_F4},
+                {"신규(F5)", Qt::Key_F5}, {"예약금(F7)", Qt::Key_F7}, {"취소(F8)", Qt::Key_F8}};
+    for (const auto &k : keys) {
+        const int key = k.key;
+        addHotKey(QString::fromUtf8(k.caption), QKeySequence(key), [this, key] { hotKeyClick(key); });
+    }
+
+    attachEdits(this);
+    connectChanges();
+
+    // Shown by code when the member or the guest type calls for them.
+    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2,
+                                                       wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+        w->hide();
+    showCompGroup(false);
+    EnablePanel(pgcMain, false, false);
+    EnablePanel(panCommBtn, false, false);
+    setSearchKind(0);
+}
+
+void TfrmCAI010::connectChanges()
+{
+    framework::forEachControl(this, [this](QWidget *c) {
+        // Masked edits ("wme") are hooked by the base already.
+        if (auto *edit = qobject_cast<QLineEdit *>(c); edit && !isMasked(edit))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { runAction([&] { edtChange(edit); }); });
+        else if (auto *combo = qobject_cast<widgets::CodeCombo *>(c))
+            connect(combo, &QComboBox::activated, this, [this, combo] { runAction([&] { edtChange(combo); }); });
+        else if (auto *check = qobject_cast<QCheckBox *>(c))
+            connect(check, &QCheckBox::toggled, this, [this, check] { runAction([&] { edtChange(check); }); });
+    });
+}
+
+QString TfrmCAI010::today()
+{
+    return qryQuery.database().isOpen() ? qryQuery.database().serverToday()
+                                        : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+void TfrmCAI010::showComboItems(widgets::CodeCombo *combo, const QString &sql)
+{
+    qryQuery.setSql(sql);
+    qryQuery.open();
+    QStringList names, codes;
+    for (; !qryQuery.eof(); qryQuery.next()) {
+        names << qryQuery.asString(0).trimmed();
+        codes << qryQuery.asString(1).trimmed();
+    }
+    qryQuery.close();
+    combo->setItems(names, codes);
+}
+
+void TfrmCAI010::FormShow()
+{
+    TfrmZZI000::FormShow();
+    Label67->clear();
+    Label74->clear();
+    try {
+        qryQuery.setSql(QStringLiteral("SELECT J.UPJANG_NAME, J.UPJANG_CODE, D.TASK_DATE FROM JA010MS J "
+                                       "JOIN DZ010MS D ON D.UPJANG_CODE = J.UPJANG_CODE "
+                                       "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
+        qryQuery.open();
+        QStringList names, codes;
+        PlaceTaskDates.clear();
+        for (; !qryQuery.eof(); qryQuery.next()) {
+            names << qryQuery.asString(QStringLiteral("UPJANG_NAME")).trimmed();
+            codes << qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
+            PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
+        }
+        qryQuery.close();
+        wcbUpjangCode->setItems(names, codes);
+        RefillDependentCombo(wcbUpjangCode);
+        RefillDependentCombo(wcbRoomType);
+        ShowRoomViews();
+
+        const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
+                                               "AND ITEM1 = 'Y' ORDER BY %2");
+        const struct {
+            widgets::CodeCombo *combo;
+            const char *head;
+            const char *order;
+        } combos[] = {
+            {wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"}, {wcbNationCode, "Z0001", "ITEM2"},
+            {wcbMarketSegment, "DA007", "DETAIL"}, {wcbRateType, "DA008", "DETAIL"}, {wcbRsvWay, "C0017", "DETAIL"},
+            {wcbRsvWayG, "C0017", "DETAIL"},       {wcbRsvGubun, "C0006", "DETAIL"}, {wcbRsvGubunG, "C0006", "DETAIL"}};
+        for (const auto &c : combos)
+            showComboItems(c.combo, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
+        showComboItems(wcbMarketSegmentSe, QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = "
+                                                          "'Z0030' AND DETAIL > ' ' ORDER BY DETAIL"));
+        showComboItems(wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
+                                                     "AND ITEM1 = 'Y' ORDER BY DETAIL"));
+
+        qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
+                                       "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
+        qryQuery.open();
+        QStringList annualNames, annualCodes;
+        AnnualFrom.clear();
+        AnnualTo.clear();
+        for (; !qryQuery.eof(); qryQuery.next()) {
+            annualNames << qryQuery.asString(QStringLiteral("DETAIL_NAME")).trimmed();
+            annualCodes << qryQuery.asString(QStringLiteral("DETAIL")).trimmed();
+            AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
+            AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
+        }
+        qryQuery.close();
+        wcbAnnual->setItems(annualNames, annualCodes);
+        wcbAnnual->setCode(shared::CurrentAnnual);
+
+        const struct {
+            QHash<QString, QColor> *list;
+            const char *head;
+            const char *item;
+        } colours[] = {{&SeasonColours, "C0012", "ITEM4"},
+                       {&UseColours, "C0013", "ITEM4"},
+                       {&GolfStatusColours, "C0103", "ITEM3"}};
+        for (const auto &c : colours) {
+            qryQuery.setSql(QStringLiteral("SELECT DETAIL, %1 AS COLOUR FROM ZX010MS WHERE HEAD = '%2' AND ITEM1 = 'Y'")
+                                .arg(QLatin1String(c.item), QLatin1String(c.head)));
+            qryQuery.open();
+            c.list->clear();
+            for (; !qryQuery.eof(); qryQuery.next())
+                c.list->insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
+                               codeColour(qryQuery.asString(QStringLiteral("COLOUR"))));
+            qryQuery.close();
+        }
+    } catch (const db::DbError &e) {
+        qryQuery.close();
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+    QString todayText;
+    GetToday(todayText);
+    wmeCheckInDate->setText(todayText);
+    pgcHotel->setCurrentWidget(tstForeCast);
+    if (!shared::PendingRsvNo.isEmpty()) {
+        setSearchKind(1);
+        wedAccept->setText(shared::PendingRsvNo);
+        bbtSearch->click();
+    }
+}
+
+void TfrmCAI010::bbtCancelClick()
+{
+    if (!framework::canPress(bbtCancel)) framework::Abort();
+    GroupBox1->show();
+    EnablePanel(panSearch, true, false);
+    for (QWidget *w : {static_cast<QWidget *>(pgcMain), panMemerInfo, panCommBtn, panCst, panAddress})
+        EnablePanel(w, false, true);
+    Member->Clear();
+    WooDae->Clear();
+    HotelRsvNo.clear();
+    GolfRsvNo.clear();
+    RoomsAssigned = false;
+    AssignmentStale = false;
+    AssignRoomCount = 0;
+    AssignFirstNight.clear();
+    AssignLastNight.clear();
+    AssignRoomType.clear();
+    PointChoice.clear();
+    shared::RaoYn.clear();
+    Label67->clear();
+    Label74->clear();
+    for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
+        c->setChecked(false);
+    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+        ClearSortMarks(-1, g);
+    pgcHotel->setCurrentIndex(0);
+    pgcGolf->setCurrentIndex(0);
+    setSearchKind(0);
+    wlbMsg->clear();
+    wedAccept->clear();
+    wedAccept->setFocus();
+    if (golfActive()) {
+        pgcMain->setCurrentWidget(tstHotel);
+        RefillDependentCombo(wcbUpjangCode);
+    }
+    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
+        g->hide();
+    edtdiller->clear();
+    wlbdiller->clear();
+    showCompGroup(false);
+}
+
+void TfrmCAI010::bbtCloseClick()
+{
+    delete Member;
+    Member = nullptr;
+    delete WooDae;
+    WooDae = nullptr;
+    TfrmZZI000::bbtCloseClick();
+}
+
+bool TfrmCAI010::hotelActive() const
+{
+    return pgcMain->currentWidget() == tstHotel;
+}
+
+bool TfrmCAI010::golfActive() const
+{
+    return pgcMain->currentWidget() == tstGolf;
+}
+
+int TfrmCAI010::searchKind() const
+{
+    return wcbSearch->currentIndex();
+}
+
+void TfrmCAI010::setSearchKind(int kind)
+{
+    wcbSearch->setCurrentIndex(kind);
+}
+
+int TfrmCAI010::guestClass() const
+{
+    const QRadioButton *radios[] = {rbtMember, rbtEmployee, rbtBanquet, rbtAll};
+    for (int i = 0; i < 4; ++i)
+        if (radios[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void TfrmCAI010::showCompGroup(bool show)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Label73, wedCompType, wlbCompType, bbtCompType, wlbComp})
+        w->setVisible(show);
+}
+
+void TfrmCAI010::pgcMainChange()
+{
+    panHotelBtn->hide();
+    panGolfBtn->hide();
+    if (hotelActive()) {
+        panHotelBtn->show();
+        if (Member->GuestType.mid(1, 1) == QLatin1String("3")) rgrGolfHotelUse->show();
+        if (HotelListStale) {
+            LoadHotelRsvList();
+            LoadForecast();
+            HotelListStale = false;
+        }
+        if (!Member->RoomNo.trimmed().isEmpty()) {
+            wcbExclusiveCode->setCode(QStringLiteral("02"));
+            wcbExclusiveCode->show();
+            lblExclusiveCode->show();
+        } else {
+            qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
+                                           "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
+                                           "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
+            qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
+            qryQuery.open();
+            const qint64 n = qryQuery.asInt(QStringLiteral("N"));
+            qryQuery.close();
+            wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+            wcbExclusiveCode->setVisible(n != 0);
+            lblExclusiveCode->setVisible(n != 0);
+            if (n != 0) LoadForecast();
+        }
+        if (ckbApplyG->isChecked()) {
+            wmeCheckInDate->setText(wmeComeDate->unmaskedText());
+            const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+                {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
+                {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
+            for (const auto &[to, from] : pairs)
+                if (to->text().isEmpty()) to->setText(from->text());
+        }
+        const QString guestType = wedGuestType->text();
+        if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) LoadUsageDays();
+        if (guestType == QLatin1String("032")) sbtn_special->show();
+    } else {
+        panGolfBtn->show();
+        if (GolfListStale) {
+            ReloadGolfList();
+            ReloadTeeSheet();
+            GolfListStale = false;
+        }
+        QString todayText;
+        GetToday(todayText);
+        if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
+        if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
+        if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
+        if (ckbApply->isChecked()) {
+            wmeComeDate->setText(wmeCheckInDate->unmaskedText());
+            const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+                {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
+                {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
+            for (const auto &[to, from] : pairs)
+                if (to->text().isEmpty()) to->setText(from->text());
+        }
+    }
+}
+
+void TfrmCAI010::hotKeyClick(int key)
+{
+    auto pressFirst = [](std::initializer_list<QPushButton *> buttons) {
+        for (QPushButton *b : buttons)
+            if (framework::canPress(b)) return b->click();
+    };
+    switch (key) {
+    case Qt::Key_F2:
+        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({bbtSaveG, bbtSaveGW});
+    case Qt::Key_F3:
+        return pressFirst({bbtSearch});
+    case Qt::Key_F4:
+        return pressFirst({hotelActive() ? bbtCheck : bbtCheckG});
+    case Qt::Key_F7:
+        return pressFirst({bbtRsvAmt});
+    case Qt::Key_F8:
+        return pressFirst({bbtCancel});
+    default:
+        return; // F5 (new) arrives with the change and copy handlers
+    }
+}
+
+void TfrmCAI010::setMessageColour(const QColor &colour)
+{
+    m_msgColour = colour;
+    setTextColour(wlbMsg, colour);
+}
+
+void TfrmCAI010::timMsgTimer()
+{
+    if (m_msgColour == Blue) {
+        setMessageColour(Red);
+        if (!PendingMessage.isEmpty() && ++MessageTicks >= 3) {
+            wlbMsg->setText(PendingMessage);
+            MessageTicks = 0;
+            PendingMessage.clear();
+        }
+    } else {
+        setMessageColour(Blue);
+    }
+}
+
+void TfrmCAI010::ShowTransientMessage(const QString &text)
+{
+    MessageTicks = 1;
+    PendingMessage = wlbMsg->text().isEmpty() ? QStringLiteral(" ") : wlbMsg->text();
+    wlbMsg->setText(text);
+}
+
+void TfrmCAI010::ReportSaved()
+{
+    ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+}
+
+void TfrmCAI010::EnablePanel(QWidget *control, bool enable, bool clear)
+{
+    auto apply = [&](QWidget *c) {
+        // Captions keep their look; a control already in that state is left
+        // alone (each change is announced to every control below it).
+        if (!qobject_cast<QLabel *>(c) && c->testAttribute(Qt::WA_ForceDisabled) == enable) c->setEnabled(enable);
+        if (clear && !qobject_cast<QCheckBox *>(c)) framework::ClearControl(c);
+    };
+    apply(control);
+    framework::forEachControl(control, [&](QWidget *c) {
+        if (c != control && framework::isWithin(c, control, 8)) apply(c);
+    });
+}
+
+void TfrmCAI010::FillGridFromQuery(widgets::Grid *grid, db::Query &query)
+{
+    query.open();
+    QList<QVariantList> rows;
+    const int fields = query.fieldCount();
+    for (; !query.eof(); query.next()) {
+        QVariantList row;
+        row.reserve(fields);
+        for (int i = 0; i < fields; ++i)
+            row << db::variantText(query.value(i));
+        rows << row;
+    }
+    query.close();
+    grid->setRows(rows);
+}
+
+void TfrmCAI010::FocusAndAbort(QWidget *control, int column)
+{
+    framework::focusAndAbort(control, column);
+}
+
+void TfrmCAI010::ClearSortMarks(int keepColumn, widgets::Grid *grid)
+{
+    grid->clearSortMarks(keepColumn);
+}
+
+void TfrmCAI010::ShowWeekdayLabel(QWidget *edit)
+{
+    auto *label = findChild<widgets::Label *>(QStringLiteral("wlb") + edit->objectName().mid(3));
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    if (!label || !line) return;
+    label->setText(GetWeekdayName(KeepDigits(line->text())));
+}
+
+bool TfrmCAI010::eventFilter(QObject *watched, QEvent *event)
+{
+    // Masked edits take only the moving and editing keys the system lets
+    // through, and only the characters of dates, times and numbers.
+    if (event->type() == QEvent::KeyPress && isMasked(watched) && watched->property("nuveHooked").toBool()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        static const int passing[] = {Qt::Key_Backspace, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                                      Qt::Key_End,       Qt::Key_Home, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Escape};
+        const bool passes = std::find(std::begin(passing), std::end(passing), key->key()) != std::end(passing);
+        const QString text = key->text();
+        const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == u'-' || text[0] == u'.') &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!passes && !typed) return true;
+    }
+    return TfrmZZI000::eventFilter(watched, event);
+}
+
+bool TfrmCAI010::edtKeyPress(QWidget *control)
+{
+    if (control == wedAccept) {
+        if (searchKind() == 0) wedAccept->setText(ExpandMemberNo(wedAccept->text()));
+        LookupAcceptEntry(wedAccept, searchKind(), false);
+        return true;
+    }
+    return TfrmZZI000::edtKeyPress(control);
+}
+
+bool TfrmCAI010::edtKeyDown(QWidget *control, int key)
+{
+    if (isMasked(control)) return true;
+    return TfrmZZI000::edtKeyDown(control, key);
+}
+
+void TfrmCAI010::edtEnter(QWidget *control)
+{
+    HighlightEdit(control);
+    LoadGuestTypeQuotas();
+}

@@ -1,0 +1,283 @@
+#pragma once
+
+#include "common/Member.h"
+#include "framework/bases/ZZI000.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QColor>
+#include <QHash>
+#include <QStringList>
+
+class QGroupBox;
+
+// The colour a label's text is painted in.
+void setTextColour(QWidget *label, const QColor &colour);
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+// The reservation desk (caption "예약입력"): find a member, a guest or a
+// reservation, see the member's entitlements, quotas and reservations, and
+// enter one hotel or one golf reservation. The layout and modes live in
+// CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
+// defaults and quotas in CAI010Defaults.cpp; the check and save hook in
+// through the virtual handlers below.
+class TfrmCAI010 : public TfrmZZI000
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAI010(QWidget *parent = nullptr);
+    ~TfrmCAI010() override;
+
+    // ---- search panel
+    QWidget *panSearch = nullptr;
+    widgets::CodeCombo *wcbSearch = nullptr;
+    widgets::Edit *wedAccept = nullptr;
+    QPushButton *bbtAccept = nullptr;
+    widgets::Label *wlbAccept = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *rbtMember = nullptr, *rbtEmployee = nullptr, *rbtBanquet = nullptr, *rbtAll = nullptr;
+    widgets::Edit *edtdiller = nullptr;
+    QPushButton *bbtdiller = nullptr;
+    widgets::Label *wlbdiller = nullptr;
+    QPushButton *bbtSearch = nullptr;
+    widgets::Label *wlbMsg = nullptr;
+
+    // ---- member strip
+    QWidget *panMemerInfo = nullptr;
+    widgets::Label *wlbMainMemberNo = nullptr, *wlbMainMemberName = nullptr, *wlbMemberInfo = nullptr;
+    widgets::Label *wlbGuestTypeName = nullptr, *wlbCompanyName = nullptr;
+    widgets::Label *wlbGon_Use_date = nullptr, *wlbGon_FROM_TIME = nullptr, *wlbGon_SALE_QTY = nullptr,
+                   *wlbGon_Rsv_no = nullptr;
+
+    // ---- pages
+    QTabWidget *pgcMain = nullptr;
+    QWidget *tstHotel = nullptr, *tstGolf = nullptr;
+
+    // ---- hotel page: conditions
+    QWidget *panRsvInfoBack = nullptr;
+    QWidget *panUpjang = nullptr;
+    widgets::CodeCombo *wcbUpjangCode = nullptr, *wcbRoomType = nullptr, *wcbExclusiveCode = nullptr,
+                       *wcbRoomView = nullptr, *wcbUserCode = nullptr;
+    QLabel *lblExclusiveCode = nullptr;
+    widgets::MaskEdit *wmeCheckInDate = nullptr;
+    widgets::Label *wlbCheckInDate = nullptr, *wlbCheckOutDate = nullptr, *wlbCheckOutYoil = nullptr;
+    widgets::Edit *wedNights = nullptr, *wedRoomCnt = nullptr;
+    QLabel *wlbUserCode = nullptr; // the caption "본인여부"
+    widgets::Edit *wedGuestType = nullptr;
+    QPushButton *bbtGuestType = nullptr;
+    widgets::Label *wlbGuestType = nullptr;
+    QLabel *Label73 = nullptr; // "Comp구분"
+    widgets::Edit *wedCompType = nullptr;
+    QPushButton *bbtCompType = nullptr;
+    widgets::Label *wlbCompType = nullptr, *wlbComp = nullptr;
+    QLabel *lblPasswordNo = nullptr;
+    widgets::Edit *wedPasswordNo = nullptr;
+    widgets::Label *wlb812TOT = nullptr, *wlb812USE = nullptr, *wlb500TOT = nullptr, *wlb500USE = nullptr;
+    widgets::CheckBox *chkPKG = nullptr, *chkRaben = nullptr, *chkcoupon = nullptr;
+    QPushButton *bbtCheck = nullptr;
+    widgets::Memo *Memo2 = nullptr;
+
+    // ---- hotel page: amounts, guest, applicant, way
+    QWidget *panAmt = nullptr;
+    widgets::NumberLabel *wnlUseAmt = nullptr, *wnlTotAmt = nullptr;
+    widgets::Label *wlbRsvAmt = nullptr, *wLabRao_YN = nullptr;
+    widgets::CheckBox *ckbRateChangeYn = nullptr;
+    QWidget *panGuest = nullptr;
+    widgets::Edit *wedGuestName = nullptr, *wedGuestIdNo = nullptr;
+    widgets::CodeCombo *wcbNationCode = nullptr;
+    widgets::CheckBox *ckbTaxYn = nullptr, *ckbVipYn = nullptr, *ckbRaoYn = nullptr;
+    widgets::Edit *wmeMobileNo = nullptr, *wmeGuestTelNo = nullptr; // masks removed: free text
+    QWidget *panAccept = nullptr;
+    QLabel *wlbAcceptName = nullptr;
+    widgets::Edit *wedAcceptName = nullptr, *wedAcceptTelNo = nullptr;
+    widgets::Memo *memRemarks = nullptr;
+    widgets::CheckBox *ckbAutoCanCelYn = nullptr, *ckbApply = nullptr, *ckpApply = nullptr, *ckpNoTax = nullptr;
+    QLabel *Label67 = nullptr, *Label74 = nullptr; // "P" and "F"
+    QPushButton *bbtSave = nullptr;
+    QWidget *panRsvWay = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr, *wcbRsvGubun = nullptr, *wcbMarketSegment = nullptr,
+                       *wcbMarketSegmentSe = nullptr, *wcbRateType = nullptr;
+    QWidget *panPreRsvBack = nullptr;
+    widgets::Grid *rgrPreRsv = nullptr;
+
+    // ---- hotel sub-pages
+    QTabWidget *pgcHotel = nullptr;
+    QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
+    widgets::Grid *rgrUseDay = nullptr, *rgrGiwonHotelUse = nullptr, *rgrGolfHotelUse = nullptr, *rgrFct = nullptr;
+    widgets::CodeCombo *wcbAnnual = nullptr;
+    widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;
+    widgets::Label *wlbUseBgnDate = nullptr, *wlbUseEndDate = nullptr;
+    QPushButton *bbtUse = nullptr;
+    widgets::Grid *rgrUse = nullptr;
+    QPushButton *bbtEvent = nullptr;
+    widgets::Grid *rgrEvent = nullptr;
+    widgets::Edit *wedGuestNameW = nullptr, *wedAcceptNameW = nullptr;
+    widgets::Edit *wmeMobileNoW = nullptr, *wmeGuestTelNoW = nullptr, *wmeAcceptTelNoW = nullptr;
+    QPushButton *bbtWSave = nullptr;
+    widgets::Grid *rgrInventory = nullptr;
+    QWidget *Panel10 = nullptr;
+    widgets::Grid *rgrNoRoom = nullptr;
+    // pan_S_TOT .. pan_G_15, in the field order of the allotment query.
+    QList<widgets::Label *> allotmentPanels;
+
+    // ---- golf page
+    QWidget *panComeDate = nullptr;
+    widgets::MaskEdit *wmeComeDate = nullptr, *wmeComeTime = nullptr;
+    widgets::Label *wlbComeDate = nullptr;
+    widgets::CodeCombo *wcbCourseCode = nullptr;
+    widgets::Edit *wedPersonCnt = nullptr, *wedChargeGubun = nullptr, *wedRateGubun = nullptr;
+    QPushButton *bbtChargeGubun = nullptr, *bbtRateGubun = nullptr;
+    widgets::Label *wlbChargeGubun = nullptr, *wlbRateGubun = nullptr;
+    QLabel *lblPasswordNoG = nullptr;
+    widgets::Edit *wedPasswordNoG = nullptr;
+    QPushButton *bbtCheckG = nullptr;
+    QWidget *panGuestG = nullptr;
+    widgets::Edit *wedGuestNameG = nullptr, *wedGuestIdNoG = nullptr, *wmeMobileNoG = nullptr,
+                  *wmeGuestTelNoG = nullptr;
+    widgets::CheckBox *ckbRaoYn1 = nullptr;
+    QWidget *panAcceptG = nullptr;
+    widgets::Edit *wedAcceptNameG = nullptr, *wedAcceptTelNoG = nullptr;
+    widgets::Memo *memRemarksG = nullptr;
+    widgets::CheckBox *ckbApplyG = nullptr;
+    QPushButton *bbtSaveG = nullptr;
+    QWidget *panRsvWayG = nullptr;
+    widgets::CodeCombo *wcbRsvWayG = nullptr, *wcbRsvGubunG = nullptr;
+    widgets::Grid *rgrPreRsvG = nullptr;
+    QTabWidget *pgcGolf = nullptr;
+    QWidget *tstTeeOff = nullptr, *tstUseG = nullptr, *tstEventG = nullptr, *tstWaitG = nullptr;
+    widgets::MaskEdit *wmeTeeOffDate = nullptr;
+    QPushButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr, *bbtUseG = nullptr, *bbtEventG = nullptr;
+    widgets::Grid *rgrTeeOff = nullptr, *rgrUseG = nullptr, *rgrEventG = nullptr;
+    widgets::Edit *wedGuestNameGW = nullptr, *wmeMobileNoGW = nullptr, *wmeGuestTelNoGW = nullptr,
+                  *wedAcceptNameGW = nullptr, *wmeAcceptTelNoGW = nullptr;
+    QPushButton *bbtSaveGW = nullptr;
+
+    // ---- bottom panels and buttons
+    QWidget *panAddress = nullptr;
+    widgets::Label *wlbTel = nullptr, *wlbZipCode = nullptr, *wlbEMail = nullptr, *wlbAddress = nullptr;
+    QWidget *panCst = nullptr;
+    widgets::Grid *rgrConsult = nullptr, *rgrReason = nullptr;
+    QWidget *panCommBtn = nullptr, *panHotelBtn = nullptr, *panGolfBtn = nullptr;
+    QPushButton *bbtRsvAmt = nullptr, *bbtCancel = nullptr;
+    QPushButton *bbtAssign = nullptr, *bbtCharge = nullptr, *bbtVIP = nullptr, *sbtn_special = nullptr,
+                *bbtRAO_YN = nullptr, *bbtPerson = nullptr, *bbt_GolfPkg = nullptr;
+    QTimer *timMsg = nullptr;
+
+    // ---- screen state
+    TMemberClass *Member = nullptr;
+    TWooDaeClass *WooDae = nullptr;
+    QString HotelRsvNo, GolfRsvNo;
+    QString HotelEditStatus = QStringLiteral("2"), GolfEditStatus = QStringLiteral("2");
+    bool HotelChanged = false, GolfChanged = false;
+    bool HotelListStale = false, GolfListStale = false;
+    bool GolfSavedFlag = false;
+    bool RoomsAssigned = false, AssignmentStale = false;
+    int AssignRoomCount = 0;
+    QString AssignFirstNight, AssignLastNight, AssignRoomType;
+    QString PointFlag, TaxFlag, PointChoice;
+    qint64 RemodelSurcharge = 0;
+    bool RsvRowFound = false;
+    QString PendingMessage;
+    int MessageTicks = 0;
+    QStringList PlaceTaskDates;
+    QStringList AnnualFrom, AnnualTo;
+    QHash<QString, QColor> SeasonColours, UseColours, GolfStatusColours;
+    QStringList HotelListFields, GolfListFields;
+
+    // ---- handlers (the system's names)
+    void bbtSearchClick();
+    void bbtCancelClick();
+    void bbtCloseClick() override;
+    void pgcMainChange();
+    void hotKeyClick(int key);
+    void timMsgTimer();
+    void bbtClick(QWidget *sender);
+    void edtEnter(QWidget *control) override;
+    void edtExit(QWidget *control) override;
+    bool edtKeyPress(QWidget *control) override;
+    bool edtKeyDown(QWidget *control, int key) override;
+    void edtChange(QWidget *control) override;
+
+    // ---- shared routines of the screen
+    void EnablePanel(QWidget *control, bool enable, bool clear);
+    void FillGridFromQuery(widgets::Grid *grid, db::Query &query);
+    [[noreturn]] void FocusAndAbort(QWidget *control, int column = -1);
+    void ShowTransientMessage(const QString &text);
+    void ClearSortMarks(int keepColumn, widgets::Grid *grid);
+    void ShowWeekdayLabel(QWidget *edit);
+    QColor messageColour() const { return m_msgColour; }
+    // The status after a save the save itself committed; a search reports nothing.
+    void ReportSaved();
+
+    // ---- search (CAI010Search.cpp)
+    void LookupAcceptEntry(QWidget *sender, int kind, bool force);
+    void LoadMemberInfo();
+    void LoadHotelRsvList();
+    void LoadForecast();
+    void LoadUsageDays();
+    void LoadGiwonUse40();
+    void LoadGiwonUse50();
+    void LoadGiwonUse51();
+    void LoadGolfHotelUse();
+    void LoadConsultations();
+    void ShowMemberLimit();
+    void LoadMemberAddress();
+    void SelectCurrentRsvRow();
+    QString GetRsvStatusText(const QString &rsvNo);
+    void LoadUsageHistory();
+    void LoadEventList();
+    void LoadAllotments();
+
+    // ---- entry defaults (CAI010Defaults.cpp)
+    void ApplyMemberKindDefaults();
+    void RefillDependentCombo(QWidget *sender);
+    void FillRoomsLeftMemo(); // rooms left per view on the check-in date
+    void ShowRoomViews();
+    void LoadGuestTypeQuotas();
+    void LookupGuestTypeField(QWidget *sender, bool force);
+    void LookupCompTypeField(QWidget *sender, bool force);
+    void RefreshCompType();
+    void LookupChargeGubunField(QWidget *sender, bool force);
+    void LookupRateGubunField(QWidget *sender);
+
+    // ---- hooks of the check, save and list handlers that arrive later
+    virtual void rgrPreRsvDblClick() {}
+    virtual void ReloadGolfList() {}
+    virtual void ReloadTeeSheet() {}
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildLayout();
+    void buildSearchPanel();
+    void buildMemberStrip();
+    void buildHotelPage();
+    void buildHotelSubPages(QWidget *parent);
+    void buildGolfPage();
+    void buildBottom();
+    void buildButtons();
+    void setupGrids();
+    void connectChanges();
+    void showComboItems(widgets::CodeCombo *combo, const QString &sql);
+    void setMessageColour(const QColor &colour);
+    bool hotelActive() const;
+    bool golfActive() const;
+    int searchKind() const;
+    void setSearchKind(int kind);
+    int guestClass() const;
+    void showCompGroup(bool show);
+    QString today();
+    void runUsageProc(const QString &proc, widgets::Grid *grid);
+    void quotaCheckOnExit();
+
+    QColor m_msgColour;
+    bool m_searching = false;
+};

@@ -1,0 +1,508 @@
+// How the reservation entry fills and reacts to its input controls between
+// the search and the check: member-kind defaults, dependent combos, code
+// lookups and the guest-type quotas.
+#include "reservation/CAI010.h"
+#include "reservation/EntryLookups.h"
+#include "reservation/QuotaRules.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Shell.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+
+namespace
+{
+
+// A figure typed or shown as text; empty or unreadable counts as zero.
+qint64 figure(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+// Sets the focus once the current focus change is over.
+void focusLater(QWidget *w)
+{
+    QMetaObject::invokeMethod(
+        w, [w] { w->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+struct KindDefault {
+    const char *memberCode, *guestType;
+};
+// Member kinds whose reservations default to the family hotel's room type "G".
+const KindDefault FamilyHotelKinds[] = {{"99", "201"}, {"10", "100"}, {"13", "100"},
+                                        {"26", "210"}, {"27", "209"}, {"28", "209"}};
+
+// The site's member number that gets only room type "G" as its default.
+QString roomGMemberNo()
+{
+    return QSettings(ProgramIniPath(), QSettings::IniFormat)
+        .value(QStringLiteral("CAI010/ROOM_G_MEMBER_NO"))
+        .toString()
+        .trimmed();
+}
+
+} // namespace
+
+void TfrmCAI010::ApplyMemberKindDefaults()
+{
+    QString guestType, chargeKind, rateKind;
+    bool family = false;
+    for (const KindDefault &k : FamilyHotelKinds)
+        if (Member->MemberCode == QLatin1String(k.memberCode)) {
+            family = true;
+            guestType = QString::fromLatin1(k.guestType);
+        }
+    const QString fixedNo = roomGMemberNo();
+    if (family) {
+        wcbUpjangCode->setCode(QStringLiteral("1002"));
+        RefillDependentCombo(wcbUpjangCode);
+        wcbRoomType->setCode(QStringLiteral("G"));
+        wlbUserCode->hide();
+        wcbUserCode->hide();
+        chargeKind = QStringLiteral("99");
+        rateKind = QStringLiteral("00");
+        rgrUseDay->hide();
+    } else if (!fixedNo.isEmpty() && Member->MemberNo == fixedNo) {
+        wcbRoomType->setCode(QStringLiteral("G"));
+        return;
+    } else {
+        wcbUpjangCode->setCode(Member->DefaultUpjangCode);
+        RefillDependentCombo(wcbUpjangCode);
+        wcbRoomType->setCode(Member->DefaultRoomType);
+        wlbUserCode->show();
+        wcbUserCode->show();
+        guestType = Member->GuestType;
+        chargeKind = Member->ChargeGubun;
+        rateKind = Member->RateGubun;
+    }
+    RefillDependentCombo(wcbRoomType);
+    ShowRoomViews();
+    wedGuestType->setText(guestType);
+    LookupGuestTypeField(wedGuestType, false);
+    wedChargeGubun->setText(chargeKind);
+    wedRateGubun->setText(rateKind);
+    LookupChargeGubunField(wedChargeGubun, false);
+    LookupRateGubunField(wedRateGubun);
+}
+
+void TfrmCAI010::edtChange(QWidget *control)
+{
+    if (control == wedAccept) {
+        if (wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
+        if (WooDae->GuestType.isEmpty()) wlbAccept->clear();
+    }
+    if (hotelActive()) {
+        HotelChanged = true;
+        if (control == wedNights || control == wmeCheckInDate) {
+            if (control == wmeCheckInDate) {
+                // The check-in day scrolls to the fourth visible row of the forecast.
+                const QString day = wmeCheckInDate->unmaskedText();
+                for (const auto &[grid, col] : {std::pair{rgrFct, 1}, std::pair{rgrNoRoom, 0}})
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        if (KeepDigits(grid->text(r, col)) == day) {
+                            grid->scrollTo(grid->model()->index(qMax(0, r - 3), 0), QAbstractItemView::PositionAtTop);
+                            break;
+                        }
+                FillRoomsLeftMemo();
+            }
+            if (IsDigitString(wedNights->text())) {
+                QString checkout;
+                AddDaysToDate(wmeCheckInDate->unmaskedText(), int(figure(wedNights->text())), checkout);
+                wlbCheckOutYoil->setText(GetWeekdayName(checkout));
+                wlbCheckOutDate->setText(FormatDate8(checkout));
+            }
+            rgrFct->repaintCells();
+        } else if (control == wedGuestIdNo && Member->MemberCode == QLatin1String("99")) {
+            if (CheckRegistrationNo(wedGuestIdNo->text(), true)) {
+                Member->MainMemberNo = wedGuestIdNo->text();
+                LoadHotelRsvList();
+            }
+        } else if (control == ckbTaxYn && ckbTaxYn->hasFocus()) {
+            ShowInfoBox(QStringLiteral("과세 여부를 확인하십시오."));
+        } else if (control == wcbUpjangCode) {
+            RefillDependentCombo(wcbUpjangCode);
+            const QString place = wcbUpjangCode->code();
+            if (place == QLatin1String("1001")) {
+                wcbRoomType->setCode(QStringLiteral("S"));
+                RefillDependentCombo(wcbRoomType);
+                wcbExclusiveCode->setCode(QStringLiteral("01"));
+                rgrUseDay->hide();
+                if (GolfSavedFlag) {
+                    wedGuestType->setText(QStringLiteral("701"));
+                    GolfSavedFlag = false;
+                }
+            } else if (place == QLatin1String("1002")) {
+                rgrUseDay->show();
+            } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
+                rgrUseDay->show();
+                wcbExclusiveCode->setCode(QStringLiteral("01"));
+            }
+            LoadForecast();
+            if (rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty()) rgrUseDay->hide();
+        } else if (control == wcbRoomType) {
+            RefillDependentCombo(wcbRoomType);
+            ShowRoomViews();
+            if (Member->CommodityType == QLatin1String("H") || Member->CommodityType == QLatin1String("T")) {
+                const QString type = wcbRoomType->code();
+                wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
+                                                                                               : QStringLiteral("410"));
+            }
+            rgrFct->repaintCells();
+        } else if (control == wcbRoomView) {
+            Memo2->hide();
+        } else if (control == wcbNationCode) {
+            ckbTaxYn->setChecked(true);
+        } else if (control == wedGuestType) {
+            wlbGuestType->clear();
+            if (wedGuestType->text().size() == 3) LookupGuestTypeField(wedGuestType, false);
+            if (wedGuestType->hasFocus() && wedGuestType->text() != wlbGuestTypeName->text() && MessageTicks == 0)
+                ShowTransientMessage(QStringLiteral("우대를 변경하면 일(Mom)수는 반영되지 않습니다."));
+        } else if (control == wedCompType) {
+            wlbCompType->clear();
+            if (wedCompType->text().size() == 2) LookupCompTypeField(wedCompType, false);
+            if (wedCompType->hasFocus() && wedCompType->text() != wlbCompType->text() && MessageTicks == 0)
+                ShowTransientMessage(QStringLiteral("COMP구분를 변경합니다."));
+        } else if (control == wcbAnnual) {
+            const int i = wcbAnnual->currentIndex();
+            wmeUseBgnDate->setText(AnnualFrom.value(i));
+            wmeUseEndDate->setText(AnnualTo.value(i));
+        }
+    } else if (golfActive()) {
+        GolfChanged = true;
+        if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
+        if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
+        if (control == wedChargeGubun) {
+            wlbChargeGubun->clear();
+            if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
+        }
+        if (control == wedRateGubun) {
+            wlbRateGubun->clear();
+            if (wedRateGubun->text().size() == 2) LookupRateGubunField(wedRateGubun);
+        }
+        if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) &&
+            wmeComeDate->isValidDate() && IsValidHHMM(wmeComeTime->unmaskedText()))
+            rgrTeeOff->repaintCells();
+    }
+    if (control->objectName().startsWith(QLatin1String("wme"))) ShowWeekdayLabel(control);
+    if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
+        combo->selectFirst();
+}
+
+void TfrmCAI010::edtExit(QWidget *control)
+{
+    UnhighlightEdit(control);
+    if (control == wedAccept && searchKind() == 1) {
+        QSignalBlocker block(wedAccept);
+        wedAccept->setText(ShortRsvNo(wedAccept->text()));
+    }
+    if (hotelActive()) {
+        if (control == wedGuestType) {
+            LookupGuestTypeField(wedGuestType, false);
+            const QString type = wedGuestType->text();
+            if (type == QLatin1String("900") || type == QLatin1String("901") || type == QLatin1String("904")) {
+                showCompGroup(true);
+                focusLater(wedCompType);
+            }
+        } else if (control == wedCompType && wlbCompType->text().isEmpty()) {
+            ShowInfoBox(QStringLiteral("COMP 코드를 확인하십시오."));
+            focusLater(wedCompType);
+        } else if (control == wedGuestName) {
+            if (wedAcceptName->text().isEmpty()) wedAcceptName->setText(wedGuestName->text());
+        } else if (control == wmeMobileNo) {
+            wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
+            if (wedAcceptTelNo->text().isEmpty()) wedAcceptTelNo->setText(wmeMobileNo->text());
+        } else if (control == wmeGuestTelNo) {
+            wmeGuestTelNo->setText(FormatTelNo(wmeGuestTelNo->text()));
+        } else if (control == wedGuestNameW) {
+            if (wedAcceptNameW->text().isEmpty()) wedAcceptNameW->setText(wedGuestNameW->text());
+        } else if (control == wmeMobileNoW) {
+            wmeMobileNoW->setText(FormatMobileNo(wmeMobileNoW->text()));
+        } else if (control == wmeGuestTelNoW) {
+            wmeGuestTelNoW->setText(FormatTelNo(wmeGuestTelNoW->text()));
+            if (wmeAcceptTelNoW->text().isEmpty()) wmeAcceptTelNoW->setText(wmeGuestTelNoW->text());
+        }
+    }
+    if (control == wedGuestType) {
+        if (wlbGuestType->text().isEmpty()) {
+            ShowInfoBox(QStringLiteral("우대구분 코드를 확인하십시오."));
+            focusLater(wedGuestType);
+        }
+        quotaCheckOnExit();
+    }
+    if (golfActive()) {
+        if (control == wedChargeGubun) LookupChargeGubunField(wedChargeGubun, false);
+        if (control == wedRateGubun) LookupRateGubunField(wedRateGubun);
+        const std::pair<QLineEdit *, QLineEdit *> names[] = {{wedGuestNameG, wedAcceptNameG},
+                                                             {wedGuestNameGW, wedAcceptNameGW}};
+        for (const auto &[from, to] : names)
+            if (control == from && to->text().isEmpty()) to->setText(from->text());
+        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG},
+                                                               {wmeMobileNoGW, nullptr}};
+        for (const auto &[mobile, tel] : mobiles)
+            if (control == mobile) {
+                mobile->setText(FormatMobileNo(mobile->text()));
+                if (tel && tel->text().isEmpty()) tel->setText(mobile->text());
+            }
+        if (control == wmeGuestTelNoG) wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
+        if (control == wmeGuestTelNoGW) {
+            wmeGuestTelNoGW->setText(FormatTelNo(wmeGuestTelNoGW->text()));
+            if (wmeAcceptTelNoGW->text().isEmpty()) wmeAcceptTelNoGW->setText(wmeGuestTelNoGW->text());
+        }
+    }
+}
+
+// Leaving the guest type: the night quotas of the preferential and stay
+// tickets and the employee recommendation limit inform and move the focus to
+// the room count; they do not stop the entry.
+void TfrmCAI010::quotaCheckOnExit()
+{
+    if (HotelEditStatus == QLatin1String("3")) return;
+    const QString type = wedGuestType->text();
+    const qint64 wanted = figure(wedNights->text()) * figure(wedRoomCnt->text());
+    auto refuse = [this](const QString &message) {
+        ShowInfoBox(message);
+        focusLater(wedRoomCnt);
+    };
+    if (type == QLatin1String("500") || type == QLatin1String("410") || type == QLatin1String("412") ||
+        type == QLatin1String("420")) {
+        if (wanted + figure(wlb500USE->text()) > figure(wlb500TOT->text()))
+            refuse(QStringLiteral("우대권외 사용한도를 초과 하였습니다."));
+    } else if (type == QLatin1String("812")) {
+        if (wanted + figure(wlb812USE->text()) > figure(wlb812TOT->text()))
+            refuse(QStringLiteral("숙박권 사용한도를 초과 하였습니다."));
+    } else if (type == QLatin1String("101") && HotelEditStatus != QLatin1String("1")) {
+        const QuotaRules rules = QuotaRules::load(qryQuery);
+        qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
+                                       "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
+                                       "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
+        qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text());
+        qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
+        qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
+        qryQuery.open();
+        const qint64 booked = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
+        if (wanted + booked > rules.recommendLimit) refuse(rules.recommendMessage());
+    }
+}
+
+void TfrmCAI010::LoadGuestTypeQuotas()
+{
+    wlb812TOT->clear();
+    wlb500TOT->clear();
+    const QString main = wlbMainMemberNo->text();
+    qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
+                                   "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
+    qryQuery.setParam(QStringLiteral("M"), main);
+    qryQuery.open();
+    const bool tickets = qryQuery.asInt(QStringLiteral("N")) > 0;
+    qryQuery.close();
+    wlb812TOT->setText(tickets ? QStringLiteral("4") : QStringLiteral("0"));
+    wlb500TOT->setText(tickets ? QStringLiteral("11") : QStringLiteral("15"));
+
+    // Every member of the account counts (the members of its main member).
+    const QuotaRules rules = QuotaRules::load(qryQuery);
+    qryQuery.setSql(QStringLiteral(
+        "SELECT COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '500' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_500,\n"
+        "       COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '812' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_812\n"
+        "  FROM BB010MS B JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
+        " WHERE B.MAIN_MEMBER_NO = :MAIN AND C.CHECKIN_DATE BETWEEN :F AND :T\n"
+        "   AND C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE IN ('500', '812')"));
+    qryQuery.setParam(QStringLiteral("MAIN"), main);
+    qryQuery.setParam(QStringLiteral("F"), rules.ticketFrom);
+    qryQuery.setParam(QStringLiteral("T"), rules.ticketTo);
+    qryQuery.open();
+    wlb500USE->setText(qryQuery.asString(QStringLiteral("USED_500")));
+    wlb812USE->setText(qryQuery.asString(QStringLiteral("USED_812")));
+    qryQuery.close();
+}
+
+void TfrmCAI010::RefillDependentCombo(QWidget *sender)
+{
+    try {
+        if (sender == wcbUpjangCode) {
+            qryQuery.setSql(QStringLiteral("SELECT D.ROOM_TYPE FROM DZ022MS D\n"
+                                           "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = D.ROOM_TYPE\n"
+                                           " WHERE (D.UPJANG_CODE = :U OR :U = '*')\n"
+                                           " GROUP BY D.UPJANG_CODE, D.ROOM_TYPE, Z.ITEM7\n"
+                                           " ORDER BY D.UPJANG_CODE, Z.ITEM7"));
+            qryQuery.setParam(QStringLiteral("U"), FirstNonEmpty(wcbUpjangCode->code(), QStringLiteral("*")));
+            qryQuery.open();
+            QStringList types;
+            for (; !qryQuery.eof(); qryQuery.next())
+                types << qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+            qryQuery.close();
+            wcbRoomType->setItems(types, types);
+        } else if (sender == wcbRoomType) {
+            qryQuery.setSql(QStringLiteral("SELECT D.ROOM_VIEW FROM DZ022MS D\n"
+                                           "  JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
+                                           " WHERE D.UPJANG_CODE = :U AND (D.ROOM_TYPE = :T OR :T = '*')\n"
+                                           " GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
+            qryQuery.setParam(QStringLiteral("U"), wcbUpjangCode->code());
+            qryQuery.setParam(QStringLiteral("T"), FirstNonEmpty(wcbRoomType->code(), QStringLiteral("*")));
+            qryQuery.open();
+            QStringList views;
+            for (; !qryQuery.eof(); qryQuery.next())
+                views << qryQuery.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+            qryQuery.close();
+            wcbRoomView->setItems(views, views);
+            FillRoomsLeftMemo();
+        }
+    } catch (const db::DbError &e) {
+        qryQuery.close();
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+}
+
+void TfrmCAI010::ShowRoomViews()
+{
+    // Only the Helvo hotel sells by view; a lone "XX" view is no choice.
+    const bool helvo = wcbUpjangCode->currentText() == QLatin1String("Helvo호텔");
+    const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
+    wcbRoomView->setVisible(helvo && choice);
+    Memo2->setVisible(helvo);
+}
+
+void TfrmCAI010::FillRoomsLeftMemo()
+{
+    Memo2->clear();
+    db::Query qryHelvoView(qryQuery.database());
+    qryHelvoView.setSql(QStringLiteral(
+        "SELECT D.ROOM_VIEW,\n"
+        "       (SELECT COALESCE(SUM(X.USE_CNT + X.OUT_TYPE_PLAN_CNT), 0) - COALESCE(SUM(X.DEFECT_CNT + "
+        "X.INVENTORY_CNT\n"
+        "               + X.RINVENTORY_CNT + X.STAY_CNT + X.STAY_TYPE_PLAN_CNT + X.IN_TYPE_PLAN_CNT), 0)\n"
+        "          FROM CX020MS X WHERE X.USE_DATE = :D AND X.UPJANG_CODE = :U AND X.ROOM_TYPE = :T\n"
+        "           AND X.ROOM_VIEW = D.ROOM_VIEW AND X.EXCLUSIVE_CODE = '01') AS ROOMS_LEFT\n"
+        "  FROM DZ022MS D LEFT JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
+        " WHERE D.UPJANG_CODE = :U AND D.ROOM_TYPE = :T\n"
+        " ORDER BY Z.ITEM3"));
+    qryHelvoView.setParam(QStringLiteral("D"), wmeCheckInDate->unmaskedText());
+    qryHelvoView.setParam(QStringLiteral("U"), wcbUpjangCode->code());
+    qryHelvoView.setParam(QStringLiteral("T"), wcbRoomType->code());
+    qryHelvoView.open();
+    QStringList lines;
+    for (; !qryHelvoView.eof(); qryHelvoView.next()) {
+        const QString view = qryHelvoView.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+        lines << view + QString(view.size() == 1 ? 5 : 3, u' ') + qryHelvoView.asString(QStringLiteral("ROOMS_LEFT"));
+    }
+    qryHelvoView.close();
+    Memo2->setPlainText(lines.join(u'\n'));
+}
+
+void TfrmCAI010::LookupGuestTypeField(QWidget *sender, bool force)
+{
+    QString search;
+    if (sender == wedGuestType) {
+        if (!wlbGuestType->text().isEmpty() || wedGuestType->text().isEmpty()) return;
+        search = wedGuestType->text();
+    }
+    const entry::GuestTypeHit hit = entry::lookupGuestType(wcbUpjangCode->code(), search, force);
+    if (hit.code.isEmpty() || hit.name.isEmpty()) return;
+    {
+        QSignalBlocker block(wedGuestType);
+        wedGuestType->setText(hit.code);
+    }
+    wlbGuestType->setText(hit.name);
+    wcbRsvGubun->setCode(hit.rsvGubun);
+    wcbMarketSegment->setCode(hit.marketSegment);
+    wcbMarketSegmentSe->setCode(hit.marketSegmentSe);
+    wcbRateType->setCode(hit.rateType);
+    if (wedGuestType->hasFocus() && hit.code == QLatin1String("120")) {
+        wcbUpjangCode->setCode(QStringLiteral("1002"));
+        RefillDependentCombo(wcbUpjangCode);
+        wcbRoomType->setCode(QStringLiteral("G"));
+    }
+}
+
+void TfrmCAI010::LookupCompTypeField(QWidget *sender, bool force)
+{
+    if (sender == wedCompType && (!wlbCompType->text().isEmpty() || wedCompType->text().isEmpty())) return;
+    const entry::CodeHit hit = entry::lookupCompType(wcbUpjangCode->code(), wedCompType->text(), force);
+    if (!hit.code.isEmpty() && !hit.name.isEmpty()) {
+        QSignalBlocker block(wedCompType);
+        wedCompType->setText(hit.code);
+        wcbMarketSegment->setCode(hit.code);
+        wlbCompType->setText(hit.name);
+    } else {
+        ShowInfoBox(QStringLiteral("COMP 구분를 확인하십시오."));
+        focusLater(wedCompType);
+    }
+}
+
+void TfrmCAI010::RefreshCompType()
+{
+    qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA013' AND ITEM3 = 'Y' "
+                                   "AND (DETAIL = :D OR :D = '*') ORDER BY DETAIL"));
+    qryQuery.setParam(QStringLiteral("D"), FirstNonEmpty(wedCompType->text(), QStringLiteral("*")));
+    qryQuery.open();
+    if (!qryQuery.eof()) {
+        QSignalBlocker block(wedCompType);
+        wlbComp->setText(qryQuery.asString(QStringLiteral("DETAIL")).trimmed());
+        wedCompType->setText(wlbComp->text());
+        wlbCompType->setText(qryQuery.asString(QStringLiteral("DETAIL_NAME")));
+    }
+    qryQuery.close();
+}
+
+void TfrmCAI010::LookupChargeGubunField(QWidget *sender, bool force)
+{
+    if (sender == wedChargeGubun && (!wlbChargeGubun->text().isEmpty() || wedChargeGubun->text().isEmpty())) return;
+    const entry::CodeHit hit = entry::lookupGolfChargeKind(wedChargeGubun->text(), force);
+    if (hit.code.isEmpty()) return;
+    QSignalBlocker block(wedChargeGubun);
+    wedChargeGubun->setText(hit.code);
+    wlbChargeGubun->setText(hit.name);
+}
+
+void TfrmCAI010::LookupRateGubunField(QWidget *sender)
+{
+    entry::CodeHit hit;
+    if (sender == wedRateGubun) {
+        if (!wlbRateGubun->text().isEmpty() || wedRateGubun->text().isEmpty()) return;
+        hit = {wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), wedRateGubun->text())};
+    } else {
+        hit = entry::selectCode(QStringLiteral("B0021"));
+    }
+    if (hit.name.isEmpty()) return;
+    QSignalBlocker block(wedRateGubun);
+    wedRateGubun->setText(hit.code);
+    wlbRateGubun->setText(hit.name);
+}
+
+void TfrmCAI010::bbtClick(QWidget *sender)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(sender); b && !framework::canPress(b)) framework::Abort();
+    if (sender == bbtAccept) {
+        LookupAcceptEntry(bbtAccept, searchKind(), true);
+    } else if (sender == bbtGuestType) {
+        LookupGuestTypeField(bbtGuestType, true);
+        LoadGuestTypeQuotas();
+        const bool comp = wedGuestType->text() == QLatin1String("900");
+        showCompGroup(comp);
+        if (comp) wedCompType->setFocus();
+    } else if (sender == bbtCompType) {
+        LookupCompTypeField(bbtCompType, true);
+        RefreshCompType();
+    } else if (sender == bbtUse) {
+        LoadUsageHistory();
+    } else if (sender == bbtEvent || sender == bbtEventG) {
+        LoadEventList();
+    } else if (sender == bbtChargeGubun) {
+        LookupChargeGubunField(bbtChargeGubun, true);
+    } else if (sender == bbtRateGubun) {
+        LookupRateGubunField(bbtRateGubun);
+    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight || sender == bbtUseG) {
+        // the tee sheet and the golf usage list arrive with the golf side
+    }
+}

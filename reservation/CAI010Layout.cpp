@@ -1,0 +1,691 @@
+// The controls of the reservation entry, panel by panel, in tab order.
+#include "reservation/CAI010.h"
+
+#include "framework/kit/Builders.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using framework::FormBuilder;
+using framework::make;
+using widgets::CheckBox;
+using widgets::CodeCombo;
+using widgets::Edit;
+using widgets::Grid;
+using widgets::Label;
+using widgets::MaskEdit;
+
+namespace
+{
+
+QFrame *panel(QWidget *parent, const char *name)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFrameShape(QFrame::StyledPanel);
+    return p;
+}
+
+template <class W> W *sized(W *w, int maxLength)
+{
+    w->setMaxLength(maxLength);
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The small "..." lookup button beside a code edit.
+QPushButton *lookupButton(QWidget *parent, const char *name)
+{
+    QPushButton *b = button(parent, name, QStringLiteral("..."));
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+Label *valueLabel(QWidget *parent, const char *name, int minWidth = 0)
+{
+    auto *l = make<Label>(parent, name);
+    l->setFrameShape(QFrame::StyledPanel);
+    if (minWidth) l->setMinimumWidth(minWidth);
+    return l;
+}
+
+// Palettes, not style sheets: a style sheet repolishes everything below it.
+void redBold(QLabel *label)
+{
+    setTextColour(label, QColor(0xFF, 0, 0));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
+QWidget *page(QTabWidget *tabs, const char *name, const QString &caption)
+{
+    auto *w = new QWidget(tabs);
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, caption);
+    return w;
+}
+
+QTabWidget *tabs(QWidget *parent, const char *name)
+{
+    auto *t = new QTabWidget(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+Grid *grid(QWidget *parent, const char *name)
+{
+    auto *g = make<Grid>(parent, name);
+    g->setRowSelect(true);
+    return g;
+}
+
+} // namespace
+
+void TfrmCAI010::buildLayout()
+{
+    buildSearchPanel();
+    auto *mainLayout = new QVBoxLayout(panMain);
+    mainLayout->setContentsMargins(2, 2, 2, 2);
+    mainLayout->setSpacing(2);
+    buildMemberStrip();
+    mainLayout->addWidget(panMemerInfo);
+    pgcMain = tabs(panMain, "pgcMain");
+    buildHotelPage();
+    buildGolfPage();
+    mainLayout->addWidget(pgcMain, 1);
+    buildBottom();
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(panAddress, 1);
+    bottom->addWidget(panCst, 1);
+    mainLayout->addLayout(bottom);
+    buildButtons();
+    setupGrids();
+    // A date must show whole in the Hangul font.
+    for (MaskEdit *date : findChildren<MaskEdit *>())
+        if (date->mask() == QLatin1String("9999-99-99")) date->setMinimumWidth(92);
+}
+
+void TfrmCAI010::buildSearchPanel()
+{
+    panSearch = panel(this, "panSearch");
+    auto *row = new QHBoxLayout(panSearch);
+    row->setContentsMargins(6, 4, 6, 4);
+    wcbSearch = make<CodeCombo>(panSearch, "wcbSearch");
+    wcbSearch->setItems({QStringLiteral("회원명/No"), QStringLiteral("투숙객/예약No"), QStringLiteral("전용객실No")},
+                        {QStringLiteral("회원명/No"), QStringLiteral("투숙객/예약No"), QStringLiteral("전용객실No")});
+    wedAccept = sized(make<Edit>(panSearch, "wedAccept", "ACCEPT_NO"), 30);
+    wedAccept->setMinimumWidth(130);
+    bbtAccept = lookupButton(panSearch, "bbtAccept");
+    wlbAccept = valueLabel(panSearch, "wlbAccept", 110);
+    GroupBox1 = new QGroupBox(panSearch);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *radios = new QHBoxLayout(GroupBox1);
+    radios->setContentsMargins(4, 0, 4, 0);
+    rbtMember = new QRadioButton(QStringLiteral("회원"), GroupBox1);
+    rbtMember->setObjectName(QStringLiteral("rbtMember"));
+    rbtEmployee = new QRadioButton(QStringLiteral("직원"), GroupBox1);
+    rbtEmployee->setObjectName(QStringLiteral("rbtEmployee"));
+    rbtBanquet = new QRadioButton(QStringLiteral("연회"), GroupBox1);
+    rbtBanquet->setObjectName(QStringLiteral("rbtBanquet"));
+    rbtAll = new QRadioButton(QStringLiteral("전체"), GroupBox1);
+    rbtAll->setObjectName(QStringLiteral("rbtAll"));
+    for (QRadioButton *r : {rbtMember, rbtEmployee, rbtBanquet, rbtAll})
+        radios->addWidget(r);
+    rbtMember->setChecked(true);
+    edtdiller = sized(make<Edit>(panSearch, "edtdiller"), 3);
+    edtdiller->setFixedWidth(50);
+    edtdiller->setEnabled(false);
+    bbtdiller = lookupButton(panSearch, "bbtdiller");
+    wlbdiller = valueLabel(panSearch, "wlbdiller", 90);
+    bbtSearch = button(panSearch, "bbtSearch", QStringLiteral("조회(F3)"));
+    wlbMsg = make<Label>(panSearch, "wlbMsg");
+    QFont bold = wlbMsg->font();
+    bold.setBold(true);
+    bold.setPixelSize(15);
+    wlbMsg->setFont(bold);
+    wlbMsg->setMinimumWidth(320);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{wcbSearch, wedAccept, bbtAccept, wlbAccept, GroupBox1})
+        row->addWidget(w);
+    row->addWidget(new QLabel(QStringLiteral("딜러번호"), panSearch));
+    for (QWidget *w : std::initializer_list<QWidget *>{edtdiller, bbtdiller, wlbdiller, bbtSearch})
+        row->addWidget(w);
+    row->addWidget(wlbMsg, 1);
+    insertAboveMain(panSearch);
+}
+
+void TfrmCAI010::buildMemberStrip()
+{
+    panMemerInfo = panel(panMain, "panMemerInfo");
+    wlbMainMemberNo = valueLabel(panMemerInfo, "wlbMainMemberNo", 90);
+    wlbMainMemberName = valueLabel(panMemerInfo, "wlbMainMemberName", 70);
+    wlbMemberInfo = valueLabel(panMemerInfo, "wlbMemberInfo", 260);
+    wlbGuestTypeName = valueLabel(panMemerInfo, "wlbGuestTypeName", 70);
+    wlbCompanyName = valueLabel(panMemerInfo, "wlbCompanyName", 90);
+    wlbGon_Use_date = valueLabel(panMemerInfo, "wlbGon_Use_date", 80);
+    wlbGon_FROM_TIME = valueLabel(panMemerInfo, "wlbGon_FROM_TIME", 40);
+    wlbGon_SALE_QTY = valueLabel(panMemerInfo, "wlbGon_SALE_QTY", 30);
+    wlbGon_Rsv_no = valueLabel(panMemerInfo, "wlbGon_Rsv_no", 80);
+    FormBuilder(panMemerInfo)
+        .field(QStringLiteral("주회원번호"), wlbMainMemberNo)
+        .add(wlbMainMemberName)
+        .add(wlbMemberInfo, 2)
+        .field(QStringLiteral("우대"), wlbGuestTypeName)
+        .field(QStringLiteral("상호명"), wlbCompanyName)
+        .field(QStringLiteral("곤도라"), wlbGon_Use_date)
+        .add(wlbGon_FROM_TIME)
+        .add(wlbGon_SALE_QTY)
+        .add(wlbGon_Rsv_no);
+}
+
+void TfrmCAI010::buildHotelPage()
+{
+    tstHotel = page(pgcMain, "tstHotel", QStringLiteral(" &Hotel"));
+    auto *split = new QHBoxLayout(tstHotel);
+    split->setContentsMargins(2, 2, 2, 2);
+    panRsvInfoBack = new QWidget(tstHotel);
+    panRsvInfoBack->setObjectName(QStringLiteral("panRsvInfoBack"));
+    auto *left = new QVBoxLayout(panRsvInfoBack);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(2);
+
+    panUpjang = panel(panRsvInfoBack, "panUpjang");
+    wcbUpjangCode = make<CodeCombo>(panUpjang, "wcbUpjangCode", "Upjang_Code");
+    wcbRoomType = make<CodeCombo>(panUpjang, "wcbRoomType", "Room_Type");
+    wcbRoomType->setMaxVisibleItems(15);
+    wcbExclusiveCode = make<CodeCombo>(panUpjang, "wcbExclusiveCode", "Exclusive_Code");
+    wcbRoomView = make<CodeCombo>(panUpjang, "wcbRoomView", "Room_View");
+    wmeCheckInDate = make<MaskEdit>(panUpjang, "wmeCheckInDate", "CheckIn_Date");
+    wlbCheckInDate = valueLabel(panUpjang, "wlbCheckInDate", 50);
+    wedNights = sized(make<Edit>(panUpjang, "wedNights", "Nights"), 3);
+    wlbCheckOutDate = valueLabel(panUpjang, "wlbCheckOutDate", 80);
+    wlbCheckOutYoil = valueLabel(panUpjang, "wlbCheckOutYoil", 50);
+    wedRoomCnt = sized(make<Edit>(panUpjang, "wedRoomCnt", "Room_Cnt"), 3);
+    wcbUserCode = make<CodeCombo>(panUpjang, "wcbUserCode", "User_Code");
+    wedGuestType = sized(make<Edit>(panUpjang, "wedGuestType", "Guest_Type"), 3);
+    wedGuestType->setEnabled(false);
+    bbtGuestType = lookupButton(panUpjang, "bbtGuestType");
+    wlbGuestType = valueLabel(panUpjang, "wlbGuestType", 90);
+    wedCompType = sized(make<Edit>(panUpjang, "wedCompType"), 2);
+    bbtCompType = lookupButton(panUpjang, "bbtCompType");
+    wlbCompType = valueLabel(panUpjang, "wlbCompType", 70);
+    wlbComp = valueLabel(panUpjang, "wlbComp", 30);
+    wedPasswordNo = sized(make<Edit>(panUpjang, "wedPasswordNo"), 4);
+    wedPasswordNo->setEchoMode(QLineEdit::Password);
+    wlb812TOT = valueLabel(panUpjang, "wlb812TOT", 28);
+    wlb812USE = valueLabel(panUpjang, "wlb812USE", 28);
+    wlb500TOT = valueLabel(panUpjang, "wlb500TOT", 28);
+    wlb500USE = valueLabel(panUpjang, "wlb500USE", 28);
+    chkPKG = new CheckBox(QStringLiteral("PKG선택"), panUpjang);
+    chkPKG->setObjectName(QStringLiteral("chkPKG"));
+    chkRaben = new CheckBox(QStringLiteral("라벤 휴"), panUpjang);
+    chkRaben->setObjectName(QStringLiteral("chkRaben"));
+    chkcoupon = new CheckBox(QStringLiteral("쿠폰"), panUpjang);
+    chkcoupon->setObjectName(QStringLiteral("chkcoupon"));
+    chkcoupon->hide();
+    bbtCheck = button(panUpjang, "bbtCheck", QStringLiteral("확인(F4)"));
+    Memo2 = make<widgets::Memo>(panUpjang, "Memo2");
+    Memo2->setReadOnly(true);
+    Memo2->setMaximumHeight(56);
+    for (QWidget *w : std::initializer_list<QWidget *>{wedNights, wedRoomCnt, wedGuestType, wedCompType, wedPasswordNo})
+        w->setMaximumWidth(48);
+    FormBuilder up(panUpjang);
+    up.field(QStringLiteral("호텔구분"), wcbUpjangCode)
+        .field(QStringLiteral("객실유형"), wcbRoomType)
+        .field(QStringLiteral("전용"), wcbExclusiveCode);
+    lblExclusiveCode = up.lastCaption();
+    up.add(wcbRoomView)
+        .row()
+        .field(QStringLiteral("입실일"), wmeCheckInDate)
+        .add(wlbCheckInDate)
+        .field(QStringLiteral("박"), wedNights)
+        .field(QStringLiteral("~"), wlbCheckOutDate)
+        .add(wlbCheckOutYoil)
+        .row()
+        .field(QStringLiteral("* 객실수"), wedRoomCnt)
+        .field(QStringLiteral("본인여부"), wcbUserCode);
+    wlbUserCode = up.lastCaption();
+    wlbUserCode->setObjectName(QStringLiteral("wlbUserCode"));
+    up.field(QStringLiteral("우대구분"), wedGuestType).add(bbtGuestType).add(wlbGuestType, 2).row();
+    up.field(QStringLiteral("Comp구분"), wedCompType);
+    Label73 = up.lastCaption();
+    Label73->setObjectName(QStringLiteral("Label73"));
+    up.add(bbtCompType).add(wlbCompType).add(wlbComp).field(QStringLiteral("비밀번호"), wedPasswordNo);
+    lblPasswordNo = up.lastCaption();
+    lblPasswordNo->setObjectName(QStringLiteral("lblPasswordNo"));
+    up.row()
+        .field(QStringLiteral("숙 박 권"), wlb812TOT)
+        .field(QStringLiteral("/"), wlb812USE)
+        .field(QStringLiteral("우대권 외"), wlb500TOT)
+        .field(QStringLiteral("/"), wlb500USE)
+        .add(chkPKG)
+        .add(chkRaben)
+        .add(chkcoupon)
+        .add(bbtCheck)
+        .row()
+        .add(Memo2, 8);
+    left->addWidget(panUpjang);
+
+    panAmt = panel(panRsvInfoBack, "panAmt");
+    wnlUseAmt = make<widgets::NumberLabel>(panAmt, "wnlUseAmt", "Use_Amt");
+    wnlTotAmt = make<widgets::NumberLabel>(panAmt, "wnlTotAmt", "Tot_Amt");
+    wlbRsvAmt = valueLabel(panAmt, "wlbRsvAmt", 80);
+    redBold(wlbRsvAmt);
+    wLabRao_YN = make<Label>(panAmt, "wLabRao_YN");
+    ckbRateChangeYn = make<CheckBox>(panAmt, "ckbRateChangeYn", "Rate_Change_YN");
+    ckbRateChangeYn->setTristate(true);
+    ckbRateChangeYn->setCheckState(Qt::PartiallyChecked);
+    ckbRateChangeYn->hide();
+    FormBuilder(panAmt)
+        .field(QStringLiteral("입실일요금"), wnlUseAmt)
+        .field(QStringLiteral("총요금"), wnlTotAmt)
+        .field(QStringLiteral("예약금"), wlbRsvAmt)
+        .add(wLabRao_YN)
+        .add(ckbRateChangeYn);
+    left->addWidget(panAmt);
+
+    panGuest = panel(panRsvInfoBack, "panGuest");
+    wedGuestName = sized(make<Edit>(panGuest, "wedGuestName", "Guest_Name"), 50);
+    wcbNationCode = make<CodeCombo>(panGuest, "wcbNationCode", "Nation_Code");
+    wedGuestIdNo = sized(make<Edit>(panGuest, "wedGuestIdNo", "Guest_Id_No"), 14);
+    ckbTaxYn = make<CheckBox>(panGuest, "ckbTaxYn", "Tax_Yn");
+    ckbTaxYn->setText(QStringLiteral("Tax"));
+    ckbTaxYn->setChecked(true);
+    wmeMobileNo = sized(make<Edit>(panGuest, "wmeMobileNo", "Mobile_No"), 20);
+    wmeGuestTelNo = sized(make<Edit>(panGuest, "wmeGuestTelNo", "Guest_Tel_No"), 20);
+    ckbVipYn = make<CheckBox>(panGuest, "ckbVipYn", "Vip_Yn");
+    ckbVipYn->setText(QStringLiteral("Vip 여부"));
+    ckbRaoYn = make<CheckBox>(panGuest, "ckbRaoYn", "Rao_Yn");
+    ckbRaoYn->setText(QStringLiteral("라온채"));
+    FormBuilder(panGuest)
+        .field(QStringLiteral("* 투숙객명"), wedGuestName)
+        .field(QStringLiteral("국 적"), wcbNationCode)
+        .row()
+        .field(QStringLiteral("주민번호"), wedGuestIdNo)
+        .add(ckbTaxYn)
+        .row()
+        .field(QStringLiteral("* 휴 대 폰"), wmeMobileNo)
+        .field(QStringLiteral("연 락 처"), wmeGuestTelNo)
+        .row()
+        .add(ckbVipYn)
+        .add(ckbRaoYn);
+    left->addWidget(panGuest);
+
+    panAccept = panel(panRsvInfoBack, "panAccept");
+    wedAcceptName = sized(make<Edit>(panAccept, "wedAcceptName", "Accept_Name"), 50);
+    wedAcceptTelNo = sized(make<Edit>(panAccept, "wedAcceptTelNo", "Accept_Tel_No"), 20);
+    memRemarks = make<widgets::Memo>(panAccept, "memRemarks", "Remarks");
+    memRemarks->setMaximumHeight(44);
+    ckbAutoCanCelYn = make<CheckBox>(panAccept, "ckbAutoCanCelYn", "Auto_CanCel_Yn");
+    ckbAutoCanCelYn->setText(QStringLiteral("자동취소"));
+    ckbApply = make<CheckBox>(panAccept, "ckbApply");
+    ckbApply->setText(QStringLiteral("골프 적용"));
+    ckpApply = make<CheckBox>(panAccept, "ckpApply");
+    ckpApply->setText(QStringLiteral("포인트적용"));
+    ckpApply->hide();
+    ckpNoTax = make<CheckBox>(panAccept, "ckpNoTax");
+    ckpNoTax->setText(QStringLiteral("영세 적용"));
+    Label67 = new QLabel(QStringLiteral("P"), panAccept);
+    Label67->setObjectName(QStringLiteral("Label67"));
+    Label67->hide();
+    Label74 = new QLabel(QStringLiteral("F"), panAccept);
+    Label74->setObjectName(QStringLiteral("Label74"));
+    for (QLabel *l : {Label67, Label74})
+        redBold(l);
+    bbtSave = button(panAccept, "bbtSave", QStringLiteral("저장(F2)"));
+    FormBuilder acc(panAccept);
+    acc.field(QStringLiteral("* 신청자명"), wedAcceptName);
+    wlbAcceptName = acc.lastCaption();
+    wlbAcceptName->setObjectName(QStringLiteral("wlbAcceptName"));
+    acc.field(QStringLiteral("* 연 락 처"), wedAcceptTelNo)
+        .row()
+        .field(QStringLiteral("예약참고"), memRemarks, 3)
+        .row()
+        .add(ckbAutoCanCelYn)
+        .add(ckbApply)
+        .add(ckpApply)
+        .add(ckpNoTax)
+        .add(Label67)
+        .add(Label74)
+        .add(bbtSave);
+    left->addWidget(panAccept);
+
+    panRsvWay = panel(panRsvInfoBack, "panRsvWay");
+    wcbRsvWay = make<CodeCombo>(panRsvWay, "wcbRsvWay", "Rsv_Way");
+    wcbRsvGubun = make<CodeCombo>(panRsvWay, "wcbRsvGubun", "Rsv_Gubun");
+    wcbMarketSegment = make<CodeCombo>(panRsvWay, "wcbMarketSegment", "Market_Segment");
+    wcbMarketSegmentSe = make<CodeCombo>(panRsvWay, "wcbMarketSegmentSe", "Market_Segment_Se");
+    wcbRateType = make<CodeCombo>(panRsvWay, "wcbRateType", "Rate_Type");
+    FormBuilder(panRsvWay)
+        .field(QStringLiteral("예약방법"), wcbRsvWay)
+        .field(QStringLiteral("예약구분"), wcbRsvGubun)
+        .row()
+        .field(QStringLiteral("Market Segment"), wcbMarketSegment)
+        .add(wcbMarketSegmentSe)
+        .row()
+        .field(QStringLiteral("요금유형"), wcbRateType);
+    left->addWidget(panRsvWay);
+
+    panPreRsvBack = new QWidget(panRsvInfoBack);
+    panPreRsvBack->setObjectName(QStringLiteral("panPreRsvBack"));
+    auto *pre = new QVBoxLayout(panPreRsvBack);
+    pre->setContentsMargins(0, 0, 0, 0);
+    rgrPreRsv = grid(panPreRsvBack, "rgrPreRsv");
+    pre->addWidget(rgrPreRsv);
+    left->addWidget(panPreRsvBack, 1);
+
+    split->addWidget(panRsvInfoBack, 5);
+    auto *right = new QWidget(tstHotel);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    buildHotelSubPages(right);
+    rightLayout->addWidget(pgcHotel, 3);
+    rightLayout->addWidget(Panel10, 2);
+    split->addWidget(right, 6);
+}
+
+void TfrmCAI010::buildHotelSubPages(QWidget *parent)
+{
+    pgcHotel = tabs(parent, "pgcHotel");
+    tstForeCast = page(pgcHotel, "tstForeCast", QStringLiteral("&ForeCast"));
+    rgrUseDay = grid(tstForeCast, "rgrUseDay");
+    rgrGiwonHotelUse = grid(tstForeCast, "rgrGiwonHotelUse");
+    rgrGolfHotelUse = grid(tstForeCast, "rgrGolfHotelUse");
+    rgrFct = grid(tstForeCast, "rgrFct");
+    auto *fc = new QVBoxLayout(tstForeCast);
+    fc->setContentsMargins(2, 2, 2, 2);
+    for (Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse}) {
+        g->setMaximumHeight(150);
+        fc->addWidget(g);
+    }
+    fc->addWidget(rgrFct, 1);
+
+    tstUse = page(pgcHotel, "tstUse", QStringLiteral("&Use"));
+    wcbAnnual = make<CodeCombo>(tstUse, "wcbAnnual");
+    wmeUseBgnDate = make<MaskEdit>(tstUse, "wmeUseBgnDate");
+    wlbUseBgnDate = valueLabel(tstUse, "wlbUseBgnDate", 50);
+    wmeUseEndDate = make<MaskEdit>(tstUse, "wmeUseEndDate");
+    wlbUseEndDate = valueLabel(tstUse, "wlbUseEndDate", 50);
+    bbtUse = button(tstUse, "bbtUse", QStringLiteral("조회"));
+    rgrUse = grid(tstUse, "rgrUse");
+    auto *use = new QVBoxLayout(tstUse);
+    use->setContentsMargins(2, 2, 2, 2);
+    auto *useBar = new QWidget(tstUse);
+    FormBuilder(useBar)
+        .field(QStringLiteral("회원기간"), wcbAnnual)
+        .field(QStringLiteral("기간"), wmeUseBgnDate)
+        .add(wlbUseBgnDate)
+        .field(QStringLiteral("~"), wmeUseEndDate)
+        .add(wlbUseEndDate)
+        .add(bbtUse)
+        .stretch();
+    use->addWidget(useBar);
+    use->addWidget(rgrUse, 1);
+
+    tstEvent = page(pgcHotel, "tstEvent", QStringLiteral("&Event"));
+    bbtEvent = button(tstEvent, "bbtEvent", QStringLiteral("행사조회"));
+    rgrEvent = grid(tstEvent, "rgrEvent");
+    auto *ev = new QVBoxLayout(tstEvent);
+    ev->addWidget(bbtEvent, 0, Qt::AlignLeft);
+    ev->addWidget(rgrEvent, 1);
+
+    tstWait = page(pgcHotel, "tstWait", QStringLiteral("&Wait"));
+    wedGuestNameW = sized(make<Edit>(tstWait, "wedGuestNameW", "Guest_Name"), 50);
+    wmeMobileNoW = sized(make<Edit>(tstWait, "wmeMobileNoW", "Mobile_No"), 20);
+    wmeGuestTelNoW = sized(make<Edit>(tstWait, "wmeGuestTelNoW", "Guest_Tel_No"), 20);
+    wedAcceptNameW = sized(make<Edit>(tstWait, "wedAcceptNameW", "Accept_Name"), 50);
+    wmeAcceptTelNoW = sized(make<Edit>(tstWait, "wmeAcceptTelNoW", "Accept_Tel_No"), 20);
+    bbtWSave = button(tstWait, "bbtWSave", QStringLiteral("대기등록(F2)"));
+    FormBuilder(tstWait)
+        .field(QStringLiteral("투숙객명"), wedGuestNameW)
+        .row()
+        .field(QStringLiteral("휴대폰"), wmeMobileNoW)
+        .field(QStringLiteral("연락처"), wmeGuestTelNoW)
+        .row()
+        .field(QStringLiteral("신청자명"), wedAcceptNameW)
+        .field(QStringLiteral("연락처"), wmeAcceptTelNoW)
+        .row()
+        .add(bbtWSave);
+    pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), false);
+
+    tstInventory = page(pgcHotel, "tstInventory", QStringLiteral("Inventory"));
+    rgrInventory = grid(tstInventory, "rgrInventory");
+    (new QVBoxLayout(tstInventory))->addWidget(rgrInventory);
+
+    Panel10 = panel(parent, "Panel10");
+    auto *p10 = new QVBoxLayout(Panel10);
+    p10->setContentsMargins(2, 2, 2, 2);
+    auto *heading = new QLabel(QStringLiteral("법인가능수량"), Panel10);
+    heading->setAlignment(Qt::AlignCenter);
+    p10->addWidget(heading);
+    auto *totals = new QWidget(Panel10);
+    auto *totalsLayout = new QHBoxLayout(totals);
+    totalsLayout->setContentsMargins(0, 0, 0, 0);
+    totalsLayout->setSpacing(1);
+    static const char *const names[] = {"pan_S_TOT", "pan_G_TOT", "pan_R_TOT", "pan_D_TOT", "pan_S_11", "pan_G_11",
+                                        "pan_R_11",  "pan_S_12",  "pan_G_12",  "pan_R_12",  "pan_D_12", "pan_G_13",
+                                        "pan_S_14",  "pan_G_14",  "pan_S_15",  "pan_G_15"};
+    for (const char *n : names) {
+        Label *l = valueLabel(totals, n, 24);
+        l->setAlignment(Qt::AlignCenter);
+        allotmentPanels << l;
+        totalsLayout->addWidget(l);
+    }
+    p10->addWidget(totals);
+    rgrNoRoom = grid(Panel10, "rgrNoRoom");
+    p10->addWidget(rgrNoRoom, 1);
+}
+
+void TfrmCAI010::buildGolfPage()
+{
+    tstGolf = page(pgcMain, "tstGolf", QStringLiteral(" &Golf"));
+    auto *split = new QHBoxLayout(tstGolf);
+    auto *left = new QVBoxLayout;
+
+    panComeDate = panel(tstGolf, "panComeDate");
+    wmeComeDate = make<MaskEdit>(panComeDate, "wmeComeDate", "Come_Date");
+    wlbComeDate = valueLabel(panComeDate, "wlbComeDate", 50);
+    wmeComeTime = new MaskEdit(QStringLiteral("99:99"), panComeDate);
+    wmeComeTime->setObjectName(QStringLiteral("wmeComeTime"));
+    wmeComeTime->setHint(QStringLiteral("Come_Time"));
+    wcbCourseCode = make<CodeCombo>(panComeDate, "wcbCourseCode", "Course_Code");
+    wedPersonCnt = sized(make<Edit>(panComeDate, "wedPersonCnt", "Person_Cnt"), 2);
+    wedChargeGubun = sized(make<Edit>(panComeDate, "wedChargeGubun", "Charge_Gubun"), 2);
+    bbtChargeGubun = lookupButton(panComeDate, "bbtChargeGubun");
+    wlbChargeGubun = valueLabel(panComeDate, "wlbChargeGubun", 80);
+    wedRateGubun = sized(make<Edit>(panComeDate, "wedRateGubun", "Rate_Gubun"), 2);
+    bbtRateGubun = lookupButton(panComeDate, "bbtRateGubun");
+    wlbRateGubun = valueLabel(panComeDate, "wlbRateGubun", 80);
+    wedPasswordNoG = sized(make<Edit>(panComeDate, "wedPasswordNoG"), 4);
+    wedPasswordNoG->setEchoMode(QLineEdit::Password);
+    bbtCheckG = button(panComeDate, "bbtCheckG", QStringLiteral("확인(F4)"));
+    FormBuilder cd(panComeDate);
+    cd.field(QStringLiteral("내장일"), wmeComeDate)
+        .add(wlbComeDate)
+        .field(QStringLiteral("시간"), wmeComeTime)
+        .field(QStringLiteral("코스"), wcbCourseCode)
+        .field(QStringLiteral("인원"), wedPersonCnt)
+        .row()
+        .field(QStringLiteral("요금구분"), wedChargeGubun)
+        .add(bbtChargeGubun)
+        .add(wlbChargeGubun)
+        .field(QStringLiteral("요율구분"), wedRateGubun)
+        .add(bbtRateGubun)
+        .add(wlbRateGubun)
+        .row()
+        .field(QStringLiteral("비밀번호"), wedPasswordNoG);
+    lblPasswordNoG = cd.lastCaption();
+    lblPasswordNoG->setObjectName(QStringLiteral("lblPasswordNoG"));
+    cd.add(bbtCheckG);
+    left->addWidget(panComeDate);
+
+    panGuestG = panel(tstGolf, "panGuestG");
+    wedGuestNameG = sized(make<Edit>(panGuestG, "wedGuestNameG", "Guest_Name"), 50);
+    wedGuestIdNoG = sized(make<Edit>(panGuestG, "wedGuestIdNoG", "Guest_Id_No"), 14);
+    wmeMobileNoG = sized(make<Edit>(panGuestG, "wmeMobileNoG", "Mobile_No"), 20);
+    wmeGuestTelNoG = sized(make<Edit>(panGuestG, "wmeGuestTelNoG", "Guest_Tel_No"), 20);
+    ckbRaoYn1 = make<CheckBox>(panGuestG, "ckbRaoYn1");
+    ckbRaoYn1->setText(QStringLiteral("라온채"));
+    FormBuilder(panGuestG)
+        .field(QStringLiteral("* 내장객명"), wedGuestNameG)
+        .field(QStringLiteral("주민번호"), wedGuestIdNoG)
+        .row()
+        .field(QStringLiteral("* 휴 대 폰"), wmeMobileNoG)
+        .field(QStringLiteral("연 락 처"), wmeGuestTelNoG)
+        .add(ckbRaoYn1);
+    left->addWidget(panGuestG);
+
+    panAcceptG = panel(tstGolf, "panAcceptG");
+    wedAcceptNameG = sized(make<Edit>(panAcceptG, "wedAcceptNameG", "Accept_Name"), 50);
+    wedAcceptTelNoG = sized(make<Edit>(panAcceptG, "wedAcceptTelNoG", "Accept_Tel_No"), 20);
+    memRemarksG = make<widgets::Memo>(panAcceptG, "memRemarksG", "Remarks");
+    memRemarksG->setMaximumHeight(44);
+    ckbApplyG = make<CheckBox>(panAcceptG, "ckbApplyG");
+    ckbApplyG->setText(QStringLiteral("호텔적용"));
+    bbtSaveG = button(panAcceptG, "bbtSaveG", QStringLiteral("저장(F2)"));
+    FormBuilder(panAcceptG)
+        .field(QStringLiteral("* 신청자명"), wedAcceptNameG)
+        .field(QStringLiteral("* 연 락 처"), wedAcceptTelNoG)
+        .row()
+        .field(QStringLiteral("예약참고"), memRemarksG, 3)
+        .row()
+        .add(ckbApplyG)
+        .add(bbtSaveG);
+    left->addWidget(panAcceptG);
+
+    panRsvWayG = panel(tstGolf, "panRsvWayG");
+    wcbRsvWayG = make<CodeCombo>(panRsvWayG, "wcbRsvWayG", "Rsv_Way");
+    wcbRsvGubunG = make<CodeCombo>(panRsvWayG, "wcbRsvGubunG", "Rsv_Gubun");
+    FormBuilder(panRsvWayG)
+        .field(QStringLiteral("예약방법"), wcbRsvWayG)
+        .field(QStringLiteral("예약구분"), wcbRsvGubunG);
+    left->addWidget(panRsvWayG);
+    rgrPreRsvG = grid(tstGolf, "rgrPreRsvG");
+    left->addWidget(rgrPreRsvG, 1);
+    split->addLayout(left, 5);
+
+    pgcGolf = tabs(tstGolf, "pgcGolf");
+    tstTeeOff = page(pgcGolf, "tstTeeOff", QStringLiteral("&Tee Off"));
+    wmeTeeOffDate = make<MaskEdit>(tstTeeOff, "wmeTeeOffDate");
+    bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
+    bbtTeeOffRight = button(tstTeeOff, "bbtTeeOffRight", QStringLiteral("▶"));
+    rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
+    auto *tee = new QVBoxLayout(tstTeeOff);
+    auto *teeBar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
+        teeBar->addWidget(w);
+    teeBar->addStretch(1);
+    tee->addLayout(teeBar);
+    tee->addWidget(rgrTeeOff, 1);
+    tstUseG = page(pgcGolf, "tstUseG", QStringLiteral("&Use"));
+    bbtUseG = button(tstUseG, "bbtUseG", QStringLiteral("조회"));
+    rgrUseG = grid(tstUseG, "rgrUseG");
+    auto *useG = new QVBoxLayout(tstUseG);
+    useG->addWidget(bbtUseG, 0, Qt::AlignLeft);
+    useG->addWidget(rgrUseG, 1);
+    tstEventG = page(pgcGolf, "tstEventG", QStringLiteral("&Event"));
+    bbtEventG = button(tstEventG, "bbtEventG", QStringLiteral("행사조회"));
+    rgrEventG = grid(tstEventG, "rgrEventG");
+    auto *evG = new QVBoxLayout(tstEventG);
+    evG->addWidget(bbtEventG, 0, Qt::AlignLeft);
+    evG->addWidget(rgrEventG, 1);
+    tstWaitG = page(pgcGolf, "tstWaitG", QStringLiteral("&Wait"));
+    wedGuestNameGW = sized(make<Edit>(tstWaitG, "wedGuestNameGW", "Guest_Name"), 50);
+    wmeMobileNoGW = sized(make<Edit>(tstWaitG, "wmeMobileNoGW", "Mobile_No"), 20);
+    wmeGuestTelNoGW = sized(make<Edit>(tstWaitG, "wmeGuestTelNoGW", "Guest_Tel_No"), 20);
+    wedAcceptNameGW = sized(make<Edit>(tstWaitG, "wedAcceptNameGW", "Accept_Name"), 50);
+    wmeAcceptTelNoGW = sized(make<Edit>(tstWaitG, "wmeAcceptTelNoGW", "Accept_Tel_No"), 20);
+    bbtSaveGW = button(tstWaitG, "bbtSaveGW", QStringLiteral("대기등록(F2)"));
+    FormBuilder(tstWaitG)
+        .field(QStringLiteral("내장객명"), wedGuestNameGW)
+        .row()
+        .field(QStringLiteral("휴대폰"), wmeMobileNoGW)
+        .field(QStringLiteral("연락처"), wmeGuestTelNoGW)
+        .row()
+        .field(QStringLiteral("신청자명"), wedAcceptNameGW)
+        .field(QStringLiteral("연락처"), wmeAcceptTelNoGW)
+        .row()
+        .add(bbtSaveGW);
+    pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), false);
+    split->addWidget(pgcGolf, 6);
+}
+
+void TfrmCAI010::buildBottom()
+{
+    panAddress = panel(panMain, "panAddress");
+    wlbTel = valueLabel(panAddress, "wlbTel", 110);
+    wlbZipCode = valueLabel(panAddress, "wlbZipCode", 60);
+    wlbEMail = valueLabel(panAddress, "wlbEMail", 160);
+    wlbAddress = valueLabel(panAddress, "wlbAddress", 300);
+    FormBuilder(panAddress)
+        .field(QStringLiteral("전화번호"), wlbTel)
+        .add(wlbEMail)
+        .row()
+        .field(QStringLiteral("우편번호"), wlbZipCode)
+        .add(wlbAddress);
+    panCst = panel(panMain, "panCst");
+    rgrConsult = grid(panCst, "rgrConsult");
+    rgrConsult->setMaximumHeight(90);
+    rgrReason = grid(panCst, "rgrReason");
+    rgrReason->hide();
+    auto *cst = new QVBoxLayout(panCst);
+    cst->setContentsMargins(0, 0, 0, 0);
+    cst->addWidget(rgrConsult);
+}
+
+void TfrmCAI010::buildButtons()
+{
+    // The screen's own buttons sit in the bar, left of the base's 종료.
+    auto *bar = qobject_cast<QHBoxLayout *>(panButtons->layout()->itemAt(1)->layout());
+    panCommBtn = new QWidget(panButtons);
+    panCommBtn->setObjectName(QStringLiteral("panCommBtn"));
+    auto *comm = new QHBoxLayout(panCommBtn);
+    comm->setContentsMargins(0, 0, 0, 0);
+    panHotelBtn = new QWidget(panCommBtn);
+    panHotelBtn->setObjectName(QStringLiteral("panHotelBtn"));
+    auto *hotel = new QHBoxLayout(panHotelBtn);
+    hotel->setContentsMargins(0, 0, 0, 0);
+    bbtAssign = button(panHotelBtn, "bbtAssign", QStringLiteral("룸지정"));
+    bbtCharge = button(panHotelBtn, "bbtCharge", QStringLiteral("요금변경"));
+    bbtVIP = button(panHotelBtn, "bbtVIP", QStringLiteral("VIP등록"));
+    sbtn_special = button(panHotelBtn, "sbtn_special", QStringLiteral("회원Comp"));
+    bbtRAO_YN = button(panHotelBtn, "bbtRAO_YN", QStringLiteral("라온동등록"));
+    for (QPushButton *b : {bbtAssign, bbtCharge, bbtVIP, sbtn_special, bbtRAO_YN})
+        hotel->addWidget(b);
+    bbtAssign->setEnabled(false);
+    bbtCharge->setEnabled(false);
+    for (QPushButton *b : {bbtVIP, sbtn_special, bbtRAO_YN})
+        b->hide();
+    bbtRsvAmt = button(panCommBtn, "bbtRsvAmt", QStringLiteral("예약금(F7)"));
+    bbtCancel = button(panCommBtn, "bbtCancel", QStringLiteral("취소(F8)"));
+    comm->addWidget(panHotelBtn);
+    comm->addWidget(bbtRsvAmt);
+    comm->addWidget(bbtCancel);
+    panGolfBtn = new QWidget(panButtons);
+    panGolfBtn->setObjectName(QStringLiteral("panGolfBtn"));
+    auto *golf = new QHBoxLayout(panGolfBtn);
+    golf->setContentsMargins(0, 0, 0, 0);
+    bbtPerson = button(panGolfBtn, "bbtPerson", QStringLiteral("동반자"));
+    golf->addWidget(bbtPerson);
+    panGolfBtn->hide();
+    bbt_GolfPkg = button(panButtons, "bbt_GolfPkg", QStringLiteral("골프PKG G"));
+    bar->insertWidget(1, panCommBtn);
+    bar->insertWidget(2, panGolfBtn);
+    bar->insertWidget(3, bbt_GolfPkg);
+}

@@ -1,0 +1,398 @@
+// "reservations": what the reservation entry shows about the demo members:
+// past, cancelled and future hotel reservations with their nights, stays and
+// charges, entitlements and their use, consultation notes, a restriction, a
+// company, a gondola ticket, events, corporate allotments, the rooms each
+// hotel offers and the codes the entry's combos read. Invented data, dates
+// relative to the server's today.
+#include "server/Numbers.h"
+#include "server/procedures/Members.h"
+#include "server/seed/Calendar.h"
+
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+namespace server::seeds
+{
+namespace
+{
+
+QString d8(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QVariant nullText()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+void exec(db::Database &db, const QString &sql)
+{
+    db::Query(db, sql).execSql();
+}
+
+void codes(db::Database &db, const QDate &today)
+{
+    struct Code {
+        const char *head, *detail, *name, *item1, *item2, *item3, *item4;
+    };
+    static const Code rows[] = {
+        {"Z0006", "031", "골프회원숙박", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "032", "골프회원Comp", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "120", "가족호텔우대", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "410", "객실우대", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "412", "객실우대B", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "420", "객실우대C", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "500", "우대권", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "701", "골프패키지", "Y", nullptr, nullptr, nullptr},
+        {"Z0006", "812", "숙박권", "Y", nullptr, nullptr, nullptr},
+        {"C0006", "01", "개인", "Y", nullptr, nullptr, nullptr},
+        {"C0006", "02", "회원", "Y", nullptr, nullptr, nullptr},
+        {"C0006", "03", "법인", "Y", nullptr, nullptr, nullptr},
+        {"DA007", "FIT", "개인고객", "Y", nullptr, nullptr, nullptr},
+        {"DA007", "MBR", "회원고객", "Y", nullptr, nullptr, nullptr},
+        {"DA007", "CRP", "법인고객", "Y", nullptr, nullptr, nullptr},
+        {"Z0030", "IND", "개인", "Y", nullptr, nullptr, nullptr},
+        {"Z0030", "MEM", "회원", "Y", nullptr, nullptr, nullptr},
+        {"Z0030", "COR", "법인", "Y", nullptr, nullptr, nullptr},
+        {"DA008", "BAR", "기본요금", "Y", nullptr, nullptr, nullptr},
+        {"DA008", "MEM", "회원요금", "Y", nullptr, nullptr, nullptr},
+        {"DA008", "COR", "법인요금", "Y", nullptr, nullptr, nullptr},
+        {"Z0001", "KOR", "대한민국", "Y", "01", nullptr, nullptr},
+        {"Z0001", "JPN", "일본", "Y", "02", nullptr, nullptr},
+        {"Z0001", "USA", "미국", "Y", "03", nullptr, nullptr},
+        {"C0014", "02", "전용객실", "Y", nullptr, nullptr, nullptr},
+        {"C0014", "03", "법인전용", "Y", nullptr, nullptr, nullptr},
+        {"A0041", "11", "솔봉상사", "5", "5", "2", "0"},
+        {"A0041", "12", "은하전자", "3", "3", "1", "1"},
+        {"A0041", "13", "누리건설", "0", "4", "0", "0"},
+        {"A0041", "14", "새솔제약", "2", "2", "0", "0"},
+        {"A0041", "15", "한빛금융", "2", "2", "0", "0"},
+        {"B0016", "01", "이용제한", "Y", nullptr, nullptr, nullptr},
+        {"B0016", "02", "카드사용정지", "Y", nullptr, nullptr, nullptr},
+        {"F0001", "01", "세미나", "Y", nullptr, nullptr, nullptr},
+        {"F0001", "02", "웨딩", "Y", nullptr, nullptr, nullptr},
+        {"DA001", "1", "정상", "Y", nullptr, nullptr, nullptr},
+        {"DA001", "2", "얼리", "Y", nullptr, nullptr, nullptr},
+        {"C0090", "01", "숙박권·우대권 집계기간", nullptr, nullptr, nullptr, nullptr},
+        {"C0090", "02", "직원추천 집계기간", nullptr, nullptr, nullptr, nullptr},
+    };
+    db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) "
+                                   "VALUES (:H, :D, :N, :I1, :I2, :I3, :I4) ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
+    auto text = [](const char *s) { return s ? QVariant(QString::fromUtf8(s)) : nullText(); };
+    for (const Code &c : rows) {
+        q.setParam(QStringLiteral("H"), text(c.head));
+        q.setParam(QStringLiteral("D"), text(c.detail));
+        q.setParam(QStringLiteral("N"), text(c.name));
+        q.setParam(QStringLiteral("I1"), text(c.item1));
+        q.setParam(QStringLiteral("I2"), text(c.item2));
+        q.setParam(QStringLiteral("I3"), text(c.item3));
+        q.setParam(QStringLiteral("I4"), text(c.item4));
+        q.execSql();
+    }
+    // The counting windows of this season (the entry keeps its own figures when these are missing).
+    const int y = today.month() == 12 ? today.year() + 1 : today.year();
+    db::Query window(db, QStringLiteral("UPDATE ZX010MS SET ITEM1 = :F, ITEM2 = :T, ITEM3 = :L "
+                                        "WHERE HEAD = 'C0090' AND DETAIL = :D"));
+    window.setParam(QStringLiteral("D"), QStringLiteral("01"));
+    window.setParam(QStringLiteral("F"), QString::number(y - 1) + QStringLiteral("1201"));
+    window.setParam(QStringLiteral("T"), QString::number(y) + QStringLiteral("1130"));
+    window.setParam(QStringLiteral("L"), nullText());
+    window.execSql();
+    window.setParam(QStringLiteral("D"), QStringLiteral("02"));
+    window.setParam(QStringLiteral("T"), QString::number(y) + QStringLiteral("0228"));
+    window.setParam(QStringLiteral("L"), QStringLiteral("9"));
+    window.execSql();
+    exec(db, QStringLiteral("UPDATE ZX010MS SET ITEM11 = 'IND', ITEM13 = 'FIT', ITEM14 = 'BAR', ITEM15 = '01' "
+                            "WHERE HEAD = 'Z0006' AND DETAIL IN ('120', '410', '412', '420', '500', '812') "
+                            "AND ITEM13 IS NULL"));
+}
+
+// Rooms of each hotel by type and view, the '01' (general) inventory the
+// entry reads, the calendar dates, business dates and guest types offered.
+void places(db::Database &db, const QDate &today)
+{
+    exec(db, QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) "
+                            "SELECT DISTINCT UPJANG_CODE, ROOM_TYPE, ROOM_VIEW FROM CX020MS WHERE 1 = 1 "
+                            "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) DO NOTHING"));
+    exec(db,
+         QStringLiteral(
+             "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
+             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
+             "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '01', USE_CNT, DEFECT_CNT, "
+             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
+             "PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
+             "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
+    exec(db, QStringLiteral("INSERT INTO ZX020MS (USE_DATE) SELECT DISTINCT USE_DATE FROM CX011MS WHERE 1 = 1 "
+                            "ON CONFLICT (USE_DATE) DO NOTHING"));
+    db::Query task(db, QStringLiteral("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES (:U, :D) "
+                                      "ON CONFLICT (UPJANG_CODE) DO NOTHING"));
+    for (const char *u : {"1001", "1002", "1003", "1004"}) {
+        task.setParam(QStringLiteral("U"), QString::fromLatin1(u));
+        task.setParam(QStringLiteral("D"), d8(today));
+        task.execSql();
+    }
+    exec(db, QStringLiteral("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE, DISPLAY_YN, DISPLAY_SEQ) "
+                            "SELECT J.UPJANG_CODE, Z.DETAIL, 'Y', 100 FROM JA010MS J, ZX010MS Z "
+                            "WHERE J.UPJANG_TYPE = '10' AND Z.HEAD = 'Z0006' "
+                            "AND Z.DETAIL IN ('031', '032', '120', '410', '412', '420', '500', '701', '812') "
+                            "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING"));
+}
+
+struct Booking {
+    QString member, guestName, guestType, place, roomType, status;
+    QDate checkin;
+    int nights, rooms;
+    bool inHouse;
+};
+
+class Reservations
+{
+public:
+    Reservations(db::Database &db, const QString &now)
+        : m_db(db), m_now(now),
+          m_head(db, QStringLiteral("CA010MS"),
+                 {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
+                  QStringLiteral("MEMBER_NO"),      QStringLiteral("USER_CODE"),    QStringLiteral("GUEST_TYPE"),
+                  QStringLiteral("UPJANG_CODE"),    QStringLiteral("ROOM_TYPE"),    QStringLiteral("ROOM_VIEW"),
+                  QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("CHECKIN_DATE"), QStringLiteral("NIGHTS"),
+                  QStringLiteral("CHECKOUT_DATE"),  QStringLiteral("ROOM_CNT"),     QStringLiteral("GUEST_NAME"),
+                  QStringLiteral("GUEST_ID_NO"),    QStringLiteral("MOBILE_NO"),    QStringLiteral("NATION_CODE"),
+                  QStringLiteral("TAX_YN"),         QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
+                  QStringLiteral("RSV_WAY"),        QStringLiteral("RSV_GUBUN"),    QStringLiteral("CHECKIN_YN"),
+                  QStringLiteral("USE_AMT"),        QStringLiteral("TOT_AMT"),      QStringLiteral("U_EMP_NO"),
+                  QStringLiteral("U_DATE"),         QStringLiteral("U_IP")}),
+          m_nights(db, QStringLiteral("CA011DT"),
+                   {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
+                    QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
+          m_stays(db, QStringLiteral("DA010MS"),
+                  {QStringLiteral("FOLIO_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
+                   QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_TYPE"), QStringLiteral("MEMBER_NO"),
+                   QStringLiteral("GUEST_NAME"), QStringLiteral("GUEST_TYPE"), QStringLiteral("USER_CODE"),
+                   QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE"), QStringLiteral("OUT_YN")}),
+          m_charges(db, QStringLiteral("DA030MS"),
+                    {QStringLiteral("FOLIO_NO"), QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
+          m_used(db, QStringLiteral("CD020DT"),
+                 {QStringLiteral("MEMBER_NO"), QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"),
+                  QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
+                  QStringLiteral("RSV_STAT"), QStringLiteral("IN_GUEST_TYPE")})
+    {
+    }
+
+    QString add(const Booking &b)
+    {
+        const QString no = server::nextReservationNo(m_db);
+        const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
+        const QString mobile =
+            QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
+        m_head.add({no,
+                    b.status,
+                    b.member.isEmpty() ? nullText() : QVariant(b.member),
+                    b.member.isEmpty() ? nullText() : QVariant(b.member),
+                    QStringLiteral("1"),
+                    b.guestType,
+                    b.place,
+                    b.roomType,
+                    b.place == QLatin1String("1001") ? QStringLiteral("01") : QStringLiteral("00"),
+                    QStringLiteral("01"),
+                    d8(b.checkin),
+                    b.nights,
+                    d8(b.checkin.addDays(b.nights)),
+                    b.rooms,
+                    b.guestName,
+                    server::encipherPersonal(QStringLiteral("800101-1%1").arg(no.right(6))),
+                    server::encipherPersonal(mobile),
+                    QStringLiteral("KOR"),
+                    QStringLiteral("Y"),
+                    b.guestName,
+                    mobile,
+                    QStringLiteral("01"),
+                    b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
+                    b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
+                    rate,
+                    rate * b.nights * b.rooms,
+                    QStringLiteral("R1001"),
+                    m_now,
+                    QStringLiteral("10.0.0.21")});
+        for (int n = 0; n < b.nights; ++n) {
+            const QDate night = b.checkin.addDays(n);
+            const QString season = night.dayOfWeek() >= Qt::Friday && night.dayOfWeek() <= Qt::Saturday
+                                       ? QStringLiteral("02")
+                                   : (night.month() == 7 || night.month() == 8)  ? QStringLiteral("03")
+                                   : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
+                                                                                 : QStringLiteral("01");
+            m_nights.add({no, d8(night), b.roomType, season, rate, rate});
+            if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
+                m_used.add({b.member.left(8), no, d8(night), b.place, season, QStringLiteral("M"),
+                            b.inHouse ? QStringLiteral("I") : QStringLiteral("R"), b.guestType});
+        }
+        if (b.inHouse) {
+            const QString folio = QStringLiteral("F") + no.mid(2);
+            m_stays.add({folio, no, b.place, QStringLiteral("%1").arg(1000 + no.right(3).toInt()), b.roomType,
+                         b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
+                         QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)), QStringLiteral("Y")});
+            for (int n = 0; n < b.nights; ++n)
+                m_charges.add({folio, d8(b.checkin.addDays(n)), rate * b.rooms});
+        }
+        return no;
+    }
+
+    void flush()
+    {
+        m_head.flush();
+        m_nights.flush();
+        m_stays.flush();
+        m_charges.flush();
+        m_used.flush();
+    }
+
+private:
+    db::Database &m_db;
+    QString m_now;
+    BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
+};
+
+// A room type the hotel offers (the first by code).
+QString roomTypeOf(db::Database &db, const QString &place)
+{
+    db::Query q(db, QStringLiteral("SELECT MIN(ROOM_TYPE) AS T FROM DZ022MS WHERE UPJANG_CODE = :U"));
+    q.setParam(QStringLiteral("U"), place);
+    q.open();
+    return q.eof() ? QStringLiteral("S") : q.asString(QStringLiteral("T"));
+}
+
+} // namespace
+
+void seedReservations(db::Database &db)
+{
+    db::TransactionGuard tx(db);
+    const QString now = db.serverNow();
+    const QDate today = QDate::fromString(db.serverToday(), QStringLiteral("yyyyMMdd"));
+    codes(db, today);
+    places(db, today);
+    const QStringList hotels = {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"),
+                                QStringLiteral("1004")};
+    QHash<QString, QString> types;
+    for (const QString &h : hotels)
+        types.insert(h, roomTypeOf(db, h));
+
+    struct Person {
+        QString no, name, guestType;
+    };
+    QList<Person> people;
+    {
+        db::Query q(db, QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE FROM BB010MS "
+                                       "WHERE MEMBER_NO NOT LIKE '30%' ORDER BY MEMBER_NO"));
+        for (q.open(); !q.eof(); q.next())
+            people << Person{q.asString(QStringLiteral("MEMBER_NO")), q.asString(QStringLiteral("MEMBER_NAME")),
+                             q.asString(QStringLiteral("GUEST_TYPE"))};
+    }
+    Reservations rsv(db, now);
+    QStringList future;
+    for (int i = 0; i < people.size(); ++i) {
+        const Person &p = people[i];
+        const QString place = hotels[i % 4];
+        const QString type = types.value(place);
+        const QString guestType = p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType;
+        // Past stay, a cancelled booking of last month, a no-show, and upcoming bookings.
+        rsv.add({p.no, p.name, guestType, place, type, QStringLiteral("R"), today.addDays(-60 - i % 20), 2, 1, true});
+        rsv.add({p.no, p.name, guestType, hotels[(i + 1) % 4], types.value(hotels[(i + 1) % 4]), QStringLiteral("C"),
+                 today.addDays(-10 - i % 15), 1, 1, false});
+        if (i % 3 == 0)
+            rsv.add({p.no, p.name, guestType, place, type, QStringLiteral("N"), today.addDays(-25), 1, 1, false});
+        for (int k = 0; k < 3; ++k)
+            future << rsv.add({p.no, p.name, guestType, hotels[(i + k) % 4], types.value(hotels[(i + k) % 4]),
+                               QStringLiteral("R"), today.addDays(3 + i % 10 + k * 17), 1 + (i + k) % 3, 1 + k % 2,
+                               false});
+    }
+    static const char *const guests[] = {"한가람", "윤슬기", "서하늘", "오누리", "강바다", "임솔비"};
+    for (int g = 0; g < 6; ++g) {
+        const QString name = QString::fromUtf8(guests[g]);
+        rsv.add({QString(), name, QStringLiteral("201"), hotels[g % 4], types.value(hotels[g % 4]), QStringLiteral("R"),
+                 today.addDays(5 + g * 4), 2, 1, false});
+        rsv.add({QString(), name, QStringLiteral("201"), hotels[(g + 2) % 4], types.value(hotels[(g + 2) % 4]),
+                 QStringLiteral("C"), today.addDays(-7 - g), 1, 1, false});
+    }
+    rsv.flush();
+    // The booked rooms of the inventory, recounted from the nights held.
+    exec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
+                            "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
+                            "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
+                            "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
+                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
+
+    // Rooms assigned to the first upcoming bookings.
+    db::Query room(db,
+                   QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
+                                  "SELECT RSV_NO, CHECKIN_DATE, :ROOM, UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
+    for (int i = 0; i < future.size() && i < 12; ++i) {
+        room.setParam(QStringLiteral("ROOM"), QStringLiteral("%1").arg(2101 + i * 3));
+        room.setParam(QStringLiteral("R"), future[i]);
+        room.execSql();
+    }
+    // A gondola ticket with the first upcoming booking.
+    if (!future.isEmpty()) {
+        db::Query gondola(db, QStringLiteral("INSERT INTO JK010MS (RSV_NO, ACCEPT_MEMBER_NO, USE_DATE, FROM_TIME, "
+                                             "SALE_QTY, STATUS_CODE) SELECT :NO, RSV_NO, CHECKIN_DATE, '1030', 2, "
+                                             "'R' FROM CA010MS WHERE RSV_NO = :R"));
+        gondola.setParam(QStringLiteral("NO"), server::nextReservationNo(db));
+        gondola.setParam(QStringLiteral("R"), future.first());
+        gondola.execSql();
+    }
+
+    // Entitlements of the condominium accounts, free rooms from their first year.
+    exec(db, QStringLiteral("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, "
+                            "FREE_HELVO_CNT, FREE_FAMILY_CNT, FREE_FROM_DATE, FREE_TO_DATE) "
+                            "SELECT SUBSTR(MEMBER_NO, 1, 8), 20, 10, 5, 5, 2, 2, CONTRACT_DATE, CONTRACT_DATE "
+                            "FROM AA010MS WHERE 1 = 1 ON CONFLICT (MEMBER_NO) DO NOTHING"));
+    // Corporate contracts of two accounts; a company name; a restriction.
+    exec(db, QStringLiteral("UPDATE AA010MS SET NATION_CODE = '11' WHERE MEMBER_NO = '0010010000'"));
+    exec(db, QStringLiteral("UPDATE AA010MS SET NATION_CODE = '12' WHERE MEMBER_NO = '0010013700'"));
+    exec(db, QStringLiteral("INSERT INTO BA020MS (MEMBER_NO, JOB_CODE, COMPANY_NAME) VALUES ('001001000000', '44', "
+                            "'솔봉상사(주)') ON CONFLICT (MEMBER_NO, JOB_CODE) DO NOTHING"));
+    db::Query limit(db, QStringLiteral("INSERT INTO BD010MS (MEMBER_NO, LIMITE_CODE, LIMITE_TERM_FROM, LIMITE_TERM_TO, "
+                                       "CARD_USE_YN) VALUES ('00100174', '01', :F, :T, 'N') "
+                                       "ON CONFLICT (MEMBER_NO, LIMITE_CODE, LIMITE_TERM_FROM) DO NOTHING"));
+    limit.setParam(QStringLiteral("F"), d8(today.addDays(-30)));
+    limit.setParam(QStringLiteral("T"), d8(today.addDays(90)));
+    limit.execSql();
+
+    // Consultation notes of the first members.
+    db::Query note(db, QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, "
+                                      "U_EMP_NO, U_DATE, U_IP) VALUES (:APP, :D, :SEQ, '01', :TEXT, 'R1001', :NOW, "
+                                      "'10.0.0.21') ON CONFLICT (APP_NO, CONSULT_DATE, KEY_SEQ) DO NOTHING"));
+    static const char *const notes[] = {"금연 객실 요청", "고층 선호, 엘리베이터 근처 희망", "유아 침대 필요"};
+    for (int i = 0; i < people.size() && i < 6; ++i) {
+        note.setParam(QStringLiteral("APP"), people[i].no);
+        note.setParam(QStringLiteral("D"), d8(today.addDays(-i * 5)));
+        note.setParam(QStringLiteral("SEQ"), 1);
+        note.setParam(QStringLiteral("TEXT"), QString::fromUtf8(notes[i % 3]));
+        note.setParam(QStringLiteral("NOW"), now);
+        note.execSql();
+    }
+
+    // Events of the event member ("40") and of the event number itself ("41").
+    db::Query event(db,
+                    QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, "
+                                   "CUST_TEL, CUST_MOBILE, BGN_DATE, END_DATE, CONFIRM_DATE) VALUES (:NO, :M, :C, "
+                                   ":NAME, '행사담당', :TEL, :MOBILE, :B, :E, :CF) ON CONFLICT (EVENT_NO) DO NOTHING"));
+    const struct {
+        const char *no, *member, *code, *name;
+    } events[] = {{"4000120001", "4000120000", "01", "신년 세미나"}, {"4100230000", "4100230000", "02", "가을 웨딩"}};
+    for (const auto &e : events) {
+        event.setParam(QStringLiteral("NO"), QString::fromLatin1(e.no));
+        event.setParam(QStringLiteral("M"), QString::fromLatin1(e.member));
+        event.setParam(QStringLiteral("C"), QString::fromLatin1(e.code));
+        event.setParam(QStringLiteral("NAME"), QString::fromUtf8(e.name));
+        event.setParam(QStringLiteral("TEL"), server::encipherPersonal(QStringLiteral("02-555-0400")));
+        event.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-5555-0400")));
+        event.setParam(QStringLiteral("B"), d8(today.addDays(20)));
+        event.setParam(QStringLiteral("E"), d8(today.addDays(22)));
+        event.setParam(QStringLiteral("CF"), d8(today.addDays(-5)));
+        event.execSql();
+    }
+    tx.commit();
+}
+
+} // namespace server::seeds

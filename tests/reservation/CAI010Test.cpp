@@ -1,0 +1,429 @@
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "reservation/QuotaRules.h"
+#include "server/procedures/Members.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace
+{
+
+// One member of the ticket account "00123456", a cancelled walk-in booking of
+// last week, the rooms of two hotels and the ticket guest types.
+class CAI010Test : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        for (const char *sql : {
+                 "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+                 "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
+                 "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
+                 "'20991231')",
+                 "INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, "
+                 "FULL_PAYMENT_CODE) VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')",
+                 "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+                 "VALUES ('00123456', 10, 6, 3, 3)",
+                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')",
+                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'S', '00')",
+                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')",
+                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '812', '숙박권', 'Y')",
+                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '500', '우대권', 'Y')",
+                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y') "
+                 "ON CONFLICT (HEAD, DETAIL) DO NOTHING",
+                 "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1001', '812')",
+                 "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '812')",
+             })
+            exec(sql);
+        // One stay ticket night already booked inside the default counting window.
+        booking("9900005001", "R", "0012345600", "812", "20250301", 1, 1);
+        booking("9900007001", "C", nullptr, "201", date(-10), 2, 1);
+    }
+
+    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+
+    void booking(const char *no, const char *status, const char *member, const char *guestType, const QString &in,
+                 int nights, int rooms)
+    {
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                                   "MOBILE_NO) VALUES (:NO, :ST, :M, :GT, '1002', 'G', :IN, :N, :OUT, :R, "
+                                   "'한가람', :MOBILE)"));
+        q.setParam(QStringLiteral("NO"), QString::fromLatin1(no));
+        q.setParam(QStringLiteral("ST"), QString::fromLatin1(status));
+        q.setParam(QStringLiteral("M"),
+                   member ? QVariant(QString::fromLatin1(member)) : QVariant(QMetaType(QMetaType::QString)));
+        q.setParam(QStringLiteral("GT"), QString::fromLatin1(guestType));
+        q.setParam(QStringLiteral("IN"), in);
+        q.setParam(QStringLiteral("N"), nights);
+        q.setParam(
+            QStringLiteral("OUT"),
+            QDate::fromString(in, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd")));
+        q.setParam(QStringLiteral("R"), rooms);
+        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-2222-3333")));
+        q.execSql();
+    }
+
+    std::unique_ptr<TfrmCAI010> open()
+    {
+        auto screen = std::make_unique<TfrmCAI010>();
+        screen->resize(1400, 900);
+        EXPECT_TRUE(showActive(screen.get()));
+        return screen;
+    }
+
+    // Types the entry and presses Enter in it.
+    void enter(TfrmCAI010 &s, const QString &text)
+    {
+        s.wedAccept->setFocus();
+        s.wedAccept->clear();
+        QTest::keyClicks(s.wedAccept, text);
+        QTest::keyClick(s.wedAccept, Qt::Key_Return);
+        // The progress window of the search took the activation offscreen.
+        EXPECT_TRUE(showActive(&s));
+    }
+
+    void searchMember(TfrmCAI010 &s) { enter(s, QStringLiteral("123456")); }
+
+    // Leaves the guest type for the room count, as the user tabs on.
+    void leaveGuestType(TfrmCAI010 &s, const QString &type)
+    {
+        s.wedGuestType->setFocus();
+        s.wedGuestType->setText(type);
+        s.wedNights->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedPrompter prompter;
+    QDate today;
+};
+
+TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
+{
+    auto s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("예약입력"));
+    EXPECT_FALSE(ownEnabled(s->pgcMain)) << "search mode at creation";
+    EXPECT_FALSE(ownEnabled(s->edtdiller)) << "the dealer number waits for the first 취소";
+
+    searchMember(*s);
+    EXPECT_EQ(s->Member->MemberNo, QStringLiteral("0012345600"));
+    EXPECT_EQ(s->wedAccept->text(), QStringLiteral("00-123456-00"));
+    EXPECT_EQ(s->wlbAccept->text(), QStringLiteral("나누리"));
+    // Conditions mode.
+    EXPECT_FALSE(ownEnabled(s->panSearch));
+    EXPECT_TRUE(s->GroupBox1->isHidden());
+    EXPECT_TRUE(ownEnabled(s->panUpjang));
+    EXPECT_TRUE(ownEnabled(s->wedGuestType));
+    for (QWidget *w : {s->panGuest, s->panAccept, s->panRsvWay, s->panAmt})
+        EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(ownEnabled(s->panCommBtn));
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->wlbMainMemberNo->text(), QStringLiteral("0012345600"));
+    // The ticket account: stay tickets 4 with one night used, preferential 11.
+    s->wedRoomCnt->setFocus();
+    EXPECT_EQ(s->wlb812TOT->text(), QStringLiteral("4"));
+    EXPECT_EQ(s->wlb812USE->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->wlb500TOT->text(), QStringLiteral("11"));
+
+    // 취소(F8) returns to search mode and frees the dealer number.
+    press(s.get(), Qt::Key_F8);
+    EXPECT_TRUE(ownEnabled(s->edtdiller));
+    EXPECT_FALSE(ownEnabled(s->pgcMain));
+    EXPECT_TRUE(s->wedAccept->text().isEmpty());
+    EXPECT_TRUE(s->Member->MemberNo.isEmpty());
+    EXPECT_TRUE(s->rgrPreRsv->rowCount() == 0);
+}
+
+TEST_P(CAI010Test, SearchLeavesTheCallersTransactionAndReportsNoSave)
+{
+    auto s = open();
+    db().startTransaction();
+    exec("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) VALUES ('0012345600', '20260101', 1, 'x')");
+    searchMember(*s);
+    ASSERT_EQ(s->Member->MemberNo, QStringLiteral("0012345600"));
+    EXPECT_TRUE(db().inTransaction()) << "the search must not end a transaction it did not start";
+    EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+    db().rollback();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040MS")), QStringLiteral("0"));
+}
+
+TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
+{
+    auto s = open();
+    s->wcbSearch->setCurrentIndex(1);
+    enter(*s, QStringLiteral("00007001"));
+    EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900007001"));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("취소된 예약번호입니다..."));
+    EXPECT_EQ(s->pgcHotel->currentWidget(), s->tstUse);
+    EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
+}
+
+TEST_P(CAI010Test, GuestType100GetsItsOwnUsageGridAndNotTheMembersOne)
+{
+    auto s = open();
+    searchMember(*s);
+    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("100"));
+    EXPECT_TRUE(s->rgrGiwonHotelUse->isVisibleTo(s.get()));
+    EXPECT_FALSE(s->rgrUseDay->isVisibleTo(s.get()));
+    EXPECT_EQ(s->rgrGiwonHotelUse->text(0, 0), QStringLiteral("규정일수"));
+    EXPECT_EQ(s->rgrGiwonHotelUse->text(0, 1), QStringLiteral("22"));
+}
+
+TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
+{
+    // Members of guest types 209 and 210; only the first account has an entitlement,
+    // and only its nights booked on guest type 209 count there.
+    for (const char *sql : {
+             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0055500000', '가온', '0055500000', '0055500000', '01', "
+             "'209', '20200101', '20991231')",
+             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0066600000', '다온', '0066600000', '0066600000', '01', "
+             "'210', '20200101', '20991231')",
+             "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+             "VALUES ('00555000', 4, 2, 0, 0)",
+         })
+        exec(sql);
+    const QString year = today.toString(QStringLiteral("yyyy"));
+    for (const auto &[rsv, type] : {std::pair{"9900008001", "209"}, std::pair{"9900008002", "201"}}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, "
+                                         "FREE_CODE, RSV_STAT, IN_GUEST_TYPE) VALUES ('00555000', :R, :D, '1002', "
+                                         "'01', 'M', 'R', :T)"));
+        q.setParam(QStringLiteral("R"), QString::fromLatin1(rsv));
+        q.setParam(QStringLiteral("D"), year + QStringLiteral("0615"));
+        q.setParam(QStringLiteral("T"), QString::fromLatin1(type));
+        q.execSql();
+    }
+    struct Case {
+        const char *member;
+        bool shown;
+        const char *booked; // the weekday cell of "예약일수"
+    };
+    for (const Case &c : {Case{"0055500000", true, "1"}, Case{"0066600000", false, ""}}) {
+        auto s = open();
+        enter(*s, QString::fromLatin1(c.member));
+        EXPECT_EQ(s->rgrGiwonHotelUse->isVisibleTo(s.get()), c.shown) << c.member;
+        EXPECT_FALSE(s->rgrUseDay->isVisibleTo(s.get())) << c.member;
+        EXPECT_EQ(s->rgrGiwonHotelUse->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
+    }
+}
+
+TEST_P(CAI010Test, WalkInGetsTheFamilyHotelDefaults)
+{
+    auto s = open();
+    press(s.get(), Qt::Key_F3);
+    EXPECT_TRUE(showActive(s.get()));
+    EXPECT_TRUE(ownEnabled(s->panUpjang)) << "conditions mode";
+    EXPECT_EQ(s->wcbUpjangCode->code(), QStringLiteral("1002"));
+    EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("G"));
+    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("201"));
+    EXPECT_FALSE(s->wcbUserCode->isVisibleTo(s.get()));
+    EXPECT_EQ(s->wlbGuestType->text(), QStringLiteral("비회원"));
+}
+
+TEST_P(CAI010Test, StayTicketQuotaWarnsWhenTheNightsPassTheLimit)
+{
+    auto s = open();
+    searchMember(*s);
+    struct Case {
+        const char *rooms;
+        bool warned;
+    };
+    for (const Case &c : {Case{"2", true}, Case{"1", false}}) {
+        prompter.clear();
+        s->wedNights->setText(QStringLiteral("2"));
+        s->wedRoomCnt->setText(QString::fromLatin1(c.rooms));
+        leaveGuestType(*s, QStringLiteral("812"));
+        EXPECT_EQ(s->wlbGuestType->text(), QStringLiteral("숙박권"));
+        EXPECT_EQ(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")), c.warned)
+            << c.rooms << " rooms: " << prompter.texts().join(u'|').toStdString();
+        if (c.warned) {
+            EXPECT_EQ(QApplication::focusWidget(), s->wedRoomCnt);
+        }
+        s->wedGuestType->clear();
+    }
+    // While cancelling no quota is checked.
+    prompter.clear();
+    s->wedRoomCnt->setText(QStringLiteral("2"));
+    s->HotelEditStatus = QStringLiteral("3");
+    leaveGuestType(*s, QStringLiteral("812"));
+    EXPECT_FALSE(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")));
+}
+
+TEST_P(CAI010Test, EmptyQuotaLabelsCountAsZero)
+{
+    auto s = open();
+    searchMember(*s);
+    s->wedGuestType->setFocus();
+    s->wedGuestType->setText(QStringLiteral("812"));
+    s->wlb812TOT->clear();
+    s->wlb812USE->clear();
+    s->wedNights->setText(QString());
+    s->wedRoomCnt->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+}
+
+TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
+{
+    exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '101') ON CONFLICT (UPJANG_CODE, GUEST_TYPE) "
+         "DO NOTHING");
+    auto s = open();
+    searchMember(*s);
+    struct Case {
+        const char *limit; // null: no code row, the default of 9
+        const char *nights, *rooms;
+        const char *message; // null: passes
+    };
+    const Case cases[] = {
+        {nullptr, "3", "3", nullptr},
+        {nullptr, "5", "2", "직원추천 사용한도를 초과 하였습니다 : 하계성수기 9박"},
+        {"5", "3", "2", "직원추천 사용한도를 초과 하였습니다 : 하계성수기 5박"},
+        {"5", "5", "1", nullptr},
+    };
+    for (const Case &c : cases) {
+        exec("DELETE FROM ZX010MS WHERE HEAD = 'C0090'");
+        if (c.limit) {
+            db::Query q(db(), QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3) "
+                                             "VALUES ('C0090', '02', 'x', '20221201', '20230228', :L)"));
+            q.setParam(QStringLiteral("L"), QString::fromLatin1(c.limit));
+            q.execSql();
+        }
+        prompter.clear();
+        s->wedNights->setText(QString::fromLatin1(c.nights));
+        s->wedRoomCnt->setText(QString::fromLatin1(c.rooms));
+        leaveGuestType(*s, QStringLiteral("101"));
+        const QStringList shown = prompter.texts();
+        const bool any = std::any_of(shown.begin(), shown.end(),
+                                     [](const QString &t) { return t.startsWith(QStringLiteral("직원추천")); });
+        if (c.message) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message)))
+                << c.nights << "x" << c.rooms << ": " << shown.join(u'|').toStdString();
+        } else {
+            EXPECT_FALSE(any) << c.nights << "x" << c.rooms;
+        }
+        s->wedGuestType->clear();
+    }
+}
+
+TEST_P(CAI010Test, TransientMessageTurnsRedAndTheEarlierTextComesBack)
+{
+    auto s = open();
+    s->wlbMsg->setText(QStringLiteral("회원 제한 없음"));
+    s->ShowTransientMessage(QStringLiteral("해약자입니다. 확인하십시오."));
+    const QColor blue(0, 0, 0xFF), red(0xFF, 0, 0);
+    ASSERT_EQ(s->messageColour(), blue);
+    s->timMsgTimer();
+    EXPECT_EQ(s->messageColour(), red);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("해약자입니다. 확인하십시오."));
+    s->timMsgTimer();
+    EXPECT_EQ(s->messageColour(), blue);
+    s->timMsgTimer(); // the second turn to red
+    EXPECT_EQ(s->messageColour(), red);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("회원 제한 없음"));
+
+    // A second message replaces the first and brings back what was shown before it.
+    s->ShowTransientMessage(QStringLiteral("첫째"));
+    s->ShowTransientMessage(QStringLiteral("둘째"));
+    for (int i = 0; i < 4; ++i)
+        s->timMsgTimer();
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("첫째"));
+}
+
+TEST_P(CAI010Test, MaskedEditsIgnoreDeleteArrowsAndF1)
+{
+    auto s = open();
+    searchMember(*s);
+    s->wmeCheckInDate->setFocus();
+    s->wmeCheckInDate->setText(QStringLiteral("20261224"));
+    s->wmeCheckInDate->setCursorPosition(0);
+    QTest::keyClick(s->wmeCheckInDate, Qt::Key_Delete);
+    QTest::keyClick(s->wmeCheckInDate, Qt::Key_Down);
+    QTest::keyClick(s->wmeCheckInDate, Qt::Key_F1);
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), QStringLiteral("20261224"));
+    EXPECT_EQ(s->wlbCheckInDate->text(), QStringLiteral("목요일"));
+    s->wmeCheckInDate->setCursorPosition(10);
+    QTest::keyClick(s->wmeCheckInDate, Qt::Key_Backspace);
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), QStringLiteral("2026122"));
+    // Nights move the check-out date.
+    s->wmeCheckInDate->setText(QStringLiteral("20261224"));
+    s->wedNights->setText(QStringLiteral("3"));
+    EXPECT_EQ(s->wlbCheckOutDate->text(), QStringLiteral("2026-12-27"));
+}
+
+TEST_P(CAI010Test, FortyOneSwitchesTheSearchKindToMembers)
+{
+    auto s = open();
+    s->wcbSearch->setCurrentIndex(1);
+    s->wedAccept->setText(QStringLiteral("41"));
+    EXPECT_EQ(s->wcbSearch->currentIndex(), 0);
+}
+
+NUVE_DB_TEST(CAI010Test);
+
+// The whole demo data: a member's search fills the lists the desk shows.
+class CAI010DemoTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
+                QStringLiteral("lookups"), QStringLiteral("reservations")};
+    }
+};
+
+TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    ScriptedPrompter prompter;
+    TfrmCAI010 s;
+    s.resize(1400, 900);
+    ASSERT_TRUE(showActive(&s));
+    s.wedAccept->setText(QStringLiteral("0010010000"));
+    press(&s, Qt::Key_F3);
+    EXPECT_EQ(s.wedAccept->text(), QStringLiteral("00-100100-00"));
+    EXPECT_GE(s.rgrPreRsv->rowCount(), 3);
+    EXPECT_GT(s.rgrFct->rowCount(), 100);
+    EXPECT_EQ(s.rgrNoRoom->rowCount(), 101);
+    EXPECT_GE(s.rgrConsult->rowCount(), 1);
+    EXPECT_FALSE(s.wlbAddress->text().isEmpty());
+    EXPECT_FALSE(s.wlbCompanyName->text().isEmpty());
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    // A forecast cell is the sellable rooms less the nights booked that day.
+    const QString day = s.rgrFct->text(0, QStringLiteral("USE_DATE"));
+    const QString place = s.wcbUpjangCode->code();
+    const QString sellable = testDb().scalar(
+        QStringLiteral(
+            "SELECT SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - "
+            "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '01' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
+            .arg(place, day));
+    const QString booked = testDb().scalar(
+        QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE "
+                       "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2'")
+            .arg(place, day));
+    EXPECT_EQ(s.rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(), sellable.toLongLong() - booked.toLongLong());
+}
+
+NUVE_DB_TEST(CAI010DemoTest);
+
+} // namespace
