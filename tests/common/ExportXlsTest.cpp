@@ -3,12 +3,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,7 @@ TEST(XlsRecords, BofCellsAndEofAreLaidOutAsTheFormatFixes)
     const QByteArray expected =
         QByteArrayList{
             "0908 0800 0000 1000 0000 0000",              // BOF: version 0, worksheet
+            "4200 0200 b503",                             // CODEPAGE 949
             "0402 0c00 0200 0100 0000 0400 bfb9bee0",     // LABEL (2, 1), 4 bytes of CP949
             "0302 0e00 ffff 0300 0000 00000000 00001dc0", // NUMBER (65535, 3) -7.25
             "0a00 0000",                                  // EOF
@@ -189,6 +192,7 @@ TEST(XlsRecords, OverlongTextIsCutOnACharacterBoundary)
     buffer.open(QIODevice::WriteOnly);
     xls::BiffWriter writer(buffer);
     writer.writeLabel(3, 0, QString(3000, QChar(u'가')));
+    writer.flush();
     const XlsFile file = parseRecords(buffer.data());
     ASSERT_TRUE(file.wellFormed);
     const QByteArray bytes = file.cells.at({3, 0}).bytes;
@@ -541,6 +545,7 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
     };
     const std::string head = lines({
         "0908 0800 0000100000000000",                          // BOF
+        "4200 0200 b503",                                      // CODEPAGE 949
         "0402 1100 0000000000000900bfb9bee020b8f1b7cf",        // (0,0) "예약 목록"
         "0402 0c00 0200000000000400b9f8c8a3",                  // titles on row 2
         "0402 0e00 0200010000000600c8b8bff8b8ed",
@@ -603,4 +608,57 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
         "0402 0c00 05000400000004008c632041",
     });
     EXPECT_EQ(recordsOf(fileBytes(memory)), head + rowsOfMemory + eof);
+}
+
+namespace
+{
+
+// Reads a file with LibreOffice Calc, a reader that knows no Korean default:
+// the rows of its CSV (UTF-8), cells split at commas (the test's texts hold none).
+QList<QStringList> readWithLibreOffice(const QString &path, const QString &workDir)
+{
+    const QString profile = QUrl::fromLocalFile(workDir + QStringLiteral("/lo-profile")).toString();
+    QProcess soffice;
+    soffice.start(QStringLiteral("soffice"),
+                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                   QStringLiteral("--outdir"), workDir, path});
+    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0) {
+        ADD_FAILURE() << "soffice failed: " << soffice.errorString().toStdString()
+                      << soffice.readAllStandardError().toStdString();
+        return {};
+    }
+    QFile csv(workDir + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no CSV from soffice";
+        return {};
+    }
+    QList<QStringList> rows;
+    for (const QByteArray &line : csv.readAll().split('\n'))
+        if (!line.isEmpty()) rows << QString::fromUtf8(line).split(u',');
+    return rows;
+}
+
+} // namespace
+
+TEST_F(ExportXlsTest, LibreOfficeReadsEveryHangulTextByTheCodePageRecord)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("회원명")) << column(QStringLiteral("금액"), Qt::AlignRight);
+    const QStringList names = {QStringLiteral("홍길동"), QStringLiteral("똠방각하"), QStringLiteral("김 A-1"),
+                               QStringLiteral("뷁")};
+    for (int i = 0; i < 300; ++i)
+        table.rows << QVariantList{names.at(i % names.size()), 1000 * i};
+    prompter.fileNames.push_back(path(QStringLiteral("members")));
+    const QString written = ExportGridToExcel(&table, QStringLiteral("회원 목록"), QStringLiteral("CAS010"));
+    ASSERT_FALSE(written.isEmpty());
+
+    const QList<QStringList> rows = readWithLibreOffice(written, dir.path());
+    ASSERT_EQ(rows.size(), 3 + 300) << "title, an empty row, titles and every record";
+    EXPECT_EQ(rows.at(0).value(0), QStringLiteral("회원 목록"));
+    EXPECT_EQ(rows.at(2), QStringList({QStringLiteral("회원명"), QStringLiteral("금액")}));
+    for (int i = 0; i < 300; ++i) {
+        const QStringList expected = {names.at(i % names.size()), QString::number(1000 * i)};
+        ASSERT_EQ(rows.at(3 + i), expected) << "record " << i;
+    }
 }
