@@ -86,23 +86,25 @@ public:
         return table;
     }
 
-    // Appends the text's bytes; false (nothing appended) for texts with
-    // surrogates, which go through the converter whole.
-    bool append(QStringView text, QByteArray &out)
+    // Writes the text's bytes (at most two per character) at out; their
+    // count, or -1 (nothing written) for texts with surrogates, which go
+    // through the converter whole.
+    qsizetype encode(QStringView text, char *out)
     {
         for (QChar c : text)
-            if (c.isSurrogate()) return false;
+            if (c.isSurrogate()) return -1;
+        char *at = out;
         for (QChar c : text) {
             const char16_t u = c.unicode();
             if (u < 0x80) {
-                out.append(char(u));
+                *at++ = char(u);
                 continue;
             }
             const quint32 bytes = lookup(u);
-            out.append(char(bytes & 0xFF));
-            if (bytes >> 16 == 2) out.append(char((bytes >> 8) & 0xFF));
+            *at++ = char(bytes & 0xFF);
+            if (bytes >> 16 == 2) *at++ = char((bytes >> 8) & 0xFF);
         }
-        return true;
+        return at - out;
     }
 
 private:
@@ -167,7 +169,10 @@ void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &val
         return;
     }
     if (rule == CellRule::Text) {
-        writer.writeLabel(row, column, db::variantText(value));
+        if (type == QMetaType::QString)
+            writer.writeLabel(row, column, *static_cast<const QString *>(value.constData()));
+        else
+            writer.writeLabel(row, column, db::variantText(value));
         return;
     }
     double number = 0;
@@ -190,7 +195,8 @@ bool writeSheet(const QString &fileName, const QString &title, const ExportTable
                 const QList<CellRule> &rules)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // The writer hands over whole blocks: a second buffer would only copy them.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
     bool ok = false;
     {
         xls::BiffWriter writer(file);
@@ -200,8 +206,12 @@ bool writeSheet(const QString &fileName, const QString &title, const ExportTable
             writer.writeLabel(2, i, table.column(columns.at(i)).title);
         const int rows = table.rowCount();
         for (int r = 0; r < rows && writer.ok(); ++r) {
-            for (int i = 0; i < columns.size(); ++i)
-                writeCell(writer, r + 3, i, table.value(r, columns.at(i)), rules.at(i));
+            for (int i = 0; i < columns.size(); ++i) {
+                if (const QVariant *stored = table.storedValue(r, columns.at(i)))
+                    writeCell(writer, r + 3, i, *stored, rules.at(i));
+                else
+                    writeCell(writer, r + 3, i, table.value(r, columns.at(i)), rules.at(i));
+            }
         }
         writer.writeEof();
         ok = writer.ok();
@@ -225,9 +235,12 @@ QString tooManyRecordsMessage(int records)
 
 QByteArray encodeText(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    if (Cp949Table::instance().append(text, bytes)) return bytes;
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const qsizetype length = Cp949Table::instance().encode(text, bytes.data());
+    if (length >= 0) {
+        bytes.truncate(length);
+        return bytes;
+    }
     QStringEncoder encoder("windows-949");
     return encoder.encode(text);
 }
@@ -290,6 +303,22 @@ void BiffWriter::writeLabelBytes(int row, int column, const char *bytes, int len
 void BiffWriter::writeLabel(int row, int column, const QString &text)
 {
     if (!m_ok || !inRange(row, column)) return;
+    if (text.size() * 2 <= MaxLabelBytes) {
+        // Straight into the block: the record's length is known afterwards.
+        if (m_used >= WriteBlock) flush();
+        char *data = m_buffer.data() + m_used + 4;
+        const qsizetype length = Cp949Table::instance().encode(text, data + 8);
+        if (length >= 0) {
+            put16(data - 4, RecLabel);
+            put16(data - 2, quint16(8 + length));
+            put16(data, quint16(row));
+            put16(data + 2, quint16(column));
+            put16(data + 4, 0);
+            put16(data + 6, quint16(length));
+            m_used += 12 + length;
+            return;
+        }
+    }
     QByteArray bytes = encodeText(text);
     if (bytes.size() > MaxLabelBytes) {
         // Cut on a character boundary so the record stays readable.
@@ -350,6 +379,13 @@ QVariant ExportRows::value(int row, int column) const
 {
     const QVariantList &values = rows.at(row);
     return column < values.size() ? values.at(column) : QVariant();
+}
+
+const QVariant *ExportRows::storedValue(int row, int column) const
+{
+    static const QVariant none;
+    const QVariantList &values = rows.at(row);
+    return column < values.size() ? &values.at(column) : &none;
 }
 
 QString ExportGridToExcel(const ExportTable *table, const QString &caption, const QString &programId,

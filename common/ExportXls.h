@@ -85,6 +85,9 @@ public:
     virtual ExportColumn column(int index) const = 0;
     virtual int rowCount() const = 0;
     virtual QVariant value(int row, int column) const = 0;
+    // The value where the table keeps it, read without a copy; null when the
+    // table makes its values (value() is asked then).
+    virtual const QVariant *storedValue(int, int) const { return nullptr; }
     // The cell as the user reads it: the value's text (null is empty).
     QString text(int row, int column) const;
 };
@@ -100,6 +103,7 @@ public:
     ExportColumn column(int index) const override { return columns.at(index); }
     int rowCount() const override { return rows.size(); }
     QVariant value(int row, int column) const override;
+    const QVariant *storedValue(int row, int column) const override;
 };
 
 // The writer behind a list screen's Excel button: visible columns only; a cell
