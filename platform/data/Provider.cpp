@@ -1,7 +1,7 @@
 #include "platform/data/Provider.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/SqlText.h"
+#include "platform/db/ReadDialect.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -234,7 +234,7 @@ struct Planned {
 std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
 {
     const db::ParsedSql &parsed = db::parseSql(*row.sql);
-    const QString &text = db.engine() == db::Engine::Postgres ? parsed.numberedText : parsed.text;
+    const QString &text = db::preparedText(parsed, db.engine());
     bool prepared = false;
     QSqlQuery q = db.takeStatement(text, prepared);
     auto refused = [](const QSqlError &error) {
