@@ -45,6 +45,7 @@ int main(int argc, char **argv)
                 plain = {};
                 dataSet.close();
             });
+        dataSet.open();
         if (grid.rowCount() != Rows) std::printf("grid holds %d rows\n", grid.rowCount());
         bench::report("open 50,000 x 20 into the list grid", engine, f, 1.5);
         dataSet.close();

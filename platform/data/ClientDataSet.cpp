@@ -625,6 +625,13 @@ QVariant ClientDataSet::value(int row, int fieldIndex) const
     return m_rows[m_view[row]].values.value(fieldIndex);
 }
 
+QVariantList ClientDataSet::rowValues(int row) const
+{
+    if (row < 0 || row >= int(m_view.size())) return {};
+    if (row == m_cur && isEditing()) return m_buffer;
+    return m_rows[m_view[row]].values;
+}
+
 UpdateStatus ClientDataSet::rowStatus(int row) const
 {
     if (row < 0 || row >= int(m_view.size())) return UpdateStatus::Unmodified;

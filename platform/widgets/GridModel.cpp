@@ -165,8 +165,10 @@ void GridModel::setRows(const QList<QVariantList> &rows)
     for (const QVariantList &values : rows) {
         Row r;
         r.key = ++m_lastKey;
+        // Shared with the caller's rows until a cell changes: a list of the
+        // right width is taken as it is.
         r.cells = values;
-        r.cells.resize(width);
+        if (r.cells.size() != width) r.cells.resize(width);
         m_rows.append(std::move(r));
     }
     endResetModel();
