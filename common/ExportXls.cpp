@@ -70,9 +70,22 @@ bool cellNumber(const QVariant &value, double &number)
     return ok;
 }
 
-bool isWholeType(int type)
+// The whole number a value holds, read in place (no conversion on the way).
+bool wholeValue(const QVariant &value, int type, qint64 &whole)
 {
-    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt;
+    switch (type) {
+    case QMetaType::Int:
+        whole = *static_cast<const int *>(value.constData());
+        return true;
+    case QMetaType::UInt:
+        whole = *static_cast<const uint *>(value.constData());
+        return true;
+    case QMetaType::LongLong:
+        whole = *static_cast<const qlonglong *>(value.constData());
+        return true;
+    default:
+        return false;
+    }
 }
 
 // CP949 bytes per UTF-16 unit, looked up in the real code page 949 table
@@ -160,8 +173,8 @@ enum class CellRule {
 void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &value, CellRule rule)
 {
     const int type = value.typeId();
-    if (isWholeType(type) && !value.isNull()) {
-        const qint64 whole = value.toLongLong();
+    qint64 whole = 0;
+    if (wholeValue(value, type, whole) && !value.isNull()) {
         if (rule == CellRule::Text)
             writer.writeLabel(row, column, whole);
         else
