@@ -388,13 +388,15 @@ SortKey sortKeyOf(const QVariant &v)
     return key;
 }
 
-int compareKeys(const SortKey &a, const SortKey &b, const QVariant &cellA, const QVariant &cellB)
+// cellOf gives a row's cell, read only when a text must be made.
+template <typename CellOf>
+int compareKeys(const SortKey &a, const SortKey &b, int rowA, int rowB, const CellOf &cellOf)
 {
     if (a.null || b.null) return int(!a.null) - int(!b.null);
     if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
     // One side is no number: texts decide (a whole number's text made now).
-    const QString x = a.text.isNull() ? cellA.toString() : a.text;
-    const QString y = b.text.isNull() ? cellB.toString() : b.text;
+    const QString x = a.text.isNull() ? cellOf(rowA).toString() : a.text;
+    const QString y = b.text.isNull() ? cellOf(rowB).toString() : b.text;
     return x.compare(y);
 }
 
@@ -417,8 +419,9 @@ void GridModel::sortByColumn(int col, Qt::SortOrder order)
     std::vector<int> positions(static_cast<size_t>(count));
     std::iota(positions.begin(), positions.end(), 0);
     const bool ascending = order == Qt::AscendingOrder;
+    const auto cellOf = [&](int row) -> const QVariant & { return m_rows.at(row).cells.at(col); };
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int c = compareKeys(keys[size_t(a)], keys[size_t(b)], m_rows.at(a).cells.at(col), m_rows.at(b).cells.at(col));
+        const int c = compareKeys(keys[size_t(a)], keys[size_t(b)], a, b, cellOf);
         return ascending ? c < 0 : c > 0;
     });
     QList<Row> sorted;
