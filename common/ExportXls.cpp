@@ -12,7 +12,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -24,22 +26,24 @@ const QString NoFileName = QStringLiteral("저장할 파일 이름을 지정하�
 const QString CannotSave = QStringLiteral("Excel 파일로 저장할 수 없습니다.");
 
 constexpr quint16 RecBof = 0x0809;
+constexpr quint16 RecCodePage = 0x0042;
 constexpr quint16 RecLabel = 0x0204;
 constexpr quint16 RecNumber = 0x0203;
 constexpr quint16 RecEof = 0x000A;
+constexpr quint16 KoreanCodePage = 949;
 // Largest record body readers of this format accept.
 constexpr int MaxRecordData = 2080;
+constexpr int MaxLabelBytes = MaxRecordData - 8;
+constexpr qsizetype WriteBlock = 1 << 16;
 
-void put16(QByteArray &data, quint16 value)
+void put16(char *at, quint16 value)
 {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    data.append(bytes, 2);
+    qToLittleEndian(value, at);
 }
 
 // Digits only, with at most a leading "-", or empty: the texts the grid
 // writer may turn into numbers.
-bool isDigitText(const QString &text)
+bool isDigitText(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -66,6 +70,76 @@ bool cellNumber(const QVariant &value, double &number)
     return ok;
 }
 
+// The whole number a value holds, read in place (no conversion on the way).
+bool wholeValue(const QVariant &value, int type, qint64 &whole)
+{
+    switch (type) {
+    case QMetaType::Int:
+        whole = *static_cast<const int *>(value.constData());
+        return true;
+    case QMetaType::UInt:
+        whole = *static_cast<const uint *>(value.constData());
+        return true;
+    case QMetaType::LongLong:
+        whole = *static_cast<const qlonglong *>(value.constData());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// CP949 bytes per UTF-16 unit, looked up in the real code page 949 table
+// once per character: a converter per cell costs more than the whole record.
+class Cp949Table
+{
+public:
+    static Cp949Table &instance()
+    {
+        static Cp949Table table;
+        return table;
+    }
+
+    // Writes the text's bytes (at most two per character) at out; their
+    // count, or -1 (nothing written) for texts with surrogates, which go
+    // through the converter whole.
+    qsizetype encode(QStringView text, char *out)
+    {
+        for (QChar c : text)
+            if (c.isSurrogate()) return -1;
+        char *at = out;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                *at++ = char(u);
+                continue;
+            }
+            const quint32 bytes = lookup(u);
+            *at++ = char(bytes & 0xFF);
+            if (bytes >> 16 == 2) *at++ = char((bytes >> 8) & 0xFF);
+        }
+        return at - out;
+    }
+
+private:
+    // Length in the top half, bytes in the low half; 0 until looked up.
+    quint32 lookup(char16_t u)
+    {
+        quint32 &entry = m_entries[u];
+        if (entry == 0) {
+            const QChar c(u);
+            const QByteArray bytes = m_encoder.encode(QStringView(&c, 1));
+            entry = bytes.size() == 2 ? (2u << 16) | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
+                                      : (1u << 16) | quint8(bytes.isEmpty() ? '?' : bytes.at(0));
+            m_encoder.resetState();
+        }
+        return entry;
+    }
+
+    // ICU's "CP949" is an IBM table that garbles Hangul; "windows-949" is the real one.
+    QStringEncoder m_encoder{"windows-949"};
+    std::vector<quint32> m_entries = std::vector<quint32>(0x10000, 0);
+};
+
 class WaitCursor
 {
 public:
@@ -87,37 +161,76 @@ private:
     bool m_set = false;
 };
 
-struct Cell {
-    bool number;
-    double value;
-    QString text;
+// How a column's cells are written.
+enum class CellRule {
+    Text,                // always a label
+    RightAlignedDigits,  // a number when its text is digits
+    Numeric,             // a number when the value reads as one
 };
 
+// One cell as its rule makes it. Whole values skip their text entirely: the
+// record comes out the same as through the text.
+void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &value, CellRule rule)
+{
+    const int type = value.typeId();
+    qint64 whole = 0;
+    if (wholeValue(value, type, whole) && !value.isNull()) {
+        if (rule == CellRule::Text)
+            writer.writeLabel(row, column, whole);
+        else
+            writer.writeNumber(row, column, double(whole));
+        return;
+    }
+    if (rule == CellRule::Text) {
+        if (type == QMetaType::QString)
+            writer.writeLabel(row, column, *static_cast<const QString *>(value.constData()));
+        else
+            writer.writeLabel(row, column, db::variantText(value));
+        return;
+    }
+    double number = 0;
+    if (rule == CellRule::Numeric) {
+        if (cellNumber(value, number))
+            writer.writeNumber(row, column, number);
+        else
+            writer.writeLabel(row, column, db::variantText(value));
+        return;
+    }
+    const QString text = db::variantText(value);
+    if (isDigitText(text) && cellNumber(value, number))
+        writer.writeNumber(row, column, number);
+    else
+        writer.writeLabel(row, column, text);
+}
+
 // Writes the whole file; false on any write error.
-template <typename CellOf>
 bool writeSheet(const QString &fileName, const QString &title, const ExportTable &table, const QList<int> &columns,
-                CellOf cellOf)
+                const QList<CellRule> &rules)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    xls::BiffWriter writer(file);
-    writer.writeBof();
-    if (!title.isEmpty()) writer.writeLabel(0, 0, title);
-    for (int i = 0; i < columns.size(); ++i)
-        writer.writeLabel(2, i, table.column(columns.at(i)).title);
-    const int rows = table.rowCount();
-    for (int r = 0; r < rows && writer.ok(); ++r) {
-        for (int i = 0; i < columns.size(); ++i) {
-            const Cell cell = cellOf(r, columns.at(i));
-            if (cell.number)
-                writer.writeNumber(r + 3, i, cell.value);
-            else
-                writer.writeLabel(r + 3, i, cell.text);
+    // The writer hands over whole blocks: a second buffer would only copy them.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+    bool ok = false;
+    {
+        xls::BiffWriter writer(file);
+        writer.writeBof();
+        if (!title.isEmpty()) writer.writeLabel(0, 0, title);
+        for (int i = 0; i < columns.size(); ++i)
+            writer.writeLabel(2, i, table.column(columns.at(i)).title);
+        const int rows = table.rowCount();
+        for (int r = 0; r < rows && writer.ok(); ++r) {
+            for (int i = 0; i < columns.size(); ++i) {
+                if (const QVariant *stored = table.storedValue(r, columns.at(i)))
+                    writeCell(writer, r + 3, i, *stored, rules.at(i));
+                else
+                    writeCell(writer, r + 3, i, table.value(r, columns.at(i)), rules.at(i));
+            }
         }
+        writer.writeEof();
+        ok = writer.ok();
     }
-    writer.writeEof();
     file.close();
-    return writer.ok() && file.error() == QFileDevice::NoError;
+    return ok && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -135,22 +248,38 @@ QString tooManyRecordsMessage(int records)
 
 QByteArray encodeText(const QString &text)
 {
-    // ICU's "CP949" is an IBM table that garbles Hangul; "windows-949" is the real one.
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const qsizetype length = Cp949Table::instance().encode(text, bytes.data());
+    if (length >= 0) {
+        bytes.truncate(length);
+        return bytes;
+    }
     QStringEncoder encoder("windows-949");
     return encoder.encode(text);
 }
 
-BiffWriter::BiffWriter(QIODevice &out) : m_out(out) {}
+BiffWriter::BiffWriter(QIODevice &out) : m_out(out), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized) {}
 
-void BiffWriter::writeRecord(quint16 type, const QByteArray &data)
+BiffWriter::~BiffWriter()
 {
-    if (!m_ok) return;
-    QByteArray record;
-    record.reserve(data.size() + 4);
-    put16(record, type);
-    put16(record, quint16(data.size()));
-    record.append(data);
-    if (m_out.write(record) != record.size()) m_ok = false;
+    flush();
+}
+
+void BiffWriter::flush()
+{
+    if (m_used == 0) return;
+    if (m_ok && m_out.write(m_buffer.constData(), m_used) != m_used) m_ok = false;
+    m_used = 0;
+}
+
+char *BiffWriter::record(quint16 type, int length)
+{
+    if (m_used >= WriteBlock) flush();
+    char *at = m_buffer.data() + m_used;
+    put16(at, type);
+    put16(at + 2, quint16(length));
+    m_used += 4 + length;
+    return at + 4;
 }
 
 bool BiffWriter::inRange(int row, int column)
@@ -164,54 +293,81 @@ bool BiffWriter::inRange(int row, int column)
 
 void BiffWriter::writeBof()
 {
-    QByteArray data;
-    put16(data, 0);
-    put16(data, 0x0010);
-    put16(data, 0);
-    put16(data, 0);
-    writeRecord(RecBof, data);
+    if (!m_ok) return;
+    char *bof = record(RecBof, 8);
+    put16(bof, 0);
+    put16(bof + 2, 0x0010);
+    put16(bof + 4, 0);
+    put16(bof + 6, 0);
+    put16(record(RecCodePage, 2), KoreanCodePage);
+}
+
+void BiffWriter::writeLabelBytes(int row, int column, const char *bytes, int length)
+{
+    if (!m_ok || !inRange(row, column)) return;
+    char *data = record(RecLabel, 8 + length);
+    put16(data, quint16(row));
+    put16(data + 2, quint16(column));
+    put16(data + 4, 0);
+    put16(data + 6, quint16(length));
+    std::memcpy(data + 8, bytes, size_t(length));
 }
 
 void BiffWriter::writeLabel(int row, int column, const QString &text)
 {
-    if (!inRange(row, column)) return;
+    if (!m_ok || !inRange(row, column)) return;
+    if (text.size() * 2 <= MaxLabelBytes) {
+        // Straight into the block: the record's length is known afterwards.
+        if (m_used >= WriteBlock) flush();
+        char *data = m_buffer.data() + m_used + 4;
+        const qsizetype length = Cp949Table::instance().encode(text, data + 8);
+        if (length >= 0) {
+            put16(data - 4, RecLabel);
+            put16(data - 2, quint16(8 + length));
+            put16(data, quint16(row));
+            put16(data + 2, quint16(column));
+            put16(data + 4, 0);
+            put16(data + 6, quint16(length));
+            m_used += 12 + length;
+            return;
+        }
+    }
     QByteArray bytes = encodeText(text);
-    if (bytes.size() > MaxRecordData - 8) {
+    if (bytes.size() > MaxLabelBytes) {
         // Cut on a character boundary so the record stays readable.
         QString cut = text;
-        while (!cut.isEmpty() && bytes.size() > MaxRecordData - 8) {
+        while (!cut.isEmpty() && bytes.size() > MaxLabelBytes) {
             cut.chop(1);
             bytes = encodeText(cut);
         }
     }
-    QByteArray data;
-    put16(data, quint16(row));
-    put16(data, quint16(column));
-    put16(data, 0);
-    put16(data, quint16(bytes.size()));
-    data.append(bytes);
-    writeRecord(RecLabel, data);
+    writeLabelBytes(row, column, bytes.constData(), int(bytes.size()));
+}
+
+void BiffWriter::writeLabel(int row, int column, qint64 number)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    writeLabelBytes(row, column, digits, int(end - digits));
 }
 
 void BiffWriter::writeNumber(int row, int column, double value)
 {
-    if (!inRange(row, column)) return;
-    QByteArray data;
+    if (!m_ok || !inRange(row, column)) return;
+    char *data = record(RecNumber, 14);
     put16(data, quint16(row));
-    put16(data, quint16(column));
-    put16(data, 0);
+    put16(data + 2, quint16(column));
+    put16(data + 4, 0);
     quint64 bits;
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    char bytes[8];
-    qToLittleEndian(bits, bytes);
-    data.append(bytes, 8);
-    writeRecord(RecNumber, data);
+    qToLittleEndian(bits, data + 6);
 }
 
 void BiffWriter::writeEof()
 {
-    writeRecord(RecEof, QByteArray());
+    if (m_ok) record(RecEof, 0);
+    flush();
 }
 
 QString forceXlsExtension(const QString &fileName)
@@ -236,6 +392,13 @@ QVariant ExportRows::value(int row, int column) const
 {
     const QVariantList &values = rows.at(row);
     return column < values.size() ? values.at(column) : QVariant();
+}
+
+const QVariant *ExportRows::storedValue(int row, int column) const
+{
+    static const QVariant none;
+    const QVariantList &values = rows.at(row);
+    return column < values.size() ? &values.at(column) : &none;
 }
 
 QString ExportGridToExcel(const ExportTable *table, const QString &caption, const QString &programId,
@@ -264,25 +427,21 @@ QString ExportGridToExcel(const ExportTable *table, const QString &caption, cons
         return QString();
 
     QList<int> columns;
+    QList<CellRule> rules;
     for (int c = 0; c < table->columnCount(); ++c) {
-        if (table->column(c).visible) columns.append(c);
+        const ExportColumn column = table->column(c);
+        if (!column.visible) continue;
+        columns.append(c);
+        if (rule == NumberCells::NumericColumns)
+            rules.append(column.kind == ExportColumn::Kind::Integer || column.kind == ExportColumn::Kind::Float
+                             ? CellRule::Numeric
+                             : CellRule::Text);
+        else
+            rules.append((column.alignment & Qt::AlignRight) ? CellRule::RightAlignedDigits : CellRule::Text);
     }
-    QList<bool> rightAligned(table->columnCount());
-    for (int c : columns)
-        rightAligned[c] = (table->column(c).alignment & Qt::AlignRight) != 0;
 
     const WaitCursor wait;
-    const bool written = writeSheet(fileName, caption, *table, columns, [&](int row, int column) {
-        Cell cell{false, 0, table->text(row, column)};
-        if (rule == NumberCells::NumericColumns) {
-            const ExportColumn::Kind kind = table->column(column).kind;
-            if (kind == ExportColumn::Kind::Integer || kind == ExportColumn::Kind::Float)
-                cell.number = cellNumber(table->value(row, column), cell.value);
-        } else if (rightAligned.at(column) && isDigitText(cell.text)) {
-            cell.number = cellNumber(table->value(row, column), cell.value);
-        }
-        return cell;
-    });
+    const bool written = writeSheet(fileName, caption, *table, columns, rules);
     if (!written) {
         ShowErrorBox(CannotSave);
         return QString();
@@ -318,19 +477,14 @@ void ExportGridToXls(const ExportTable &table, const QString &title, bool askFil
     name = xls::forceXlsExtension(name);
 
     QList<int> columns;
-    QList<bool> numeric;
+    QList<CellRule> rules;
     for (int c = 0; c < table.columnCount(); ++c) {
         const ExportColumn column = table.column(c);
         columns.append(c);
         const bool numericKind = column.kind == ExportColumn::Kind::Integer || column.kind == ExportColumn::Kind::Float;
-        numeric.append(numericKind && !column.displayFormat.contains(u'-'));
+        rules.append(numericKind && !column.displayFormat.contains(u'-') ? CellRule::Numeric : CellRule::Text);
     }
     const WaitCursor wait;
-    const bool written = writeSheet(name, title, table, columns, [&](int row, int column) {
-        Cell cell{false, 0, QString()};
-        if (numeric.at(column)) cell.number = cellNumber(table.value(row, column), cell.value);
-        if (!cell.number) cell.text = table.text(row, column);
-        return cell;
-    });
+    const bool written = writeSheet(name, title, table, columns, rules);
     result = written ? name : QStringLiteral("^") + CannotSave;
 }

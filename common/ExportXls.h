@@ -22,24 +22,37 @@ QString tooManyRecordsMessage(int records);
 // CP949 bytes of a text; characters CP949 lacks become "?".
 QByteArray encodeText(const QString &text);
 
+// Records go to the device in large blocks: writeEof (or the destructor)
+// hands over the rest.
 class BiffWriter
 {
 public:
     explicit BiffWriter(QIODevice &out);
+    ~BiffWriter();
+    BiffWriter(const BiffWriter &) = delete;
+    BiffWriter &operator=(const BiffWriter &) = delete;
 
+    // The BOF, then the CODEPAGE record (949): without it a reader outside a
+    // Korean workstation takes the texts for Latin-1.
     void writeBof();
     void writeLabel(int row, int column, const QString &text);
+    // A label of a whole number's decimal digits, without a text in between.
+    void writeLabel(int row, int column, qint64 number);
     void writeNumber(int row, int column, double value);
     void writeEof();
+    void flush();
 
     // False once a write failed or a cell fell outside the 16-bit grid.
     bool ok() const { return m_ok; }
 
 private:
-    void writeRecord(quint16 type, const QByteArray &data);
+    char *record(quint16 type, int length); // room for the body, header written
+    void writeLabelBytes(int row, int column, const char *bytes, int length);
     bool inRange(int row, int column);
 
     QIODevice &m_out;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
     bool m_ok = true;
 };
 
@@ -72,8 +85,11 @@ public:
     virtual ExportColumn column(int index) const = 0;
     virtual int rowCount() const = 0;
     virtual QVariant value(int row, int column) const = 0;
-    // The cell as the user reads it; by default the value's text (null is empty).
-    virtual QString text(int row, int column) const;
+    // The value where the table keeps it, read without a copy; null when the
+    // table makes its values (value() is asked then).
+    virtual const QVariant *storedValue(int, int) const { return nullptr; }
+    // The cell as the user reads it: the value's text (null is empty).
+    QString text(int row, int column) const;
 };
 
 // A table held in memory.
@@ -87,6 +103,7 @@ public:
     ExportColumn column(int index) const override { return columns.at(index); }
     int rowCount() const override { return rows.size(); }
     QVariant value(int row, int column) const override;
+    const QVariant *storedValue(int row, int column) const override;
 };
 
 // The writer behind a list screen's Excel button: visible columns only; a cell

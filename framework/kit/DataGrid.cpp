@@ -23,7 +23,13 @@ QList<QVariantList> boundgrid::rows(const data::ClientDataSet &dataSet, const wi
     if (dataSet.isActive()) {
         const int count = dataSet.recordCount();
         rows.reserve(count);
-        for (int r = 0; r < count; ++r) {
+        // Columns that are the fields in order share the dataset's rows.
+        bool sameOrder = columns == dataSet.fieldCount();
+        for (int c = 0; c < columns && sameOrder; ++c)
+            sameOrder = fields[c] == c;
+        for (int r = 0; r < count && sameOrder; ++r)
+            rows.append(dataSet.rowValues(r));
+        for (int r = 0; r < count && !sameOrder; ++r) {
             QVariantList cells(columns);
             for (int c = 0; c < columns; ++c)
                 if (fields[c] >= 0) cells[c] = dataSet.value(r, fields[c]);

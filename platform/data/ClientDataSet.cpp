@@ -1,15 +1,12 @@
 #include "platform/data/ClientDataSet.h"
 
-#include "platform/db/SqlText.h"
+#include "platform/db/ReadDialect.h"
 
 #include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,17 +50,6 @@ FieldKind kindOfType(QMetaType::Type type)
     default:
         return FieldKind::Other;
     }
-}
-
-// SQLite reports NUMERIC/DECIMAL columns as plain doubles; its declared type tells them apart.
-QString sqliteDeclType(const QSqlQuery &q, int column)
-{
-    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return QString();
-    sqlite3_stmt *stmt = *static_cast<sqlite3_stmt *const *>(handle.constData());
-    if (!stmt) return QString();
-    const char *decl = sqlite3_column_decltype(stmt, column);
-    return decl ? QString::fromUtf8(decl).toUpper() : QString();
 }
 
 bool equalValues(const QVariant &a, const QVariant &b)
@@ -282,10 +268,10 @@ void ClientDataSet::load(bool keepPosition)
     const db::ParsedSql &parsed = db::parseSql(statement);
     QSqlQuery q(database.sql());
     q.setForwardOnly(true);
-    const bool numbered = database.engine() == db::Engine::Postgres;
-    if (!q.prepare(numbered ? parsed.numberedText : parsed.text))
+    const db::Engine engine = database.engine();
+    if (!q.prepare(db::preparedText(parsed, engine)))
         throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
-    for (const QString &name : numbered ? parsed.names : parsed.occurrences)
+    for (const QString &name : db::bindingOrder(parsed, engine))
         q.addBindValue(m_query->param(name));
     if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
 
@@ -301,12 +287,7 @@ void ClientDataSet::load(bool keepPosition)
         def.name = f.name().toUpper();
         def.type = QMetaType::Type(f.metaType().id());
         def.kind = kindOfType(def.type);
-        if (numbered) {
-            if (f.typeID() == 1700) def.kind = FieldKind::Bcd; // numeric
-        } else {
-            const QString decl = sqliteDeclType(q, i);
-            if (decl.startsWith(u"NUMERIC") || decl.startsWith(u"DECIMAL")) def.kind = FieldKind::Bcd;
-        }
+        if (db::isExactDecimal(q, i, engine)) def.kind = FieldKind::Bcd;
         const int old = m_fieldIndex.value(def.name, -1);
         if (old >= 0 && old < m_fields.size() && !m_fields[old].local) {
             def.editMask = m_fields[old].editMask;
@@ -642,6 +623,13 @@ QVariant ClientDataSet::value(int row, int fieldIndex) const
     if (row < 0 || row >= int(m_view.size())) return QVariant();
     if (row == m_cur && isEditing()) return m_buffer.value(fieldIndex);
     return m_rows[m_view[row]].values.value(fieldIndex);
+}
+
+QVariantList ClientDataSet::rowValues(int row) const
+{
+    if (row < 0 || row >= int(m_view.size())) return {};
+    if (row == m_cur && isEditing()) return m_buffer;
+    return m_rows[m_view[row]].values;
 }
 
 UpdateStatus ClientDataSet::rowStatus(int row) const

@@ -191,6 +191,9 @@ public:
 
     // --- values of any visible row (grids, exports) ---
     QVariant value(int row, int fieldIndex) const; // the edit buffer for the row being edited
+    // Every field of a visible row, shared with the dataset rather than
+    // copied (a view that keeps it costs no second copy of the values).
+    QVariantList rowValues(int row) const;
     UpdateStatus rowStatus(int row) const;
     quint64 rowId(int row) const;
     int rowOfId(quint64 id) const; // -1 when not visible

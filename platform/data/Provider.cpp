@@ -1,9 +1,13 @@
 #include "platform/data/Provider.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/SqlText.h"
+#include "platform/db/ReadDialect.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
 #include <QSqlIndex>
 #include <QSqlRecord>
 
@@ -111,36 +115,62 @@ Provider::Target Provider::target(const ClientDataSet &dataSet) const
 
 GeneratedStatement Provider::statementFor(const ClientDataSet &dataSet, const ChangeEntry &change)
 {
-    return build(target(dataSet), dataSet, change);
+    return build(target(dataSet), dataSet, change, nullptr);
 }
 
-GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change) const
+// The statement of one change. With shape, no text is made: shape gets what
+// decides the text (which fields go where), so rows of one shape share one
+// text, made once.
+GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change,
+                                   QByteArray *shape) const
 {
     const QList<FieldDef> &fields = dataSet.fieldDefs();
     GeneratedStatement out;
-    QStringList where;
-    const auto addWhere = [&](int i, const QVariant &original) {
-        if (original.isNull()) {
+    QStringList names, marks, where;
+    // One item of the statement: a field with its value, or a field IS NULL.
+    enum Part : char { Column = 'c', Where = 'w', WhereNull = 'n' };
+    const auto add = [&](Part part, int i, const QVariant *value) {
+        if (shape) {
+            shape->append(char(part));
+            shape->append(reinterpret_cast<const char *>(&i), sizeof i);
+        } else if (part == WhereNull) {
             where << fields[i].name + QStringLiteral(" IS NULL");
         } else {
-            where << fields[i].name + QStringLiteral(" = ") + param(int(out.values.size()));
-            out.values << original;
+            const QString mark = param(int(out.values.size()));
+            if (part == Where)
+                where << fields[i].name + QStringLiteral(" = ") + mark;
+            else if (change.status == UpdateStatus::Inserted)
+                names << fields[i].name, marks << mark;
+            else
+                names << fields[i].name + QStringLiteral(" = ") + mark;
         }
+        if (value) out.values << *value;
+    };
+    const auto addWhere = [&](int i, const QVariant &original) {
+        if (original.isNull())
+            add(WhereNull, i, nullptr);
+        else
+            add(Where, i, &original);
+    };
+    // A non-empty text (or shape) marks a statement to run.
+    const auto finish = [&](const QString &text) {
+        if (shape)
+            shape->prepend(char(change.status));
+        else
+            out.sql = text;
     };
 
     switch (change.status) {
     case UpdateStatus::Inserted: {
-        QStringList names, marks;
         for (int i = 0; i < fields.size(); ++i) {
             // Null columns are left out so the table's defaults apply.
             if (!t.writable[i] || change.values.value(i).isNull()) continue;
-            names << fields[i].name;
-            marks << param(int(out.values.size()));
-            out.values << change.values[i];
+            add(Column, i, &change.values[i]);
         }
-        if (names.isEmpty()) fail(QStringLiteral("No values to insert into %1").arg(t.table));
-        out.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(t.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        if (out.values.isEmpty()) fail(QStringLiteral("No values to insert into %1").arg(t.table));
+        if (shape) return finish({}), out;
+        finish(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(t.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         return out;
     }
     case UpdateStatus::Modified: {
@@ -148,11 +178,8 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
         for (int i = 0; i < fields.size(); ++i)
             if (t.writable[i] && !sameValue(change.values.value(i), change.original.value(i))) changed << i;
         if (changed.isEmpty()) return out; // nothing the table holds changed
-        QStringList sets;
-        for (int i : changed) {
-            sets << fields[i].name + QStringLiteral(" = ") + param(int(out.values.size()));
-            out.values << change.values[i];
-        }
+        for (int i : changed)
+            add(Column, i, &change.values[i]);
         QList<int> match = t.keys;
         if (m_mode == UpdateMode::WhereKeyOnly && match.isEmpty())
             fail(QStringLiteral("Unable to find record. No key specified"));
@@ -165,21 +192,24 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
         }
         for (int i : match)
             addWhere(i, change.original.value(i));
-        out.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                      .arg(t.table, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND ")));
+        finish(shape ? QString()
+                     : QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                           .arg(t.table, names.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))));
         return out;
     }
     case UpdateStatus::Deleted: {
+        int parts = 0;
         if (!t.keys.isEmpty()) {
             for (int i : t.keys)
-                addWhere(i, change.original.value(i));
+                addWhere(i, change.original.value(i)), ++parts;
         } else {
             for (int i = 0; i < fields.size(); ++i)
                 if (t.writable[i] && !change.original.value(i).isNull() && fields[i].kind != FieldKind::Blob)
-                    addWhere(i, change.original.value(i));
+                    addWhere(i, change.original.value(i)), ++parts;
         }
-        if (where.isEmpty()) fail(QStringLiteral("Unable to find record. No key specified"));
-        out.sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.table, where.join(QStringLiteral(" AND ")));
+        if (parts == 0) fail(QStringLiteral("Unable to find record. No key specified"));
+        finish(shape ? QString()
+                     : QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.table, where.join(QStringLiteral(" AND "))));
         return out;
     }
     case UpdateStatus::Unmodified:
@@ -187,6 +217,41 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
     }
     return out;
 }
+
+namespace
+{
+
+// One statement to run: its text (shared by the rows of its shape) and values.
+struct Planned {
+    const ChangeEntry *change;
+    const QString *sql; // null: nothing to run (nothing the table holds changed, or unbuildable)
+    QVariantList values;
+    std::optional<ApplyError> unbuildable;
+};
+
+// Runs one planned statement on a prepared statement of its text, bound by
+// position. Empty when the row was written; else the refusal and its code.
+std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
+{
+    const db::ParsedSql &parsed = db::parseSql(*row.sql);
+    const QString &text = db::preparedText(parsed, db.engine());
+    bool prepared = false;
+    QSqlQuery q = db.takeStatement(text, prepared);
+    auto refused = [](const QSqlError &error) {
+        return std::pair{error.databaseText().isEmpty() ? error.text() : error.databaseText(), error.nativeErrorCode()};
+    };
+    if (!prepared && !q.prepare(text)) return refused(q.lastError()); // a statement that failed is not kept
+    for (int i = 0; i < row.values.size(); ++i)
+        q.bindValue(i, row.values.at(i));
+    if (!q.exec()) return refused(q.lastError());
+    const int affected = q.numRowsAffected();
+    db.giveBackStatement(text, std::move(q));
+    if (affected == 0) return {QStringLiteral("Record not found or changed by another user"), QString()};
+    if (affected > 1) return {QStringLiteral("Too many records found (%1)").arg(affected), QString()};
+    return {};
+}
+
+} // namespace
 
 ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
 {
@@ -196,43 +261,60 @@ ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
     if (changes.isEmpty()) return result;
     const Target t = target(dataSet);
 
-    // Deletions first (a key freed can be taken again), then changes, then insertions.
-    QList<const ChangeEntry *> order;
-    for (UpdateStatus pass : {UpdateStatus::Deleted, UpdateStatus::Modified, UpdateStatus::Inserted})
-        for (const ChangeEntry &c : changes)
-            if (c.status == pass) order << &c;
-
+    // Deletions first (a key freed can be taken again), then changes, then
+    // insertions; each statement's text made once per shape.
+    QHash<QByteArray, QString> texts;
+    std::vector<Planned> plan;
+    plan.reserve(size_t(changes.size()));
+    for (UpdateStatus pass : {UpdateStatus::Deleted, UpdateStatus::Modified, UpdateStatus::Inserted}) {
+        for (const ChangeEntry &c : changes) {
+            if (c.status != pass) continue;
+            QByteArray shape;
+            GeneratedStatement statement;
+            try {
+                statement = build(t, dataSet, c, &shape);
+            } catch (const db::DbError &e) {
+                plan.push_back({&c, nullptr, {}, ApplyError{c.rowId, c.status, e.text(), e.nativeCode()}});
+                continue;
+            }
+            const QString *sql = nullptr;
+            if (!shape.isEmpty()) {
+                auto it = texts.find(shape);
+                if (it == texts.end()) it = texts.insert(shape, build(t, dataSet, c, nullptr).sql);
+                sql = &*it;
+            }
+            plan.push_back({&c, sql, std::move(statement.values), std::nullopt});
+        }
+    }
     db::TransactionGuard guard(m_db);
     m_db.exec(QStringLiteral("SAVEPOINT DATA_APPLY"));
-    for (const ChangeEntry *change : order) {
-        GeneratedStatement statement;
-        try {
-            statement = build(t, dataSet, *change);
-        } catch (const db::DbError &e) {
-            result.errors.append({change->rowId, change->status, e.text(), e.nativeCode()});
+    // In one go first; a refusal undoes that and the rows go again one by
+    // one, each under a savepoint, so the refused ones are reported and the
+    // others still written (PostgreSQL aborts a transaction on any error).
+    bool refused = false;
+    for (const Planned &row : plan) {
+        if (!row.sql) continue;
+        if (!runPlanned(m_db, row).first.isEmpty()) {
+            refused = true;
+            break;
+        }
+    }
+    if (refused) m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DATA_APPLY"));
+    for (const Planned &row : plan) {
+        const ChangeEntry *change = row.change;
+        if (!row.sql) {
+            if (row.unbuildable)
+                result.errors.append(*row.unbuildable);
+            else
+                result.applied << change->rowId;
             continue;
         }
-        if (statement.sql.isEmpty()) {
+        if (!refused) {
             result.applied << change->rowId;
             continue;
         }
-        // A refused row must not poison the transaction (PostgreSQL aborts it on any error).
         m_db.exec(QStringLiteral("SAVEPOINT DATA_ROW"));
-        QString refusal;
-        QString code;
-        try {
-            db::Query q(m_db, statement.sql);
-            for (int i = 0; i < statement.values.size(); ++i)
-                q.setParam(QStringLiteral("P%1").arg(i), statement.values[i]);
-            const int affected = q.execSql();
-            if (affected == 0)
-                refusal = QStringLiteral("Record not found or changed by another user");
-            else if (affected > 1)
-                refusal = QStringLiteral("Too many records found (%1)").arg(affected);
-        } catch (const db::DbError &e) {
-            refusal = e.text();
-            code = e.nativeCode();
-        }
+        const auto [refusal, code] = runPlanned(m_db, row);
         if (refusal.isEmpty()) {
             m_db.exec(QStringLiteral("RELEASE SAVEPOINT DATA_ROW"));
             result.applied << change->rowId;

@@ -43,10 +43,10 @@ public:
 
     // Applies the change log inside the caller's transaction (one of its own,
     // committed here, when none is active): deletions, then changes, then
-    // insertions. Each row runs under a savepoint, so a row the database
-    // refuses (an error, or no row found for an update or delete because
-    // another workstation changed or removed it) is reported and leaves the
-    // others applied. More than maxErrors refusals (-1: any number) undo the
+    // insertions, all in one go. When the database refuses a row (an error,
+    // or no row found for an update or delete because another workstation
+    // changed or removed it), that is undone and the rows go again one by one
+    // under savepoints, so the refused row is reported and the others applied. More than maxErrors refusals (-1: any number) undo the
     // whole apply and throw db::DbError with the first refusal's text.
     // The change log itself is untouched: after the commit the caller merges
     // it (ClientDataSet::mergeChangeLog(result)) or refreshes.
@@ -63,7 +63,8 @@ private:
         QList<bool> writable; // per dataset field
     };
     Target target(const ClientDataSet &dataSet) const;
-    GeneratedStatement build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change) const;
+    GeneratedStatement build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change,
+                             QByteArray *shape) const;
 
     db::Database &m_db;
     QString m_table;

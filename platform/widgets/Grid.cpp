@@ -290,8 +290,15 @@ private:
         initStyleOption(&opt, index);
         const QString text = opt.text;
         opt.text.clear();
-        QStyle *style = m_grid->style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid);
+        if (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            m_grid->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, m_grid);
+        } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+            // A plain cell is only its background, as the style would fill it.
+            const QPointF origin = painter->brushOrigin();
+            painter->setBrushOrigin(opt.rect.topLeft());
+            painter->fillRect(opt.rect, opt.backgroundBrush);
+            painter->setBrushOrigin(origin);
+        }
         QRect room = opt.rect;
         const Qt::Alignment align = opt.displayAlignment;
         if (align & Qt::AlignRight)

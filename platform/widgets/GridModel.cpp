@@ -6,6 +6,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 #include <stdexcept>
 
 namespace widgets
@@ -162,8 +165,10 @@ void GridModel::setRows(const QList<QVariantList> &rows)
     for (const QVariantList &values : rows) {
         Row r;
         r.key = ++m_lastKey;
+        // Shared with the caller's rows until a cell changes: a list of the
+        // right width is taken as it is.
         r.cells = values;
-        r.cells.resize(width);
+        if (r.cells.size() != width) r.cells.resize(width);
         m_rows.append(std::move(r));
     }
     endResetModel();
@@ -342,15 +347,57 @@ void GridModel::acceptChanges()
 namespace
 {
 
-// Numbers compare as numbers, anything else as text; nulls first.
-int compareCells(const QVariant &a, const QVariant &b)
+// A cell as the title-click sort compares it, read once per sort instead of
+// on every comparison: nulls first, two cells that both read as numbers by
+// their numbers, anything else by text.
+struct SortKey {
+    QString text;
+    double number = 0;
+    bool null = false;
+    bool isNumber = false;
+};
+
+SortKey sortKeyOf(const QVariant &v)
 {
-    if (a.isNull() || b.isNull()) return int(!a.isNull()) - int(!b.isNull());
-    bool okA = false, okB = false;
-    const double x = a.toString().toDouble(&okA);
-    const double y = b.toString().toDouble(&okB);
-    if (okA && okB) return x < y ? -1 : (x > y ? 1 : 0);
-    return a.toString().compare(b.toString());
+    SortKey key;
+    key.null = v.isNull();
+    if (key.null) return key;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        // The number its text reads as, without the text: a whole number
+        // converts to the same double either way. The text is only needed
+        // against a cell that is no number.
+        key.number = double(v.toLongLong());
+        key.isNumber = true;
+        return key;
+    case QMetaType::Double:
+        // Its text is the shortest one that reads back as the same double.
+        if (std::isfinite(v.toDouble())) {
+            key.number = v.toDouble();
+            key.isNumber = true;
+            return key;
+        }
+        break;
+    default:
+        break;
+    }
+    key.text = v.toString();
+    key.number = key.text.toDouble(&key.isNumber);
+    return key;
+}
+
+// cellOf gives a row's cell, read only when a text must be made.
+template <typename CellOf>
+int compareKeys(const SortKey &a, const SortKey &b, int rowA, int rowB, const CellOf &cellOf)
+{
+    if (a.null || b.null) return int(!a.null) - int(!b.null);
+    if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    // One side is no number: texts decide (a whole number's text made now).
+    const QString x = a.text.isNull() ? cellOf(rowA).toString() : a.text;
+    const QString y = b.text.isNull() ? cellOf(rowB).toString() : b.text;
+    return x.compare(y);
 }
 
 } // namespace
@@ -362,10 +409,27 @@ void GridModel::sortByColumn(int col, Qt::SortOrder order)
     QList<int> keysBefore;
     for (const QModelIndex &i : before)
         keysBefore.append(m_rows.at(i.row()).key);
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row &a, const Row &b) {
-        const int c = compareCells(a.cells.at(col), b.cells.at(col));
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+
+    const qsizetype count = m_rows.size();
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(count));
+    for (const Row &r : m_rows)
+        keys.push_back(sortKeyOf(r.cells.at(col)));
+    // The same stable sort over the same comparisons as ever, on positions.
+    std::vector<int> positions(static_cast<size_t>(count));
+    std::iota(positions.begin(), positions.end(), 0);
+    const bool ascending = order == Qt::AscendingOrder;
+    const auto cellOf = [&](int row) -> const QVariant & { return m_rows.at(row).cells.at(col); };
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        const int c = compareKeys(keys[size_t(a)], keys[size_t(b)], a, b, cellOf);
+        return ascending ? c < 0 : c > 0;
     });
+    QList<Row> sorted;
+    sorted.reserve(count);
+    for (int i : positions)
+        sorted.append(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
+
     QModelIndexList after;
     for (int i = 0; i < before.size(); ++i)
         after.append(index(rowOfKey(keysBefore.at(i)), before.at(i).column()));

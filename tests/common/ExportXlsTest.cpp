@@ -3,12 +3,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,7 @@ TEST(XlsRecords, BofCellsAndEofAreLaidOutAsTheFormatFixes)
     const QByteArray expected =
         QByteArrayList{
             "0908 0800 0000 1000 0000 0000",              // BOF: version 0, worksheet
+            "4200 0200 b503",                             // CODEPAGE 949
             "0402 0c00 0200 0100 0000 0400 bfb9bee0",     // LABEL (2, 1), 4 bytes of CP949
             "0302 0e00 ffff 0300 0000 00000000 00001dc0", // NUMBER (65535, 3) -7.25
             "0a00 0000",                                  // EOF
@@ -189,6 +192,7 @@ TEST(XlsRecords, OverlongTextIsCutOnACharacterBoundary)
     buffer.open(QIODevice::WriteOnly);
     xls::BiffWriter writer(buffer);
     writer.writeLabel(3, 0, QString(3000, QChar(u'가')));
+    writer.flush();
     const XlsFile file = parseRecords(buffer.data());
     ASSERT_TRUE(file.wellFormed);
     const QByteArray bytes = file.cells.at({3, 0}).bytes;
@@ -484,4 +488,177 @@ TEST_F(ExportXlsTest, ListsBeyondSixteenBitRowsAreRefusedNotWrapped)
     ExportGridToXls(table, QStringLiteral("T"), false, path(QStringLiteral("over2")), result);
     EXPECT_EQ(result, QStringLiteral("^") + errors.front());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("over2.xls"))));
+}
+
+namespace
+{
+
+// A file as its records, one line each ("type length body" in hex), so a
+// difference shows as the records that differ.
+std::string recordsOf(const QByteArray &data)
+{
+    std::string out;
+    for (qsizetype pos = 0; pos + 4 <= data.size();) {
+        const quint16 length = qFromLittleEndian<quint16>(data.constData() + pos + 2);
+        out += (data.mid(pos, 2).toHex() + ' ' + data.mid(pos + 2, 2).toHex() + ' ' + data.mid(pos + 4, length).toHex() +
+                '\n')
+                   .toStdString();
+        pos += 4 + length;
+    }
+    return out;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Numbers, Hangul, empty and null cells, a hidden column and a numeric kind
+// with a mask: every branch of both writers.
+ExportRows mixedSheet()
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("번호"), Qt::AlignRight, true, ExportColumn::Kind::Integer)
+                  << column(QStringLiteral("회원명"))
+                  << column(QStringLiteral("숨김"), Qt::AlignRight, false, ExportColumn::Kind::Integer)
+                  << column(QStringLiteral("금액"), Qt::AlignRight | Qt::AlignVCenter, true, ExportColumn::Kind::Float)
+                  << column(QStringLiteral("일자"), Qt::AlignRight, true, ExportColumn::Kind::Integer,
+                            QStringLiteral("0000-00-00"));
+    table.rows << QVariantList{1, QStringLiteral("홍길동"), 9, 1234500, 20261214}
+               << QVariantList{QStringLiteral("002"), QVariant(), 8, 12.5, QVariant()}
+               << QVariantList{QVariant(), QString(), 7, QStringLiteral("-7"), QStringLiteral("똠 A")};
+    return table;
+}
+
+} // namespace
+
+// The exported bytes, record by record, for each writer and number rule.
+TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
+{
+    const ExportRows table = mixedSheet();
+    auto lines = [](std::initializer_list<const char *> records) {
+        std::string out;
+        for (const char *r : records)
+            out += std::string(r) + '\n';
+        return out;
+    };
+    const std::string head = lines({
+        "0908 0800 0000100000000000",                          // BOF
+        "4200 0200 b503",                                      // CODEPAGE 949
+        "0402 1100 0000000000000900bfb9bee020b8f1b7cf",        // (0,0) "예약 목록"
+        "0402 0c00 0200000000000400b9f8c8a3",                  // titles on row 2
+        "0402 0e00 0200010000000600c8b8bff8b8ed",
+    });
+    const std::string listTitles = lines({
+        "0402 0c00 0200020000000400b1ddbed7",
+        "0402 0c00 0200030000000400c0cfc0da",
+    });
+    const std::string eof = lines({"0a00 0000 "});
+
+    prompter.fileNames.push_back(path(QStringLiteral("list")));
+    const QString list = ExportGridToExcel(&table, QStringLiteral("예약 목록"), QStringLiteral("CAS010"));
+    ASSERT_FALSE(list.isEmpty());
+    const std::string rowsOfList = lines({
+        "0302 0e00 030000000000000000000000f03f",   // 1
+        "0402 0e00 0300010000000600c8abb1e6b5bf",   // "홍길동"
+        "0302 0e00 0300020000000000000044d63241",   // 1234500
+        "0302 0e00 030003000000000000e095527341",   // 20261214
+        "0302 0e00 0400000000000000000000000040",   // "002" is 2
+        "0402 0800 0400010000000000",               // null text: an empty label
+        "0402 0c00 040002000000040031322e35",       // 12.5 stays text in the list rule
+        "0302 0e00 0400030000000000000000000000",   // right-aligned null: 0
+        "0302 0e00 0500000000000000000000000000",
+        "0402 0800 0500010000000000",
+        "0302 0e00 0500020000000000000000001cc0",   // "-7"
+        "0402 0c00 05000300000004008c632041",       // "똠 A"
+    });
+    EXPECT_EQ(recordsOf(fileBytes(list)), head + listTitles + rowsOfList + eof);
+
+    prompter.fileNames.push_back(path(QStringLiteral("kinds")));
+    const QString kinds = ExportGridToExcel(&table, QStringLiteral("예약 목록"), QStringLiteral("CAS010"), nullptr,
+                                            NumberCells::NumericColumns);
+    ASSERT_FALSE(kinds.isEmpty());
+    std::string rowsOfKinds = rowsOfList;
+    rowsOfKinds.replace(rowsOfKinds.find("0402 0c00 040002000000040031322e35"), 34,
+                        "0302 0e00 0400020000000000000000002940"); // 12.5 as a number by its kind
+    EXPECT_EQ(recordsOf(fileBytes(kinds)), head + listTitles + rowsOfKinds + eof);
+
+    QString memory;
+    ExportGridToXls(table, QStringLiteral("예약 목록"), false, path(QStringLiteral("memory")), memory);
+    ASSERT_EQ(memory, path(QStringLiteral("memory.xls")));
+    const std::string rowsOfMemory = lines({
+        "0402 0c00 0200020000000400bcfbb1e8",           // the hidden column is written
+        "0402 0c00 0200030000000400b1ddbed7",
+        "0402 0c00 0200040000000400c0cfc0da",
+        "0302 0e00 030000000000000000000000f03f",
+        "0402 0e00 0300010000000600c8abb1e6b5bf",
+        "0302 0e00 0300020000000000000000002240",
+        "0302 0e00 0300030000000000000044d63241",
+        "0402 1000 03000400000008003230323631323134",   // a masked number is text
+        "0302 0e00 0400000000000000000000000040",
+        "0402 0800 0400010000000000",
+        "0302 0e00 0400020000000000000000002040",
+        "0302 0e00 0400030000000000000000002940",
+        "0402 0800 0400040000000000",
+        "0302 0e00 0500000000000000000000000000",
+        "0402 0800 0500010000000000",
+        "0302 0e00 0500020000000000000000001c40",
+        "0302 0e00 0500030000000000000000001cc0",
+        "0402 0c00 05000400000004008c632041",
+    });
+    EXPECT_EQ(recordsOf(fileBytes(memory)), head + rowsOfMemory + eof);
+}
+
+namespace
+{
+
+// Reads a file with LibreOffice Calc, a reader that knows no Korean default:
+// the rows of its CSV (UTF-8), cells split at commas (the test's texts hold none).
+QList<QStringList> readWithLibreOffice(const QString &path, const QString &workDir)
+{
+    const QString profile = QUrl::fromLocalFile(workDir + QStringLiteral("/lo-profile")).toString();
+    QProcess soffice;
+    soffice.start(QStringLiteral("soffice"),
+                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                   QStringLiteral("--outdir"), workDir, path});
+    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0) {
+        ADD_FAILURE() << "soffice failed: " << soffice.errorString().toStdString()
+                      << soffice.readAllStandardError().toStdString();
+        return {};
+    }
+    QFile csv(workDir + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no CSV from soffice";
+        return {};
+    }
+    QList<QStringList> rows;
+    for (const QByteArray &line : csv.readAll().split('\n'))
+        if (!line.isEmpty()) rows << QString::fromUtf8(line).split(u',');
+    return rows;
+}
+
+} // namespace
+
+TEST_F(ExportXlsTest, LibreOfficeReadsEveryHangulTextByTheCodePageRecord)
+{
+    ExportRows table;
+    table.columns << column(QStringLiteral("회원명")) << column(QStringLiteral("금액"), Qt::AlignRight);
+    const QStringList names = {QStringLiteral("홍길동"), QStringLiteral("똠방각하"), QStringLiteral("김 A-1"),
+                               QStringLiteral("뷁")};
+    for (int i = 0; i < 300; ++i)
+        table.rows << QVariantList{names.at(i % names.size()), 1000 * i};
+    prompter.fileNames.push_back(path(QStringLiteral("members")));
+    const QString written = ExportGridToExcel(&table, QStringLiteral("회원 목록"), QStringLiteral("CAS010"));
+    ASSERT_FALSE(written.isEmpty());
+
+    const QList<QStringList> rows = readWithLibreOffice(written, dir.path());
+    ASSERT_EQ(rows.size(), 3 + 300) << "title, an empty row, titles and every record";
+    EXPECT_EQ(rows.at(0).value(0), QStringLiteral("회원 목록"));
+    EXPECT_EQ(rows.at(2), QStringList({QStringLiteral("회원명"), QStringLiteral("금액")}));
+    for (int i = 0; i < 300; ++i) {
+        const QStringList expected = {names.at(i % names.size()), QString::number(1000 * i)};
+        ASSERT_EQ(rows.at(3 + i), expected) << "record " << i;
+    }
 }

@@ -152,6 +152,42 @@ TEST_P(ProviderTest, ARowChangedByAnotherWorkstationIsReportedNotOverwritten)
     EXPECT_EQ(ds.changes()[1].rowId, result.errors[1].rowId);
 }
 
+// The rows go in one go; a refusal after rows already written undoes them and
+// every row goes again on its own: none is written twice or lost.
+TEST_P(ProviderTest, ARefusalAfterWrittenRowsIsReportedAndTheRestWrittenOnce)
+{
+    setName(QStringLiteral("D100"), QStringLiteral("첫째로바뀐이름"));
+    setName(QStringLiteral("D110"), QStringLiteral("둘째로바뀐이름"));
+    ds.append();
+    ds.fieldByName(QStringLiteral("AFF_DEPT_CODE")).setValue(QStringLiteral("D700"));
+    ds.fieldByName(QStringLiteral("AFF_DEPT_NAME")).setValue(QStringLiteral("새팀"));
+    ds.post();
+    ds.append();
+    ds.fieldByName(QStringLiteral("AFF_DEPT_CODE")).setValue(QStringLiteral("D200")); // taken: refused last
+    ds.fieldByName(QStringLiteral("AFF_DEPT_NAME")).setValue(QStringLiteral("중복"));
+    ds.post();
+    const quint64 refusedRow = ds.currentRowId();
+
+    const data::ApplyResult result = provider->applyUpdates(ds, -1);
+    ASSERT_EQ(result.errorCount(), 1);
+    EXPECT_EQ(result.errors[0].rowId, refusedRow);
+    EXPECT_EQ(result.errors[0].status, UpdateStatus::Inserted);
+    EXPECT_FALSE(result.errors[0].message.isEmpty());
+    EXPECT_EQ(result.applied.size(), 3);
+    EXPECT_FALSE(result.applied.contains(refusedRow));
+    EXPECT_EQ(dbName(QStringLiteral("D100")), QStringLiteral("첫째로바뀐이름"));
+    EXPECT_EQ(dbName(QStringLiteral("D110")), QStringLiteral("둘째로바뀐이름"));
+    EXPECT_EQ(dbName(QStringLiteral("D700")), QStringLiteral("새팀"));
+    EXPECT_EQ(dbName(QStringLiteral("D200")), QStringLiteral("골프운영팀"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE = 'D700'")),
+              QStringLiteral("1"));
+
+    // Applied again after the merge, only the refused row is left to go.
+    ds.mergeChangeLog(result);
+    ASSERT_EQ(ds.changeCount(), 1);
+    EXPECT_EQ(provider->applyUpdates(ds, -1).errorCount(), 1);
+}
+
 TEST_P(ProviderTest, MoreRefusalsThanToleratedUndoTheWholeApplyAndThrow)
 {
     setName(QStringLiteral("D100"), QStringLiteral("먼저적용될이름"));

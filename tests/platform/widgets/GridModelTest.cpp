@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <numeric>
 
 using namespace widgets;
 
@@ -305,4 +306,82 @@ TEST(GridModel, DisplayRoleUsesFormatAndEditRoleRawValue)
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.first().at(0).toInt(), 1);
     EXPECT_EQ(changed.first().at(1).toInt(), 2);
+}
+
+namespace
+{
+
+// The title-click order as the grids have always sorted: nulls first, two
+// cells that both read as numbers by their numbers, anything else by text,
+// ties in their earlier order. Spelled out here, independently of the model,
+// so a faster sort cannot change a single position.
+QList<int> referenceOrder(const QList<QVariant> &cells, Qt::SortOrder order)
+{
+    QList<int> rows(cells.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    auto compare = [](const QVariant &a, const QVariant &b) {
+        if (a.isNull() || b.isNull()) return int(!a.isNull()) - int(!b.isNull());
+        bool okA = false, okB = false;
+        const double x = a.toString().toDouble(&okA);
+        const double y = b.toString().toDouble(&okB);
+        if (okA && okB) return x < y ? -1 : (x > y ? 1 : 0);
+        return a.toString().compare(b.toString());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const int c = compare(cells.at(a), cells.at(b));
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    return rows;
+}
+
+QList<int> modelOrder(const QList<QVariant> &cells, Qt::SortOrder order)
+{
+    GridModel m;
+    m.setColumns({col("V"), col("AT")});
+    for (int i = 0; i < cells.size(); ++i)
+        m.loadRow({cells.at(i), i});
+    m.sortByColumn(0, order);
+    QList<int> rows;
+    for (int r = 0; r < m.rowCount(); ++r)
+        rows << m.value(r, 1).toInt();
+    return rows;
+}
+
+} // namespace
+
+TEST(GridModel, SortOrderIsPinnedForEveryKindOfCell)
+{
+    // Whole, fractional and huge numbers, numbers as text (spaces, signs,
+    // exponents), texts that look almost numeric, Hangul, empty text, null,
+    // booleans, and ties of every kind.
+    const QList<QVariant> fixed = {
+        10, QStringLiteral("9"), 2.5, QStringLiteral(" 7 "), QVariant(), QStringLiteral("abc"), QStringLiteral("10"),
+        qint64(9007199254740993LL), QStringLiteral("1e3"), QStringLiteral("-3"), QString(), QStringLiteral("홍길동"),
+        QStringLiteral("1a"), QStringLiteral("가나"), QVariant(), -0.0, 0, true, QStringLiteral("ABC"), 2.5,
+        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1,000"), 10, QStringLiteral("0x10")};
+    EXPECT_EQ(modelOrder(fixed, Qt::AscendingOrder), referenceOrder(fixed, Qt::AscendingOrder));
+    EXPECT_EQ(modelOrder(fixed, Qt::DescendingOrder), referenceOrder(fixed, Qt::DescendingOrder));
+    // A few positions written out, so the reference itself is held too.
+    const QList<int> ascending = modelOrder(fixed, Qt::AscendingOrder);
+    EXPECT_EQ(ascending.mid(0, 2), QList<int>({4, 14})) << "nulls first, in their order";
+
+    // Long mixed columns: many ties and texts among numbers, where the merge
+    // order decides positions.
+    QList<QVariant> mixed;
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    for (int i = 0; i < 3000; ++i) {
+        const quint32 n = next();
+        switch (n % 7) {
+        case 0: mixed << QVariant(); break;
+        case 1: mixed << int(n % 50); break;
+        case 2: mixed << QString::number(n % 60); break;
+        case 3: mixed << double(n % 40) / 4; break;
+        case 4: mixed << QStringLiteral("회원%1").arg(n % 30); break;
+        case 5: mixed << QString::number(n % 20) + QStringLiteral("a"); break;
+        default: mixed << qint64(n) * 1000000007LL; break;
+        }
+    }
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+        EXPECT_EQ(modelOrder(mixed, order), referenceOrder(mixed, order)) << int(order);
 }

@@ -321,6 +321,32 @@ TEST(Grid, CellColoursComeFromTheCallbackThenTheColumn)
     EXPECT_EQ(shot.pixelColor(grey.topLeft() + QPoint(3, 3)), QColor(0xEC, 0xEC, 0xEC));
 }
 
+// With a text margin the grid paints plain cells itself: their background
+// must still cover the whole cell in the colour the style would give it.
+TEST(Grid, CellsWithATextMarginKeepTheirBackgrounds)
+{
+    Shown s;
+    s.grid.setCellTextMargin(4);
+    s.grid.setCellColour([](int row, int col) { return row == 1 && col == 1 ? QColor(Qt::red) : QColor(); });
+    s.grid.setCurrentCell(0, 0);
+    const QImage shot = s.grid.viewport()->grab().toImage();
+    struct Case {
+        int row, col;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {1, 1, QColor(Qt::red)},
+        {2, 3, QColor(0xEC, 0xEC, 0xEC)},
+        {2, 1, s.grid.palette().color(QPalette::Base)},
+    };
+    for (const Case &c : cases) {
+        const QRect cell = s.grid.visualRect(s.grid.model()->index(c.row, c.col));
+        for (const QPoint &at : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight(),
+                                 QPoint(cell.center().x(), cell.top()), QPoint(cell.left() + 1, cell.center().y())})
+            EXPECT_EQ(shot.pixelColor(at), c.colour) << c.row << "," << c.col << " at " << at.x() << "," << at.y();
+    }
+}
+
 TEST(Grid, ColumnGroupsDoubleTheTitleRow)
 {
     Shown s;
