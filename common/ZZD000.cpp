@@ -8,6 +8,7 @@
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -92,6 +93,7 @@ QString TfrmZZD000::PersonalKeyText(const QString &alias)
         return IniCipherKey(shared::ExePath + QStringLiteral("Main.ini"));
     // The demo database needs no installation key: it keeps one of its own
     // beside its file, readable by this user only, made with the database.
+    QDir().mkpath(db::aliases::demoFolder());
     QFile file(db::aliases::demoFolder() + QStringLiteral("/DEMO.key"));
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the demo key file cannot be read");

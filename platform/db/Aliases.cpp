@@ -60,7 +60,9 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
     // types: either would quietly become an empty or default value.
     const auto text = [&](const QString &key, const QString &fallback = QString()) {
         const QVariant value = ini.value(key, fallback);
-        if (value.typeId() != QMetaType::QString)
+        static const QList<int> taken = {QMetaType::QString, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
+                                         QMetaType::ULongLong};
+        if (!taken.contains(value.typeId()))
             throw DbError(QStringLiteral("%1 [%2] %3: not a single text (a comma or @Variant?)").arg(aliasFile, group, key),
                           alias);
         return value.toString().trimmed();

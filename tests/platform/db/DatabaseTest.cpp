@@ -131,3 +131,29 @@ TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
     all.open();
     EXPECT_EQ(all.fieldCount(), 2);
 }
+
+// Statements that failed inside a transaction are freed once it ends, and a
+// connection keeps a bounded number of statements however many texts it runs.
+TEST_P(DatabaseTest, FailedAndSurplusStatementsDoNotPileUpOnTheSession)
+{
+    const auto keptOnServer = [&] {
+        if (GetParam() != db::Engine::Postgres) return 0;
+        db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM pg_prepared_statements"));
+        q.open();
+        return int(q.asInt(QStringLiteral("N")));
+    };
+    const int before = keptOnServer();
+    for (int i = 0; i < 50; ++i) {
+        db::TransactionGuard tx(db());
+        db::Query failing(db(), QStringLiteral("INSERT INTO ZZ_SCHEMA (VERSION, APPLIED_AT) VALUES (:V, NULL)"));
+        failing.setParam(QStringLiteral("V"), i);
+        EXPECT_THROW(failing.execSql(), db::DbError);
+    }
+    EXPECT_LE(keptOnServer(), before + 2);
+
+    for (int i = 0; i < 3 * db::Database::MaxKeptStatements; ++i) {
+        db::Query q(db(), QStringLiteral("SELECT %1 AS N FROM ZZ_SCHEMA").arg(i));
+        q.open();
+    }
+    EXPECT_LE(keptOnServer(), db::Database::MaxKeptStatements + 2);
+}
