@@ -157,3 +157,26 @@ TEST_P(DatabaseTest, FailedAndSurplusStatementsDoNotPileUpOnTheSession)
     }
     EXPECT_LE(keptOnServer(), db::Database::MaxKeptStatements + 2);
 }
+
+// An alias's TLS settings reach the driver: this test server offers no TLS,
+// so a connection that requires it is refused, and one that may go without
+// it opens.
+TEST_P(DatabaseTest, TlsSettingsReachTheDriver)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "TLS is PostgreSQL's";
+    db::ConnectionSettings s = db().settings();
+    s.sslMode = QStringLiteral("require");
+    db::Database strict(QStringLiteral("tls-required"));
+    strict.setSettings(s);
+    try {
+        strict.open();
+        ADD_FAILURE() << "opened without TLS";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("SSL"), Qt::CaseInsensitive)) << e.text().toStdString();
+    }
+    s.sslMode = QStringLiteral("prefer");
+    s.sslRootCert = QStringLiteral("/nonexistent/ca.pem");
+    db::Database lenient(QStringLiteral("tls-preferred"));
+    lenient.setSettings(s);
+    EXPECT_NO_THROW(lenient.open());
+}
