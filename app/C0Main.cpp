@@ -1,6 +1,7 @@
 #include "app/C0Main.h"
 
 #include "app/Registry.h"
+#include "common/Cipher.h"
 #include "common/Globals.h"
 #include "common/Lookups.h"
 #include "common/ZZD000.h"
@@ -8,17 +9,6 @@
 #include "platform/db/Aliases.h"
 
 #include <QSettings>
-
-namespace
-{
-
-// The installation's default passwords of the two further connections, as the
-// installation was delivered; "Main.ini" [MESSAGING] / [QUERYCONN] PASSWORD
-// overrides them.
-const QString DefaultMessagingPassword = QStringLiteral("kpt_wela");
-const QString DefaultQueryConnPassword = QStringLiteral("tybaro");
-
-} // namespace
 
 TfrmC0Main::TfrmC0Main(QWidget *parent) : TfrmZZMain(AppTitle, parent)
 {
@@ -35,13 +25,23 @@ TfrmC0Main::~TfrmC0Main()
     if (m_cardStart.joinable()) m_cardStart.join();
 }
 
-db::ConnectionSettings TfrmC0Main::extraConnectionSettings(const QString &section, const QString &defaultPassword)
+db::ConnectionSettings TfrmC0Main::extraConnectionSettings(const QString &section)
 {
-    const QSettings ini(shared::ExePath + QStringLiteral("Main.ini"), QSettings::IniFormat);
-    const QString alias = ini.value(section + QStringLiteral("/ALIAS")).toString();
+    // No password lives in the program: the installation's Main.ini carries
+    // it, plain or enciphered as VQUpdate.ini PASS; without one the
+    // connection uses the main connection's, as the demo database needs.
+    const QString mainIni = shared::ExePath + QStringLiteral("Main.ini");
+    const QSettings ini(mainIni, QSettings::IniFormat);
     const db::ConnectionSettings main = frmZZD000 ? frmZZD000->dbsDB.settings() : db::ConnectionSettings();
-    const QString user = ini.value(section + QStringLiteral("/USER"), main.user).toString();
-    const QString password = ini.value(section + QStringLiteral("/PASSWORD"), defaultPassword).toString();
+    QString alias, user, password;
+    try {
+        alias = IniText(ini, section + QStringLiteral("/ALIAS"));
+        user = IniText(ini, section + QStringLiteral("/USER"), main.user);
+        const QString key = section + QStringLiteral("/PASSWORD");
+        password = ini.contains(key) ? IniPasswordValue(IniText(ini, key), IniCipherKey(mainIni)) : main.password;
+    } catch (const std::runtime_error &e) {
+        throw db::DbError(QStringLiteral("Main.ini [%1]: ").arg(section) + QString::fromUtf8(e.what()), section);
+    }
     if (!alias.isEmpty()) return db::aliases::resolve(TfrmZZD000::aliasFile(), alias, user, password);
     db::ConnectionSettings s = main;
     s.user = user;
@@ -51,19 +51,19 @@ db::ConnectionSettings TfrmC0Main::extraConnectionSettings(const QString &sectio
 
 void TfrmC0Main::configureConnections()
 {
-    // Never opened here: a wrong alias only shows when a screen first uses it.
-    auto configure = [](db::Database &connection, const QString &section, const QString &defaultPassword,
-                        bool messaging, QString &error) {
+    // Never opened here: a wrong alias or setting only shows when a screen
+    // first uses the connection.
+    auto configure = [](db::Database &connection, const QString &section, bool messaging, QString &error) {
         try {
-            const db::ConnectionSettings s = extraConnectionSettings(section, defaultPassword);
+            const db::ConnectionSettings s = extraConnectionSettings(section);
             connection.setSettings(messaging ? db::aliases::messaging(s) : s);
             error.clear();
         } catch (const db::DbError &e) {
             error = e.text().isEmpty() ? section : e.text();
         }
     };
-    configure(VOVUROROvuz, QStringLiteral("MESSAGING"), DefaultMessagingPassword, true, m_messagingError);
-    configure(ORAQDConn, QStringLiteral("QUERYCONN"), DefaultQueryConnPassword, false, m_queryError);
+    configure(VOVUROROvuz, QStringLiteral("MESSAGING"), true, m_messagingError);
+    configure(ORAQDConn, QStringLiteral("QUERYCONN"), false, m_queryError);
 }
 
 db::Database &TfrmC0Main::messagingConnection()

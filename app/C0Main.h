@@ -24,8 +24,9 @@ public:
     db::Database &queryConnection() override;
 
     // Where a further connection goes: "Main.ini" [section] ALIAS, USER and
-    // PASSWORD; alias and user default to the main connection's.
-    static db::ConnectionSettings extraConnectionSettings(const QString &section, const QString &defaultPassword);
+    // PASSWORD (plain or enciphered); each defaults to the main connection's.
+    // Throws db::DbError naming the section for a value that is not one text.
+    static db::ConnectionSettings extraConnectionSettings(const QString &section);
 
 protected:
     QWidget *CreateProgramForm(const QString &programId) override;

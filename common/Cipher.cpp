@@ -1,6 +1,7 @@
 #include "common/Cipher.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <openssl/evp.h>
@@ -39,12 +40,35 @@ const unsigned char *bytes(const QByteArray &a) { return reinterpret_cast<const 
 
 QString IniCipherKey(const QString &mainIniPath)
 {
-    const QString env = qEnvironmentVariable("NUVE_INI_KEY");
+    const QString env = qEnvironmentVariable("NUVE_INI_KEY").trimmed();
     if (!env.isEmpty()) return env;
     const QSettings ini(mainIniPath, QSettings::IniFormat);
-    QFile file(ini.value(QStringLiteral("SECURITY/KEY_FILE"), QStringLiteral("/etc/nuve/ini.key")).toString());
+    const QString keyFile = IniText(ini, QStringLiteral("SECURITY/KEY_FILE"), QStringLiteral("/etc/nuve/ini.key"));
+    QFile file(keyFile);
     if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll()).trimmed();
+    // A device or a wrong file must not be read whole: a key is a short text.
+    const QByteArray content = file.read(MaxKeyFileSize + 1);
+    if (content.size() > MaxKeyFileSize)
+        throw std::runtime_error(QStringLiteral("Main.ini [SECURITY] KEY_FILE %1: larger than %2 bytes, not a key file")
+                                     .arg(keyFile)
+                                     .arg(MaxKeyFileSize)
+                                     .toStdString());
+    return QString::fromUtf8(content).trimmed();
+}
+
+QString IniText(const QSettings &ini, const QString &key, const QString &fallback)
+{
+    const QVariant value = ini.value(key, fallback);
+    if (value.typeId() != QMetaType::QString)
+        throw std::runtime_error(QStringLiteral("%1 %2: not a single text (a comma or @Variant?); put the value in quotes")
+                                     .arg(QFileInfo(ini.fileName()).fileName(), key)
+                                     .toStdString());
+    return value.toString();
+}
+
+QString IniPasswordValue(const QString &stored, const QString &keyText)
+{
+    return stored.startsWith(Prefix) ? DecipherIniPassword(stored, keyText) : stored;
 }
 
 QString EncipherIniPassword(const QString &password, const QString &keyText)

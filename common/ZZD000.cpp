@@ -6,8 +6,13 @@
 #include "common/System.h"
 #include "platform/db/Aliases.h"
 #include "server/Schema.h"
+#include "server/procedures/Members.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+
+#include <openssl/rand.h>
 
 TfrmZZD000 *frmZZD000 = nullptr;
 
@@ -73,9 +78,34 @@ void TfrmZZD000::DataModuleCreate(const QStringList &arguments)
 QString TfrmZZD000::ReadDatabasePassword() const
 {
     const QSettings ini(shared::ExePath + QStringLiteral("VQUpdate.ini"), QSettings::IniFormat);
-    const QString stored = ini.value(QStringLiteral("PROGRAM/PASS")).toString();
+    const QString stored = IniText(ini, QStringLiteral("PROGRAM/PASS"));
     if (stored.isEmpty()) return m_arguments.value(1);
-    return DecipherIniPassword(stored, IniCipherKey(shared::ExePath + QStringLiteral("Main.ini")));
+    try {
+        return DecipherIniPassword(stored, IniCipherKey(shared::ExePath + QStringLiteral("Main.ini")));
+    } catch (const std::runtime_error &e) {
+        throw std::runtime_error("VQUpdate.ini PASS: " + std::string(e.what()));
+    }
+}
+
+QString TfrmZZD000::PersonalKeyText(const QString &alias)
+{
+    if (alias.compare(db::aliases::Demo, Qt::CaseInsensitive) != 0)
+        return IniCipherKey(shared::ExePath + QStringLiteral("Main.ini"));
+    // The demo database needs no installation key: it keeps one of its own
+    // beside its file, readable by this user only, made with the database.
+    QDir().mkpath(db::aliases::demoFolder());
+    QFile file(db::aliases::demoFolder() + QStringLiteral("/DEMO.key"));
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the demo key file cannot be read");
+        return QString::fromLatin1(file.read(MaxKeyFileSize)).trimmed();
+    }
+    QByteArray random(32, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(random.data()), int(random.size())) != 1)
+        throw std::runtime_error("no random source");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(random.toHex()) != 64)
+        throw std::runtime_error("the demo key file cannot be written");
+    return QString::fromLatin1(random.toHex());
 }
 
 bool TfrmZZD000::ConnectDatabase()
@@ -85,15 +115,16 @@ bool TfrmZZD000::ConnectDatabase()
         QString password;
         try {
             password = ReadDatabasePassword();
+            server::setPersonalKeyText(PersonalKeyText(shared::DatabaseAlias));
         } catch (const std::runtime_error &e) {
-            throw db::DbError(QStringLiteral("VQUpdate.ini PASS: ") + QString::fromUtf8(e.what()), QStringLiteral("VQUpdate.ini"));
+            throw db::DbError(QString::fromUtf8(e.what()), QStringLiteral("settings"));
         }
         dbsDB.setSettings(db::aliases::resolve(aliasFile(), shared::DatabaseAlias, shared::DatabaseUser, password));
         dbsDB.open();
-        const bool fresh = server::installedVersion(dbsDB) == 0;
-        server::ensureSchema(dbsDB);
-        if (fresh && shared::DatabaseAlias.compare(db::aliases::Demo, Qt::CaseInsensitive) == 0)
-            server::seed(dbsDB, server::seedNames());
+        const bool demo = shared::DatabaseAlias.compare(db::aliases::Demo, Qt::CaseInsensitive) == 0;
+        server::ensureSchema(dbsDB, [demo](db::Database &created) {
+            if (demo) server::seed(created, server::seedNames());
+        });
         return true;
     } catch (const db::DbError &e) {
         dbsDB.close();

@@ -30,7 +30,11 @@ public:
     // Opens dbsDB when closed; false after a failure it has already reported.
     bool ConnectDatabase();
     void DisconnectDatabase();
+    // Throws std::runtime_error when the settings cannot be taken.
     QString ReadDatabasePassword() const;
+    // The key text for personal columns on SQLite: the installation's; the
+    // demo database keeps one of its own, made on first use.
+    static QString PersonalKeyText(const QString &alias);
 
     // The alias file beside the program (overridable for tests).
     static QString aliasFile();

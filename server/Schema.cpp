@@ -87,12 +87,21 @@ int installedVersion(db::Database &db)
     return int(v.asInt(QStringLiteral("V")));
 }
 
-void ensureSchema(db::Database &db)
+bool ensureSchema(db::Database &db, const std::function<void(db::Database &)> &afterCreate)
 {
-    const int installed = installedVersion(db);
     const QList<SchemaFile> files = schemaFiles(db.engine());
-    if (std::none_of(files.begin(), files.end(), [&](const SchemaFile &f) { return f.number > installed; })) return;
+    const auto current = [&](int installed) {
+        return std::none_of(files.begin(), files.end(), [&](const SchemaFile &f) { return f.number > installed; });
+    };
+    if (current(installedVersion(db))) return false;
+    // Workstations that start together on a new or older database: one
+    // installs, the others wait here and then find the version current.
+    // SQLite's immediate transaction is that wait; PostgreSQL needs a lock
+    // of its own, as DDL takes none on tables that do not exist yet.
     db::TransactionGuard tx(db);
+    db.lockForSchema();
+    const int installed = installedVersion(db);
+    if (current(installed)) return false;
     int version = installed;
     for (const SchemaFile &f : files) {
         if (f.number <= installed) continue;
@@ -103,8 +112,10 @@ void ensureSchema(db::Database &db)
     record.setParam(QStringLiteral("V"), version);
     record.setParam(QStringLiteral("AT"), db.serverNow());
     record.execSql();
+    if (installed == 0 && afterCreate) afterCreate(db);
     tx.commit();
     db.clearStatementCache(); // tables changed under any statement kept for reuse
+    return installed == 0;
 }
 
 QStringList seedNames()

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace server {
 
 // Schema files are numbered "NNN_area.sql" (NNN = the schema version that
@@ -11,7 +13,10 @@ namespace server {
 // The database records the highest number applied in ZZ_SCHEMA.
 int schemaVersion();           // highest file number in this build
 int installedVersion(db::Database &db); // 0 when the schema is missing
-void ensureSchema(db::Database &db);   // creates or upgrades; idempotent
+// Creates or upgrades, once among workstations that start together; true
+// when this call created the schema. afterCreate runs in the same
+// transaction after a creation (the demo database's seed).
+bool ensureSchema(db::Database &db, const std::function<void(db::Database &)> &afterCreate = {});
 
 // Seed sets are the files of server/seed ("framework", "demo", ...) plus the
 // generated sets registered in code.

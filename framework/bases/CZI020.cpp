@@ -60,11 +60,18 @@ TfrmCZI020::TfrmCZI020(QWidget *parent)
     wireGrid(rgrDetail);
     connect(rgrDetail, &widgets::Grid::footersCalculated, this,
             [this] { runAction([&] { rgrDetailAfterCalcFooters(); }); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    m_focusConnection =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
     SetSearchMode(true);
 }
 
-TfrmCZI020::~TfrmCZI020() = default;
+TfrmCZI020::~TfrmCZI020()
+{
+    // QObject ends the connection only after QWidget has deleted the
+    // children, and deleting the focused one moves the focus: by then this
+    // screen is no longer one.
+    disconnect(m_focusConnection);
+}
 
 void TfrmCZI020::build()
 {

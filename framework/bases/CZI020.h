@@ -97,4 +97,6 @@ private:
     void loadMasterRecord();
     void loadMasterRows();
     void focusChanged(QWidget *now);
+
+    QMetaObject::Connection m_focusConnection;
 };

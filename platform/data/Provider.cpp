@@ -96,8 +96,11 @@ Provider::Target Provider::target(const ClientDataSet &dataSet) const
     Target t;
     t.table = written;
     const QList<FieldDef> &fields = dataSet.fieldDefs();
-    for (const FieldDef &f : fields)
+    const QHash<QString, int> &lengths = m_db.columnLengths(written);
+    for (const FieldDef &f : fields) {
         t.writable << (!f.local && names.contains(f.name) && !m_excluded.contains(f.name) && isIdentifier(f.name));
+        t.lengths << lengths.value(f.name);
+    }
 
     QStringList keys = m_keyFields;
     if (keys.isEmpty()) {
@@ -118,12 +121,21 @@ GeneratedStatement Provider::statementFor(const ClientDataSet &dataSet, const Ch
     return build(target(dataSet), dataSet, change, nullptr);
 }
 
+void Provider::checkValues(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change)
+{
+    if (change.status != UpdateStatus::Inserted && change.status != UpdateStatus::Modified) return;
+    const QList<FieldDef> &fields = dataSet.fieldDefs();
+    for (int i = 0; i < fields.size(); ++i)
+        if (t.writable[i]) db::checkTextValue(fields[i].name, change.values.value(i), t.lengths[i]);
+}
+
 // The statement of one change. With shape, no text is made: shape gets what
 // decides the text (which fields go where), so rows of one shape share one
 // text, made once.
 GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change,
                                    QByteArray *shape) const
 {
+    checkValues(t, dataSet, change);
     const QList<FieldDef> &fields = dataSet.fieldDefs();
     GeneratedStatement out;
     QStringList names, marks, where;

@@ -61,10 +61,13 @@ private:
         QString table;        // as the driver takes it ("LINK.TABLE" for a link)
         QList<int> keys;      // dataset field indexes
         QList<bool> writable; // per dataset field
+        QList<int> lengths;   // per dataset field: its column's length (0: not limited)
     };
     Target target(const ClientDataSet &dataSet) const;
     GeneratedStatement build(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change,
                              QByteArray *shape) const;
+    // Refuses a value the column cannot hold, the same on every engine.
+    static void checkValues(const Target &t, const ClientDataSet &dataSet, const ChangeEntry &change);
 
     db::Database &m_db;
     QString m_table;

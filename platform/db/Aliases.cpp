@@ -46,20 +46,59 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
     QSettings ini(aliasFile, QSettings::IniFormat);
     const QStringList groups = ini.childGroups();
     QString group;
-    for (const QString &g : groups)
-        if (g.compare(alias, Qt::CaseInsensitive) == 0) group = g;
+    for (const QString &g : groups) {
+        if (g.compare(alias, Qt::CaseInsensitive) != 0) continue;
+        // Which of two sections is meant would depend on the file's order.
+        if (!group.isEmpty())
+            throw DbError(QStringLiteral("%1: aliases '%2' and '%3' differ only in case").arg(aliasFile, group, g), alias);
+        group = g;
+    }
     if (group.isEmpty())
         throw DbError(QStringLiteral("Database alias '%1' not found in %2").arg(alias, aliasFile), alias);
     ini.beginGroup(group);
-    s.driver = ini.value(QStringLiteral("driver"), QStringLiteral("QPSQL")).toString().toUpper();
+    // The ini reader turns a comma into a list and "@Variant(...)" into other
+    // types: either would quietly become an empty or default value.
+    const auto text = [&](const QString &key, const QString &fallback = QString()) {
+        const QVariant value = ini.value(key, fallback);
+        static const QList<int> taken = {QMetaType::QString, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
+                                         QMetaType::ULongLong};
+        if (!taken.contains(value.typeId()))
+            throw DbError(QStringLiteral("%1 [%2] %3: not a single text (a comma or @Variant?)").arg(aliasFile, group, key),
+                          alias);
+        return value.toString().trimmed();
+    };
+    s.driver = text(QStringLiteral("driver"), QStringLiteral("QPSQL")).toUpper();
     if (s.engine() == Engine::Sqlite) {
-        s.file = ini.value(QStringLiteral("file")).toString();
+        s.file = text(QStringLiteral("file"));
         if (QFileInfo(s.file).isRelative()) s.file = QFileInfo(aliasFile).absolutePath() + u'/' + s.file;
         s.attach = linkFiles(s.file);
     } else {
-        s.host = ini.value(QStringLiteral("host"), QStringLiteral("localhost")).toString();
-        s.port = ini.value(QStringLiteral("port"), 5432).toInt();
-        s.database = ini.value(QStringLiteral("database"), alias.toLower()).toString();
+        s.host = text(QStringLiteral("host"), QStringLiteral("localhost"));
+        if (s.host.isEmpty() || s.host.contains(u','))
+            throw DbError(QStringLiteral("%1 [%2] host: '%3' is not one host name").arg(aliasFile, group, s.host), alias);
+        const QString port = text(QStringLiteral("port"), QStringLiteral("5432"));
+        bool number = false;
+        s.port = port.toInt(&number);
+        if (!number || s.port < 1 || s.port > 65535)
+            throw DbError(QStringLiteral("%1 [%2] port: '%3' is not a port number (1-65535)").arg(aliasFile, group, port),
+                          alias);
+        s.database = text(QStringLiteral("database"), alias.toLower());
+        s.sslMode = text(QStringLiteral("sslmode"));
+        static const QStringList sslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                             QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                             QStringLiteral("verify-full")};
+        if (!s.sslMode.isEmpty() && !sslModes.contains(s.sslMode))
+            throw DbError(QStringLiteral("%1 [%2] sslmode: '%3' is not one of %4")
+                              .arg(aliasFile, group, s.sslMode, sslModes.join(QStringLiteral(", "))),
+                          alias);
+        s.sslRootCert = text(QStringLiteral("sslrootcert"));
+        if (!s.sslRootCert.isEmpty() && QFileInfo(s.sslRootCert).isRelative())
+            s.sslRootCert = QFileInfo(aliasFile).absolutePath() + u'/' + s.sslRootCert;
+        // The driver's option list is split on ";" and "=": such a path would
+        // smuggle in options of its own.
+        if (s.sslRootCert.contains(u';') || s.sslRootCert.contains(u'='))
+            throw DbError(QStringLiteral("%1 [%2] sslrootcert: the path may not hold ';' or '='").arg(aliasFile, group),
+                          alias);
     }
     return s;
 }

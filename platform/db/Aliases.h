@@ -11,6 +11,7 @@ namespace db {
 //   driver=QPSQL            (or QSQLITE)
 //   host=db.example.lan     port=5432   database=resort
 //   file=/path/resort.db    (QSQLITE; links attach "<file>-sms.db" and "<file>-lms.db")
+//   sslmode=verify-full     sslrootcert=/etc/nuve/db-ca.pem   (QPSQL: TLS to the server)
 // The alias DEMO is built in: a SQLite file in the user's data folder.
 namespace aliases {
 
@@ -21,7 +22,9 @@ inline const QStringList Links = {QStringLiteral("SMS"), QStringLiteral("LMS")};
 // through NUVE_DATA_DIR).
 QString demoFolder();
 
-// Settings for an alias, or throws DbError("... alias not found").
+// Settings for an alias, or throws DbError naming the alias and the key: not
+// found, two aliases differing only in case, a value that is not one text,
+// a port outside 1-65535, an empty host, an unknown sslmode.
 ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const QString &user,
                            const QString &password);
 

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,7 +75,8 @@ void registerFunctionsOn(const QSqlDatabase &sqlDb)
     if (!raw) return;
     for (const SqlFunction &fn : sqlFunctions()) {
         sqlite3_create_function_v2(raw, fn.name.toUtf8().constData(), fn.argCount,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, const_cast<SqlFunction *>(&fn),
+                                   SQLITE_UTF8 | (fn.deterministic ? SQLITE_DETERMINISTIC : 0),
+                                   const_cast<SqlFunction *>(&fn),
                                    &callSqlFunction, nullptr, nullptr, nullptr);
     }
 }
@@ -151,7 +153,10 @@ void Database::open()
         sqlDb.setDatabaseName(m_settings.database);
         sqlDb.setUserName(m_settings.user);
         sqlDb.setPassword(m_settings.password);
-        sqlDb.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        QStringList options{QStringLiteral("connect_timeout=10")};
+        if (!m_settings.sslMode.isEmpty()) options << QStringLiteral("sslmode=") + m_settings.sslMode;
+        if (!m_settings.sslRootCert.isEmpty()) options << QStringLiteral("sslrootcert=") + m_settings.sslRootCert;
+        sqlDb.setConnectOptions(options.join(u';'));
     }
     if (!sqlDb.open()) {
         const QSqlError error = sqlDb.lastError();
@@ -182,6 +187,8 @@ void Database::open()
 void Database::close()
 {
     clearStatementCache();
+    m_discarded.clear();
+    m_columnLengths.clear();
     m_clockAge.invalidate();
     if (!QSqlDatabase::contains(m_name)) return;
     {
@@ -196,8 +203,10 @@ void Database::exec(const QString &statement)
     // A changed table may no longer fit a kept statement (PostgreSQL refuses
     // a cached plan whose result changed): start afresh after DDL.
     const QString head = statement.trimmed().left(6).toUpper();
-    if (head == QLatin1String("CREATE") || head == QLatin1String("ALTER ") || head.startsWith(QLatin1String("DROP")))
+    if (head == QLatin1String("CREATE") || head == QLatin1String("ALTER ") || head.startsWith(QLatin1String("DROP"))) {
         clearStatementCache();
+        m_columnLengths.clear();
+    }
     QSqlQuery q(sql());
     if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement);
 }
@@ -216,14 +225,74 @@ void Database::commit()
     if (!m_inTransaction) return;
     exec(QStringLiteral("COMMIT"));
     m_inTransaction = false;
+    transactionEnded();
 }
 
 void Database::rollback()
 {
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    {
+        QSqlQuery q(sql());
+        q.exec(QStringLiteral("ROLLBACK")); // a failed rollback leaves nothing to undo
+    }
+    transactionEnded();
+}
+
+void Database::transactionEnded()
+{
+    m_discarded.clear(); // each frees its server statement now that it can
+}
+
+void Database::discardStatement(QSqlQuery &&statement)
+{
+    if (m_inTransaction && engine() == Engine::Postgres) m_discarded.push_back(std::move(statement));
+    else statement = QSqlQuery();
+}
+
+void Database::lockForSchema()
+{
+    if (engine() != Engine::Postgres) return; // BEGIN IMMEDIATE already holds the write lock
+    // Any fixed number will do, as long as every workstation takes the same.
+    exec(QStringLiteral("SELECT pg_advisory_xact_lock(8010731)"));
+}
+
+const QHash<QString, int> &Database::columnLengths(const QString &table)
+{
+    const QString key = table.toUpper();
+    auto it = m_columnLengths.find(key);
+    if (it != m_columnLengths.end()) return *it;
+    QHash<QString, int> lengths;
+    const QString schema = key.contains(u'.') ? key.section(u'.', 0, 0) : QString();
+    const QString name = key.section(u'.', -1);
     QSqlQuery q(sql());
-    q.exec(QStringLiteral("ROLLBACK")); // a failed rollback leaves nothing to undo
+    if (engine() == Engine::Postgres) {
+        q.prepare(QStringLiteral("SELECT column_name, character_maximum_length FROM information_schema.columns "
+                                 "WHERE table_schema = ? AND table_name = ? AND character_maximum_length IS NOT NULL"));
+        q.addBindValue(schema.isEmpty() ? QStringLiteral("public") : schema.toLower());
+        q.addBindValue(name.toLower());
+    } else {
+        // Names come from code and the catalogue; pragma arguments cannot be bound.
+        static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+        if (!identifier.match(name).hasMatch() || (!schema.isEmpty() && !identifier.match(schema).hasMatch()))
+            throw DbError(QStringLiteral("Invalid table name '%1'").arg(table), table);
+        q.prepare(QStringLiteral("SELECT name, type FROM ") + (schema.isEmpty() ? QString() : schema + u'.')
+                  + QStringLiteral("pragma_table_info('") + name + QStringLiteral("')"));
+    }
+    if (!q.exec()) throw DbError(errorText(q.lastError()), QStringLiteral("columns of ") + table);
+    static const QRegularExpression declared(QStringLiteral("CHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    while (q.next()) {
+        int length = 0;
+        if (engine() == Engine::Postgres) {
+            length = q.value(1).toInt();
+        } else {
+            const auto match = declared.match(q.value(1).toString());
+            if (match.hasMatch()) length = match.captured(1).toInt();
+        }
+        if (length > 0) lengths.insert(q.value(0).toString().toUpper(), length);
+    }
+    return *m_columnLengths.insert(key, lengths);
 }
 
 QString Database::serverToday()
@@ -269,15 +338,36 @@ QSqlQuery Database::takeStatement(const QString &text, bool &prepared)
 void Database::giveBackStatement(const QString &text, QSqlQuery &&statement)
 {
     statement.finish();
-    if (m_statementCount >= 128) clearStatementCache(); // a crude bound: statements are few and fixed
+    // A crude bound: a screen's statements are few and fixed, so reaching it
+    // means texts that vary; starting afresh costs a few prepares.
+    if (m_statementCount >= MaxKeptStatements) clearStatementCache();
     m_statements[text].push_back(std::move(statement));
     ++m_statementCount;
 }
 
 void Database::clearStatementCache()
 {
+    for (auto &kept : m_statements)
+        for (QSqlQuery &statement : kept) discardStatement(std::move(statement));
     m_statements.clear();
     m_statementCount = 0;
+}
+
+void checkTextValue(const QString &field, const QVariant &value, int maxLength)
+{
+    if (value.isNull() || value.typeId() != QMetaType::QString) return;
+    const QString text = value.toString();
+    if (text.contains(QChar(0)))
+        throw DbError(QStringLiteral("%1: the value holds a NUL character (U+0000), which cannot be stored").arg(field),
+                      field);
+    if (maxLength <= 0 || text.size() <= maxLength) return; // UTF-16 units never undercount characters
+    const qsizetype characters = text.toUcs4().size();
+    if (characters > maxLength)
+        throw DbError(QStringLiteral("%1: the value is too long (%2 characters, at most %3)")
+                          .arg(field)
+                          .arg(characters)
+                          .arg(maxLength),
+                      field);
 }
 
 void Database::setOpenHook(std::function<void(Database &)> hook)

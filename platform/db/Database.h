@@ -30,6 +30,8 @@ struct ConnectionSettings {
     QString password;
     QStringList attach;     // SQLite: "LINK=path" for each database link
     QStringList searchPath; // PostgreSQL: schemas before public
+    QString sslMode;        // PostgreSQL: libpq's sslmode (require, verify-ca, verify-full ...)
+    QString sslRootCert;    // PostgreSQL: the CA file that vouches for the server
     QString alias;          // the alias the settings came from, for messages
 
     Engine engine() const;
@@ -61,6 +63,14 @@ public:
     // Runs one statement without parameters or results (DDL, savepoints).
     void exec(const QString &sql);
 
+    // Inside a transaction: waits until no other workstation is installing or
+    // upgrading the schema, and holds that turn until the transaction ends.
+    void lockForSchema();
+
+    // Declared length of each length-limited text column of a table (upper-case
+    // names; "LINK.TABLE" for a link), read from the catalogue once.
+    const QHash<QString, int> &columnLengths(const QString &table);
+
     // The server's clock: "yyyymmdd" and "yyyy-mm-dd hh:mm:ss".
     QString serverToday();
     QString serverNow();
@@ -72,7 +82,12 @@ public:
     // A statement handed out is the caller's until it gives it back finished.
     QSqlQuery takeStatement(const QString &text, bool &prepared);
     void giveBackStatement(const QString &text, QSqlQuery &&statement);
+    // A statement the caller will not use again. Freeing a statement on
+    // PostgreSQL is itself a command, refused inside a failed transaction:
+    // there it waits for the transaction's end.
+    void discardStatement(QSqlQuery &&statement);
     void clearStatementCache();
+    static constexpr int MaxKeptStatements = 128;
 
     // PostgreSQL's driver streams a forward-only result and cannot run
     // anything else on the connection until it is read to the end. A query
@@ -86,6 +101,8 @@ public:
     static void setOpenHook(std::function<void(Database &)> hook);
 
 private:
+    void transactionEnded();
+
     QString m_name;
     ConnectionSettings m_settings;
     bool m_inTransaction = false;
@@ -93,6 +110,8 @@ private:
     const void *m_streamOwner = nullptr;
     mutable std::function<void()> m_settle;
     int m_statementCount = 0;
+    std::vector<QSqlQuery> m_discarded;
+    QHash<QString, QHash<QString, int>> m_columnLengths;
     // The server's clock as an offset from ours, checked now and then.
     qint64 m_clockOffsetMs = 0;
     QElapsedTimer m_clockAge;
@@ -104,8 +123,14 @@ struct SqlFunction {
     QString name;
     int argCount;
     std::function<QVariant(const QVariantList &)> body;
+    bool deterministic = true; // false for a function with a random part
 };
 void registerSqlFunction(SqlFunction function);
+
+// The one check of a text value before it is written: longer than its column
+// (maxLength > 0, counted in characters) or holding U+0000 (which the
+// PostgreSQL driver would cut short) throws DbError naming the field.
+void checkTextValue(const QString &field, const QVariant &value, int maxLength = 0);
 
 // Starts a transaction only when none is active; commits only what it started
 // and rolls that back when the scope is left without commit().

@@ -115,10 +115,13 @@ void Query::bindAndRun(bool rows)
     const ParsedSql &parsed = this->parsed();
     const bool numbered = m_db->engine() == Engine::Postgres;
     const QString &text = numbered ? parsed.numberedText : parsed.text;
+    // Refused here, before the driver: it would cut the text at U+0000.
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) checkTextValue(it.key(), it.value());
     bool prepared = false;
     m_query = m_db->takeStatement(text, prepared);
     if (!prepared && !m_query.prepare(text)) {
         const QSqlError error = m_query.lastError();
+        m_db->discardStatement(std::move(m_query));
         m_query = QSqlQuery();
         throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), m_sql,
                       error.nativeErrorCode());
@@ -132,7 +135,8 @@ void Query::bindAndRun(bool rows)
     if (!m_query.exec()) {
         const QSqlError error = m_query.lastError();
         const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-        m_query = QSqlQuery(); // a statement that failed is not reused
+        m_db->discardStatement(std::move(m_query)); // a statement that failed is not reused
+        m_query = QSqlQuery();
         throw DbError(message, m_sql, error.nativeErrorCode());
     }
     m_preparedText = text;

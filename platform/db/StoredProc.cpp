@@ -137,13 +137,16 @@ void StoredProc::execProc()
     DbClock::Scope clock;
     if (!m_def) throw DbError(QStringLiteral("No procedure name set"), QString());
     if (!m_db->isOpen()) m_db->open();
-    // Outputs start empty on every call, as on the server.
-    for (const ProcParamDecl &p : m_def->params)
+    // Outputs start empty on every call, as on the server; inputs are checked
+    // against their columns before the body runs, the same on every engine.
+    for (const ProcParamDecl &p : m_def->params) {
         if (p.dir == ParamDir::Out) m_values.remove(p.name.toUpper());
+        else checkTextValue(p.name, m_values.value(p.name.toUpper()), p.length);
+    }
 
     // A savepoint makes the body all or nothing inside the caller's
     // transaction; without one, the call is its own transaction.
-    static int depth = 0;
+    thread_local int depth = 0; // workstations in tests run on threads of their own
     const QString savepoint = QStringLiteral("proc_sp%1").arg(depth);
     const bool own = !m_db->inTransaction();
     if (own) m_db->startTransaction();

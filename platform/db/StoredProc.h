@@ -17,6 +17,7 @@ enum class ParamDir { In, Out, InOut };
 struct ProcParamDecl {
     QString name;
     ParamDir dir = ParamDir::In;
+    int length = 0; // the length of the column an input is written to (0: not limited)
 };
 
 class ProcCall;

@@ -3,36 +3,144 @@
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Procedures.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace server
 {
 
 namespace
 {
-const QString Prefix = QStringLiteral("ENC:");
-} // namespace
 
-QString encipherPersonal(const QString &plain)
+const QString HexPrefix = QStringLiteral("ENC:");
+const QString Prefix = QStringLiteral("ENX:");
+constexpr int BlockSize = 16;
+
+struct PersonalKey {
+    QMutex mutex;
+    QByteArray key; // 32 bytes, or empty
+};
+
+PersonalKey &personalKey()
 {
-    if (plain.isEmpty()) return QString(); // stored as NULL, as the shared server stores an empty text
-    return Prefix + QString::fromLatin1(plain.toUtf8().toHex());
+    static PersonalKey k;
+    return k;
 }
 
-QVariant decipherPersonal(const QVariant &stored)
+QByteArray currentKey()
 {
-    if (stored.isNull() || stored.typeId() != QMetaType::QString) return stored;
-    static const QRegularExpression shape(QStringLiteral("^ENC:([0-9A-Fa-f]{2})*$"));
-    const QString text = stored.toString();
-    if (!shape.match(text).hasMatch()) return stored;
-    const QByteArray bytes = QByteArray::fromHex(text.mid(Prefix.size()).toLatin1());
+    QMutexLocker lock(&personalKey().mutex);
+    return personalKey().key;
+}
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+const unsigned char *bytes(const QByteArray &a)
+{
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
+
+// One pass of AES-256-CBC with PKCS padding; empty on any failure.
+QByteArray runCipher(bool encrypt, const QByteArray &key, const QByteArray &iv, const QByteArray &in)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    QByteArray out(in.size() + BlockSize, '\0');
+    int len = 0, total = 0;
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv), encrypt ? 1 : 0) != 1
+        || EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
+        return QByteArray();
+    total = len;
+    if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1) return QByteArray();
+    out.truncate(total + len);
+    return out;
+}
+
+QString utf8OrNull(const QByteArray &bytes)
+{
     // PostgreSQL refuses NUL and invalid UTF-8; give back the stored text as it does.
-    if (bytes.contains('\0')) return stored;
+    if (bytes.contains('\0')) return QString();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString plain = decoder.decode(bytes);
-    if (decoder.hasError()) return stored;
-    return plain;
+    return decoder.hasError() ? QString() : plain;
+}
+
+// The bodies SQLite runs; PostgreSQL's are in its schema.
+QVariant encipherLocal(const QVariant &plainValue)
+{
+    const QString plain = plainValue.toString();
+    if (plainValue.isNull() || plain.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+    const QByteArray key = currentKey();
+    if (key.isEmpty()) throw std::runtime_error("no key for personal data is configured for this installation");
+    QByteArray iv(BlockSize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(iv.data()), BlockSize) != 1)
+        throw std::runtime_error("no random source");
+    const QByteArray data = runCipher(true, key, iv, plain.toUtf8());
+    if (data.isEmpty()) throw std::runtime_error("encipher failed");
+    return Prefix + QString::fromLatin1((iv + data).toBase64());
+}
+
+QVariant decipherLocal(const QVariant &stored)
+{
+    if (stored.isNull() || stored.typeId() != QMetaType::QString) return stored;
+    const QString text = stored.toString();
+    static const QRegularExpression hexShape(QStringLiteral("^ENC:([0-9A-Fa-f]{2})*$"));
+    static const QRegularExpression shape(QStringLiteral("^ENX:[A-Za-z0-9+/]+={0,2}$"));
+    if (hexShape.match(text).hasMatch()) {
+        const QString plain = utf8OrNull(QByteArray::fromHex(text.mid(HexPrefix.size()).toLatin1()));
+        return plain.isNull() ? stored : plain;
+    }
+    if (!shape.match(text).hasMatch()) return stored;
+    const QByteArray key = currentKey();
+    const QByteArray raw = QByteArray::fromBase64(text.mid(Prefix.size()).toLatin1());
+    if (key.isEmpty() || raw.size() < 2 * BlockSize || raw.size() % BlockSize != 0) return stored;
+    const QByteArray data = runCipher(false, key, raw.left(BlockSize), raw.mid(BlockSize));
+    const QString plain = data.isEmpty() ? QString() : utf8OrNull(data);
+    return plain.isEmpty() ? stored : plain;
+}
+
+} // namespace
+
+void setPersonalKeyText(const QString &keyText)
+{
+    QByteArray key;
+    if (!keyText.isEmpty()) {
+        // Derived once: every row a lookup reads goes through the key.
+        static const QByteArray salt("nuve personal columns");
+        const QByteArray secret = keyText.toUtf8();
+        key.resize(32);
+        if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), bytes(salt), int(salt.size()), 20000,
+                              EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char *>(key.data()))
+            != 1)
+            key.clear();
+    }
+    QMutexLocker lock(&personalKey().mutex);
+    personalKey().key = key;
+}
+
+QString encipherPersonal(db::Database &db, const QString &plain)
+{
+    if (plain.isEmpty()) return QString();
+    db::Query q(db, QStringLiteral("SELECT FN_ENCIPHER_PERSONAL(:X) AS V"));
+    q.setParam(QStringLiteral("X"), plain);
+    q.open();
+    return q.asString(QStringLiteral("V"));
+}
+
+QVariant decipherPersonal(db::Database &db, const QVariant &stored)
+{
+    if (stored.isNull()) return stored;
+    db::Query q(db, QStringLiteral("SELECT FN_ZA010MS_04(:X) AS V"));
+    q.setParam(QStringLiteral("X"), stored);
+    q.open();
+    return q.value(QStringLiteral("V"));
 }
 
 namespace procedures
@@ -70,15 +178,28 @@ void cardCompany(db::ProcCall &call)
     call.out(QStringLiteral("AError_Msg"), QString());
 }
 
-// The member's password is compared here so that it never reaches a workstation.
+// The member's password is compared by the server so that it never reaches a
+// workstation: PostgreSQL's function answers only "Y" or "N". A SQLite
+// database is the workstation's own file, so the comparison runs here.
 // No password on record (or no such member) matches only an empty entry.
 void passwordCheck(db::ProcCall &call)
 {
+    const QString member = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
+    const QString typed = call.in(QStringLiteral("APASSWORD"));
+    if (call.db().engine() == db::Engine::Postgres) {
+        db::Query q = call.query(QStringLiteral("SELECT FN_MEMBER_PWD_CHECK(:MEMBER_NO, :PASSWORD) AS MATCH_YN"));
+        q.setParam(QStringLiteral("MEMBER_NO"), member);
+        q.setParam(QStringLiteral("PASSWORD"), typed);
+        q.open();
+        call.out(QStringLiteral("AMATCH_YN"), q.asString(QStringLiteral("MATCH_YN")) == QLatin1String("Y")
+                                                  ? QStringLiteral("Y")
+                                                  : QStringLiteral("N"));
+        return;
+    }
     db::Query q = call.query(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"));
-    q.setParam(QStringLiteral("MEMBER_NO"), call.in(QStringLiteral("AMEMBER_NO")).trimmed());
+    q.setParam(QStringLiteral("MEMBER_NO"), member);
     q.open();
     const QString stored = q.eof() ? QString() : q.asString(QStringLiteral("PASSWORD_NO"));
-    const QString typed = call.in(QStringLiteral("APASSWORD"));
     call.out(QStringLiteral("AMATCH_YN"), stored == typed ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
@@ -87,7 +208,9 @@ void passwordCheck(db::ProcCall &call)
 void registerMembers()
 {
     db::registerSqlFunction(
-        {QStringLiteral("FN_ZA010MS_04"), 1, [](const QVariantList &args) { return decipherPersonal(args.value(0)); }});
+        {QStringLiteral("FN_ZA010MS_04"), 1, [](const QVariantList &args) { return decipherLocal(args.value(0)); }});
+    db::registerSqlFunction({QStringLiteral("FN_ENCIPHER_PERSONAL"), 1,
+                             [](const QVariantList &args) { return encipherLocal(args.value(0)); }, false});
 
     db::procedures::add({QStringLiteral("PR_DZM000_92"),
                          {{QStringLiteral("ACard_No"), ParamDir::In},

@@ -114,7 +114,7 @@ private:
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
         }
         if (!memberNo.isEmpty()) {
-            db::Query q = m_call.query(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, ID_NO, USE_DATE_TO, "
+            db::Query q = m_call.query(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
                                                       "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
             q.setParam(QStringLiteral("M"), memberNo);
             q.open();
@@ -126,7 +126,7 @@ private:
             m_member.no = q.asString(QStringLiteral("MEMBER_NO"));
             m_member.name = q.asString(QStringLiteral("MEMBER_NAME"));
             m_member.guestType = q.asString(QStringLiteral("GUEST_TYPE")).trimmed();
-            m_member.idNo = server::decipherPersonal(q.value(QStringLiteral("ID_NO"))).toString();
+            m_member.idNo = q.asString(QStringLiteral("ID_NO"));
             m_member.useDateTo = q.asString(QStringLiteral("USE_DATE_TO")).trimmed();
             m_member.cancelDate = q.asString(QStringLiteral("CANCEL_DATE")).trimmed();
         }

@@ -1,4 +1,5 @@
 #include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -8,10 +9,11 @@ namespace {
 
 using db::ParamDir;
 
-QList<db::ProcParamDecl> ins(const QStringList &names)
+// Inputs with the length of the CC010MS column each is written to (0: a number or flag).
+QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
 {
     QList<db::ProcParamDecl> out;
-    for (const QString &n : names) out.push_back({n, ParamDir::In});
+    for (const auto &[name, length] : inputs) out.push_back({name, ParamDir::In, length});
     return out;
 }
 
@@ -72,11 +74,14 @@ void hotelWaitSave(db::ProcCall &call)
     qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
         waitDate = now.left(10).remove(u'-');
-        db::Query seq = call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS N FROM CC010MS WHERE WAIT_DATE = :D"));
+        // The highest key written is only a floor for the day's counter: the
+        // counter's row lock is what keeps two workstations' keys apart.
+        db::Query seq = call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"));
         seq.setParam(QStringLiteral("D"), waitDate);
         seq.open();
-        keySeq = seq.asInt(QStringLiteral("N"));
+        const qint64 highest = seq.asInt(QStringLiteral("N"));
         seq.close();
+        keySeq = server::nextDayKey(call.db(), QStringLiteral("CC010MS"), waitDate, highest);
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, "
             "NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, "
@@ -110,13 +115,16 @@ void hotelWaitSave(db::ProcCall &call)
 
 void registerWaitList()
 {
-    auto params = ins({QStringLiteral("AWAIT_DATE"), QStringLiteral("AKEY_SEQ"), QStringLiteral("AMEMBER_NO"),
-                       QStringLiteral("AGUEST_TYPE"), QStringLiteral("AUPJANG_CODE"), QStringLiteral("AROOM_TYPE"),
-                       QStringLiteral("ACHECKIN_DATE"), QStringLiteral("ANIGHTS"), QStringLiteral("AROOM_CNT"),
-                       QStringLiteral("AGUEST_NAME"), QStringLiteral("AGUEST_ID_NO"), QStringLiteral("AGUEST_TEL_NO"),
-                       QStringLiteral("AMOBILE_NO"), QStringLiteral("AACCEPT_NAME"), QStringLiteral("AACCEPT_TEL_NO"),
-                       QStringLiteral("ARSV_WAY"), QStringLiteral("AREMARKS"), QStringLiteral("AU_EMP_NO"),
-                       QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")});
+    auto params = ins({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
+                       {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
+                       {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
+                       {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
+                       {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
+                       {QStringLiteral("AGUEST_ID_NO"), 100},  {QStringLiteral("AGUEST_TEL_NO"), 100},
+                       {QStringLiteral("AMOBILE_NO"), 100},    {QStringLiteral("AACCEPT_NAME"), 30},
+                       {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
+                       {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
+                       {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});
     params.push_back({QStringLiteral("AWAIT_DATE_OUT"), ParamDir::Out});
     params.push_back({QStringLiteral("AKEY_SEQ_OUT"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});

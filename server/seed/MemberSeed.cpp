@@ -50,9 +50,9 @@ QString nameOf(int i)
     return QString::fromUtf8(Surnames[(i * 7) % 20]) + QString::fromUtf8(Given[(i * 11 + 3) % 30]);
 }
 
-QVariant enc(const QString &plain)
+QVariant enc(db::Database &db, const QString &plain)
 {
-    return plain.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(server::encipherPersonal(plain));
+    return plain.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(server::encipherPersonal(db, plain));
 }
 
 QVariant orNull(const QString &s)
@@ -60,7 +60,7 @@ QVariant orNull(const QString &s)
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
 }
 
-void addMember(BulkInsert &rows, const Person &p, int i, const QString &useFrom)
+void addMember(db::Database &db, BulkInsert &rows, const Person &p, int i, const QString &useFrom)
 {
     const QString id = QStringLiteral("%1%2%3-%4")
                            .arg(60 + (i * 3) % 35, 2, 10, QChar(u'0'))
@@ -88,13 +88,13 @@ void addMember(BulkInsert &rows, const Person &p, int i, const QString &useFrom)
               orNull(p.exclusive),
               p.golfCode,
               p.rateCode,
-              enc(id),
-              enc(home),
-              enc(office),
-              enc(mobile),
-              enc(QStringLiteral("member%1@example.com").arg(i + 1)),
+              enc(db, id),
+              enc(db, home),
+              enc(db, office),
+              enc(db, mobile),
+              enc(db, QStringLiteral("member%1@example.com").arg(i + 1)),
               QString::fromLatin1(Zips[a]),
-              enc(address),
+              enc(db, address),
               orNull(p.password),
               useFrom,
               p.useTo,
@@ -140,14 +140,14 @@ void seedMembers(db::Database &db)
                       k % 4 == 3 ? QStringLiteral("00") : QStringLiteral("04"), orNull(room), QStringLiteral("Y"),
                       useFrom, orNull(cancel)});
         const QString password = k % 2 == 0 ? QStringLiteral("%1").arg(1000 + k * 111) : QString();
-        addMember(members,
+        addMember(db, members,
                   {main, nameOf(n), main, QStringLiteral("01"), commodity, QStringLiteral("100"),
                    room.isEmpty() ? QString() : QStringLiteral("M"), QStringLiteral("10"), QStringLiteral("00"),
                    password, useTo, cancel},
                   n, useFrom);
         ++n;
         for (int f = 1; f <= 1 + k % 2; ++f) {
-            addMember(members,
+            addMember(db, members,
                       {account + QStringLiteral("0%1").arg(f), nameOf(n), main, QStringLiteral("02"), commodity,
                        QStringLiteral("100"), room.isEmpty() ? QString() : QStringLiteral("F"), QStringLiteral("20"),
                        QStringLiteral("00"), QString(), useTo, cancel},
@@ -161,7 +161,7 @@ void seedMembers(db::Database &db)
         accounts.add({main, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("P"), QStringLiteral("I"),
                       QStringLiteral("01"), QStringLiteral("20"), QStringLiteral("01"), QStringLiteral("04"),
                       QVariant(), QStringLiteral("Y"), useFrom, QVariant()});
-        addMember(members,
+        addMember(db, members,
                   {main, nameOf(n), main, QStringLiteral("03"), QStringLiteral("01"), QStringLiteral("090"), QString(),
                    k % 3 == 2 ? QStringLiteral("30") : QStringLiteral("10"), QStringLiteral("00"),
                    QStringLiteral("%1").arg(4000 + k), valid, QString()},
@@ -178,7 +178,7 @@ void seedMembers(db::Database &db)
                                    {"6000077700", "03", "090", "30"}};
     for (const Other &o : others) {
         const QString no = QString::fromLatin1(o.no);
-        addMember(members,
+        addMember(db, members,
                   {no, nameOf(n), no, QString::fromLatin1(o.group), QString(), QString::fromLatin1(o.guestType),
                    QString(), QString::fromLatin1(o.golf), QStringLiteral("00"), QString(), valid, QString()},
                   n, useFrom);
@@ -198,11 +198,11 @@ void seedMembers(db::Database &db)
                        {QStringLiteral("MEMBER_NO"), QStringLiteral("MEMBER_NAME"), QStringLiteral("MEMBER_GROUP_CODE"),
                         QStringLiteral("TEL_NO"), QStringLiteral("USE_DATE_FROM"), QStringLiteral("USE_DATE_TO")});
     dealers.add({QStringLiteral("2300000100"), QStringLiteral("솔봉여행사"), QStringLiteral("23"),
-                 enc(QStringLiteral("02-555-0101")), useFrom, valid});
+                 enc(db, QStringLiteral("02-555-0101")), useFrom, valid});
     dealers.add({QStringLiteral("2300000200"), QStringLiteral("은하투어"), QStringLiteral("23"),
-                 enc(QStringLiteral("02-555-0202")), useFrom, valid});
+                 enc(db, QStringLiteral("02-555-0202")), useFrom, valid});
     dealers.add({QStringLiteral("2300000300"), QStringLiteral("가온레저(구)"), QStringLiteral("23"),
-                 enc(QStringLiteral("02-555-0303")), useFrom, expired});
+                 enc(db, QStringLiteral("02-555-0303")), useFrom, expired});
     dealers.flush();
 
     BulkInsert rooms(db, QStringLiteral("DZ020MS"),

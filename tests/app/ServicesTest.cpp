@@ -1,3 +1,4 @@
+#include "common/Cipher.h"
 #include "tests/app/AppFixture.h"
 
 #include "app/HiddenForms.h"
@@ -156,7 +157,7 @@ TEST_P(StartupServicesTest, ExtraConnectionsTakeTheirSettingsFromMainIniAndOpenO
         QList<std::pair<QString, QString>> ini;
         QString messagingUser, messagingPassword, queryUser, queryPassword;
     } cases[] = {
-        {"defaults", {}, main.user, "kpt_wela", main.user, "tybaro"},
+        {"defaults: the main connection's", {}, main.user, main.password, main.user, main.password},
         {"from Main.ini",
          {{"MESSAGING/USER", "smsuser"}, {"MESSAGING/PASSWORD", "s3cret"}, {"QUERYCONN/PASSWORD", "q-pass"}},
          "smsuser",
@@ -179,6 +180,28 @@ TEST_P(StartupServicesTest, ExtraConnectionsTakeTheirSettingsFromMainIniAndOpenO
         EXPECT_EQ(&MessagingConnection(), &w.VOVUROROvuz);
         EXPECT_EQ(&QueryConnection(), &w.ORAQDConn);
     }
+    // A password enciphered as VQUpdate.ini PASS is, under the installation's key.
+    qputenv("NUVE_INI_KEY", "site key 3");
+    writeIni(QStringLiteral("Main.ini"), QStringLiteral("QUERYCONN/PASSWORD"),
+             EncipherIniPassword(QStringLiteral("q-secret"), QStringLiteral("site key 3")));
+    m_main.reset();
+    EXPECT_EQ(mainWindow().ORAQDConn.settings().password, QStringLiteral("q-secret"));
+    // One that the ini reader cannot take as one text is refused, not replaced.
+    writeIni(QStringLiteral("Main.ini"), QStringLiteral("QUERYCONN/PASSWORD"), QStringList{"q", "secret"});
+    m_main.reset();
+    mainWindow();
+    try {
+        QueryConnection();
+        ADD_FAILURE() << "a password list was taken";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("Main.ini [QUERYCONN]: Main.ini QUERYCONN/PASSWORD: not a single text")))
+            << e.text().toStdString();
+    }
+    qunsetenv("NUVE_INI_KEY");
+    writeIni(QStringLiteral("Main.ini"), QStringLiteral("QUERYCONN/PASSWORD"), QStringLiteral("q-pass"));
+    m_main.reset();
+    mainWindow();
+
     // The messaging connection reaches the SMS agent's tables unqualified.
     if (GetParam() == db::Engine::Sqlite) {
         db::Query q(MessagingConnection(), QStringLiteral("SELECT COUNT(*) AS N FROM SC_TRAN"));

@@ -198,3 +198,60 @@ TEST(LocalAddress, PicksTheWorkstationsOwnIPv4)
     EXPECT_TRUE(ip == QLatin1String("kept") || QHostAddress(ip).protocol() == QAbstractSocket::IPv4Protocol)
         << ip.toStdString();
 }
+
+// Settings the program cannot take end the start the way a refused
+// connection does: the box with the reason, and no connection.
+TEST_F(ProgramFolder, RefusedSettingsEndTheStartLikeAFailedConnection)
+{
+    FakePgServer server(QStringLiteral("28000"), QStringLiteral("should never be asked"));
+    const QStringList args{QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("x")};
+    const auto writeFile = [&](const QString &name, const QByteArray &content) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    const struct {
+        const char *name;
+        QByteArray aliases, mainIni, vqUpdate;
+        const char *reason;
+    } cases[] = {
+        {"port out of range", "[RESORT]\nhost=127.0.0.1\nport=65536\n", "", "", "[RESORT] port: '65536'"},
+        {"key file without end", "[RESORT]\nhost=127.0.0.1\n", "[SECURITY]\nKEY_FILE=/dev/zero\n",
+         "[PROGRAM]\nPASS=v1$AAAA\n", "KEY_FILE /dev/zero: larger than 4096 bytes"},
+        {"password that is a list", "[RESORT]\nhost=127.0.0.1\n", "", "[PROGRAM]\nPASS=a,b\n", "PROGRAM/PASS: not a single text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("databases.ini"), c.aliases);
+        writeFile(QStringLiteral("Main.ini"), c.mainIni);
+        writeFile(QStringLiteral("VQUpdate.ini"), c.vqUpdate);
+        prompter.clear();
+        TfrmZZD000 module(args);
+        EXPECT_FALSE(module.dbsDB.isOpen());
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_TRUE(prompter.last().startsWith(CannotConnect)) << prompter.last().toStdString();
+        EXPECT_TRUE(prompter.last().contains(QString::fromUtf8(c.reason))) << prompter.last().toStdString();
+    }
+    EXPECT_EQ(server.connections(), 0);
+}
+
+// The demo's personal columns are enciphered under a key of its own, kept
+// beside the database for this user only, and read back through the function.
+TEST_F(ProgramFolder, DemoKeepsItsOwnKeyForPersonalColumns)
+{
+    {
+        TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("x")});
+        ASSERT_TRUE(module.dbsDB.isOpen()) << prompter.last().toStdString();
+    }
+    const QString keyFile = dir.filePath(QStringLiteral("data/DEMO.key"));
+    ASSERT_TRUE(QFile::exists(keyFile));
+    EXPECT_EQ(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // A second start with an installation key set still reads the demo's rows.
+    qputenv("NUVE_INI_KEY", "site key 9");
+    TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("x")});
+    db::Query q(module.dbsDB, QStringLiteral("SELECT ID_NO, FN_ZA010MS_04(ID_NO) AS ID FROM BB010MS WHERE ID_NO IS NOT NULL"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_TRUE(q.asString(QStringLiteral("ID_NO")).startsWith(QLatin1String("ENX:")));
+    EXPECT_EQ(q.asString(QStringLiteral("ID")).size(), 14) << q.asString(QStringLiteral("ID")).toStdString();
+}

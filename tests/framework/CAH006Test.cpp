@@ -51,10 +51,10 @@ protected:
             q.setParam(QStringLiteral("MAIN"), QString::fromLatin1(m.main));
             q.setParam(QStringLiteral("GRP"), QString::fromLatin1(m.group));
             q.setParam(QStringLiteral("EXCL"), text(m.exclusive));
-            q.setParam(QStringLiteral("ID"), server::encipherPersonal(QStringLiteral("800101-1234567")));
-            q.setParam(QStringLiteral("TEL"), server::encipherPersonal(QStringLiteral("033-330-1000")));
-            q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-1234-5678")));
-            q.setParam(QStringLiteral("ADDR"), server::encipherPersonal(QStringLiteral("강원도 평창군 솔봉로 7")));
+            q.setParam(QStringLiteral("ID"), server::encipherPersonal(db(), QStringLiteral("800101-1234567")));
+            q.setParam(QStringLiteral("TEL"), server::encipherPersonal(db(), QStringLiteral("033-330-1000")));
+            q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("010-1234-5678")));
+            q.setParam(QStringLiteral("ADDR"), server::encipherPersonal(db(), QStringLiteral("강원도 평창군 솔봉로 7")));
             q.setParam(QStringLiteral("PW"), text(m.password));
             q.setParam(QStringLiteral("USE_TO"), QString::fromLatin1(m.useTo));
             q.setParam(QStringLiteral("CANCEL"), text(m.cancel));
@@ -84,8 +84,8 @@ protected:
                            "COURSE_CODE, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO) VALUES ('9900002001', 'RC', "
                            "'6099990000', '090', :D, '0730', 'IC', '한손님', :TEL, :MOBILE)"));
         golf.setParam(QStringLiteral("D"), date(3));
-        golf.setParam(QStringLiteral("TEL"), server::encipherPersonal(QStringLiteral("02-555-0000")));
-        golf.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-9999-0000")));
+        golf.setParam(QStringLiteral("TEL"), server::encipherPersonal(db(), QStringLiteral("02-555-0000")));
+        golf.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("010-9999-0000")));
         golf.execSql();
     }
 
@@ -110,8 +110,8 @@ protected:
         q.setParam(QStringLiteral("PLACE"), QString::fromLatin1(place));
         q.setParam(QStringLiteral("IN"), date(days));
         q.setParam(QStringLiteral("OUT"), date(days + 2));
-        q.setParam(QStringLiteral("ID"), server::encipherPersonal(QStringLiteral("900101-2345678")));
-        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-2222-3333")));
+        q.setParam(QStringLiteral("ID"), server::encipherPersonal(db(), QStringLiteral("900101-2345678")));
+        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("010-2222-3333")));
         q.setParam(QStringLiteral("YN"), QString::fromLatin1(inHouse));
         q.execSql();
     }

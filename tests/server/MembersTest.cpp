@@ -4,9 +4,16 @@
 #include "tests/support/TestDb.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace
 {
+
+const QRegularExpression &idShape()
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d{6}-\\d{7}$"));
+    return shape;
+}
 
 // ---- FN_ZA010MS_04: the same answers from the C++ body and the PostgreSQL one.
 
@@ -22,12 +29,15 @@ TEST_P(PersonalCipherTest, DeciphersAlikeOnEveryEngine)
         QVariant plain; // null: the result is null
     };
     const QString hangul = QStringLiteral("강원도 평창군 대관령면 솔봉로 12, 101동");
+    // Well-formed but not made with this database's key.
+    const QString foreign = QStringLiteral("ENX:") + QString::fromLatin1(QByteArray(48, 'k').toBase64());
     const std::vector<Case> cases = {
         {"null stays null", QVariant(QMetaType(QMetaType::QString)), QVariant()},
         {"plain text unchanged", QStringLiteral("010-1234-5678"), QStringLiteral("010-1234-5678")},
-        {"enciphered Hangul", server::encipherPersonal(hangul), hangul},
-        {"enciphered empty text", server::encipherPersonal(QString("")), QString("")},
-        {"upper-case hex", QStringLiteral("ENC:4A4B"), QStringLiteral("JK")},
+        {"enciphered Hangul", server::encipherPersonal(db(), hangul), hangul},
+        {"enciphered with another key", foreign, foreign},
+        {"enciphered but cut short", QStringLiteral("ENX:QUJD"), QStringLiteral("ENX:QUJD")},
+        {"older hex form", QStringLiteral("ENC:4A4B"), QStringLiteral("JK")},
         {"odd number of hex digits", QStringLiteral("ENC:4a4"), QStringLiteral("ENC:4a4")},
         {"not hex", QStringLiteral("ENC:zz"), QStringLiteral("ENC:zz")},
         {"invalid UTF-8", QStringLiteral("ENC:ff41"), QStringLiteral("ENC:ff41")},
@@ -45,11 +55,44 @@ TEST_P(PersonalCipherTest, DeciphersAlikeOnEveryEngine)
         else
             EXPECT_EQ(q.asString(QStringLiteral("V")), c.plain.toString());
         q.close();
-        // The C++ body is what SQLite runs; it must agree with the table too.
-        EXPECT_EQ(server::decipherPersonal(c.stored).toString(), c.plain.toString());
+        EXPECT_EQ(server::decipherPersonal(db(), c.stored).toString(), c.plain.toString());
     }
-    EXPECT_TRUE(server::encipherPersonal(QString()).isNull());
-    EXPECT_NE(server::encipherPersonal(hangul), hangul);
+    EXPECT_TRUE(server::encipherPersonal(db(), QString()).isNull());
+    EXPECT_TRUE(server::encipherPersonal(db(), QStringLiteral("")).isNull());
+}
+
+// Enciphered, not encoded: nothing of the text shows, the same text never
+// gives the same value twice, and another key cannot read it.
+TEST_P(PersonalCipherTest, ValuesAreUnreadableWithoutTheKey)
+{
+    const QString plain = QStringLiteral("800101-1234567");
+    const QString stored = server::encipherPersonal(db(), plain);
+    EXPECT_TRUE(stored.startsWith(QLatin1String("ENX:"))) << stored.toStdString();
+    for (const QString &clue : {plain, QString::fromLatin1(plain.toUtf8().toHex()), QStringLiteral("1234567")})
+        EXPECT_FALSE(stored.contains(clue, Qt::CaseInsensitive)) << clue.toStdString();
+    EXPECT_NE(server::encipherPersonal(db(), plain), stored);
+    EXPECT_LE(server::encipherPersonal(db(), QString(60, QChar(u'가'))).size(), 400) << "fits the address column";
+    if (GetParam() == db::Engine::Sqlite) {
+        server::setPersonalKeyText(QStringLiteral("another installation"));
+        EXPECT_EQ(server::decipherPersonal(db(), stored).toString(), stored);
+        server::setPersonalKeyText(QString());
+        EXPECT_EQ(server::decipherPersonal(db(), stored).toString(), stored);
+        EXPECT_THROW(server::encipherPersonal(db(), plain), db::DbError) << "no key: nothing is written readable";
+        server::setPersonalKeyText(QStringLiteral("test installation key"));
+        EXPECT_EQ(server::decipherPersonal(db(), stored).toString(), plain);
+    } else {
+        // pgcrypto with any other key cannot read it.
+        db::Query guess(db(), QStringLiteral("SELECT convert_from(decrypt_iv(substr(decode(substr(:X, 5), 'base64'), 17), "
+                                             "gen_random_bytes(32), substr(decode(substr(:X, 5), 'base64'), 1, 16), "
+                                             "'aes-cbc/pad:pkcs'), 'UTF8') AS V"));
+        guess.setParam(QStringLiteral("X"), stored);
+        try {
+            guess.open();
+            EXPECT_NE(guess.asString(QStringLiteral("V")), plain);
+        } catch (const db::DbError &) {
+            SUCCEED(); // the usual answer: bad padding
+        }
+    }
 }
 
 NUVE_DB_TEST(PersonalCipherTest);
@@ -149,9 +192,59 @@ TEST_P(MembersTest, SeedHoldsTheMemberKindsTheScreensLookFor)
     EXPECT_EQ(count(QStringLiteral("MEMBER_NO LIKE '00%' AND NOT EXISTS (SELECT 1 FROM AA010MS A WHERE A.MEMBER_NO = "
                                    "BB010MS.MAIN_MEMBER_NO)")),
               0);
-    // Personal columns are stored enciphered.
+    // Personal columns are stored enciphered, and only the key reads them.
     EXPECT_EQ(
-        count(QStringLiteral("MOBILE_TEL NOT LIKE 'ENC:%' OR ID_NO NOT LIKE 'ENC:%' OR ADDRESS NOT LIKE 'ENC:%'")), 0);
+        count(QStringLiteral("MOBILE_TEL NOT LIKE 'ENX:%' OR ID_NO NOT LIKE 'ENX:%' OR ADDRESS NOT LIKE 'ENX:%'")), 0);
+    db::Query rows(db(), QStringLiteral("SELECT ID_NO, FN_ZA010MS_04(ID_NO) AS ID_PLAIN, MOBILE_TEL, "
+                                        "FN_ZA010MS_04(MOBILE_TEL) AS MOBILE_PLAIN FROM BB010MS"));
+    for (rows.open(); !rows.eof(); rows.next()) {
+        const QString id = rows.asString(QStringLiteral("ID_PLAIN"));
+        EXPECT_TRUE(idShape().match(id).hasMatch()) << id.toStdString();
+        EXPECT_FALSE(rows.asString(QStringLiteral("ID_NO")).contains(id.right(7)));
+        EXPECT_TRUE(rows.asString(QStringLiteral("MOBILE_PLAIN")).startsWith(QLatin1String("010-")));
+    }
+}
+
+// On PostgreSQL a workstation's role needs neither the password column nor
+// the key: the server's functions use them and hand back only the answer.
+TEST_P(MembersTest, SecretsAreUsedOnlyInsideTheServer)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a SQLite file is the workstation's own";
+    const QString role = QStringLiteral("clerk_") + testDb().settings().database;
+    db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + role);
+    db().exec(QStringLiteral("CREATE ROLE ") + role + QStringLiteral(" LOGIN"));
+    db().exec(QStringLiteral("GRANT SELECT (MEMBER_NO, MEMBER_NAME, ID_NO) ON BB010MS TO ") + role);
+    const QString member = testDb().scalar(QStringLiteral(
+        "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
+    const QString password =
+        testDb().scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '%1'").arg(member));
+    {
+        db::ConnectionSettings s = testDb().settings();
+        s.user = role;
+        db::Database clerk(QStringLiteral("clerk"));
+        clerk.setSettings(s);
+        clerk.open();
+        const auto check = [&](const QString &typed) {
+            db::StoredProc proc(clerk, QStringLiteral("PR_MEMBER_PWD_CHECK"));
+            proc.setParam(QStringLiteral("AMEMBER_NO"), member);
+            proc.setParam(QStringLiteral("APASSWORD"), typed);
+            proc.execProc();
+            return proc.asString(QStringLiteral("AMATCH_YN"));
+        };
+        EXPECT_EQ(check(password), QStringLiteral("Y"));
+        EXPECT_EQ(check(password + u'9'), QStringLiteral("N"));
+        db::Query id(clerk, QStringLiteral("SELECT FN_ZA010MS_04(ID_NO) AS ID FROM BB010MS WHERE MEMBER_NO = :M"));
+        id.setParam(QStringLiteral("M"), member);
+        id.open();
+        EXPECT_TRUE(idShape().match(id.asString(QStringLiteral("ID"))).hasMatch());
+        id.close();
+        for (const char *forbidden : {"SELECT PASSWORD_NO FROM BB010MS", "SELECT KEY_BYTES FROM ZZ_PERSONAL_KEY"}) {
+            db::Query q(clerk, QString::fromLatin1(forbidden));
+            EXPECT_THROW(q.open(), db::DbError) << forbidden;
+        }
+    }
+    db().exec(QStringLiteral("DROP OWNED BY ") + role);
+    db().exec(QStringLiteral("DROP ROLE ") + role);
 }
 
 TEST_P(MembersTest, ViewsGiveTheContactsThroughTheFunction)

@@ -4,6 +4,7 @@
 #include "platform/db/Aliases.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
+#include "server/procedures/Members.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -82,6 +83,7 @@ std::string engineName(const ::testing::TestParamInfo<db::Engine> &info)
 TestDatabase::TestDatabase(db::Engine engine, const QStringList &seeds) : m_engine(engine)
 {
     server::install();
+    server::setPersonalKeyText(QStringLiteral("test installation key"));
     shared::EmpNo = QStringLiteral("D0001");
     shared::LocalIP = QStringLiteral("10.0.0.7");
     if (engine == db::Engine::Sqlite) {

@@ -131,3 +131,52 @@ TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
     all.open();
     EXPECT_EQ(all.fieldCount(), 2);
 }
+
+// Statements that failed inside a transaction are freed once it ends, and a
+// connection keeps a bounded number of statements however many texts it runs.
+TEST_P(DatabaseTest, FailedAndSurplusStatementsDoNotPileUpOnTheSession)
+{
+    const auto keptOnServer = [&] {
+        if (GetParam() != db::Engine::Postgres) return 0;
+        db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM pg_prepared_statements"));
+        q.open();
+        return int(q.asInt(QStringLiteral("N")));
+    };
+    const int before = keptOnServer();
+    for (int i = 0; i < 50; ++i) {
+        db::TransactionGuard tx(db());
+        db::Query failing(db(), QStringLiteral("INSERT INTO ZZ_SCHEMA (VERSION, APPLIED_AT) VALUES (:V, NULL)"));
+        failing.setParam(QStringLiteral("V"), i);
+        EXPECT_THROW(failing.execSql(), db::DbError);
+    }
+    EXPECT_LE(keptOnServer(), before + 2);
+
+    for (int i = 0; i < 3 * db::Database::MaxKeptStatements; ++i) {
+        db::Query q(db(), QStringLiteral("SELECT %1 AS N FROM ZZ_SCHEMA").arg(i));
+        q.open();
+    }
+    EXPECT_LE(keptOnServer(), db::Database::MaxKeptStatements + 2);
+}
+
+// An alias's TLS settings reach the driver: this test server offers no TLS,
+// so a connection that requires it is refused, and one that may go without
+// it opens.
+TEST_P(DatabaseTest, TlsSettingsReachTheDriver)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "TLS is PostgreSQL's";
+    db::ConnectionSettings s = db().settings();
+    s.sslMode = QStringLiteral("require");
+    db::Database strict(QStringLiteral("tls-required"));
+    strict.setSettings(s);
+    try {
+        strict.open();
+        ADD_FAILURE() << "opened without TLS";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("SSL"), Qt::CaseInsensitive)) << e.text().toStdString();
+    }
+    s.sslMode = QStringLiteral("prefer");
+    s.sslRootCert = QStringLiteral("/nonexistent/ca.pem");
+    db::Database lenient(QStringLiteral("tls-preferred"));
+    lenient.setSettings(s);
+    EXPECT_NO_THROW(lenient.open());
+}

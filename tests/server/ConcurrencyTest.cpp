@@ -1,0 +1,149 @@
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "server/Schema.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+namespace
+{
+
+constexpr int Workstations = 8;
+
+// Runs one body per workstation on threads of their own, each with its own
+// connection, all let go at the same moment. Returns the errors seen.
+QStringList runTogether(const db::ConnectionSettings &settings,
+                        const std::function<void(db::Database &, int)> &body)
+{
+    std::latch start(Workstations);
+    std::mutex guard;
+    QStringList errors;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < Workstations; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                db::Database db(QStringLiteral("workstation-%1").arg(w));
+                db.setSettings(settings);
+                db.open();
+                start.arrive_and_wait();
+                body(db, w);
+            } catch (const std::exception &e) {
+                std::lock_guard lock(guard);
+                errors << QString::fromUtf8(e.what());
+            }
+        });
+    }
+    for (std::thread &t : threads) t.join();
+    return errors;
+}
+
+class ConcurrencyTest : public DbTest
+{
+};
+
+// Every workstation adds waiting-list rows for today at once: every add
+// succeeds and the day's keys run 1, 2, 3 ... without a gap or a repeat.
+TEST_P(ConcurrencyTest, WaitingListAddsTakeDistinctKeys)
+{
+    constexpr int PerWorkstation = 5;
+    std::mutex guard;
+    QList<qint64> keys;
+    QStringList refusals;
+    const QString checkin = QDate::currentDate().addDays(10).toString(QStringLiteral("yyyyMMdd"));
+    const QStringList errors = runTogether(db().settings(), [&](db::Database &db, int w) {
+        db::StoredProc proc(db, QStringLiteral("PR_CCI010_01"));
+        for (int i = 0; i < PerWorkstation; ++i) {
+            proc.setProcName(QStringLiteral("PR_CCI010_01"));
+            for (const auto &[name, value] : {std::pair{"AUPJANG_CODE", QStringLiteral("1001")},
+                                              {"AROOM_TYPE", QStringLiteral("DX")},
+                                              {"ACHECKIN_DATE", checkin},
+                                              {"ANIGHTS", QStringLiteral("1")},
+                                              {"AROOM_CNT", QStringLiteral("1")},
+                                              {"AGUEST_NAME", QStringLiteral("손님%1-%2").arg(w).arg(i)},
+                                              {"AU_EMP_NO", QStringLiteral("D0001")},
+                                              {"AEDITSTATUS", QStringLiteral("2")}})
+                proc.setParam(QString::fromLatin1(name), value);
+            proc.execProc();
+            std::lock_guard lock(guard);
+            if (proc.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000"))
+                refusals << proc.asString(QStringLiteral("AMSG"));
+            keys << proc.value(QStringLiteral("AKEY_SEQ_OUT")).toLongLong();
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'\n').toStdString();
+    std::sort(keys.begin(), keys.end());
+    QList<qint64> expected;
+    for (int k = 1; k <= Workstations * PerWorkstation; ++k) expected << k;
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CC010MS")),
+              QString::number(Workstations * PerWorkstation));
+}
+
+// Rows written before the day's counter existed keep their keys: the next
+// add numbers above them.
+TEST_P(ConcurrencyTest, DayKeysContinueAboveRowsAlreadyWritten)
+{
+    const QString today = db().serverToday();
+    db::Query old(db(), QStringLiteral("INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE) VALUES (:D, 7, 'W')"));
+    old.setParam(QStringLiteral("D"), today);
+    old.execSql();
+    db::StoredProc proc(db(), QStringLiteral("PR_CCI010_01"));
+    proc.setParam(QStringLiteral("ACHECKIN_DATE"), QDate::currentDate().addDays(3).toString(QStringLiteral("yyyyMMdd")));
+    proc.setParam(QStringLiteral("ANIGHTS"), QStringLiteral("1"));
+    proc.setParam(QStringLiteral("AROOM_CNT"), QStringLiteral("1"));
+    proc.setParam(QStringLiteral("AGUEST_NAME"), QStringLiteral("윤서아"));
+    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+    proc.execProc();
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000")) << proc.asString(QStringLiteral("AMSG")).toStdString();
+    EXPECT_EQ(proc.asString(QStringLiteral("AKEY_SEQ_OUT")), QStringLiteral("8"));
+}
+
+// Workstations that start together on an empty database: all of them start,
+// one installs the schema (and what goes with a new database), once.
+TEST_P(ConcurrencyTest, SchemaIsInstalledOnceWhenWorkstationsStartTogether)
+{
+    QTemporaryDir dir;
+    db::ConnectionSettings empty = db().settings();
+    std::unique_ptr<db::Database> admin;
+    if (GetParam() == db::Engine::Sqlite) {
+        empty.file = dir.filePath(QStringLiteral("new.db"));
+        empty.attach.clear();
+        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
+            empty.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
+    } else {
+        admin = std::make_unique<db::Database>(QStringLiteral("admin"));
+        db::ConnectionSettings a = empty;
+        a.database = QStringLiteral("postgres");
+        admin->setSettings(a);
+        admin->open();
+        empty.database = empty.database + QStringLiteral("_new");
+        admin->exec(QStringLiteral("CREATE DATABASE ") + empty.database
+                    + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
+    }
+    std::atomic<int> created{0}, seeded{0};
+    const QStringList errors = runTogether(empty, [&](db::Database &db, int) {
+        if (server::ensureSchema(db, [&](db::Database &) { ++seeded; })) ++created;
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(created.load(), 1);
+    EXPECT_EQ(seeded.load(), 1);
+    {
+        db::Database check(QStringLiteral("check"));
+        check.setSettings(empty);
+        db::Query rows(check, QStringLiteral("SELECT COUNT(*) AS N FROM ZZ_SCHEMA"));
+        rows.open();
+        EXPECT_EQ(rows.asInt(QStringLiteral("N")), 1);
+    }
+    if (admin) admin->exec(QStringLiteral("DROP DATABASE ") + empty.database + QStringLiteral(" WITH (FORCE)"));
+}
+
+NUVE_DB_TEST(ConcurrencyTest);
+
+} // namespace
