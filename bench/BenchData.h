@@ -15,12 +15,12 @@ constexpr int ListColumns = 20;
 inline const QStringList &listFields()
 {
     static const QStringList fields = {
-        QStringLiteral("RSV_NO"),       QStringLiteral("GUEST_NAME"),   QStringLiteral("CHECKIN_DATE"),
-        QStringLiteral("NIGHTS"),       QStringLiteral("ROOM_TYPE"),    QStringLiteral("USE_AMT"),
-        QStringLiteral("DEPOSIT_AMT"),  QStringLiteral("MEMBER_NO"),    QStringLiteral("MEMBER_NAME"),
-        QStringLiteral("TEL_NO"),       QStringLiteral("ROOM_NO"),      QStringLiteral("ADULTS"),
-        QStringLiteral("CHILDREN"),     QStringLiteral("RATE_CODE"),    QStringLiteral("DISCOUNT_AMT"),
-        QStringLiteral("REMARK"),       QStringLiteral("STATUS_NAME"),  QStringLiteral("INPUT_EMP"),
+        QStringLiteral("RSV_NO"),         QStringLiteral("GUEST_NAME"),  QStringLiteral("CHECKIN_DATE"),
+        QStringLiteral("NIGHTS"),         QStringLiteral("ROOM_TYPE"),   QStringLiteral("USE_AMT"),
+        QStringLiteral("DEPOSIT_AMT"),    QStringLiteral("MEMBER_NO"),   QStringLiteral("MEMBER_NAME"),
+        QStringLiteral("TEL_NO"),         QStringLiteral("ROOM_NO"),     QStringLiteral("ADULTS"),
+        QStringLiteral("CHILDREN"),       QStringLiteral("RATE_CODE"),   QStringLiteral("DISCOUNT_AMT"),
+        QStringLiteral("REMARK"),         QStringLiteral("STATUS_NAME"), QStringLiteral("INPUT_EMP"),
         QStringLiteral("INPUT_DATETIME"), QStringLiteral("TOTAL_AMT")};
     return fields;
 }
@@ -68,7 +68,8 @@ inline void fillList(db::Database &db, int rows)
     db.exec(QStringLiteral("DROP TABLE IF EXISTS BENCH_LIST"));
     QStringList columns;
     for (int c = 0; c < ListColumns; ++c)
-        columns << listFields().at(c) + (isWholeColumn(c) ? QStringLiteral(" BIGINT") : QStringLiteral(" VARCHAR(40)")) +
+        columns << listFields().at(c) +
+                       (isWholeColumn(c) ? QStringLiteral(" BIGINT") : QStringLiteral(" VARCHAR(40)")) +
                        (c == 0 ? QStringLiteral(" PRIMARY KEY") : QString());
     db.exec(QStringLiteral("CREATE TABLE BENCH_LIST (") + columns.join(QStringLiteral(", ")) + u')');
     constexpr int batch = 50;

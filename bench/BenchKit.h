@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -80,8 +80,7 @@ inline Figures timeBoth(const std::function<void()> &floor, const std::function<
 }
 
 // One line: path, floor, project, ratio against its target.
-inline void report(const char *path, const char *engine, const Figures &figures, double target,
-                   const char *unit = "s")
+inline void report(const char *path, const char *engine, const Figures &figures, double target, const char *unit = "s")
 {
     const bool seconds = unit[0] == 's';
     const double scale = seconds ? 1.0 : 1.0 / (1024.0 * 1024.0);

@@ -49,8 +49,14 @@ void uncount(void *block)
 } // namespace
 
 extern "C" {
-void *malloc(size_t size) { return counted(__libc_malloc(size)); }
-void *calloc(size_t n, size_t size) { return counted(__libc_calloc(n, size)); }
+void *malloc(size_t size)
+{
+    return counted(__libc_malloc(size));
+}
+void *calloc(size_t n, size_t size)
+{
+    return counted(__libc_calloc(n, size));
+}
 void free(void *block)
 {
     uncount(block);
@@ -63,8 +69,14 @@ void *realloc(void *block, size_t size)
     if (!moved && size) counted(block); // the old block stays
     return counted(moved);
 }
-void *memalign(size_t alignment, size_t size) { return counted(__libc_memalign(alignment, size)); }
-void *aligned_alloc(size_t alignment, size_t size) { return counted(__libc_memalign(alignment, size)); }
+void *memalign(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+void *aligned_alloc(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
 int posix_memalign(void **out, size_t alignment, size_t size)
 {
     *out = counted(__libc_memalign(alignment, size));
@@ -79,8 +91,7 @@ struct Use {
     double peak = 0; // most bytes in use on the way
 };
 
-template <typename Work>
-Use measure(Work &&work)
+template <typename Work> Use measure(Work &&work)
 {
     const long long before = inUse.load();
     peak = before;

@@ -13,19 +13,21 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
-const QString Statement = QStringLiteral(
-    "SELECT RSV_NO, GUEST_NAME, CHECKIN_DATE, NIGHTS, ROOM_TYPE, USE_AMT FROM BENCH_RSV WHERE UPJANG_CODE = :UPJANG ORDER BY RSV_NO");
+const QString Statement = QStringLiteral("SELECT RSV_NO, GUEST_NAME, CHECKIN_DATE, NIGHTS, ROOM_TYPE, USE_AMT FROM "
+                                         "BENCH_RSV WHERE UPJANG_CODE = :UPJANG ORDER BY RSV_NO");
 // Literals, as the screens name their fields.
 const QStringList Fields = {QStringLiteral("RSV_NO"), QStringLiteral("GUEST_NAME"), QStringLiteral("CHECKIN_DATE"),
-                            QStringLiteral("NIGHTS"), QStringLiteral("ROOM_TYPE"), QStringLiteral("USE_AMT")};
+                            QStringLiteral("NIGHTS"), QStringLiteral("ROOM_TYPE"),  QStringLiteral("USE_AMT")};
 
 void fill(db::Database &db)
 {
     db.exec(QStringLiteral("DROP TABLE IF EXISTS BENCH_RSV"));
-    db.exec(QStringLiteral("CREATE TABLE BENCH_RSV (RSV_NO VARCHAR(10) PRIMARY KEY, UPJANG_CODE VARCHAR(4), GUEST_NAME VARCHAR(30), "
-                           "CHECKIN_DATE VARCHAR(8), NIGHTS INTEGER, ROOM_TYPE VARCHAR(4), USE_AMT BIGINT)"));
+    db.exec(QStringLiteral(
+        "CREATE TABLE BENCH_RSV (RSV_NO VARCHAR(10) PRIMARY KEY, UPJANG_CODE VARCHAR(4), GUEST_NAME VARCHAR(30), "
+        "CHECKIN_DATE VARCHAR(8), NIGHTS INTEGER, ROOM_TYPE VARCHAR(4), USE_AMT BIGINT)"));
     db::TransactionGuard tx(db);
     db::Query ins(db, QStringLiteral("INSERT INTO BENCH_RSV VALUES (:NO, '1001', :NAME, :D, :N, 'DX', :AMT)"));
     for (int i = 0; i < 10000; ++i) {
@@ -48,7 +50,8 @@ qint64 runLayer(db::Database &db)
     q.open();
     qint64 sum = 0;
     for (; !q.eof(); q.next())
-        for (const QString &f : Fields) sum += q.asString(f).size();
+        for (const QString &f : Fields)
+            sum += q.asString(f).size();
     q.close();
     if (sum == 0) std::printf("?");
     return t.nsecsElapsed();
@@ -60,17 +63,20 @@ qint64 runRaw(db::Database &db)
     t.start();
     QSqlQuery q(db.sql());
     q.setForwardOnly(true);
-    q.prepare(db.engine() == db::Engine::Postgres ? QString(Statement).replace(QStringLiteral(":UPJANG"), QStringLiteral("$1"))
-                                                  : QString(Statement).replace(QStringLiteral(":UPJANG"), QStringLiteral("?")));
+    q.prepare(db.engine() == db::Engine::Postgres
+                  ? QString(Statement).replace(QStringLiteral(":UPJANG"), QStringLiteral("$1"))
+                  : QString(Statement).replace(QStringLiteral(":UPJANG"), QStringLiteral("?")));
     q.addBindValue(QStringLiteral("1001"));
     q.exec();
     // The strictest baseline: column positions resolved once, values by position.
     const QSqlRecord r = q.record();
     std::vector<int> index;
-    for (const QString &f : Fields) index.push_back(r.indexOf(f));
+    for (const QString &f : Fields)
+        index.push_back(r.indexOf(f));
     qint64 sum = 0;
     while (q.next())
-        for (int i : index) sum += q.value(i).toString().size();
+        for (int i : index)
+            sum += q.value(i).toString().size();
     if (sum == 0) std::printf("?");
     return t.nsecsElapsed();
 }
@@ -85,7 +91,10 @@ bool bench(db::Database &db, const char *engine)
 {
     fill(db);
     std::vector<qint64> layer, raw;
-    for (int i = 0; i < 3; ++i) { runLayer(db); runRaw(db); } // warm up
+    for (int i = 0; i < 3; ++i) {
+        runLayer(db);
+        runRaw(db);
+    } // warm up
     for (int i = 0; i < 15; ++i) {
         // Alternate which goes first so neither pays for the other's leftovers.
         if (i % 2) {

@@ -163,9 +163,9 @@ private:
 
 // How a column's cells are written.
 enum class CellRule {
-    Text,                // always a label
-    RightAlignedDigits,  // a number when its text is digits
-    Numeric,             // a number when the value reads as one
+    Text,               // always a label
+    RightAlignedDigits, // a number when its text is digits
+    Numeric,            // a number when the value reads as one
 };
 
 // One cell as its rule makes it. Whole values skip their text entirely: the

@@ -7,9 +7,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <optional>
 #include <QSqlIndex>
 #include <QSqlRecord>
+#include <optional>
 
 namespace data
 {

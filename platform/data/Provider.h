@@ -46,10 +46,9 @@ public:
     // insertions, all in one go. When the database refuses a row (an error,
     // or no row found for an update or delete because another workstation
     // changed or removed it), that is undone and the rows go again one by one
-    // under savepoints, so the refused row is reported and the others applied. More than maxErrors refusals (-1: any number) undo the
-    // whole apply and throw db::DbError with the first refusal's text.
-    // The change log itself is untouched: after the commit the caller merges
-    // it (ClientDataSet::mergeChangeLog(result)) or refreshes.
+    // under savepoints, so the refused row is reported and the others applied. More than maxErrors refusals (-1: any
+    // number) undo the whole apply and throw db::DbError with the first refusal's text. The change log itself is
+    // untouched: after the commit the caller merges it (ClientDataSet::mergeChangeLog(result)) or refreshes.
     ApplyResult applyUpdates(ClientDataSet &dataSet, int maxErrors = 0);
 
     // The statement one change would run (throws db::DbError when it cannot

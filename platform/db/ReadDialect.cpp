@@ -7,9 +7,11 @@
 
 #include <sqlite3.h>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 constexpr int PostgresNumericOid = 1700;
 

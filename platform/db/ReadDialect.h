@@ -5,7 +5,8 @@
 
 class QSqlQuery;
 
-namespace db {
+namespace db
+{
 
 // What a reader of rows needs to know of the engine, so that code above
 // platform/db never asks which engine it runs on.

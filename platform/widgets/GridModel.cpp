@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace widgets
 {
@@ -389,8 +389,7 @@ SortKey sortKeyOf(const QVariant &v)
 }
 
 // cellOf gives a row's cell, read only when a text must be made.
-template <typename CellOf>
-int compareKeys(const SortKey &a, const SortKey &b, int rowA, int rowB, const CellOf &cellOf)
+template <typename CellOf> int compareKeys(const SortKey &a, const SortKey &b, int rowA, int rowB, const CellOf &cellOf)
 {
     if (a.null || b.null) return int(!a.null) - int(!b.null);
     if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
