@@ -114,10 +114,7 @@ void TfrmCAI030::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
     if (searchFieldExit(control)) return;
-    if (control == wedMember && wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty()) {
-        m_memberSearch = wedMember->text();
-        lookupMember(m_memberSearch, false);
-    }
+    memberFieldExit(control);
 }
 
 void TfrmCAI030::edtChange(QWidget *control)
@@ -128,5 +125,5 @@ void TfrmCAI030::edtChange(QWidget *control)
 
 void TfrmCAI030::sbtMemberClick()
 {
-    lookupMember(m_memberSearch, true);
+    lookupRememberedMember();
 }

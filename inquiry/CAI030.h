@@ -22,6 +22,4 @@ public:
 private:
     // Refuses a ticked row without a reason: the message and the reason cell.
     void checkRow(int row);
-
-    QString m_memberSearch; // the text the lookup button looks for
 };

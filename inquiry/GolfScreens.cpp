@@ -1,6 +1,8 @@
 #include "inquiry/GolfScreens.h"
 
 #include "inquiry/CAI030.h"
+#include "inquiry/CAI040.h"
+#include "inquiry/CAI041.h"
 #include "inquiry/CAS030.h"
 
 namespace inquiry
@@ -10,6 +12,8 @@ void registerGolfScreens(const std::function<void(const QString &programId, std:
 {
     add(QStringLiteral("CAI030"), [] { return new TfrmCAI030; });
     add(QStringLiteral("CAS030"), [] { return new TfrmCAS030; });
+    add(QStringLiteral("CAI040"), [] { return new TfrmCAI040; });
+    add(QStringLiteral("CAI041"), [] { return new TfrmCAI041; });
 }
 
 } // namespace inquiry

@@ -5,7 +5,6 @@
 #include "common/Utils.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Builders.h"
-#include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 
 #include <QToolButton>
@@ -63,10 +62,7 @@ void PenaltySearch::buildSearchPanel(QWidget *panel, QGridLayout *fields)
     wcbCancelYn = make<widgets::CodeCombo>(panel, "wcbCancelYn");
     wcbCancelYn->setItems({QStringLiteral("전 체"), QStringLiteral("Y"), QStringLiteral("N")},
                           {QString(), QStringLiteral("Y"), QStringLiteral("N")});
-    wedMember = make<widgets::Edit>(panel, "wedMember");
-    wlbMember = make<widgets::Label>(panel, "wlbMember");
-    sbtMember = make<QToolButton>(panel, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
+    buildMemberField(panel);
     wedGuestName = make<widgets::Edit>(panel, "wedGuestName");
     wedRsvNo = make<widgets::Edit>(panel, "wedRsvNo");
     wcbUpjangCode = make<widgets::CodeCombo>(panel, "wcbUpjangCode");
@@ -167,15 +163,6 @@ bool PenaltySearch::searchFieldExit(QWidget *control)
         return true;
     }
     return false;
-}
-
-void PenaltySearch::lookupMember(const QString &search, bool force)
-{
-    QString memberNo, memberName, mainNo, mainName;
-    LookupMember(search, memberNo, memberName, mainNo, mainName, force);
-    if (memberName.isEmpty()) return;
-    wedMember->setText(memberNo);
-    wlbMember->setText(memberName);
 }
 
 } // namespace inquiry

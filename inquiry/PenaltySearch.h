@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inquiry/MemberField.h"
+
 #include <QString>
 
 class QGridLayout;
@@ -25,7 +27,7 @@ namespace inquiry
 
 // The search panel and the statement the penalty release and penalty list
 // screens share.
-class PenaltySearch
+class PenaltySearch : public MemberField
 {
 public:
     widgets::MaskEdit *wmeFrom = nullptr;
@@ -33,9 +35,6 @@ public:
     widgets::MaskEdit *wmeTo = nullptr;
     widgets::Label *wlbTo = nullptr;
     widgets::CodeCombo *wcbCancelYn = nullptr;
-    widgets::Edit *wedMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QToolButton *sbtMember = nullptr;
     widgets::Edit *wedGuestName = nullptr;
     widgets::Edit *wedRsvNo = nullptr;
     widgets::CodeCombo *wcbUpjangCode = nullptr;
@@ -50,8 +49,6 @@ protected:
     void bindSearch(db::Query &query, Kind kind) const;
     // The exit rules of the date and reservation number fields; true when handled.
     bool searchFieldExit(QWidget *control);
-    // The member lookup: `search` the text to look for.
-    void lookupMember(const QString &search, bool force);
 };
 
 } // namespace inquiry
