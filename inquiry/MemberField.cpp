@@ -25,6 +25,7 @@ void MemberField::lookupMember(const QString &search, bool force)
     if (memberName.isEmpty()) return;
     wedMember->setText(memberNo);
     wlbMember->setText(memberName);
+    MainMemberNo = mainNo;
 }
 
 bool MemberField::memberFieldExit(QWidget *control)

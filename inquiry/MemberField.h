@@ -21,6 +21,7 @@ public:
     widgets::Edit *wedMember = nullptr;
     widgets::Label *wlbMember = nullptr;
     QToolButton *sbtMember = nullptr;
+    QString MainMemberNo; // of the member found last
 
 protected:
     void buildMemberField(QWidget *panel);
