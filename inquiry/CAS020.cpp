@@ -49,11 +49,21 @@ const QString Select = QStringLiteral(
 
 } // namespace
 
-TfrmCAS020::TfrmCAS020(QWidget *parent) : TfrmCZS010(parent)
+TfrmCAS020::TfrmCAS020(QWidget *parent) : TfrmCAS020(parent, QStringLiteral("frmCAS020"), QStringLiteral("골프 예약 현황"))
+{
+    rgrGrid->setColumns(Columns);
+}
+
+QString TfrmCAS020::selectPart() const
+{
+    return Select;
+}
+
+TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title) : TfrmCZS010(parent)
 {
     using framework::make;
-    setObjectName(QStringLiteral("frmCAS020"));
-    setWindowTitle(QStringLiteral("골프 예약 현황"));
+    setObjectName(objectName);
+    setWindowTitle(title);
     wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
     wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
     wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
@@ -79,7 +89,6 @@ TfrmCAS020::TfrmCAS020(QWidget *parent) : TfrmCZS010(parent)
         .field(QStringLiteral("내장/신청자명"), wedName)
         .field(QStringLiteral("예약번호"), wedRsvNo)
         .stretch();
-    rgrGrid->setColumns(Columns);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), 0)); });
@@ -117,8 +126,8 @@ void TfrmCAS020::bbtSearchClick()
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("관리일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("관리일자을(를) 정확히 입력하십시오."));
+    if (!IsValidDate8(from)) fail(wmeFrom, QString::fromUtf8(startDateMessage));
+    if (!IsValidDate8(to)) fail(wmeTo, QString::fromUtf8(endDateMessage));
     if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
     const bool memberFound = !wlbMember->text().isEmpty();
     if (!wedMember->text().trimmed().isEmpty() && !memberFound)
@@ -128,17 +137,19 @@ void TfrmCAS020::bbtSearchClick()
     const QString course = wcbCourse->code(), charge = wcbCharge->code(), way = wcbRsvWay->code();
     const QString rsvNo = wedRsvNo->text().trimmed(), name = wedName->text().trimmed();
     const QString mainMember = memberFound ? MainMemberNo : QString();
-    QString sql = Select + inquiry::golfListFrom() +
+    QString sql = selectPart() + inquiry::golfListFrom() +
                   QStringLiteral("\n  AND c1.COME_DATE >= :date_from AND c1.COME_DATE <= :date_to"
-                                 "\n  AND c1.STATUS_CODE IN ('RR', 'RU', 'PI', 'PO', 'PC')");
+                                 "\n  AND c1.STATUS_CODE IN ") + statusFilter();
     if (!course.isEmpty()) sql += QStringLiteral("\n  AND c1.COURSE_CODE = :course_code");
     if (!charge.isEmpty()) sql += QStringLiteral("\n  AND c1.CHARGE_GUBUN = :charge_gubun");
     if (!way.isEmpty()) sql += QStringLiteral("\n  AND c1.RSV_WAY = :rsv_way");
     if (!rsvNo.isEmpty()) sql += QStringLiteral("\n  AND c1.RSV_NO = :rsv_no");
     if (!name.isEmpty()) sql += QStringLiteral("\n  AND (c1.GUEST_NAME LIKE :name OR c1.ACCEPT_NAME LIKE :name)");
     if (!mainMember.isEmpty()) sql += QStringLiteral("\n  AND b.MAIN_MEMBER_NO = :main_member_no");
+    addFilters(sql);
     sql += u'\n'; // the spare line the inquiry base keeps for the title sort
     qryQuery.setSql(sql);
+    bindFilters(qryQuery);
     inquiry::bindGolfList(qryQuery);
     qryQuery.setParam(QStringLiteral("date_from"), from);
     qryQuery.setParam(QStringLiteral("date_to"), to);

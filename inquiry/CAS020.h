@@ -3,6 +3,11 @@
 #include "framework/bases/CZS010.h"
 #include "inquiry/MemberField.h"
 
+namespace db
+{
+class Query;
+}
+
 namespace widgets
 {
 class CodeCombo;
@@ -33,5 +38,14 @@ public:
     widgets::Edit *wedRsvNo = nullptr;
 
 protected:
+    TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title);
     void FormShow() override;
+    // The first lines of the statement, up to its FROM; and its status set.
+    virtual QString selectPart() const;
+    virtual QString statusFilter() const { return QStringLiteral("('RR', 'RU', 'PI', 'PO', 'PC')"); }
+    // Extra filter lines, and their values once the statement is set.
+    virtual void addFilters(QString &) const {}
+    virtual void bindFilters(db::Query &) const {}
+    const char *startDateMessage = "관리일자을(를) 정확히 입력하십시오.";
+    const char *endDateMessage = "관리일자을(를) 정확히 입력하십시오.";
 };

@@ -47,8 +47,8 @@ protected:
                 const QString &guest, const QString &stamp)
     {
         db::Query q(db(), QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, "
-                                         "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, GUEST_TEL_NO, RSV_WAY, REMARKS, "
-                                         "U_EMP_NO, U_DATE) VALUES (:R, :S, '1234567800', 'G1', '01', :D, :T, :C, :G, "
+                                         "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, MOBILE_NO, GUEST_TEL_NO, RSV_WAY, REMARKS, "
+                                         "U_EMP_NO, U_DATE) VALUES (:R, :S, '1234567800', 'G1', '01', :D, :T, :C, :G, :M, "
                                          "'033-610-1234', '01', :REM, 'R1001', :U)"));
         q.setParam(QStringLiteral("R"), rsvNo);
         q.setParam(QStringLiteral("S"), status);
@@ -56,6 +56,8 @@ protected:
         q.setParam(QStringLiteral("T"), time);
         q.setParam(QStringLiteral("C"), course);
         q.setParam(QStringLiteral("G"), guest);
+        // The last one has no mobile.
+        q.setParam(QStringLiteral("M"), rsvNo.endsWith(u'4') ? QVariant() : QVariant(QStringLiteral("010-1234.5678")));
         q.setParam(QStringLiteral("REM"), QStringLiteral("창가\r\n2인"));
         q.setParam(QStringLiteral("U"), stamp);
         q.execSql();
