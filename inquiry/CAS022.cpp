@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/bases/CZI010.h"
+#include "inquiry/CAP022.h"
 #include "inquiry/GolfNotice.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+
+#include <memory>
 
 namespace
 {
@@ -135,4 +138,17 @@ void TfrmCAS022::bbtLmsClick()
         throw;
     }
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
+}
+
+void TfrmCAS022::printTeeSheet(bool preview)
+{
+    std::unique_ptr<TfrmCAP022, ClosePrintForm> form(new TfrmCAP022(shared::EmpNo, qryQuery.database()));
+    WaitCursor wait;
+    form->OpenPeriod(wmeFrom->unmaskedText(), wmeTo->unmaskedText());
+    if (!PdfPath.isEmpty())
+        form->ExportPdf(PdfPath);
+    else if (preview)
+        form->Preview();
+    else
+        form->Print();
 }

@@ -15,12 +15,18 @@ public:
     void bbtSearchClick() override;
     void bbtLmsClick();
     void chkAllClick(bool checked);
+    void bbtPrintClick() override { printTeeSheet(false); }
+    void bbtPreviewClick() override { printTeeSheet(true); }
+
+    // Where the tee sheet goes instead of the printer (tests, PDF export); empty prints.
+    QString PdfPath;
 
     widgets::CodeCombo *wcbArrival = nullptr;
     QCheckBox *chkAll = nullptr;
     QPushButton *bbtLms = nullptr;
 
 protected:
+    void printTeeSheet(bool preview);
     void FormShow() override;
     QString selectPart() const override;
     QString statusFilter() const override { return QStringLiteral("('RR', 'RU', 'PI', 'PO')"); }

@@ -4,6 +4,8 @@
 #include "tests/inquiry/GolfFixture.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 namespace
@@ -92,6 +94,40 @@ TEST_P(CAS022Test, TheArrivalBoxFiltersByTheStatusMark)
     press(screen, Qt::Key_F3);
     ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
     EXPECT_EQ(screen->rgrGrid->text(0, 4), QStringLiteral("막차"));
+}
+
+TEST_P(CAS022Test, TheTeeSheetPairsEqualTeeTimesOnOneLineWhateverTheFilters)
+{
+    // An "OC" slot at the "IC" time, reserved.
+    db().exec(QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES ('%1', "
+                             "'OC', '1', '0730', 'RR')")
+                  .arg(daysFromToday(1)));
+    addRsv(QStringLiteral("9900000015"), QStringLiteral("RR"), QStringLiteral("0730"), QStringLiteral("OC"),
+           QStringLiteral("짝꿍"), FormatDate8(daysFromToday(0)) + QStringLiteral(" 09:00:00"));
+    screen->wcbCourse->setCode(QStringLiteral("IC")); // ignored by the print
+    QTemporaryDir dir;
+    screen->PdfPath = dir.filePath(QStringLiteral("cap022.pdf"));
+    screen->bbtPrintClick();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), screen->PdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    const auto lineWith = [&lines](const QString &needle) {
+        for (const QString &line : lines)
+            if (line.contains(needle)) return line;
+        return QString();
+    };
+    ASSERT_FALSE(lineWith(QStringLiteral("골프 예약자 리스트")).isEmpty()) << lines.join(u'\n').toStdString();
+    const QString paired = lineWith(QStringLiteral("짝꿍"));
+    EXPECT_TRUE(paired.contains(QStringLiteral("박골프"))) << paired.toStdString();
+    EXPECT_TRUE(paired.contains(QStringLiteral("07:30")));
+    EXPECT_TRUE(paired.contains(QStringLiteral("1부")));
+    const QString alone = lineWith(QStringLiteral("막차"));
+    EXPECT_FALSE(alone.contains(QStringLiteral("박골프"))) << alone.toStdString();
+    EXPECT_FALSE(alone.contains(QStringLiteral("1부"))) << "the part number is on the part's first line only";
+    EXPECT_FALSE(lineWith(QStringLiteral("2부")).isEmpty());
+    EXPECT_TRUE(lineWith(QStringLiteral("취소객")).isEmpty()) << "a cancelled reservation leaves its slot empty";
+    EXPECT_FALSE(lineWith(GetWeekdayName(daysFromToday(1))).isEmpty());
 }
 
 NUVE_DB_TEST(CAS022Test);
