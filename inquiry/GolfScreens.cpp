@@ -7,6 +7,7 @@
 #include "inquiry/CAS022.h"
 #include "inquiry/CAS026.h"
 #include "inquiry/CAS030.h"
+#include "inquiry/CAS110.h"
 
 namespace inquiry
 {
@@ -18,6 +19,7 @@ void registerGolfScreens(const std::function<void(const QString &programId, std:
     add(QStringLiteral("CAS020"), [] { return new TfrmCAS020; });
     add(QStringLiteral("CAS022"), [] { return new TfrmCAS022; });
     add(QStringLiteral("CAS026"), [] { return new TfrmCAS026; });
+    add(QStringLiteral("CAS110"), [] { return new TfrmCAS110; });
     add(QStringLiteral("CAI040"), [] { return new TfrmCAI040; });
     add(QStringLiteral("CAI041"), [] { return new TfrmCAI041; });
 }
