@@ -15,8 +15,22 @@ namespace
 const QString Yes = QStringLiteral("Y");
 
 // Column positions follow the statement's select list.
-enum Col { AppDate, RsvNoView, RsvInfo, GuestName, AcceptName, LotCodeName, CancelYn, CancelDate, CancelRemarks,
-           CancelEmpNo, CancelEmpName, RsvNo, PreCancelYn, LotCode };
+enum Col {
+    AppDate,
+    RsvNoView,
+    RsvInfo,
+    GuestName,
+    AcceptName,
+    LotCodeName,
+    CancelYn,
+    CancelDate,
+    CancelRemarks,
+    CancelEmpNo,
+    CancelEmpName,
+    RsvNo,
+    PreCancelYn,
+    LotCode
+};
 
 // GCC 12 warns on designated initializers that leave members to their defaults.
 #pragma GCC diagnostic push
@@ -30,9 +44,15 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("추첨구분"), .fieldName = QStringLiteral("lot_code_name"), .width = 100, .readOnly = true},
     {.title = QStringLiteral("해지여부"), .fieldName = QStringLiteral("cancel_yn"), .width = 60, .checkColumn = true},
     {.title = QStringLiteral("해지일자"), .fieldName = QStringLiteral("cancel_date"), .width = 80, .readOnly = true},
-    {.title = QStringLiteral("해지사유"), .fieldName = QStringLiteral("cancel_remarks"), .width = 250, .maxLength = 100},
+    {.title = QStringLiteral("해지사유"),
+     .fieldName = QStringLiteral("cancel_remarks"),
+     .width = 250,
+     .maxLength = 100},
     {.title = QStringLiteral("해지자사번"), .fieldName = QStringLiteral("cancel_emp_no"), .visible = false},
-    {.title = QStringLiteral("해지자명"), .fieldName = QStringLiteral("cancel_emp_name"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("해지자명"),
+     .fieldName = QStringLiteral("cancel_emp_name"),
+     .width = 80,
+     .readOnly = true},
     {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false},
     {.title = QStringLiteral("이전해지여부"), .fieldName = QStringLiteral("pre_cancel_yn"), .visible = false},
     {.title = QStringLiteral("추첨코드"), .fieldName = QStringLiteral("lot_code"), .visible = false},
@@ -71,7 +91,8 @@ void TfrmCAI030::bbtSaveClick()
 {
     rgrGrid->post();
     // Every ticked row needs its reason, also one left unposted by an earlier refusal.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row) checkRow(row);
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        checkRow(row);
     TfrmCZI010::bbtSaveClick();
 }
 

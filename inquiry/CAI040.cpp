@@ -80,7 +80,8 @@ void TfrmCAI040::FormShow()
         codes.setParam(QStringLiteral("head"), QStringLiteral("C0016"));
         codes.open();
         for (; !codes.eof(); codes.next())
-            wcbConsultCode->addItem(codes.asString(QStringLiteral("detail_name")), codes.asString(QStringLiteral("detail")));
+            wcbConsultCode->addItem(codes.asString(QStringLiteral("detail_name")),
+                                    codes.asString(QStringLiteral("detail")));
     } catch (const db::DbError &e) {
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }

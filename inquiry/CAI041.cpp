@@ -25,7 +25,9 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("연락처2"), .fieldName = QStringLiteral("M_TEL2"), .visible = false},
     {.title = QStringLiteral("시작일자"), .fieldName = QStringLiteral("INPUT_DATE"), .width = 70},
     {.title = QStringLiteral("종료일자"), .fieldName = QStringLiteral("OUTPUT_DATE"), .width = 70},
-    {.title = QStringLiteral("회원예약 참고사항 내용"), .fieldName = QStringLiteral("INPUT_REMARK"), .width = 300,
+    {.title = QStringLiteral("회원예약 참고사항 내용"),
+     .fieldName = QStringLiteral("INPUT_REMARK"),
+     .width = 300,
      .maxLength = 100},
     {.title = QStringLiteral("INPUT_ID"), .fieldName = QStringLiteral("INPUT_ID"), .visible = false},
     {.title = QStringLiteral("OUTPUT_REMARK"), .fieldName = QStringLiteral("OUTPUT_REMARK"), .visible = false},
@@ -57,13 +59,14 @@ TfrmCAI041::TfrmCAI041(QWidget *parent) : TfrmConsultBase(parent)
 void TfrmCAI041::bbtSearchClick()
 {
     // The two patterns are always bound: a note without a name or a text is never listed.
-    qryQuery.setSql(QStringLiteral("SELECT c.MEMBER_NO, c.KEY_SEQ, c.CONSULT_CODE, c.MEMBER_NAME, c.APP_NAME, c.M_TEL1,\n"
-                                   "       c.M_TEL2, c.INPUT_DATE, c.OUTPUT_DATE, c.INPUT_REMARK, c.INPUT_ID,\n"
-                                   "       c.OUTPUT_REMARK, c.OUTPUT_ID, z.EMP_NAME AS U_EMP_NAME, c.U_DATE\n"
-                                   "FROM CA040DT c\n"
-                                   "LEFT JOIN ZA010MS z ON z.EMP_NO = c.U_EMP_NO\n"
-                                   "WHERE c.KEY_SEQ = 0 AND c.MEMBER_NAME LIKE :member_name AND c.INPUT_REMARK LIKE :remark") +
-                    memberFilter(QStringLiteral("c.MEMBER_NO")));
+    qryQuery.setSql(
+        QStringLiteral("SELECT c.MEMBER_NO, c.KEY_SEQ, c.CONSULT_CODE, c.MEMBER_NAME, c.APP_NAME, c.M_TEL1,\n"
+                       "       c.M_TEL2, c.INPUT_DATE, c.OUTPUT_DATE, c.INPUT_REMARK, c.INPUT_ID,\n"
+                       "       c.OUTPUT_REMARK, c.OUTPUT_ID, z.EMP_NAME AS U_EMP_NAME, c.U_DATE\n"
+                       "FROM CA040DT c\n"
+                       "LEFT JOIN ZA010MS z ON z.EMP_NO = c.U_EMP_NO\n"
+                       "WHERE c.KEY_SEQ = 0 AND c.MEMBER_NAME LIKE :member_name AND c.INPUT_REMARK LIKE :remark") +
+        memberFilter(QStringLiteral("c.MEMBER_NO")));
     qryQuery.setParam(QStringLiteral("member_name"), u'%' + wedMemberName->text() + u'%');
     qryQuery.setParam(QStringLiteral("remark"), u'%' + wedRemark->text() + u'%');
     bindMemberFilter(qryQuery);

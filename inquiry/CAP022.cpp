@@ -53,7 +53,8 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
 {
     setObjectName(QStringLiteral("frmCAP022"));
     qrlTitle->caption = QStringLiteral("골프 예약자 리스트");
-    for (ReportLabel *label : {qrlSearchDuration, qrlSearch, qrlSearchSort}) label->enabled = false;
+    for (ReportLabel *label : {qrlSearchDuration, qrlSearch, qrlSearchSort})
+        label->enabled = false;
     ColumnHeaderBand1->enabled = false;
     SummaryBand1->enabled = false;
 
@@ -74,9 +75,9 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
         const char *caption;
         double left, width;
     };
-    const QList<Head> heads{{"I/C", 0, 10},      {"시간", 10, 12},    {"회원번호", 22, 20}, {"회원명", 42, 16},
-                            {"예약번호", 58, 17}, {"요금구분", 75, 16}, {"비고", 91, 40},     {"O/C", 135, 10},
-                            {"회원번호", 145, 20}, {"회원명", 165, 16}, {"예약번호", 181, 17}, {"요금구분", 198, 16},
+    const QList<Head> heads{{"I/C", 0, 10},        {"시간", 10, 12},     {"회원번호", 22, 20},  {"회원명", 42, 16},
+                            {"예약번호", 58, 17},  {"요금구분", 75, 16}, {"비고", 91, 40},      {"O/C", 135, 10},
+                            {"회원번호", 145, 20}, {"회원명", 165, 16},  {"예약번호", 181, 17}, {"요금구분", 198, 16},
                             {"비고", 214, 60}};
     for (int i = 0; i < heads.size(); ++i)
         qrbPart->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i), QRectF(heads[i].left, 1, heads[i].width, 5),
@@ -94,20 +95,20 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
         const char *field;
         double left, width;
     };
-    const QList<Cell> cells{{"IC_TEE", 10, 12},     {"IC_MEMBER", 22, 20},  {"IC_NAME", 42, 16}, {"IC_RSV", 58, 17},
-                            {"IC_CHARGE", 75, 16},  {"IC_REMARK", 91, 40},  {"OC_MEMBER", 145, 20},
-                            {"OC_NAME", 165, 16},   {"OC_RSV", 181, 17},    {"OC_CHARGE", 198, 16},
-                            {"OC_REMARK", 214, 60}};
+    const QList<Cell> cells{{"IC_TEE", 10, 12},    {"IC_MEMBER", 22, 20},  {"IC_NAME", 42, 16},    {"IC_RSV", 58, 17},
+                            {"IC_CHARGE", 75, 16}, {"IC_REMARK", 91, 40},  {"OC_MEMBER", 145, 20}, {"OC_NAME", 165, 16},
+                            {"OC_RSV", 181, 17},   {"OC_CHARGE", 198, 16}, {"OC_REMARK", 214, 60}};
     for (int i = 0; i < cells.size(); ++i)
-        qrbDetail->add<ReportField>(QStringLiteral("qrdLine%1").arg(i), QRectF(cells[i].left, 0.5, cells[i].width - 1, 5),
+        qrbDetail->add<ReportField>(QStringLiteral("qrdLine%1").arg(i),
+                                    QRectF(cells[i].left, 0.5, cells[i].width - 1, 5),
                                     QString::fromLatin1(cells[i].field));
 
     qrbPartFooter = qrpReport->addBand(report::BandKind::GroupFooter, QStringLiteral("qrbPartFooter"), 7);
     qrbPartFooter->groupField = QStringLiteral("PART_KEY");
     const QList<std::pair<QString, double>> footer{
-        {QStringLiteral("총 :"), 10}, {QStringLiteral("IC_TOT_CNT"), 20}, {QStringLiteral("예약 :"), 35},
-        {QStringLiteral("IC_RSV_CNT"), 47}, {QStringLiteral("총 :"), 145}, {QStringLiteral("OUT_TOT_CNT"), 155},
-        {QStringLiteral("예약 :"), 170}, {QStringLiteral("OUT_RSV_CNT"), 182}};
+        {QStringLiteral("총 :"), 10},       {QStringLiteral("IC_TOT_CNT"), 20},  {QStringLiteral("예약 :"), 35},
+        {QStringLiteral("IC_RSV_CNT"), 47}, {QStringLiteral("총 :"), 145},       {QStringLiteral("OUT_TOT_CNT"), 155},
+        {QStringLiteral("예약 :"), 170},    {QStringLiteral("OUT_RSV_CNT"), 182}};
     for (int i = 0; i < footer.size(); ++i) {
         const QRectF at(footer[i].second, 1, 12, 5);
         if (footer[i].first.endsWith(QLatin1String("CNT")))
@@ -119,17 +120,18 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
 
 void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
 {
-    db::Query q(m_database,
-                QStringLiteral("SELECT t.USE_DATE, t.BU_CODE, t.COURSE_CODE, t.TEE_TIME, r.RSV_NO, r.MEMBER_NO,\n"
-                               "       COALESCE(b.MEMBER_NAME, r.GUEST_NAME) AS SHOWN_NAME, g.DETAIL_NAME AS CHARGE_NAME,\n"
-                               "       REPLACE(r.REMARKS, :crlf, ' ') AS REMARKS\n"
-                               "FROM CX032MS t\n"
-                               "LEFT JOIN CA020MS r ON r.COME_DATE = t.USE_DATE AND r.COURSE_CODE = t.COURSE_CODE\n"
-                               "     AND r.COME_TIME = t.TEE_TIME AND r.STATUS_CODE IN ('RR', 'RU', 'PI', 'PO', 'WI')\n"
-                               "LEFT JOIN BB010MS b ON b.MEMBER_NO = r.MEMBER_NO\n"
-                               "LEFT JOIN ZX010MS g ON g.HEAD = 'B0003' AND g.DETAIL = r.CHARGE_GUBUN\n"
-                               "WHERE t.USE_DATE >= :date_from AND t.USE_DATE <= :date_to\n"
-                               "ORDER BY t.USE_DATE, t.BU_CODE, t.TEE_TIME, t.COURSE_CODE"));
+    db::Query q(
+        m_database,
+        QStringLiteral("SELECT t.USE_DATE, t.BU_CODE, t.COURSE_CODE, t.TEE_TIME, r.RSV_NO, r.MEMBER_NO,\n"
+                       "       COALESCE(b.MEMBER_NAME, r.GUEST_NAME) AS SHOWN_NAME, g.DETAIL_NAME AS CHARGE_NAME,\n"
+                       "       REPLACE(r.REMARKS, :crlf, ' ') AS REMARKS\n"
+                       "FROM CX032MS t\n"
+                       "LEFT JOIN CA020MS r ON r.COME_DATE = t.USE_DATE AND r.COURSE_CODE = t.COURSE_CODE\n"
+                       "     AND r.COME_TIME = t.TEE_TIME AND r.STATUS_CODE IN ('RR', 'RU', 'PI', 'PO', 'WI')\n"
+                       "LEFT JOIN BB010MS b ON b.MEMBER_NO = r.MEMBER_NO\n"
+                       "LEFT JOIN ZX010MS g ON g.HEAD = 'B0003' AND g.DETAIL = r.CHARGE_GUBUN\n"
+                       "WHERE t.USE_DATE >= :date_from AND t.USE_DATE <= :date_to\n"
+                       "ORDER BY t.USE_DATE, t.BU_CODE, t.TEE_TIME, t.COURSE_CODE"));
     q.setParam(QStringLiteral("crlf"), QStringLiteral("\r\n"));
     q.setParam(QStringLiteral("date_from"), dateFrom);
     q.setParam(QStringLiteral("date_to"), dateTo);
@@ -162,10 +164,27 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
         const auto &[date, part, tee] = it.key();
         const Slot ic = it.value().value(IC), oc = it.value().value(OC);
         const Counts icCounts = perPart.value({date, part, IC}), ocCounts = perPart.value({date, part, OC});
-        data.append({date, dateName(date), perDate.value(date).total, perDate.value(date).reserved, date + u'|' + part,
-                     part, icCounts.total, icCounts.reserved, ocCounts.total, ocCounts.reserved,
-                     it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString(), ic.member, ic.name, ic.rsv,
-                     ic.charge, ic.remark, oc.member, oc.name, oc.rsv, oc.charge, oc.remark});
+        data.append({date,
+                     dateName(date),
+                     perDate.value(date).total,
+                     perDate.value(date).reserved,
+                     date + u'|' + part,
+                     part,
+                     icCounts.total,
+                     icCounts.reserved,
+                     ocCounts.total,
+                     ocCounts.reserved,
+                     it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString(),
+                     ic.member,
+                     ic.name,
+                     ic.rsv,
+                     ic.charge,
+                     ic.remark,
+                     oc.member,
+                     oc.name,
+                     oc.rsv,
+                     oc.charge,
+                     oc.remark});
     }
     SetRows(data);
 }

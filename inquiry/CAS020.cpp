@@ -40,7 +40,8 @@ const QList<widgets::GridColumn> Columns{
 const QString Select = QStringLiteral(
     "SELECT SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME,\n"
     "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO,\n"
-    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS COME_DATE,\n"
+    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS "
+    "COME_DATE,\n"
     "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
     "       s.DETAIL_NAME AS STATUS_CODE_NAME, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.RATE_GUBUN,\n"
     "       w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS,\n"
@@ -49,7 +50,8 @@ const QString Select = QStringLiteral(
 
 } // namespace
 
-TfrmCAS020::TfrmCAS020(QWidget *parent) : TfrmCAS020(parent, QStringLiteral("frmCAS020"), QStringLiteral("골프 예약 현황"))
+TfrmCAS020::TfrmCAS020(QWidget *parent)
+    : TfrmCAS020(parent, QStringLiteral("frmCAS020"), QStringLiteral("골프 예약 현황"))
 {
     rgrGrid->setColumns(Columns);
 }
@@ -115,7 +117,8 @@ void TfrmCAS020::edtExit(QWidget *control)
     if (control == wedRsvNo && wedRsvNo->text().size() == 8) wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
     if (control == wedMember) {
         wedMember->setText(ExpandMemberNo(wedMember->text()));
-        if (wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty()) lookupMember(wedMember->text(), false);
+        if (wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty())
+            lookupMember(wedMember->text(), false);
     }
 }
 
@@ -139,7 +142,8 @@ void TfrmCAS020::bbtSearchClick()
     const QString mainMember = memberFound ? MainMemberNo : QString();
     QString sql = selectPart() + inquiry::golfListFrom() +
                   QStringLiteral("\n  AND c1.COME_DATE >= :date_from AND c1.COME_DATE <= :date_to"
-                                 "\n  AND c1.STATUS_CODE IN ") + statusFilter();
+                                 "\n  AND c1.STATUS_CODE IN ") +
+                  statusFilter();
     if (!course.isEmpty()) sql += QStringLiteral("\n  AND c1.COURSE_CODE = :course_code");
     if (!charge.isEmpty()) sql += QStringLiteral("\n  AND c1.CHARGE_GUBUN = :charge_gubun");
     if (!way.isEmpty()) sql += QStringLiteral("\n  AND c1.RSV_WAY = :rsv_way");

@@ -3,9 +3,9 @@
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "framework/bases/CZI010.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "framework/bases/CZI010.h"
 #include "inquiry/CAP022.h"
 #include "inquiry/GolfNotice.h"
 #include "platform/db/DbError.h"
@@ -37,12 +37,21 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("내장객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 100, .readOnly = true},
-    {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("CHARGE_GUBUN_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("요금구분"),
+     .fieldName = QStringLiteral("CHARGE_GUBUN_NAME"),
+     .width = 70,
+     .readOnly = true},
     {.title = QStringLiteral("Vip"), .fieldName = QStringLiteral("VIP_YN"), .width = 35, .readOnly = true},
-    {.title = QStringLiteral("내장일자"), .fieldName = QStringLiteral("COME_DATE"), .width = 80,
-     .displayFormat = QStringLiteral("9999-99-99"), .readOnly = true},
-    {.title = QStringLiteral("시간"), .fieldName = QStringLiteral("COME_TIME"), .width = 45,
-     .displayFormat = QStringLiteral("99:99"), .readOnly = true},
+    {.title = QStringLiteral("내장일자"),
+     .fieldName = QStringLiteral("COME_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("9999-99-99"),
+     .readOnly = true},
+    {.title = QStringLiteral("시간"),
+     .fieldName = QStringLiteral("COME_TIME"),
+     .width = 45,
+     .displayFormat = QStringLiteral("99:99"),
+     .readOnly = true},
     {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 40, .readOnly = true},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60, .readOnly = true},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200, .readOnly = true},
@@ -51,7 +60,8 @@ const QList<widgets::GridColumn> Columns{
 
 } // namespace
 
-TfrmCAS022::TfrmCAS022(QWidget *parent) : TfrmCAS020(parent, QStringLiteral("frmCAS022"), QStringLiteral("골프 도착 예정자 조회"))
+TfrmCAS022::TfrmCAS022(QWidget *parent)
+    : TfrmCAS020(parent, QStringLiteral("frmCAS022"), QStringLiteral("골프 도착 예정자 조회"))
 {
     using framework::make;
     startDateMessage = "시작일자을(를) 정확히 입력하십시오.";
@@ -81,7 +91,8 @@ QString TfrmCAS022::selectPart() const
 {
     return QStringLiteral(
         "SELECT 'N' AS SMS_YN, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME,\n"
-        "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.VIP_YN, c1.COME_DATE,\n"
+        "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.VIP_YN, "
+        "c1.COME_DATE,\n"
         "       c1.COME_TIME, c1.COURSE_CODE, s.DETAIL_NAME AS STATUS_CODE_NAME,\n"
         "       REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
 }

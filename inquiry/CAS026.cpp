@@ -38,9 +38,11 @@ const QString Select = QStringLiteral(
     "SELECT SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
     "       || SUBSTR(c1.U_DATE, 12, 5) AS U_DATE, z.EMP_NAME, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO,\n"
     "       b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME, FN_ZA010MS_04(c1.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
-    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS COME_DATE,\n"
+    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS "
+    "COME_DATE,\n"
     "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
-    "       s.DETAIL_NAME AS STATUS_CODE_NAME, w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
+    "       s.DETAIL_NAME AS STATUS_CODE_NAME, w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS "
+    "REMARKS\n");
 
 // The stamp as stored ("yyyy-mm-dd hh:mm:ss") from a yyyymmdd date, an hhmm time and the seconds.
 QString stamp(const QString &date8, const QString &hhmm, const char *seconds)

@@ -57,7 +57,8 @@ void TfrmCAS030::edtExit(QWidget *control)
     if (searchFieldExit(control)) return;
     if (control == wedMember) {
         wedMember->setText(ExpandMemberNo(wedMember->text()));
-        if (wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty()) lookupMember(wedMember->text(), false);
+        if (wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty())
+            lookupMember(wedMember->text(), false);
     }
 }
 

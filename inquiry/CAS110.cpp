@@ -21,17 +21,26 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("연회명"), .fieldName = QStringLiteral("EVENT_NAME"), .width = 150},
     {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("UPJANG_NAME"), .width = 80, .groupTitle = Block},
     {.title = QStringLiteral("객실형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 45, .groupTitle = Block},
-    {.title = QStringLiteral("체크인일자"), .fieldName = QStringLiteral("CHECKIN_DATE"), .width = 75,
+    {.title = QStringLiteral("체크인일자"),
+     .fieldName = QStringLiteral("CHECKIN_DATE"),
+     .width = 75,
      .groupTitle = Block},
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 35, .groupTitle = Block},
     {.title = QStringLiteral("룸수"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 35, .groupTitle = Block},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("BLOCK_STATUS"), .width = 40, .groupTitle = Block},
     {.title = QStringLiteral("변경일시"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .groupTitle = Block},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 80, .groupTitle = Booking},
-    {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("RSV_UPJANG_NAME"), .width = 80,
+    {.title = QStringLiteral("호텔"),
+     .fieldName = QStringLiteral("RSV_UPJANG_NAME"),
+     .width = 80,
      .groupTitle = Booking},
-    {.title = QStringLiteral("객실형"), .fieldName = QStringLiteral("RSV_ROOM_TYPE"), .width = 45, .groupTitle = Booking},
-    {.title = QStringLiteral("체크인일자"), .fieldName = QStringLiteral("RSV_CHECKIN_DATE"), .width = 75,
+    {.title = QStringLiteral("객실형"),
+     .fieldName = QStringLiteral("RSV_ROOM_TYPE"),
+     .width = 45,
+     .groupTitle = Booking},
+    {.title = QStringLiteral("체크인일자"),
+     .fieldName = QStringLiteral("RSV_CHECKIN_DATE"),
+     .width = 75,
      .groupTitle = Booking},
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("RSV_NIGHTS"), .width = 35, .groupTitle = Booking},
     {.title = QStringLiteral("룸수"), .fieldName = QStringLiteral("RSV_ROOM_CNT"), .width = 35, .groupTitle = Booking},
@@ -51,7 +60,8 @@ QString part(const char *kind, bool withRsv, const QString &condition)
                                  "RSV_CHECKIN_DATE, 0 AS RSV_NIGHTS, 0 AS RSV_ROOM_CNT, NULL AS RSV_STATUS");
     return QStringLiteral(
                "SELECT '%1' AS EVENT_STAT, B.EVENT_NO, B.EVENT_NAME,\n"
-               "       (SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = A.UPJANG_CODE) AS UPJANG_NAME, A.ROOM_TYPE,\n"
+               "       (SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = A.UPJANG_CODE) AS UPJANG_NAME, "
+               "A.ROOM_TYPE,\n"
                "       A.CHECKIN_DATE, A.NIGHTS, A.ROOM_CNT,\n"
                "       CASE WHEN A.STATUS_CODE = 'Y' THEN '사용' ELSE '취소' END AS BLOCK_STATUS, A.U_DATE,\n"
                "       %2\n"
@@ -69,9 +79,11 @@ QString statement()
         "(C.UPJANG_CODE <> A.UPJANG_CODE OR C.ROOM_TYPE <> A.ROOM_TYPE OR C.CHECKIN_DATE <> A.CHECKIN_DATE "
         "OR C.NIGHTS <> A.NIGHTS OR C.ROOM_CNT <> A.ROOM_CNT)");
     return QStringLiteral(
-               "SELECT CASE x.EVENT_STAT WHEN 'C' THEN '취소' WHEN 'N' THEN '신규' ELSE '변경' END AS EVENT_STAT_NAME,\n"
+               "SELECT CASE x.EVENT_STAT WHEN 'C' THEN '취소' WHEN 'N' THEN '신규' ELSE '변경' END AS "
+               "EVENT_STAT_NAME,\n"
                "       x.EVENT_NO, x.EVENT_NAME, x.UPJANG_NAME, x.ROOM_TYPE, x.CHECKIN_DATE, x.NIGHTS, x.ROOM_CNT,\n"
-               "       x.BLOCK_STATUS, x.U_DATE, SUBSTR(x.RSV_NO, 3, 8) AS RSV_NO, x.RSV_UPJANG_NAME, x.RSV_ROOM_TYPE,\n"
+               "       x.BLOCK_STATUS, x.U_DATE, SUBSTR(x.RSV_NO, 3, 8) AS RSV_NO, x.RSV_UPJANG_NAME, "
+               "x.RSV_ROOM_TYPE,\n"
                "       x.RSV_CHECKIN_DATE, x.RSV_NIGHTS, x.RSV_ROOM_CNT, x.RSV_STATUS\n"
                "FROM (%1\nUNION ALL\n%2\nUNION ALL\n%3\nUNION ALL\n%4) x")
         .arg(part("C", true, QStringLiteral("B.CANCEL_DATE > ' ' AND A.RSV_NO > ' '")),
@@ -97,8 +109,8 @@ TfrmCAS110::TfrmCAS110(QWidget *parent) : TfrmCZS010(parent)
     framework::FormBuilder(searchFields).field(QStringLiteral("연회구분"), wcbEventStat).stretch();
     rgrGrid->setColumns(Columns);
     rgrGrid->setHeaderHeight(42);
-    for (QWidget *w : {static_cast<QWidget *>(bbtPrint), static_cast<QWidget *>(bbtPreview),
-                       static_cast<QWidget *>(bbtExcel)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(bbtPrint), static_cast<QWidget *>(bbtPreview), static_cast<QWidget *>(bbtExcel)})
         if (w) w->hide();
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         framework::runAction([&] {

@@ -14,7 +14,7 @@ namespace inquiry
 
 // One LMS text for one receiver.
 struct LmsNotice {
-    QString phone;    // digits only
+    QString phone; // digits only
     QString text;
     QString rsvNo;    // 10 characters
     QString empNo;    // the sender

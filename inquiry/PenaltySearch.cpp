@@ -26,7 +26,8 @@ const QString PenaltyStatement = QStringLiteral(
     "       c1.CANCEL_EMP_NO AS cancel_emp_no, z.EMP_NAME AS cancel_emp_name%2\n"
     "FROM CA030MS c1\n"
     "JOIN (SELECT RSV_NO, UPJANG_CODE, MEMBER_NO, GUEST_NAME, ACCEPT_NAME, 'H' AS RSV_KIND,\n"
-    "             SUBSTR(CHECKIN_DATE, 5, 2) || '/' || SUBSTR(CHECKIN_DATE, 7, 2) || ' ' || CAST(NIGHTS AS VARCHAR(5))\n"
+    "             SUBSTR(CHECKIN_DATE, 5, 2) || '/' || SUBSTR(CHECKIN_DATE, 7, 2) || ' ' || CAST(NIGHTS AS "
+    "VARCHAR(5))\n"
     "             || '박 ' || CAST(ROOM_CNT AS VARCHAR(5)) || '실 ' || ' ' || COALESCE(ROOM_TYPE, '') || ' '\n"
     "             || COALESCE(MEMBER_NO, '') AS RSV_INFO\n"
     "      FROM CA010MS\n"
@@ -42,8 +43,8 @@ const QString PenaltyStatement = QStringLiteral(
     "WHERE c1.APP_DATE >= :date_from AND c1.APP_DATE <= :date_to");
 
 // The release screen keeps the keys of the row and the release state as loaded.
-const QString ReleaseColumns =
-    QStringLiteral(",\n       c1.RSV_NO AS rsv_no, COALESCE(c1.CANCEL_YN, 'N') AS pre_cancel_yn, c1.LOT_CODE AS lot_code");
+const QString ReleaseColumns = QStringLiteral(
+    ",\n       c1.RSV_NO AS rsv_no, COALESCE(c1.CANCEL_YN, 'N') AS pre_cancel_yn, c1.LOT_CODE AS lot_code");
 
 QString digitsOf(const widgets::MaskEdit *edit)
 {
@@ -75,9 +76,10 @@ void PenaltySearch::buildSearchPanel(QWidget *panel, QGridLayout *fields)
 
     // Hotel places this system runs, then the golf front.
     wcbUpjangCode->addItem(QStringLiteral("전체"), QString());
-    db::Query places(framework::screenDatabase(),
-                     QStringLiteral("SELECT a.UPJANG_CODE, a.UPJANG_NAME FROM JA010MS a JOIN DZ010MS b ON b.UPJANG_CODE = "
-                                    "a.UPJANG_CODE WHERE a.UPJANG_TYPE IN ('10') ORDER BY a.UPJANG_NAME"));
+    db::Query places(
+        framework::screenDatabase(),
+        QStringLiteral("SELECT a.UPJANG_CODE, a.UPJANG_NAME FROM JA010MS a JOIN DZ010MS b ON b.UPJANG_CODE = "
+                       "a.UPJANG_CODE WHERE a.UPJANG_TYPE IN ('10') ORDER BY a.UPJANG_NAME"));
     places.open();
     for (; !places.eof(); places.next())
         wcbUpjangCode->addItem(places.asString(QStringLiteral("UPJANG_NAME")),
@@ -137,7 +139,8 @@ void PenaltySearch::bindSearch(db::Query &query, Kind kind) const
     if (!cancelYn.isEmpty()) sql += QStringLiteral("\n  AND COALESCE(c1.CANCEL_YN, 'N') = :cancel_yn");
     if (!member.isEmpty()) sql += QStringLiteral("\n  AND c2.MEMBER_NO = :member_no");
     if (!upjang.isEmpty()) sql += QStringLiteral("\n  AND c2.UPJANG_CODE = :upjang_code");
-    if (!guest.isEmpty()) sql += QStringLiteral("\n  AND (c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)");
+    if (!guest.isEmpty())
+        sql += QStringLiteral("\n  AND (c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)");
     sql += u'\n'; // the spare line the inquiry base keeps for the title sort
     query.setSql(sql);
     query.setParam(QStringLiteral("date_from"), digitsOf(wmeFrom));

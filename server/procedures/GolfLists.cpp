@@ -2,15 +2,18 @@
 #include "server/Numbers.h"
 #include "server/procedures/Procedures.h"
 
-namespace server::procedures {
-namespace {
+namespace server::procedures
+{
+namespace
+{
 
 using db::ParamDir;
 
 QList<db::ProcParamDecl> ins(const QStringList &names)
 {
     QList<db::ProcParamDecl> out;
-    for (const QString &n : names) out.push_back({n, ParamDir::In});
+    for (const QString &n : names)
+        out.push_back({n, ParamDir::In});
     return out;
 }
 
@@ -25,10 +28,10 @@ void penaltyRelease(db::ProcCall &call)
     const QString cancelYn = call.in(QStringLiteral("ACANCEL_YN")) == Yes ? Yes : QStringLiteral("N");
     const QString remarks = call.in(QStringLiteral("ACANCEL_REMARKS")).trimmed();
     if (cancelYn == Yes && remarks.isEmpty()) call.raise(QStringLiteral("해지사유를 입력하십시오."));
-    db::Query q = call.query(QStringLiteral(
-        "UPDATE CA030MS SET CANCEL_YN = :YN, CANCEL_DATE = :CANCEL_DATE, CANCEL_REMARKS = :REMARKS, "
-        "CANCEL_EMP_NO = :EMP WHERE RSV_NO = :RSV_NO AND APP_DATE = :APP_DATE AND LOT_CODE = :LOT_CODE "
-        "AND COALESCE(CANCEL_YN, 'N') <> 'Y'"));
+    db::Query q = call.query(
+        QStringLiteral("UPDATE CA030MS SET CANCEL_YN = :YN, CANCEL_DATE = :CANCEL_DATE, CANCEL_REMARKS = :REMARKS, "
+                       "CANCEL_EMP_NO = :EMP WHERE RSV_NO = :RSV_NO AND APP_DATE = :APP_DATE AND LOT_CODE = :LOT_CODE "
+                       "AND COALESCE(CANCEL_YN, 'N') <> 'Y'"));
     const bool released = cancelYn == Yes;
     q.setParam(QStringLiteral("YN"), cancelYn);
     q.setParam(QStringLiteral("CANCEL_DATE"), released ? call.in(QStringLiteral("ACANCEL_DATE")) : QString());
@@ -63,7 +66,8 @@ void consultSave(db::ProcCall &call)
     if (memberNo.isEmpty()) call.raise(QStringLiteral("회원번호를 입력하십시오."));
 
     if (status == QLatin1String("3")) {
-        db::Query q = call.query(QStringLiteral("DELETE FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
+        db::Query q =
+            call.query(QStringLiteral("DELETE FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
         q.setParam(QStringLiteral("MEMBER_NO"), memberNo);
         q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
         q.execSql();
@@ -73,12 +77,13 @@ void consultSave(db::ProcCall &call)
     if (status == QLatin1String("2")) {
         const bool note = call.in(QStringLiteral("ACONSULT_CODE")) == QLatin1String("00");
         keySeq = note ? 0 : nextNumber(call.db(), QStringLiteral("CA040DT"));
-        db::Query exists =
-            call.query(QStringLiteral("SELECT COUNT(*) AS CNT FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
+        db::Query exists = call.query(
+            QStringLiteral("SELECT COUNT(*) AS CNT FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
         exists.setParam(QStringLiteral("MEMBER_NO"), memberNo);
         exists.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         exists.open();
-        if (exists.asInt(QStringLiteral("CNT")) > 0) call.raise(QStringLiteral("이미 등록된 회원 예약 참고사항이 있습니다."));
+        if (exists.asInt(QStringLiteral("CNT")) > 0)
+            call.raise(QStringLiteral("이미 등록된 회원 예약 참고사항이 있습니다."));
         db::Query q = call.query(QStringLiteral(
             "INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, M_TEL1, M_TEL2, INPUT_DATE, "
             "INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:MEMBER_NO, "
@@ -107,15 +112,14 @@ void registerGolfLists()
                               QStringLiteral("ACANCEL_REMARKS"), QStringLiteral("ACANCEL_EMP_NO"),
                               QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
                          &penaltyRelease});
-    db::procedures::add(
-        {QStringLiteral("PR_CAI040_01"),
-         ins({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
-              QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
-              QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
-              QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"), QStringLiteral("AOUTPUT_REMARK"),
-              QStringLiteral("AOUTPUT_ID"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
-              QStringLiteral("AEDITSTATUS")}),
-         &consultSave});
+    db::procedures::add({QStringLiteral("PR_CAI040_01"),
+                         ins({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
+                              QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
+                              QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
+                              QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"),
+                              QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID"),
+                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
+                         &consultSave});
 }
 
 } // namespace server::procedures

@@ -6,8 +6,7 @@
 namespace
 {
 
-enum Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9,
-           CancelEmpName = 10 };
+enum Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
 
 class CAI030Test : public PenaltyTest
 {
@@ -103,7 +102,8 @@ TEST_P(CAI030Test, ReleaseWithReasonIsSaved)
     EXPECT_EQ(q.asString(QStringLiteral("CANCEL_REMARKS")), QStringLiteral("천재지변"));
     EXPECT_EQ(q.asString(QStringLiteral("CANCEL_EMP_NO")), QStringLiteral("D0001"));
     // The hotel penalty of the same reservation number stays as it was.
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA030MS WHERE CANCEL_YN = 'Y'")), QStringLiteral("2"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA030MS WHERE CANCEL_YN = 'Y'")),
+              QStringLiteral("2"));
 }
 
 TEST_P(CAI030Test, ARecordReleasedWhenLoadedCannotBeUnreleased)

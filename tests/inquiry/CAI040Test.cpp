@@ -13,8 +13,9 @@ protected:
     void SetUp() override
     {
         ConsultTest::SetUp();
-        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0016', 'A1', '예약', "
-                                 "'Y'), ('C0016', 'A2', '취소', 'Y'), ('C0016', 'A9', '미사용', 'N')"));
+        db().exec(
+            QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0016', 'A1', '예약', "
+                           "'Y'), ('C0016', 'A2', '취소', 'Y'), ('C0016', 'A9', '미사용', 'N')"));
         screen = new TfrmCAI040;
         screen->resize(1000, 600);
         ASSERT_TRUE(showActive(screen));
@@ -47,8 +48,8 @@ TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
     screen->wmeTo->setText(daysFromToday(60));
     screen->wedMember->setText(QStringLiteral("0012345601"));
     search();
-    EXPECT_EQ(columnOf(grid(), InputRemark), (QStringList{QStringLiteral("먼 접수"), QStringLiteral("예약문의"),
-                                                           QStringLiteral("취소문의")}));
+    EXPECT_EQ(columnOf(grid(), InputRemark),
+              (QStringList{QStringLiteral("먼 접수"), QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
 }
 
 TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)

@@ -2,7 +2,6 @@
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 
-
 namespace
 {
 
@@ -30,7 +29,8 @@ TEST_P(CAS020Test, ABadPeriodIsRefusedWithTheManagementDateMessage)
 {
     screen->wmeFrom->setText(QStringLiteral("20261340"));
     search();
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("관리일자을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("관리일자을(를) 정확히 입력하십시오.")});
     EXPECT_EQ(QApplication::focusWidget(), screen->wmeFrom);
     prompter.clear();
     screen->wmeFrom->setText(daysFromToday(2));

@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -19,7 +19,8 @@ TEST(GolfNoticeText, NameDateAndTimeAndLongNamesCutToTenBytes)
     const QList<Case> cases{
         {QStringLiteral("홍길동"), QStringLiteral("홍길동님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
         {QStringLiteral("홍 길 동"), QStringLiteral("홍 길 동님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
-        {QStringLiteral("김 수 한 무 거 북"), QStringLiteral("김수한무거님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
+        {QStringLiteral("김 수 한 무 거 북"),
+         QStringLiteral("김수한무거님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
         {QStringLiteral("John Smith Jr"), QStringLiteral("JohnSmithJ님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
     };
     for (const Case &c : cases)
@@ -70,8 +71,9 @@ TEST_P(CAS022Test, TickedGuestsGetTheirConfirmation)
     screen->rgrGrid->setValue(rowOf(QStringLiteral("박골프")), 0, QStringLiteral("Y"));
     screen->bbtLms->click();
     const QString day = daysFromToday(1);
-    EXPECT_EQ(logged(), QStringList{QStringLiteral("01012345678|박골프님 %1월%2일 07시30분 골프예약 확정[NuveKorvelCC]|D0001")
-                                        .arg(day.mid(4, 2), day.mid(6, 2))});
+    EXPECT_EQ(logged(),
+              QStringList{QStringLiteral("01012345678|박골프님 %1월%2일 07시30분 골프예약 확정[NuveKorvelCC]|D0001")
+                              .arg(day.mid(4, 2), day.mid(6, 2))});
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("문자 전송이 완료되었습니다")});
 }
 
@@ -99,9 +101,10 @@ TEST_P(CAS022Test, TheArrivalBoxFiltersByTheStatusMark)
 TEST_P(CAS022Test, TheTeeSheetPairsEqualTeeTimesOnOneLineWhateverTheFilters)
 {
     // An "OC" slot at the "IC" time, reserved.
-    db().exec(QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES ('%1', "
-                             "'OC', '1', '0730', 'RR')")
-                  .arg(daysFromToday(1)));
+    db().exec(
+        QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES ('%1', "
+                       "'OC', '1', '0730', 'RR')")
+            .arg(daysFromToday(1)));
     addRsv(QStringLiteral("9900000015"), QStringLiteral("RR"), QStringLiteral("0730"), QStringLiteral("OC"),
            QStringLiteral("짝꿍"), FormatDate8(daysFromToday(0)) + QStringLiteral(" 09:00:00"));
     screen->wcbCourse->setCode(QStringLiteral("IC")); // ignored by the print

@@ -2,7 +2,6 @@
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 
-
 namespace
 {
 
@@ -36,14 +35,14 @@ TEST_P(CAS026Test, WindowChecksRefuseInOrder)
     const QList<Case> cases{
         {QStringLiteral("2026"), QStringLiteral("0000"), today, QStringLiteral("2359"),
          QStringLiteral("시작일자을(를) 정확히 입력하십시오."), "wmeFrom"},
-        {today, QStringLiteral("2460"), today, QStringLiteral("2359"), QStringLiteral("시간을(를) 정확히 입력하십시오."),
-         "wmeFromTime"},
+        {today, QStringLiteral("2460"), today, QStringLiteral("2359"),
+         QStringLiteral("시간을(를) 정확히 입력하십시오."), "wmeFromTime"},
         {today, QStringLiteral("0000"), QStringLiteral("20260231"), QStringLiteral("2359"),
          QStringLiteral("종료일자을(를) 정확히 입력하십시오."), "wmeTo"},
         {today, QStringLiteral("0000"), today, QStringLiteral("99"), QStringLiteral("시간을(를) 정확히 입력하십시오."),
          "wmeToTime"},
-        {today, QStringLiteral("1200"), today, QStringLiteral("1159"), QStringLiteral("일자 기간을 정확히 입력하십시오."),
-         "wmeFrom"},
+        {today, QStringLiteral("1200"), today, QStringLiteral("1159"),
+         QStringLiteral("일자 기간을 정확히 입력하십시오."), "wmeFrom"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString() + " " + c.focused);

@@ -28,7 +28,8 @@ protected:
     QStringList column(int col) const
     {
         QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) out << screen->rgrGrid->text(r, col);
+        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+            out << screen->rgrGrid->text(r, col);
         out.sort();
         return out;
     }
@@ -47,13 +48,45 @@ TEST_P(CAS030Test, SearchChecksRefuseInOrderAndFocusTheField)
 {
     const QString today = daysFromToday(0);
     const QList<CheckCase> cases{
-        {"bad from", QStringLiteral("20261399"), today, {}, {}, {}, QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+        {"bad from",
+         QStringLiteral("20261399"),
+         today,
+         {},
+         {},
+         {},
+         QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
          "wmeFrom"},
-        {"bad to", today, QStringLiteral("2026"), {}, {}, {}, QStringLiteral("종료일자을(를) 정확히 입력하십시오."), "wmeTo"},
-        {"reversed", today, daysFromToday(-1), {}, {}, {}, QStringLiteral("일자 기간을 정확히 입력하십시오."), "wmeFrom"},
-        {"member unresolved", today, today, QStringLiteral("99999999"), {}, {},
-         QStringLiteral("회원번호을(를) 정확히 입력하십시오."), "wedMember"},
-        {"rsv no not digits", today, today, {}, {}, QStringLiteral("12a4"), QStringLiteral("예약번호을(를) 정확히 입력하십시오."),
+        {"bad to",
+         today,
+         QStringLiteral("2026"),
+         {},
+         {},
+         {},
+         QStringLiteral("종료일자을(를) 정확히 입력하십시오."),
+         "wmeTo"},
+        {"reversed",
+         today,
+         daysFromToday(-1),
+         {},
+         {},
+         {},
+         QStringLiteral("일자 기간을 정확히 입력하십시오."),
+         "wmeFrom"},
+        {"member unresolved",
+         today,
+         today,
+         QStringLiteral("99999999"),
+         {},
+         {},
+         QStringLiteral("회원번호을(를) 정확히 입력하십시오."),
+         "wedMember"},
+        {"rsv no not digits",
+         today,
+         today,
+         {},
+         {},
+         QStringLiteral("12a4"),
+         QStringLiteral("예약번호을(를) 정확히 입력하십시오."),
          "wedRsvNo"},
     };
     for (const CheckCase &c : cases) {
@@ -77,9 +110,11 @@ TEST_P(CAS030Test, ListsOnlyPenaltiesWithAReservationAndFiltersByPlace)
     search();
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
     // The orphan penalty (9900000099) has no reservation: not listed.
-    EXPECT_EQ(column(1), (QStringList{QStringLiteral("00000001"), QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    EXPECT_EQ(column(1),
+              (QStringList{QStringLiteral("00000001"), QStringLiteral("00000001"), QStringLiteral("00000002")}));
     // The kind's name comes from the head of the reservation's kind.
-    EXPECT_EQ(column(5), (QStringList{QStringLiteral("골프위약"), QStringLiteral("호텔위약"), QStringLiteral("호텔위약")}));
+    EXPECT_EQ(column(5),
+              (QStringList{QStringLiteral("골프위약"), QStringLiteral("호텔위약"), QStringLiteral("호텔위약")}));
     EXPECT_TRUE(column(7).contains(QStringLiteral("2026-12-01")));
     EXPECT_TRUE(column(2).contains(QStringLiteral("07/15 07:30 IC 7654321000")));
     EXPECT_TRUE(column(2).contains(QStringLiteral("12/24 2박 1실  H 1234567800")));

@@ -49,9 +49,10 @@ protected:
         e.setParam(QStringLiteral("C"), confirmed ? daysFromToday(-5) : QString());
         e.setParam(QStringLiteral("X"), cancelled ? daysFromToday(-1) : QString());
         e.execSql();
-        db::Query b(db(), QStringLiteral("INSERT INTO FA011MS (EVENT_NO, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
-                                         "NIGHTS, ROOM_CNT, STATUS_CODE, RSV_NO) VALUES (:E, 1, '1002', 'H', :D, :N, 5, "
-                                         ":S, :R)"));
+        db::Query b(db(),
+                    QStringLiteral("INSERT INTO FA011MS (EVENT_NO, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+                                   "NIGHTS, ROOM_CNT, STATUS_CODE, RSV_NO) VALUES (:E, 1, '1002', 'H', :D, :N, 5, "
+                                   ":S, :R)"));
         b.setParam(QStringLiteral("E"), eventNo);
         b.setParam(QStringLiteral("D"), daysFromToday(10));
         b.setParam(QStringLiteral("N"), nights);

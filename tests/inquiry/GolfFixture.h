@@ -23,8 +23,8 @@ protected:
         db::Query cal(db(), QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE) VALUES (:D, '1')"));
         cal.setParam(QStringLiteral("D"), day);
         cal.execSql();
-        for (const auto &[course, part, time] : {std::tuple{"IC", "1", "0730"}, std::tuple{"IC", "2", "0730"},
-                                                 std::tuple{"OC", "1", "0800"}}) {
+        for (const auto &[course, part, time] :
+             {std::tuple{"IC", "1", "0730"}, std::tuple{"IC", "2", "0730"}, std::tuple{"OC", "1", "0800"}}) {
             db::Query slot(db(), QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, "
                                                 "STATUS_CODE) VALUES (:D, :C, :B, :T, 'RR')"));
             slot.setParam(QStringLiteral("D"), day);
@@ -46,10 +46,12 @@ protected:
     void addRsv(const QString &rsvNo, const QString &status, const QString &time, const QString &course,
                 const QString &guest, const QString &stamp)
     {
-        db::Query q(db(), QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, "
-                                         "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, MOBILE_NO, GUEST_TEL_NO, RSV_WAY, REMARKS, "
-                                         "U_EMP_NO, U_DATE) VALUES (:R, :S, '1234567800', 'G1', '01', :D, :T, :C, :G, :M, "
-                                         "'033-610-1234', '01', :REM, 'R1001', :U)"));
+        db::Query q(
+            db(),
+            QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, "
+                           "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, MOBILE_NO, GUEST_TEL_NO, RSV_WAY, REMARKS, "
+                           "U_EMP_NO, U_DATE) VALUES (:R, :S, '1234567800', 'G1', '01', :D, :T, :C, :G, :M, "
+                           "'033-610-1234', '01', :REM, 'R1001', :U)"));
         q.setParam(QStringLiteral("R"), rsvNo);
         q.setParam(QStringLiteral("S"), status);
         q.setParam(QStringLiteral("D"), daysFromToday(1));
@@ -65,7 +67,8 @@ protected:
     static QStringList columnOf(const widgets::Grid *grid, const QString &field)
     {
         QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) out << grid->text(r, grid->columnIndex(field));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->text(r, grid->columnIndex(field));
         out.sort();
         return out;
     }

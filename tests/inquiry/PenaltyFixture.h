@@ -54,8 +54,9 @@ protected:
     void exec(const QString &sql) { db().exec(sql); }
     void insertPenalty(const QString &rsvNo, const QString &appDate, const QString &cancelYn)
     {
-        db::Query q(db(), QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN, CANCEL_DATE, "
-                                         "CANCEL_REMARKS, CANCEL_EMP_NO) VALUES (:RSV, :APP, 'L1', :YN, :CD, :RM, :EMP)"));
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN, CANCEL_DATE, "
+                                   "CANCEL_REMARKS, CANCEL_EMP_NO) VALUES (:RSV, :APP, 'L1', :YN, :CD, :RM, :EMP)"));
         const bool released = cancelYn == QLatin1String("Y");
         q.setParam(QStringLiteral("RSV"), rsvNo);
         q.setParam(QStringLiteral("APP"), appDate);
