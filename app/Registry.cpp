@@ -3,6 +3,7 @@
 #include "framework/popups/SRI070.h"
 #include "messaging/Registry.h"
 #include "reservation/Register.h"
+#include "inquiry/GolfScreens.h"
 
 #include <QHash>
 
@@ -72,4 +73,5 @@ void registerAllScreens()
     reservation::registerScreens([](const QString &id, ScreenFactory factory) {
         if (!hasScreen(id)) registerScreen(id, std::move(factory));
     });
+    inquiry::registerGolfScreens(registerScreen);
 }

@@ -10,6 +10,7 @@ void registerAll()
     registerPayment();
     registerMessaging();
     registerReservationEntry();
+    registerGolfLists();
 }
 
 } // namespace server::procedures

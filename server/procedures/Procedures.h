@@ -12,5 +12,6 @@ void registerPricing();
 void registerPayment();
 void registerMessaging();
 void registerReservationEntry();
+void registerGolfLists();
 
 } // namespace server::procedures

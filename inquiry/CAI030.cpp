@@ -1,0 +1,150 @@
+#include "inquiry/CAI030.h"
+
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QToolButton>
+
+namespace
+{
+
+const QString Yes = QStringLiteral("Y");
+
+// Column positions follow the statement's select list.
+enum Col {
+    AppDate,
+    RsvNoView,
+    RsvInfo,
+    GuestName,
+    AcceptName,
+    LotCodeName,
+    CancelYn,
+    CancelDate,
+    CancelRemarks,
+    CancelEmpNo,
+    CancelEmpName,
+    RsvNo,
+    PreCancelYn,
+    LotCode
+};
+
+// GCC 12 warns on designated initializers that leave members to their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const QList<widgets::GridColumn> Columns{
+    {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 200, .readOnly = true},
+    {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("guest_name"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("신청자명"), .fieldName = QStringLiteral("accept_name"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("추첨구분"), .fieldName = QStringLiteral("lot_code_name"), .width = 100, .readOnly = true},
+    {.title = QStringLiteral("해지여부"), .fieldName = QStringLiteral("cancel_yn"), .width = 60, .checkColumn = true},
+    {.title = QStringLiteral("해지일자"), .fieldName = QStringLiteral("cancel_date"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("해지사유"),
+     .fieldName = QStringLiteral("cancel_remarks"),
+     .width = 250,
+     .maxLength = 100},
+    {.title = QStringLiteral("해지자사번"), .fieldName = QStringLiteral("cancel_emp_no"), .visible = false},
+    {.title = QStringLiteral("해지자명"),
+     .fieldName = QStringLiteral("cancel_emp_name"),
+     .width = 80,
+     .readOnly = true},
+    {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false},
+    {.title = QStringLiteral("이전해지여부"), .fieldName = QStringLiteral("pre_cancel_yn"), .visible = false},
+    {.title = QStringLiteral("추첨코드"), .fieldName = QStringLiteral("lot_code"), .visible = false},
+};
+#pragma GCC diagnostic pop
+
+} // namespace
+
+TfrmCAI030::TfrmCAI030(QWidget *parent) : TfrmCZI010(parent)
+{
+    setObjectName(QStringLiteral("frmCAI030"));
+    setWindowTitle(QStringLiteral("위약 해지 등록"));
+    buildSearchPanel(panSearch, searchFields);
+    rgrGrid->setColumns(Columns);
+    rgrGrid->setInsertOnDown(false); // rows are only changed
+    bbtAdd->hide();
+    bbtDelete->hide();
+    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
+    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    prcProc.setProcName(QStringLiteral("PR_CAI030_01"));
+    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
+    connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrGridRowChange(row); });
+    connect(rgrGrid, &widgets::Grid::valueChanged, this,
+            [this](int row, int column) { framework::runAction([&] { rgrGridCheckClick(row, column); }); });
+}
+
+void TfrmCAI030::bbtSearchClick()
+{
+    checkSearch(*this);
+    bindSearch(qryQuery, Kind::Release);
+    TfrmCZI010::bbtSearchClick();
+    rgrGridRowChange(rgrGrid->currentRow());
+}
+
+void TfrmCAI030::bbtSaveClick()
+{
+    rgrGrid->post();
+    // Every ticked row needs its reason, also one left unposted by an earlier refusal.
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        checkRow(row);
+    TfrmCZI010::bbtSaveClick();
+}
+
+void TfrmCAI030::checkRow(int row)
+{
+    if (rgrGrid->text(row, PreCancelYn) == Yes || rgrGrid->text(row, CancelYn) != Yes) return;
+    if (!rgrGrid->text(row, CancelRemarks).trimmed().isEmpty()) return;
+    ShowErrorBox(Columns.at(CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
+    rgrGrid->setCurrentCell(row, CancelRemarks);
+    ErrFocus(rgrGrid, CancelRemarks);
+}
+
+void TfrmCAI030::GridAfterPost(widgets::Grid *grid, int row)
+{
+    checkRow(row);
+    TfrmCZI010::GridAfterPost(grid, row);
+}
+
+void TfrmCAI030::rgrGridRowChange(int row)
+{
+    // A record released when loaded cannot be changed.
+    const bool locked = row >= 0 && rgrGrid->text(row, PreCancelYn) == Yes;
+    rgrGrid->setRowSelect(locked);
+    rgrGrid->setEditable(!locked);
+}
+
+void TfrmCAI030::rgrGridCheckClick(int row, int column)
+{
+    if (column != CancelYn || row < 0 || rgrGrid->text(row, PreCancelYn) == Yes) return;
+    const bool ticked = rgrGrid->text(row, CancelYn) == Yes;
+    QString today;
+    GetToday(today);
+    rgrGrid->setValue(row, CancelDate, ticked ? today : QString());
+    rgrGrid->setValue(row, CancelEmpNo, ticked ? shared::EmpNo : QString());
+    rgrGrid->setValue(row, CancelEmpName, ticked ? shared::UserName : QString());
+    rgrGrid->setCurrentCell(row, CancelRemarks);
+}
+
+void TfrmCAI030::edtExit(QWidget *control)
+{
+    TfrmCZI010::edtExit(control);
+    if (searchFieldExit(control)) return;
+    memberFieldExit(control);
+}
+
+void TfrmCAI030::edtChange(QWidget *control)
+{
+    if (control == wedMember) return; // the name stays until a lookup replaces it
+    TfrmCZI010::edtChange(control);
+}
+
+void TfrmCAI030::sbtMemberClick()
+{
+    lookupRememberedMember();
+}

@@ -1,0 +1,111 @@
+#include "inquiry/CAI040.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Builders.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QToolButton>
+
+namespace
+{
+
+// GCC 12 warns on designated initializers that leave members to their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const QList<widgets::GridColumn> Columns{
+    {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .maxLength = 10},
+    {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .readOnly = true},
+    {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .width = 40},
+    {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
+    {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("APP_NAME"), .width = 70},
+    {.title = QStringLiteral("연락처1"), .fieldName = QStringLiteral("M_TEL1"), .width = 90},
+    {.title = QStringLiteral("연락처2"), .fieldName = QStringLiteral("M_TEL2"), .width = 90},
+    {.title = QStringLiteral("접수일자"), .fieldName = QStringLiteral("INPUT_DATE"), .width = 70},
+    {.title = QStringLiteral("상담내용"), .fieldName = QStringLiteral("INPUT_REMARK"), .width = 200, .maxLength = 100},
+    {.title = QStringLiteral("상담자"), .fieldName = QStringLiteral("INPUT_ID"), .width = 60},
+    {.title = QStringLiteral("처리일자"), .fieldName = QStringLiteral("OUTPUT_DATE"), .width = 70},
+    {.title = QStringLiteral("처리내용"), .fieldName = QStringLiteral("OUTPUT_REMARK"), .width = 200, .maxLength = 100},
+    {.title = QStringLiteral("처리자"), .fieldName = QStringLiteral("OUTPUT_ID"), .width = 60},
+    {.title = QStringLiteral("입력시간"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .readOnly = true},
+};
+#pragma GCC diagnostic pop
+
+} // namespace
+
+TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
+{
+    using framework::make;
+    setObjectName(QStringLiteral("frmCAI040"));
+    setWindowTitle(QStringLiteral("회원 상담 내역"));
+    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
+    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
+    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
+    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    wcbConsultCode = make<widgets::CodeCombo>(panSearch, "wcbConsultCode");
+    auto *hint = make<widgets::Label>(panSearch, "lblDateHint");
+    hint->setText(QStringLiteral("일자 입력은 20070101 형식으로 입력하시기 바랍니다."));
+    framework::FormBuilder(searchFields)
+        .field(QStringLiteral("회원번호"), wedMember)
+        .add(sbtMember)
+        .add(wlbMember)
+        .field(QStringLiteral("접수일자"), wmeFrom)
+        .add(wlbFrom)
+        .field(QStringLiteral("~"), wmeTo)
+        .add(wlbTo)
+        .field(QStringLiteral("상담코드"), wcbConsultCode)
+        .add(hint)
+        .stretch();
+    rgrGrid->setColumns(Columns);
+}
+
+void TfrmCAI040::FormShow()
+{
+    TfrmConsultBase::FormShow();
+    QString today, later;
+    GetToday(today);
+    AddDaysToDate(today, 30, later);
+    wmeFrom->setText(today);
+    wmeTo->setText(later);
+    wlbFrom->setText(GetWeekdayName(today));
+    wlbTo->setText(GetWeekdayName(later));
+    wcbConsultCode->clear();
+    wcbConsultCode->addItem(QStringLiteral("전체"), QString());
+    try {
+        db::Query codes(qryQuery.database(),
+                        QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' "));
+        codes.setParam(QStringLiteral("head"), QStringLiteral("C0016"));
+        codes.open();
+        for (; !codes.eof(); codes.next())
+            wcbConsultCode->addItem(codes.asString(QStringLiteral("detail_name")),
+                                    codes.asString(QStringLiteral("detail")));
+    } catch (const db::DbError &e) {
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+    wcbConsultCode->selectFirst();
+}
+
+void TfrmCAI040::bbtSearchClick()
+{
+    const QString from = wmeFrom->unmaskedText();
+    const QString to = wmeTo->unmaskedText();
+    const QString code = wcbConsultCode->code();
+    QString sql = QStringLiteral(
+        "SELECT MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, M_TEL1, M_TEL2, INPUT_DATE, INPUT_REMARK,\n"
+        "       INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, OUTPUT_ID, U_DATE\n"
+        "FROM CA040DT\n"
+        "WHERE MEMBER_NO LIKE '00%' AND KEY_SEQ > 0");
+    sql += memberFilter(QStringLiteral("MEMBER_NO"));
+    if (!from.isEmpty()) sql += QStringLiteral("\n  AND INPUT_DATE >= :date_from");
+    if (!to.isEmpty()) sql += QStringLiteral("\n  AND INPUT_DATE <= :date_to");
+    if (!code.isEmpty()) sql += QStringLiteral("\n  AND CONSULT_CODE = :consult_code");
+    qryQuery.setSql(sql);
+    bindMemberFilter(qryQuery);
+    if (!from.isEmpty()) qryQuery.setParam(QStringLiteral("date_from"), from);
+    if (!to.isEmpty()) qryQuery.setParam(QStringLiteral("date_to"), to);
+    if (!code.isEmpty()) qryQuery.setParam(QStringLiteral("consult_code"), code);
+    TfrmConsultBase::bbtSearchClick();
+}

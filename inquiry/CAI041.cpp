@@ -1,0 +1,97 @@
+#include "inquiry/CAI041.h"
+
+#include "common/Utils.h"
+#include "framework/kit/Builders.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QToolButton>
+
+namespace
+{
+
+enum Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
+
+// GCC 12 warns on designated initializers that leave members to their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const QList<widgets::GridColumn> Columns{
+    {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .visible = false},
+    {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .visible = false},
+    {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("APP_NAME"), .visible = false},
+    {.title = QStringLiteral("연락처1"), .fieldName = QStringLiteral("M_TEL1"), .visible = false},
+    {.title = QStringLiteral("연락처2"), .fieldName = QStringLiteral("M_TEL2"), .visible = false},
+    {.title = QStringLiteral("시작일자"), .fieldName = QStringLiteral("INPUT_DATE"), .width = 70},
+    {.title = QStringLiteral("종료일자"), .fieldName = QStringLiteral("OUTPUT_DATE"), .width = 70},
+    {.title = QStringLiteral("회원예약 참고사항 내용"),
+     .fieldName = QStringLiteral("INPUT_REMARK"),
+     .width = 300,
+     .maxLength = 100},
+    {.title = QStringLiteral("INPUT_ID"), .fieldName = QStringLiteral("INPUT_ID"), .visible = false},
+    {.title = QStringLiteral("OUTPUT_REMARK"), .fieldName = QStringLiteral("OUTPUT_REMARK"), .visible = false},
+    {.title = QStringLiteral("OUTPUT_ID"), .fieldName = QStringLiteral("OUTPUT_ID"), .visible = false},
+    {.title = QStringLiteral("입력/변경자"), .fieldName = QStringLiteral("U_EMP_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("입력/변경일시"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .readOnly = true},
+};
+#pragma GCC diagnostic pop
+
+} // namespace
+
+TfrmCAI041::TfrmCAI041(QWidget *parent) : TfrmConsultBase(parent)
+{
+    using framework::make;
+    setObjectName(QStringLiteral("frmCAI041"));
+    setWindowTitle(QStringLiteral("회원 예약 메모"));
+    wedMemberName = make<widgets::Edit>(panSearch, "wedMemberName");
+    wedRemark = make<widgets::Edit>(panSearch, "wedRemark");
+    framework::FormBuilder(searchFields)
+        .field(QStringLiteral("회원번호"), wedMember)
+        .add(sbtMember)
+        .add(wlbMember)
+        .field(QStringLiteral("회원명"), wedMemberName)
+        .field(QStringLiteral("참고사항 내용"), wedRemark)
+        .stretch();
+    rgrGrid->setColumns(Columns);
+}
+
+void TfrmCAI041::bbtSearchClick()
+{
+    // The two patterns are always bound: a note without a name or a text is never listed.
+    qryQuery.setSql(
+        QStringLiteral("SELECT c.MEMBER_NO, c.KEY_SEQ, c.CONSULT_CODE, c.MEMBER_NAME, c.APP_NAME, c.M_TEL1,\n"
+                       "       c.M_TEL2, c.INPUT_DATE, c.OUTPUT_DATE, c.INPUT_REMARK, c.INPUT_ID,\n"
+                       "       c.OUTPUT_REMARK, c.OUTPUT_ID, z.EMP_NAME AS U_EMP_NAME, c.U_DATE\n"
+                       "FROM CA040DT c\n"
+                       "LEFT JOIN ZA010MS z ON z.EMP_NO = c.U_EMP_NO\n"
+                       "WHERE c.KEY_SEQ = 0 AND c.MEMBER_NAME LIKE :member_name AND c.INPUT_REMARK LIKE :remark") +
+        memberFilter(QStringLiteral("c.MEMBER_NO")));
+    qryQuery.setParam(QStringLiteral("member_name"), u'%' + wedMemberName->text() + u'%');
+    qryQuery.setParam(QStringLiteral("remark"), u'%' + wedRemark->text() + u'%');
+    bindMemberFilter(qryQuery);
+    TfrmConsultBase::bbtSearchClick();
+}
+
+void TfrmCAI041::bbtAddClick()
+{
+    TfrmConsultBase::bbtAddClick();
+    const int row = rgrGrid->currentRow();
+    if (row < 0 || wedMember->text().size() != 10) return;
+    QString today;
+    GetToday(today);
+    rgrGrid->setValue(row, MemberNo, wedMember->text());
+    rgrGrid->setValue(row, ConsultCode, QStringLiteral("00"));
+    rgrGrid->setValue(row, MemberName, wlbMember->text());
+    rgrGrid->setValue(row, StartDate, today);
+    rgrGrid->setValue(row, EndDate, QStringLiteral("99991231"));
+}
+
+void TfrmCAI041::bbtCancelClick()
+{
+    TfrmConsultBase::bbtCancelClick();
+    wedMember->clear();
+    wlbMember->clear();
+    wedMemberName->clear();
+    wedRemark->clear();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/bases/CZS010.h"
+#include "inquiry/MemberField.h"
+
+namespace db
+{
+class Query;
+}
+
+namespace widgets
+{
+class CodeCombo;
+class Edit;
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+// 골프 예약 현황: golf reservations of a play-date period.
+class TfrmCAS020 : public TfrmCZS010, public inquiry::MemberField
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS020(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void edtExit(QWidget *control) override;
+    void sbtMemberClick();
+
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+    widgets::CodeCombo *wcbCourse = nullptr;
+    widgets::CodeCombo *wcbCharge = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr;
+    widgets::Edit *wedName = nullptr;
+    widgets::Edit *wedRsvNo = nullptr;
+
+protected:
+    TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title);
+    void FormShow() override;
+    // The first lines of the statement, up to its FROM; and its status set.
+    virtual QString selectPart() const;
+    virtual QString statusFilter() const { return QStringLiteral("('RR', 'RU', 'PI', 'PO', 'PC')"); }
+    // Extra filter lines, and their values once the statement is set.
+    virtual void addFilters(QString &) const {}
+    virtual void bindFilters(db::Query &) const {}
+    const char *startDateMessage = "관리일자을(를) 정확히 입력하십시오.";
+    const char *endDateMessage = "관리일자을(를) 정확히 입력하십시오.";
+};

@@ -1,0 +1,165 @@
+#include "inquiry/CAS022.h"
+
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/bases/CZI010.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "inquiry/CAP022.h"
+#include "inquiry/GolfNotice.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+#include <memory>
+
+namespace
+{
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+enum Col { Sms, RsvNo, MemberNo, MemberName, GuestName, MobileNo, ChargeName, Vip, ComeDate, ComeTime };
+
+// GCC 12 warns on designated initializers that leave members to their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const QList<widgets::GridColumn> Columns{
+    {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 40, .checkColumn = true},
+    {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
+    {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("내장객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 100, .readOnly = true},
+    {.title = QStringLiteral("요금구분"),
+     .fieldName = QStringLiteral("CHARGE_GUBUN_NAME"),
+     .width = 70,
+     .readOnly = true},
+    {.title = QStringLiteral("Vip"), .fieldName = QStringLiteral("VIP_YN"), .width = 35, .readOnly = true},
+    {.title = QStringLiteral("내장일자"),
+     .fieldName = QStringLiteral("COME_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("9999-99-99"),
+     .readOnly = true},
+    {.title = QStringLiteral("시간"),
+     .fieldName = QStringLiteral("COME_TIME"),
+     .width = 45,
+     .displayFormat = QStringLiteral("99:99"),
+     .readOnly = true},
+    {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 40, .readOnly = true},
+    {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60, .readOnly = true},
+    {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200, .readOnly = true},
+};
+#pragma GCC diagnostic pop
+
+} // namespace
+
+TfrmCAS022::TfrmCAS022(QWidget *parent)
+    : TfrmCAS020(parent, QStringLiteral("frmCAS022"), QStringLiteral("골프 도착 예정자 조회"))
+{
+    using framework::make;
+    startDateMessage = "시작일자을(를) 정확히 입력하십시오.";
+    endDateMessage = "종료일자을(를) 정확히 입력하십시오.";
+    wcbArrival = make<widgets::CodeCombo>(panSearch, "wcbArrival");
+    wcbArrival->setItems({QStringLiteral("전체"), QStringLiteral("Y"), QStringLiteral("N")},
+                         {QString(), QStringLiteral("P"), QStringLiteral("R")});
+    chkAll = make<QCheckBox>(panSearch, "chkAll");
+    chkAll->setText(QStringLiteral("전체 선택/해제"));
+    framework::FormBuilder(searchFields).row().field(QStringLiteral("내장"), wcbArrival).add(chkAll).stretch();
+    bbtLms = addButton(QStringLiteral("bbtLms"), QStringLiteral("LMS문자전송"), [this] { bbtLmsClick(); });
+    rgrGrid->setColumns(Columns);
+    rgrGrid->setEditable(true);
+    connect(chkAll, &QCheckBox::clicked, this, [this](bool on) { framework::runAction([&] { chkAllClick(on); }); });
+}
+
+void TfrmCAS022::FormShow()
+{
+    TfrmCAS020::FormShow();
+    QString today;
+    GetToday(today);
+    wmeTo->setText(today);
+    wcbArrival->selectFirst();
+}
+
+QString TfrmCAS022::selectPart() const
+{
+    return QStringLiteral(
+        "SELECT 'N' AS SMS_YN, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME,\n"
+        "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.VIP_YN, "
+        "c1.COME_DATE,\n"
+        "       c1.COME_TIME, c1.COURSE_CODE, s.DETAIL_NAME AS STATUS_CODE_NAME,\n"
+        "       REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
+}
+
+void TfrmCAS022::addFilters(QString &sql) const
+{
+    if (!wcbArrival->code().isEmpty()) sql += QStringLiteral("\n  AND s.ITEM8 = :arrival");
+}
+
+void TfrmCAS022::bindFilters(db::Query &query) const
+{
+    if (!wcbArrival->code().isEmpty()) query.setParam(QStringLiteral("arrival"), wcbArrival->code());
+}
+
+void TfrmCAS022::bbtSearchClick()
+{
+    TfrmCAS020::bbtSearchClick();
+    chkAll->setChecked(false);
+}
+
+void TfrmCAS022::chkAllClick(bool checked)
+{
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        rgrGrid->setValue(row, Sms, checked ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void TfrmCAS022::bbtLmsClick()
+{
+    db::Database &db = qryQuery.database();
+    WaitCursor wait;
+    // A stop on a row without name or mobile rolls back the rows before it,
+    // so that no half-sent batch is left in an open transaction.
+    framework::gridsave::SaveScope scope(db);
+    try {
+        for (int row = 0; row < rgrGrid->rowCount(); ++row) {
+            if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;
+            const QString name = rgrGrid->text(row, GuestName).trimmed();
+            const QString mobile = rgrGrid->text(row, MobileNo).trimmed();
+            if (name.isEmpty() || mobile.isEmpty()) {
+                ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
+                return;
+            }
+            inquiry::LmsNotice notice;
+            notice.phone = QString(mobile).remove(u'-').remove(u'.');
+            notice.text = inquiry::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
+            notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, RsvNo);
+            notice.empNo = shared::EmpNo;
+            notice.receiver = name;
+            inquiry::sendGolfLms(db, notice);
+        }
+        scope.commit();
+    } catch (const db::DbError &e) {
+        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        throw;
+    }
+    ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
+}
+
+void TfrmCAS022::printTeeSheet(bool preview)
+{
+    std::unique_ptr<TfrmCAP022, ClosePrintForm> form(new TfrmCAP022(shared::EmpNo, qryQuery.database()));
+    WaitCursor wait;
+    form->OpenPeriod(wmeFrom->unmaskedText(), wmeTo->unmaskedText());
+    if (!PdfPath.isEmpty())
+        form->ExportPdf(PdfPath);
+    else if (preview)
+        form->Preview();
+    else
+        form->Print();
+}

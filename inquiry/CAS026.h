@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/bases/CZS010.h"
+
+namespace widgets
+{
+class CodeCombo;
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+// 골프당일예약내역: golf reservations entered or changed within a time window.
+class TfrmCAS026 : public TfrmCZS010
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS026(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeFromTime = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+    widgets::MaskEdit *wmeToTime = nullptr;
+    widgets::CodeCombo *wcbStatus = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr;
+
+protected:
+    void FormShow() override;
+};

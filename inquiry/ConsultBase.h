@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/bases/CZI010.h"
+#include "inquiry/MemberField.h"
+
+// What the consultation log and the member notes share: the member field,
+// the save procedure, the member filter and the code lookup in the grid.
+class TfrmConsultBase : public TfrmCZI010, public inquiry::MemberField
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsultBase(QWidget *parent = nullptr);
+
+    void edtExit(QWidget *control) override;
+    void edtChange(QWidget *control) override;
+    void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
+    void sbtMemberClick() { lookupRememberedMember(); }
+
+protected:
+    void FormShow() override;
+    // The filter line on the member's first eight digits, when the field has any.
+    QString memberFilter(const QString &column) const;
+    void bindMemberFilter(db::Query &query) const;
+    // The grid column of the consultation code.
+    int consultCodeColumn() const { return 2; }
+};

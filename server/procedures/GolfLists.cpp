@@ -1,0 +1,125 @@
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Procedures.h"
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+QList<db::ProcParamDecl> ins(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out;
+    for (const QString &n : names)
+        out.push_back({n, ParamDir::In});
+    return out;
+}
+
+const QString Yes = QStringLiteral("Y");
+
+// Releases one penalty record. A record released earlier stays released:
+// the update only touches rows not yet released, so a second workstation
+// cannot overwrite the first release.
+void penaltyRelease(db::ProcCall &call)
+{
+    if (call.in(QStringLiteral("AEDITSTATUS")) != QLatin1String("1")) return; // rows are only changed
+    const QString cancelYn = call.in(QStringLiteral("ACANCEL_YN")) == Yes ? Yes : QStringLiteral("N");
+    const QString remarks = call.in(QStringLiteral("ACANCEL_REMARKS")).trimmed();
+    if (cancelYn == Yes && remarks.isEmpty()) call.raise(QStringLiteral("해지사유를 입력하십시오."));
+    db::Query q = call.query(
+        QStringLiteral("UPDATE CA030MS SET CANCEL_YN = :YN, CANCEL_DATE = :CANCEL_DATE, CANCEL_REMARKS = :REMARKS, "
+                       "CANCEL_EMP_NO = :EMP WHERE RSV_NO = :RSV_NO AND APP_DATE = :APP_DATE AND LOT_CODE = :LOT_CODE "
+                       "AND COALESCE(CANCEL_YN, 'N') <> 'Y'"));
+    const bool released = cancelYn == Yes;
+    q.setParam(QStringLiteral("YN"), cancelYn);
+    q.setParam(QStringLiteral("CANCEL_DATE"), released ? call.in(QStringLiteral("ACANCEL_DATE")) : QString());
+    q.setParam(QStringLiteral("REMARKS"), remarks);
+    q.setParam(QStringLiteral("EMP"), released ? call.in(QStringLiteral("ACANCEL_EMP_NO")) : QString());
+    q.setParam(QStringLiteral("RSV_NO"), call.in(QStringLiteral("ARSV_NO")));
+    q.setParam(QStringLiteral("APP_DATE"), call.in(QStringLiteral("AAPP_DATE")));
+    q.setParam(QStringLiteral("LOT_CODE"), call.in(QStringLiteral("ALOT_CODE")));
+    if (q.execSql() == 0) call.raise(QStringLiteral("이미 해지되었거나 없는 위약 자료입니다."));
+}
+
+// The entry's columns, shared by add and change.
+void bindEntry(db::Query &q, const db::ProcCall &call, const QString &memberNo, qint64 keySeq)
+{
+    for (const char *column : {"CONSULT_CODE", "MEMBER_NAME", "APP_NAME", "M_TEL1", "M_TEL2", "INPUT_DATE",
+                               "INPUT_REMARK", "INPUT_ID", "OUTPUT_DATE", "OUTPUT_REMARK", "OUTPUT_ID"}) {
+        const QString name = QString::fromLatin1(column);
+        q.setParam(name, call.in(u'A' + name));
+    }
+    q.setParam(QStringLiteral("MEMBER_NO"), memberNo);
+    q.setParam(QStringLiteral("KEY_SEQ"), keySeq);
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+}
+
+// Consultation entries (KEY_SEQ > 0, numbered by the allocator) and the
+// member's reservation note (code "00", KEY_SEQ 0, one per member).
+void consultSave(db::ProcCall &call)
+{
+    const QString status = call.in(QStringLiteral("AEDITSTATUS"));
+    const QString memberNo = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
+    if (memberNo.isEmpty()) call.raise(QStringLiteral("회원번호를 입력하십시오."));
+
+    if (status == QLatin1String("3")) {
+        db::Query q =
+            call.query(QStringLiteral("DELETE FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
+        q.setParam(QStringLiteral("MEMBER_NO"), memberNo);
+        q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
+        q.execSql();
+        return;
+    }
+    qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
+    if (status == QLatin1String("2")) {
+        const bool note = call.in(QStringLiteral("ACONSULT_CODE")) == QLatin1String("00");
+        keySeq = note ? 0 : nextNumber(call.db(), QStringLiteral("CA040DT"));
+        db::Query exists = call.query(
+            QStringLiteral("SELECT COUNT(*) AS CNT FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
+        exists.setParam(QStringLiteral("MEMBER_NO"), memberNo);
+        exists.setParam(QStringLiteral("KEY_SEQ"), keySeq);
+        exists.open();
+        if (exists.asInt(QStringLiteral("CNT")) > 0)
+            call.raise(QStringLiteral("이미 등록된 회원 예약 참고사항이 있습니다."));
+        db::Query q = call.query(QStringLiteral(
+            "INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, M_TEL1, M_TEL2, INPUT_DATE, "
+            "INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:MEMBER_NO, "
+            ":KEY_SEQ, :CONSULT_CODE, :MEMBER_NAME, :APP_NAME, :M_TEL1, :M_TEL2, :INPUT_DATE, :INPUT_REMARK, "
+            ":INPUT_ID, :OUTPUT_DATE, :OUTPUT_REMARK, :OUTPUT_ID, :EMP, :NOW)"));
+        bindEntry(q, call, memberNo, keySeq);
+        q.execSql();
+        return;
+    }
+    db::Query q = call.query(QStringLiteral(
+        "UPDATE CA040DT SET CONSULT_CODE = :CONSULT_CODE, MEMBER_NAME = :MEMBER_NAME, APP_NAME = :APP_NAME, "
+        "M_TEL1 = :M_TEL1, M_TEL2 = :M_TEL2, INPUT_DATE = :INPUT_DATE, INPUT_REMARK = :INPUT_REMARK, "
+        "INPUT_ID = :INPUT_ID, OUTPUT_DATE = :OUTPUT_DATE, OUTPUT_REMARK = :OUTPUT_REMARK, OUTPUT_ID = :OUTPUT_ID, "
+        "U_EMP_NO = :EMP, U_DATE = :NOW WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
+    bindEntry(q, call, memberNo, keySeq);
+    q.execSql();
+}
+
+} // namespace
+
+void registerGolfLists()
+{
+    db::procedures::add({QStringLiteral("PR_CAI030_01"),
+                         ins({QStringLiteral("ARSV_NO"), QStringLiteral("AAPP_DATE"), QStringLiteral("ALOT_CODE"),
+                              QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"),
+                              QStringLiteral("ACANCEL_REMARKS"), QStringLiteral("ACANCEL_EMP_NO"),
+                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
+                         &penaltyRelease});
+    db::procedures::add({QStringLiteral("PR_CAI040_01"),
+                         ins({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
+                              QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
+                              QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
+                              QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"),
+                              QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID"),
+                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
+                         &consultSave});
+}
+
+} // namespace server::procedures

@@ -1,0 +1,33 @@
+-- Penalty records of reservations and their release.
+CREATE TABLE IF NOT EXISTS CA030MS (
+    RSV_NO          VARCHAR(10)   NOT NULL,
+    APP_DATE        VARCHAR(8)    NOT NULL,
+    LOT_CODE        VARCHAR(10)   NOT NULL,
+    CANCEL_YN       VARCHAR(1)    DEFAULT 'N',
+    CANCEL_DATE     VARCHAR(8),
+    CANCEL_REMARKS  VARCHAR(200),
+    CANCEL_EMP_NO   VARCHAR(10),
+    PRIMARY KEY (RSV_NO, APP_DATE, LOT_CODE)
+);
+CREATE INDEX IF NOT EXISTS IX_CA030MS_01 ON CA030MS (APP_DATE);
+
+-- Consultation entries of a member (KEY_SEQ > 0) and the member's
+-- reservation note (KEY_SEQ = 0, valid from INPUT_DATE to OUTPUT_DATE).
+CREATE TABLE IF NOT EXISTS CA040DT (
+    MEMBER_NO      VARCHAR(10)   NOT NULL,
+    KEY_SEQ        INTEGER       NOT NULL,
+    CONSULT_CODE   VARCHAR(10),
+    MEMBER_NAME    VARCHAR(30),
+    APP_NAME       VARCHAR(30),
+    M_TEL1         VARCHAR(20),
+    M_TEL2         VARCHAR(20),
+    INPUT_DATE     VARCHAR(8),
+    INPUT_REMARK   VARCHAR(200),
+    INPUT_ID       VARCHAR(10),
+    OUTPUT_DATE    VARCHAR(8),
+    OUTPUT_REMARK  VARCHAR(200),
+    OUTPUT_ID      VARCHAR(10),
+    U_EMP_NO       VARCHAR(10),
+    U_DATE         VARCHAR(19),
+    PRIMARY KEY (MEMBER_NO, KEY_SEQ)
+);

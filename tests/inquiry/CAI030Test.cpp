@@ -1,0 +1,137 @@
+#include "inquiry/CAI030.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/inquiry/PenaltyFixture.h"
+
+namespace
+{
+
+enum Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
+
+class CAI030Test : public PenaltyTest
+{
+protected:
+    void SetUp() override
+    {
+        PenaltyTest::SetUp();
+        screen = new TfrmCAI030;
+        screen->resize(1000, 600);
+        ASSERT_TRUE(showActive(screen));
+        screen->wmeFrom->setText(daysFromToday(-30));
+        screen->wmeTo->setText(daysFromToday(0));
+        press(screen, Qt::Key_F3);
+        ASSERT_EQ(grid()->rowCount(), 3);
+    }
+    void TearDown() override
+    {
+        delete screen;
+        PenaltyTest::TearDown();
+    }
+    widgets::Grid *grid() { return screen->rgrGrid; }
+    int rowOf(const QString &guest, bool released)
+    {
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            if (grid()->text(r, GuestName) == guest && (grid()->text(r, CancelYn) == QLatin1String("Y")) == released)
+                return r;
+        return -1;
+    }
+    // What a click on the tick box and typing in a cell do.
+    bool tick(int row, bool on)
+    {
+        grid()->setCurrentCell(row, CancelYn);
+        return grid()->model()->setData(grid()->model()->index(row, CancelYn), on ? Qt::Checked : Qt::Unchecked,
+                                        Qt::CheckStateRole);
+    }
+    void type(int row, int col, const QString &text)
+    {
+        grid()->model()->setData(grid()->model()->index(row, col), text, Qt::EditRole);
+    }
+    void save()
+    {
+        prompter.answers.push_back(true);
+        press(screen, Qt::Key_F2);
+    }
+    TfrmCAI030 *screen = nullptr;
+};
+
+const QString ReasonMissing = QStringLiteral("해지사유을(를) 정확히 입력하십시오.");
+
+TEST_P(CAI030Test, TickStampsTodayAndTheEmployeeAndUntickClears)
+{
+    const int row = rowOf(QStringLiteral("박골프"), false);
+    ASSERT_TRUE(tick(row, true));
+    EXPECT_EQ(grid()->text(row, CancelDate), daysFromToday(0));
+    EXPECT_EQ(grid()->text(row, CancelEmpNo), QStringLiteral("D0001"));
+    EXPECT_EQ(grid()->text(row, CancelEmpName), QStringLiteral("데모사원"));
+    EXPECT_EQ(grid()->currentColumn(), CancelRemarks);
+    ASSERT_TRUE(tick(row, false));
+    EXPECT_TRUE(grid()->text(row, CancelDate).isEmpty());
+    EXPECT_TRUE(grid()->text(row, CancelEmpNo).isEmpty());
+    EXPECT_TRUE(grid()->text(row, CancelEmpName).isEmpty());
+}
+
+TEST_P(CAI030Test, TickWithoutReasonIsRefusedOnLeavingTheRowAndOnSave)
+{
+    const int row = rowOf(QStringLiteral("박골프"), false);
+    ASSERT_TRUE(tick(row, true));
+    grid()->setCurrentCell(rowOf(QStringLiteral("김호텔"), false), 0); // leaving the row posts it
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ReasonMissing});
+    EXPECT_EQ(grid()->currentRow(), row);
+    EXPECT_EQ(grid()->currentColumn(), CancelRemarks);
+
+    prompter.clear();
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ReasonMissing});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the question";
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT CANCEL_YN FROM CA030MS WHERE RSV_NO = '9900000002'")),
+              QStringLiteral("N"));
+}
+
+TEST_P(CAI030Test, ReleaseWithReasonIsSaved)
+{
+    const int row = rowOf(QStringLiteral("박골프"), false);
+    ASSERT_TRUE(tick(row, true));
+    type(row, CancelRemarks, QStringLiteral("천재지변"));
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    db::Query q(db(), QStringLiteral("SELECT CANCEL_YN, CANCEL_DATE, CANCEL_REMARKS, CANCEL_EMP_NO FROM CA030MS "
+                                     "WHERE RSV_NO = '9900000002'"));
+    q.open();
+    EXPECT_EQ(q.asString(QStringLiteral("CANCEL_YN")), QStringLiteral("Y"));
+    EXPECT_EQ(q.asString(QStringLiteral("CANCEL_DATE")), daysFromToday(0));
+    EXPECT_EQ(q.asString(QStringLiteral("CANCEL_REMARKS")), QStringLiteral("천재지변"));
+    EXPECT_EQ(q.asString(QStringLiteral("CANCEL_EMP_NO")), QStringLiteral("D0001"));
+    // The hotel penalty of the same reservation number stays as it was.
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA030MS WHERE CANCEL_YN = 'Y'")),
+              QStringLiteral("2"));
+}
+
+TEST_P(CAI030Test, ARecordReleasedWhenLoadedCannotBeUnreleased)
+{
+    const int released = rowOf(QStringLiteral("김호텔"), true);
+    grid()->setCurrentCell(released, CancelYn);
+    EXPECT_FALSE(grid()->isEditable());
+    EXPECT_FALSE(tick(released, false));
+    EXPECT_EQ(grid()->text(released, CancelYn), QStringLiteral("Y"));
+    grid()->setCurrentCell(rowOf(QStringLiteral("박골프"), false), CancelYn);
+    EXPECT_TRUE(grid()->isEditable());
+}
+
+TEST_P(CAI030Test, TheServerKeepsAReleaseMadeMeanwhileElsewhere)
+{
+    const int row = rowOf(QStringLiteral("김호텔"), false);
+    ASSERT_TRUE(tick(row, true));
+    type(row, CancelRemarks, QStringLiteral("사유"));
+    // Another workstation released it after this screen loaded it.
+    exec(QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_REMARKS = '먼저' WHERE RSV_NO = '9900000001' "
+                        "AND CANCEL_YN = 'N'"));
+    save();
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).first().contains(QStringLiteral("이미 해지되었거나")));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA030MS WHERE CANCEL_REMARKS = '먼저'")),
+              QStringLiteral("1"));
+}
+
+NUVE_DB_TEST(CAI030Test);
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "inquiry/CAI040.h"
+#include "platform/widgets/Edits.h"
+#include "tests/inquiry/ConsultFixture.h"
+
+namespace
+{
+
+enum Col { MemberNo, KeySeq, ConsultCode, MemberName, InputDate = 7, InputRemark = 8 };
+
+class CAI040Test : public ConsultTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsultTest::SetUp();
+        db().exec(
+            QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0016', 'A1', '예약', "
+                           "'Y'), ('C0016', 'A2', '취소', 'Y'), ('C0016', 'A9', '미사용', 'N')"));
+        screen = new TfrmCAI040;
+        screen->resize(1000, 600);
+        ASSERT_TRUE(showActive(screen));
+    }
+    void TearDown() override
+    {
+        delete screen;
+        ConsultTest::TearDown();
+    }
+    widgets::Grid *grid() { return screen->rgrGrid; }
+    void search() { press(screen, Qt::Key_F3); }
+
+    TfrmCAI040 *screen = nullptr;
+};
+
+TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
+{
+    EXPECT_EQ(screen->wcbConsultCode->names(),
+              (QStringList{QStringLiteral("전체"), QStringLiteral("예약"), QStringLiteral("취소")}));
+    EXPECT_FALSE(screen->wlbTo->text().isEmpty());
+    search();
+    // Notes, consultations past the period and numbers not beginning with "00" stay out.
+    EXPECT_EQ(columnOf(grid(), InputRemark), (QStringList{QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
+    press(screen, Qt::Key_F8); // back to the search fields
+    screen->wcbConsultCode->setCode(QStringLiteral("A2"));
+    search();
+    EXPECT_EQ(columnOf(grid(), InputRemark), QStringList{QStringLiteral("취소문의")});
+    press(screen, Qt::Key_F8);
+    screen->wcbConsultCode->setCode(QString());
+    screen->wmeTo->setText(daysFromToday(60));
+    screen->wedMember->setText(QStringLiteral("0012345601"));
+    search();
+    EXPECT_EQ(columnOf(grid(), InputRemark),
+              (QStringList{QStringLiteral("먼 접수"), QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
+}
+
+TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
+{
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    type(grid(), row, MemberNo, QStringLiteral("0077777700"));
+    type(grid(), row, ConsultCode, QStringLiteral("A1"));
+    type(grid(), row, InputDate, daysFromToday(0));
+    type(grid(), row, InputRemark, QStringLiteral("새 상담"));
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    press(screen, Qt::Key_F8);
+    EXPECT_GT(testDb().scalar(QStringLiteral("SELECT KEY_SEQ FROM CA040DT WHERE MEMBER_NO = '0077777700'")).toInt(), 0);
+    search();
+    EXPECT_TRUE(columnOf(grid(), InputRemark).contains(QStringLiteral("새 상담")));
+}
+
+NUVE_DB_TEST(CAI040Test);
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "inquiry/CAI041.h"
+#include "platform/widgets/Edits.h"
+#include "tests/inquiry/ConsultFixture.h"
+
+namespace
+{
+
+enum Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8, Remark = 9, Changer = 13 };
+
+class CAI041Test : public ConsultTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsultTest::SetUp();
+        screen = new TfrmCAI041;
+        screen->resize(1000, 600);
+        ASSERT_TRUE(showActive(screen));
+    }
+    void TearDown() override
+    {
+        delete screen;
+        ConsultTest::TearDown();
+    }
+    widgets::Grid *grid() { return screen->rgrGrid; }
+    void search() { press(screen, Qt::Key_F3); }
+
+    TfrmCAI041 *screen = nullptr;
+};
+
+TEST_P(CAI041Test, EightDigitsFindEveryMemberSharingThemAndNamelessNotesNever)
+{
+    screen->wedMember->setText(QStringLiteral("00123456"));
+    search();
+    EXPECT_EQ(columnOf(grid(), MemberNo), (QStringList{QStringLiteral("0012345600"), QStringLiteral("0012345601")}));
+    EXPECT_EQ(columnOf(grid(), Changer), (QStringList{QStringLiteral("한예림"), QStringLiteral("한예림")}));
+    press(screen, Qt::Key_F8); // back to the search fields, which it empties
+    screen->wedRemark->setText(QStringLiteral("조용"));
+    search();
+    EXPECT_EQ(columnOf(grid(), MemberName), QStringList{QStringLiteral("홍가족")});
+    press(screen, Qt::Key_F8);
+    screen->wedMemberName->setText(QStringLiteral("다른"));
+    search();
+    EXPECT_EQ(columnOf(grid(), MemberNo), QStringList{QStringLiteral("0099999900")});
+}
+
+TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
+{
+    screen->wedMember->setText(QStringLiteral("0055555500"));
+    screen->wlbMember->setText(QStringLiteral("신회원"));
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(grid()->text(row, MemberNo), QStringLiteral("0055555500"));
+    EXPECT_EQ(grid()->text(row, ConsultCode), QStringLiteral("00"));
+    EXPECT_EQ(grid()->text(row, MemberName), QStringLiteral("신회원"));
+    EXPECT_EQ(grid()->text(row, StartDate), daysFromToday(0));
+    EXPECT_EQ(grid()->text(row, EndDate), QStringLiteral("99991231"));
+    type(grid(), row, Remark, QStringLiteral("고층 선호"));
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    db::Query q(db(), QStringLiteral("SELECT KEY_SEQ, CONSULT_CODE, INPUT_DATE, OUTPUT_DATE, INPUT_REMARK, U_EMP_NO "
+                                     "FROM CA040DT WHERE MEMBER_NO = '0055555500'"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asInt(QStringLiteral("KEY_SEQ")), 0);
+    EXPECT_EQ(q.asString(QStringLiteral("CONSULT_CODE")), QStringLiteral("00"));
+    EXPECT_EQ(q.asString(QStringLiteral("INPUT_DATE")), daysFromToday(0));
+    EXPECT_EQ(q.asString(QStringLiteral("OUTPUT_DATE")), QStringLiteral("99991231"));
+    EXPECT_EQ(q.asString(QStringLiteral("INPUT_REMARK")), QStringLiteral("고층 선호"));
+    EXPECT_EQ(q.asString(QStringLiteral("U_EMP_NO")), QStringLiteral("D0001"));
+}
+
+TEST_P(CAI041Test, ASecondNoteOfTheSameMemberIsRefused)
+{
+    screen->wedMember->setText(QStringLiteral("0012345600"));
+    screen->wlbMember->setText(QStringLiteral("홍길동"));
+    search();
+    press(screen, Qt::Key_F4);
+    type(grid(), grid()->currentRow(), Remark, QStringLiteral("둘째 메모"));
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT INPUT_REMARK FROM CA040DT WHERE MEMBER_NO = '0012345600' AND "
+                                             "KEY_SEQ = 0")),
+              QStringLiteral("창가 객실 선호"));
+}
+
+TEST_P(CAI041Test, WithoutATenDigitMemberTheNewRowStartsEmptyAndCancelClearsTheSearch)
+{
+    screen->wedMember->setText(QStringLiteral("00123456"));
+    screen->wedMemberName->setText(QStringLiteral("홍"));
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    EXPECT_TRUE(grid()->text(row, MemberNo).isEmpty());
+    EXPECT_TRUE(grid()->text(row, EndDate).isEmpty());
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F8);
+    EXPECT_TRUE(screen->wedMember->text().isEmpty());
+    EXPECT_TRUE(screen->wedMemberName->text().isEmpty());
+}
+
+NUVE_DB_TEST(CAI041Test);
+
+} // namespace
