@@ -68,9 +68,6 @@ const QString GolfSql =
     QStringLiteral("SELECT MEMBER_NO, GUEST_NAME, COME_DATE, COME_TIME FROM CA020MS WHERE RSV_NO = :RSV_NO");
 
 // One table of the grid's columns, in the query's order (the last two have no field).
-// GCC 12 counts members left to their defaults in designated initializers as missing.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> &gridColumns()
 {
     using widgets::GridColumn;
@@ -131,7 +128,6 @@ const QList<widgets::GridColumn> &gridColumns()
     };
     return columns;
 }
-#pragma GCC diagnostic pop
 
 QString today()
 {
