@@ -32,9 +32,6 @@ enum Col {
     LotCode
 };
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80, .readOnly = true},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .readOnly = true},
@@ -57,7 +54,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("이전해지여부"), .fieldName = QStringLiteral("pre_cancel_yn"), .visible = false},
     {.title = QStringLiteral("추첨코드"), .fieldName = QStringLiteral("lot_code"), .visible = false},
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -13,9 +13,6 @@
 namespace
 {
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .maxLength = 10},
     {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .readOnly = true},
@@ -32,7 +29,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("처리자"), .fieldName = QStringLiteral("OUTPUT_ID"), .width = 60},
     {.title = QStringLiteral("입력시간"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .readOnly = true},
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

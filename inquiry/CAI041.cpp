@@ -12,9 +12,6 @@ namespace
 
 enum Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
     {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .visible = false},
@@ -35,7 +32,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("입력/변경자"), .fieldName = QStringLiteral("U_EMP_NAME"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("입력/변경일시"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .readOnly = true},
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -15,9 +15,6 @@
 namespace
 {
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70},
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
@@ -35,7 +32,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
     {.title = QStringLiteral("입력일,입력자"), .fieldName = QStringLiteral("U_DATE"), .width = 150},
 };
-#pragma GCC diagnostic pop
 
 const QString Select = QStringLiteral(
     "SELECT SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME,\n"

@@ -27,9 +27,6 @@ struct WaitCursor {
 
 enum Col { Sms, RsvNo, MemberNo, MemberName, GuestName, MobileNo, ChargeName, Vip, ComeDate, ComeTime };
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 40, .checkColumn = true},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .readOnly = true},
@@ -56,7 +53,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60, .readOnly = true},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200, .readOnly = true},
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -13,9 +13,6 @@
 namespace
 {
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("입력일시"), .fieldName = QStringLiteral("U_DATE"), .width = 100},
     {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("EMP_NAME"), .width = 60},
@@ -32,7 +29,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("예약구분"), .fieldName = QStringLiteral("RSV_WAY_NAME"), .width = 70},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
 };
-#pragma GCC diagnostic pop
 
 const QString Select = QStringLiteral(
     "SELECT SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"

@@ -14,9 +14,6 @@
 namespace
 {
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70},
@@ -30,7 +27,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("해지자사번"), .fieldName = QStringLiteral("cancel_emp_no"), .width = 80},
     {.title = QStringLiteral("해지자명"), .fieldName = QStringLiteral("cancel_emp_name"), .width = 80},
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -10,9 +10,6 @@
 namespace
 {
 
-// GCC 12 warns on designated initializers that leave members to their defaults.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const QString Block = QStringLiteral("단체연회 객실예약정보");
 const QString Booking = QStringLiteral("예약정보");
 const QList<widgets::GridColumn> Columns{
@@ -46,7 +43,6 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("룸수"), .fieldName = QStringLiteral("RSV_ROOM_CNT"), .width = 35, .groupTitle = Booking},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("RSV_STATUS"), .width = 40, .groupTitle = Booking},
 };
-#pragma GCC diagnostic pop
 
 // One part of the union: its kind, the reservation columns and its own condition.
 QString part(const char *kind, bool withRsv, const QString &condition)
