@@ -2,6 +2,7 @@
 
 #include "common/ExportXls.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
 
 namespace inquiry
 {
@@ -9,16 +10,15 @@ namespace inquiry
 namespace
 {
 
+// The LMS log has one writer, the server's LMS procedure, which numbers the rows.
 void queueInLmsLog(db::Database &db, const LmsNotice &notice)
 {
-    db::Query q(db, QStringLiteral("INSERT INTO SMSQ_SEND_LOG@LMS (REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, DEST_NO, "
-                                   "APP_ETC1, APP_ETC2) VALUES (:NOW, '0', :MSG, :PHONE, :EMP, :RECEIVER)"));
-    q.setParam(QStringLiteral("NOW"), db.serverNow());
-    q.setParam(QStringLiteral("MSG"), notice.text);
-    q.setParam(QStringLiteral("PHONE"), notice.phone);
-    q.setParam(QStringLiteral("EMP"), notice.empNo);
-    q.setParam(QStringLiteral("RECEIVER"), notice.receiver);
-    q.execSql();
+    db::StoredProc proc(db, QStringLiteral("PR_CAH001_01"));
+    proc.setParam(QStringLiteral("AU_EMP_NO"), notice.empNo);
+    proc.setParam(QStringLiteral("AIPGUM_PHONE"), notice.phone);
+    proc.setParam(QStringLiteral("AMSG_TXT"), notice.text);
+    proc.setParam(QStringLiteral("AAPP_ETC2"), notice.receiver);
+    proc.execProc();
 }
 
 LmsSender &sender()

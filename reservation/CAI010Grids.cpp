@@ -148,11 +148,11 @@ const QList<GridColumn> EventColumns = {
     {.title = QStringLiteral("전화"), .fieldName = QStringLiteral("CUST_TEL"), .width = 100},
     {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("CUST_MOBILE"), .width = 100},
     {.title = QStringLiteral("시작일"),
-     .fieldName = QStringLiteral("BGN_DATE"),
+     .fieldName = QStringLiteral("DATE_FROM"),
      .width = 80,
      .displayFormat = QStringLiteral("####-##-##")},
     {.title = QStringLiteral("종료일"),
-     .fieldName = QStringLiteral("END_DATE"),
+     .fieldName = QStringLiteral("DATE_TO"),
      .width = 80,
      .displayFormat = QStringLiteral("####-##-##")},
 };

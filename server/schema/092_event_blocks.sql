@@ -1,18 +1,4 @@
--- Group and banquet events and their room blocks (the reservation entry may
--- create these first; the lists read only the columns below).
-CREATE TABLE IF NOT EXISTS FA010MS (
-    EVENT_NO       VARCHAR(10)   NOT NULL PRIMARY KEY,
-    MEMBER_NO      VARCHAR(10),
-    EVENT_NAME     VARCHAR(100),
-    DATE_FROM      VARCHAR(8),
-    DATE_TO        VARCHAR(8),
-    ACCEPT_DATE    VARCHAR(8),
-    CONFIRM_DATE   VARCHAR(8),
-    CANCEL_DATE    VARCHAR(8),
-    CUST_EMP_NAME  VARCHAR(30),
-    REMARKS        VARCHAR(2000)
-);
-
+-- Room blocks of the group and banquet events (the events are FA010MS).
 CREATE TABLE IF NOT EXISTS FA011MS (
     EVENT_NO          VARCHAR(10)   NOT NULL,
     KEY_SEQ           INTEGER       NOT NULL,

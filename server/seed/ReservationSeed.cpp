@@ -375,7 +375,7 @@ void seedReservations(db::Database &db)
     // Events of the event member ("40") and of the event number itself ("41").
     db::Query event(db,
                     QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, "
-                                   "CUST_TEL, CUST_MOBILE, BGN_DATE, END_DATE, CONFIRM_DATE) VALUES (:NO, :M, :C, "
+                                   "CUST_TEL, CUST_MOBILE, DATE_FROM, DATE_TO, CONFIRM_DATE) VALUES (:NO, :M, :C, "
                                    ":NAME, '행사담당', :TEL, :MOBILE, :B, :E, :CF) ON CONFLICT (EVENT_NO) DO NOTHING"));
     const struct {
         const char *no, *member, *code, *name;
