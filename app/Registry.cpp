@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "framework/popups/SRI070.h"
+#include "inquiry/Screens.h"
 
 #include <QHash>
 
@@ -65,4 +66,5 @@ void registerAllScreens()
 {
     // Each screen library adds its registrations here.
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
+    inquiry::registerScreens(registerScreen);
 }

@@ -107,6 +107,11 @@ struct SqlFunction {
 };
 void registerSqlFunction(SqlFunction function);
 
+// For a server function that reads tables: runs a statement ("?" placeholders)
+// on the SQLite connection whose query is calling the function; its rows.
+// Throws std::runtime_error outside a function call or on an error.
+QList<QVariantList> sqlFunctionRows(const char *sql, const QVariantList &values);
+
 // Starts a transaction only when none is active; commits only what it started
 // and rolls that back when the scope is left without commit().
 class TransactionGuard {

@@ -7,6 +7,7 @@ void registerAll()
     registerWaitList();
     registerMembers();
     registerPricing();
+    registerInquiry();
 }
 
 } // namespace server::procedures

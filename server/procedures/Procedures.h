@@ -9,5 +9,6 @@ void registerAll();
 void registerWaitList();
 void registerMembers();
 void registerPricing();
+void registerInquiry();
 
 } // namespace server::procedures

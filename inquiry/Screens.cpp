@@ -1,0 +1,15 @@
+#include "inquiry/Screens.h"
+
+#include "inquiry/CAS010.h"
+#include "inquiry/CAS017.h"
+
+namespace inquiry
+{
+
+void registerScreens(const std::function<void(const QString &programId, std::function<QWidget *()> factory)> &add)
+{
+    add(QStringLiteral("CAS010"), [] { return new TfrmCAS010; });
+    add(QStringLiteral("CAS017"), [] { return new TfrmCAS017; });
+}
+
+} // namespace inquiry
