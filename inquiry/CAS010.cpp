@@ -83,8 +83,7 @@ TfrmCAS010::TfrmCAS010(QWidget *parent) : TfrmHotelList(parent)
     nextSearchRow();
     addPeriod(PeriodCaption());
     addRsvNo(QStringLiteral("예약번호"));
-    wmeMobileNo = new widgets::MaskEdit(QString(), panSearch);
-    wmeMobileNo->setObjectName(QStringLiteral("wmeMobileNo"));
+    wmeMobileNo = make<widgets::Edit>(panSearch, "wmeMobileNo");
     wmeMobileNo->setMaxLength(13);
     form()->field(QStringLiteral("투숙객 전화번호"), wmeMobileNo);
     rgrGrid->setColumns(columns());

@@ -28,7 +28,7 @@ public:
     widgets::CodeCombo *wcbMemberCode = nullptr;
     widgets::CodeCombo *wcbRsvWay = nullptr;
     widgets::CodeCombo *wcbGuestType = nullptr;
-    widgets::MaskEdit *wmeMobileNo = nullptr;
+    widgets::Edit *wmeMobileNo = nullptr;
     QWidget *panSms = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;

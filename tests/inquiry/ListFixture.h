@@ -8,7 +8,7 @@
 // Reservations for the list tests, written field by field so a test names
 // only what it cares about.
 struct Reservation {
-    QString rsvNo;
+    QString rsvNo{};
     QString checkin = QStringLiteral("20240710");
     QString checkout = QStringLiteral("20240712");
     int roomCnt = 1;
@@ -19,7 +19,7 @@ struct Reservation {
     QString mobile = QStringLiteral("010-1111-2222");
     QString accept = QStringLiteral("이신청");
     QString acceptTel = QStringLiteral("010-3333-4444");
-    QString memberNo;
+    QString memberNo{};
     QString uEmpNo = QStringLiteral("R1001");
     QString uDate = QStringLiteral("2024-07-01 09:30:00");
 };
