@@ -167,6 +167,13 @@ QString TfrmCAS010::ListSelect()
         "         AS BASE_AMT");
 }
 
+QString TfrmCAS010::TotalsSelect()
+{
+    return QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT,\n"
+                          "       COALESCE(SUM((SELECT N1.USE_AMT FROM CA011DT N1 WHERE N1.RSV_NO = C1.RSV_NO\n"
+                          "                       AND N1.USE_DATE = :DATE_TO) * C1.ROOM_CNT), 0) AS BASE_AMT");
+}
+
 QString TfrmCAS010::ListFrom()
 {
     return QStringLiteral("  FROM CA010MS C1\n"
@@ -219,11 +226,7 @@ void TfrmCAS010::bbtSearchClick()
     TfrmHotelList::bbtSearchClick();
 
     // The totals count exactly the rows of the list: same source, same conditions.
-    const auto totals = Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT,\n"
-                                              "       COALESCE(SUM((SELECT N1.USE_AMT FROM CA011DT N1 WHERE N1.RSV_NO = "
-                                              "C1.RSV_NO AND N1.USE_DATE = :DATE_TO) * C1.ROOM_CNT), 0) AS BASE_AMT\n")
-                                   + ListFrom(),
-                               filter);
+    const auto totals = Totals(TotalsSelect() + u'\n' + ListFrom(), filter);
     rgrGrid->setFooterText(RoomCntColumn, widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
     if (BaseAmtColumn < rgrGrid->columnCount())
         rgrGrid->setFooterText(BaseAmtColumn,

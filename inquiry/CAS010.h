@@ -43,13 +43,15 @@ public:
     static constexpr int RoomCntColumn = 13;
     static constexpr int BaseAmtColumn = 23;
 
+    // The statement's select list and source, shared with the totals.
+    static QString ListSelect();
+    static QString ListFrom();
+    static QString TotalsSelect();
+
 protected:
     void FormShow() override;
     // The list's conditions from the search panel.
     virtual Filter ListFilter();
-    // The statement's select list and source, shared with the totals.
-    static QString ListSelect();
-    static QString ListFrom();
     // The date caption the print's condition line starts with.
     virtual QString PeriodCaption() const { return QStringLiteral("* 입실/유숙"); }
     // The LMS of the system-cancelled list uses the same panel.

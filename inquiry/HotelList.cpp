@@ -220,7 +220,7 @@ void TfrmHotelList::SetListQuery(const QString &sql, const Filter &filter)
     qryQuery.clearParams();
     qryQuery.setSql(ListSql);
     for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
-        qryQuery.setParam(it.key(), it.value());
+        if (qryQuery.hasParam(it.key())) qryQuery.setParam(it.key(), it.value());
 }
 
 QHash<QString, QVariant> TfrmHotelList::Totals(const QString &sql, const Filter &filter)

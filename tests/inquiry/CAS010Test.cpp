@@ -392,3 +392,89 @@ NUVE_DB_TEST(CAS010Test);
 NUVE_DB_TEST(CAS010SmsTest);
 
 } // namespace
+
+namespace
+{
+
+// ---- the system-cancelled list and its LMS batch
+
+class CancelledList : public TfrmCAS017
+{
+public:
+    void bbSearchPress() { press(this, Qt::Key_F3); }
+};
+
+class CAS017Test : public ListTest<CancelledList>
+{
+protected:
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        previous = inquiry::setNoticeQueue(&queue);
+        const auto cancelled = [&](const char *no, const char *emp, const char *when) {
+            addReservation(db(), {.rsvNo = QString::fromLatin1(no), .checkin = QStringLiteral("20240715"),
+                                  .checkout = QStringLiteral("20240716"), .status = QStringLiteral("C"),
+                                  .guest = QStringLiteral("홍길동"), .uEmpNo = QString::fromLatin1(emp),
+                                  .uDate = QString::fromLatin1(when)});
+        };
+        cancelled("9900000001", "SYSTEM", "2024-07-01 13:10:00");
+        cancelled("9900000002", "SYSTEM", "2024-07-02 00:00:00");
+        cancelled("9900000003", "SYSTEM", "2024-07-02 00:00:01");
+        cancelled("9900000004", "R1001", "2024-07-01 10:00:00");
+    }
+    void TearDown() override
+    {
+        inquiry::setNoticeQueue(previous);
+        ListTest::TearDown();
+    }
+    RecordingQueue queue;
+    inquiry::NoticeQueue *previous = nullptr;
+};
+
+TEST_P(CAS017Test, ListsAutomaticCancellationsUpToTheToDatesMidnight)
+{
+    period(QStringLiteral("20240701"), QStringLiteral("20240702"));
+    search();
+    QStringList rows = listed();
+    rows.sort();
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString() << screen->statusMessage().toStdString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::RoomCntColumn), QStringLiteral("2"));
+    EXPECT_EQ(screen->rgrGrid->columnCount(), 22);
+}
+
+TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
+{
+    period(QStringLiteral("20240701"), QStringLiteral("20240702"));
+    search();
+    screen->ck_guest->setChecked(true);
+    // Nothing ticked: no call, still the completion.
+    screen->SpeedButton2->click();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("문자 전송이 완료되었습니다")});
+
+    tick(QStringLiteral("00000001"));
+    prompter.clear();
+    screen->SpeedButton2->click();
+    ASSERT_EQ(queue.lms.size(), 1u);
+    EXPECT_EQ(queue.lms[0].rsvNo, QStringLiteral("9900000001"));
+    EXPECT_EQ(queue.lms[0].message,
+              QStringLiteral("홍길동님 Korvel리조트 예약No:00000001 07월15일 1박1실 골드 객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")), QStringLiteral("1"));
+    EXPECT_FALSE(db().inTransaction());
+    // The ticks stay after an LMS run.
+    EXPECT_TRUE(ticks().contains(QStringLiteral("Y")));
+
+    // A failing call rolls back the calls before it.
+    tick(QStringLiteral("00000002"));
+    queue.failLms = true;
+    queue.lms.clear();
+    prompter.clear();
+    screen->SpeedButton2->click();
+    EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")), QStringLiteral("1"));
+    EXPECT_FALSE(db().inTransaction());
+}
+
+NUVE_DB_TEST(CAS017Test);
+
+} // namespace
