@@ -252,15 +252,7 @@ void TfrmCAS010::bbtPrintClick()
 
 void TfrmCAS010::CheckBox1Click()
 {
-    if (!cdsQuery->isActive()) return;
-    const QString value = CheckBox1->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
-    for (cdsQuery->first(); !cdsQuery->eof(); cdsQuery->next()) {
-        cdsQuery->edit();
-        tick.setValue(value);
-        cdsQuery->post();
-    }
-    cdsQuery->first();
+    SetAllTicks(CheckBox1->isChecked());
 }
 
 void TfrmCAS010::ck_rsvClick()

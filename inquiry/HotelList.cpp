@@ -275,3 +275,15 @@ QString TfrmHotelList::MaskedPhone(const QString &phone)
 {
     return report::MaskPhone(phone);
 }
+
+void TfrmHotelList::SetAllTicks(bool on)
+{
+    if (!cdsQuery->isActive()) return;
+    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
+    for (cdsQuery->first(); !cdsQuery->eof(); cdsQuery->next()) {
+        cdsQuery->edit();
+        tick.setValue(on ? QStringLiteral("Y") : QStringLiteral("N"));
+        cdsQuery->post();
+    }
+    cdsQuery->first();
+}

@@ -95,6 +95,8 @@ protected:
     void bbtPreviewClick() override;
 
     QString comboText(const widgets::CodeCombo *combo) const;
+    // Every row's tick in the first column on or off.
+    void SetAllTicks(bool on);
     // The phone shown on a printed list.
     static QString MaskedPhone(const QString &phone);
 
