@@ -66,5 +66,8 @@ void registerAllScreens()
 {
     // Each screen library adds its registrations here.
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
-    inquiry::registerScreens(registerScreen);
+    // A factory already in place (a test's probe) is kept.
+    inquiry::registerScreens([](const QString &id, ScreenFactory f) {
+        if (!hasScreen(id)) registerScreen(id, std::move(f));
+    });
 }

@@ -24,7 +24,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const int Reservations = qEnvironmentVariableIntValue("NUVE_BENCH_RESERVATIONS")
                              ? qEnvironmentVariableIntValue("NUVE_BENCH_RESERVATIONS")

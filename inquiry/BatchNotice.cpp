@@ -55,8 +55,9 @@ struct Recipient {
 
 // Walks the ticked rows and calls send for each recipient, guest first. A
 // recipient without name or number stops the run (false).
-bool forEachRecipient(const NoticeBatch &batch,
-                      const std::function<void(const Recipient &, const QString &text, const NoticeRoom &, bool guest)> &send)
+bool forEachRecipient(
+    const NoticeBatch &batch,
+    const std::function<void(const Recipient &, const QString &text, const NoticeRoom &, bool guest)> &send)
 {
     data::ClientDataSet &ds = *batch.dataSet;
     const data::Field tick = tickField(batch);
@@ -74,10 +75,10 @@ bool forEachRecipient(const NoticeBatch &batch,
         const auto one = [&](const QString &nameField, const QString &phoneField, bool guest) {
             const Recipient r{rowText(ds, nameField).trimmed(), rowText(ds, phoneField).trimmed()};
             if (r.name.isEmpty() || r.phone.isEmpty()) return false;
-            const QString text = noticeText(shortenNoticeName(r.name), rsvNo.right(8),
-                                            rowText(ds, QStringLiteral("CHECKIN_DATE")),
-                                            rowText(ds, QStringLiteral("NIGHTS")), rowText(ds, QStringLiteral("ROOM_CNT")),
-                                            room.roomName, batch.ending);
+            const QString text =
+                noticeText(shortenNoticeName(r.name), rsvNo.right(8), rowText(ds, QStringLiteral("CHECKIN_DATE")),
+                           rowText(ds, QStringLiteral("NIGHTS")), rowText(ds, QStringLiteral("ROOM_CNT")),
+                           room.roomName, batch.ending);
             shared::SmsMessageText = text;
             send(r, text, room, guest);
             return true;
@@ -100,8 +101,8 @@ NoticeSettings &noticeSettings()
 bool lookupNoticeRoom(const QString &roomType, NoticeRoom &room)
 {
     static const QHash<QString, QString> familyRooms{
-        {QStringLiteral("G"), QStringLiteral("골드")},     {QStringLiteral("H"), QStringLiteral("허니문")},
-        {QStringLiteral("S"), QStringLiteral("실버")},     {QStringLiteral("R"), QStringLiteral("로얄")},
+        {QStringLiteral("G"), QStringLiteral("골드")},       {QStringLiteral("H"), QStringLiteral("허니문")},
+        {QStringLiteral("S"), QStringLiteral("실버")},       {QStringLiteral("R"), QStringLiteral("로얄")},
         {QStringLiteral("P"), QStringLiteral("팬트하우스")}, {QStringLiteral("D"), QStringLiteral("디럭스")}};
     static const QStringList national{QStringLiteral("NA"), QStringLiteral("NB"), QStringLiteral("NC"),
                                       QStringLiteral("ND")};
@@ -150,9 +151,9 @@ QString noticePhone(const QString &phone)
 QString noticeText(const QString &name, const QString &rsvNo8, const QString &checkinDate, const QString &nights,
                    const QString &rooms, const QString &roomName, const QString &ending)
 {
-    return name + QStringLiteral("님 Korvel리조트 예약No:") + rsvNo8 + u' ' + checkinDate.mid(4, 2) + QStringLiteral("월")
-           + checkinDate.mid(6, 2) + QStringLiteral("일") + u' ' + nights + QStringLiteral("박") + rooms
-           + QStringLiteral("실 ") + roomName + ending;
+    return name + QStringLiteral("님 Korvel리조트 예약No:") + rsvNo8 + u' ' + checkinDate.mid(4, 2) +
+           QStringLiteral("월") + checkinDate.mid(6, 2) + QStringLiteral("일") + u' ' + nights + QStringLiteral("박") +
+           rooms + QStringLiteral("실 ") + roomName + ending;
 }
 
 void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
@@ -222,16 +223,16 @@ void SendSmsBatch(db::Database &db, const NoticeBatch &batch, const QDate &sched
         ClearYesRecords(ds, *batch.grid);
         return;
     }
-    const QString sendDate =
-        scheduledDay.isValid() ? scheduledDay.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 14:00:00")
-                               : db.serverNow();
+    const QString sendDate = scheduledDay.isValid()
+                                 ? scheduledDay.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 14:00:00")
+                                 : db.serverNow();
     int sent = 0;
     const bool complete =
         forEachRecipient(batch, [&](const Recipient &r, const QString &text, const NoticeRoom &room, bool guest) {
-        noticeQueue().queueSms(db, {sendDate, shared::EmpNo, noticePhone(r.phone), room.callback, text,
-                                    guest ? batch.screen : QStringLiteral("CAI010"), r.name});
-        ++sent;
-    });
+            noticeQueue().queueSms(db, {sendDate, shared::EmpNo, noticePhone(r.phone), room.callback, text,
+                                        guest ? batch.screen : QStringLiteral("CAI010"), r.name});
+            ++sent;
+        });
     if (!complete) {
         ShowInfoBox(NoRecipient);
         return;

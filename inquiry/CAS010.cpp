@@ -1,8 +1,8 @@
 #include "inquiry/CAS010.h"
 
 #include "common/Formats.h"
-#include "common/Messages.h"
 #include "common/Globals.h"
+#include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "inquiry/BatchNotice.h"
@@ -32,7 +32,11 @@ const auto Center = Qt::AlignCenter;
 const QList<GridColumn> &columns()
 {
     static const QList<GridColumn> list{
-        {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS"), .width = 35, .alignment = Center, .checkColumn = true},
+        {.title = QStringLiteral("SMS"),
+         .fieldName = QStringLiteral("SMS"),
+         .width = 35,
+         .alignment = Center,
+         .checkColumn = true},
         {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("SMS_GUBUN"), .width = 40, .visible = false},
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Center},
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
@@ -41,14 +45,29 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("투숙객휴대폰"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 95},
         {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("ACCEPT_NAME"), .width = 70},
         {.title = QStringLiteral("신청자전화번호"), .fieldName = QStringLiteral("ACCEPT_TEL_NO"), .width = 95},
-        {.title = QStringLiteral("우대구분"), .fieldName = QStringLiteral("GUEST_TYPE"), .width = 50, .alignment = Center},
-        {.title = QStringLiteral("객실유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 50, .alignment = Center},
-        {.title = QStringLiteral("입실일자"), .fieldName = QStringLiteral("CHECKIN_DATE"), .width = 75, .alignment = Center,
+        {.title = QStringLiteral("우대구분"),
+         .fieldName = QStringLiteral("GUEST_TYPE"),
+         .width = 50,
+         .alignment = Center},
+        {.title = QStringLiteral("객실유형"),
+         .fieldName = QStringLiteral("ROOM_TYPE"),
+         .width = 50,
+         .alignment = Center},
+        {.title = QStringLiteral("입실일자"),
+         .fieldName = QStringLiteral("CHECKIN_DATE"),
+         .width = 75,
+         .alignment = Center,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 35, .alignment = Right},
-        {.title = QStringLiteral("객실수"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 45, .alignment = Right,
+        {.title = QStringLiteral("객실수"),
+         .fieldName = QStringLiteral("ROOM_CNT"),
+         .width = 45,
+         .alignment = Right,
          .footer = FooterKind::Sum},
-        {.title = QStringLiteral("총요금"), .fieldName = QStringLiteral("TOT_AMT"), .width = 80, .alignment = Right,
+        {.title = QStringLiteral("총요금"),
+         .fieldName = QStringLiteral("TOT_AMT"),
+         .width = 80,
+         .alignment = Right,
          .displayFormat = QStringLiteral("#,##0")},
         {.title = QStringLiteral("객실번호"), .fieldName = QStringLiteral("ROOM_NO"), .width = 80},
         {.title = QStringLiteral("예약방법"), .fieldName = QStringLiteral("RSV_WAY"), .width = 60},
@@ -57,10 +76,17 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("세금여부"), .fieldName = QStringLiteral("TAX_YN"), .width = 55},
         {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
         {.title = QStringLiteral("입력일, 입력자"), .fieldName = QStringLiteral("U_DATE"), .width = 150},
-        {.title = QStringLiteral("입금일자"), .fieldName = QStringLiteral("APP_DATE"), .width = 75, .alignment = Center,
+        {.title = QStringLiteral("입금일자"),
+         .fieldName = QStringLiteral("APP_DATE"),
+         .width = 75,
+         .alignment = Center,
          .displayFormat = QStringLiteral("####-##-##")},
-        {.title = QStringLiteral("기준요금"), .fieldName = QStringLiteral("BASE_AMT"), .width = 80, .alignment = Right,
-         .displayFormat = QStringLiteral("#,##0"), .footer = FooterKind::Sum},
+        {.title = QStringLiteral("기준요금"),
+         .fieldName = QStringLiteral("BASE_AMT"),
+         .width = 80,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("#,##0"),
+         .footer = FooterKind::Sum},
     };
     return list;
 }
@@ -101,7 +127,8 @@ void TfrmCAS010::buildNoticePanel(bool sms)
         SpeedButton1 = make<QToolButton>(panSms, "SpeedButton1");
         SpeedButton1->setText(QStringLiteral("문자전송"));
         row->addWidget(SpeedButton1);
-        connect(SpeedButton1, &QToolButton::clicked, this, [this] { framework::runAction([this] { SpeedButton1Click(); }); });
+        connect(SpeedButton1, &QToolButton::clicked, this,
+                [this] { framework::runAction([this] { SpeedButton1Click(); }); });
     } else {
         SpeedButton2 = make<QToolButton>(panSms, "SpeedButton2");
         SpeedButton2->setText(QStringLiteral("LMS문자전송"));
@@ -162,8 +189,10 @@ QString TfrmCAS010::ListSelect()
         "       REPLACE(C1.REMARKS, :CRLF, ' ') AS REMARKS,\n"
         "       SUBSTR(C1.U_DATE, 3, 2) || '/' || SUBSTR(C1.U_DATE, 6, 2) || '/' || SUBSTR(C1.U_DATE, 9, 2) || ' '\n"
         "         || SUBSTR(C1.U_DATE, 12, 5) || ', ' || COALESCE(Z1.EMP_NAME, '') AS U_DATE,\n"
-        "       (SELECT MAX(D1.APP_DATE) FROM CB010MS D1 WHERE D1.RSV_NO = C1.RSV_NO AND D1.IPGUM_YN = 'N') AS APP_DATE,\n"
-        "       (SELECT N1.USE_AMT FROM CA011DT N1 WHERE N1.RSV_NO = C1.RSV_NO AND N1.USE_DATE = :DATE_TO) * C1.ROOM_CNT\n"
+        "       (SELECT MAX(D1.APP_DATE) FROM CB010MS D1 WHERE D1.RSV_NO = C1.RSV_NO AND D1.IPGUM_YN = 'N') AS "
+        "APP_DATE,\n"
+        "       (SELECT N1.USE_AMT FROM CA011DT N1 WHERE N1.RSV_NO = C1.RSV_NO AND N1.USE_DATE = :DATE_TO) * "
+        "C1.ROOM_CNT\n"
         "         AS BASE_AMT");
 }
 
@@ -197,14 +226,17 @@ TfrmHotelList::Filter TfrmCAS010::ListFilter()
     const auto optional = [&](const QString &value, const QString &line, const QString &name) {
         if (!value.isEmpty()) f.add(line, name, value);
     };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"));
+    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
+             QStringLiteral("UPJANG_CODE"));
     optional(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wcbMemberCode->code(), QStringLiteral("   AND B1.MEMBER_GROUP_CODE = :MEMBER_CODE"), QStringLiteral("MEMBER_CODE"));
+    optional(wcbMemberCode->code(), QStringLiteral("   AND B1.MEMBER_GROUP_CODE = :MEMBER_CODE"),
+             QStringLiteral("MEMBER_CODE"));
     optional(wcbRsvWay->code(), QStringLiteral("   AND C1.RSV_WAY = :RSV_WAY"), QStringLiteral("RSV_WAY"));
     optional(wcbGuestType->code(), QStringLiteral("   AND C1.GUEST_TYPE = :GUEST_TYPE"), QStringLiteral("GUEST_TYPE"));
     optional(wmeMobileNo->text(), QStringLiteral("   AND REPLACE(FN_ZA010MS_04(C1.MOBILE_NO), '-', '') = :MOBILE_NO"),
              QStringLiteral("MOBILE_NO"));
-    optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"), QStringLiteral("MAIN_MEMBER_NO"));
+    optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
+             QStringLiteral("MAIN_MEMBER_NO"));
     optional(LikePattern(wedGuestName->text()),
              QStringLiteral("   AND (C1.GUEST_NAME LIKE :GUEST_NAME OR C1.ACCEPT_NAME LIKE :GUEST_NAME)"),
              QStringLiteral("GUEST_NAME"));
@@ -227,7 +259,8 @@ void TfrmCAS010::bbtSearchClick()
 
     // The totals count exactly the rows of the list: same source, same conditions.
     const auto totals = Totals(TotalsSelect() + u'\n' + ListFrom(), filter);
-    rgrGrid->setFooterText(RoomCntColumn, widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    rgrGrid->setFooterText(RoomCntColumn,
+                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
     if (BaseAmtColumn < rgrGrid->columnCount())
         rgrGrid->setFooterText(BaseAmtColumn,
                                widgets::formatThousands(totals.value(QStringLiteral("BASE_AMT")).toLongLong()));
@@ -238,12 +271,12 @@ void TfrmCAS010::bbtPrintClick()
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP010, ClosePrintForm> print(new TfrmCAP010(shared::EmpNo, &qryQuery.database()));
     print->qrlCondition->caption =
-        PeriodCaption() + QStringLiteral(" : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ")
-        + wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) + QStringLiteral(", ")
-        + comboText(wcbRoomType) + QStringLiteral(", 회원구분 : ") + comboText(wcbMemberCode) + QStringLiteral(", ")
-        + comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() + QStringLiteral(", ")
-        + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") + wedGuestName->text()
-        + QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
+        PeriodCaption() + QStringLiteral(" : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
+        wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
+        QStringLiteral(", ") + comboText(wcbRoomType) + QStringLiteral(", 회원구분 : ") + comboText(wcbMemberCode) +
+        QStringLiteral(", ") + comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
+        QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") + wedGuestName->text() +
+        QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
     inquiry::AddSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn));
     print->CopyQuery(qryQuery);
     print->OpenQuery();

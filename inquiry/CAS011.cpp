@@ -23,8 +23,11 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 40},
         {.title = QStringLiteral("우대"), .fieldName = QStringLiteral("GUEST_TYPE"), .width = 40},
         {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("RSV_DATA"), .width = 150},
-        {.title = QStringLiteral("총요금"), .fieldName = QStringLiteral("USE_AMT"), .width = 80,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter, .displayFormat = QStringLiteral("#,##0")},
+        {.title = QStringLiteral("총요금"),
+         .fieldName = QStringLiteral("USE_AMT"),
+         .width = 80,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .displayFormat = QStringLiteral("#,##0")},
         {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
         {.title = QStringLiteral("입력일, 입력자"), .fieldName = QStringLiteral("SYS_DATE"), .width = 120},
         {.title = QStringLiteral("예약방법"), .fieldName = QStringLiteral("RSV_WAY"), .width = 60},
@@ -89,7 +92,8 @@ void TfrmCAS011::bbtSearchClick()
     const auto optional = [&](const QString &value, const QString &line, const QString &name) {
         if (!value.isEmpty()) f.add(line, name, value);
     };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"));
+    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
+             QStringLiteral("UPJANG_CODE"));
     optional(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
     optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
              QStringLiteral("   AND C1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
@@ -102,19 +106,22 @@ void TfrmCAS011::bbtSearchClick()
             "       CASE WHEN C1.KEY_SEQ = (SELECT MAX(H1.KEY_SEQ) FROM CA010MH H1 WHERE H1.RSV_NO = C1.RSV_NO) THEN\n"
             "            CASE WHEN C1.STATUS_CODE = 'C' THEN '취소' WHEN C1.STATUS_CODE = 'N' THEN 'N/S'\n"
             "                 WHEN C1.CHECKIN_YN = 'Y' THEN '투숙' ELSE S1.DETAIL_NAME END END AS STATUS,\n"
-            "       C1.ROOM_TYPE, C1.GUEST_TYPE,\n       ")
-            + yymmdd(QStringLiteral("C1.CHECKIN_DATE")) + QStringLiteral(" || ' ~ ' || ")
-            + yymmdd(QStringLiteral("C1.CHECKOUT_DATE"))
-            + QStringLiteral(
-                " || ',' || CAST(C1.NIGHTS AS VARCHAR(5)) || '박,' || CAST(C1.ROOM_CNT AS VARCHAR(5)) || '실' AS RSV_DATA,\n"
+            "       C1.ROOM_TYPE, C1.GUEST_TYPE,\n       ") +
+            yymmdd(QStringLiteral("C1.CHECKIN_DATE")) + QStringLiteral(" || ' ~ ' || ") +
+            yymmdd(QStringLiteral("C1.CHECKOUT_DATE")) +
+            QStringLiteral(
+                " || ',' || CAST(C1.NIGHTS AS VARCHAR(5)) || '박,' || CAST(C1.ROOM_CNT AS VARCHAR(5)) || '실' AS "
+                "RSV_DATA,\n"
                 "       (SELECT COALESCE(SUM(D1.USE_AMT * C1.ROOM_CNT), 0) FROM CA011DH D1\n"
-                "         WHERE D1.RSV_NO = C1.RSV_NO AND D1.USE_DATE >= C1.CHECKIN_DATE AND D1.USE_DATE < C1.CHECKOUT_DATE\n"
+                "         WHERE D1.RSV_NO = C1.RSV_NO AND D1.USE_DATE >= C1.CHECKIN_DATE AND D1.USE_DATE < "
+                "C1.CHECKOUT_DATE\n"
                 "           AND D1.MENU_ITEM2 = C1.GUEST_TYPE AND D1.MENU_ITEM3 = C1.ROOM_TYPE\n"
                 "           AND D1.KEY_SEQ = (SELECT MAX(E1.KEY_SEQ) FROM CA011DH E1 WHERE E1.RSV_NO = D1.RSV_NO\n"
                 "                 AND E1.USE_DATE = D1.USE_DATE AND E1.UPJANG_CODE = D1.UPJANG_CODE\n"
                 "                 AND E1.MENU_ITEM2 = D1.MENU_ITEM2 AND E1.MENU_ITEM3 = D1.MENU_ITEM3)) AS USE_AMT,\n"
                 "       REPLACE(C1.REMARKS, :CRLF, ' ') AS REMARKS,\n"
-                "       SUBSTR(C1.U_DATE, 6, 2) || '/' || SUBSTR(C1.U_DATE, 9, 2) || ' ' || SUBSTR(C1.U_DATE, 12, 5) || ' '\n"
+                "       SUBSTR(C1.U_DATE, 6, 2) || '/' || SUBSTR(C1.U_DATE, 9, 2) || ' ' || SUBSTR(C1.U_DATE, 12, 5) "
+                "|| ' '\n"
                 "         || COALESCE(Z1.EMP_NAME, '') AS SYS_DATE,\n"
                 "       W1.DETAIL_NAME AS RSV_WAY, FN_ZA010MS_04(C1.MOBILE_NO) AS MOBILE_NO, C1.ACCEPT_TEL_NO\n"
                 "  FROM CA010MH C1\n"

@@ -17,12 +17,14 @@ TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
     setObjectName(QStringLiteral("frmCAS017"));
     setWindowTitle(QStringLiteral("시스템취소자 조회 및 SMS발송"));
     // Only the hotel and the period search; the other fields stay empty.
-    for (QWidget *hidden : std::initializer_list<QWidget *>{wcbRoomType, wcbMemberCode, wcbRsvWay, wcbGuestType, wedMember,
-                                                            sbtMember, wlbMember, wedGuestName, wedRsvNo, wmeMobileNo})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{wcbRoomType, wcbMemberCode, wcbRsvWay, wcbGuestType, wedMember, sbtMember,
+                                          wlbMember, wedGuestName, wedRsvNo, wmeMobileNo})
         hidden->hide();
     for (QLabel *caption : panSearch->findChildren<QLabel *>()) {
         static const QStringList shown{QStringLiteral("호텔구분"), QStringLiteral("* 취소일자"), QStringLiteral("~")};
-        if (!caption->objectName().startsWith(QLatin1String("wlb")) && !shown.contains(caption->text())) caption->hide();
+        if (!caption->objectName().startsWith(QLatin1String("wlb")) && !shown.contains(caption->text()))
+            caption->hide();
     }
     // Columns up to "입력일, 입력자".
     QList<widgets::GridColumn> kept;
@@ -35,7 +37,8 @@ TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
     dtp_rsv = nullptr;
     SpeedButton1 = nullptr;
     buildNoticePanel(false);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { framework::runAction([this] { SpeedButton2Click(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { framework::runAction([this] { SpeedButton2Click(); }); });
 }
 
 void TfrmCAS017::FormShow()
@@ -51,18 +54,20 @@ void TfrmCAS017::FormShow()
 TfrmHotelList::Filter TfrmCAS017::ListFilter()
 {
     Filter f;
-    f.params = {{QStringLiteral("DATE_FROM"), wmeCheckDateFrom->unmaskedText()},
-                {QStringLiteral("DATE_TO"), wmeCheckDateTo->unmaskedText()},
-                {QStringLiteral("U_DATE_FROM"), FormatDate8(wmeCheckDateFrom->unmaskedText()) + QStringLiteral(" 00:00:00")},
-                {QStringLiteral("U_DATE_TO"), FormatDate8(wmeCheckDateTo->unmaskedText()) + QStringLiteral(" 00:00:00")},
-                {QStringLiteral("HEAD_WAY"), QStringLiteral("C0017")},
-                {QStringLiteral("HEAD_STATUS"), QStringLiteral("C0001")},
-                {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
+    f.params = {
+        {QStringLiteral("DATE_FROM"), wmeCheckDateFrom->unmaskedText()},
+        {QStringLiteral("DATE_TO"), wmeCheckDateTo->unmaskedText()},
+        {QStringLiteral("U_DATE_FROM"), FormatDate8(wmeCheckDateFrom->unmaskedText()) + QStringLiteral(" 00:00:00")},
+        {QStringLiteral("U_DATE_TO"), FormatDate8(wmeCheckDateTo->unmaskedText()) + QStringLiteral(" 00:00:00")},
+        {QStringLiteral("HEAD_WAY"), QStringLiteral("C0017")},
+        {QStringLiteral("HEAD_STATUS"), QStringLiteral("C0001")},
+        {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
     // From the from-date's midnight to the to-date's midnight, both included.
     f.add(QStringLiteral(" WHERE C1.STATUS_CODE = 'C' AND C1.U_EMP_NO = 'SYSTEM'\n"
                          "   AND C1.U_DATE BETWEEN :U_DATE_FROM AND :U_DATE_TO"));
     if (!wcbUpjangCode->code().isEmpty())
-        f.add(QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), wcbUpjangCode->code());
+        f.add(QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"),
+              wcbUpjangCode->code());
     return f;
 }
 
@@ -72,8 +77,10 @@ void TfrmCAS017::bbtSearchClick()
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
     TfrmHotelList::bbtSearchClick();
-    const auto totals = Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
-    rgrGrid->setFooterText(RoomCntColumn, widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    const auto totals =
+        Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
+    rgrGrid->setFooterText(RoomCntColumn,
+                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
 }
 
 void TfrmCAS017::SpeedButton2Click()

@@ -2,10 +2,10 @@
 
 #include "common/Formats.h"
 #include "common/Jumps.h"
-#include "framework/lookups/Lookups.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/print/ReportBases.h"
@@ -55,7 +55,10 @@ void TfrmHotelList::addPeriod(const QString &caption)
     wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
     wmeCheckDateTo = make<widgets::MaskEdit>(panSearch, "wmeCheckDateTo");
     wlbCheckDateTo = make<widgets::Label>(panSearch, "wlbCheckDateTo");
-    m_form.field(caption, wmeCheckDateFrom).add(wlbCheckDateFrom).field(QStringLiteral("~"), wmeCheckDateTo).add(wlbCheckDateTo);
+    m_form.field(caption, wmeCheckDateFrom)
+        .add(wlbCheckDateFrom)
+        .field(QStringLiteral("~"), wmeCheckDateTo)
+        .add(wlbCheckDateTo);
 }
 
 void TfrmHotelList::addRsvNo(const QString &caption, int maxLength)
@@ -79,9 +82,10 @@ void TfrmHotelList::FillHotels(const QString &preselect)
 {
     QStringList names{QStringLiteral("전체")}, codes{QString()};
     try {
-        db::Query q(qryQuery.database(), QStringLiteral("SELECT J.UPJANG_CODE, J.UPJANG_NAME FROM JA010MS J, DZ010MS D\n"
-                                                        " WHERE J.UPJANG_CODE = D.UPJANG_CODE AND J.UPJANG_TYPE = '10'\n"
-                                                        " ORDER BY J.UPJANG_NAME"));
+        db::Query q(qryQuery.database(),
+                    QStringLiteral("SELECT J.UPJANG_CODE, J.UPJANG_NAME FROM JA010MS J, DZ010MS D\n"
+                                   " WHERE J.UPJANG_CODE = D.UPJANG_CODE AND J.UPJANG_TYPE = '10'\n"
+                                   " ORDER BY J.UPJANG_NAME"));
         for (q.open(); !q.eof(); q.next()) {
             codes << q.asString(QStringLiteral("UPJANG_CODE"));
             names << q.asString(QStringLiteral("UPJANG_NAME"));
@@ -108,9 +112,9 @@ void TfrmHotelList::FillRoomTypes()
         // Room types are the details of head "DA009"; ITEM9 names the hotel, ITEM7 orders them.
         const QString hotel = wcbUpjangCode->code();
         db::Query q(qryQuery.database());
-        q.setSql(QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DA009' AND ITEM1 = 'Y'\n")
-                 + (hotel.isEmpty() ? QString() : QStringLiteral("AND ITEM9 = :UPJANG_CODE\n"))
-                 + QStringLiteral("ORDER BY ITEM9, ITEM7, DETAIL"));
+        q.setSql(QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DA009' AND ITEM1 = 'Y'\n") +
+                 (hotel.isEmpty() ? QString() : QStringLiteral("AND ITEM9 = :UPJANG_CODE\n")) +
+                 QStringLiteral("ORDER BY ITEM9, ITEM7, DETAIL"));
         if (!hotel.isEmpty()) q.setParam(QStringLiteral("UPJANG_CODE"), hotel);
         for (q.open(); !q.eof(); q.next())
             codes << q.asString(QStringLiteral("DETAIL"));
@@ -127,9 +131,10 @@ void TfrmHotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bo
 {
     QStringList names{QStringLiteral("전체")}, codes{QString()};
     try {
-        db::Query q(qryQuery.database(),
-                    usedOnly ? QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' ")
-                             : QStringLiteral("select detail, detail_name from zx010ms where head = :head and detail >  ' '"));
+        db::Query q(
+            qryQuery.database(),
+            usedOnly ? QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' ")
+                     : QStringLiteral("select detail, detail_name from zx010ms where head = :head and detail >  ' '"));
         q.setParam(QStringLiteral("head"), head);
         for (q.open(); !q.eof(); q.next()) {
             codes << q.asString(QStringLiteral("detail"));

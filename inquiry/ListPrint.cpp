@@ -19,7 +19,7 @@ void LayoutColumns(TfrmCZP002 &form, const QList<PrintColumn> &columns)
         ReportField *value = nullptr;
         if (c.line == 0) {
             auto *head = form.ColumnHeaderBand2->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i),
-                                                                 QRectF(x, 1.5, c.width, LineHeight), c.title);
+                                                                  QRectF(x, 1.5, c.width, LineHeight), c.title);
             head->alignment = Qt::AlignCenter;
             value = form.qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i),
                                                      QRectF(x, 0.5, c.width, LineHeight), c.field);
@@ -30,10 +30,9 @@ void LayoutColumns(TfrmCZP002 &form, const QList<PrintColumn> &columns)
             form.qrbDetail->add<ReportLabel>(QStringLiteral("qrlCaption%1").arg(i),
                                              QRectF(secondX, 0.5 + LineHeight, CaptionWidth, LineHeight),
                                              c.title + QStringLiteral(" :"));
-            value = form.qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i),
-                                                     QRectF(secondX + CaptionWidth, 0.5 + LineHeight, c.width,
-                                                            LineHeight),
-                                                     c.field);
+            value = form.qrbDetail->add<ReportField>(
+                QStringLiteral("qrdField%1").arg(i),
+                QRectF(secondX + CaptionWidth, 0.5 + LineHeight, c.width, LineHeight), c.field);
             secondX += CaptionWidth + c.width + 2;
         }
         value->alignment = c.alignment;

@@ -53,8 +53,8 @@ struct GridColumn {
     FooterKind footer = FooterKind::None;
     QString footerText{}; // FooterKind::Text
     ColumnType type = ColumnType::Text;
-    QVariant defaultValue{};  // given to every new row
-    int maxLength = 0;        // edited text is cut to this many characters (0: no limit)
+    QVariant defaultValue{}; // given to every new row
+    int maxLength = 0;       // edited text is cut to this many characters (0: no limit)
     FooterCellLook footerLook{};
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }

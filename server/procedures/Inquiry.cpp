@@ -20,25 +20,30 @@ const QString HistoryColumns = QStringLiteral(
 int recordReservationHistory(db::Database &db, const QString &rsvNo)
 {
     db::TransactionGuard guard(db);
-    db::Query seq(db, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS KEY_SEQ FROM CA010MH WHERE RSV_NO = :RSV_NO"));
+    db::Query seq(
+        db, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS KEY_SEQ FROM CA010MH WHERE RSV_NO = :RSV_NO"));
     seq.setParam(QStringLiteral("RSV_NO"), rsvNo);
     seq.open();
     const int keySeq = int(seq.asInt(QStringLiteral("KEY_SEQ")));
     seq.close();
 
-    db::Query master(db, QStringLiteral("INSERT INTO CA010MH (") + HistoryColumns + QStringLiteral(", KEY_SEQ) SELECT ")
-                             + HistoryColumns + QStringLiteral(", :KEY_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO"));
+    db::Query master(db, QStringLiteral("INSERT INTO CA010MH (") + HistoryColumns +
+                             QStringLiteral(", KEY_SEQ) SELECT ") + HistoryColumns +
+                             QStringLiteral(", :KEY_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO"));
     master.setParam(QStringLiteral("RSV_NO"), rsvNo);
     master.setParam(QStringLiteral("KEY_SEQ"), keySeq);
     if (master.execSql() == 0) return 0;
 
-    db::Query nights(db, QStringLiteral(
-        "INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
-        "HALIN_RATE, USE_AMT, U_EMP_NO, U_DATE)\n"
-        "SELECT D.RSV_NO, :KEY_SEQ, D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, M.ROOM_TYPE), "
-        "D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE\n"
-        "  FROM CA011DT D, CA010MS M\n"
-        " WHERE D.RSV_NO = :RSV_NO AND M.RSV_NO = D.RSV_NO"));
+    db::Query nights(
+        db,
+        QStringLiteral(
+            "INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, SEASON_CODE, "
+            "UNIT_AMT, "
+            "HALIN_RATE, USE_AMT, U_EMP_NO, U_DATE)\n"
+            "SELECT D.RSV_NO, :KEY_SEQ, D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, M.ROOM_TYPE), "
+            "D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE\n"
+            "  FROM CA011DT D, CA010MS M\n"
+            " WHERE D.RSV_NO = :RSV_NO AND M.RSV_NO = D.RSV_NO"));
     nights.setParam(QStringLiteral("RSV_NO"), rsvNo);
     nights.setParam(QStringLiteral("KEY_SEQ"), keySeq);
     nights.execSql();

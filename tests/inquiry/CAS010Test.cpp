@@ -1,8 +1,8 @@
+#include "inquiry/CAS010.h"
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Utils.h"
 #include "inquiry/BatchNotice.h"
-#include "inquiry/CAS010.h"
 #include "inquiry/CAS017.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
@@ -93,7 +93,8 @@ class CAS010Test : public ListTest<HotelList>
 
 TEST_P(CAS010Test, AStayIsListedForEveryPeriodHoldingOneOfItsNights)
 {
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .checkin = QStringLiteral("20240710"),
+    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"),
+                          .checkin = QStringLiteral("20240710"),
                           .checkout = QStringLiteral("20240712")});
     addReservation(db(), {.rsvNo = QStringLiteral("9900000002"), .status = QStringLiteral("C")});
     struct Case {
@@ -147,10 +148,15 @@ TEST_P(CAS010Test, ShortNumberIsSearchedInItsStoredForm)
 
 TEST_P(CAS010Test, FooterTotalsCountExactlyTheListedRows)
 {
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .roomCnt = 2, .mobile = QStringLiteral("010-5555-6666")});
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000002"), .roomCnt = 3, .mobile = QStringLiteral("010-5555-6666")});
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000003"), .roomCnt = 7, .mobile = QStringLiteral("010-7777-8888")});
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000004"), .roomCnt = 11, .hotel = QStringLiteral("1003"),
+    addReservation(db(),
+                   {.rsvNo = QStringLiteral("9900000001"), .roomCnt = 2, .mobile = QStringLiteral("010-5555-6666")});
+    addReservation(db(),
+                   {.rsvNo = QStringLiteral("9900000002"), .roomCnt = 3, .mobile = QStringLiteral("010-5555-6666")});
+    addReservation(db(),
+                   {.rsvNo = QStringLiteral("9900000003"), .roomCnt = 7, .mobile = QStringLiteral("010-7777-8888")});
+    addReservation(db(), {.rsvNo = QStringLiteral("9900000004"),
+                          .roomCnt = 11,
+                          .hotel = QStringLiteral("1003"),
                           .mobile = QStringLiteral("010-5555-6666")});
     period(QStringLiteral("20240710"), QStringLiteral("20240711"));
     screen->wmeMobileNo->setText(QStringLiteral("01055556666"));
@@ -160,7 +166,8 @@ TEST_P(CAS010Test, FooterTotalsCountExactlyTheListedRows)
     EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::BaseAmtColumn), QStringLiteral("500,000"));
 
     // A member group matches members only; the reservations here have none.
-    db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0001', '10', '정회원', 'Y')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0001', '10', '정회원', 'Y')"));
     screen->wmeMobileNo->clear();
     screen->wcbMemberCode->addItem(QStringLiteral("정회원"), QStringLiteral("10"));
     screen->wcbMemberCode->setCode(QStringLiteral("10"));
@@ -254,11 +261,15 @@ protected:
     {
         CAS010Test::SetUp();
         previous = inquiry::setNoticeQueue(&queue);
-        addReservation(db(), {.rsvNo = QStringLiteral("9912345678"), .checkin = QStringLiteral("20240715"),
-                              .checkout = QStringLiteral("20240717"), .guest = QStringLiteral("홍길동"),
+        addReservation(db(), {.rsvNo = QStringLiteral("9912345678"),
+                              .checkin = QStringLiteral("20240715"),
+                              .checkout = QStringLiteral("20240717"),
+                              .guest = QStringLiteral("홍길동"),
                               .mobile = QStringLiteral("010-12.34")});
-        addReservation(db(), {.rsvNo = QStringLiteral("9912345679"), .checkin = QStringLiteral("20240715"),
-                              .checkout = QStringLiteral("20240716"), .roomType = QStringLiteral("XX"),
+        addReservation(db(), {.rsvNo = QStringLiteral("9912345679"),
+                              .checkin = QStringLiteral("20240715"),
+                              .checkout = QStringLiteral("20240716"),
+                              .roomType = QStringLiteral("XX"),
                               .guest = QStringLiteral("김 수 한 무 거 북")});
         period(QStringLiteral("20240715"), QStringLiteral("20240715"));
         search();
@@ -278,7 +289,8 @@ TEST_P(CAS010SmsTest, NothingTickedAsksForNoneAndSendsNone)
     prompter.answers.push_back(true);
     screen->ck_guest->setChecked(true);
     screen->SpeedButton1->click();
-    EXPECT_EQ(prompter.texts(), (QStringList{QStringLiteral("0 건을 발송하시겠습니까?"), QStringLiteral("0 건 발송되었습니다")}));
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{QStringLiteral("0 건을 발송하시겠습니까?"), QStringLiteral("0 건 발송되었습니다")}));
     EXPECT_EQ(agentRows(), QStringLiteral("0"));
 }
 
@@ -292,16 +304,19 @@ TEST_P(CAS010SmsTest, TickedRowSendsToGuestThenApplicantWithOneSendTime)
     screen->dtp_rsv->setDate(QDate(2024, 7, 14));
     prompter.answers.push_back(true);
     screen->SpeedButton1->click();
-    EXPECT_EQ(prompter.texts(), (QStringList{QStringLiteral("1 건을 발송하시겠습니까?"), QStringLiteral("2 건 발송되었습니다")}));
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{QStringLiteral("1 건을 발송하시겠습니까?"), QStringLiteral("2 건 발송되었습니다")}));
     ASSERT_EQ(queue.sms.size(), 2u);
-    EXPECT_EQ(queue.sms[0].message, QStringLiteral("홍길동님 Korvel리조트 예약No:12345678 07월15일 2박1실 골드 예약되어있음"));
+    EXPECT_EQ(queue.sms[0].message,
+              QStringLiteral("홍길동님 Korvel리조트 예약No:12345678 07월15일 2박1실 골드 예약되어있음"));
     EXPECT_EQ(queue.sms[0].phone, QStringLiteral("0101234"));
     EXPECT_EQ(queue.sms[0].screen, QStringLiteral("CAS010"));
     EXPECT_EQ(queue.sms[1].screen, QStringLiteral("CAI010"));
     EXPECT_EQ(queue.sms[1].receiverName, QStringLiteral("이신청"));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS WHERE TR_SENDDATE = '2024-07-14 14:00:00' "
-                                             "AND TR_ID = 'R1001' AND TR_SENDSTAT = '0' AND TR_MSGTYPE = '0'")),
-              QStringLiteral("2"));
+    EXPECT_EQ(
+        testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS WHERE TR_SENDDATE = '2024-07-14 14:00:00' "
+                                       "AND TR_ID = 'R1001' AND TR_SENDSTAT = '0' AND TR_MSGTYPE = '0'")),
+        QStringLiteral("2"));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT TR_NUM) FROM SC_TRAN@SMS")), QStringLiteral("2"));
     EXPECT_EQ(ticks(), (QStringList{QStringLiteral("N"), QStringLiteral("N")}));
 }
@@ -343,9 +358,9 @@ TEST_P(CAS010SmsTest, NoClearsTicksAndAMissingPhoneStopsTheRun)
 TEST_P(CAS010SmsTest, NoticeNameShortening)
 {
     const std::vector<std::pair<QString, QString>> cases{
-        {QStringLiteral("홍 길동 님"), QStringLiteral("홍 길동 님")},          // exactly 10 bytes keeps its blanks
-        {QStringLiteral("홍 길동 님a"), QStringLiteral("홍길동님a")},          // 11 bytes: blanks out
-        {QStringLiteral("가나다라마바사"), QStringLiteral("가나다라마")},      // cut at whole syllables
+        {QStringLiteral("홍 길동 님"), QStringLiteral("홍 길동 님")},     // exactly 10 bytes keeps its blanks
+        {QStringLiteral("홍 길동 님a"), QStringLiteral("홍길동님a")},     // 11 bytes: blanks out
+        {QStringLiteral("가나다라마바사"), QStringLiteral("가나다라마")}, // cut at whole syllables
         {QStringLiteral("abcdefghijkl"), QStringLiteral("abcdefghij")},
     };
     for (const auto &[in, out] : cases)
@@ -364,7 +379,8 @@ QString pdfText(const QString &path)
 
 TEST_P(CAS010Test, PrintShowsTitleConditionMaskedPhoneAndFooter)
 {
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .roomCnt = 2, .mobile = QStringLiteral("010-9876-5432")});
+    addReservation(db(),
+                   {.rsvNo = QStringLiteral("9900000001"), .roomCnt = 2, .mobile = QStringLiteral("010-9876-5432")});
     period(QStringLiteral("20240710"), QStringLiteral("20240711"));
     search();
     QTemporaryDir dir;
@@ -377,7 +393,8 @@ TEST_P(CAS010Test, PrintShowsTitleConditionMaskedPhoneAndFooter)
     report::setPrinterSetup(nullptr);
     const QString text = pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("호텔 예약자")));
-    EXPECT_TRUE(text.contains(QStringLiteral("* 입실/유숙 : 20240710 ~ 20240711, 호텔구분 : 가족호텔"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("* 입실/유숙 : 20240710 ~ 20240711, 호텔구분 : 가족호텔")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Id : R1001")));
     QString today, disposal;
     GetToday(today);
@@ -412,9 +429,12 @@ protected:
         ListTest::SetUp();
         previous = inquiry::setNoticeQueue(&queue);
         const auto cancelled = [&](const char *no, const char *emp, const char *when) {
-            addReservation(db(), {.rsvNo = QString::fromLatin1(no), .checkin = QStringLiteral("20240715"),
-                                  .checkout = QStringLiteral("20240716"), .status = QStringLiteral("C"),
-                                  .guest = QStringLiteral("홍길동"), .uEmpNo = QString::fromLatin1(emp),
+            addReservation(db(), {.rsvNo = QString::fromLatin1(no),
+                                  .checkin = QStringLiteral("20240715"),
+                                  .checkout = QStringLiteral("20240716"),
+                                  .status = QStringLiteral("C"),
+                                  .guest = QStringLiteral("홍길동"),
+                                  .uEmpNo = QString::fromLatin1(emp),
                                   .uDate = QString::fromLatin1(when)});
         };
         cancelled("9900000001", "SYSTEM", "2024-07-01 13:10:00");
@@ -457,8 +477,8 @@ TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
     screen->SpeedButton2->click();
     ASSERT_EQ(queue.lms.size(), 1u);
     EXPECT_EQ(queue.lms[0].rsvNo, QStringLiteral("9900000001"));
-    EXPECT_EQ(queue.lms[0].message,
-              QStringLiteral("홍길동님 Korvel리조트 예약No:00000001 07월15일 1박1실 골드 객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
+    EXPECT_EQ(queue.lms[0].message, QStringLiteral("홍길동님 Korvel리조트 예약No:00000001 07월15일 1박1실 골드 "
+                                                   "객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")), QStringLiteral("1"));
     EXPECT_FALSE(db().inTransaction());
     // The ticks stay after an LMS run.

@@ -35,10 +35,11 @@ TEST_P(CAS011Test, EveryVersionIsListedAndOnlyTheNewestCarriesTheStatus)
     QMap<QString, QStringList> rows;
     for (int r = 0; r < screen.rgrGrid->rowCount(); ++r)
         rows.insert(screen.rgrGrid->text(r, QStringLiteral("RSV_NO")),
-                    {screen.rgrGrid->text(r, QStringLiteral("STATUS")), screen.rgrGrid->text(r, QStringLiteral("USE_AMT")),
+                    {screen.rgrGrid->text(r, QStringLiteral("STATUS")),
+                     screen.rgrGrid->text(r, QStringLiteral("USE_AMT")),
                      screen.rgrGrid->text(r, QStringLiteral("RSV_DATA"))});
-    ASSERT_EQ(rows.keys(), (QStringList{QStringLiteral("00000007-1"), QStringLiteral("00000007-2"),
-                                        QStringLiteral("00000007-3")}));
+    ASSERT_EQ(rows.keys(),
+              (QStringList{QStringLiteral("00000007-1"), QStringLiteral("00000007-2"), QStringLiteral("00000007-3")}));
     EXPECT_EQ(rows[QStringLiteral("00000007-1")][0], QString());
     EXPECT_EQ(rows[QStringLiteral("00000007-3")][0], QStringLiteral("취소"));
     // The latest recorded rate of each night counts, times the version's rooms.

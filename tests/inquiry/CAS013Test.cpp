@@ -1,6 +1,6 @@
+#include "inquiry/CAS013.h"
 #include "common/Globals.h"
 #include "inquiry/BatchNotice.h"
-#include "inquiry/CAS013.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -24,12 +24,18 @@ protected:
         DbTest::SetUp();
         shared::EmpNo = QStringLiteral("R1001");
         // Non-members count as group "99".
-        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0001', '99', '비회원', 'Y')"));
-        addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .checkin = QStringLiteral("20240710"),
-                              .checkout = QStringLiteral("20240712"), .roomCnt = 2});
-        addReservation(db(), {.rsvNo = QStringLiteral("9900000002"), .checkin = QStringLiteral("20240711"),
-                              .checkout = QStringLiteral("20240713"), .roomCnt = 3});
-        addReservation(db(), {.rsvNo = QStringLiteral("9900000003"), .checkin = QStringLiteral("20240709"),
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0001', '99', '비회원', 'Y')"));
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000001"),
+                              .checkin = QStringLiteral("20240710"),
+                              .checkout = QStringLiteral("20240712"),
+                              .roomCnt = 2});
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000002"),
+                              .checkin = QStringLiteral("20240711"),
+                              .checkout = QStringLiteral("20240713"),
+                              .roomCnt = 3});
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000003"),
+                              .checkin = QStringLiteral("20240709"),
                               .checkout = QStringLiteral("20240712")});
         // A guest type without a name is never listed.
         addReservation(db(), {.rsvNo = QStringLiteral("9900000004"), .checkin = QStringLiteral("20240711")});

@@ -16,7 +16,9 @@ protected:
     {
         DbTest::SetUp();
         const auto changed = [&](const char *no, const char *when, const char *emp) {
-            addReservation(db(), {.rsvNo = QString::fromLatin1(no), .roomCnt = 2, .uEmpNo = QString::fromLatin1(emp),
+            addReservation(db(), {.rsvNo = QString::fromLatin1(no),
+                                  .roomCnt = 2,
+                                  .uEmpNo = QString::fromLatin1(emp),
                                   .uDate = QString::fromLatin1(when)});
         };
         changed("9900000001", "2024-07-15 09:30:00", "R1001");
@@ -67,9 +69,10 @@ TEST_P(CAS016Test, RefusesBadTimesAndAReversedWindow)
         const char *timeFrom, *dateTo, *timeTo;
         QString message;
     };
-    for (const Case &c : std::vector<Case>{{"2400", "20240715", "2359", QStringLiteral("시간을(를) 정확히 입력하십시오.")},
-                                           {"0000", "20240715", "1260", QStringLiteral("시간을(를) 정확히 입력하십시오.")},
-                                           {"2300", "20240715", "0100", QStringLiteral("일자 기간을 정확히 입력하십시오.")}}) {
+    for (const Case &c :
+         std::vector<Case>{{"2400", "20240715", "2359", QStringLiteral("시간을(를) 정확히 입력하십시오.")},
+                           {"0000", "20240715", "1260", QStringLiteral("시간을(를) 정확히 입력하십시오.")},
+                           {"2300", "20240715", "0100", QStringLiteral("일자 기간을 정확히 입력하십시오.")}}) {
         search("20240715", c.timeFrom, c.dateTo, c.timeTo);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{c.message}) << c.timeFrom;
     }

@@ -29,10 +29,14 @@ protected:
                                                {"9900000004", "1003", "NA", 1, 2},
                                                {"9900000005", "1002", "G", 1, -1}}) {
             const QString no = QString::fromLatin1(s.no);
-            addReservation(db(), {.rsvNo = no, .checkin = QStringLiteral("20240710"), .roomCnt = s.rooms,
-                                  .hotel = QString::fromLatin1(s.hotel), .roomType = QString::fromLatin1(s.type)});
+            addReservation(db(), {.rsvNo = no,
+                                  .checkin = QStringLiteral("20240710"),
+                                  .roomCnt = s.rooms,
+                                  .hotel = QString::fromLatin1(s.hotel),
+                                  .roomType = QString::fromLatin1(s.type)});
             if (s.golf < 0) continue;
-            db::Query bundle(db(), QStringLiteral("INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, UPJANG_CODE) VALUES (:P, :R, :U)"));
+            db::Query bundle(
+                db(), QStringLiteral("INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, UPJANG_CODE) VALUES (:P, :R, :U)"));
             const QString pkg = QStringLiteral("P") + no.right(4);
             const auto add = [&](const QString &rsv, const QString &place) {
                 bundle.setParam(QStringLiteral("P"), pkg);
@@ -45,7 +49,8 @@ protected:
                 add(QStringLiteral("G%1%2").arg(no.right(4)).arg(g), QStringLiteral("2001"));
         }
         db().exec(QStringLiteral("UPDATE CA010MS SET GUEST_TYPE = '300'"));
-        addReservation(db(), {.rsvNo = QStringLiteral("9900000006"), .checkin = QStringLiteral("20240710"),
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000006"),
+                              .checkin = QStringLiteral("20240710"),
                               .status = QStringLiteral("C")});
         db().exec(QStringLiteral("UPDATE CA010MS SET GUEST_TYPE = '300' WHERE RSV_NO = '9900000006'"));
         screen = new TfrmCAS060;
@@ -64,9 +69,9 @@ protected:
         QMap<QString, QString> out;
         for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
             out.insert(screen->rgrGrid->text(r, QStringLiteral("RSV_NO")).right(1),
-                       screen->rgrGrid->text(r, QStringLiteral("CHK_D")) + u'/'
-                           + screen->rgrGrid->text(r, QStringLiteral("PKG_ROOMCNT")) + u'/'
-                           + screen->rgrGrid->text(r, QStringLiteral("PKG_GOLFCNT")));
+                       screen->rgrGrid->text(r, QStringLiteral("CHK_D")) + u'/' +
+                           screen->rgrGrid->text(r, QStringLiteral("PKG_ROOMCNT")) + u'/' +
+                           screen->rgrGrid->text(r, QStringLiteral("PKG_GOLFCNT")));
         return out;
     }
     ScriptedPrompter prompter;

@@ -33,12 +33,13 @@ inline int nightsOf(const Reservation &r)
 // Writes the reservation and one night row per night at `rate`.
 inline void addReservation(db::Database &db, const Reservation &r, qint64 rate = 100000)
 {
-    db::Query q(db, QStringLiteral(
-                        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
-                        "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
-                        "ACCEPT_TEL_NO, RSV_WAY, TAX_YN, REMARKS, CHECKIN_YN, U_EMP_NO, U_DATE)\n"
-                        "VALUES (:RSV_NO, :STATUS, :MEMBER_NO, '100', :HOTEL, :ROOM_TYPE, :CHECKIN, :NIGHTS, :CHECKOUT, "
-                        ":ROOM_CNT, :GUEST, :MOBILE, :ACCEPT, :ACCEPT_TEL, '01', 'Y', :REMARKS, 'N', :U_EMP_NO, :U_DATE)"));
+    db::Query q(db,
+                QStringLiteral(
+                    "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                    "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
+                    "ACCEPT_TEL_NO, RSV_WAY, TAX_YN, REMARKS, CHECKIN_YN, U_EMP_NO, U_DATE)\n"
+                    "VALUES (:RSV_NO, :STATUS, :MEMBER_NO, '100', :HOTEL, :ROOM_TYPE, :CHECKIN, :NIGHTS, :CHECKOUT, "
+                    ":ROOM_CNT, :GUEST, :MOBILE, :ACCEPT, :ACCEPT_TEL, '01', 'Y', :REMARKS, 'N', :U_EMP_NO, :U_DATE)"));
     q.setParam(QStringLiteral("RSV_NO"), r.rsvNo);
     q.setParam(QStringLiteral("STATUS"), r.status);
     q.setParam(QStringLiteral("MEMBER_NO"), r.memberNo.isEmpty() ? QVariant() : QVariant(r.memberNo));

@@ -12,8 +12,11 @@ class ListFunctionsTest : public DbTest
 // PostgreSQL schema's functions give the same answers.
 TEST_P(ListFunctionsTest, ReservationTotalAndRoomNumbersAgreeOnEveryEngine)
 {
-    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .checkin = QStringLiteral("20240710"),
-                          .checkout = QStringLiteral("20240713"), .roomCnt = 2},
+    addReservation(db(),
+                   {.rsvNo = QStringLiteral("9900000001"),
+                    .checkin = QStringLiteral("20240710"),
+                    .checkout = QStringLiteral("20240713"),
+                    .roomCnt = 2},
                    70000);
     addStay(db(), QStringLiteral("9900000001"), QStringLiteral("M2"), QStringLiteral("00305"));
     addStay(db(), QStringLiteral("9900000001"), QStringLiteral("M1"), QStringLiteral("00102"), QStringLiteral("Y"));
@@ -28,13 +31,13 @@ TEST_P(ListFunctionsTest, ReservationTotalAndRoomNumbersAgreeOnEveryEngine)
     const std::vector<Case> cases{
         {"three nights of two rooms; cancelled stay left out", QStringLiteral("9900000001"), 2, 420000,
          QStringLiteral("00102,00305")},
-        {"the count given, not the stored one", QStringLiteral("9900000001"), 1, 210000,
-         QStringLiteral("00102,00305")},
+        {"the count given, not the stored one", QStringLiteral("9900000001"), 1, 210000, QStringLiteral("00102,00305")},
         {"no nights, no stays", QStringLiteral("9900000999"), 3, 0, QString()},
         {"null number", QVariant(QMetaType(QMetaType::QString)), 1, 0, QString()},
     };
-    db::Query q(db(), QStringLiteral("SELECT FN_CAI010_04(:RSV_NO, :ROOM_CNT) AS TOT_AMT, FN_CAI010_05(:RSV_NO) AS ROOM_NO "
-                                     "FROM ZZ_SCHEMA"));
+    db::Query q(db(),
+                QStringLiteral("SELECT FN_CAI010_04(:RSV_NO, :ROOM_CNT) AS TOT_AMT, FN_CAI010_05(:RSV_NO) AS ROOM_NO "
+                               "FROM ZZ_SCHEMA"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         q.setParam(QStringLiteral("RSV_NO"), c.rsvNo);
@@ -61,15 +64,17 @@ TEST_P(ListFunctionsTest, EverySaveBecomesTheNextVersionWithItsNights)
 
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '9900000042'")),
               QStringLiteral("2"));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT ROOM_CNT FROM CA010MH WHERE RSV_NO = '9900000042' AND KEY_SEQ = 1")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        testDb().scalar(QStringLiteral("SELECT ROOM_CNT FROM CA010MH WHERE RSV_NO = '9900000042' AND KEY_SEQ = 1")),
+        QStringLiteral("1"));
     // Each version keeps its own rates, hotel and guest type per night.
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT SUM(USE_AMT) FROM CA011DH WHERE RSV_NO = '9900000042' "
                                              "AND KEY_SEQ = 2 AND MENU_ITEM2 = '002' AND MENU_ITEM3 = 'G' "
                                              "AND UPJANG_CODE = '1002'")),
               QStringLiteral("120000"));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT SUM(USE_AMT) FROM CA011DH WHERE RSV_NO = '9900000042' AND KEY_SEQ = 1")),
-              QStringLiteral("100000"));
+    EXPECT_EQ(
+        testDb().scalar(QStringLiteral("SELECT SUM(USE_AMT) FROM CA011DH WHERE RSV_NO = '9900000042' AND KEY_SEQ = 1")),
+        QStringLiteral("100000"));
     EXPECT_FALSE(db().inTransaction());
 }
 
