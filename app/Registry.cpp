@@ -4,6 +4,7 @@
 #include "messaging/Registry.h"
 #include "reservation/Register.h"
 #include "inquiry/GolfScreens.h"
+#include "inquiry/Screens.h"
 
 #include <QHash>
 
@@ -74,4 +75,8 @@ void registerAllScreens()
         if (!hasScreen(id)) registerScreen(id, std::move(factory));
     });
     inquiry::registerGolfScreens(registerScreen);
+    // A factory already in place (a test's probe) is kept.
+    inquiry::registerScreens([](const QString &id, ScreenFactory f) {
+        if (!hasScreen(id)) registerScreen(id, std::move(f));
+    });
 }

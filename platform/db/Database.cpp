@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <deque>
+#include <stdexcept>
 
 namespace db {
 namespace {
@@ -34,9 +35,19 @@ QString errorText(const QSqlError &error)
     return dbText + QLatin1Char('\n') + driverText;
 }
 
+// The connection of the function call in progress, for sqlFunctionRows.
+thread_local sqlite3 *t_callingConnection = nullptr;
+
+struct CallingConnection {
+    explicit CallingConnection(sqlite3 *db) : m_previous(t_callingConnection) { t_callingConnection = db; }
+    ~CallingConnection() { t_callingConnection = m_previous; }
+    sqlite3 *m_previous;
+};
+
 void callSqlFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     const auto *fn = static_cast<const SqlFunction *>(sqlite3_user_data(ctx));
+    CallingConnection calling(sqlite3_context_db_handle(ctx));
     QVariantList args;
     args.reserve(argc);
     for (int i = 0; i < argc; ++i) {
@@ -385,6 +396,47 @@ void registerSqlFunction(SqlFunction function)
         }
     }
     functions.push_back(std::move(function));
+}
+
+QList<QVariantList> sqlFunctionRows(const char *sql, const QVariantList &values)
+{
+    sqlite3 *raw = t_callingConnection;
+    if (!raw) throw std::runtime_error("sqlFunctionRows outside a server function");
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(raw));
+    struct Finalize {
+        sqlite3_stmt *s;
+        ~Finalize() { sqlite3_finalize(s); }
+    } finalize{stmt};
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        if (v.isNull()) {
+            sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    QList<QVariantList> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER: row << QVariant(qint64(sqlite3_column_int64(stmt, c))); break;
+            case SQLITE_FLOAT: row << QVariant(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_NULL: row << QVariant(); break;
+            default:
+                row << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                                  sqlite3_column_bytes(stmt, c)));
+            }
+        }
+        rows << row;
+    }
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(raw));
+    return rows;
 }
 
 TransactionGuard::TransactionGuard(Database &db) : m_db(db)

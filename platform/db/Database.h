@@ -131,6 +131,10 @@ void registerSqlFunction(SqlFunction function);
 // (maxLength > 0, counted in characters) or holding U+0000 (which the
 // PostgreSQL driver would cut short) throws DbError naming the field.
 void checkTextValue(const QString &field, const QVariant &value, int maxLength = 0);
+// For a server function that reads tables: runs a statement ("?" placeholders)
+// on the SQLite connection whose query is calling the function; its rows.
+// Throws std::runtime_error outside a function call or on an error.
+QList<QVariantList> sqlFunctionRows(const char *sql, const QVariantList &values);
 
 // Starts a transaction only when none is active; commits only what it started
 // and rolls that back when the scope is left without commit().

@@ -39,23 +39,23 @@ struct FooterCellLook {
 };
 
 struct GridColumn {
-    QString title;
-    QString fieldName; // matched without regard to case
+    QString title{};
+    QString fieldName{}; // matched without regard to case
     int width = 80;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // "" plain, "0," or "#,##0" thousands without decimals ("#,##0.00" keeps
     // two), or a mask such as "####-##-##", "##:##", "0000-00-00".
-    QString displayFormat;
+    QString displayFormat{};
     bool visible = true;
     bool readOnly = false;
-    QString groupTitle;       // adjacent columns with the same group share a band above their titles
+    QString groupTitle{};     // adjacent columns with the same group share a band above their titles
     bool checkColumn = false; // a tick box; the cell holds "Y"/"N" (or a bool)
     FooterKind footer = FooterKind::None;
-    QString footerText; // FooterKind::Text
+    QString footerText{}; // FooterKind::Text
     ColumnType type = ColumnType::Text;
-    QVariant defaultValue; // given to every new row
-    int maxLength = 0;     // edited text is cut to this many characters (0: no limit)
-    FooterCellLook footerLook;
+    QVariant defaultValue{}; // given to every new row
+    int maxLength = 0;       // edited text is cut to this many characters (0: no limit)
+    FooterCellLook footerLook{};
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };

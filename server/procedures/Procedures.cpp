@@ -11,6 +11,7 @@ void registerAll()
     registerMessaging();
     registerReservationEntry();
     registerGolfLists();
+    registerInquiry();
 }
 
 } // namespace server::procedures

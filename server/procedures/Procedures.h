@@ -13,5 +13,6 @@ void registerPayment();
 void registerMessaging();
 void registerReservationEntry();
 void registerGolfLists();
+void registerInquiry();
 
 } // namespace server::procedures

@@ -1,0 +1,181 @@
+// The hotel reservation list over 100,000 reservations for a month's period:
+// the screen's search with its grid and footer totals against the two raw
+// statements (list and totals) read to the end on the bare connection.
+// Target: the screen within 1.5x the raw statements.
+#include "common/Globals.h"
+#include "common/ZZD000.h"
+#include "framework/kit/Actions.h"
+#include "inquiry/CAS010.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "server/Schema.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+const int Reservations = qEnvironmentVariableIntValue("NUVE_BENCH_RESERVATIONS")
+                             ? qEnvironmentVariableIntValue("NUVE_BENCH_RESERVATIONS")
+                             : 100000;
+constexpr int Rounds = 5;
+const QDate First(2025, 1, 1);
+
+// Stays of two nights spread over a year, with their night rows.
+void fill(db::Database &db)
+{
+    db::TransactionGuard tx(db);
+    constexpr int Batch = 250;
+    QString master = QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                                    "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, RSV_WAY, "
+                                    "CHECKIN_YN, U_EMP_NO, U_DATE) VALUES ");
+    QString nights = QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT, USE_AMT) VALUES ");
+    for (int r = 0; r < Batch; ++r) {
+        master += QStringLiteral("%1(:NO%2, 'R', '100', '1002', 'G', :IN%2, 2, :OUT%2, 1, '투숙객', '010-1234-5678', "
+                                 "'01', 'N', 'R1001', '2024-12-01 10:00:00')")
+                      .arg(r ? QStringLiteral(", ") : QString())
+                      .arg(r);
+        nights += QStringLiteral("%1(:NO%2, :D1%2, 90000, 90000), (:NO%2, :D2%2, 90000, 90000)")
+                      .arg(r ? QStringLiteral(", ") : QString())
+                      .arg(r);
+    }
+    db::Query insMaster(db, master), insNights(db, nights);
+    for (int base = 0; base < Reservations; base += Batch) {
+        for (int r = 0; r < Batch; ++r) {
+            const int i = base + r;
+            const QDate in = First.addDays(i % 365);
+            const QString no = QStringLiteral("99%1").arg(i, 8, 10, QLatin1Char('0'));
+            for (db::Query *q : {&insMaster, &insNights})
+                q->setParam(QStringLiteral("NO%1").arg(r), no);
+            insMaster.setParam(QStringLiteral("IN%1").arg(r), in.toString(QStringLiteral("yyyyMMdd")));
+            insMaster.setParam(QStringLiteral("OUT%1").arg(r), in.addDays(2).toString(QStringLiteral("yyyyMMdd")));
+            insNights.setParam(QStringLiteral("D1%1").arg(r), in.toString(QStringLiteral("yyyyMMdd")));
+            insNights.setParam(QStringLiteral("D2%1").arg(r), in.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+        }
+        insMaster.execSql();
+        insNights.execSql();
+    }
+    tx.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+double median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return double(v[v.size() / 2]);
+}
+
+// Runs a statement as the driver takes it and reads every row; the row count.
+int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> &params)
+{
+    const db::ParsedSql &parsed = db::parseSql(sql);
+    const bool pg = db.engine() == db::Engine::Postgres;
+    QSqlQuery q(db.sql());
+    q.setForwardOnly(true);
+    q.prepare(pg ? parsed.numberedText : parsed.text);
+    const QStringList &order = pg ? parsed.names : parsed.occurrences;
+    for (int i = 0; i < order.size(); ++i)
+        q.bindValue(i, params.value(order[i]));
+    q.exec();
+    int rows = 0;
+    QString sink;
+    while (q.next()) {
+        for (int c = 0; c < q.record().count(); ++c)
+            sink = q.value(c).toString();
+        ++rows;
+    }
+    return rows;
+}
+
+bool bench(const db::ConnectionSettings &settings, const char *engine)
+{
+    TfrmZZD000 module(settings);
+    db::Database &db = module.dbsDB;
+    server::ensureSchema(db);
+    server::seed(db, {QStringLiteral("framework"), QStringLiteral("lookups")});
+    fill(db);
+
+    TfrmCAS010 screen;
+    screen.show();
+    screen.wmeCheckDateFrom->setText(QStringLiteral("20250301"));
+    screen.wmeCheckDateTo->setText(QStringLiteral("20250331"));
+
+    std::vector<qint64> screenTimes, rawTimes;
+    int listed = 0, rawRows = 0;
+    for (int round = 0; round <= Rounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        framework::runAction([&] { screen.bbtSearchClick(); });
+        const qint64 a = t.nsecsElapsed();
+        listed = screen.rgrGrid->rowCount();
+
+        const QString where = screen.ListSql.mid(TfrmCAS010::ListSelect().size() + 1 + TfrmCAS010::ListFrom().size());
+        t.restart();
+        rawRows = runRaw(db, screen.ListSql, screen.ListParams);
+        runRaw(db, TfrmCAS010::TotalsSelect() + u'\n' + TfrmCAS010::ListFrom() + where, screen.ListParams);
+        const qint64 b = t.nsecsElapsed();
+        if (round > 0) { // the first round warms caches
+            screenTimes.push_back(a);
+            rawTimes.push_back(b);
+        }
+    }
+    const double ratio = median(screenTimes) / median(rawTimes);
+    std::printf("%-10s %d rows (raw %d), footer %s rooms   raw %.1f ms  screen %.1f ms  ratio %.2f (target <= 1.50)\n",
+                engine, listed, rawRows, qPrintable(screen.rgrGrid->footerText(TfrmCAS010::RoomCntColumn)),
+                median(rawTimes) / 1e6, median(screenTimes) / 1e6, ratio);
+    return ratio <= 1.5 && listed == rawRows && listed > 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    server::install();
+    shared::EmpNo = QStringLiteral("R1001");
+    bool ok = true;
+    QTemporaryDir dir;
+    {
+        db::ConnectionSettings s;
+        s.file = dir.filePath(QStringLiteral("lists.db"));
+        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
+            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
+        ok = bench(s, "SQLite") && ok;
+    }
+    if (!qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) {
+        db::ConnectionSettings admin;
+        admin.driver = QStringLiteral("QPSQL");
+        admin.host = qEnvironmentVariable("NUVE_PG_HOST");
+        admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
+        admin.user = qEnvironmentVariable("NUVE_PG_USER");
+        admin.database = QStringLiteral("postgres");
+        {
+            db::Database a(QStringLiteral("bench-admin"));
+            a.setSettings(admin);
+            a.open();
+            a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_lists"));
+            a.exec(QStringLiteral("CREATE DATABASE nuve_bench_lists"));
+        }
+        db::ConnectionSettings s = admin;
+        s.database = QStringLiteral("nuve_bench_lists");
+        ok = bench(s, "PostgreSQL") && ok;
+        db::Database a(QStringLiteral("bench-admin"));
+        a.setSettings(admin);
+        a.open();
+        a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_lists"));
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,44 @@
+#include "inquiry/CAP010.h"
+
+#include "inquiry/ListPrint.h"
+
+using inquiry::PrintColumn;
+
+TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
+{
+    setObjectName(QStringLiteral("frmCAP010"));
+    qrlTitle->caption = QStringLiteral("호텔 예약자");
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    // The list's rows carry the guest's mobile, not GUEST_TEL_NO: that one is
+    // printed, masked as on every printed list.
+    inquiry::LayoutColumns(
+        *this,
+        {
+            {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 17},
+            {.title = QStringLiteral("회원번호"), .field = QStringLiteral("MEMBER_NO"), .width = 19},
+            {.title = QStringLiteral("회원명"), .field = QStringLiteral("MEMBER_NAME"), .width = 20},
+            {.title = QStringLiteral("투숙객"), .field = QStringLiteral("GUEST_NAME"), .width = 20},
+            {.title = QStringLiteral("전화번호"),
+             .field = QStringLiteral("MOBILE_NO"),
+             .width = 22,
+             .formatter = inquiry::MaskedPhoneOf(QStringLiteral("MOBILE_NO"))},
+            {.title = QStringLiteral("객실유형"), .field = QStringLiteral("ROOM_TYPE"), .width = 12},
+            {.title = QStringLiteral("입실일자"),
+             .field = QStringLiteral("CHECKIN_DATE"),
+             .width = 19,
+             .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+            {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 8, .alignment = right},
+            {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 10, .alignment = right},
+            {.title = QStringLiteral("총요금"),
+             .field = QStringLiteral("TOT_AMT"),
+             .width = 20,
+             .alignment = right,
+             .displayFormat = QStringLiteral("#,##0")},
+            {.title = QStringLiteral("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 24},
+            {.title = QStringLiteral("예약방법"), .field = QStringLiteral("RSV_WAY"), .width = 14},
+            {.title = QStringLiteral("신청자"), .field = QStringLiteral("ACCEPT_NAME"), .width = 20},
+            {.title = QStringLiteral("상태"), .field = QStringLiteral("STATUS_CODE"), .width = 14},
+            {.title = QStringLiteral("참고사항"), .field = QStringLiteral("REMARKS"), .width = 150, .line = 1},
+            {.title = QStringLiteral("입력일, 입력자"), .field = QStringLiteral("U_DATE"), .width = 50, .line = 1},
+        });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "inquiry/HotelList.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+
+namespace widgets
+{
+class CheckBox;
+}
+
+// Hotel reservation list: live reservations whose stay touches a period,
+// room and base-rate totals, the print CAP010, and the SMS to ticked rows.
+class TfrmCAS010 : public TfrmHotelList
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS010(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void bbtPrintClick() override;
+    void SpeedButton1Click();
+    void CheckBox1Click();
+    void ck_rsvClick();
+
+    widgets::CodeCombo *wcbMemberCode = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr;
+    widgets::CodeCombo *wcbGuestType = nullptr;
+    widgets::Edit *wmeMobileNo = nullptr;
+    QWidget *panSms = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *ck_guest = nullptr;
+    QCheckBox *ck_accept = nullptr;
+    QCheckBox *ck_rsv = nullptr;
+    QDateEdit *dtp_rsv = nullptr;
+    QLabel *lblNote = nullptr;
+
+    // Grid columns of the room total and the base-rate total.
+    static constexpr int RoomCntColumn = 13;
+    static constexpr int BaseAmtColumn = 23;
+
+    // The statement's select list and source, shared with the totals.
+    static QString ListSelect();
+    static QString ListFrom();
+    static QString TotalsSelect();
+
+protected:
+    void FormShow() override;
+    // The list's conditions from the search panel.
+    virtual Filter ListFilter();
+    // The date caption the print's condition line starts with.
+    virtual QString PeriodCaption() const { return QStringLiteral("* 입실/유숙"); }
+    // The LMS of the system-cancelled list uses the same panel.
+    void buildNoticePanel(bool sms);
+};

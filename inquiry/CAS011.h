@@ -1,0 +1,18 @@
+#pragma once
+
+#include "inquiry/HotelList.h"
+
+// Every recorded version of the hotel reservations whose stay touches a period.
+class TfrmCAS011 : public TfrmHotelList
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS011(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void edtExit(QWidget *control) override;
+
+protected:
+    void FormShow() override;
+    QString CurrentRsvNo() const override;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "inquiry/HotelList.h"
+
+#include <functional>
+
+class QCheckBox;
+
+// Expected hotel arrivals: reservations checking in within a range, their
+// deposits beside the list, the nightly rate popup, the LMS to ticked rows.
+class TfrmCAS013 : public TfrmHotelList
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS013(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void rgrGridRowChange() override;
+    void ckbRsvAmtYnClick();
+    void bbtChargeClick();
+    void SpeedButton2Click();
+    void CheckBox1Click();
+
+    // Opens the nightly rate popup on a stored reservation number; the
+    // reservation entry's unit installs it. Without one the button says so.
+    static std::function<void(const QString &rsvNo)> &RatePopup();
+
+    widgets::CodeCombo *wcbMemberCode = nullptr;
+    widgets::CodeCombo *wcbGuestType = nullptr;
+    widgets::CodeCombo *wcbCheckInYn = nullptr;
+    widgets::CodeCombo *wcbExclusiveCode = nullptr;
+    QPushButton *bbtCharge = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QCheckBox *ckbRsvAmtYn = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *ck_guest = nullptr;
+    QCheckBox *ck_accept = nullptr;
+
+    static constexpr int RoomCntColumn = 17;
+    static constexpr int CheckinRoomCntColumn = 21;
+
+protected:
+    void FormShow() override;
+    QString CurrentRsvNo() const override;
+
+private:
+    void loadDeposits();
+    // The stored number of the current row: the rate popup opens on it.
+    QString currentStoredRsvNo() const;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "inquiry/HotelList.h"
+
+// Hotel reservations entered or last changed within a window of date and time.
+class TfrmCAS016 : public TfrmHotelList
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS016(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void edtChange(QWidget *control) override;
+
+    widgets::MaskEdit *wmeDateFrom = nullptr;
+    widgets::MaskEdit *wmeTimeFrom = nullptr;
+    widgets::MaskEdit *wmeDateTo = nullptr;
+    widgets::MaskEdit *wmeTimeTo = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr;
+    widgets::CodeCombo *wcbStatusCode = nullptr;
+    widgets::MaskEdit *wmeBgnDate = nullptr;
+    widgets::MaskEdit *wmeEndDate = nullptr;
+    widgets::CodeCombo *wcbCheckinCode = nullptr;
+
+    static constexpr int RsvNoColumn = 2;
+    static constexpr int RoomCntColumn = 12;
+
+protected:
+    void FormShow() override;
+};

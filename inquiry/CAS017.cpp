@@ -1,0 +1,98 @@
+#include "inquiry/CAS017.h"
+
+#include "common/Formats.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "inquiry/BatchNotice.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
+{
+    setObjectName(QStringLiteral("frmCAS017"));
+    setWindowTitle(QStringLiteral("시스템취소자 조회 및 SMS발송"));
+    // Only the hotel and the period search; the other fields stay empty.
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{wcbRoomType, wcbMemberCode, wcbRsvWay, wcbGuestType, wedMember, sbtMember,
+                                          wlbMember, wedGuestName, wedRsvNo, wmeMobileNo})
+        hidden->hide();
+    for (QLabel *caption : panSearch->findChildren<QLabel *>()) {
+        static const QStringList shown{QStringLiteral("호텔구분"), QStringLiteral("* 취소일자"), QStringLiteral("~")};
+        if (!caption->objectName().startsWith(QLatin1String("wlb")) && !shown.contains(caption->text()))
+            caption->hide();
+    }
+    // Columns up to "입력일, 입력자".
+    QList<widgets::GridColumn> kept;
+    for (int i = 0; i <= 21; ++i)
+        kept << rgrGrid->column(i);
+    rgrGrid->setColumns(kept);
+    // The LMS panel instead of the SMS one.
+    delete panSms;
+    ck_rsv = nullptr;
+    dtp_rsv = nullptr;
+    SpeedButton1 = nullptr;
+    buildNoticePanel(false);
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { framework::runAction([this] { SpeedButton2Click(); }); });
+}
+
+void TfrmCAS017::FormShow()
+{
+    TfrmCAS010::FormShow();
+    QString today, yesterday;
+    GetToday(today);
+    AddDaysToDate(today, -1, yesterday);
+    wmeCheckDateFrom->setText(yesterday);
+    wmeCheckDateTo->setText(today);
+}
+
+TfrmHotelList::Filter TfrmCAS017::ListFilter()
+{
+    Filter f;
+    f.params = {
+        {QStringLiteral("DATE_FROM"), wmeCheckDateFrom->unmaskedText()},
+        {QStringLiteral("DATE_TO"), wmeCheckDateTo->unmaskedText()},
+        {QStringLiteral("U_DATE_FROM"), FormatDate8(wmeCheckDateFrom->unmaskedText()) + QStringLiteral(" 00:00:00")},
+        {QStringLiteral("U_DATE_TO"), FormatDate8(wmeCheckDateTo->unmaskedText()) + QStringLiteral(" 00:00:00")},
+        {QStringLiteral("HEAD_WAY"), QStringLiteral("C0017")},
+        {QStringLiteral("HEAD_STATUS"), QStringLiteral("C0001")},
+        {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
+    // From the from-date's midnight to the to-date's midnight, both included.
+    f.add(QStringLiteral(" WHERE C1.STATUS_CODE = 'C' AND C1.U_EMP_NO = 'SYSTEM'\n"
+                         "   AND C1.U_DATE BETWEEN :U_DATE_FROM AND :U_DATE_TO"));
+    if (!wcbUpjangCode->code().isEmpty())
+        f.add(QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"),
+              wcbUpjangCode->code());
+    return f;
+}
+
+void TfrmCAS017::bbtSearchClick()
+{
+    CheckPeriod();
+    const Filter filter = ListFilter();
+    SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
+    TfrmHotelList::bbtSearchClick();
+    const auto totals =
+        Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
+    rgrGrid->setFooterText(RoomCntColumn,
+                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+}
+
+void TfrmCAS017::SpeedButton2Click()
+{
+    if (!cdsQuery->isActive()) return;
+    inquiry::NoticeBatch batch;
+    batch.dataSet = cdsQuery;
+    batch.grid = rgrGrid;
+    batch.toGuest = ck_guest->isChecked();
+    batch.toApplicant = ck_accept->isChecked();
+    batch.screen = QStringLiteral("CAS017");
+    batch.ending = QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트].");
+    batch.storedRsvNo = [](const QString &rowNo) { return QStringLiteral("99") + rowNo; };
+    inquiry::SendLmsBatch(qryQuery.database(), batch);
+}

@@ -1,0 +1,294 @@
+#include "inquiry/HotelList.h"
+
+#include "common/Formats.h"
+#include "common/Jumps.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/print/ReportBases.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QToolButton>
+
+using framework::make;
+
+TfrmHotelList::TfrmHotelList(QWidget *parent) : TfrmCZS010(parent), m_form(searchFields)
+{
+    connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { framework::runAction([this] { rgrGridDblClick(); }); });
+}
+
+void TfrmHotelList::addHotel(const QString &caption)
+{
+    wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode", "UPJANG_CODE");
+    wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType", "ROOM_TYPE");
+    m_form.field(caption, wcbUpjangCode).add(wcbRoomType);
+    connect(wcbUpjangCode, &QComboBox::currentIndexChanged, this,
+            [this] { framework::runAction([this] { edtChange(wcbUpjangCode); }); });
+}
+
+void TfrmHotelList::addMember(const QString &caption)
+{
+    wedMember = make<widgets::Edit>(panSearch, "wedMember");
+    sbtMember = make<QToolButton>(panSearch, "sbtMember");
+    sbtMember->setText(QStringLiteral("..."));
+    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
+    wlbMember->setMinimumWidth(90);
+    m_form.field(caption, wedMember).add(sbtMember).add(wlbMember);
+    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
+}
+
+void TfrmHotelList::addGuestName(const QString &caption, int maxLength)
+{
+    wedGuestName = make<widgets::Edit>(panSearch, "wedGuestName");
+    wedGuestName->setMaxLength(maxLength);
+    m_form.field(caption, wedGuestName);
+}
+
+void TfrmHotelList::addPeriod(const QString &caption)
+{
+    wmeCheckDateFrom = make<widgets::MaskEdit>(panSearch, "wmeCheckDateFrom");
+    wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
+    wmeCheckDateTo = make<widgets::MaskEdit>(panSearch, "wmeCheckDateTo");
+    wlbCheckDateTo = make<widgets::Label>(panSearch, "wlbCheckDateTo");
+    m_form.field(caption, wmeCheckDateFrom)
+        .add(wlbCheckDateFrom)
+        .field(QStringLiteral("~"), wmeCheckDateTo)
+        .add(wlbCheckDateTo);
+}
+
+void TfrmHotelList::addRsvNo(const QString &caption, int maxLength)
+{
+    wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
+    wedRsvNo->setMaxLength(maxLength);
+    m_form.field(caption, wedRsvNo);
+}
+
+void TfrmHotelList::nextSearchRow()
+{
+    m_form.row();
+}
+
+void TfrmHotelList::ShowCodeError(const QString &text)
+{
+    ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + text);
+}
+
+void TfrmHotelList::FillHotels(const QString &preselect)
+{
+    QStringList names{QStringLiteral("전체")}, codes{QString()};
+    try {
+        db::Query q(qryQuery.database(),
+                    QStringLiteral("SELECT J.UPJANG_CODE, J.UPJANG_NAME FROM JA010MS J, DZ010MS D\n"
+                                   " WHERE J.UPJANG_CODE = D.UPJANG_CODE AND J.UPJANG_TYPE = '10'\n"
+                                   " ORDER BY J.UPJANG_NAME"));
+        for (q.open(); !q.eof(); q.next()) {
+            codes << q.asString(QStringLiteral("UPJANG_CODE"));
+            names << q.asString(QStringLiteral("UPJANG_NAME"));
+        }
+    } catch (const db::DbError &e) {
+        ShowCodeError(e.text());
+    }
+    {
+        const QSignalBlocker quiet(wcbUpjangCode);
+        wcbUpjangCode->setItems(names, codes);
+        if (preselect.isNull())
+            wcbUpjangCode->setCurrentIndex(codes.size() > 1 ? 1 : 0); // the first hotel after "전체"
+        else
+            wcbUpjangCode->setCode(preselect);
+    }
+    FillRoomTypes();
+}
+
+void TfrmHotelList::FillRoomTypes()
+{
+    if (!wcbRoomType) return;
+    QStringList codes{QString()};
+    try {
+        // Room types are the details of head "DA009"; ITEM9 names the hotel, ITEM7 orders them.
+        const QString hotel = wcbUpjangCode->code();
+        db::Query q(qryQuery.database());
+        q.setSql(QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DA009' AND ITEM1 = 'Y'\n") +
+                 (hotel.isEmpty() ? QString() : QStringLiteral("AND ITEM9 = :UPJANG_CODE\n")) +
+                 QStringLiteral("ORDER BY ITEM9, ITEM7, DETAIL"));
+        if (!hotel.isEmpty()) q.setParam(QStringLiteral("UPJANG_CODE"), hotel);
+        for (q.open(); !q.eof(); q.next())
+            codes << q.asString(QStringLiteral("DETAIL"));
+    } catch (const db::DbError &e) {
+        ShowCodeError(e.text());
+    }
+    QStringList names = codes;
+    names[0] = QStringLiteral("전체");
+    wcbRoomType->setItems(names, codes);
+    wcbRoomType->selectFirst();
+}
+
+void TfrmHotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bool usedOnly)
+{
+    QStringList names{QStringLiteral("전체")}, codes{QString()};
+    try {
+        db::Query q(
+            qryQuery.database(),
+            usedOnly ? QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' ")
+                     : QStringLiteral("select detail, detail_name from zx010ms where head = :head and detail >  ' '"));
+        q.setParam(QStringLiteral("head"), head);
+        for (q.open(); !q.eof(); q.next()) {
+            codes << q.asString(QStringLiteral("detail"));
+            names << q.asString(QStringLiteral("detail_name"));
+        }
+    } catch (const db::DbError &e) {
+        ShowCodeError(e.text());
+    }
+    combo->setItems(names, codes);
+    combo->selectFirst();
+}
+
+void TfrmHotelList::edtChange(QWidget *control)
+{
+    TfrmCZS010::edtChange(control);
+    if (control == wcbUpjangCode) {
+        FillRoomTypes();
+    } else if (control == wmeCheckDateFrom && wmeCheckDateTo && wmeCheckDateFrom->isValidDate()) {
+        wmeCheckDateTo->setText(wmeCheckDateFrom->unmaskedText());
+    }
+}
+
+void TfrmHotelList::edtExit(QWidget *control)
+{
+    TfrmCZS010::edtExit(control);
+    if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
+        QString memberNo, memberName, mainName;
+        LookupMember(wedMember->text(), memberNo, memberName, MainMemberNo, mainName, false);
+        if (!memberName.isEmpty()) {
+            wedMember->setText(memberNo);
+            wlbMember->setText(memberName);
+        }
+    } else if (control == wedRsvNo) {
+        wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
+    }
+}
+
+void TfrmHotelList::sbtMemberClick()
+{
+    QString memberNo, memberName, mainName;
+    LookupMember(wedMember->text(), memberNo, memberName, MainMemberNo, mainName, true);
+    if (memberName.isEmpty()) return;
+    wedMember->setText(memberNo);
+    wlbMember->setText(memberName);
+}
+
+void TfrmHotelList::CheckPeriod(const QString &fieldName)
+{
+    const QString message = fieldName + QStringLiteral("을(를) 정확히 입력하십시오.");
+    if (!wmeCheckDateFrom->isValidDate()) {
+        ShowErrorBox(message);
+        ErrFocus(wmeCheckDateFrom);
+    }
+    if (!wmeCheckDateTo->isValidDate()) {
+        ShowErrorBox(message);
+        ErrFocus(wmeCheckDateTo);
+    }
+    if (SafeStrToInt64(wmeCheckDateFrom->unmaskedText()) > SafeStrToInt64(wmeCheckDateTo->unmaskedText())) {
+        ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
+        ErrFocus(wmeCheckDateFrom);
+    }
+}
+
+void TfrmHotelList::CheckMemberAndRsvNo()
+{
+    if (wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
+        ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
+        ErrFocus(wedMember);
+    }
+    if (wedRsvNo && !wedRsvNo->text().isEmpty() && !IsAllDigits(wedRsvNo->text())) {
+        ShowErrorBox(QStringLiteral("예약번호을(를) 정확히 입력하십시오."));
+        ErrFocus(wedRsvNo);
+    }
+    if (!wlbMember || wlbMember->text().isEmpty()) MainMemberNo.clear();
+}
+
+void TfrmHotelList::Filter::add(const QString &line, const QString &name, const QVariant &value)
+{
+    lines << line;
+    params.insert(name, value);
+}
+
+void TfrmHotelList::SetListQuery(const QString &sql, const Filter &filter)
+{
+    ListSql = sql + u'\n' + filter.where() + u'\n';
+    ListParams = filter.params;
+    qryQuery.close();
+    qryQuery.clearParams();
+    qryQuery.setSql(ListSql);
+    for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
+        if (qryQuery.hasParam(it.key())) qryQuery.setParam(it.key(), it.value());
+}
+
+QHash<QString, QVariant> TfrmHotelList::Totals(const QString &sql, const Filter &filter)
+{
+    db::Query q(qryQuery.database(), sql + u'\n' + filter.where());
+    for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
+        if (q.hasParam(it.key())) q.setParam(it.key(), it.value());
+    q.open();
+    QHash<QString, QVariant> out;
+    for (const QString &name : q.fieldNames())
+        out.insert(name.toUpper(), q.value(name));
+    return out;
+}
+
+QString TfrmHotelList::CurrentRsvNo() const
+{
+    if (!cdsQuery->isActive() || cdsQuery->isEmpty()) return QString();
+    const int field = cdsQuery->fieldIndex(QStringLiteral("RSV_NO"));
+    return field < 0 ? QString() : ShortRsvNo(cdsQuery->value(cdsQuery->currentRow(), field).toString());
+}
+
+void TfrmHotelList::rgrGridDblClick()
+{
+    OpenRsvEntry(CurrentRsvNo());
+}
+
+void TfrmHotelList::bbtPreviewClick()
+{
+    m_previewing = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_previewing};
+    bbtPrintClick();
+}
+
+void TfrmHotelList::RunPrintForm(TfrmZZP010 &form, bool preview)
+{
+    form.Prepare();
+    if (preview)
+        form.Preview();
+    else
+        form.Print();
+}
+
+QString TfrmHotelList::comboText(const widgets::CodeCombo *combo) const
+{
+    return combo ? combo->currentText() : QString();
+}
+
+QString TfrmHotelList::MaskedPhone(const QString &phone)
+{
+    return report::MaskPhone(phone);
+}
+
+void TfrmHotelList::SetAllTicks(bool on)
+{
+    if (!cdsQuery->isActive()) return;
+    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
+    for (cdsQuery->first(); !cdsQuery->eof(); cdsQuery->next()) {
+        cdsQuery->edit();
+        tick.setValue(on ? QStringLiteral("Y") : QStringLiteral("N"));
+        cdsQuery->post();
+    }
+    cdsQuery->first();
+}

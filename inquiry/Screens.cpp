@@ -1,0 +1,23 @@
+#include "inquiry/Screens.h"
+
+#include "inquiry/CAS010.h"
+#include "inquiry/CAS011.h"
+#include "inquiry/CAS013.h"
+#include "inquiry/CAS016.h"
+#include "inquiry/CAS017.h"
+#include "inquiry/CAS060.h"
+
+namespace inquiry
+{
+
+void registerScreens(const std::function<void(const QString &programId, std::function<QWidget *()> factory)> &add)
+{
+    add(QStringLiteral("CAS010"), [] { return new TfrmCAS010; });
+    add(QStringLiteral("CAS011"), [] { return new TfrmCAS011; });
+    add(QStringLiteral("CAS013"), [] { return new TfrmCAS013; });
+    add(QStringLiteral("CAS016"), [] { return new TfrmCAS016; });
+    add(QStringLiteral("CAS017"), [] { return new TfrmCAS017; });
+    add(QStringLiteral("CAS060"), [] { return new TfrmCAS060; });
+}
+
+} // namespace inquiry

@@ -1,0 +1,91 @@
+#include "platform/db/Query.h"
+#include "server/procedures/InquiryHistory.h"
+#include "server/procedures/Procedures.h"
+
+namespace server
+{
+
+namespace
+{
+
+// Columns a version copies from CA010MS (CA010MH has these plus KEY_SEQ).
+const QString HistoryColumns = QStringLiteral(
+    "RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+    "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, "
+    "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, REMARKS, RAO_YN, CHECKIN_YN, USE_AMT, TOT_AMT, I_EMP_NO, "
+    "I_DATE, U_EMP_NO, U_DATE, U_IP");
+
+} // namespace
+
+int recordReservationHistory(db::Database &db, const QString &rsvNo)
+{
+    db::TransactionGuard guard(db);
+    db::Query seq(
+        db, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS KEY_SEQ FROM CA010MH WHERE RSV_NO = :RSV_NO"));
+    seq.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    seq.open();
+    const int keySeq = int(seq.asInt(QStringLiteral("KEY_SEQ")));
+    seq.close();
+
+    db::Query master(db, QStringLiteral("INSERT INTO CA010MH (") + HistoryColumns +
+                             QStringLiteral(", KEY_SEQ) SELECT ") + HistoryColumns +
+                             QStringLiteral(", :KEY_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO"));
+    master.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    master.setParam(QStringLiteral("KEY_SEQ"), keySeq);
+    if (master.execSql() == 0) return 0;
+
+    db::Query nights(
+        db,
+        QStringLiteral(
+            "INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, SEASON_CODE, "
+            "UNIT_AMT, "
+            "HALIN_RATE, USE_AMT, U_EMP_NO, U_DATE)\n"
+            "SELECT D.RSV_NO, :KEY_SEQ, D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, M.ROOM_TYPE), "
+            "D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE\n"
+            "  FROM CA011DT D, CA010MS M\n"
+            " WHERE D.RSV_NO = :RSV_NO AND M.RSV_NO = D.RSV_NO"));
+    nights.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    nights.setParam(QStringLiteral("KEY_SEQ"), keySeq);
+    nights.execSql();
+    guard.commit();
+    return keySeq;
+}
+
+namespace procedures
+{
+
+namespace
+{
+
+// Same bodies as fn_cai010_04 / fn_cai010_05 of the PostgreSQL schema.
+QVariant reservationTotal(const QVariantList &args)
+{
+    if (args.value(0).isNull()) return qint64(0);
+    const auto rows = db::sqlFunctionRows("SELECT COALESCE(SUM(USE_AMT), 0) FROM CA011DT WHERE RSV_NO = ?",
+                                          {args.value(0).toString()});
+    return rows.value(0).value(0).toLongLong() * args.value(1).toLongLong();
+}
+
+QVariant roomNumbers(const QVariantList &args)
+{
+    if (args.value(0).isNull()) return {};
+    const auto rows = db::sqlFunctionRows("SELECT DISTINCT ROOM_NO FROM DA010MS WHERE RSV_NO = ? "
+                                          "AND COALESCE(OUT_YN, 'N') <> 'C' AND ROOM_NO IS NOT NULL ORDER BY ROOM_NO",
+                                          {args.value(0).toString()});
+    if (rows.isEmpty()) return {};
+    QStringList rooms;
+    for (const QVariantList &row : rows)
+        rooms << row.value(0).toString();
+    return rooms.join(u',');
+}
+
+} // namespace
+
+void registerInquiry()
+{
+    db::registerSqlFunction({QStringLiteral("FN_CAI010_04"), 2, &reservationTotal});
+    db::registerSqlFunction({QStringLiteral("FN_CAI010_05"), 1, &roomNumbers});
+}
+
+} // namespace procedures
+} // namespace server

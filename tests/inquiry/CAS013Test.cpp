@@ -1,0 +1,137 @@
+#include "inquiry/CAS013.h"
+#include "common/Globals.h"
+#include "inquiry/BatchNotice.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/inquiry/ListFixture.h"
+#include "tests/support/Prompter.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace
+{
+
+class CAS013Test : public DbTest
+{
+protected:
+    QStringList seeds() const override { return {QStringLiteral("framework"), QStringLiteral("lookups")}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("R1001");
+        // Non-members count as group "99".
+        db().exec(QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('B0001', '99', '비회원', 'Y')"));
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000001"),
+                              .checkin = QStringLiteral("20240710"),
+                              .checkout = QStringLiteral("20240712"),
+                              .roomCnt = 2});
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000002"),
+                              .checkin = QStringLiteral("20240711"),
+                              .checkout = QStringLiteral("20240713"),
+                              .roomCnt = 3});
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000003"),
+                              .checkin = QStringLiteral("20240709"),
+                              .checkout = QStringLiteral("20240712")});
+        // A guest type without a name is never listed.
+        addReservation(db(), {.rsvNo = QStringLiteral("9900000004"), .checkin = QStringLiteral("20240711")});
+        db().exec(QStringLiteral("UPDATE CA010MS SET GUEST_TYPE = '777' WHERE RSV_NO = '9900000004'"));
+        db().exec(QStringLiteral("UPDATE CA010MS SET CHECKIN_ROOM_CNT = 1 WHERE RSV_NO = '9900000002'"));
+        screen = new TfrmCAS013;
+        ASSERT_TRUE(showActive(screen));
+        screen->wmeCheckDateFrom->setText(QStringLiteral("20240710"));
+        screen->wmeCheckDateTo->setText(QStringLiteral("20240711"));
+    }
+    void TearDown() override
+    {
+        TfrmCAS013::RatePopup() = nullptr;
+        delete screen;
+        DbTest::TearDown();
+    }
+    int rowOf(const QString &rsvNo)
+    {
+        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+            if (screen->rgrGrid->text(r, QStringLiteral("RSV_NO")) == rsvNo) return r;
+        return -1;
+    }
+    ScriptedPrompter prompter;
+    TfrmCAS013 *screen = nullptr;
+};
+
+TEST_P(CAS013Test, ListsArrivalsOfTheRangeWithTheirTotals)
+{
+    press(screen, Qt::Key_F3);
+    QStringList rows;
+    for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+        rows << screen->rgrGrid->text(r, QStringLiteral("RSV_NO"));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::RoomCntColumn), QStringLiteral("5"));
+    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::CheckinRoomCntColumn), QStringLiteral("1"));
+}
+
+TEST_P(CAS013Test, RateChangeOpensOnTheSelectedRow)
+{
+    EXPECT_FALSE(screen->bbtCharge->isEnabled());
+    press(screen, Qt::Key_F3);
+    EXPECT_TRUE(screen->bbtCharge->isEnabled());
+    // Without a popup installed the button says so.
+    screen->bbtCharge->click();
+    EXPECT_EQ(screen->statusMessage(), QStringLiteral("요금변경 화면을 열 수 없습니다."));
+
+    QStringList opened;
+    TfrmCAS013::RatePopup() = [&](const QString &rsvNo) { opened << rsvNo; };
+    // The deposit panel showed one row, then it was hidden and another row chosen.
+    screen->ckbRsvAmtYn->click();
+    screen->rgrGrid->setCurrentRow(rowOf(QStringLiteral("00000001")));
+    screen->ckbRsvAmtYn->click();
+    screen->rgrGrid->setCurrentRow(rowOf(QStringLiteral("00000002")));
+    screen->bbtCharge->click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("9900000002")});
+}
+
+TEST_P(CAS013Test, DepositPanelListsDepositsAndTheConfirmedTotal)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
+                             "('9900000001', 1, '20240701', '01', 50000, 'Y')"));
+    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
+                             "('9900000001', 2, '20240705', '01', 30000, 'N')"));
+    press(screen, Qt::Key_F3);
+    screen->rgrGrid->setCurrentRow(rowOf(QStringLiteral("00000001")));
+    screen->ckbRsvAmtYn->click();
+    EXPECT_TRUE(screen->panInfo->isVisible());
+    ASSERT_EQ(screen->rgrSub->rowCount(), 3);
+    EXPECT_EQ(screen->rgrSub->text(2, 1), QStringLiteral("총입금액(확정) : "));
+    EXPECT_EQ(screen->rgrSub->text(2, 2).toDouble(), 50000);
+    EXPECT_EQ(screen->rgrGrid->text(rowOf(QStringLiteral("00000001")), QStringLiteral("IPGUM_AMT")).toDouble(), 50000);
+}
+
+TEST_P(CAS013Test, ArrivalNoticeUsesTheStoredNumber)
+{
+    struct Queue : inquiry::NoticeQueue {
+        std::vector<inquiry::LmsCall> calls;
+        void queueSms(db::Database &, const inquiry::SmsRow &) override {}
+        void queueLms(db::Database &, const inquiry::LmsCall &call) override { calls.push_back(call); }
+    } queue;
+    inquiry::NoticeQueue *previous = inquiry::setNoticeQueue(&queue);
+    press(screen, Qt::Key_F3);
+    screen->CheckBox1->click();
+    screen->ck_accept->setChecked(true);
+    screen->SpeedButton2->click();
+    inquiry::setNoticeQueue(previous);
+    ASSERT_EQ(queue.calls.size(), 2u);
+    QStringList numbers{queue.calls[0].rsvNo, queue.calls[1].rsvNo};
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("9900000001"), QStringLiteral("9900000002")}));
+    EXPECT_TRUE(queue.calls[0].message.startsWith(QStringLiteral("이신청님 Korvel리조트 예약No:0000000")));
+    EXPECT_TRUE(queue.calls[0].message.endsWith(QStringLiteral("실 골드 예약확정[NuveKorvel리조트]")));
+    EXPECT_EQ(prompter.last(), QStringLiteral("문자 전송이 완료되었습니다"));
+}
+
+NUVE_DB_TEST(CAS013Test);
+
+} // namespace
