@@ -71,12 +71,10 @@ void registerAllScreens()
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
     messaging::registerScreens(registerScreen);
     // A screen already in place (a test's stand-in) is kept.
-    reservation::registerScreens([](const QString &id, ScreenFactory factory) {
+    const auto keepExisting = [](const QString &id, ScreenFactory factory) {
         if (!hasScreen(id)) registerScreen(id, std::move(factory));
-    });
-    inquiry::registerGolfScreens(registerScreen);
-    // A factory already in place (a test's probe) is kept.
-    inquiry::registerScreens([](const QString &id, ScreenFactory f) {
-        if (!hasScreen(id)) registerScreen(id, std::move(f));
-    });
+    };
+    reservation::registerScreens(keepExisting);
+    inquiry::registerScreens(keepExisting);
+    inquiry::registerGolfScreens(keepExisting);
 }

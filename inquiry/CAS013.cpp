@@ -260,7 +260,7 @@ void TfrmCAS013::loadDeposits()
 {
     qrySub.close();
     qrySub.setSql(
-        QStringLiteral("SELECT D1.APP_DATE, P1.DETAIL_NAME AS PAY_NAME, D1.RSV_AMT, D1.IPGUM_YN, D1.SEQ AS SORT_KEY\n"
+        QStringLiteral("SELECT D1.APP_DATE, P1.DETAIL_NAME AS PAY_NAME, D1.RSV_AMT, D1.IPGUM_YN, D1.KEY_SEQ AS SORT_KEY\n"
                        "  FROM CB010MS D1 LEFT JOIN ZX010MS P1 ON P1.HEAD = 'Z0016' AND P1.DETAIL = D1.PAY_CODE\n"
                        " WHERE D1.RSV_NO = :RSV_NO AND D1.APP_DATE > ' '\n"
                        "UNION ALL\n"

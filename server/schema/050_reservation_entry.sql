@@ -49,9 +49,12 @@ CREATE TABLE CD020DT (
 -- Stays (folios): OUT_YN 'N' in house, 'Y' checked out, 'C' cancelled;
 -- CHECKIN_TYPE '2' is an early check-in charged from the night before.
 CREATE TABLE DA010MS (
-    FOLIO_NO       VARCHAR(12)  NOT NULL PRIMARY KEY,
-    RSV_NO         VARCHAR(10),
     UPJANG_CODE    VARCHAR(4)   NOT NULL,
+    MANAGE_NO      VARCHAR(12)  NOT NULL,
+    RSV_NO         VARCHAR(10),
+    MAIN_YN        VARCHAR(1)   DEFAULT 'N',
+    MEMBER_NAME    VARCHAR(50),
+    REMARKS        VARCHAR(2000),
     ROOM_NO        VARCHAR(5),
     ROOM_TYPE      VARCHAR(4),
     MEMBER_NO      VARCHAR(10),
@@ -64,17 +67,20 @@ CREATE TABLE DA010MS (
     OUT_YN         VARCHAR(1)   DEFAULT 'N' NOT NULL,
     U_EMP_NO       VARCHAR(10),
     U_DATE         VARCHAR(19),
-    U_IP           VARCHAR(15)
+    U_IP           VARCHAR(15),
+    PRIMARY KEY (UPJANG_CODE, MANAGE_NO)
 );
 CREATE INDEX IX_DA010MS_01 ON DA010MS (MEMBER_NO);
 
 -- Room charges of a stay per business date.
 CREATE TABLE DA030MS (
-    FOLIO_NO   VARCHAR(12)  NOT NULL,
-    TASK_DATE  VARCHAR(8)   NOT NULL,
-    SEQ        INTEGER      DEFAULT 1 NOT NULL,
-    UNIT_AMT   BIGINT       DEFAULT 0 NOT NULL,
-    PRIMARY KEY (FOLIO_NO, TASK_DATE, SEQ)
+    UPJANG_CODE  VARCHAR(4)   NOT NULL,
+    MANAGE_NO    VARCHAR(12)  NOT NULL,
+    TASK_DATE    VARCHAR(8)   NOT NULL,
+    SEQ          INTEGER      DEFAULT 1 NOT NULL,
+    RSV_NO       VARCHAR(10),
+    UNIT_AMT     BIGINT       DEFAULT 0 NOT NULL,
+    PRIMARY KEY (UPJANG_CODE, MANAGE_NO, TASK_DATE, SEQ)
 );
 
 -- Rooms assigned to a reservation's nights.

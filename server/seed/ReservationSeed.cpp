@@ -167,12 +167,13 @@ public:
                    {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
                     QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
           m_stays(db, QStringLiteral("DA010MS"),
-                  {QStringLiteral("FOLIO_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
+                  {QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
                    QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_TYPE"), QStringLiteral("MEMBER_NO"),
                    QStringLiteral("GUEST_NAME"), QStringLiteral("GUEST_TYPE"), QStringLiteral("USER_CODE"),
                    QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE"), QStringLiteral("OUT_YN")}),
           m_charges(db, QStringLiteral("DA030MS"),
-                    {QStringLiteral("FOLIO_NO"), QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
+                    {QStringLiteral("UPJANG_CODE"), QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"),
+                     QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
           m_used(db, QStringLiteral("CD020DT"),
                  {QStringLiteral("MEMBER_NO"), QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"),
                   QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
@@ -233,7 +234,7 @@ public:
                          b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
                          QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)), QStringLiteral("Y")});
             for (int n = 0; n < b.nights; ++n)
-                m_charges.add({folio, d8(b.checkin.addDays(n)), rate * b.rooms});
+                m_charges.add({b.place, folio, no, d8(b.checkin.addDays(n)), rate * b.rooms});
         }
         return no;
     }

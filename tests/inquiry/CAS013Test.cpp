@@ -96,9 +96,9 @@ TEST_P(CAS013Test, RateChangeOpensOnTheSelectedRow)
 
 TEST_P(CAS013Test, DepositPanelListsDepositsAndTheConfirmedTotal)
 {
-    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
+    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, KEY_SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
                              "('9900000001', 1, '20240701', '01', 50000, 'Y')"));
-    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
+    db().exec(QStringLiteral("INSERT INTO CB010MS (RSV_NO, KEY_SEQ, APP_DATE, PAY_CODE, RSV_AMT, IPGUM_YN) VALUES "
                              "('9900000001', 2, '20240705', '01', 30000, 'N')"));
     press(screen, Qt::Key_F3);
     screen->rgrGrid->setCurrentRow(rowOf(QStringLiteral("00000001")));
