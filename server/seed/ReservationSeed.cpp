@@ -202,8 +202,8 @@ public:
                     d8(b.checkin.addDays(b.nights)),
                     b.rooms,
                     b.guestName,
-                    server::encipherPersonal(QStringLiteral("800101-1%1").arg(no.right(6))),
-                    server::encipherPersonal(mobile),
+                    server::encipherPersonal(m_db, QStringLiteral("800101-1%1").arg(no.right(6))),
+                    server::encipherPersonal(m_db, mobile),
                     QStringLiteral("KOR"),
                     QStringLiteral("Y"),
                     b.guestName,
@@ -386,8 +386,8 @@ void seedReservations(db::Database &db)
         event.setParam(QStringLiteral("M"), QString::fromLatin1(e.member));
         event.setParam(QStringLiteral("C"), QString::fromLatin1(e.code));
         event.setParam(QStringLiteral("NAME"), QString::fromUtf8(e.name));
-        event.setParam(QStringLiteral("TEL"), server::encipherPersonal(QStringLiteral("02-555-0400")));
-        event.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-5555-0400")));
+        event.setParam(QStringLiteral("TEL"), server::encipherPersonal(db, QStringLiteral("02-555-0400")));
+        event.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db, QStringLiteral("010-5555-0400")));
         event.setParam(QStringLiteral("B"), d8(today.addDays(20)));
         event.setParam(QStringLiteral("E"), d8(today.addDays(22)));
         event.setParam(QStringLiteral("CF"), d8(today.addDays(-5)));

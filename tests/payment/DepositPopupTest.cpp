@@ -53,7 +53,7 @@ protected:
         q.setParam(QStringLiteral("RSV"), Rsv);
         q.setParam(QStringLiteral("IN"), checkin);
         q.setParam(QStringLiteral("OUT"), checkin);
-        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("01012345678")));
+        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("01012345678")));
         q.setParam(QStringLiteral("REMARKS"), remarks);
         q.execSql();
     }

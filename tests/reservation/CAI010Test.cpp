@@ -79,7 +79,7 @@ protected:
             QStringLiteral("OUT"),
             QDate::fromString(in, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd")));
         q.setParam(QStringLiteral("R"), rooms);
-        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(QStringLiteral("010-2222-3333")));
+        q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("010-2222-3333")));
         q.execSql();
     }
 
