@@ -300,7 +300,7 @@ void TfrmCZI020::LoadMasterPanel(const QStringList &fieldNames, db::Query &query
         } else if (auto *label = qobject_cast<widgets::Label *>(c)) {
             label->setText(text);
         } else if (auto *check = qobject_cast<QCheckBox *>(c)) {
-            check->setChecked(IsYesFlag(text));
+            check->setChecked(IsYes(text));
         } else if (auto *combo = qobject_cast<widgets::CodeCombo *>(c)) {
             combo->setCode(text);
             text = combo->code();

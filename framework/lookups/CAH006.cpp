@@ -2,9 +2,9 @@
 
 #include "common/Formats.h"
 #include "common/Messages.h"
+#include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "framework/bases/ZZI000.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -335,7 +335,7 @@ void TfrmCAH006::bbtSearchClick()
     case KindReservation:
         qryQuery.setSql(qryRsvNo.sql());
         qryQuery.setParam(QStringLiteral("FROM_DATE"), yyyymmdd(today.addDays(-100)));
-        if (IsDigitString(text)) {
+        if (IsAllDigits(text)) {
             qryQuery.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(text));
             qryQuery.setParam(QStringLiteral("GUEST_NAME"), none);
         } else {
@@ -344,14 +344,14 @@ void TfrmCAH006::bbtSearchClick()
         }
         break;
     case KindRoom:
-        if (!IsDigitString(text)) refuse();
+        if (!IsAllDigits(text)) refuse();
         qryQuery.setSql(qryRoomNo.sql());
         qryQuery.setParam(QStringLiteral("TODAY"), yyyymmdd(today));
         // Rooms are stored as five digits, as the lookup that opens this popup pads them.
         qryQuery.setParam(QStringLiteral("ROOM_NO"), text.size() < 5 ? text.rightJustified(5, u'0') : text);
         break;
     default:
-        if (IsDigitString(text)) {
+        if (IsAllDigits(text)) {
             qryQuery.setSql(qryMemberNo.sql());
             qryQuery.setParam(QStringLiteral("MEMBER_NO"), text + QLatin1Char('%'));
         } else {

@@ -18,7 +18,8 @@ TEST(Utils, ZeroIfNegative)
 {
     const qint64 min = std::numeric_limits<qint64>::min(), max = std::numeric_limits<qint64>::max();
     const std::vector<std::pair<qint64, qint64>> cases = {{-1, 0}, {0, 0}, {5, 5}, {min, 0}, {max, max}};
-    for (const auto &[in, out] : cases) EXPECT_EQ(ZeroIfNegative(in), out) << in;
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(ZeroIfNegative(in), out) << in;
 }
 
 TEST(Utils, IsYesIsExactUpperCaseY)
@@ -73,13 +74,14 @@ TEST(Utils, SafeStrToInt64AcceptsLeadingBlanksOnly)
         {"9223372036854775808", 0}, // overflow
         {"99999999999999999999", 0},
     };
-    for (const auto &[in, out] : cases) EXPECT_EQ(SafeStrToInt64(QString::fromUtf8(in)), out) << '"' << in << '"';
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(SafeStrToInt64(QString::fromUtf8(in)), out) << '"' << in << '"';
 }
 
 TEST(Utils, SafeStrToFloat)
 {
     const std::vector<std::pair<const char *, double>> cases = {
-        {"1.5", 1.5}, {" 2.25 ", 2.25}, {"-3", -3}, {"1e3", 1000}, {"", 0},     {"   ", 0},
+        {"1.5", 1.5}, {" 2.25 ", 2.25}, {"-3", -3},  {"1e3", 1000}, {"", 0},    {"   ", 0},
         {"abc", 0},   {"1,000", 0},     {"1.5x", 0}, {"inf", 0},    {"nan", 0}, {"1e999", 0},
     };
     for (const auto &[in, out] : cases)
@@ -103,27 +105,13 @@ TEST(Utils, KeepDigitsKeepsOnlyALeadingMinus)
 TEST(Utils, ValidDatesFollowTheCalendar)
 {
     const std::vector<FlagCase> cases = {
-        {"20240105", true},
-        {"2024-01-05", true},
-        {"2024/01/05", true},
-        {"20240229", true}, // leap year
-        {"2024-02-29", true},
-        {"20230229", false},
-        {"19000229", false}, // century, not a leap year
-        {"20000229", true},  // every 400 years it is
-        {"20240230", false},
-        {"20240431", false},
-        {"20241231", true},
-        {"20241301", false},
-        {"20240001", false},
-        {"20240100", false},
-        {"00000101", false}, // no year 0
-        {"00010101", true},
-        {"abcdefghij", false},
-        {"2024010", false},
-        {"202401055", false},
-        {"-20240105", false},
-        {"", false},
+        {"20240105", true},   {"2024-01-05", true},  {"2024/01/05", true}, {"20240229", true}, // leap year
+        {"2024-02-29", true}, {"20230229", false},   {"19000229", false}, // century, not a leap year
+        {"20000229", true},                                               // every 400 years it is
+        {"20240230", false},  {"20240431", false},   {"20241231", true},   {"20241301", false},
+        {"20240001", false},  {"20240100", false},   {"00000101", false}, // no year 0
+        {"00010101", true},   {"abcdefghij", false}, {"2024010", false},   {"202401055", false},
+        {"-20240105", false}, {"", false},
     };
     expectFlags(IsValidDate8, cases);
     expectFlags(IsValidDate, cases);
@@ -147,7 +135,7 @@ TEST(Utils, UnformatDate10)
 {
     expectTexts(UnformatDate10, {{"2024-01-05", "20240105"},
                                  {"2024/01/05", "20240105"},
-                                 {"20240105", "20240105"},   // already eight digits
+                                 {"20240105", "20240105"},     // already eight digits
                                  {"2024-02-30", "2024-02-30"}, // no such day
                                  {"2023-02-29", "2023-02-29"},
                                  {"2024-0105x", "2024-0105x"}, // ten characters, but not a dashed date
@@ -173,7 +161,8 @@ TEST(Utils, GetWeekdayNameNeedsEightCharacters)
 TEST(Utils, WeekdayNamesStartOnSunday)
 {
     const char *names[] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(WeekdayNames[i].toStdString(), names[i]);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(WeekdayNames[i].toStdString(), names[i]);
 }
 
 TEST(Utils, CheckRegistrationNo)
@@ -218,16 +207,16 @@ TEST(Utils, CheckRegistrationNo)
 
 TEST(Utils, GetTodayIsTheClockDate)
 {
-    QString today = QStringLiteral("x");
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    GetToday(today);
+    const QString today = GetToday();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_TRUE(today == before || today == after) << today.toStdString();
     EXPECT_TRUE(IsValidDate8(today));
     EXPECT_EQ(today.size(), 8);
 }
 
-namespace {
+namespace
+{
 
 widgets::GridColumn tickColumn(const QString &field)
 {
@@ -268,7 +257,8 @@ QVariantList fieldValues(data::ClientDataSet &ds, const QString &field)
 {
     QVariantList out;
     const int index = ds.fieldIndex(field);
-    for (int row = 0; row < ds.recordCount(); ++row) out << ds.value(row, index);
+    for (int row = 0; row < ds.recordCount(); ++row)
+        out << ds.value(row, index);
     return out;
 }
 
