@@ -19,29 +19,21 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
-const int Members =
-    qEnvironmentVariableIntValue("NUVE_BENCH_MEMBERS") ? qEnvironmentVariableIntValue("NUVE_BENCH_MEMBERS") : 200000;
+const int Members = qEnvironmentVariableIntValue("NUVE_BENCH_MEMBERS") ? qEnvironmentVariableIntValue("NUVE_BENCH_MEMBERS") : 200000;
 constexpr int Searches = 400;
 
-QString memberName(int i)
-{
-    return QStringLiteral("회원%1").arg(i, 6, 10, QLatin1Char('0'));
-}
+QString memberName(int i) { return QStringLiteral("회원%1").arg(i, 6, 10, QLatin1Char('0')); }
 
 void fill(db::Database &db)
 {
     db::TransactionGuard tx(db);
     const int batch = 500;
-    QString sql =
-        QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, "
-                       "USE_DATE_FROM, USE_DATE_TO) VALUES ");
+    QString sql = QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, "
+                                 "USE_DATE_FROM, USE_DATE_TO) VALUES ");
     for (int r = 0; r < batch; ++r)
-        sql += QStringLiteral("%1(:NO%2, :NAME%2, :MAIN%2, '01', '001', '20200101', '20991231')")
-                   .arg(r ? QStringLiteral(", ") : QString())
-                   .arg(r);
+        sql += QStringLiteral("%1(:NO%2, :NAME%2, :MAIN%2, '01', '001', '20200101', '20991231')").arg(r ? QStringLiteral(", ") : QString()).arg(r);
     db::Query ins(db, sql);
     for (int base = 0; base < Members; base += batch) {
         for (int r = 0; r < batch; ++r) {
@@ -100,16 +92,14 @@ bool bench(const db::ConnectionSettings &settings, const char *engine)
                 raw.bindValue(i, order[i] == QLatin1String("TODAY") ? today : name + u'%');
             raw.exec();
             while (raw.next())
-                found = raw.value(0).toString() + raw.value(1).toString() + raw.value(3).toString() +
-                        raw.value(4).toString();
+                found = raw.value(0).toString() + raw.value(1).toString() + raw.value(3).toString() + raw.value(4).toString();
             raw.finish();
             const qint64 b = t.nsecsElapsed();
 
             t.restart();
             bare.bindValue(0, name + u'%');
             bare.exec();
-            while (bare.next())
-                found = bare.value(0).toString() + bare.value(1).toString();
+            while (bare.next()) found = bare.value(0).toString() + bare.value(1).toString();
             bare.finish();
             const qint64 c = t.nsecsElapsed();
             if (round > 0) { // the first round warms caches
@@ -124,9 +114,8 @@ bool bench(const db::ConnectionSettings &settings, const char *engine)
         }
     }
     const double ratio = median(lookup) / median(rawTimes);
-    std::printf(
-        "%-10s raw statement %.1f us  lookup %.1f us  ratio %.2f (target <= 1.50)   bare index lookup %.1f us\n",
-        engine, median(rawTimes) / 1e3, median(lookup) / 1e3, ratio, median(bareTimes) / 1e3);
+    std::printf("%-10s raw statement %.1f us  lookup %.1f us  ratio %.2f (target <= 1.50)   bare index lookup %.1f us\n",
+                engine, median(rawTimes) / 1e3, median(lookup) / 1e3, ratio, median(bareTimes) / 1e3);
     return ratio <= 1.5;
 }
 
