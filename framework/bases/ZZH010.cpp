@@ -1,7 +1,7 @@
 #include "framework/bases/ZZH010.h"
 
-#include "framework/kit/Actions.h"
 #include "framework/bases/ZZI000.h"
+#include "framework/kit/Actions.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -28,7 +28,8 @@ TfrmZZH010::TfrmZZH010(QWidget *parent) : TfrmZZH000(parent), qryQuery(screenDat
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     panSearch = panel;
     insertAboveMain(panel);
-    addHotKey(QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); });
+    addHotKey(
+        QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); }, bbtSearch);
 }
 
 TfrmZZH010::~TfrmZZH010()
@@ -36,7 +37,4 @@ TfrmZZH010::~TfrmZZH010()
     qryQuery.close();
 }
 
-void TfrmZZH010::bbtSearchClick()
-{
-    if (!canPress(bbtSearch)) Abort();
-}
+void TfrmZZH010::bbtSearchClick() {}

@@ -34,7 +34,7 @@ TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
     rgrGrid->setRowHeight(18);
     layout->addWidget(rgrGrid);
     rgrGrid->installEventFilter(this);
-    connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrGridDblClick(); }); });
+    onSignal(rgrGrid, &QAbstractItemView::doubleClicked, this, [this] { rgrGridDblClick(); });
 
     cdsQuery = new data::ClientDataSet(this);
     cdsQuery->setObjectName(QStringLiteral("cdsQuery"));
@@ -71,22 +71,9 @@ QString TfrmZZH020::statusMessage() const
     return stbMessage->text(1);
 }
 
-void TfrmZZH020::bbtSearchClick()
+void TfrmZZH020::clearStatusMessage()
 {
     ShowStatusMessage(QString());
-    TfrmZZH010::bbtSearchClick();
-}
-
-void TfrmZZH020::bbtOKClick()
-{
-    ShowStatusMessage(QString());
-    TfrmZZH010::bbtOKClick();
-}
-
-void TfrmZZH020::bbtCloseClick()
-{
-    ShowStatusMessage(QString());
-    TfrmZZH010::bbtCloseClick();
 }
 
 void TfrmZZH020::rgrGridDblClick()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/kit/StatusBar.h"
 #include "framework/bases/ZZH010.h"
+#include "framework/kit/StatusBar.h"
 
 class QToolButton;
 
@@ -28,11 +28,9 @@ public:
     ~TfrmZZH020() override;
 
     void ShowStatusMessage(const QString &text);
+    void clearStatusMessage() override;
     QString statusMessage() const;
 
-    void bbtSearchClick() override;
-    void bbtOKClick() override;
-    void bbtCloseClick() override;
     virtual void rgrGridDblClick();
 
     void sbtFirstClick();

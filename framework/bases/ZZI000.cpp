@@ -59,7 +59,8 @@ TfrmZZI000::TfrmZZI000(QWidget *parent)
     createHotKeyMenu();
     // A free window closes with F12 itself; in a tab F12 belongs to the main
     // window's close command, which sends the screen its close.
-    m_closeKey = addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
+    m_closeKey = addHotKey(
+        QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); }, bbtClose);
     placeCloseKey();
 
     connect(this, &QObject::objectNameChanged, this, [this] {
@@ -137,10 +138,13 @@ QString TfrmZZI000::statusMessage() const
     return stbMessage->text(1);
 }
 
+void TfrmZZI000::clearStatusMessage()
+{
+    ShowStatusMessage(QString());
+}
+
 void TfrmZZI000::bbtCloseClick()
 {
-    if (!canPress(bbtClose)) Abort();
-    ShowStatusMessage(QString());
     close();
 }
 
@@ -287,7 +291,7 @@ void TfrmZZI000::attachEdit(QWidget *control)
     control->setProperty("nuveHooked", true);
     control->installEventFilter(this);
     if (auto *edit = qobject_cast<QLineEdit *>(control); edit && control->objectName().startsWith(QLatin1String("wme")))
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { runAction([&] { edtChange(edit); }); });
+        onSignal(edit, &QLineEdit::textChanged, this, [this, edit] { edtChange(edit); });
 }
 
 void TfrmZZI000::attachEdits(QWidget *root)

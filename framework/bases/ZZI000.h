@@ -39,6 +39,7 @@ public:
     QString programId() const;
 
     void ShowStatusMessage(const QString &text);
+    void clearStatusMessage() override;
     QString statusMessage() const;
 
     virtual void bbtCloseClick();

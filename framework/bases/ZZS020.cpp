@@ -84,7 +84,8 @@ TfrmZZS020::TfrmZZS020(QWidget *parent) : TfrmZZS010(parent)
         if (popGridPopup()) popGrid->popup(rgrGrid->viewport()->mapToGlobal(pos));
     });
 
-    addHotKey(QStringLiteral("Excel"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { bbtExcelClick(); });
+    addHotKey(
+        QStringLiteral("Excel"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { bbtExcelClick(); }, bbtExcel);
 }
 
 TfrmZZS020::~TfrmZZS020()
@@ -111,7 +112,7 @@ void TfrmZZS020::rebuildColumnChooser()
         item->setCheckable(true);
         item->setChecked(rgrGrid->isColumnVisible(column));
         item->setData(column);
-        connect(item, &QAction::triggered, this, [this, item] { runAction([&] { popGridClick(item); }); });
+        onSignal(item, &QAction::triggered, this, [this, item] { popGridClick(item); });
     }
 }
 
@@ -149,12 +150,7 @@ void TfrmZZS020::sbtLastClick()
 
 void TfrmZZS020::bbtExcelClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtExcel)) Abort();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     const QString fileName = ExportGridToExcel();
     if (!fileName.isEmpty()) OfferToOpenExport(fileName);
 }

@@ -1,6 +1,7 @@
 #include "framework/kit/FormFrame.h"
 
 #include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
 
 #include <QAction>
 #include <QFrame>
@@ -124,24 +125,34 @@ QToolButton *FormFrame::addSpeedButton(const QString &name, const QString &hint,
     button->setText(hint);
     button->setToolTip(hint);
     m_buttonLayout->insertWidget(m_leftButtons++, button);
-    onClick(button, std::move(handler));
+    onSignal(button, &QAbstractButton::clicked, m_form, std::move(handler));
     return button;
 }
 
-QAction *FormFrame::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler)
+QAction *FormFrame::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler,
+                              const QAbstractButton *button)
 {
     auto *action = new QAction(caption, popHotkey);
     action->setShortcut(key);
     action->setShortcutContext(m_hotKeyScope);
     popHotkey->addAction(action);
     m_form->addAction(action);
-    QObject::connect(action, &QAction::triggered, m_form, [handler = std::move(handler)] { runAction(handler); });
+    onSignal(action, &QAction::triggered, m_form, button ? pressing(button, std::move(handler)) : std::move(handler));
     return action;
+}
+
+std::function<void()> FormFrame::pressing(const QAbstractButton *button, std::function<void()> handler)
+{
+    return [this, button, handler = std::move(handler)] {
+        clearStatusMessage();
+        if (!canPress(button)) Abort();
+        handler();
+    };
 }
 
 void FormFrame::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, m_form, [handler = std::move(handler)] { runAction(handler); });
+    onSignal(button, &QAbstractButton::clicked, m_form, pressing(button, std::move(handler)));
 }
 
 void FormFrame::insertAboveMain(QWidget *panel)

@@ -21,7 +21,6 @@ bool TfrmCAH009::searchesOnShow() const
 
 void TfrmCAH009::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     const QString text = wedMember->text().trimmed();
     wedMember->setText(text);
     if (text.isEmpty()) refuseBlankText();

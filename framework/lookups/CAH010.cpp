@@ -37,7 +37,6 @@ bool TfrmCAH010::searchesOnShow() const
 
 void TfrmCAH010::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     const QString text = wedMember->text().trimmed();
     if (text.isEmpty() && !m_blankListsAll) refuseBlankText();
     qryQuery.close();

@@ -31,31 +31,36 @@ enum class FooterCellStyle { Framed, Flat, Raised, Sunken };
 // footer's background (colour) or blue (textColour); no horizontal alignment
 // takes the column's. The text keeps `margins` from the cell's edges.
 struct FooterCellLook {
-    QColor colour;
-    QColor textColour;
+    QColor colour{};
+    QColor textColour{};
     FooterCellStyle style = FooterCellStyle::Framed;
     Qt::Alignment alignment = {};
     QMargins margins{3, 0, 3, 0};
 };
 
+// One grid column. Every member has a default, so a screen declares its
+// columns as one table of designated initializers, naming only what differs:
+//   {.title = u"요금"_s, .fieldName = u"RATE"_s, .footer = widgets::FooterKind::Sum}
+// A column with a field name shows that query field; one without shows the
+// field at its position (the bases check at the first search that it has one).
 struct GridColumn {
-    QString title;
-    QString fieldName; // matched without regard to case
+    QString title{};
+    QString fieldName{}; // matched without regard to case
     int width = 80;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // "" plain, "0," or "#,##0" thousands without decimals ("#,##0.00" keeps
     // two), or a mask such as "####-##-##", "##:##", "0000-00-00".
-    QString displayFormat;
+    QString displayFormat{};
     bool visible = true;
     bool readOnly = false;
-    QString groupTitle;       // adjacent columns with the same group share a band above their titles
+    QString groupTitle{};     // adjacent columns with the same group share a band above their titles
     bool checkColumn = false; // a tick box; the cell holds "Y"/"N" (or a bool)
     FooterKind footer = FooterKind::None;
-    QString footerText; // FooterKind::Text
+    QString footerText{}; // FooterKind::Text
     ColumnType type = ColumnType::Text;
-    QVariant defaultValue; // given to every new row
-    int maxLength = 0;     // edited text is cut to this many characters (0: no limit)
-    FooterCellLook footerLook;
+    QVariant defaultValue{}; // given to every new row
+    int maxLength = 0;       // edited text is cut to this many characters (0: no limit)
+    FooterCellLook footerLook{};
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };

@@ -215,25 +215,10 @@ TEST(Utils, GetTodayIsTheClockDate)
     EXPECT_EQ(today.size(), 8);
 }
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
-
-widgets::GridColumn tickColumn(const QString &field)
-{
-    widgets::GridColumn column;
-    column.title = field;
-    column.fieldName = field;
-    column.checkColumn = true;
-    return column;
-}
-
-widgets::GridColumn textColumn(const QString &field)
-{
-    widgets::GridColumn column;
-    column.title = field;
-    column.fieldName = field;
-    return column;
-}
 
 // An in-memory dataset whose tick field is not its first field, so a
 // routine that reads field 0 instead of the field of grid column 0 fails.
@@ -267,7 +252,8 @@ QVariantList fieldValues(data::ClientDataSet &ds, const QString &field)
 TEST(TickedRows, CountCheckedRowsReadsTheCheckCellsOfColumnZero)
 {
     widgets::Grid grid;
-    grid.setColumns({tickColumn(QStringLiteral("CHK")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"CHK"_s, .fieldName = u"CHK"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
     grid.setRows({{QStringLiteral("Y"), QStringLiteral("Y")},
                   {QStringLiteral("N"), QStringLiteral("Y")},
                   {true, QStringLiteral("N")},
@@ -284,7 +270,8 @@ TEST(TickedRows, CountAndClearWorkOnTheFieldOfGridColumnZeroAndEndAtTheEnd)
 {
     widgets::Grid grid;
     // Column 0 names the tick field in another case than the dataset does.
-    grid.setColumns({tickColumn(QStringLiteral("sms_yn")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"sms_yn"_s, .fieldName = u"sms_yn"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
 
     data::ClientDataSet ds;
     fillTicks(ds, {QStringLiteral("Y"), QStringLiteral("N"), QVariant(), QStringLiteral("y"), QStringLiteral("Y"),
@@ -311,7 +298,7 @@ TEST(TickedRows, AGridWithoutColumnsOrAnUnknownFieldCountsNothingAndChangesNothi
     widgets::Grid noColumns;
     EXPECT_EQ(CountYesRecords(ds, noColumns), 0);
     widgets::Grid unknown;
-    unknown.setColumns({tickColumn(QStringLiteral("NO_SUCH"))});
+    unknown.setColumns({{.title = u"NO_SUCH"_s, .fieldName = u"NO_SUCH"_s, .checkColumn = true}});
     EXPECT_EQ(CountYesRecords(ds, unknown), 0);
     ClearYesRecords(ds, unknown);
     EXPECT_EQ(fieldValues(ds, QStringLiteral("SMS_YN")), QVariantList{QStringLiteral("Y")});
@@ -329,7 +316,8 @@ TEST_P(TickedRowsDb, AClosedDataSetIsOpenedBeforeTheWalk)
     data::ClientDataSet ds;
     ds.setQuery(&query);
     widgets::Grid grid;
-    grid.setColumns({tickColumn(QStringLiteral("SMS_YN")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"SMS_YN"_s, .fieldName = u"SMS_YN"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
     ASSERT_FALSE(ds.isActive());
     EXPECT_EQ(CountYesRecords(ds, grid), 2);
     EXPECT_TRUE(ds.isActive());
