@@ -361,26 +361,6 @@ void TfrmCZI050::cdsGridAfterPost(data::ClientDataSet &)
     IsModified = true;
 }
 
-void TfrmCZI050::sbtFirstClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->first();
-}
-
-void TfrmCZI050::sbtPriorClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->prior();
-}
-
-void TfrmCZI050::sbtNextClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->next();
-}
-
-void TfrmCZI050::sbtLastClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->last();
-}
-
 void TfrmCZI050::rgrGridColumnTitleClick(int column)
 {
     const auto term = [&] {

@@ -61,21 +61,6 @@ TfrmZZH020::~TfrmZZH020()
     cdsQuery = nullptr;
 }
 
-void TfrmZZH020::ShowStatusMessage(const QString &text)
-{
-    stbMessage->setText(1, text);
-}
-
-QString TfrmZZH020::statusMessage() const
-{
-    return stbMessage->text(1);
-}
-
-void TfrmZZH020::clearStatusMessage()
-{
-    ShowStatusMessage(QString());
-}
-
 void TfrmZZH020::rgrGridDblClick()
 {
     if (!cdsQuery->isActive() || cdsQuery->isEmpty() || cdsQuery->fieldCount() == 0) return;
@@ -94,24 +79,4 @@ bool TfrmZZH020::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TfrmZZH010::eventFilter(watched, event);
-}
-
-void TfrmZZH020::sbtFirstClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->first();
-}
-
-void TfrmZZH020::sbtPriorClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->prior();
-}
-
-void TfrmZZH020::sbtNextClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->next();
-}
-
-void TfrmZZH020::sbtLastClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->last();
 }

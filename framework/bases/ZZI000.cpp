@@ -128,21 +128,6 @@ void TfrmZZI000::FormResize()
     stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3));
 }
 
-void TfrmZZI000::ShowStatusMessage(const QString &text)
-{
-    stbMessage->setText(1, text);
-}
-
-QString TfrmZZI000::statusMessage() const
-{
-    return stbMessage->text(1);
-}
-
-void TfrmZZI000::clearStatusMessage()
-{
-    ShowStatusMessage(QString());
-}
-
 void TfrmZZI000::bbtCloseClick()
 {
     close();
@@ -227,21 +212,8 @@ void TfrmZZI000::showEvent(QShowEvent *event)
 
 QWidget *TfrmZZI000::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panSearch"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(6, 6, 6, 6);
-    fields = new QGridLayout;
-    fields->setHorizontalSpacing(6);
+    QWidget *panel = FormFrame::createSearchPanel(search, fields, std::move(handler));
     fields->setVerticalSpacing(4);
-    layout->addLayout(fields, 1);
-    search = new QPushButton(QStringLiteral("조회(F3)"), panel);
-    search->setObjectName(QStringLiteral("bbtSearch"));
-    search->setAutoDefault(false);
-    layout->addWidget(search, 0, Qt::AlignRight | Qt::AlignBottom);
-    onClick(search, std::move(handler));
-    insertAboveMain(panel);
     return panel;
 }
 

@@ -128,26 +128,6 @@ void TfrmZZS020::popGridClick(QAction *item)
     if (column >= 0 && column < rgrGrid->columnCount()) rgrGrid->setColumnVisible(column, item->isChecked());
 }
 
-void TfrmZZS020::sbtFirstClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->first();
-}
-
-void TfrmZZS020::sbtPriorClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->prior();
-}
-
-void TfrmZZS020::sbtNextClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->next();
-}
-
-void TfrmZZS020::sbtLastClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->last();
-}
-
 void TfrmZZS020::bbtExcelClick()
 {
     WaitCursor wait;

@@ -81,6 +81,25 @@ void boundgrid::bindColumns(const QStringList &names, widgets::Grid &grid, bool 
     }
 }
 
+void moveRecord(data::ClientDataSet *dataSet, Record move)
+{
+    if (!dataSet || !dataSet->isActive()) return;
+    switch (move) {
+    case Record::First:
+        dataSet->first();
+        break;
+    case Record::Prior:
+        dataSet->prior();
+        break;
+    case Record::Next:
+        dataSet->next();
+        break;
+    case Record::Last:
+        dataSet->last();
+        break;
+    }
+}
+
 void boundgrid::applyFieldMask(data::Field field, widgets::Grid &grid, int column)
 {
     if (field.kind() == data::FieldKind::Bcd) {

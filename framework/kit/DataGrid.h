@@ -38,6 +38,10 @@ void bindColumns(const QStringList &names, widgets::Grid &grid, bool unnamedBeyo
 void applyFieldMask(data::Field field, widgets::Grid &grid, int column);
 } // namespace boundgrid
 
+// The 처음/앞/다음/마지막 speed buttons over a dataset: nothing while it is closed.
+enum class Record { First, Prior, Next, Last };
+void moveRecord(data::ClientDataSet *dataSet, Record move);
+
 // Binds a grid to a client dataset (the screens' data source): the grid
 // shows the dataset's rows under its columns, matched by field name, and the
 // two current rows move together. The grid only shows; edits go through the

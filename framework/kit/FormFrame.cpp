@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -153,6 +154,25 @@ std::function<void()> FormFrame::pressing(const QAbstractButton *button, std::fu
 void FormFrame::onClick(QAbstractButton *button, std::function<void()> handler)
 {
     onSignal(button, &QAbstractButton::clicked, m_form, pressing(button, std::move(handler)));
+}
+
+QWidget *FormFrame::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
+{
+    auto *panel = new QFrame(m_form);
+    panel->setObjectName(QStringLiteral("panSearch"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    layout->addLayout(fields, 1);
+    search = new QPushButton(QStringLiteral("조회(F3)"), panel);
+    search->setObjectName(QStringLiteral("bbtSearch"));
+    search->setAutoDefault(false);
+    layout->addWidget(search, 0, Qt::AlignRight | Qt::AlignBottom);
+    onClick(search, std::move(handler));
+    insertAboveMain(panel);
+    return panel;
 }
 
 void FormFrame::insertAboveMain(QWidget *panel)

@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QAction;
 class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
@@ -69,6 +70,9 @@ protected:
     virtual void clearStatusMessage() {}
     // The handler behind a wired button: status cleared, pressability checked.
     std::function<void()> pressing(const QAbstractButton *button, std::function<void()> handler);
+    // panSearch with 조회(F3) at its bottom right, above panMain; fields go
+    // into `fields`; the button runs handler (see onClick).
+    QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
     // Inserts a panel above panMain (the search panels).
     void insertAboveMain(QWidget *panel);
     void addBelowMain(QWidget *widget);
