@@ -91,8 +91,7 @@ bool bench(const db::ConnectionSettings &settings, const char *engine)
             const QString name = memberName((s * 7919) % Members);
             QElapsedTimer t;
             t.start();
-            QString no, nm, mainNo, mainName;
-            LookupMember(name, no, nm, mainNo, mainName, false);
+            const MemberChoice chosen = LookupMember(name, false);
             const qint64 a = t.nsecsElapsed();
 
             t.restart();
@@ -118,7 +117,7 @@ bool bench(const db::ConnectionSettings &settings, const char *engine)
                 rawTimes.push_back(b);
                 bareTimes.push_back(c);
             }
-            if (no.isEmpty()) {
+            if (chosen.MemberNo.isEmpty()) {
                 std::printf("lookup found nothing for %s\n", qPrintable(name));
                 return false;
             }

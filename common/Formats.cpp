@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-
-namespace {
+namespace
+{
 
 bool isEditLike(const QWidget *w)
 {
@@ -37,13 +37,13 @@ double roundOneDecimal(double value)
 
 QString ExpandRsvNo(const QString &s)
 {
-    if (!IsDigitString(s) || s.size() > 8) return s;
+    if (!IsAllDigits(s) || s.size() > 8) return s;
     return QStringLiteral("99") + s.rightJustified(8, u'0');
 }
 
 QString ShortRsvNo(const QString &s)
 {
-    if (!IsDigitString(s)) return s;
+    if (!IsAllDigits(s)) return s;
     if (s.size() <= 8) return s.rightJustified(8, u'0');
     if (s.size() == 10 && s.startsWith(u"99")) return s.mid(2);
     return s;
@@ -51,7 +51,7 @@ QString ShortRsvNo(const QString &s)
 
 QString ExpandMemberNo(const QString &s)
 {
-    if (!IsDigitString(s)) return s;
+    if (!IsAllDigits(s)) return s;
     if (s.size() == 6) return QStringLiteral("00") + s + QStringLiteral("00");
     if (s.size() == 8) return s + QStringLiteral("00");
     return s;
@@ -72,12 +72,12 @@ QString FormatZipCode(const QString &s)
 
 QString PadDigits5(const QString &s)
 {
-    return IsDigitString(s) ? s.rightJustified(5, u'0') : s;
+    return IsAllDigits(s) ? s.rightJustified(5, u'0') : s;
 }
 
 QString PadCode5OrEmpty(const QString &s)
 {
-    return IsDigitString(s) ? s.rightJustified(5, u'0') : QString();
+    return IsAllDigits(s) ? s.rightJustified(5, u'0') : QString();
 }
 
 QString PadLeft(const QString &s, int length, QChar fill)
@@ -139,11 +139,6 @@ QString FormatPeriod(const QString &from, const QString &to)
     return QStringLiteral("전 체");
 }
 
-bool IsDigitString(const QString &s)
-{
-    return IsAllDigits(s);
-}
-
 bool IsValidHHMM(const QString &s)
 {
     // Both pairs must be digits: "ab30" is no time.
@@ -158,11 +153,6 @@ bool IsEmailAddress(const QString &s)
     return at >= 0 && s.indexOf(u'.', at + 1) >= 0;
 }
 
-bool IsYesFlag(const QString &s)
-{
-    return IsYes(s);
-}
-
 QString LikePattern(const QString &s)
 {
     return s.trimmed().isEmpty() ? s : s + u'%';
@@ -170,7 +160,7 @@ QString LikePattern(const QString &s)
 
 QString DigitsLikePattern(const QString &s)
 {
-    return IsDigitString(s) ? s + u'%' : s;
+    return IsAllDigits(s) ? s + u'%' : s;
 }
 
 QString ReplaceAll(const QString &s, const QString &oldText, const QString &newText)
@@ -190,26 +180,16 @@ QString BoolToYN(bool flag)
     return flag ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-qint64 NonNegative(qint64 value)
+QString AddDaysToDate(const QString &date8, int days)
 {
-    return ZeroIfNegative(value);
-}
-
-QString GetDayName(const QString &date8)
-{
-    return GetWeekdayName(date8);
-}
-
-void AddDaysToDate(const QString &date8, int days, QString &result)
-{
-    if (date8.isEmpty() || !IsValidDate8(date8)) return;
+    if (date8.isEmpty() || !IsValidDate8(date8)) return QString();
     const QString d = KeepDigits(date8);
     const QDate shifted =
         QDate(QStringView(d).left(4).toInt(), QStringView(d).mid(4, 2).toInt(), QStringView(d).mid(6, 2).toInt())
             .addDays(days);
     // Only a result that is again an eight-digit date.
-    if (!shifted.isValid() || shifted.year() < 1 || shifted.year() > 9999) return;
-    result = shifted.toString(QStringLiteral("yyyyMMdd"));
+    if (!shifted.isValid() || shifted.year() < 1 || shifted.year() > 9999) return QString();
+    return shifted.toString(QStringLiteral("yyyyMMdd"));
 }
 
 void HighlightEdit(QWidget *control)
@@ -237,6 +217,6 @@ double CalcDiscount(double amount, double part, double rate, double kind)
 QString EditStatusText(int state)
 {
     static const QString texts[4] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                      QStringLiteral("3")};
+                                     QStringLiteral("3")};
     return state >= 0 && state < 4 ? texts[state] : QString();
 }

@@ -30,11 +30,9 @@ QString FormatHHMM(const QString &s);
 QString FormatDatePeriod(const QString &dateFrom, const QString &dateTo);
 QString FormatPeriod(const QString &from, const QString &to);
 
-bool IsDigitString(const QString &s);
 // Exactly four digits, hours 00-23 and minutes 00-59.
 bool IsValidHHMM(const QString &s);
 bool IsEmailAddress(const QString &s);
-bool IsYesFlag(const QString &s);
 
 // Search patterns of the lookups.
 QString LikePattern(const QString &s);
@@ -42,11 +40,9 @@ QString DigitsLikePattern(const QString &s);
 QString ReplaceAll(const QString &s, const QString &oldText, const QString &newText);
 QString FirstNonEmpty(const QString &a, const QString &b);
 QString BoolToYN(bool flag);
-qint64 NonNegative(qint64 value);
-QString GetDayName(const QString &date8);
 
-// result := date8 shifted by days, as "yyyymmdd"; left alone when date8 is no date.
-void AddDaysToDate(const QString &date8, int days, QString &result);
+// date8 shifted by days, as "yyyymmdd"; empty when date8 is no date.
+QString AddDaysToDate(const QString &date8, int days);
 
 // Focus colour of edit-like controls (line, combo, text and spin edits and
 // their subclasses); other widgets are left alone.

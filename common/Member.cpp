@@ -100,28 +100,22 @@ bool CallDiscountProc(TWooDaeClass &w)
     return ran;
 }
 
-void GetCardCompany(const QString &cardNo, QString &cardCompanyCode, QString &cardCompanyName,
-                    QString &issueCompanyCode, QString &issueCompanyName, QString &cardJoinNo, QString &errorMsg)
+std::optional<CardCompany> GetCardCompany(const QString &cardNo)
 {
-    QString out[6];
+    CardCompany out;
     const bool ran = runShared([&](db::StoredProc &proc) {
         proc.setProcName(QStringLiteral("PR_DZM000_92"));
         proc.setParam(QStringLiteral("ACard_No"), cardNo);
         proc.execProc();
-        out[0] = proc.asString(QStringLiteral("ACard_Company_Code"));
-        out[1] = proc.asString(QStringLiteral("ACard_Company_Name"));
-        out[2] = proc.asString(QStringLiteral("AIssue_Company_Code"));
-        out[3] = proc.asString(QStringLiteral("AIssue_Company_Name"));
-        out[4] = proc.asString(QStringLiteral("ACard_Join_No"));
-        out[5] = proc.asString(QStringLiteral("AError_Msg"));
+        out.CardCompanyCode = proc.asString(QStringLiteral("ACard_Company_Code"));
+        out.CardCompanyName = proc.asString(QStringLiteral("ACard_Company_Name"));
+        out.IssueCompanyCode = proc.asString(QStringLiteral("AIssue_Company_Code"));
+        out.IssueCompanyName = proc.asString(QStringLiteral("AIssue_Company_Name"));
+        out.CardJoinNo = proc.asString(QStringLiteral("ACard_Join_No"));
+        out.ErrorMsg = proc.asString(QStringLiteral("AError_Msg"));
     });
-    if (!ran) return;
-    cardCompanyCode = out[0];
-    cardCompanyName = out[1];
-    issueCompanyCode = out[2];
-    issueCompanyName = out[3];
-    cardJoinNo = out[4];
-    errorMsg = out[5];
+    if (!ran) return std::nullopt;
+    return out;
 }
 
 bool CheckMemberPassword(const QString &memberNo, const QString &password)

@@ -2,11 +2,10 @@
 
 #include <QString>
 
-// The member, guest or reservation the reservation screens have chosen. The
-// first nineteen fields are, in order, the outputs of LookupMemberOrRsv.
-class TMemberClass
-{
-public:
+#include <optional>
+
+// What LookupMemberOrRsv hands back: the member, guest or reservation chosen.
+struct MemberOrRsv {
     QString RsvNo;
     QString GuestName;
     QString MemberNo;
@@ -26,6 +25,13 @@ public:
     QString MobileNo;
     QString PasswordNo;
     QString DisplayUpjang;
+};
+
+// The member, guest or reservation the reservation screens have chosen: the
+// nineteen fields of a lookup, then the screens' own.
+class TMemberClass : public MemberOrRsv
+{
+public:
     QString RoomTypeSource;
     QString DefaultUpjangCode;
     QString DefaultRoomType;
@@ -77,11 +83,20 @@ public:
 // returns false; the caller interprets the codes of a call that ran.
 bool CallDiscountProc(TWooDaeClass &block);
 
+// What PR_DZM000_92 says of a card number.
+struct CardCompany {
+    QString CardCompanyCode;
+    QString CardCompanyName;
+    QString IssueCompanyCode;
+    QString IssueCompanyName;
+    QString CardJoinNo;
+    QString ErrorMsg;
+};
+
 // Runs PR_DZM000_92 for a card number, in a transaction of its own when none
-// is active. On an error the outputs are left as they were and the error
-// text is shown.
-void GetCardCompany(const QString &cardNo, QString &cardCompanyCode, QString &cardCompanyName,
-                    QString &issueCompanyCode, QString &issueCompanyName, QString &cardJoinNo, QString &errorMsg);
+// is active. On an error nothing comes back (the caller's fields stay as they
+// were) and the error text is shown.
+std::optional<CardCompany> GetCardCompany(const QString &cardNo);
 
 // Whether the typed password is the member's; the comparison runs on the
 // server. A member without a password matches only an empty entry. A failed

@@ -100,7 +100,7 @@ void GetLastLotRound(QString &lotCnt)
 
 bool RsvNoExists(const QString &s)
 {
-    if (!IsDigitString(s)) return false;
+    if (!IsAllDigits(s)) return false;
     QString found;
     SharedQueryValue(found,
                      QStringLiteral("SELECT RSV_NO FROM (SELECT RSV_NO FROM CA010MS\n"

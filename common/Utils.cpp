@@ -12,7 +12,8 @@ const std::array<QString, 7> WeekdayNames = {
     QStringLiteral("목요일"), QStringLiteral("금요일"), QStringLiteral("토요일"),
 };
 
-namespace {
+namespace
+{
 
 bool isDigit(QChar c)
 {
@@ -74,7 +75,8 @@ qint64 SafeStrToInt64(const QString &s)
 {
     if (s.trimmed().isEmpty()) return 0;
     qsizetype i = 0;
-    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
+        ++i;
     QStringView rest = QStringView(s).mid(i);
     QStringView digits = rest;
     if (!digits.isEmpty() && (digits[0] == u'-' || digits[0] == u'+')) digits = digits.mid(1);
@@ -151,13 +153,15 @@ bool CheckRegistrationNo(const QString &s, bool required)
     if (d.size() == 13) {
         static const int weights[12] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
         int sum = 0;
-        for (int i = 0; i < 12; ++i) sum += digit(i) * weights[i];
+        for (int i = 0; i < 12; ++i)
+            sum += digit(i) * weights[i];
         return check == (11 - sum % 11) % 10;
     }
     if (d.size() == 10) {
         static const int weights[8] = {1, 3, 7, 1, 3, 7, 1, 3};
         int sum = 0;
-        for (int i = 0; i < 8; ++i) sum += digit(i) * weights[i];
+        for (int i = 0; i < 8; ++i)
+            sum += digit(i) * weights[i];
         const int ninth = digit(8) * 5;
         sum += ninth / 10 + ninth % 10;
         return check == (10 - sum % 10) % 10;
@@ -165,9 +169,9 @@ bool CheckRegistrationNo(const QString &s, bool required)
     return false;
 }
 
-void GetToday(QString &today)
+QString GetToday()
 {
-    today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
 int CountCheckedRows(const widgets::Grid &grid)

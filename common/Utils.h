@@ -46,7 +46,7 @@ QString GetWeekdayName(const QString &date8);
 bool CheckRegistrationNo(const QString &s, bool required);
 
 // Today of the workstation clock as "yyyymmdd".
-void GetToday(QString &today);
+QString GetToday();
 
 // The ticked rows of a list before a batch. CountCheckedRows reads the
 // check cells of column 0 of an in-memory grid. The other two walk the

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -20,18 +21,7 @@ const QString EmployeeSql =
 
 } // namespace
 
-widgets::GridColumn pickerColumn(const QString &title, const char *field, int width, bool visible)
-{
-    widgets::GridColumn c;
-    c.title = title;
-    c.fieldName = QString::fromLatin1(field);
-    c.width = width;
-    c.visible = visible;
-    c.readOnly = true;
-    return c;
-}
-
-TfrmCodeNamePicker::TfrmCodeNamePicker(const QString &sql, const QList<widgets::GridColumn> &columns, QWidget *parent)
+TfrmCodeNamePicker::TfrmCodeNamePicker(const QString &sql, QList<widgets::GridColumn> columns, QWidget *parent)
     : TfrmZZH020(parent), m_sql(sql)
 {
     setWindowTitle(QStringLiteral("사용자 Help"));
@@ -42,6 +32,8 @@ TfrmCodeNamePicker::TfrmCodeNamePicker(const QString &sql, const QList<widgets::
     FormBuilder(searchFields).field(QStringLiteral("사용자"), wedUser).stretch();
     wedUser->installEventFilter(this);
 
+    for (widgets::GridColumn &column : columns)
+        column.readOnly = true;
     rgrGrid->setColumns(columns);
 }
 
@@ -91,9 +83,9 @@ bool TfrmCodeNamePicker::eventFilter(QObject *watched, QEvent *event)
 
 TfrmCXH001::TfrmCXH001(QWidget *parent)
     : TfrmCodeNamePicker(EmployeeSql,
-                         {pickerColumn(QStringLiteral("사용자 번호"), "EMP_NO", 90),
-                          pickerColumn(QStringLiteral("사용자 명"), "EMP_NAME", 160),
-                          pickerColumn(QStringLiteral("사용여부"), "USE_YN", 80)},
+                         {{.title = u"사용자 번호"_s, .fieldName = u"EMP_NO"_s, .width = 90},
+                          {.title = u"사용자 명"_s, .fieldName = u"EMP_NAME"_s, .width = 160},
+                          {.title = u"사용여부"_s, .fieldName = u"USE_YN"_s, .width = 80}},
                          parent)
 {
     setObjectName(QStringLiteral("frmCXH001"));

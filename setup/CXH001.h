@@ -22,8 +22,8 @@ public:
 
 protected:
     // The statement has one parameter P0 (the prefix); columns 0 and 1 of
-    // the grid are the code and the name.
-    TfrmCodeNamePicker(const QString &sql, const QList<widgets::GridColumn> &columns, QWidget *parent);
+    // the grid are the code and the name. The columns are made read-only.
+    TfrmCodeNamePicker(const QString &sql, QList<widgets::GridColumn> columns, QWidget *parent);
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Called with the chosen row's code and name just before the popup closes with OK.
@@ -32,8 +32,6 @@ protected:
 private:
     QString m_sql;
 };
-
-widgets::GridColumn pickerColumn(const QString &title, const char *field, int width, bool visible = true);
 
 // "사용자 Help": picks a user (employee) of the suite.
 class TfrmCXH001 : public TfrmCodeNamePicker

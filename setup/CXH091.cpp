@@ -1,5 +1,7 @@
 #include "setup/CXH091.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -11,9 +13,9 @@ const QString DepartmentSql = QStringLiteral(
 
 TfrmCXH091::TfrmCXH091(QWidget *parent)
     : TfrmCodeNamePicker(DepartmentSql,
-                         {pickerColumn(QStringLiteral("부서코드"), "AFF_DEPT_CODE", 90),
-                          pickerColumn(QStringLiteral("부서명"), "AFF_DEPT_NAME", 160),
-                          pickerColumn(QStringLiteral("사용여부"), "USE_YN", 80, false)},
+                         {{.title = u"부서코드"_s, .fieldName = u"AFF_DEPT_CODE"_s, .width = 90},
+                          {.title = u"부서명"_s, .fieldName = u"AFF_DEPT_NAME"_s, .width = 160},
+                          {.title = u"사용여부"_s, .fieldName = u"USE_YN"_s, .width = 80, .visible = false}},
                          parent)
 {
     setObjectName(QStringLiteral("frmCXH091"));

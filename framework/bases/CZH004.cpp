@@ -64,14 +64,13 @@ void TfrmCZH004::hookChanges()
     forEachControl(this, [this](QWidget *c) {
         if (!isEditKind(c)) return;
         if (auto *edit = qobject_cast<QLineEdit *>(c))
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] { runAction([&] { edtChange(edit); }); });
+            onSignal(edit, &QLineEdit::textChanged, this, [this, edit] { edtChange(edit); });
         else if (auto *plain = qobject_cast<QPlainTextEdit *>(c))
-            connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] { runAction([&] { edtChange(plain); }); });
+            onSignal(plain, &QPlainTextEdit::textChanged, this, [this, plain] { edtChange(plain); });
         else if (auto *rich = qobject_cast<QTextEdit *>(c))
-            connect(rich, &QTextEdit::textChanged, this, [this, rich] { runAction([&] { edtChange(rich); }); });
+            onSignal(rich, &QTextEdit::textChanged, this, [this, rich] { edtChange(rich); });
         else if (auto *combo = qobject_cast<QComboBox *>(c))
-            connect(combo, &QComboBox::currentIndexChanged, this,
-                    [this, combo] { runAction([&] { edtChange(combo); }); });
+            onSignal(combo, &QComboBox::currentIndexChanged, this, [this, combo] { edtChange(combo); });
     });
 }
 

@@ -61,9 +61,9 @@ void TfrmCZI000::FillGridFromQuery(db::Query &query, widgets::Grid &grid)
         grid.loadRow(cells);
 }
 
-void TfrmCZI000::EnablePanel(QWidget *panel, bool enabled, bool recolour, bool clear)
+void TfrmCZI000::EnablePanel(QWidget *panel, const aids::PanelFlags &flags)
 {
-    aids::EnablePanel(panel, enabled, recolour, clear);
+    aids::EnablePanel(panel, flags);
 }
 
 void TfrmCZI000::bbtSearchClick()

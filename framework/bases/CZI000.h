@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZI010.h"
+#include "framework/kit/InputAids.h"
 
 namespace db
 {
@@ -36,7 +37,7 @@ public:
     void FillGridFromQuery(db::Query &query, widgets::Grid &grid);
     // Enables or disables every control of the panel (six levels down), and
     // optionally recolours and clears them.
-    void EnablePanel(QWidget *panel, bool enabled, bool recolour, bool clear);
+    void EnablePanel(QWidget *panel, const framework::aids::PanelFlags &flags);
 
     void bbtSearchClick() override;
     void bbtSaveClick() override;

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,11 +26,6 @@ const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString NothingChanged = QStringLiteral("변경된 자료가 없습니다.");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
 const QString CancelQuestion = QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?");
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 int indexOfName(const QStringList &names, const QString &name)
 {
@@ -58,8 +54,7 @@ TfrmCZI020::TfrmCZI020(QWidget *parent)
     build();
     wireGrid(rgrMaster);
     wireGrid(rgrDetail);
-    connect(rgrDetail, &widgets::Grid::footersCalculated, this,
-            [this] { runAction([&] { rgrDetailAfterCalcFooters(); }); });
+    onSignal(rgrDetail, &widgets::Grid::footersCalculated, this, [this] { rgrDetailAfterCalcFooters(); });
     m_focusConnection =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
     SetSearchMode(true);
@@ -108,8 +103,10 @@ void TfrmCZI020::build()
 
     bbtAdd = addButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), [this] { bbtAddClick(); });
     bbtDelete = addButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), [this] { bbtDeleteClick(); });
-    popHotkeyAdd = addHotKey(QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); });
-    popHotkeyDelete = addHotKey(QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); });
+    popHotkeyAdd = addHotKey(
+        QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); }, bbtAdd);
+    popHotkeyDelete = addHotKey(
+        QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); }, bbtDelete);
     sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
     sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
     sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
@@ -118,25 +115,21 @@ void TfrmCZI020::build()
 
 void TfrmCZI020::wireGrid(widgets::Grid *grid)
 {
-    connect(grid, &widgets::Grid::rowPosted, this,
-            [this, grid](int row) { runAction([&] { GridAfterPost(grid, row); }); });
-    connect(grid, &widgets::Grid::valueChanged, this, [this, grid] {
-        runAction([&] {
-            if (grid == rgrMaster)
-                rgrMasterValueChanged();
-            else
-                rgrDetailValueChanged();
-        });
+    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) { GridAfterPost(grid, row); });
+    onSignal(grid, &widgets::Grid::valueChanged, this, [this, grid] {
+        if (grid == rgrMaster)
+            rgrMasterValueChanged();
+        else
+            rgrDetailValueChanged();
     });
-    connect(grid, &widgets::Grid::titleClicked, this,
-            [this, grid](int column) { runAction([&] { GridColumnTitleClick(grid, column); }); });
+    onSignal(grid, &widgets::Grid::titleClicked, this,
+             [this, grid](int column) { GridColumnTitleClick(grid, column); });
     connect(grid, &widgets::Grid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
         runAction([&] { GridKeyDown(grid, key, modifiers); });
         if (aids::downAppendsRow(grid, key, modifiers)) runAction([&] { GridBeforeInsert(grid); });
     });
-    connect(grid, &widgets::Grid::keyUp, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
-        runAction([&] { GridKeyUp(grid, key, modifiers); });
-    });
+    onSignal(grid, &widgets::Grid::keyUp, this,
+             [this, grid](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(grid, key, modifiers); });
     // Read-only columns stay grey, inside the marked range too.
     grid->setCellColour([this, grid](int row, int column) {
         if (grid->column(column).readOnly) return QColor(colors::ReadOnlyColumn);
@@ -226,18 +219,15 @@ void TfrmCZI020::bbtSearchClick()
     TfrmZZI010::bbtSearchClick();
     attachMasterControls();
     WaitCursor wait;
-    struct Finally {
-        TfrmCZI020 *screen;
-        ~Finally()
-        {
-            screen->rgrDetail->setFocus(Qt::OtherFocusReason);
-            screen->rgrMaster->recalcFooters();
-            screen->rgrDetail->recalcFooters();
-            if (screen->RowCounter == 0) screen->ShowStatusMessage(NoRows);
-            screen->MasterDeleted = false;
-            screen->IsModified = false;
-        }
-    } finally{this};
+    // The last step runs whatever happened above it.
+    const auto finally = qScopeGuard([this] {
+        rgrDetail->setFocus(Qt::OtherFocusReason);
+        rgrMaster->recalcFooters();
+        rgrDetail->recalcFooters();
+        if (RowCounter == 0) ShowStatusMessage(NoRows);
+        MasterDeleted = false;
+        IsModified = false;
+    });
 
     if (knownSaveMode(SaveMode)) loadDetail();
     if (SaveMode == 2) loadMasterRecord();
@@ -307,7 +297,7 @@ void TfrmCZI020::LoadMasterPanel(const QStringList &fieldNames, db::Query &query
         } else if (auto *label = qobject_cast<widgets::Label *>(c)) {
             label->setText(text);
         } else if (auto *check = qobject_cast<QCheckBox *>(c)) {
-            check->setChecked(IsYesFlag(text));
+            check->setChecked(IsYes(text));
         } else if (auto *combo = qobject_cast<widgets::CodeCombo *>(c)) {
             combo->setCode(text);
             text = combo->code();
@@ -362,8 +352,6 @@ void TfrmCZI020::GridBeforeDelete(widgets::Grid *grid, int row)
 
 void TfrmCZI020::bbtAddClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtAdd)) Abort();
     widgets::Grid *grid = activeGrid();
     if (!grid || grid->isHidden()) return;
     grid->setFocus(Qt::OtherFocusReason);
@@ -373,8 +361,6 @@ void TfrmCZI020::bbtAddClick()
 
 void TfrmCZI020::bbtDeleteClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtDelete)) Abort();
     if (ActiveGrid == 1 && rgrMaster->rowCount() > 0) {
         if (!AskYesNo(QStringLiteral("현재 자료 및 관련된 자료를 모두 삭제하시겠습니까?"))) return;
         // The master procedure removes the details: they are never sent as
@@ -386,12 +372,12 @@ void TfrmCZI020::bbtDeleteClick()
             rgrMaster->setCurrentRow(0);
             GridBeforeDelete(rgrMaster, 0);
             rgrMaster->deleteRow(0);
-            EnablePanel(panMaster, false, false, true);
+            EnablePanel(panMaster, {.enabled = false, .clear = true});
         } else if (SaveMode == 3) {
             const int row = std::max(0, rgrMaster->currentRow());
             GridBeforeDelete(rgrMaster, row);
             rgrMaster->deleteRow(row);
-            bbtSaveClick();
+            bbtSave->click();
         }
         return;
     }
@@ -446,7 +432,7 @@ void TfrmCZI020::bbtCancelClick()
     rgrDetail->clearSortMarks();
     // Clearing the master's controls is no change of the user's.
     const bool modified = IsModified;
-    EnablePanel(panMain, false, false, true);
+    EnablePanel(panMain, {.enabled = false, .clear = true});
     IsModified = modified;
     grdMasterShadow.clear();
     grdDetailShadow.clear();

@@ -36,9 +36,11 @@ public:
     void sbtNextClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Next); }
     void sbtLastClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Last); }
     // Acts on the controls below the given one, not on itself.
-    void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear)
+    // The control itself is left alone.
+    void EnablePanel(QWidget *control, framework::aids::PanelFlags flags)
     {
-        framework::aids::EnablePanel(control, enabled, recolour, clear, false);
+        flags.includeSelf = false;
+        framework::aids::EnablePanel(control, flags);
     }
 
     virtual void SaveGridRows(widgets::Grid *grid, framework::ShadowGrid &shadow, db::StoredProc &proc);

@@ -22,11 +22,6 @@ public:
     QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
 };
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 TfrmCZI040::Variant TfrmCZI040::screenVariant()
@@ -65,9 +60,7 @@ void TfrmCZI040::bbtCancelClick()
 
 void TfrmCZI040::bbtExcelClick()
 {
-    ShowStatusMessage(QString());
-    if (!framework::canPress(bbtExcel)) framework::Abort();
-    WaitCursor wait;
+    framework::WaitCursor wait;
     rgrGrid->post();
     QString status;
     QString fileName;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,19 +20,6 @@ using namespace framework;
 
 namespace
 {
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-// Restores a flag when the scope ends, however it ends.
-struct Flag {
-    explicit Flag(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
-    ~Flag() { m_flag = m_was; }
-    bool &m_flag;
-    bool m_was;
-};
 
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString SearchFailed = QStringLiteral("자료를 조회하지 못했습니다.\r\r");
@@ -60,12 +48,11 @@ EditableDataGrid::EditableDataGrid(data::ClientDataSet *dataSet, widgets::Grid *
     connect(dataSet, &ClientDataSet::rowRemoved, this, &EditableDataGrid::reload);
     connect(dataSet, &ClientDataSet::rowChanged, this, &EditableDataGrid::updateRow);
     connect(dataSet, &ClientDataSet::currentRowChanged, this, &EditableDataGrid::followDataSet);
-    connect(grid, &widgets::Grid::currentRowChanged, this, [this](int row) { runAction([&] { followGrid(row); }); });
-    connect(grid, &widgets::Grid::valueChanged, this,
-            [this](int row, int column) { runAction([&] { cellEdited(row, column); }); });
-    connect(grid, &widgets::Grid::rowPosted, this, [this](int row) { runAction([&] { rowPosted(row); }); });
-    connect(grid, &widgets::Grid::keyDown, this,
-            [this](int key, Qt::KeyboardModifiers modifiers) { runAction([&] { keyDown(key, modifiers); }); });
+    onSignal(grid, &widgets::Grid::currentRowChanged, this, [this](int row) { followGrid(row); });
+    onSignal(grid, &widgets::Grid::valueChanged, this, [this](int row, int column) { cellEdited(row, column); });
+    onSignal(grid, &widgets::Grid::rowPosted, this, [this](int row) { rowPosted(row); });
+    onSignal(grid, &widgets::Grid::keyDown, this,
+             [this](int key, Qt::KeyboardModifiers modifiers) { keyDown(key, modifiers); });
     m_grid->setEditable(true);
     // EnablePanel must not empty a grid that only shows its dataset.
     m_grid->setProperty("dataBound", true);
@@ -81,7 +68,7 @@ void EditableDataGrid::reload()
     if (!m_ds || !m_grid) return;
     const QList<QVariantList> rows = boundgrid::rows(*m_ds, *m_grid);
     {
-        Flag syncing(m_syncing);
+        const QScopedValueRollback syncing(m_syncing, true);
         m_grid->setRows(rows);
     }
     if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
@@ -95,14 +82,14 @@ void EditableDataGrid::commitEditor()
 void EditableDataGrid::updateRow(int row)
 {
     if (!m_ds || !m_grid || row < 0 || row >= m_grid->rowCount()) return;
-    Flag syncing(m_syncing);
+    const QScopedValueRollback syncing(m_syncing, true);
     boundgrid::showRow(*m_ds, *m_grid, row);
 }
 
 void EditableDataGrid::followDataSet(int row)
 {
     if (!m_grid || m_syncing || row < 0 || row == m_grid->currentRow()) return;
-    Flag syncing(m_syncing);
+    const QScopedValueRollback syncing(m_syncing, true);
     m_grid->setCurrentRow(row);
 }
 
@@ -110,7 +97,7 @@ void EditableDataGrid::followGrid(int row)
 {
     if (!m_ds || m_syncing || row < 0 || !m_ds->isActive() || row == m_ds->currentRow()) return;
     {
-        Flag syncing(m_syncing);
+        const QScopedValueRollback syncing(m_syncing, true);
         // Leaving a record posts it (or drops an untouched new one), as the platform's grids do.
         m_ds->moveTo(row);
     }
@@ -132,7 +119,7 @@ void EditableDataGrid::cellEdited(int row, int column)
         value = m_grid->gridModel()->isChecked(row, column) ? QStringLiteral("Y") : QStringLiteral("N");
     const quint64 id = m_ds->rowId(row);
     try {
-        Flag syncing(m_syncing);
+        const QScopedValueRollback syncing(m_syncing, true);
         if (!m_ds->gotoRowId(id)) {
             reload();
             return;
@@ -162,7 +149,7 @@ void EditableDataGrid::rowPosted(int row)
 {
     if (!m_ds || m_syncing || !m_ds->isEditing()) return;
     if (m_ds->rowId(row) != m_ds->currentRowId()) return;
-    Flag syncing(m_syncing);
+    const QScopedValueRollback syncing(m_syncing, true);
     m_ds->checkBrowseMode();
 }
 
@@ -204,11 +191,12 @@ TfrmCZI050::TfrmCZI050(QWidget *parent)
     sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
     bbtAdd = addButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), [this] { bbtAddClick(); });
     bbtDelete = addButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), [this] { bbtDeleteClick(); });
-    addHotKey(QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); });
-    addHotKey(QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); });
+    addHotKey(
+        QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); }, bbtAdd);
+    addHotKey(
+        QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); }, bbtDelete);
 
-    connect(rgrGrid, &widgets::Grid::titleClicked, this,
-            [this](int column) { runAction([&] { rgrGridColumnTitleClick(column); }); });
+    onSignal(rgrGrid, &widgets::Grid::titleClicked, this, [this](int column) { rgrGridColumnTitleClick(column); });
     SetSearchMode(true);
 }
 
@@ -300,8 +288,6 @@ void TfrmCZI050::bbtSearchClick()
 
 void TfrmCZI050::bbtAddClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtAdd)) Abort();
     if (!cdsGrid->isActive()) return;
     dtsGrid->commitEditor();
     cdsGrid->append();
@@ -310,8 +296,6 @@ void TfrmCZI050::bbtAddClick()
 
 void TfrmCZI050::bbtDeleteClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtDelete)) Abort();
     if (!cdsGrid->isActive() || cdsGrid->isEmpty()) return;
     dtsGrid->commitEditor();
     cdsGrid->deleteRecord();
@@ -353,8 +337,6 @@ void TfrmCZI050::bbtSaveClick()
 
 void TfrmCZI050::bbtCancelClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtCancel)) Abort();
     if (IsModified && !AskYesNo(QStringLiteral("변경된 자료가 있습니다.\r정말 취소할까요?"))) return;
     cdsGrid->close();
     TfrmCZI000::bbtCancelClick();
@@ -377,26 +359,6 @@ void TfrmCZI050::cdsGridBeforePost(data::ClientDataSet &dataSet)
 void TfrmCZI050::cdsGridAfterPost(data::ClientDataSet &)
 {
     IsModified = true;
-}
-
-void TfrmCZI050::sbtFirstClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->first();
-}
-
-void TfrmCZI050::sbtPriorClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->prior();
-}
-
-void TfrmCZI050::sbtNextClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->next();
-}
-
-void TfrmCZI050::sbtLastClick()
-{
-    if (cdsGrid->isActive()) cdsGrid->last();
 }
 
 void TfrmCZI050::rgrGridColumnTitleClick(int column)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI000.h"
+#include "framework/kit/DataGrid.h"
 #include "framework/kit/TitleSort.h"
 #include "platform/data/Provider.h"
 
@@ -77,10 +78,10 @@ public:
     virtual void cdsGridBeforePost(data::ClientDataSet &dataSet);
     virtual void cdsGridAfterPost(data::ClientDataSet &dataSet);
     void BindPostEvents(data::ClientDataSet &dataSet);
-    void sbtFirstClick();
-    void sbtPriorClick();
-    void sbtNextClick();
-    void sbtLastClick();
+    void sbtFirstClick() { framework::moveRecord(cdsGrid, framework::Record::First); }
+    void sbtPriorClick() { framework::moveRecord(cdsGrid, framework::Record::Prior); }
+    void sbtNextClick() { framework::moveRecord(cdsGrid, framework::Record::Next); }
+    void sbtLastClick() { framework::moveRecord(cdsGrid, framework::Record::Last); }
     virtual void rgrGridColumnTitleClick(int column);
     // Opens a further dataset for a further grid of a descendant.
     void OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid);

@@ -9,16 +9,6 @@
 
 using namespace framework;
 
-namespace
-{
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
-
 TfrmCZI090::TfrmCZI090(QWidget *parent) : TfrmZZI010(parent), qryTemp(screenDatabase()), prcProc(screenDatabase())
 {
     setObjectName(QStringLiteral("frmCZI090"));

@@ -30,11 +30,6 @@ struct QuietDataSet {
     data::ClientDataSet *m_ds;
 };
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QColor GridLineColour(0xC0, 0xC0, 0xC0);
 constexpr int CellTextMargin = 4;
@@ -53,9 +48,8 @@ TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatab
     rgrGrid->setFooterVisible(true);
     rgrGrid->setAutoRecalcFooters(false);
     rgrGrid->setTitlesClickable(false);
-    connect(rgrGrid, &widgets::Grid::titleClicked, this,
-            [this](int column) { runAction([&] { rgrGridColumnTitleClick(column); }); });
-    connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this] { runAction([this] { rgrGridRowChange(); }); });
+    onSignal(rgrGrid, &widgets::Grid::titleClicked, this, [this](int column) { rgrGridColumnTitleClick(column); });
+    onSignal(rgrGrid, &widgets::Grid::currentRowChanged, this, [this] { rgrGridRowChange(); });
 
     // The second list lives in panInfo, which descendants show.
     auto *info = new QVBoxLayout(panInfo);
@@ -72,7 +66,7 @@ TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatab
     cdsSub->setQuery(&qrySub);
     dtsSub = new DataGridLink(cdsSub, rgrSub, this);
     dtsSub->setObjectName(QStringLiteral("dtsSub"));
-    connect(rgrSub, &widgets::Grid::currentRowChanged, this, [this] { runAction([this] { rgrSubRowChange(); }); });
+    onSignal(rgrSub, &widgets::Grid::currentRowChanged, this, [this] { rgrSubRowChange(); });
     popSub = new QMenu(this);
     popSub->setObjectName(QStringLiteral("popSub"));
     rgrSub->setContextMenuPolicy(Qt::CustomContextMenu);

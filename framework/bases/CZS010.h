@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/kit/TitleSort.h"
 #include "framework/bases/ZZS020.h"
+#include "framework/kit/InputAids.h"
+#include "framework/kit/TitleSort.h"
 
 #include <QStringList>
 
@@ -41,7 +42,13 @@ public:
     // Every control whose hint is in fieldList gets the current row's value
     // of the grid column at that position.
     void SetEditValue(const QStringList &fieldList, widgets::Grid *grid);
-    void EnablePanel(QWidget *panel, bool enable, bool clear) { framework::EnablePanel(panel, enable, clear); }
+    // Every label keeps its state; the panel itself is left alone.
+    void EnablePanel(QWidget *panel, framework::aids::PanelFlags flags)
+    {
+        flags.includeSelf = false;
+        flags.labelsStay = true;
+        framework::aids::EnablePanel(panel, flags);
+    }
 
     QStringList FieldNames;
     QStringList SortFields;

@@ -22,25 +22,25 @@ TfrmZZH000::TfrmZZH000(QWidget *parent) : QDialog(parent), FormFrame(this, Qt::W
     createMainPanel();
 
     createHotKeyMenu();
-    addHotKey(QStringLiteral("확인"), QKeySequence(Qt::Key_F10), [this] { bbtOKClick(); });
-    addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
+    addHotKey(
+        QStringLiteral("확인"), QKeySequence(Qt::Key_F10), [this] { bbtOKClick(); }, bbtOK);
+    addHotKey(
+        QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); }, bbtClose);
 }
 
 void TfrmZZH000::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     done(QDialog::Accepted);
 }
 
 void TfrmZZH000::bbtCloseClick()
 {
-    if (!canPress(bbtClose)) Abort();
     done(QDialog::Rejected);
 }
 
 void TfrmZZH000::reject()
 {
-    runAction([this] { bbtCloseClick(); });
+    runAction(pressing(bbtClose, [this] { bbtCloseClick(); }));
 }
 
 void TfrmZZH000::edtEnter(QWidget *control)

@@ -34,7 +34,7 @@ TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
     rgrGrid->setRowHeight(18);
     layout->addWidget(rgrGrid);
     rgrGrid->installEventFilter(this);
-    connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrGridDblClick(); }); });
+    onSignal(rgrGrid, &QAbstractItemView::doubleClicked, this, [this] { rgrGridDblClick(); });
 
     cdsQuery = new data::ClientDataSet(this);
     cdsQuery->setObjectName(QStringLiteral("cdsQuery"));
@@ -61,34 +61,6 @@ TfrmZZH020::~TfrmZZH020()
     cdsQuery = nullptr;
 }
 
-void TfrmZZH020::ShowStatusMessage(const QString &text)
-{
-    stbMessage->setText(1, text);
-}
-
-QString TfrmZZH020::statusMessage() const
-{
-    return stbMessage->text(1);
-}
-
-void TfrmZZH020::bbtSearchClick()
-{
-    ShowStatusMessage(QString());
-    TfrmZZH010::bbtSearchClick();
-}
-
-void TfrmZZH020::bbtOKClick()
-{
-    ShowStatusMessage(QString());
-    TfrmZZH010::bbtOKClick();
-}
-
-void TfrmZZH020::bbtCloseClick()
-{
-    ShowStatusMessage(QString());
-    TfrmZZH010::bbtCloseClick();
-}
-
 void TfrmZZH020::rgrGridDblClick()
 {
     if (!cdsQuery->isActive() || cdsQuery->isEmpty() || cdsQuery->fieldCount() == 0) return;
@@ -107,24 +79,4 @@ bool TfrmZZH020::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TfrmZZH010::eventFilter(watched, event);
-}
-
-void TfrmZZH020::sbtFirstClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->first();
-}
-
-void TfrmZZH020::sbtPriorClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->prior();
-}
-
-void TfrmZZH020::sbtNextClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->next();
-}
-
-void TfrmZZH020::sbtLastClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->last();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/kit/StatusBar.h"
 #include "framework/bases/ZZH010.h"
+#include "framework/kit/DataGrid.h"
+#include "framework/kit/StatusBar.h"
 
 class QToolButton;
 
@@ -27,18 +28,16 @@ public:
     explicit TfrmZZH020(QWidget *parent = nullptr);
     ~TfrmZZH020() override;
 
-    void ShowStatusMessage(const QString &text);
-    QString statusMessage() const;
+    void ShowStatusMessage(const QString &text) { stbMessage->setText(1, text); }
+    void clearStatusMessage() override { ShowStatusMessage(QString()); }
+    QString statusMessage() const { return stbMessage->text(1); }
 
-    void bbtSearchClick() override;
-    void bbtOKClick() override;
-    void bbtCloseClick() override;
     virtual void rgrGridDblClick();
 
-    void sbtFirstClick();
-    void sbtPriorClick();
-    void sbtNextClick();
-    void sbtLastClick();
+    void sbtFirstClick() { framework::moveRecord(cdsQuery, framework::Record::First); }
+    void sbtPriorClick() { framework::moveRecord(cdsQuery, framework::Record::Prior); }
+    void sbtNextClick() { framework::moveRecord(cdsQuery, framework::Record::Next); }
+    void sbtLastClick() { framework::moveRecord(cdsQuery, framework::Record::Last); }
 
     widgets::Grid *rgrGrid = nullptr;
     data::ClientDataSet *cdsQuery = nullptr;

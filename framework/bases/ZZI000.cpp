@@ -59,7 +59,8 @@ TfrmZZI000::TfrmZZI000(QWidget *parent)
     createHotKeyMenu();
     // A free window closes with F12 itself; in a tab F12 belongs to the main
     // window's close command, which sends the screen its close.
-    m_closeKey = addHotKey(QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); });
+    m_closeKey = addHotKey(
+        QStringLiteral("종료"), QKeySequence(Qt::Key_F12), [this] { bbtCloseClick(); }, bbtClose);
     placeCloseKey();
 
     connect(this, &QObject::objectNameChanged, this, [this] {
@@ -127,20 +128,8 @@ void TfrmZZI000::FormResize()
     stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3));
 }
 
-void TfrmZZI000::ShowStatusMessage(const QString &text)
-{
-    stbMessage->setText(1, text);
-}
-
-QString TfrmZZI000::statusMessage() const
-{
-    return stbMessage->text(1);
-}
-
 void TfrmZZI000::bbtCloseClick()
 {
-    if (!canPress(bbtClose)) Abort();
-    ShowStatusMessage(QString());
     close();
 }
 
@@ -223,21 +212,8 @@ void TfrmZZI000::showEvent(QShowEvent *event)
 
 QWidget *TfrmZZI000::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panSearch"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(6, 6, 6, 6);
-    fields = new QGridLayout;
-    fields->setHorizontalSpacing(6);
+    QWidget *panel = FormFrame::createSearchPanel(search, fields, std::move(handler));
     fields->setVerticalSpacing(4);
-    layout->addLayout(fields, 1);
-    search = new QPushButton(QStringLiteral("조회(F3)"), panel);
-    search->setObjectName(QStringLiteral("bbtSearch"));
-    search->setAutoDefault(false);
-    layout->addWidget(search, 0, Qt::AlignRight | Qt::AlignBottom);
-    onClick(search, std::move(handler));
-    insertAboveMain(panel);
     return panel;
 }
 
@@ -287,7 +263,7 @@ void TfrmZZI000::attachEdit(QWidget *control)
     control->setProperty("nuveHooked", true);
     control->installEventFilter(this);
     if (auto *edit = qobject_cast<QLineEdit *>(control); edit && control->objectName().startsWith(QLatin1String("wme")))
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { runAction([&] { edtChange(edit); }); });
+        onSignal(edit, &QLineEdit::textChanged, this, [this, edit] { edtChange(edit); });
 }
 
 void TfrmZZI000::attachEdits(QWidget *root)

@@ -38,8 +38,9 @@ public:
     // objectName without "frm": "frmCAI010" gives "CAI010".
     QString programId() const;
 
-    void ShowStatusMessage(const QString &text);
-    QString statusMessage() const;
+    void ShowStatusMessage(const QString &text) { stbMessage->setText(1, text); }
+    void clearStatusMessage() override { ShowStatusMessage(QString()); }
+    QString statusMessage() const { return stbMessage->text(1); }
 
     virtual void bbtCloseClick();
     virtual void edtEnter(QWidget *control);
@@ -69,7 +70,7 @@ public:
     db::Query qryQuery;
 
 protected:
-    // panSearch with 조회(F3) at its bottom right, above panMain; fields go into `fields`.
+    // The frame's search panel, its rows 4 px apart.
     QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
     // Inquiry screens press 조회 when Enter moves onto it.
     bool m_enterPressesSearch = false;

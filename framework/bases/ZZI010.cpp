@@ -14,29 +14,24 @@ TfrmZZI010::TfrmZZI010(QWidget *parent) : TfrmZZI000(parent)
     bbtSave = addButton(QStringLiteral("bbtSave"), QStringLiteral("저장(F2)"), [this] { bbtSaveClick(); });
     bbtCancel = addButton(QStringLiteral("bbtCancel"), QStringLiteral("취소(F8)"), [this] { bbtCancelClick(); });
     panSearch = createSearchPanel(bbtSearch, searchFields, [this] { bbtSearchClick(); });
-    addHotKey(QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); });
-    addHotKey(QStringLiteral("저장"), QKeySequence(Qt::Key_F2), [this] { bbtSaveClick(); });
-    addHotKey(QStringLiteral("취소"), QKeySequence(Qt::Key_F8), [this] { bbtCancelClick(); });
+    addHotKey(
+        QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); }, bbtSearch);
+    addHotKey(
+        QStringLiteral("저장"), QKeySequence(Qt::Key_F2), [this] { bbtSaveClick(); }, bbtSave);
+    addHotKey(
+        QStringLiteral("취소"), QKeySequence(Qt::Key_F8), [this] { bbtCancelClick(); }, bbtCancel);
     SetSearchMode(true);
 }
 
 void TfrmZZI010::bbtSearchClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtSearch)) Abort();
     EnterEditMode();
 }
 
-void TfrmZZI010::bbtSaveClick()
-{
-    ShowStatusMessage(QString());
-    if (!canPress(bbtSave)) Abort();
-}
+void TfrmZZI010::bbtSaveClick() {}
 
 void TfrmZZI010::bbtCancelClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtCancel)) Abort();
     SetSearchMode(true);
 }
 

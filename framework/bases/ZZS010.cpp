@@ -13,9 +13,12 @@ TfrmZZS010::TfrmZZS010(QWidget *parent) : TfrmZZI000(parent)
     bbtPrint = addButton(QStringLiteral("bbtPrint"), QStringLiteral("출력(F11)"), [this] { bbtPrintClick(); });
     bbtPreview = addButton(QStringLiteral("bbtPreview"), QStringLiteral("미리보기"), [this] { bbtPreviewClick(); });
     panSearch = createSearchPanel(bbtSearch, searchFields, [this] { bbtSearchClick(); });
-    addHotKey(QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); });
-    addHotKey(QStringLiteral("출력"), QKeySequence(Qt::Key_F11), [this] { bbtPrintClick(); });
-    addHotKey(QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11), [this] { bbtPreviewClick(); });
+    addHotKey(
+        QStringLiteral("조회"), QKeySequence(Qt::Key_F3), [this] { bbtSearchClick(); }, bbtSearch);
+    addHotKey(
+        QStringLiteral("출력"), QKeySequence(Qt::Key_F11), [this] { bbtPrintClick(); }, bbtPrint);
+    addHotKey(
+        QStringLiteral("미리보기"), QKeySequence(Qt::SHIFT | Qt::Key_F11), [this] { bbtPreviewClick(); }, bbtPreview);
 }
 
 void TfrmZZS010::bbtSearchClick()

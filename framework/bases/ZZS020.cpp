@@ -84,7 +84,8 @@ TfrmZZS020::TfrmZZS020(QWidget *parent) : TfrmZZS010(parent)
         if (popGridPopup()) popGrid->popup(rgrGrid->viewport()->mapToGlobal(pos));
     });
 
-    addHotKey(QStringLiteral("Excel"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { bbtExcelClick(); });
+    addHotKey(
+        QStringLiteral("Excel"), QKeySequence(Qt::CTRL | Qt::Key_F11), [this] { bbtExcelClick(); }, bbtExcel);
 }
 
 TfrmZZS020::~TfrmZZS020()
@@ -111,7 +112,7 @@ void TfrmZZS020::rebuildColumnChooser()
         item->setCheckable(true);
         item->setChecked(rgrGrid->isColumnVisible(column));
         item->setData(column);
-        connect(item, &QAction::triggered, this, [this, item] { runAction([&] { popGridClick(item); }); });
+        onSignal(item, &QAction::triggered, this, [this, item] { popGridClick(item); });
     }
 }
 
@@ -127,34 +128,9 @@ void TfrmZZS020::popGridClick(QAction *item)
     if (column >= 0 && column < rgrGrid->columnCount()) rgrGrid->setColumnVisible(column, item->isChecked());
 }
 
-void TfrmZZS020::sbtFirstClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->first();
-}
-
-void TfrmZZS020::sbtPriorClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->prior();
-}
-
-void TfrmZZS020::sbtNextClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->next();
-}
-
-void TfrmZZS020::sbtLastClick()
-{
-    if (cdsQuery->isActive()) cdsQuery->last();
-}
-
 void TfrmZZS020::bbtExcelClick()
 {
-    ShowStatusMessage(QString());
-    if (!canPress(bbtExcel)) Abort();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     const QString fileName = ExportGridToExcel();
     if (!fileName.isEmpty()) OfferToOpenExport(fileName);
 }

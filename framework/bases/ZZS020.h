@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZS010.h"
+#include "framework/kit/DataGrid.h"
 
 class QMenu;
 class QSplitter;
@@ -42,10 +43,10 @@ public:
     // False (the menu stays shut) when the grid shows column groups.
     bool popGridPopup();
 
-    void sbtFirstClick();
-    void sbtPriorClick();
-    void sbtNextClick();
-    void sbtLastClick();
+    void sbtFirstClick() { framework::moveRecord(cdsQuery, framework::Record::First); }
+    void sbtPriorClick() { framework::moveRecord(cdsQuery, framework::Record::Prior); }
+    void sbtNextClick() { framework::moveRecord(cdsQuery, framework::Record::Next); }
+    void sbtLastClick() { framework::moveRecord(cdsQuery, framework::Record::Last); }
 
     QToolButton *sbtFirst = nullptr;
     QToolButton *sbtPrior = nullptr;

@@ -16,6 +16,16 @@ void Abort()
     throw SilentAbort{};
 }
 
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 void runAction(const std::function<void()> &action)
 {
     try {

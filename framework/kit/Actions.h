@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
+#include <type_traits>
 
 namespace framework
 {
@@ -16,5 +19,32 @@ struct SilentAbort {
 // ends it quietly; any other error is shown in the error box here, because an
 // exception must not travel back through the event loop.
 void runAction(const std::function<void()> &action);
+
+// Connects a signal to a handler that runs as one action (runAction). The
+// handler takes the signal's arguments, or none:
+//   onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) { GridAfterPost(rgrGrid, row); });
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection onSignal(Sender *sender, Signal signal, const QObject *context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto &...args) {
+        runAction([&] {
+            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        });
+    });
+}
+
+// The wait cursor for as long as it lives; runAction takes away any left
+// over by an error.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 } // namespace framework

@@ -144,15 +144,6 @@ void ClearControl(QWidget *c)
     }
 }
 
-void EnablePanel(QWidget *panel, bool enable, bool clear)
-{
-    forEachControl(panel, [&](QWidget *c) {
-        if (!isWithin(c, panel, 6)) return;
-        if (!qobject_cast<QLabel *>(c)) c->setEnabled(enable);
-        if (clear) ClearControl(c);
-    });
-}
-
 QString nameStem(const QString &objectName)
 {
     return objectName.size() > 3 ? objectName.mid(3) : QString();

@@ -46,9 +46,6 @@ void setBackgroundColor(QWidget *w, const QColor &color);
 // control keeps its colour.
 void SetEditColor(QWidget *control, const QColor &color);
 
-// Enables or disables every control within the panel (up to six levels
-// below it) and, with clear, empties its value.
-void EnablePanel(QWidget *panel, bool enable, bool clear);
 // Empties one control's value by its kind.
 void ClearControl(QWidget *control);
 

@@ -48,21 +48,61 @@ void boundgrid::showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid,
     grid.setRowState(row, widgets::RowState::Unchanged);
 }
 
-void boundgrid::bindColumns(const QStringList &names, widgets::Grid &grid)
+void boundgrid::bindColumns(const QStringList &names, widgets::Grid &grid, bool unnamedBeyondFields)
 {
     if (grid.columnCount() == 0) {
-        for (const QString &name : names) {
-            widgets::GridColumn column;
-            column.title = name;
-            column.fieldName = name;
-            grid.addColumn(column);
-        }
+        for (const QString &name : names)
+            grid.addColumn({.title = name, .fieldName = name});
         return;
     }
-    for (int i = 0; i < names.size() && i < grid.columnCount(); ++i) {
-        widgets::GridColumn column = grid.column(i);
-        column.fieldName = names.at(i);
-        grid.gridModel()->setColumn(i, column);
+    const auto refuse = [&](int c, const QString &why) {
+        const QString title = grid.column(c).title;
+        throw ColumnBindError(QStringLiteral("그리드 %1의 %2번째 컬럼 '%3': %4")
+                                  .arg(grid.objectName())
+                                  .arg(c + 1)
+                                  .arg(title, why)
+                                  .toStdString());
+    };
+    QStringList bound;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QString &declared = grid.column(c).fieldName;
+        if (!declared.isEmpty()) {
+            if (!names.contains(declared, Qt::CaseInsensitive))
+                refuse(c, QStringLiteral("조회 결과에 필드 %1이(가) 없습니다.").arg(declared));
+            bound << declared;
+        } else if (c < names.size()) {
+            bound << names.at(c);
+        } else if (unnamedBeyondFields) {
+            bound << QString();
+        } else {
+            refuse(c,
+                   QStringLiteral("조회 결과의 필드는 %1개뿐이라 이 컬럼에 맞는 필드가 없습니다.").arg(names.size()));
+        }
+    }
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (grid.column(c).fieldName == bound.at(c)) continue;
+        widgets::GridColumn column = grid.column(c);
+        column.fieldName = bound.at(c);
+        grid.gridModel()->setColumn(c, column);
+    }
+}
+
+void moveRecord(data::ClientDataSet *dataSet, Record move)
+{
+    if (!dataSet || !dataSet->isActive()) return;
+    switch (move) {
+    case Record::First:
+        dataSet->first();
+        break;
+    case Record::Prior:
+        dataSet->prior();
+        break;
+    case Record::Next:
+        dataSet->next();
+        break;
+    case Record::Last:
+        dataSet->last();
+        break;
     }
 }
 

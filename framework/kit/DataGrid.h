@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace framework
 {
 
@@ -19,13 +21,26 @@ int fieldOfColumn(const data::ClientDataSet *dataSet, const widgets::Grid &grid,
 QList<QVariantList> rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid);
 // Writes a dataset row into the grid row of the same number and marks it unchanged.
 void showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid, int row);
-// Gives the grid's columns the field names by position; a grid without
-// columns gets one per field, titled with its name.
-void bindColumns(const QStringList &names, widgets::Grid &grid);
+// A grid's columns and its query do not agree; the text names the column and
+// the field.
+struct ColumnBindError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Ties each grid column to its query field, once, at the first search: a
+// column that names its field keeps it, and the query must have that field;
+// a column without a name takes the field at its position, and there must be
+// one (unless unnamedBeyondFields, for the editable grids' own extra
+// columns). A grid without columns gets one per field, titled with its name.
+// Throws ColumnBindError before changing any column.
+void bindColumns(const QStringList &names, widgets::Grid &grid, bool unnamedBeyondFields = false);
 // A field's edit mask is its column's format; a decimal field gets "0,",
 // which its column also shows unless it has a format of its own.
 void applyFieldMask(data::Field field, widgets::Grid &grid, int column);
 } // namespace boundgrid
+
+// The 처음/앞/다음/마지막 speed buttons over a dataset: nothing while it is closed.
+enum class Record { First, Prior, Next, Last };
+void moveRecord(data::ClientDataSet *dataSet, Record move);
 
 // Binds a grid to a client dataset (the screens' data source): the grid
 // shows the dataset's rows under its columns, matched by field name, and the

@@ -1,9 +1,11 @@
 #include "framework/kit/FormFrame.h"
 
 #include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -124,24 +126,53 @@ QToolButton *FormFrame::addSpeedButton(const QString &name, const QString &hint,
     button->setText(hint);
     button->setToolTip(hint);
     m_buttonLayout->insertWidget(m_leftButtons++, button);
-    onClick(button, std::move(handler));
+    onSignal(button, &QAbstractButton::clicked, m_form, std::move(handler));
     return button;
 }
 
-QAction *FormFrame::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler)
+QAction *FormFrame::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler,
+                              const QAbstractButton *button)
 {
     auto *action = new QAction(caption, popHotkey);
     action->setShortcut(key);
     action->setShortcutContext(m_hotKeyScope);
     popHotkey->addAction(action);
     m_form->addAction(action);
-    QObject::connect(action, &QAction::triggered, m_form, [handler = std::move(handler)] { runAction(handler); });
+    onSignal(action, &QAction::triggered, m_form, button ? pressing(button, std::move(handler)) : std::move(handler));
     return action;
+}
+
+std::function<void()> FormFrame::pressing(const QAbstractButton *button, std::function<void()> handler)
+{
+    return [this, button, handler = std::move(handler)] {
+        clearStatusMessage();
+        if (!canPress(button)) Abort();
+        handler();
+    };
 }
 
 void FormFrame::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, m_form, [handler = std::move(handler)] { runAction(handler); });
+    onSignal(button, &QAbstractButton::clicked, m_form, pressing(button, std::move(handler)));
+}
+
+QWidget *FormFrame::createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler)
+{
+    auto *panel = new QFrame(m_form);
+    panel->setObjectName(QStringLiteral("panSearch"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    layout->addLayout(fields, 1);
+    search = new QPushButton(QStringLiteral("조회(F3)"), panel);
+    search->setObjectName(QStringLiteral("bbtSearch"));
+    search->setAutoDefault(false);
+    layout->addWidget(search, 0, Qt::AlignRight | Qt::AlignBottom);
+    onClick(search, std::move(handler));
+    insertAboveMain(panel);
+    return panel;
 }
 
 void FormFrame::insertAboveMain(QWidget *panel)

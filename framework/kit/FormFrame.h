@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QAction;
 class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
@@ -36,7 +37,7 @@ public:
 protected:
     // hotKeyScope: where the hot keys of addHotKey are live.
     FormFrame(QWidget *form, Qt::ShortcutContext hotKeyScope);
-    ~FormFrame() = default;
+    virtual ~FormFrame() = default;
     FormFrame(const FormFrame &) = delete;
     FormFrame &operator=(const FormFrame &) = delete;
 
@@ -52,13 +53,26 @@ protected:
     QPushButton *addCloseButton(std::function<void()> handler);
 
     // A button in the bar, right-aligned, before the form's own buttons; its
-    // click runs handler as one action.
+    // click runs handler as one action (see onClick).
     QPushButton *addButton(const QString &name, const QString &caption, std::function<void()> handler);
-    // A speed button at the left of the bar; its hint is its text.
+    // A speed button at the left of the bar; its hint is its text. Its click
+    // runs handler as one action, without clearing the status message.
     QToolButton *addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler);
-    // A hidden hot-key item of popHotkey.
-    QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler);
+    // A hidden hot-key item of popHotkey; with a button, the key presses it
+    // (see onClick), so a hidden or disabled button's key does nothing.
+    QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler,
+                       const QAbstractButton *button = nullptr);
+    // A click runs handler as one action: the status message is cleared
+    // first, and a hidden or disabled button ends it there, so handlers need
+    // not repeat either.
     void onClick(QAbstractButton *button, std::function<void()> handler);
+    // What a wired button clears before its handler runs; nothing by default.
+    virtual void clearStatusMessage() {}
+    // The handler behind a wired button: status cleared, pressability checked.
+    std::function<void()> pressing(const QAbstractButton *button, std::function<void()> handler);
+    // panSearch with 조회(F3) at its bottom right, above panMain; fields go
+    // into `fields`; the button runs handler (see onClick).
+    QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
     // Inserts a panel above panMain (the search panels).
     void insertAboveMain(QWidget *panel);
     void addBelowMain(QWidget *widget);

@@ -73,16 +73,18 @@ void setControlColour(QWidget *control, const QColor &colour)
     if (kind == Kind::Label || kind == Kind::CheckBox) control->setAutoFillBackground(true);
 }
 
-void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear, bool includeSelf)
+void EnablePanel(QWidget *control, const PanelFlags &flags)
 {
     if (!control) return;
+    const bool enabled = flags.enabled;
     auto apply = [&](QWidget *c) {
         // Captions are drawn, not controls.
-        const bool caption =
-            qobject_cast<QLabel *>(c) && !qobject_cast<widgets::Label *>(c) && !qobject_cast<widgets::NumberLabel *>(c);
-        if (!caption) c->setEnabled(enabled);
-        if (clear) ClearControl(c);
-        if (!recolour) return;
+        const bool staying = flags.labelsStay ? qobject_cast<QLabel *>(c) != nullptr
+                                              : qobject_cast<QLabel *>(c) && !qobject_cast<widgets::Label *>(c) &&
+                                                    !qobject_cast<widgets::NumberLabel *>(c);
+        if (!staying) c->setEnabled(enabled);
+        if (flags.clear) ClearControl(c);
+        if (!flags.recolour) return;
         switch (colourKind(c)) {
         case Kind::Edit:
             setControlColour(c, enabled ? colours::Window : colours::BtnFace);
@@ -95,7 +97,7 @@ void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear, bool
             break;
         }
     };
-    if (includeSelf) apply(control);
+    if (flags.includeSelf) apply(control);
     forEachControl(control, [&](QWidget *c) {
         if (isWithin(c, control, 6)) apply(c);
     });

@@ -31,10 +31,17 @@ inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
 // Tab, Enter, Esc); any other character is refused without a word.
 bool maskedEditAccepts(const QKeyEvent &event);
 
+// What EnablePanel does, by name: EnablePanel(panMain, {.enabled = false, .clear = true}).
+struct PanelFlags {
+    bool enabled = true;     // enable, or disable
+    bool recolour = false;   // edits white when enabled, button face otherwise; labels and ticks button face
+    bool clear = false;      // empty every value
+    bool includeSelf = true; // the control itself too, not only what lies below it
+    bool labelsStay = false; // no label changes state, data labels included (else only captions stay)
+};
 // Enables or disables the control and every control up to six levels below
-// it (the control itself only with includeSelf), optionally recolouring and
-// clearing them by kind.
-void EnablePanel(QWidget *control, bool enabled, bool recolour, bool clear, bool includeSelf = true);
+// it, as the flags say.
+void EnablePanel(QWidget *control, const PanelFlags &flags);
 
 // The colour of a control as EnablePanel and the grid bases set it.
 QColor controlColour(const QWidget *control);

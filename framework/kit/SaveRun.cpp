@@ -3,29 +3,28 @@
 #include "common/Messages.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 
 namespace framework
 {
 
-namespace
+QString saveFailedText(const QString &reason)
 {
-
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
-
-} // namespace
+    return QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + reason;
+}
 
 void saveInTransaction(db::Database &database, const std::function<void()> &work)
 {
     try {
         if (!database.isOpen()) database.open();
-        db::TransactionGuard transaction(database);
+        db::SavepointGuard transaction(database);
         work();
         transaction.commit();
     } catch (const db::DbError &e) {
-        ShowErrorBox(SaveFailed + e.text());
+        ShowErrorBox(saveFailedText(e.text()));
         throw;
     } catch (const std::exception &e) {
-        ShowErrorBox(SaveFailed + QString::fromUtf8(e.what()));
+        ShowErrorBox(saveFailedText(QString::fromUtf8(e.what())));
         throw;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace db
@@ -10,9 +12,13 @@ class Database;
 namespace framework
 {
 
+// The message of every failed save: the system's words, then the reason.
+QString saveFailedText(const QString &reason);
+
 // Runs a save's work in one transaction on database, connecting it first when
-// needed; inside a transaction someone else opened, its owner commits. Any
-// error is rolled back, shown in the save-error box and raised again.
+// needed. Inside a transaction someone else opened it runs under a savepoint
+// (db::SavepointGuard): a failure undoes only this work, and the owner
+// commits. Any error is rolled back, shown with saveFailedText and raised again.
 void saveInTransaction(db::Database &database, const std::function<void()> &work);
 
 } // namespace framework

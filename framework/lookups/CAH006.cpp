@@ -2,9 +2,9 @@
 
 #include "common/Formats.h"
 #include "common/Messages.h"
+#include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "framework/bases/ZZI000.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -15,9 +15,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -159,42 +161,42 @@ const QString MemberInfoSql =
                    "  LEFT JOIN ZX010MS Z8 ON Z8.HEAD = 'A0010' AND Z8.DETAIL = COALESCE(A1.BOND_CODE, 'XX')\n"
                    " WHERE B1.MEMBER_NO = :MEMBER_NO AND B1.USE_DATE_TO >= :TODAY");
 
-struct ColumnSpec {
-    const char *field;
-    const char *title;
-    int width;
-    bool centred;
-    const char *format;
-};
-
-const ColumnSpec Columns[] = {
-    {"RSV_NO", "예약번호", 65, true, ""},
-    {"GUEST_NAME", "투숙객명", 90, false, ""},
-    {"RSV_INFO", "예약내역", 120, false, ""},
-    {"STATUS_CODE", "상태코드", 64, false, ""},
-    {"STATUS_CODE_NAME", "상태", 45, false, ""},
-    {"MEMBER_NO", "회원번호", 85, true, "99-999999-99"},
-    {"MEMBER_NAME", "회원명", 159, false, ""},
-    {"MEMBER_CODE", "고객코드", 64, false, ""},
-    {"MEMBER_CODE_NAME", "고객구분", 91, false, ""},
-    {"SALEINLOT_CNT", "차수코드", 50, false, ""},
-    {"SALEINLOT_CNT_NAME", "차수", 30, false, ""},
-    {"COMMODITY_TYPE", "상품코드", 64, false, ""},
-    {"COMMODITY_TYPE_NAME", "상품구분", 50, false, ""},
-    {"GUEST_TYPE", "본인우대", 41, true, ""},
-    {"APP_GUEST_TYPE", "우대", 40, true, ""},
-    {"GUEST_ID_NO", "주민/사업번호", 88, false, ""},
-    {"CHARGE_GUBUN", "골프구분", 100, false, ""},
-    {"RATE_GUBUN", "골프요금구분", 120, false, ""},
-    {"MAIN_MEMBER_NO", "주회원번호", 85, false, ""},
-    {"CAP_MEMBER_NO", "대표번호", 85, false, ""},
-    {"ROOM_NO", "전용객실", 50, true, ""},
-    {"ADDRESS", "주소", 154, false, ""},
-    {"CANCEL_DATE", "해약일자", 70, false, "9999-99-99"},
-    {"GUEST_TEL_NO", "전화번호", 64, false, ""},
-    {"MOBILE_NO", "휴대폰", 80, true, "99-999999"},
-    {"PASSWORD_NO", "비밀번호", 65, true, ""},
-    {"DISPLAY_UPJANG", "예약업장코드", 120, false, ""},
+const QList<widgets::GridColumn> Columns = {
+    {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 65, .alignment = Qt::AlignCenter},
+    {.title = u"투숙객명"_s, .fieldName = u"GUEST_NAME"_s, .width = 90},
+    {.title = u"예약내역"_s, .fieldName = u"RSV_INFO"_s, .width = 120},
+    {.title = u"상태코드"_s, .fieldName = u"STATUS_CODE"_s, .width = 64},
+    {.title = u"상태"_s, .fieldName = u"STATUS_CODE_NAME"_s, .width = 45},
+    {.title = u"회원번호"_s,
+     .fieldName = u"MEMBER_NO"_s,
+     .width = 85,
+     .alignment = Qt::AlignCenter,
+     .displayFormat = u"99-999999-99"_s},
+    {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 159},
+    {.title = u"고객코드"_s, .fieldName = u"MEMBER_CODE"_s, .width = 64},
+    {.title = u"고객구분"_s, .fieldName = u"MEMBER_CODE_NAME"_s, .width = 91},
+    {.title = u"차수코드"_s, .fieldName = u"SALEINLOT_CNT"_s, .width = 50},
+    {.title = u"차수"_s, .fieldName = u"SALEINLOT_CNT_NAME"_s, .width = 30},
+    {.title = u"상품코드"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 64},
+    {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE_NAME"_s, .width = 50},
+    {.title = u"본인우대"_s, .fieldName = u"GUEST_TYPE"_s, .width = 41, .alignment = Qt::AlignCenter},
+    {.title = u"우대"_s, .fieldName = u"APP_GUEST_TYPE"_s, .width = 40, .alignment = Qt::AlignCenter},
+    {.title = u"주민/사업번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 88},
+    {.title = u"골프구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 100},
+    {.title = u"골프요금구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 120},
+    {.title = u"주회원번호"_s, .fieldName = u"MAIN_MEMBER_NO"_s, .width = 85},
+    {.title = u"대표번호"_s, .fieldName = u"CAP_MEMBER_NO"_s, .width = 85},
+    {.title = u"전용객실"_s, .fieldName = u"ROOM_NO"_s, .width = 50, .alignment = Qt::AlignCenter},
+    {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 154},
+    {.title = u"해약일자"_s, .fieldName = u"CANCEL_DATE"_s, .width = 70, .displayFormat = u"9999-99-99"_s},
+    {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 64},
+    {.title = u"휴대폰"_s,
+     .fieldName = u"MOBILE_NO"_s,
+     .width = 80,
+     .alignment = Qt::AlignCenter,
+     .displayFormat = u"99-999999"_s},
+    {.title = u"비밀번호"_s, .fieldName = u"PASSWORD_NO"_s, .width = 65, .alignment = Qt::AlignCenter},
+    {.title = u"예약업장코드"_s, .fieldName = u"DISPLAY_UPJANG"_s, .width = 120},
 };
 
 // Columns shown per search kind.
@@ -248,19 +250,10 @@ TfrmCAH006::TfrmCAH006(QWidget *parent)
     rbt_gubun4->setChecked(true);
     grbGubun->hide();
 
-    QList<widgets::GridColumn> columns;
-    for (const ColumnSpec &spec : Columns) {
-        widgets::GridColumn c;
-        c.fieldName = QString::fromLatin1(spec.field);
-        c.title = QString::fromUtf8(spec.title);
-        c.width = spec.width;
-        c.alignment = (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        c.displayFormat = QString::fromLatin1(spec.format);
-        c.readOnly = true;
-        c.visible = MemberColumns.contains(int(columns.size()));
-        columns << c;
-    }
-    rgrGrid->setColumns(columns);
+    QList<widgets::GridColumn> columns = Columns;
+    for (int c = 0; c < columns.size(); ++c)
+        columns[c].visible = MemberColumns.contains(c);
+    setGridColumns(columns);
     rgrGrid->setCellColour([this](int row, int col) { return rgrGridDrawCell(row, col); });
 
     panInfo->show();
@@ -270,7 +263,7 @@ TfrmCAH006::TfrmCAH006(QWidget *parent)
     panInfo->layout()->addWidget(wlbTemp1);
     panInfo->layout()->addWidget(wlbTemp2);
 
-    connect(wcbSearch, &QComboBox::currentIndexChanged, this, [this] { runAction([this] { edtChange(wcbSearch); }); });
+    onSignal(wcbSearch, &QComboBox::currentIndexChanged, this, [this] { edtChange(wcbSearch); });
 }
 
 int TfrmCAH006::searchKind() const
@@ -310,12 +303,8 @@ void TfrmCAH006::edtExit(QWidget *control)
 
 void TfrmCAH006::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     rgrGrid->setFooterVisible(true);
-    struct FooterOff {
-        widgets::Grid *grid;
-        ~FooterOff() { grid->setFooterVisible(false); }
-    } footerOff{rgrGrid};
+    const auto footerOff = qScopeGuard([this] { rgrGrid->setFooterVisible(false); });
 
     const QString text = wedMember->text().trimmed();
     wedMember->setText(text);
@@ -335,7 +324,7 @@ void TfrmCAH006::bbtSearchClick()
     case KindReservation:
         qryQuery.setSql(qryRsvNo.sql());
         qryQuery.setParam(QStringLiteral("FROM_DATE"), yyyymmdd(today.addDays(-100)));
-        if (IsDigitString(text)) {
+        if (IsAllDigits(text)) {
             qryQuery.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(text));
             qryQuery.setParam(QStringLiteral("GUEST_NAME"), none);
         } else {
@@ -344,14 +333,14 @@ void TfrmCAH006::bbtSearchClick()
         }
         break;
     case KindRoom:
-        if (!IsDigitString(text)) refuse();
+        if (!IsAllDigits(text)) refuse();
         qryQuery.setSql(qryRoomNo.sql());
         qryQuery.setParam(QStringLiteral("TODAY"), yyyymmdd(today));
         // Rooms are stored as five digits, as the lookup that opens this popup pads them.
         qryQuery.setParam(QStringLiteral("ROOM_NO"), text.size() < 5 ? text.rightJustified(5, u'0') : text);
         break;
     default:
-        if (IsDigitString(text)) {
+        if (IsAllDigits(text)) {
             qryQuery.setSql(qryMemberNo.sql());
             qryQuery.setParam(QStringLiteral("MEMBER_NO"), text + QLatin1Char('%'));
         } else {

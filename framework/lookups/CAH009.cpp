@@ -21,7 +21,6 @@ bool TfrmCAH009::searchesOnShow() const
 
 void TfrmCAH009::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     const QString text = wedMember->text().trimmed();
     wedMember->setText(text);
     if (text.isEmpty()) refuseBlankText();
@@ -29,20 +28,21 @@ void TfrmCAH009::bbtSearchClick()
     qryQuery.clearParams();
     // The condition sits in both halves of the union so each uses its index.
     const QString condition =
-        IsDigitString(text) ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER");
-    qryQuery.setSql(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
-                                   "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL,\n"
-                                   "       FN_ZA010MS_04(ADDRESS) AS ADDRESS, MEMBER_GROUP_CODE\n"
-                                   "  FROM CA007VE\n"
-                                   " WHERE %1\n"
-                                   "UNION ALL\n"
-                                   "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, ' ', CANCEL_DATE,\n"
-                                   "       '일반(인터넷)', ' ', ' ', MEMBER_GROUP_CODE\n"
-                                   "  FROM BB010MS\n"
-                                   " WHERE MEMBER_NO LIKE '30%'\n"
-                                   "   AND %1\n"
-                                   " ORDER BY MEMBER_NO")
-                        .arg(condition));
+        IsAllDigits(text) ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER");
+    qryQuery.setSql(
+        QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, MEMBER_GROUP_CODE_NAME, MAIN_MEMBER_NO, MAIN_MEMBER_NAME,\n"
+                       "       CANCEL_DATE, GUEST_TYPE, FN_ZA010MS_04(TEL) AS TEL,\n"
+                       "       FN_ZA010MS_04(ADDRESS) AS ADDRESS, MEMBER_GROUP_CODE\n"
+                       "  FROM CA007VE\n"
+                       " WHERE %1\n"
+                       "UNION ALL\n"
+                       "SELECT MEMBER_NO, MEMBER_NAME, '사이버회원', MAIN_MEMBER_NO, ' ', CANCEL_DATE,\n"
+                       "       '일반(인터넷)', ' ', ' ', MEMBER_GROUP_CODE\n"
+                       "  FROM BB010MS\n"
+                       " WHERE MEMBER_NO LIKE '30%'\n"
+                       "   AND %1\n"
+                       " ORDER BY MEMBER_NO")
+            .arg(condition));
     qryQuery.setParam(QStringLiteral("MEMBER"), text + u'%');
     TfrmCZH010::bbtSearchClick();
 }

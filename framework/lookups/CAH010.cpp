@@ -10,7 +10,7 @@ using namespace framework;
 
 void AddMemberContainsLine(db::Query &q, const QString &text, const QString &nameLine)
 {
-    if (IsDigitString(text)) {
+    if (IsAllDigits(text)) {
         q.addLine(QStringLiteral("   AND MEMBER_NO LIKE :MEMBER"));
         q.setParam(QStringLiteral("MEMBER"), u'%' + text + u'%');
     } else {
@@ -37,7 +37,6 @@ bool TfrmCAH010::searchesOnShow() const
 
 void TfrmCAH010::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     const QString text = wedMember->text().trimmed();
     if (text.isEmpty() && !m_blankListsAll) refuseBlankText();
     qryQuery.close();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 void BuildGuestTypeQuery(db::Query &q, const QString &upjangCode, const QString &guestType, const QString &orderBy)
 {
@@ -34,7 +35,8 @@ TfrmCAH012::TfrmCAH012(QWidget *parent) : TfrmCZH010(parent)
     wcbUpjangCode->setObjectName(QStringLiteral("wcbUpjangCode"));
     wcbUpjangCode->setHint(QStringLiteral("Upjang_Code"));
     addSearchField(QStringLiteral("호텔구분(&H)"), wcbUpjangCode);
-    setGridColumns({{QStringLiteral("코드"), 75}, {QStringLiteral("코드명"), 243}}, {0});
+    setGridColumns({{.title = u"코드"_s, .fieldName = u"GUEST_TYPE"_s, .width = 75, .alignment = Qt::AlignCenter},
+                    {.title = u"코드명"_s, .fieldName = u"GUEST_TYPE_NAME"_s, .width = 243}});
     resize(420, 420);
 }
 
@@ -69,7 +71,6 @@ void TfrmCAH012::FormShow()
 
 void TfrmCAH012::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
     BuildGuestTypeQuery(qryQuery, wcbUpjangCode->code(), GuestType, QStringLiteral("Z1.GUEST_TYPE, Z1.DISPLAY_SEQ"));
@@ -78,7 +79,6 @@ void TfrmCAH012::bbtSearchClick()
 
 void TfrmCAH012::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     GuestType = rowText(QStringLiteral("GUEST_TYPE"));
     GuestTypeName = rowText(QStringLiteral("GUEST_TYPE_NAME"));
     MarketSegment = rowText(QStringLiteral("MARKET_SEGMENT"));

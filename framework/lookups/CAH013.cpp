@@ -5,13 +5,15 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 TfrmCAH013::TfrmCAH013(QWidget *parent) : TfrmCZH010(parent)
 {
     setObjectName(QStringLiteral("frmCAH013"));
     setWindowTitle(QStringLiteral("골프요금구분"));
     addSearchField(QStringLiteral("골프 요금구분 "), nullptr);
-    setGridColumns({{QStringLiteral("코드"), 75}, {QStringLiteral("코드명"), 243}});
+    setGridColumns({{.title = u"코드"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 75},
+                    {.title = u"코드명"_s, .fieldName = u"CHARGE_GUBUN_NAME"_s, .width = 243}});
     resize(420, 380);
 }
 
@@ -23,7 +25,6 @@ void TfrmCAH013::FormShow()
 
 void TfrmCAH013::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
     qryQuery.setSql(QStringLiteral("SELECT DETAIL AS CHARGE_GUBUN, DETAIL_NAME AS CHARGE_GUBUN_NAME\n"
@@ -36,7 +37,6 @@ void TfrmCAH013::bbtSearchClick()
 
 void TfrmCAH013::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     ChargeGubun = rowText(QStringLiteral("CHARGE_GUBUN"));
     ChargeGubunName = rowText(QStringLiteral("CHARGE_GUBUN_NAME"));
     TfrmCZH010::bbtOKClick();

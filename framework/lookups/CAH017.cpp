@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 TfrmCAH017::TfrmCAH017(QWidget *parent) : TfrmCZH010(parent)
 {
@@ -14,7 +15,8 @@ TfrmCAH017::TfrmCAH017(QWidget *parent) : TfrmCZH010(parent)
     wedMember = new widgets::Edit(panSearch);
     wedMember->setObjectName(QStringLiteral("wedMember"));
     addSearchField(QStringLiteral("딜러명"), wedMember);
-    setGridColumns({{QStringLiteral("딜러번호"), 79}, {QStringLiteral("딜러명"), 180}});
+    setGridColumns({{.title = u"딜러번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 79},
+                    {.title = u"딜러명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 180}});
     resize(360, 400);
 }
 
@@ -26,7 +28,6 @@ void TfrmCAH017::FormShow()
 
 void TfrmCAH017::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
     qryQuery.setSql(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME\n"
@@ -45,7 +46,6 @@ void TfrmCAH017::bbtSearchClick()
 
 void TfrmCAH017::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     MemberNo = rowText(QStringLiteral("MEMBER_NO"));
     MemberName = rowText(QStringLiteral("MEMBER_NAME"));
     TfrmCZH010::bbtOKClick();

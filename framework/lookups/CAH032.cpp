@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 TfrmCAH032::TfrmCAH032(QWidget *parent) : TfrmCZH010(parent)
 {
@@ -16,7 +17,8 @@ TfrmCAH032::TfrmCAH032(QWidget *parent) : TfrmCZH010(parent)
     wcbUpjangCode->setHint(QStringLiteral("Upjang_Code"));
     wcbUpjangCode->hide();
     searchFields->addWidget(wcbUpjangCode, 0, 0);
-    setGridColumns({{QStringLiteral("코드"), 75}, {QStringLiteral("코드명"), 243}}, {0});
+    setGridColumns({{.title = u"코드"_s, .fieldName = u"DETAIL"_s, .width = 75, .alignment = Qt::AlignCenter},
+                    {.title = u"코드명"_s, .fieldName = u"DETAIL_NAME"_s, .width = 243}});
     resize(420, 380);
 }
 
@@ -28,7 +30,6 @@ void TfrmCAH032::FormShow()
 
 void TfrmCAH032::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
     qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME\n"
@@ -41,7 +42,6 @@ void TfrmCAH032::bbtSearchClick()
 
 void TfrmCAH032::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     CompType = rowText(QStringLiteral("DETAIL"));
     CompTypeName = rowText(QStringLiteral("DETAIL_NAME"));
     TfrmCZH010::bbtOKClick();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 TfrmCZH002::TfrmCZH002(QWidget *parent) : TfrmCZH010(parent)
 {
@@ -21,7 +22,8 @@ TfrmCZH002::TfrmCZH002(QWidget *parent) : TfrmCZH010(parent)
     wlbHeadName->setObjectName(QStringLiteral("wlbHeadName"));
     addSearchField(QStringLiteral("분  류 "), wlbHeadName);
     addSearchField(QString(), wedHead);
-    setGridColumns({{QStringLiteral("코드"), 75}, {QStringLiteral("코드명"), 312}});
+    setGridColumns({{.title = u"코드"_s, .fieldName = u"DETAIL"_s, .width = 75},
+                    {.title = u"코드명"_s, .fieldName = u"DETAIL_NAME"_s, .width = 312}});
     resize(460, 420);
 }
 
@@ -43,7 +45,6 @@ void TfrmCZH002::ShowLookupName()
 
 void TfrmCZH002::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     if (wedHead->text().trimmed().isEmpty()) {
         ShowInfoBox(wlbHeadName->text() + QStringLiteral("을(를) 정확히 입력하십시오."));
         Abort();
@@ -69,7 +70,6 @@ void TfrmCZH002::bbtSearchClick()
 
 void TfrmCZH002::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     Detail = rowText(QStringLiteral("DETAIL"));
     DetailName = rowText(QStringLiteral("DETAIL_NAME"));
     TfrmCZH010::bbtOKClick();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 TfrmCZH003::TfrmCZH003(QWidget *parent) : TfrmCZH010(parent)
 {
@@ -14,8 +15,9 @@ TfrmCZH003::TfrmCZH003(QWidget *parent) : TfrmCZH010(parent)
     wedAddress3 = new widgets::Edit(panSearch);
     wedAddress3->setObjectName(QStringLiteral("wedAddress3"));
     addSearchField(QStringLiteral("동 이 름"), wedAddress3);
-    setGridColumns(
-        {{QStringLiteral("우편번호"), 66}, {QStringLiteral("주소"), 385}, {QStringLiteral("번지(사서함)"), 95}}, {0});
+    setGridColumns({{.title = u"우편번호"_s, .fieldName = u"ZIP_CODE"_s, .width = 66, .alignment = Qt::AlignCenter},
+                    {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 385},
+                    {.title = u"번지(사서함)"_s, .fieldName = u"POST_BOX"_s, .width = 95}});
     resize(600, 420);
 }
 
@@ -27,7 +29,6 @@ void TfrmCZH003::FormShow()
 
 void TfrmCZH003::bbtSearchClick()
 {
-    if (!canPress(bbtSearch)) Abort();
     qryQuery.close();
     qryQuery.clearParams();
     qryQuery.setSql(QStringLiteral(
@@ -49,7 +50,6 @@ void TfrmCZH003::bbtSearchClick()
 
 void TfrmCZH003::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     ZipCode = rowText(QStringLiteral("ZIP_CODE"));
     Address = rowText(QStringLiteral("ADDRESS"));
     TfrmCZH010::bbtOKClick();

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace framework;
 
 namespace
@@ -67,8 +69,7 @@ TfrmCZH010::TfrmCZH010(QWidget *parent) : TfrmZZH020(parent)
     panInfo->setEnabled(false);
     addBelowMain(panInfo);
 
-    connect(cdsQuery, &data::ClientDataSet::currentRowChanged, this,
-            [this] { runAction([this] { rgrGridRowChange(); }); });
+    onSignal(cdsQuery, &data::ClientDataSet::currentRowChanged, this, [this] { rgrGridRowChange(); });
 }
 
 void TfrmCZH010::addSearchField(const QString &caption, QWidget *control)
@@ -84,18 +85,11 @@ void TfrmCZH010::addSearchField(const QString &caption, QWidget *control)
     searchFields->setColumnStretch(m_searchColumn, 1);
 }
 
-void TfrmCZH010::setGridColumns(const QList<QPair<QString, int>> &columns, const QList<int> &centred)
+void TfrmCZH010::setGridColumns(QList<widgets::GridColumn> columns)
 {
-    QList<widgets::GridColumn> list;
-    for (int i = 0; i < columns.size(); ++i) {
-        widgets::GridColumn column;
-        column.title = columns.at(i).first;
-        column.width = columns.at(i).second;
-        if (centred.contains(i)) column.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    for (widgets::GridColumn &column : columns)
         column.readOnly = true;
-        list << column;
-    }
-    rgrGrid->setColumns(list);
+    rgrGrid->setColumns(columns);
 }
 
 bool TfrmCZH010::hasRow() const
@@ -120,24 +114,14 @@ void TfrmCZH010::AbortIfNotFound(QWidget *control, int index)
 
 void TfrmCZH010::bindColumns()
 {
-    // Column i shows field i; fields beyond the grid's columns get hidden columns.
-    QList<widgets::GridColumn> columns;
-    for (int c = 0; c < rgrGrid->columnCount(); ++c)
-        columns << rgrGrid->column(c);
-    for (int i = 0; i < FieldNames.size(); ++i) {
-        if (i < columns.size()) {
-            columns[i].fieldName = FieldNames.at(i);
-            continue;
-        }
-        widgets::GridColumn extra;
-        extra.title = FieldNames.at(i);
-        extra.fieldName = FieldNames.at(i);
-        extra.readOnly = true;
-        // A grid built without columns shows every field; otherwise the rest are hidden.
-        extra.visible = rgrGrid->columnCount() == 0;
-        columns << extra;
+    // A grid built without columns shows every field; otherwise a field no
+    // column shows gets a hidden column, so a hint can still find it.
+    const bool showAll = rgrGrid->columnCount() == 0;
+    if (!showAll) boundgrid::bindColumns(FieldNames, *rgrGrid);
+    for (const QString &field : std::as_const(FieldNames)) {
+        if (rgrGrid->columnIndex(field) >= 0) continue;
+        rgrGrid->addColumn({.title = field, .fieldName = field, .visible = showAll, .readOnly = true});
     }
-    rgrGrid->setColumns(columns);
     FirstSearch = false;
 }
 
@@ -151,21 +135,26 @@ void TfrmCZH010::bbtSearchClick()
     });
     rgrGrid->setFooterTitle(QString());
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cdsQuery->close();
-    try {
-        cdsQuery->open();
-        if (FirstSearch) {
-            FieldNames = cdsQuery->fieldNames();
-            bindColumns();
+    std::optional<QString> failure;
+    {
+        WaitCursor wait;
+        cdsQuery->close();
+        try {
+            cdsQuery->open();
+            if (FirstSearch) {
+                FieldNames = cdsQuery->fieldNames();
+                bindColumns();
+            }
+            dtsGrid->reload();
+        } catch (const db::DbError &e) {
+            failure = e.text();
         }
-        dtsGrid->reload();
-    } catch (const db::DbError &e) {
-        QApplication::restoreOverrideCursor();
-        ShowErrorBox(QStringLiteral("자료를 조회하지 못했습니다.\r\r") + e.text());
+    }
+    if (failure) {
+        // The box shows the ordinary cursor.
+        ShowErrorBox(QStringLiteral("자료를 조회하지 못했습니다.\r\r") + *failure);
         return;
     }
-    QApplication::restoreOverrideCursor();
     if (cdsQuery->isEmpty()) {
         ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
         if (QWidget *first = firstFocusable(this)) first->setFocus();

@@ -2,6 +2,9 @@
 
 #include "framework/bases/ZZH020.h"
 
+#include "platform/widgets/GridColumn.h"
+
+#include <QList>
 #include <QStringList>
 
 // Base of the code and member lookup popups: a search strip, a read-only
@@ -40,8 +43,9 @@ protected:
     QString rowText(const QString &field) const;
     // Adds a search-strip caption and control in the next column.
     void addSearchField(const QString &caption, QWidget *control);
-    // Grid columns before the first search: title, width, alignment.
-    void setGridColumns(const QList<QPair<QString, int>> &columns, const QList<int> &centred = {});
+    // The grid's columns, read-only; a column without a field name shows the
+    // query's field at its position (checked at the first search).
+    void setGridColumns(QList<widgets::GridColumn> columns);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

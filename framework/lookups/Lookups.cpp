@@ -136,6 +136,23 @@ Outputs popupResults(const Outputs &columns)
     return results;
 }
 
+// The first row of `build`, or the registered popup's result when the call
+// is forced or finds several rows; nothing when neither gave one. `outputs`
+// point into `result`.
+template <typename Result>
+std::optional<Result> lookupWithPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs,
+                                      const QString &popup, const lookups::Fields &seed, Result &result)
+{
+    int rows = 0;
+    if (!force) {
+        rows = runShared(build, outputs);
+        if (rows < 2) return rows == 0 ? std::nullopt : std::optional<Result>(result);
+    }
+    if (!lookups::hasPopup(popup)) return rows == 0 ? std::nullopt : std::optional<Result>(result);
+    runRegistered(popup, seed, popupResults(outputs));
+    return result;
+}
+
 // The group's members whose number (all digits) or name contains the text.
 void buildGroupMemberSearch(db::Query &q, const QString &text, const QString &groupCode)
 {
@@ -248,10 +265,8 @@ void buildReservationQuery(db::Query &q, const QString &search)
         " WHERE (R.RSV_NO = :RSV_NO OR :RSV_NO IS NULL)\n"
         "   AND (R.GUEST_NAME LIKE :GUEST_NAME OR :GUEST_NAME IS NULL)\n"
         " ORDER BY R.RSV_NO"));
-    QString from;
-    AddDaysToDate(serverToday(), -90, from);
-    q.setParam(QStringLiteral("FROM_DATE"), from);
-    if (IsDigitString(search)) {
+    q.setParam(QStringLiteral("FROM_DATE"), AddDaysToDate(serverToday(), -90));
+    if (IsAllDigits(search)) {
         q.setParam(QStringLiteral("RSV_NO"), ExpandRsvNo(search));
         q.setParam(QStringLiteral("GUEST_NAME"), nullText());
     } else {
@@ -262,38 +277,32 @@ void buildReservationQuery(db::Query &q, const QString &search)
 
 } // namespace
 
-void LookupMemberOrRsv(const QString &search, QString &rsvNo, QString &guestName, QString &memberNo,
-                       QString &memberName, QString &memberCode, QString &saleinlotCnt, QString &commodityType,
-                       QString &guestType, QString &guestIdNo, QString &chargeGubun, QString &rateGubun,
-                       QString &mainMemberNo, QString &capMemberNo, QString &roomNo, QString &cancelDate,
-                       QString &guestTelNo, QString &mobileNo, QString &passwordNo, QString &displayUpjang, int kind,
-                       int guestClass, bool force)
+MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, bool force)
 {
-    const Outputs outputs = {{QStringLiteral("RSV_NO"), &rsvNo},
-                             {QStringLiteral("GUEST_NAME"), &guestName},
-                             {QStringLiteral("MEMBER_NO"), &memberNo},
-                             {QStringLiteral("MEMBER_NAME"), &memberName},
-                             {QStringLiteral("MEMBER_CODE"), &memberCode},
-                             {QStringLiteral("SALEINLOT_CNT"), &saleinlotCnt},
-                             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
-                             {QStringLiteral("GUEST_TYPE"), &guestType},
-                             {QStringLiteral("GUEST_ID_NO"), &guestIdNo},
-                             {QStringLiteral("CHARGE_GUBUN"), &chargeGubun},
-                             {QStringLiteral("RATE_GUBUN"), &rateGubun},
-                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
-                             {QStringLiteral("CAP_MEMBER_NO"), &capMemberNo},
-                             {QStringLiteral("ROOM_NO"), &roomNo},
-                             {QStringLiteral("CANCEL_DATE"), &cancelDate},
-                             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
-                             {QStringLiteral("MOBILE_NO"), &mobileNo},
-                             {QStringLiteral("DISPLAY_UPJANG"), &displayUpjang}};
-    clearAll(outputs);
-    passwordNo.clear();
+    MemberOrRsv m;
+    const Outputs outputs = {{QStringLiteral("RSV_NO"), &m.RsvNo},
+                             {QStringLiteral("GUEST_NAME"), &m.GuestName},
+                             {QStringLiteral("MEMBER_NO"), &m.MemberNo},
+                             {QStringLiteral("MEMBER_NAME"), &m.MemberName},
+                             {QStringLiteral("MEMBER_CODE"), &m.MemberCode},
+                             {QStringLiteral("SALEINLOT_CNT"), &m.SaleinlotCnt},
+                             {QStringLiteral("COMMODITY_TYPE"), &m.CommodityType},
+                             {QStringLiteral("GUEST_TYPE"), &m.GuestType},
+                             {QStringLiteral("GUEST_ID_NO"), &m.GuestIdNo},
+                             {QStringLiteral("CHARGE_GUBUN"), &m.ChargeGubun},
+                             {QStringLiteral("RATE_GUBUN"), &m.RateGubun},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
+                             {QStringLiteral("CAP_MEMBER_NO"), &m.CapMemberNo},
+                             {QStringLiteral("ROOM_NO"), &m.RoomNo},
+                             {QStringLiteral("CANCEL_DATE"), &m.CancelDate},
+                             {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
+                             {QStringLiteral("MOBILE_NO"), &m.MobileNo},
+                             {QStringLiteral("DISPLAY_UPJANG"), &m.DisplayUpjang}};
     const QString text = search.trimmed();
     if (!force) {
-        if (text.isEmpty()) return;
+        if (text.isEmpty()) return m;
         // A member name, or a room that is no number, is never resolved without the popup.
-        const bool runs = kind == 1 || IsDigitString(text);
+        const bool runs = kind == 1 || IsAllDigits(text);
         if (runs) {
             const int rows = runShared(
                 [&](db::Query &q) {
@@ -306,47 +315,31 @@ void LookupMemberOrRsv(const QString &search, QString &rsvNo, QString &guestName
                 },
                 outputs);
             if (rows >= 1) {
-                rsvNo = ExpandRsvNo(rsvNo);
-                mainMemberNo.remove(u'-');
-                capMemberNo.remove(u'-');
+                m.RsvNo = ExpandRsvNo(m.RsvNo);
+                m.MainMemberNo.remove(u'-');
+                m.CapMemberNo.remove(u'-');
             }
             force = rows >= 2;
         } else {
             force = true;
         }
     }
-    if (!force) return;
+    if (!force) return m;
     TfrmCAH006 popup;
     popup.wedMember->setText(search);
     popup.Kind = kind;
     popup.GuestClass = guestClass;
     ExecModal(popup);
-    rsvNo = popup.RsvNo;
-    guestName = popup.GuestName;
-    memberNo = popup.MemberNo;
-    memberName = popup.MemberName;
-    memberCode = popup.MemberCode;
-    saleinlotCnt = popup.SaleinlotCnt;
-    commodityType = popup.CommodityType;
-    guestType = popup.GuestType;
-    guestIdNo = popup.GuestIdNo;
-    chargeGubun = popup.ChargeGubun;
-    rateGubun = popup.RateGubun;
-    mainMemberNo = popup.MainMemberNo;
-    capMemberNo = popup.CapMemberNo;
-    roomNo = popup.RoomNo;
-    cancelDate = popup.CancelDate;
-    guestTelNo = popup.GuestTelNo;
-    mobileNo = popup.MobileNo;
-    displayUpjang = popup.DisplayUpjang;
+    m = MemberOrRsv{popup.RsvNo,        popup.GuestName,     popup.MemberNo,    popup.MemberName,   popup.MemberCode,
+                    popup.SaleinlotCnt, popup.CommodityType, popup.GuestType,   popup.GuestIdNo,    popup.ChargeGubun,
+                    popup.RateGubun,    popup.MainMemberNo,  popup.CapMemberNo, popup.RoomNo,       popup.CancelDate,
+                    popup.GuestTelNo,   popup.MobileNo,      QString(),         popup.DisplayUpjang};
+    return m;
 }
 
 void LookupMemberOrRsv(const QString &search, TMemberClass &m, int kind, int guestClass, bool force)
 {
-    LookupMemberOrRsv(search, m.RsvNo, m.GuestName, m.MemberNo, m.MemberName, m.MemberCode, m.SaleinlotCnt,
-                      m.CommodityType, m.GuestType, m.GuestIdNo, m.ChargeGubun, m.RateGubun, m.MainMemberNo,
-                      m.CapMemberNo, m.RoomNo, m.CancelDate, m.GuestTelNo, m.MobileNo, m.PasswordNo, m.DisplayUpjang,
-                      kind, guestClass, force);
+    static_cast<MemberOrRsv &>(m) = LookupMemberOrRsv(search, kind, guestClass, force);
 }
 
 QString MemberSearchStatement(bool byNumber)
@@ -369,32 +362,27 @@ QString MemberSearchStatement(bool byNumber)
         .arg(byNumber ? QStringLiteral("MEMBER_NO LIKE :MEMBER") : QStringLiteral("MEMBER_NAME LIKE :MEMBER"));
 }
 
-void LookupMember(const QString &search, QString &memberNo, QString &memberName, QString &mainMemberNo,
-                  QString &mainMemberName, bool force)
+MemberChoice LookupMember(const QString &search, bool force)
 {
-    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &memberNo},
-                             {QStringLiteral("MEMBER_NAME"), &memberName},
-                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
-                             {QStringLiteral("MAIN_MEMBER_NAME"), &mainMemberName}};
-    clearAll(outputs);
+    MemberChoice m;
     const QString text = search.trimmed();
-    if (!force && text.isEmpty()) return;
-    if (!needsPopup(
-            force,
-            [&](db::Query &q) {
-                q.setSql(MemberSearchStatement(IsDigitString(text)));
-                q.setParam(QStringLiteral("MEMBER"), IsDigitString(text) ? DigitsLikePattern(text) : LikePattern(text));
-                q.setParam(QStringLiteral("TODAY"), serverToday());
-            },
-            outputs))
-        return;
+    if (!force && text.isEmpty()) return m;
+    if (!needsPopup(force,
+                    [&](db::Query &q) {
+                        q.setSql(MemberSearchStatement(IsAllDigits(text)));
+                        q.setParam(QStringLiteral("MEMBER"),
+                                   IsAllDigits(text) ? DigitsLikePattern(text) : LikePattern(text));
+                        q.setParam(QStringLiteral("TODAY"), serverToday());
+                    },
+                    {{QStringLiteral("MEMBER_NO"), &m.MemberNo},
+                     {QStringLiteral("MEMBER_NAME"), &m.MemberName},
+                     {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
+                     {QStringLiteral("MAIN_MEMBER_NAME"), &m.MainMemberName}}))
+        return m;
     TfrmCAH009 popup;
     popup.wedMember->setText(search);
     ExecModal(popup);
-    memberNo = popup.MemberNo;
-    memberName = popup.MemberName;
-    mainMemberNo = popup.MainMemberNo;
-    mainMemberName = popup.MainMemberName;
+    return {popup.MemberNo, popup.MemberName, popup.MainMemberNo, popup.MainMemberName};
 }
 
 void LookupGroupMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
@@ -442,34 +430,29 @@ void LookupValidMember(const QString &search, const QString &groupCode, QString 
     runMemberPopup(popup, search, memberNo, memberName);
 }
 
-void LookupGuestType(const QString &upjangCode, QString &guestType, QString &guestTypeName, QString &marketSegment,
-                     QString &marketSegmentSe, QString &rateType, QString &rsvGubun, bool force)
+std::optional<GuestTypeChoice> LookupGuestType(const QString &upjangCode, const QString &guestType, bool force)
 {
-    if (upjangCode.trimmed().isEmpty()) return;
+    if (upjangCode.trimmed().isEmpty()) return std::nullopt;
+    GuestTypeChoice g;
+    g.GuestType = guestType;
     if (!force) {
-        const QString current = guestType;
         const int rows = runShared(
-            [&](db::Query &q) { BuildGuestTypeQuery(q, upjangCode, current, QStringLiteral("Z1.DISPLAY_SEQ")); },
-            {{QStringLiteral("GUEST_TYPE"), &guestType},
-             {QStringLiteral("GUEST_TYPE_NAME"), &guestTypeName},
-             {QStringLiteral("MARKET_SEGMENT"), &marketSegment},
-             {QStringLiteral("MARKET_SEGMENT_SE"), &marketSegmentSe},
-             {QStringLiteral("RATE_TYPE"), &rateType},
-             {QStringLiteral("RSV_GUBUN"), &rsvGubun}});
-        if (rows >= 2) guestType = current;
-        force = rows >= 2;
+            [&](db::Query &q) { BuildGuestTypeQuery(q, upjangCode, guestType, QStringLiteral("Z1.DISPLAY_SEQ")); },
+            {{QStringLiteral("GUEST_TYPE"), &g.GuestType},
+             {QStringLiteral("GUEST_TYPE_NAME"), &g.GuestTypeName},
+             {QStringLiteral("MARKET_SEGMENT"), &g.MarketSegment},
+             {QStringLiteral("MARKET_SEGMENT_SE"), &g.MarketSegmentSe},
+             {QStringLiteral("RATE_TYPE"), &g.RateType},
+             {QStringLiteral("RSV_GUBUN"), &g.RsvGubun}});
+        if (rows == 0) return std::nullopt;
+        if (rows == 1) return g;
     }
-    if (!force) return;
     TfrmCAH012 popup;
     popup.UpjangCode = upjangCode;
     popup.GuestType = guestType;
     ExecModal(popup);
-    guestType = popup.GuestType;
-    guestTypeName = popup.GuestTypeName;
-    marketSegment = popup.MarketSegment;
-    marketSegmentSe = popup.MarketSegmentSe;
-    rateType = popup.RateType;
-    rsvGubun = popup.RsvGubun;
+    return GuestTypeChoice{popup.GuestType,       popup.GuestTypeName, popup.MarketSegment,
+                           popup.MarketSegmentSe, popup.RateType,      popup.RsvGubun};
 }
 
 void LookupCompType(const QString &upjangCode, QString &compType, QString &compTypeName, bool force)
@@ -547,43 +530,37 @@ void LookupZipCode(QString &zipCode, bool force, QString &address)
     address = popup.Address;
 }
 
-void LookupLotRound(QString &lotCnt, QString &lotCntName, QString &statusCode, QString &statusCodeName,
-                    QString &acceptDateFrom, QString &acceptDateTo, QString &checkDateFrom, QString &checkDateTo,
-                    QString &limitNights, QString &wishCnt, QString &publishDate, QString &sameCode1,
-                    QString &sameCodeName1, QString &sameCode2, QString &sameCodeName2, QString &sameCode3,
-                    QString &sameCodeName3, bool force)
+std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
 {
-    const Outputs outputs = {{QStringLiteral("LOT_CNT"), &lotCnt},
-                             {QStringLiteral("LOT_CNT_NAME"), &lotCntName},
-                             {QStringLiteral("STATUS_CODE"), &statusCode},
-                             {QStringLiteral("STATUS_CODE_NAME"), &statusCodeName},
-                             {QStringLiteral("ACCEPT_DATE_FROM"), &acceptDateFrom},
-                             {QStringLiteral("ACCEPT_DATE_TO"), &acceptDateTo},
-                             {QStringLiteral("CHECK_DATE_FROM"), &checkDateFrom},
-                             {QStringLiteral("CHECK_DATE_TO"), &checkDateTo},
-                             {QStringLiteral("LIMIT_NIGHTS"), &limitNights},
-                             {QStringLiteral("WISH_CNT"), &wishCnt},
-                             {QStringLiteral("PUBLISH_DATE"), &publishDate},
-                             {QStringLiteral("SAME_CODE1"), &sameCode1},
-                             {QStringLiteral("SAME_CODE_NAME1"), &sameCodeName1},
-                             {QStringLiteral("SAME_CODE2"), &sameCode2},
-                             {QStringLiteral("SAME_CODE_NAME2"), &sameCodeName2},
-                             {QStringLiteral("SAME_CODE3"), &sameCode3},
-                             {QStringLiteral("SAME_CODE_NAME3"), &sameCodeName3}};
-    const QString round = lotCnt;
-    if (!needsPopup(
-            force,
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
-                if (IsDigitString(round)) {
-                    q.addLine(QStringLiteral(" WHERE LOT_CNT = :LOT_CNT"));
-                    q.setParam(QStringLiteral("LOT_CNT"), round);
-                }
-                q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
-            },
-            outputs))
-        return;
-    runRegistered(QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), round}}, popupResults(outputs));
+    LotRound r;
+    const Outputs outputs = {{QStringLiteral("LOT_CNT"), &r.LotCnt},
+                             {QStringLiteral("LOT_CNT_NAME"), &r.LotCntName},
+                             {QStringLiteral("STATUS_CODE"), &r.StatusCode},
+                             {QStringLiteral("STATUS_CODE_NAME"), &r.StatusCodeName},
+                             {QStringLiteral("ACCEPT_DATE_FROM"), &r.AcceptDateFrom},
+                             {QStringLiteral("ACCEPT_DATE_TO"), &r.AcceptDateTo},
+                             {QStringLiteral("CHECK_DATE_FROM"), &r.CheckDateFrom},
+                             {QStringLiteral("CHECK_DATE_TO"), &r.CheckDateTo},
+                             {QStringLiteral("LIMIT_NIGHTS"), &r.LimitNights},
+                             {QStringLiteral("WISH_CNT"), &r.WishCnt},
+                             {QStringLiteral("PUBLISH_DATE"), &r.PublishDate},
+                             {QStringLiteral("SAME_CODE1"), &r.SameCode1},
+                             {QStringLiteral("SAME_CODE_NAME1"), &r.SameCodeName1},
+                             {QStringLiteral("SAME_CODE2"), &r.SameCode2},
+                             {QStringLiteral("SAME_CODE_NAME2"), &r.SameCodeName2},
+                             {QStringLiteral("SAME_CODE3"), &r.SameCode3},
+                             {QStringLiteral("SAME_CODE_NAME3"), &r.SameCodeName3}};
+    return lookupWithPopup(
+        force,
+        [&](db::Query &q) {
+            q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
+            if (IsAllDigits(lotCnt)) {
+                q.addLine(QStringLiteral(" WHERE LOT_CNT = :LOT_CNT"));
+                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
+            }
+            q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
+        },
+        outputs, QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), lotCnt}}, r);
 }
 
 void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
@@ -598,7 +575,7 @@ void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &a
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT * FROM CF002VE\n"
                                         " WHERE LOT_CNT = :LOT_CNT"));
-                if (IsDigitString(text)) {
+                if (IsAllDigits(text)) {
                     q.addLine(QStringLiteral("   AND ACCEPT_NO = :ACCEPT"));
                     q.setParam(QStringLiteral("ACCEPT"), text);
                 } else {
@@ -614,63 +591,58 @@ void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &a
                   {{QStringLiteral("LotCnt"), lotCnt}, {QStringLiteral("wedAcceptNo"), search}}, popupResults(outputs));
 }
 
-void LookupLotMember(const QString &search, QString &memberNo, QString &memberName, QString &idNo,
-                     QString &mainMemberNo, QString &guestTelNo, QString &faxNo, QString &mobileNo, QString &eMail,
-                     QString &zipCode, QString &address1, QString &address2, QString &memberInfo,
-                     QString &commodityType, QString &accountCode, bool force)
+std::optional<LotMember> LookupLotMember(const QString &search, bool force)
 {
-    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &memberNo},
-                             {QStringLiteral("MEMBER_NAME"), &memberName},
-                             {QStringLiteral("ID_NO"), &idNo},
-                             {QStringLiteral("MAIN_MEMBER_NO"), &mainMemberNo},
-                             {QStringLiteral("GUEST_TEL_NO"), &guestTelNo},
-                             {QStringLiteral("FAX_NO"), &faxNo},
-                             {QStringLiteral("MOBILE_NO"), &mobileNo},
-                             {QStringLiteral("E_MAIL"), &eMail},
-                             {QStringLiteral("ZIP_CODE"), &zipCode},
-                             {QStringLiteral("ADDRESS1"), &address1},
-                             {QStringLiteral("ADDRESS2"), &address2},
-                             {QStringLiteral("MEMBER_INFO"), &memberInfo},
-                             {QStringLiteral("COMMODITY_TYPE"), &commodityType},
-                             {QStringLiteral("ACCOUNT_CODE"), &accountCode}};
+    LotMember m;
+    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &m.MemberNo},
+                             {QStringLiteral("MEMBER_NAME"), &m.MemberName},
+                             {QStringLiteral("ID_NO"), &m.IdNo},
+                             {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
+                             {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
+                             {QStringLiteral("FAX_NO"), &m.FaxNo},
+                             {QStringLiteral("MOBILE_NO"), &m.MobileNo},
+                             {QStringLiteral("E_MAIL"), &m.EMail},
+                             {QStringLiteral("ZIP_CODE"), &m.ZipCode},
+                             {QStringLiteral("ADDRESS1"), &m.Address1},
+                             {QStringLiteral("ADDRESS2"), &m.Address2},
+                             {QStringLiteral("MEMBER_INFO"), &m.MemberInfo},
+                             {QStringLiteral("COMMODITY_TYPE"), &m.CommodityType},
+                             {QStringLiteral("ACCOUNT_CODE"), &m.AccountCode}};
     const QString text = search.trimmed();
-    if (!force && text.isEmpty()) return;
-    if (!needsPopup(
-            force,
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral(
-                    "SELECT MEMBER_NO, MEMBER_NAME, FN_ZA010MS_04(ID_NO) AS ID_NO, MAIN_MEMBER_NO,\n"
-                    "       FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FAX_NO,\n"
-                    "       FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, FN_ZA010MS_04(E_MAIL) AS E_MAIL, ZIP_CODE,\n"
-                    "       FN_ZA010MS_04(ADDRESS1) AS ADDRESS1, FN_ZA010MS_04(ADDRESS2) AS ADDRESS2,\n"
-                    "       MEMBER_INFO, COMMODITY_TYPE, ACCOUNT_CODE\n"
-                    "  FROM CF003VE"));
-                if (IsDigitString(text)) {
-                    q.addLine(QStringLiteral(" WHERE MEMBER_NO = :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), text);
-                } else {
-                    q.addLine(QStringLiteral(" WHERE MEMBER_NAME LIKE :MEMBER"));
-                    q.setParam(QStringLiteral("MEMBER"), text.toUpper() + u'%');
-                }
-                q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
-            },
-            outputs))
-        return;
-    runRegistered(QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}}, popupResults(outputs));
+    if (!force && text.isEmpty()) return std::nullopt;
+    return lookupWithPopup(
+        force,
+        [&](db::Query &q) {
+            q.setSql(QStringLiteral(
+                "SELECT MEMBER_NO, MEMBER_NAME, FN_ZA010MS_04(ID_NO) AS ID_NO, MAIN_MEMBER_NO,\n"
+                "       FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FAX_NO,\n"
+                "       FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, FN_ZA010MS_04(E_MAIL) AS E_MAIL, ZIP_CODE,\n"
+                "       FN_ZA010MS_04(ADDRESS1) AS ADDRESS1, FN_ZA010MS_04(ADDRESS2) AS ADDRESS2,\n"
+                "       MEMBER_INFO, COMMODITY_TYPE, ACCOUNT_CODE\n"
+                "  FROM CF003VE"));
+            if (IsAllDigits(text)) {
+                q.addLine(QStringLiteral(" WHERE MEMBER_NO = :MEMBER"));
+                q.setParam(QStringLiteral("MEMBER"), text);
+            } else {
+                q.addLine(QStringLiteral(" WHERE MEMBER_NAME LIKE :MEMBER"));
+                q.setParam(QStringLiteral("MEMBER"), text.toUpper() + u'%');
+            }
+            q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
+        },
+        outputs, QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}}, m);
 }
 
-void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate, QString &assignEndDate,
-                      QString &calcBgnDate, QString &calcEndDate, QString &calcYn, bool force)
+WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
 {
-    const Outputs outputs = {{QStringLiteral("LOT_NAME"), &lotName},
-                             {QStringLiteral("ASSIGN_BGN_DATE"), &assignBgnDate},
-                             {QStringLiteral("ASSIGN_END_DATE"), &assignEndDate},
-                             {QStringLiteral("CALC_BGN_DATE"), &calcBgnDate},
-                             {QStringLiteral("CALC_END_DATE"), &calcEndDate},
-                             {QStringLiteral("CALC_YN"), &calcYn}};
-    clearAll(outputs);
-    const QString round = lotCnt;
-    if (!force && !IsDigitString(round)) return;
+    WeekendLot w;
+    w.LotCnt = lotCnt;
+    const Outputs outputs = {{QStringLiteral("LOT_NAME"), &w.LotName},
+                             {QStringLiteral("ASSIGN_BGN_DATE"), &w.AssignBgnDate},
+                             {QStringLiteral("ASSIGN_END_DATE"), &w.AssignEndDate},
+                             {QStringLiteral("CALC_BGN_DATE"), &w.CalcBgnDate},
+                             {QStringLiteral("CALC_END_DATE"), &w.CalcEndDate},
+                             {QStringLiteral("CALC_YN"), &w.CalcYn}};
+    if (!force && !IsAllDigits(lotCnt)) return w;
     if (!needsPopup(
             force,
             [&](db::Query &q) {
@@ -679,14 +651,15 @@ void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate,
                                         "  FROM CC040MS C1\n"
                                         " WHERE (C1.LOT_CNT = :LOT_CNT OR :LOT_CNT IS NULL)\n"
                                         " ORDER BY C1.LOT_CNT DESC"));
-                q.setParam(QStringLiteral("LOT_CNT"), round);
+                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
             },
             outputs))
-        return;
+        return w;
     // The round itself is a result too, though the query does not fill it.
     Outputs results = popupResults(outputs);
-    results.insert(results.begin(), {QStringLiteral("LotCnt"), &lotCnt});
-    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), round}}, results);
+    results.insert(results.begin(), {QStringLiteral("LotCnt"), &w.LotCnt});
+    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), lotCnt}}, results);
+    return w;
 }
 
 bool SelectCode(const QString &head, QString &detail, QString &detailName, const QStringList &items)

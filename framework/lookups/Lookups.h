@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/Member.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class TMemberClass;
+#include <optional>
 
 // Routines that turn what a user typed into a complete record. Each runs one
 // query on the data module's shared query; exactly one row fills the outputs
@@ -30,46 +31,102 @@ bool hasPopup(const QString &className);
 } // namespace lookups
 
 // kind: 0 member, 1 reservation or guest, 2 exclusive room; guestClass is
-// only handed to the popup. The password number is never read: PasswordNo
-// stays empty (the screens check a password with CheckMemberPassword).
-void LookupMemberOrRsv(const QString &search, QString &rsvNo, QString &guestName, QString &memberNo,
-                       QString &memberName, QString &memberCode, QString &saleinlotCnt, QString &commodityType,
-                       QString &guestType, QString &guestIdNo, QString &chargeGubun, QString &rateGubun,
-                       QString &mainMemberNo, QString &capMemberNo, QString &roomNo, QString &cancelDate,
-                       QString &guestTelNo, QString &mobileNo, QString &passwordNo, QString &displayUpjang, int kind,
-                       int guestClass, bool force);
+// only handed to the popup. Every field is emptied first. The password number
+// is never read: PasswordNo stays empty (the screens check a password with
+// CheckMemberPassword).
+MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, bool force);
 // The same into the first nineteen fields of a member record.
 void LookupMemberOrRsv(const QString &search, TMemberClass &member, int kind, int guestClass, bool force);
 
 // The statement LookupMember runs (":MEMBER" the pattern, ":TODAY" yyyymmdd).
 QString MemberSearchStatement(bool byNumber);
-void LookupMember(const QString &search, QString &memberNo, QString &memberName, QString &mainMemberNo,
-                  QString &mainMemberName, bool force);
+struct MemberChoice {
+    QString MemberNo;
+    QString MemberName;
+    QString MainMemberNo;
+    QString MainMemberName;
+};
+// Empty fields when nothing is found or the popup is cancelled.
+MemberChoice LookupMember(const QString &search, bool force);
 // Groups "40" and "41" have popups; any other group takes the first row.
 void LookupGroupMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
                        bool force);
 // Only group "23" (dealers) has a popup.
 void LookupValidMember(const QString &search, const QString &groupCode, QString &memberNo, QString &memberName,
                        bool force);
-void LookupGuestType(const QString &upjangCode, QString &guestType, QString &guestTypeName, QString &marketSegment,
-                     QString &marketSegmentSe, QString &rateType, QString &rsvGubun, bool force);
+
+struct GuestTypeChoice {
+    QString GuestType;
+    QString GuestTypeName;
+    QString MarketSegment;
+    QString MarketSegmentSe;
+    QString RateType;
+    QString RsvGubun;
+};
+// guestType narrows the search to that type when typed. Nothing (the
+// caller's fields stay) for a blank place or when no row is found.
+std::optional<GuestTypeChoice> LookupGuestType(const QString &upjangCode, const QString &guestType, bool force);
 void LookupCompType(const QString &upjangCode, QString &compType, QString &compTypeName, bool force);
 void LookupGolfChargeKind(const QString &code, QString &chargeGubun, QString &chargeGubunName, bool force);
 // A zip code typed with its dash (or of any length but six) is not looked up.
 void LookupZipCode(QString &zipCode, bool force, QString &address);
-void LookupLotRound(QString &lotCnt, QString &lotCntName, QString &statusCode, QString &statusCodeName,
-                    QString &acceptDateFrom, QString &acceptDateTo, QString &checkDateFrom, QString &checkDateTo,
-                    QString &limitNights, QString &wishCnt, QString &publishDate, QString &sameCode1,
-                    QString &sameCodeName1, QString &sameCode2, QString &sameCodeName2, QString &sameCode3,
-                    QString &sameCodeName3, bool force);
+
+struct LotRound {
+    QString LotCnt;
+    QString LotCntName;
+    QString StatusCode;
+    QString StatusCodeName;
+    QString AcceptDateFrom;
+    QString AcceptDateTo;
+    QString CheckDateFrom;
+    QString CheckDateTo;
+    QString LimitNights;
+    QString WishCnt;
+    QString PublishDate;
+    QString SameCode1;
+    QString SameCodeName1;
+    QString SameCode2;
+    QString SameCodeName2;
+    QString SameCode3;
+    QString SameCodeName3;
+};
+// The round typed (all digits), else the newest first. Nothing (the caller's
+// fields stay) when no row is found and no popup gave a result.
+std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force);
 void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
                         QString &memberNo, bool force);
-void LookupLotMember(const QString &search, QString &memberNo, QString &memberName, QString &idNo,
-                     QString &mainMemberNo, QString &guestTelNo, QString &faxNo, QString &mobileNo, QString &eMail,
-                     QString &zipCode, QString &address1, QString &address2, QString &memberInfo,
-                     QString &commodityType, QString &accountCode, bool force);
-void LookupWeekendLot(QString &lotCnt, QString &lotName, QString &assignBgnDate, QString &assignEndDate,
-                      QString &calcBgnDate, QString &calcEndDate, QString &calcYn, bool force);
+
+struct LotMember {
+    QString MemberNo;
+    QString MemberName;
+    QString IdNo;
+    QString MainMemberNo;
+    QString GuestTelNo;
+    QString FaxNo;
+    QString MobileNo;
+    QString EMail;
+    QString ZipCode;
+    QString Address1;
+    QString Address2;
+    QString MemberInfo;
+    QString CommodityType;
+    QString AccountCode;
+};
+// Nothing (the caller's fields stay) for a blank search that is not forced,
+// or when no row is found and no popup gave a result.
+std::optional<LotMember> LookupLotMember(const QString &search, bool force);
+
+struct WeekendLot {
+    QString LotCnt; // the round asked for, unless the popup chose another
+    QString LotName;
+    QString AssignBgnDate;
+    QString AssignEndDate;
+    QString CalcBgnDate;
+    QString CalcEndDate;
+    QString CalcYn;
+};
+// A round that is no number is not looked up unless forced (empty fields).
+WeekendLot LookupWeekendLot(const QString &lotCnt, bool force);
 
 // The code popup for a head, limited by ITEM1..ITEM15 = items[0..14] where
 // not empty; true with the chosen code and name on OK, else both unchanged.

@@ -8,12 +8,18 @@
 #include <QPushButton>
 
 using namespace framework;
+using namespace Qt::StringLiterals;
 
 namespace
 {
-const QList<QPair<QString, int>> MemberColumns = {{QStringLiteral("회원번호"), 80},  {QStringLiteral("회원명"), 120},
-                                                  {QStringLiteral("회원구분"), 130}, {QStringLiteral("주회원번호"), 80},
-                                                  {QStringLiteral("주회원명"), 120}, {QStringLiteral("취소일자"), 75}};
+const QList<widgets::GridColumn> MemberColumns = {
+    {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .alignment = Qt::AlignCenter},
+    {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 120},
+    {.title = u"회원구분"_s, .fieldName = u"MEMBER_GROUP_CODE_NAME"_s, .width = 130},
+    {.title = u"주회원번호"_s, .fieldName = u"MAIN_MEMBER_NO"_s, .width = 80},
+    {.title = u"주회원명"_s, .fieldName = u"MAIN_MEMBER_NAME"_s, .width = 120},
+    {.title = u"취소일자"_s, .fieldName = u"CANCEL_DATE"_s, .width = 75, .alignment = Qt::AlignCenter},
+};
 }
 
 TfrmMemberLookup::TfrmMemberLookup(const QString &searchCaption, QWidget *parent) : TfrmCZH010(parent)
@@ -21,7 +27,7 @@ TfrmMemberLookup::TfrmMemberLookup(const QString &searchCaption, QWidget *parent
     wedMember = new widgets::Edit(panSearch);
     wedMember->setObjectName(QStringLiteral("wedMember"));
     addSearchField(searchCaption, wedMember);
-    setGridColumns(MemberColumns, {0, 5});
+    setGridColumns(MemberColumns);
 
     panInfo->show();
     auto *layout = static_cast<QBoxLayout *>(panInfo->layout());
@@ -55,7 +61,6 @@ void TfrmMemberLookup::refuseBlankText()
 
 void TfrmMemberLookup::bbtOKClick()
 {
-    if (!canPress(bbtOK)) Abort();
     MemberNo = rowText(QStringLiteral("MEMBER_NO"));
     MemberName = rowText(QStringLiteral("MEMBER_NAME"));
     MainMemberNo = rowText(QStringLiteral("MAIN_MEMBER_NO"));

@@ -31,13 +31,18 @@ enum class FooterCellStyle { Framed, Flat, Raised, Sunken };
 // footer's background (colour) or blue (textColour); no horizontal alignment
 // takes the column's. The text keeps `margins` from the cell's edges.
 struct FooterCellLook {
-    QColor colour;
-    QColor textColour;
+    QColor colour{};
+    QColor textColour{};
     FooterCellStyle style = FooterCellStyle::Framed;
     Qt::Alignment alignment = {};
     QMargins margins{3, 0, 3, 0};
 };
 
+// One grid column. Every member has a default, so a screen declares its
+// columns as one table of designated initializers, naming only what differs:
+//   {.title = u"요금"_s, .fieldName = u"RATE"_s, .footer = widgets::FooterKind::Sum}
+// A column with a field name shows that query field; one without shows the
+// field at its position (the bases check at the first search that it has one).
 struct GridColumn {
     QString title{};
     QString fieldName{}; // matched without regard to case

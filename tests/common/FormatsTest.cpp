@@ -18,7 +18,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct PairCase {
     const char *a;
@@ -113,7 +114,8 @@ TEST(Formats, FormatTelNo)
 }
 
 // Pins the default locale for one test and restores it.
-class FormatThousandsTest : public ::testing::Test {
+class FormatThousandsTest : public ::testing::Test
+{
 protected:
     void TearDown() override { QLocale::setDefault(saved); }
     QLocale saved;
@@ -170,7 +172,8 @@ TEST(Formats, TimesAndPeriods)
 
 TEST(Formats, TextTests)
 {
-    expectFlags(IsDigitString, {{"123", true}, {"12 ", false}, {" 12", false}, {"", false}, {"  ", false}, {"1a", false}});
+    expectFlags(IsAllDigits,
+                {{"123", true}, {"12 ", false}, {" 12", false}, {"", false}, {"  ", false}, {"1a", false}});
     expectFlags(IsEmailAddress, {{"kim@resort.co.kr", true},
                                  {"a@b.c", true},
                                  {"a.b@c", false}, // the full stop comes before the at sign
@@ -179,7 +182,7 @@ TEST(Formats, TextTests)
                                  {"kim", false},
                                  {"   ", false},
                                  {"", false}});
-    expectFlags(IsYesFlag, {{"Y", true}, {"y", false}, {"N", false}, {" Y", false}, {"", false}});
+    expectFlags(IsYes, {{"Y", true}, {"y", false}, {"N", false}, {" Y", false}, {"", false}});
 }
 
 TEST(Formats, SearchPatternsAndTexts)
@@ -192,11 +195,8 @@ TEST(Formats, SearchPatternsAndTexts)
     };
     const std::vector<ReplaceCase> replaces = {
         {"aaa", "aa", "b", "ba"}, // left to right, no overlap
-        {"abcABC", "a", "x", "xbcABC"},
-        {"abc", "", "x", "abc"},
-        {"a-b-c", "-", "", "abc"},
-        {"a'b", "'", "''", "a''b"},
-        {"", "a", "b", ""},
+        {"abcABC", "a", "x", "xbcABC"}, {"abc", "", "x", "abc"}, {"a-b-c", "-", "", "abc"},
+        {"a'b", "'", "''", "a''b"},     {"", "a", "b", ""},
     };
     for (const ReplaceCase &c : replaces)
         EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText))
@@ -207,10 +207,10 @@ TEST(Formats, SearchPatternsAndTexts)
     expectPairs(FirstNonEmpty, {{"a", "b", "a"}, {"", "b", "b"}, {" ", "b", " "}, {"", "", ""}});
     EXPECT_EQ(BoolToYN(true), u"Y");
     EXPECT_EQ(BoolToYN(false), u"N");
-    EXPECT_EQ(NonNegative(-3), 0);
-    EXPECT_EQ(NonNegative(0), 0);
-    EXPECT_EQ(NonNegative(7), 7);
-    expectTexts(GetDayName, {{"20240105", "금요일"}, {"20240107", "일요일"}, {"2024-01-05", ""}, {"20230229", ""}});
+    EXPECT_EQ(ZeroIfNegative(-3), 0);
+    EXPECT_EQ(ZeroIfNegative(0), 0);
+    EXPECT_EQ(ZeroIfNegative(7), 7);
+    expectTexts(GetWeekdayName, {{"20240105", "금요일"}, {"20240107", "일요일"}, {"2024-01-05", ""}, {"20230229", ""}});
 }
 
 TEST(Formats, AddDaysToDate)
@@ -228,17 +228,14 @@ TEST(Formats, AddDaysToDate)
         {"2024-12-31", 1, "20250101"}, // separators allowed
         {"20240105", 0, "20240105"},
         {"20240105", -365, "20230105"},
-        {"20240230", 1, "keep"}, // no such day: result untouched
-        {"", 1, "keep"},
-        {"abc", 1, "keep"},
-        {"99991231", 1, "keep"}, // would leave the eight-digit range
-        {"00010101", -1, "keep"},
+        {"20240230", 1, ""}, // no such day
+        {"", 1, ""},
+        {"abc", 1, ""},
+        {"99991231", 1, ""}, // would leave the eight-digit range
+        {"00010101", -1, ""},
     };
-    for (const Case &c : cases) {
-        QString result = QStringLiteral("keep");
-        AddDaysToDate(QString::fromUtf8(c.date), c.days, result);
-        EXPECT_EQ(result.toStdString(), c.out) << c.date << " + " << c.days;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(AddDaysToDate(QString::fromUtf8(c.date), c.days).toStdString(), c.out) << c.date << " + " << c.days;
 }
 
 TEST(Formats, CalcDiscount)
@@ -247,19 +244,15 @@ TEST(Formats, CalcDiscount)
         double amount, part, rate, kind, out;
     };
     const std::vector<Case> cases = {
-        {100000, 0, 10, 1, 90000},
-        {12.5, 0, 10, 1, 11.2},  // 11.25: the half goes to the even 11.2
-        {13.5, 0, 10, 1, 12.2},  // 12.15: to the even 12.2
-        {227, 0, 95, 1, 11.4},   // 11.35: to the even 11.4
-        {11.26, 0, 0, 1, 11.3},
-        {0, 0, 10, 1, 0},
-        {80000, 70000, 0, 2, 12.5},
-        {3, 1, 0, 2, 66.7},      // 33.33 rounds to 33.3
-        {400, 1, 0, 2, 99.8},    // 0.25 rounds to the even 0.2
-        {400, 3, 0, 2, 99.2},    // 0.75 rounds to the even 0.8
-        {0, 100, 0, 2, 0},       // no amount: 0, not a division fault
-        {0, 0, 0, 2, 0},
-        {1000, 100, 10, 3, 0},   // unknown kind
+        {100000, 0, 10, 1, 90000}, {12.5, 0, 10, 1, 11.2}, // 11.25: the half goes to the even 11.2
+        {13.5, 0, 10, 1, 12.2},                            // 12.15: to the even 12.2
+        {227, 0, 95, 1, 11.4},                             // 11.35: to the even 11.4
+        {11.26, 0, 0, 1, 11.3},    {0, 0, 10, 1, 0},       {80000, 70000, 0, 2, 12.5},
+        {3, 1, 0, 2, 66.7},                               // 33.33 rounds to 33.3
+        {400, 1, 0, 2, 99.8},                             // 0.25 rounds to the even 0.2
+        {400, 3, 0, 2, 99.2},                             // 0.75 rounds to the even 0.8
+        {0, 100, 0, 2, 0},                                // no amount: 0, not a division fault
+        {0, 0, 0, 2, 0},           {1000, 100, 10, 3, 0}, // unknown kind
         {1000, 100, 10, 0, 0},
     };
     for (const Case &c : cases)
@@ -277,9 +270,11 @@ TEST(Formats, EditStatusText)
     EXPECT_EQ(EditStatusText(-1), QString());
 }
 
-namespace {
+namespace
+{
 
-class CodeEdit : public QLineEdit { // a subclass without its own meta-object
+class CodeEdit : public QLineEdit
+{ // a subclass without its own meta-object
 };
 
 } // namespace

@@ -104,22 +104,24 @@ TEST_P(MemberTest, FailedDiscountCallEmptiesTheOutputsOfTheCallBefore)
     EXPECT_FALSE(db().inTransaction());
 
     // The connection is usable again afterwards.
-    QString code, name, issue, issueName, join, error;
-    GetCardCompany(QStringLiteral("5210000011112222"), code, name, issue, issueName, join, error);
-    EXPECT_EQ(name, QStringLiteral("한빛카드"));
+    const auto card = GetCardCompany(QStringLiteral("5210000011112222"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CardCompanyName, QStringLiteral("한빛카드"));
 }
 
 TEST_P(MemberTest, CardCompanyResultsAndRefusals)
 {
-    QString code, name, issue, issueName, join, error = QStringLiteral("old");
-    GetCardCompany(QStringLiteral("5210-0000-1111-2222"), code, name, issue, issueName, join, error);
-    EXPECT_EQ(QStringList({code, name, issue, issueName, join, error}),
+    auto card = GetCardCompany(QStringLiteral("5210-0000-1111-2222"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(QStringList({card->CardCompanyCode, card->CardCompanyName, card->IssueCompanyCode, card->IssueCompanyName,
+                           card->CardJoinNo, card->ErrorMsg}),
               QStringList({"02", "한빛카드", "02", "한빛카드", "00922002", ""}));
 
     // An unknown card is the server's answer, not an error: no box, the message returned.
-    GetCardCompany(QStringLiteral("7777777777777777"), code, name, issue, issueName, join, error);
-    EXPECT_EQ(code, QString());
-    EXPECT_EQ(error, QStringLiteral("등록되지 않은 카드번호입니다."));
+    card = GetCardCompany(QStringLiteral("7777777777777777"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CardCompanyCode, QString());
+    EXPECT_EQ(card->ErrorMsg, QStringLiteral("등록되지 않은 카드번호입니다."));
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_FALSE(db().inTransaction());
 }
@@ -127,9 +129,7 @@ TEST_P(MemberTest, CardCompanyResultsAndRefusals)
 TEST_P(MemberTest, CardCompanyErrorLeavesTheOutputsAsTheyWere)
 {
     drop(QStringLiteral("DZ092MS"));
-    QString code = "c", name = "n", issue = "i", issueName = "in", join = "j", error = "e";
-    GetCardCompany(QStringLiteral("5210000011112222"), code, name, issue, issueName, join, error);
-    EXPECT_EQ(QStringList({code, name, issue, issueName, join, error}), QStringList({"c", "n", "i", "in", "j", "e"}));
+    EXPECT_FALSE(GetCardCompany(QStringLiteral("5210000011112222")));
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_FALSE(prompter.last().isEmpty());
     EXPECT_FALSE(db().inTransaction());

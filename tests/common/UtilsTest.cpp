@@ -18,7 +18,8 @@ TEST(Utils, ZeroIfNegative)
 {
     const qint64 min = std::numeric_limits<qint64>::min(), max = std::numeric_limits<qint64>::max();
     const std::vector<std::pair<qint64, qint64>> cases = {{-1, 0}, {0, 0}, {5, 5}, {min, 0}, {max, max}};
-    for (const auto &[in, out] : cases) EXPECT_EQ(ZeroIfNegative(in), out) << in;
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(ZeroIfNegative(in), out) << in;
 }
 
 TEST(Utils, IsYesIsExactUpperCaseY)
@@ -73,13 +74,14 @@ TEST(Utils, SafeStrToInt64AcceptsLeadingBlanksOnly)
         {"9223372036854775808", 0}, // overflow
         {"99999999999999999999", 0},
     };
-    for (const auto &[in, out] : cases) EXPECT_EQ(SafeStrToInt64(QString::fromUtf8(in)), out) << '"' << in << '"';
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(SafeStrToInt64(QString::fromUtf8(in)), out) << '"' << in << '"';
 }
 
 TEST(Utils, SafeStrToFloat)
 {
     const std::vector<std::pair<const char *, double>> cases = {
-        {"1.5", 1.5}, {" 2.25 ", 2.25}, {"-3", -3}, {"1e3", 1000}, {"", 0},     {"   ", 0},
+        {"1.5", 1.5}, {" 2.25 ", 2.25}, {"-3", -3},  {"1e3", 1000}, {"", 0},    {"   ", 0},
         {"abc", 0},   {"1,000", 0},     {"1.5x", 0}, {"inf", 0},    {"nan", 0}, {"1e999", 0},
     };
     for (const auto &[in, out] : cases)
@@ -103,27 +105,13 @@ TEST(Utils, KeepDigitsKeepsOnlyALeadingMinus)
 TEST(Utils, ValidDatesFollowTheCalendar)
 {
     const std::vector<FlagCase> cases = {
-        {"20240105", true},
-        {"2024-01-05", true},
-        {"2024/01/05", true},
-        {"20240229", true}, // leap year
-        {"2024-02-29", true},
-        {"20230229", false},
-        {"19000229", false}, // century, not a leap year
-        {"20000229", true},  // every 400 years it is
-        {"20240230", false},
-        {"20240431", false},
-        {"20241231", true},
-        {"20241301", false},
-        {"20240001", false},
-        {"20240100", false},
-        {"00000101", false}, // no year 0
-        {"00010101", true},
-        {"abcdefghij", false},
-        {"2024010", false},
-        {"202401055", false},
-        {"-20240105", false},
-        {"", false},
+        {"20240105", true},   {"2024-01-05", true},  {"2024/01/05", true}, {"20240229", true}, // leap year
+        {"2024-02-29", true}, {"20230229", false},   {"19000229", false}, // century, not a leap year
+        {"20000229", true},                                               // every 400 years it is
+        {"20240230", false},  {"20240431", false},   {"20241231", true},   {"20241301", false},
+        {"20240001", false},  {"20240100", false},   {"00000101", false}, // no year 0
+        {"00010101", true},   {"abcdefghij", false}, {"2024010", false},   {"202401055", false},
+        {"-20240105", false}, {"", false},
     };
     expectFlags(IsValidDate8, cases);
     expectFlags(IsValidDate, cases);
@@ -147,7 +135,7 @@ TEST(Utils, UnformatDate10)
 {
     expectTexts(UnformatDate10, {{"2024-01-05", "20240105"},
                                  {"2024/01/05", "20240105"},
-                                 {"20240105", "20240105"},   // already eight digits
+                                 {"20240105", "20240105"},     // already eight digits
                                  {"2024-02-30", "2024-02-30"}, // no such day
                                  {"2023-02-29", "2023-02-29"},
                                  {"2024-0105x", "2024-0105x"}, // ten characters, but not a dashed date
@@ -173,7 +161,8 @@ TEST(Utils, GetWeekdayNameNeedsEightCharacters)
 TEST(Utils, WeekdayNamesStartOnSunday)
 {
     const char *names[] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(WeekdayNames[i].toStdString(), names[i]);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(WeekdayNames[i].toStdString(), names[i]);
 }
 
 TEST(Utils, CheckRegistrationNo)
@@ -218,33 +207,18 @@ TEST(Utils, CheckRegistrationNo)
 
 TEST(Utils, GetTodayIsTheClockDate)
 {
-    QString today = QStringLiteral("x");
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    GetToday(today);
+    const QString today = GetToday();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_TRUE(today == before || today == after) << today.toStdString();
     EXPECT_TRUE(IsValidDate8(today));
     EXPECT_EQ(today.size(), 8);
 }
 
-namespace {
+using namespace Qt::StringLiterals;
 
-widgets::GridColumn tickColumn(const QString &field)
+namespace
 {
-    widgets::GridColumn column;
-    column.title = field;
-    column.fieldName = field;
-    column.checkColumn = true;
-    return column;
-}
-
-widgets::GridColumn textColumn(const QString &field)
-{
-    widgets::GridColumn column;
-    column.title = field;
-    column.fieldName = field;
-    return column;
-}
 
 // An in-memory dataset whose tick field is not its first field, so a
 // routine that reads field 0 instead of the field of grid column 0 fails.
@@ -268,7 +242,8 @@ QVariantList fieldValues(data::ClientDataSet &ds, const QString &field)
 {
     QVariantList out;
     const int index = ds.fieldIndex(field);
-    for (int row = 0; row < ds.recordCount(); ++row) out << ds.value(row, index);
+    for (int row = 0; row < ds.recordCount(); ++row)
+        out << ds.value(row, index);
     return out;
 }
 
@@ -277,7 +252,8 @@ QVariantList fieldValues(data::ClientDataSet &ds, const QString &field)
 TEST(TickedRows, CountCheckedRowsReadsTheCheckCellsOfColumnZero)
 {
     widgets::Grid grid;
-    grid.setColumns({tickColumn(QStringLiteral("CHK")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"CHK"_s, .fieldName = u"CHK"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
     grid.setRows({{QStringLiteral("Y"), QStringLiteral("Y")},
                   {QStringLiteral("N"), QStringLiteral("Y")},
                   {true, QStringLiteral("N")},
@@ -294,7 +270,8 @@ TEST(TickedRows, CountAndClearWorkOnTheFieldOfGridColumnZeroAndEndAtTheEnd)
 {
     widgets::Grid grid;
     // Column 0 names the tick field in another case than the dataset does.
-    grid.setColumns({tickColumn(QStringLiteral("sms_yn")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"sms_yn"_s, .fieldName = u"sms_yn"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
 
     data::ClientDataSet ds;
     fillTicks(ds, {QStringLiteral("Y"), QStringLiteral("N"), QVariant(), QStringLiteral("y"), QStringLiteral("Y"),
@@ -321,7 +298,7 @@ TEST(TickedRows, AGridWithoutColumnsOrAnUnknownFieldCountsNothingAndChangesNothi
     widgets::Grid noColumns;
     EXPECT_EQ(CountYesRecords(ds, noColumns), 0);
     widgets::Grid unknown;
-    unknown.setColumns({tickColumn(QStringLiteral("NO_SUCH"))});
+    unknown.setColumns({{.title = u"NO_SUCH"_s, .fieldName = u"NO_SUCH"_s, .checkColumn = true}});
     EXPECT_EQ(CountYesRecords(ds, unknown), 0);
     ClearYesRecords(ds, unknown);
     EXPECT_EQ(fieldValues(ds, QStringLiteral("SMS_YN")), QVariantList{QStringLiteral("Y")});
@@ -339,7 +316,8 @@ TEST_P(TickedRowsDb, AClosedDataSetIsOpenedBeforeTheWalk)
     data::ClientDataSet ds;
     ds.setQuery(&query);
     widgets::Grid grid;
-    grid.setColumns({tickColumn(QStringLiteral("SMS_YN")), textColumn(QStringLiteral("NAME"))});
+    grid.setColumns({{.title = u"SMS_YN"_s, .fieldName = u"SMS_YN"_s, .checkColumn = true},
+                     {.title = u"NAME"_s, .fieldName = u"NAME"_s}});
     ASSERT_FALSE(ds.isActive());
     EXPECT_EQ(CountYesRecords(ds, grid), 2);
     EXPECT_TRUE(ds.isActive());

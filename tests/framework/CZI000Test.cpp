@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -57,14 +59,7 @@ public:
             .field(QStringLiteral("수정자"), wlbUser);
         rgrHistory = new widgets::Grid(panMain);
         rgrHistory->setObjectName(QStringLiteral("rgrHistory"));
-        widgets::GridColumn day;
-        day.title = QStringLiteral("일자");
-        widgets::GridColumn use;
-        use.title = QStringLiteral("이용");
-        widgets::GridColumn done;
-        done.title = QStringLiteral("완료");
-        done.checkColumn = true;
-        rgrHistory->setColumns({day, use, done});
+        rgrHistory->setColumns({{.title = u"일자"_s}, {.title = u"이용"_s}, {.title = u"완료"_s, .checkColumn = true}});
         layout->addWidget(rgrHistory);
 
         connect(wedGuestName, &QLineEdit::textEdited, this, [this] { IsChanged = true; });

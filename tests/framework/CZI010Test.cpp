@@ -18,6 +18,8 @@ static void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -98,13 +100,10 @@ public:
     {
         setObjectName(QStringLiteral("frmTST010"));
         setWindowTitle(QStringLiteral("시험 목록"));
-        widgets::GridColumn rsv, name, amount;
-        rsv.title = QStringLiteral("예약번호");
-        name.title = QStringLiteral("고객명");
-        amount.title = QStringLiteral("금액");
-        amount.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        amount.footer = widgets::FooterKind::Sum;
-        rgrGrid->setColumns({rsv, name, amount});
+        rgrGrid->setColumns(
+            {{.title = u"예약번호"_s},
+             {.title = u"고객명"_s},
+             {.title = u"금액"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter, .footer = widgets::FooterKind::Sum}});
         qryQuery.setSql(QStringLiteral("SELECT rsv_no, guest_name, amount FROM tst_rows ORDER BY rsv_no"));
         prcProc.setProcName(QStringLiteral("PR_TST010_01"));
     }

@@ -19,6 +19,8 @@ static void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -108,13 +110,8 @@ public:
                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         wneAmount = make(new widgets::NumberEdit(panMaster), "wneAmount", "AMOUNT");
 
-        widgets::GridColumn lot, seq, room, qty;
-        lot.title = QStringLiteral("회차");
-        lot.readOnly = true;
-        seq.title = QStringLiteral("순번");
-        room.title = QStringLiteral("객실");
-        qty.title = QStringLiteral("수량");
-        rgrDetail->setColumns({lot, seq, room, qty});
+        rgrDetail->setColumns(
+            {{.title = u"회차"_s, .readOnly = true}, {.title = u"순번"_s}, {.title = u"객실"_s}, {.title = u"수량"_s}});
         qryMaster.setSql(
             QStringLiteral("SELECT lot_cnt, lot_name, use_yn, grade, amount FROM tst_master WHERE lot_cnt = :lot"));
         qryDetail.setSql(
@@ -346,13 +343,11 @@ TEST_P(CZI020Test, NewAndDeleteActOnTheGridEnteredLast)
 TEST_P(CZI020Test, AMasterGridRowDeletedIsSavedAtOnceWithoutItsDetails)
 {
     open(3, QStringLiteral("0001"), [](TfrmTST020 &s) {
-        QList<widgets::GridColumn> columns;
-        for (const char *title : {"회차", "이름", "사용", "등급", "금액"}) {
-            widgets::GridColumn c;
-            c.title = QString::fromUtf8(title);
-            columns << c;
-        }
-        s.rgrMaster->setColumns(columns);
+        s.rgrMaster->setColumns({{.title = u"회차"_s},
+                                 {.title = u"이름"_s},
+                                 {.title = u"사용"_s},
+                                 {.title = u"등급"_s},
+                                 {.title = u"금액"_s}});
         s.rgrMaster->show();
     });
     ASSERT_EQ(screen->rgrMaster->rowCount(), 1);

@@ -23,6 +23,8 @@ static void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -58,12 +60,9 @@ public:
     {
         setObjectName(QStringLiteral("frmTST040"));
         setWindowTitle(QStringLiteral("패키지 목록"));
-        widgets::GridColumn code, name, price;
-        code.title = QStringLiteral("코드");
-        name.title = QStringLiteral("이름");
-        price.title = QStringLiteral("요금");
-        price.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        rgrGrid->setColumns({code, name, price});
+        rgrGrid->setColumns({{.title = u"코드"_s},
+                             {.title = u"이름"_s},
+                             {.title = u"요금"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
         qryQuery.setSql(QStringLiteral("SELECT code, name, price FROM tst_packages ORDER BY code"));
     }
 };
@@ -129,12 +128,9 @@ TEST_P(CZI040Test, ExcelWritesTheRowsAsTheGridHoldsThemNow)
 TEST_P(CZI040Test, ExcelWritesNumbersByTheValuesTypeNotByAlignment)
 {
     db().exec(QStringLiteral("INSERT INTO tst_packages VALUES ('0012', 'Pool', 0)"));
-    widgets::GridColumn code, name, price;
-    code.title = QStringLiteral("코드");
-    code.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    name.title = QStringLiteral("이름");
-    price.title = QStringLiteral("요금");
-    screen->rgrGrid->setColumns({code, name, price});
+    screen->rgrGrid->setColumns({{.title = u"코드"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.title = u"이름"_s},
+                                 {.title = u"요금"_s}});
     press(screen, Qt::Key_F3);
     exportTo(QStringLiteral("types"));
     const auto cells = readSheet(dir.filePath(QStringLiteral("types.xls")));

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -36,13 +38,7 @@ public:
         setObjectName(QStringLiteral("frmZTI050"));
         wedFrom = make<widgets::Edit>(panSearch, "wedFrom");
         FormBuilder(searchFields).field(QStringLiteral("시작코드"), wedFrom);
-        QList<widgets::GridColumn> columns;
-        for (const char *title : {"코드", "이름", "수량", "입력자"}) {
-            widgets::GridColumn c;
-            c.title = QString::fromUtf8(title);
-            columns << c;
-        }
-        rgrGrid->setColumns(columns);
+        rgrGrid->setColumns({{.title = u"코드"_s}, {.title = u"이름"_s}, {.title = u"수량"_s}, {.title = u"입력자"_s}});
         qryQuery.setSql(QStringLiteral("SELECT CODE, NAME, QTY, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP"));
         qryQuery.addLine(QStringLiteral("FROM ZT050TM WHERE CODE >= :FROM_CODE"));
     }

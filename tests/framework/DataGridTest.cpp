@@ -168,7 +168,7 @@ TEST_P(BoundGridTest, FieldMasksFollowTheColumnsFormats)
     }
 }
 
-TEST(BindColumns, NamesGoToColumnsByPosition)
+TEST(BindColumns, NamesGoToUnnamedColumnsByPosition)
 {
     const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     struct Case {
@@ -180,16 +180,16 @@ TEST(BindColumns, NamesGoToColumnsByPosition)
     };
     const Case cases[] = {
         {"no columns: one per field", {}, {}, names, names},
-        {"fewer columns: their titles stay",
+        {"fewer columns: their titles stay, a named one keeps its field",
          {QStringLiteral("X"), QStringLiteral("Y")},
-         {QString(), QStringLiteral("OLD")},
+         {QString(), QStringLiteral("C")},
          {QStringLiteral("X"), QStringLiteral("Y")},
-         {QStringLiteral("A"), QStringLiteral("B")}},
-        {"more columns: the rest keep their fields",
+         {QStringLiteral("A"), QStringLiteral("C")}},
+        {"more columns: one beyond the fields shows the field it names",
          {QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")},
-         {QString(), QString(), QString(), QStringLiteral("KEEP")},
+         {QString(), QString(), QString(), QStringLiteral("A")},
          {QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")},
-         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("KEEP")}},
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}},
     };
     for (const Case &c : cases) {
         widgets::Grid grid;
@@ -211,5 +211,77 @@ TEST(BindColumns, NamesGoToColumnsByPosition)
 }
 
 NUVE_DB_TEST(BoundGridTest);
+
+} // namespace
+
+namespace
+{
+
+using namespace Qt::StringLiterals;
+
+// The first search ties columns to fields: by name where the column names
+// its field, else by position; a column the query cannot fill is refused
+// with its place, its title and the field, and no column is changed.
+TEST(BindColumns, ByNameOrPositionAndRefusedWhenTheQueryDisagrees)
+{
+    const QStringList fields = {u"CODE"_s, u"NAME"_s, u"QTY"_s};
+    struct Case {
+        const char *name;
+        QList<widgets::GridColumn> columns;
+        bool extraAllowed;
+        QStringList bound;  // the field names afterwards, when accepted
+        QStringList errors; // what the refusal names
+    };
+    const std::vector<Case> cases = {
+        {"by position", {{.title = u"코드"_s}, {.title = u"이름"_s}}, false, {u"CODE"_s, u"NAME"_s}, {}},
+        {"by name, out of order, any case",
+         {{.title = u"수량"_s, .fieldName = u"qty"_s}, {.title = u"코드"_s, .fieldName = u"CODE"_s}},
+         false,
+         {u"qty"_s, u"CODE"_s},
+         {}},
+        {"mixed: an unnamed column takes its own position",
+         {{.title = u"수량"_s, .fieldName = u"QTY"_s}, {.title = u"이름"_s}},
+         false,
+         {u"QTY"_s, u"NAME"_s},
+         {}},
+        {"a named field the query lacks",
+         {{.title = u"코드"_s}, {.title = u"요금"_s, .fieldName = u"RATE"_s}},
+         false,
+         {},
+         {u"2"_s, u"요금"_s, u"RATE"_s}},
+        {"more unnamed columns than fields",
+         {{.title = u"a"_s}, {.title = u"b"_s}, {.title = u"c"_s}, {.title = u"비고"_s}},
+         false,
+         {},
+         {u"4"_s, u"비고"_s, u"3"_s}},
+        {"the editable grids' own entry columns",
+         {{.title = u"a"_s}, {.title = u"b"_s}, {.title = u"c"_s}, {.title = u"비고"_s}},
+         true,
+         {u"CODE"_s, u"NAME"_s, u"QTY"_s, QString()},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        widgets::Grid grid;
+        grid.setObjectName(u"rgrGrid"_s);
+        grid.setColumns(c.columns);
+        QStringList bound;
+        try {
+            framework::boundgrid::bindColumns(fields, grid, c.extraAllowed);
+            for (int i = 0; i < grid.columnCount(); ++i)
+                bound << grid.column(i).fieldName;
+            EXPECT_EQ(bound, c.bound);
+            EXPECT_TRUE(c.errors.isEmpty()) << "accepted";
+        } catch (const framework::boundgrid::ColumnBindError &e) {
+            const QString text = QString::fromUtf8(e.what());
+            ASSERT_FALSE(c.errors.isEmpty()) << text.toStdString();
+            for (const QString &part : c.errors)
+                EXPECT_TRUE(text.contains(part)) << text.toStdString() << " lacks " << part.toStdString();
+            EXPECT_TRUE(text.contains(u"rgrGrid"_s));
+            for (int i = 0; i < grid.columnCount(); ++i)
+                EXPECT_EQ(grid.column(i).fieldName, c.columns.at(i).fieldName) << "column " << i << " unchanged";
+        }
+    }
+}
 
 } // namespace

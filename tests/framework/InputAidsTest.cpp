@@ -356,7 +356,7 @@ TEST(InputAidsTest, EnablePanelReachesSixLevelsAndClearsAndRecoloursByKind)
     grid->setColumns({widgets::GridColumn{}});
     grid->appendRow();
 
-    framework::aids::EnablePanel(panel, false, true, true);
+    framework::aids::EnablePanel(panel, {.enabled = false, .recolour = true, .clear = true});
     EXPECT_FALSE(ownEnabled(panel));
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(ownEnabled(chain.at(i))) << "level " << i + 1;
@@ -374,7 +374,7 @@ TEST(InputAidsTest, EnablePanelReachesSixLevelsAndClearsAndRecoloursByKind)
     EXPECT_EQ(framework::aids::controlColour(grid), btnFace);
     EXPECT_EQ(framework::aids::controlColour(check), btnFace);
 
-    framework::aids::EnablePanel(panel, true, true, false);
+    framework::aids::EnablePanel(panel, {.recolour = true});
     EXPECT_TRUE(ownEnabled(chain.at(0)));
     EXPECT_EQ(framework::aids::controlColour(chain.at(0)), framework::aids::colours::Window);
     EXPECT_EQ(framework::aids::controlColour(combo), framework::aids::colours::Window);
@@ -382,7 +382,7 @@ TEST(InputAidsTest, EnablePanelReachesSixLevelsAndClearsAndRecoloursByKind)
     EXPECT_EQ(framework::aids::controlColour(label), btnFace);
 
     // Without includeSelf the panel itself keeps its state.
-    framework::aids::EnablePanel(panel, false, false, false, false);
+    framework::aids::EnablePanel(panel, {.enabled = false, .includeSelf = false});
     EXPECT_TRUE(ownEnabled(panel));
     EXPECT_FALSE(ownEnabled(chain.at(0)));
 }

@@ -1,7 +1,7 @@
 #include "common/ExportXls.h"
+#include "framework/bases/CZS010.h"
 #include "framework/kit/Builders.h"
 #include "framework/popups/CZH001.h"
-#include "framework/bases/CZS010.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -35,16 +35,10 @@ using framework::make;
 using widgets::GridColumn;
 using widgets::SortMark;
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
-
-GridColumn column(const QString &title, Qt::Alignment align = Qt::AlignLeft)
-{
-    GridColumn c;
-    c.title = title;
-    c.alignment = align | Qt::AlignVCenter;
-    return c;
-}
 
 // A list screen as the subsystems write them: the statement and its
 // parameter are set before the base's search; its last line is its own filter.
@@ -57,9 +51,10 @@ public:
         setWindowTitle(QStringLiteral("예약 목록"));
         wedName = make<widgets::Edit>(panSearch, "wedName");
         FormBuilder(searchFields).field(QStringLiteral("고객명"), wedName);
-        rgrGrid->setColumns({column(QStringLiteral("예약일자")), column(QStringLiteral("고객명")),
-                             column(QStringLiteral("객실수"), Qt::AlignRight),
-                             column(QStringLiteral("금액"), Qt::AlignRight)});
+        rgrGrid->setColumns({{.title = u"예약일자"_s},
+                             {.title = u"고객명"_s},
+                             {.title = u"객실수"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+                             {.title = u"금액"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
         wedGuest = make<widgets::Edit>(panInfo2, "wedGuest", "GUEST_NAME");
         FormBuilder(panInfo2).field(QStringLiteral("고객"), wedGuest);
     }

@@ -31,6 +31,27 @@ namespace
 
 const QString Marker = QStringLiteral("SELECT 1 AS MARKER");
 
+// A result's fields in their declared order, to compare as one list.
+QStringList texts(const GuestTypeChoice &g)
+{
+    return {g.GuestType, g.GuestTypeName, g.MarketSegment, g.MarketSegmentSe, g.RateType, g.RsvGubun};
+}
+QStringList texts(const LotRound &r)
+{
+    return {r.LotCnt,        r.LotCntName,  r.StatusCode,    r.StatusCodeName, r.AcceptDateFrom, r.AcceptDateTo,
+            r.CheckDateFrom, r.CheckDateTo, r.LimitNights,   r.WishCnt,        r.PublishDate,    r.SameCode1,
+            r.SameCodeName1, r.SameCode2,   r.SameCodeName2, r.SameCode3,      r.SameCodeName3};
+}
+QStringList texts(const LotMember &m)
+{
+    return {m.MemberNo, m.MemberName, m.IdNo,     m.MainMemberNo, m.GuestTelNo, m.FaxNo,         m.MobileNo,
+            m.EMail,    m.ZipCode,    m.Address1, m.Address2,     m.MemberInfo, m.CommodityType, m.AccountCode};
+}
+QStringList texts(const WeekendLot &w)
+{
+    return {w.LotCnt, w.LotName, w.AssignBgnDate, w.AssignEndDate, w.CalcBgnDate, w.CalcEndDate, w.CalcYn};
+}
+
 // What one popup showed: its class, the grid's rows, and a field it was seeded with.
 struct Shown {
     QString name;
@@ -73,12 +94,7 @@ protected:
     void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
     QString scalar(const QString &sql) { return testDb().scalar(sql); }
-    QString day(int offset)
-    {
-        QString d;
-        AddDaysToDate(today, offset, d);
-        return d;
-    }
+    QString day(int offset) { return AddDaysToDate(today, offset); }
 
     // Shows the popup (which runs its own on-show search), records it, then
     // confirms the given row (-1: cancel; -2: OK on whatever is current).
@@ -173,30 +189,28 @@ TEST_P(LookupsTest, ZipCodePopupCopiesBackOnlyOnOk)
 
 TEST_P(LookupsTest, GuestTypeOfOnePlace)
 {
-    QString type = QStringLiteral("100"), name, segment, segmentSe, rate, kind;
-    LookupGuestType(QStringLiteral("1001"), type, name, segment, segmentSe, rate, kind, false);
-    EXPECT_EQ(QStringList({type, name, segment, segmentSe, rate, kind}),
-              QStringList({QStringLiteral("100"), QStringLiteral("일반"), QStringLiteral("FIT"), QStringLiteral("IND"),
-                           QStringLiteral("BAR"), QStringLiteral("01")}));
+    const auto found = LookupGuestType(QStringLiteral("1001"), QStringLiteral("100"), false);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(texts(*found), QStringList({QStringLiteral("100"), QStringLiteral("일반"), QStringLiteral("FIT"),
+                                          QStringLiteral("IND"), QStringLiteral("BAR"), QStringLiteral("01")}));
 
     // Blank place: nothing happens.
-    type = QStringLiteral("x");
-    name = QStringLiteral("kept");
-    LookupGuestType(QStringLiteral("  "), type, name, segment, segmentSe, rate, kind, true);
-    EXPECT_EQ(name, QStringLiteral("kept"));
+    EXPECT_FALSE(LookupGuestType(QStringLiteral("  "), QStringLiteral("x"), true));
+    EXPECT_TRUE(shown.empty());
+    // No such type: nothing comes back, so the caller keeps what it had.
+    EXPECT_FALSE(LookupGuestType(QStringLiteral("1001"), QStringLiteral("999"), false));
     EXPECT_TRUE(shown.empty());
 }
 
 TEST_P(LookupsTest, GuestTypeCancelledKeepsTheGuestTypeAndEmptiesTheOtherFive)
 {
     answerPopup(-1);
-    QString type = QStringLiteral("100"), name = QStringLiteral("일반"), segment = QStringLiteral("FIT"),
-            segmentSe = QStringLiteral("IND"), rate = QStringLiteral("BAR"), kind = QStringLiteral("01");
-    LookupGuestType(QStringLiteral("1001"), type, name, segment, segmentSe, rate, kind, true);
+    const auto chosen = LookupGuestType(QStringLiteral("1001"), QStringLiteral("100"), true);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].seed, QStringLiteral("1001/100"));
     EXPECT_EQ(shown[0].rows, 1) << "the seeded guest type limits the list";
-    EXPECT_EQ(QStringList({type, name, segment, segmentSe, rate, kind}),
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(texts(*chosen),
               QStringList({QStringLiteral("100"), QString(), QString(), QString(), QString(), QString()}));
 }
 
@@ -204,14 +218,14 @@ TEST_P(LookupsTest, GuestTypeWithSeveralRowsTakesThePopupsChoice)
 {
     // 1004 does not show "101"; the popup lists the place's types by guest type.
     answerPopup(1);
-    QString type, name, segment, segmentSe, rate, kind;
-    LookupGuestType(QStringLiteral("1002"), type, name, segment, segmentSe, rate, kind, false);
+    const auto chosen = LookupGuestType(QStringLiteral("1002"), QString(), false);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].seed, QStringLiteral("1002/"));
     EXPECT_EQ(shown[0].rows, 8);
-    EXPECT_EQ(type, QStringLiteral("100"));
-    EXPECT_EQ(name, QStringLiteral("일반"));
-    EXPECT_EQ(kind, QStringLiteral("01"));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GuestType, QStringLiteral("100"));
+    EXPECT_EQ(chosen->GuestTypeName, QStringLiteral("일반"));
+    EXPECT_EQ(chosen->RsvGubun, QStringLiteral("01"));
 }
 
 TEST_P(LookupsTest, GroupMemberOfGroup30TakesTheFirstRowWithoutPopup)
@@ -277,32 +291,32 @@ TEST_P(LookupsTest, ValidMemberSkipsExpiredDealersAndOnlyDealersHaveAPopup)
 TEST_P(LookupsTest, MemberByNumberNameAndCyberMember)
 {
     answerPopup(0);
-    QString no, name, mainNo, mainName;
-    LookupMember(QStringLiteral("0010010001"), no, name, mainNo, mainName, false);
-    EXPECT_EQ(no, QStringLiteral("0010010001"));
-    EXPECT_EQ(mainNo, QStringLiteral("0010010000"));
-    EXPECT_EQ(mainName, scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010000'")));
-    EXPECT_EQ(name, scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010001'")));
+    MemberChoice m = LookupMember(QStringLiteral("0010010001"), false);
+    EXPECT_EQ(m.MemberNo, QStringLiteral("0010010001"));
+    EXPECT_EQ(m.MainMemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.MainMemberName,
+              scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010000'")));
+    EXPECT_EQ(m.MemberName, scalar(QStringLiteral("SELECT MEMBER_NAME FROM BB010MS WHERE MEMBER_NO = '0010010001'")));
 
     // A valid cyber member is found by number; its main name is its own.
-    LookupMember(QStringLiteral("3000004512"), no, name, mainNo, mainName, false);
-    EXPECT_EQ(no, QStringLiteral("3000004512"));
-    EXPECT_EQ(mainName, name);
+    m = LookupMember(QStringLiteral("3000004512"), false);
+    EXPECT_EQ(m.MemberNo, QStringLiteral("3000004512"));
+    EXPECT_EQ(m.MainMemberName, m.MemberName);
     EXPECT_TRUE(shown.empty());
 
     // A quote in a name is a value of the bound pattern.
-    LookupMember(QStringLiteral("O'Neil"), no, name, mainNo, mainName, false);
-    EXPECT_TRUE(no.isEmpty());
+    m = LookupMember(QStringLiteral("O'Neil"), false);
+    EXPECT_TRUE(m.MemberNo.isEmpty());
     EXPECT_TRUE(prompter.shown.empty());
 
     // A number prefix with several members: the popup, seeded, searching at once.
-    LookupMember(QStringLiteral("00100100"), no, name, mainNo, mainName, false);
+    m = LookupMember(QStringLiteral("00100100"), false);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("frmCAH009"));
     EXPECT_EQ(shown[0].seed, QStringLiteral("00100100"));
     EXPECT_EQ(shown[0].rows, 2);
-    EXPECT_EQ(no, QStringLiteral("0010010000"));
-    EXPECT_EQ(mainNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.MemberNo, QStringLiteral("0010010000"));
+    EXPECT_EQ(m.MainMemberNo, QStringLiteral("0010010000"));
 }
 
 TEST_P(LookupsTest, MemberOrRsvKind0ByNumberFillsTheMemberWithoutItsPassword)
@@ -442,33 +456,30 @@ TEST_P(LookupsTest, WeekendRoundNeedsDigitsAndUsesTheRegisteredPopup)
                              "CALC_END_DATE VARCHAR(8), CALC_YN VARCHAR(1), REMARKS VARCHAR(200))"));
     exec("INSERT INTO CC040MS VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y', NULL)");
 
-    QString round = QStringLiteral("abc"), name = QStringLiteral("stale"), ab, ae, cb, ce, yn;
     frmZZD000->qryQuery.setSql(Marker);
-    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, false);
-    EXPECT_EQ(round, QStringLiteral("abc"));
-    EXPECT_TRUE(name.isEmpty());
+    WeekendLot w = LookupWeekendLot(QStringLiteral("abc"), false);
+    EXPECT_EQ(w.LotCnt, QStringLiteral("abc"));
+    EXPECT_TRUE(w.LotName.isEmpty());
     EXPECT_EQ(frmZZD000->qryQuery.sql(), Marker);
 
-    round = QStringLiteral("7");
-    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, false);
-    EXPECT_EQ(QStringList({round, name, ab, ae, cb, ce, yn}),
-              QStringList({QStringLiteral("7"), QStringLiteral("7월 주말"), QStringLiteral("20300701"),
-                           QStringLiteral("20300731"), QStringLiteral("20300601"), QStringLiteral("20300615"),
-                           QStringLiteral("Y")}));
+    w = LookupWeekendLot(QStringLiteral("7"), false);
+    EXPECT_EQ(texts(w), QStringList({QStringLiteral("7"), QStringLiteral("7월 주말"), QStringLiteral("20300701"),
+                                     QStringLiteral("20300731"), QStringLiteral("20300601"), QStringLiteral("20300615"),
+                                     QStringLiteral("Y")}));
 
-    // Forced without a registered popup: nothing opens, the outputs stay emptied.
-    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, true);
-    EXPECT_EQ(round, QStringLiteral("7"));
-    EXPECT_TRUE(name.isEmpty());
+    // Forced without a registered popup: nothing opens, the fields stay empty.
+    w = LookupWeekendLot(QStringLiteral("7"), true);
+    EXPECT_EQ(w.LotCnt, QStringLiteral("7"));
+    EXPECT_TRUE(w.LotName.isEmpty());
 
     lookups::registerPopup(QStringLiteral("TfrmCCH003"), [](const lookups::Fields &seed, lookups::Fields &results) {
         results[QStringLiteral("LotCnt")] = seed.value(QStringLiteral("wedLotCnt")) + QStringLiteral("0");
         results[QStringLiteral("LotName")] = QStringLiteral("고른 회차");
     });
-    LookupWeekendLot(round, name, ab, ae, cb, ce, yn, true);
-    EXPECT_EQ(round, QStringLiteral("70"));
-    EXPECT_EQ(name, QStringLiteral("고른 회차"));
-    EXPECT_TRUE(yn.isEmpty());
+    w = LookupWeekendLot(QStringLiteral("7"), true);
+    EXPECT_EQ(w.LotCnt, QStringLiteral("70"));
+    EXPECT_EQ(w.LotName, QStringLiteral("고른 회차"));
+    EXPECT_TRUE(w.CalcYn.isEmpty());
 }
 
 TEST_P(LookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
@@ -482,8 +493,7 @@ TEST_P(LookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
     exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0011', '여름 추첨', '10', '3')");
     QStringList out(17);
     auto lookup = [&](bool force) {
-        LookupLotRound(out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8], out[9], out[10], out[11],
-                       out[12], out[13], out[14], out[15], out[16], force);
+        if (const auto round = LookupLotRound(out[0], force)) out = texts(*round);
     };
     lookup(false);
     EXPECT_EQ(out[0], QStringLiteral("0011"));
@@ -548,8 +558,7 @@ TEST_P(LookupsTest, RegisteredPopupsCopyEveryResultByItsName)
           "CheckDateTo", "LimitNights", "WishCnt", "PublishDate", "SameCode1", "SameCodeName1", "SameCode2",
           "SameCodeName2", "SameCode3", "SameCodeName3"},
          [](QStringList &o) {
-             LookupLotRound(o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13],
-                            o[14], o[15], o[16], true);
+             if (const auto round = LookupLotRound(o[0], true)) o = texts(*round);
          }},
         {"TfrmCFH002",
          {"AcceptNo", "AcceptName", "MemberNo"},
@@ -560,12 +569,11 @@ TEST_P(LookupsTest, RegisteredPopupsCopyEveryResultByItsName)
          {"MemberNo", "MemberName", "IdNo", "MainMemberNo", "GuestTelNo", "FaxNo", "MobileNo", "EMail", "ZipCode",
           "Address1", "Address2", "MemberInfo", "CommodityType", "AccountCode"},
          [](QStringList &o) {
-             LookupLotMember(QStringLiteral("가온"), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10],
-                             o[11], o[12], o[13], true);
+             if (const auto member = LookupLotMember(QStringLiteral("가온"), true)) o = texts(*member);
          }},
         {"TfrmCCH003",
          {"LotCnt", "LotName", "AssignBgnDate", "AssignEndDate", "CalcBgnDate", "CalcEndDate", "CalcYn"},
-         [](QStringList &o) { LookupWeekendLot(o[0], o[1], o[2], o[3], o[4], o[5], o[6], true); }},
+         [](QStringList &o) { o = texts(LookupWeekendLot(o[0], true)); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.popup);
@@ -646,8 +654,7 @@ TEST_P(LookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSevera
     }
 
     const auto member = [](const QString &search, QStringList &o) {
-        LookupLotMember(search, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13],
-                        false);
+        if (const auto found = LookupLotMember(search, false)) o = texts(*found);
     };
     QStringList out(14);
     opened = 0;
@@ -679,7 +686,7 @@ TEST_P(LookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSevera
 }
 
 // A statement error reaches the caller with the shared query closed; the
-// outputs keep what they held, beyond those the routine empties first.
+// outputs keep what they held, and a routine with a result gives none.
 TEST_P(LookupsTest, QueryErrorsReachTheCallerWithTheSharedQueryClosed)
 {
     db().exec(QStringLiteral("DROP TABLE ZX030MS"));
@@ -690,20 +697,18 @@ TEST_P(LookupsTest, QueryErrorsReachTheCallerWithTheSharedQueryClosed)
     EXPECT_TRUE(address.isEmpty());
 
     db().exec(QStringLiteral("DROP VIEW CA007VE"));
-    QString no = QStringLiteral("n"), name = QStringLiteral("m"), main = QStringLiteral("x"),
-            mainName = QStringLiteral("y");
+    QString no = QStringLiteral("n"), name = QStringLiteral("m");
     EXPECT_THROW(LookupGroupMember(QStringLiteral("가온"), QStringLiteral("30"), no, name, false), db::DbError);
     EXPECT_FALSE(frmZZD000->qryQuery.isActive());
     EXPECT_EQ(QStringList({no, name}), QStringList({"n", "m"}));
-    EXPECT_THROW(LookupMember(QStringLiteral("가온"), no, name, main, mainName, false), db::DbError);
+    EXPECT_THROW(LookupMember(QStringLiteral("가온"), false), db::DbError);
     EXPECT_FALSE(frmZZD000->qryQuery.isActive());
-    EXPECT_EQ(QStringList({no, name, main, mainName}), QStringList(4, QString()));
     EXPECT_TRUE(shown.empty());
 
     // The shared query stays usable for the next lookup.
-    QString guestType = QStringLiteral("100"), typeName, segment, segmentSe, rate, kind;
-    LookupGuestType(QStringLiteral("1001"), guestType, typeName, segment, segmentSe, rate, kind, false);
-    EXPECT_FALSE(typeName.isEmpty());
+    const auto guest = LookupGuestType(QStringLiteral("1001"), QStringLiteral("100"), false);
+    ASSERT_TRUE(guest);
+    EXPECT_FALSE(guest->GuestTypeName.isEmpty());
 }
 
 NUVE_DB_TEST(LookupsTest);

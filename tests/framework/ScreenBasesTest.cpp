@@ -1,11 +1,11 @@
 #include "common/Globals.h"
 #include "common/Shell.h"
 #include "common/WindowMessages.h"
-#include "framework/kit/Builders.h"
 #include "framework/bases/CZS010.h"
-#include "framework/kit/DataGrid.h"
 #include "framework/bases/ZZI010.h"
 #include "framework/bases/ZZS010.h"
+#include "framework/kit/Builders.h"
+#include "framework/kit/DataGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -518,7 +518,7 @@ TEST(InquiryBase, EnablePanelDisablesAndClearsEveryKindOfControl)
     auto *deep = make<widgets::Edit>(parent, "wedDeep");
     deep->setText(QStringLiteral("깊이"));
 
-    framework::EnablePanel(&panel, false, true);
+    framework::aids::EnablePanel(&panel, {.enabled = false, .clear = true, .includeSelf = false, .labelsStay = true});
     for (QWidget *w : std::initializer_list<QWidget *>{edit, date, number, check, combo, memo, memoryGrid})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
     EXPECT_TRUE(edit->text().isEmpty());
@@ -535,7 +535,7 @@ TEST(InquiryBase, EnablePanelDisablesAndClearsEveryKindOfControl)
     EXPECT_TRUE(ownEnabled(deep));
     EXPECT_EQ(deep->text(), QStringLiteral("깊이"));
 
-    framework::EnablePanel(&panel, true, false);
+    framework::aids::EnablePanel(&panel, {.includeSelf = false, .labelsStay = true});
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(memoryGrid->isEnabled());
 }

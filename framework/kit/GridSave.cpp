@@ -1,0 +1,265 @@
+#include "framework/kit/GridSave.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "framework/bases/ZZI000.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/DataGrid.h"
+#include "framework/kit/SaveRun.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Grid.h"
+
+#include <QSignalBlocker>
+
+namespace framework
+{
+
+int ShadowGrid::indexOf(int rowId) const
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).rowId == rowId) return i;
+    return -1;
+}
+
+namespace gridsave
+{
+
+namespace
+{
+// The query field each grid column shows (-1: none, the RowID column among
+// them): the field at the column's position when it has the column's name,
+// so a positional grid over fields of the same name keeps its order, else
+// the field of that name.
+QList<int> sourceFields(const db::Query &query, const widgets::Grid &grid)
+{
+    const QStringList &fields = query.fieldNames();
+    QList<int> sources;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QString &name = grid.column(c).fieldName;
+        if (name.isEmpty() || name == RowIdTitle)
+            sources << -1;
+        else if (c < fields.size() && fields.at(c).compare(name, Qt::CaseInsensitive) == 0)
+            sources << c;
+        else
+            sources << query.fieldIndex(name);
+    }
+    return sources;
+}
+} // namespace
+
+int rowIdColumn(const widgets::Grid *grid)
+{
+    return grid ? grid->columnIndex(RowIdTitle) : -1;
+}
+
+int rowIdOf(const widgets::Grid *grid, int row)
+{
+    const int col = rowIdColumn(grid);
+    if (col < 0 || row < 0 || row >= grid->rowCount()) return 0;
+    return int(db::variantText(grid->value(row, col)).toDouble());
+}
+
+int rowOfRowId(const widgets::Grid *grid, int rowId)
+{
+    if (rowId == 0) return -1;
+    for (int row = 0; grid && row < grid->rowCount(); ++row)
+        if (rowIdOf(grid, row) == rowId) return row;
+    return -1;
+}
+
+void setCellQuietly(widgets::Grid *grid, int row, int column, const QVariant &value)
+{
+    widgets::GridModel *model = grid->gridModel();
+    const widgets::RowState state = model->rowState(row);
+    {
+        const QSignalBlocker quiet(model);
+        model->setValue(row, column, value);
+        model->setRowState(row, state);
+    }
+    grid->update(model->index(row, column));
+}
+
+QStringList rowTexts(const widgets::Grid *grid, int row)
+{
+    QStringList out;
+    out.reserve(grid->columnCount());
+    for (int c = 0; c < grid->columnCount(); ++c)
+        out << db::variantText(grid->value(row, c));
+    return out;
+}
+
+void prepareShadowGrid(QStringList &fieldNames, const db::Query &query, ShadowGrid &shadow, widgets::Grid *grid)
+{
+    const QStringList fields = query.fieldNames();
+    // Columns beyond the query's fields are the screen's own entry columns.
+    boundgrid::bindColumns(fields, *grid, true);
+    grid->addColumn(
+        {.title = RowIdTitle, .fieldName = RowIdTitle, .visible = false, .type = widgets::ColumnType::Float});
+
+    fieldNames = fields;
+    shadow.titles = QStringList(grid->columnCount(), QString());
+    const QList<int> sources = sourceFields(query, *grid);
+    for (int c = 0; c < sources.size(); ++c)
+        if (sources.at(c) >= 0) shadow.titles[c] = QStringLiteral("A") + fields.at(sources.at(c));
+}
+
+void loadRows(db::Query &query, widgets::Grid *grid, int &rowCounter, widgets::RowState state)
+{
+    const int idColumn = rowIdColumn(grid);
+    QVariantList defaults;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        defaults << grid->column(c).defaultValue;
+    const QList<int> sources = sourceFields(query, *grid);
+    for (; !query.eof(); query.next()) {
+        QVariantList values = defaults;
+        for (int c = 0; c < sources.size(); ++c)
+            if (sources.at(c) >= 0) values[c] = db::variantText(query.value(sources.at(c)));
+        values[idColumn] = ++rowCounter;
+        const int row = grid->loadRow(values);
+        if (state != widgets::RowState::Unchanged) grid->setRowState(row, state);
+    }
+}
+
+void recordPostedRow(widgets::Grid *grid, int row, ShadowGrid &shadow, int &rowCounter)
+{
+    if (!grid || row < 0 || row >= grid->rowCount()) return;
+    const int idColumn = rowIdColumn(grid);
+    if (idColumn < 0) return; // nothing was searched: there is no shadow to record into
+    const int rowId = rowIdOf(grid, row);
+    if (rowId == 0 && grid->gridModel()->isRowEmpty(row)) {
+        grid->gridModel()->deleteRow(row);
+        return;
+    }
+    if (rowId != 0) {
+        const int at = shadow.indexOf(rowId);
+        if (at >= 0) {
+            shadow.rows[at].cells = rowTexts(grid, row);
+            shadow.rows[at].state = grid->rowState(row);
+            return;
+        }
+    }
+    ShadowRow entry;
+    entry.state = grid->rowState(row);
+    entry.rowId = rowId;
+    if (rowId == 0) {
+        entry.rowId = ++rowCounter;
+        setCellQuietly(grid, row, idColumn, entry.rowId);
+    }
+    entry.cells = rowTexts(grid, row);
+    shadow.rows.append(entry);
+}
+
+void acceptSaved(widgets::Grid *grid)
+{
+    QList<int> unsent;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->rowState(row) == widgets::RowState::Inserted && rowIdOf(grid, row) == 0) unsent << row;
+    grid->gridModel()->acceptChanges();
+    for (int row : unsent)
+        grid->setRowState(row, widgets::RowState::Inserted);
+}
+
+void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredProc &proc)
+{
+    for (int c = 0; c < shadow.titles.size() && c < row.cells.size(); ++c) {
+        const QString &title = shadow.titles.at(c);
+        if (!title.isEmpty() && proc.hasParam(title)) proc.setParam(title, row.cells.at(c));
+    }
+    if (proc.hasParam(QStringLiteral("AU_EMP_NO"))) proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+    if (proc.hasParam(QStringLiteral("AU_IP"))) proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+    if (proc.hasParam(QStringLiteral("AEDITSTATUS"))) {
+        const int state = row.state == widgets::RowState::Unchanged ? int(widgets::RowState::Inserted) : int(row.state);
+        proc.setParam(QStringLiteral("AEDITSTATUS"), EditStatusText(state));
+    }
+}
+
+// The grid holds texts; the kind of number the database gave a field is kept
+// on its column for the export (the first row tells, as a field's type would).
+void noteNumericColumns(const db::Query &query, widgets::Grid *grid)
+{
+    if (query.eof()) return;
+    const QList<int> sources = sourceFields(query, *grid);
+    for (int k = 0; k < sources.size(); ++k) {
+        widgets::GridColumn column = grid->column(k);
+        if (sources.at(k) < 0 || column.type != widgets::ColumnType::Text) continue;
+        switch (query.value(sources.at(k)).typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            column.type = widgets::ColumnType::Integer;
+            break;
+        case QMetaType::Double:
+            column.type = widgets::ColumnType::Float;
+            break;
+        default:
+            continue;
+        }
+        grid->gridModel()->setColumn(k, column);
+    }
+}
+
+void reopenQuery(db::Query &query, const QString &name)
+{
+    if (query.sql().trimmed().isEmpty()) {
+        ShowErrorBox(name + QStringLiteral("의 쿼리문이 없습니다."));
+        Abort();
+    }
+    query.close();
+    query.open();
+}
+
+void searchGrid(db::Query &query, const QString &name, QStringList &fieldNames, ShadowGrid &shadow, widgets::Grid *grid,
+                int &rowCounter, widgets::RowState state)
+{
+    reopenQuery(query, name);
+    if (fieldNames.isEmpty()) prepareShadowGrid(fieldNames, query, shadow, grid);
+    noteNumericColumns(query, grid);
+    // Pending entries survive a new search: the next save still sends them.
+    grid->clear();
+    loadRows(query, grid, rowCounter, state);
+}
+
+bool forgetNewRow(const widgets::Grid *grid, int row, ShadowGrid &shadow)
+{
+    if (grid->rowState(row) != widgets::RowState::Inserted) return false;
+    const int rowId = rowIdOf(grid, row);
+    if (const int at = shadow.indexOf(rowId); rowId != 0 && at >= 0) shadow.rows.removeAt(at);
+    return true;
+}
+
+void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, const std::function<void()> &execute)
+{
+    const QList<ShadowRow> entries = shadow.rows;
+    for (const ShadowRow &entry : entries) {
+        bindShadowRow(shadow, entry, proc);
+        curRowId = entry.rowId;
+        execute();
+    }
+}
+
+void runSave(TfrmZZI000 &screen, const SaveRun &run)
+{
+    if (!run.isModified) {
+        ShowErrorBox(run.nothingChanged);
+        Abort();
+    }
+    if (!AskYesNo(SaveQuestion)) Abort();
+    WaitCursor wait;
+    run.isSaved = false;
+    try {
+        saveInTransaction(run.database, run.send);
+    } catch (const std::exception &) {
+        // Rolled back and shown: every recorded change is still pending and goes with the next save.
+        Abort();
+    }
+    run.isSaved = true;
+    run.accept();
+    screen.ShowStatusMessage(run.saved);
+    run.isModified = false;
+    run.curRowId = 0;
+}
+
+} // namespace gridsave
+} // namespace framework

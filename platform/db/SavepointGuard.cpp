@@ -1,0 +1,62 @@
+#include "platform/db/SavepointGuard.h"
+
+#include "platform/db/DbError.h"
+
+namespace db
+{
+
+namespace
+{
+// Nested guards each get their own name, so an inner rollback never reaches
+// past its own savepoint.
+int &depth()
+{
+    static int value = 0;
+    return value;
+}
+} // namespace
+
+SavepointGuard::SavepointGuard(Database &db) : m_db(db), m_transaction(db)
+{
+    if (m_transaction.ownsTransaction()) return;
+    const QString name = QStringLiteral("save_sp%1").arg(depth());
+    m_db.exec(QStringLiteral("SAVEPOINT ") + name);
+    m_savepoint = name;
+    ++depth();
+}
+
+SavepointGuard::~SavepointGuard()
+{
+    if (m_done) return;
+    try {
+        rollback();
+    } catch (const DbError &) {
+        // The owner's transaction is broken anyway; it sees that on its own commit.
+    }
+}
+
+void SavepointGuard::commit()
+{
+    if (m_done) return;
+    m_done = true;
+    if (!m_savepoint.isEmpty()) {
+        --depth();
+        m_db.exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    }
+    m_transaction.commit();
+}
+
+void SavepointGuard::rollback()
+{
+    if (m_done) return;
+    m_done = true;
+    if (m_savepoint.isEmpty()) {
+        m_transaction.rollback();
+        return;
+    }
+    --depth();
+    m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
+    m_db.exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+}
+
+} // namespace db

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace db
+{
+
+// The transaction of one save, whoever opened the transaction around it.
+// With none active it starts its own, as TransactionGuard does: commit()
+// commits, leaving the scope otherwise rolls back. Inside a transaction
+// someone else opened it sets a savepoint: commit() releases it and leaves
+// the commit to the owner; leaving the scope otherwise rolls back to the
+// savepoint, so a failed save undoes only its own work and the owner's
+// transaction stays usable (PostgreSQL refuses every further statement of a
+// transaction with a failed one in it).
+class SavepointGuard
+{
+public:
+    explicit SavepointGuard(Database &db);
+    ~SavepointGuard();
+    SavepointGuard(const SavepointGuard &) = delete;
+    SavepointGuard &operator=(const SavepointGuard &) = delete;
+
+    void commit();
+    // Undoes the work now; the guard is then done.
+    void rollback();
+    bool ownsTransaction() const { return m_transaction.ownsTransaction(); }
+
+private:
+    Database &m_db;
+    TransactionGuard m_transaction;
+    QString m_savepoint; // empty when the guard owns the transaction
+    bool m_done = false;
+};
+
+} // namespace db
