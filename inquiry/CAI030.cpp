@@ -120,7 +120,7 @@ void TfrmCAI030::rgrGridCheckClick(int row, int column)
     if (column != CancelYn || row < 0 || rgrGrid->text(row, PreCancelYn) == Yes) return;
     const bool ticked = rgrGrid->text(row, CancelYn) == Yes;
     QString today;
-    GetToday(today);
+    today = GetToday();
     rgrGrid->setValue(row, CancelDate, ticked ? today : QString());
     rgrGrid->setValue(row, CancelEmpNo, ticked ? shared::EmpNo : QString());
     rgrGrid->setValue(row, CancelEmpName, ticked ? shared::UserName : QString());

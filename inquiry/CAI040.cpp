@@ -62,8 +62,8 @@ void TfrmCAI040::FormShow()
 {
     TfrmConsultBase::FormShow();
     QString today, later;
-    GetToday(today);
-    AddDaysToDate(today, 30, later);
+    today = GetToday();
+    later = AddDaysToDate(today, 30);
     wmeFrom->setText(today);
     wmeTo->setText(later);
     wlbFrom->setText(GetWeekdayName(today));

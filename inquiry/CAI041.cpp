@@ -75,7 +75,7 @@ void TfrmCAI041::bbtAddClick()
     const int row = rgrGrid->currentRow();
     if (row < 0 || wedMember->text().size() != 10) return;
     QString today;
-    GetToday(today);
+    today = GetToday();
     rgrGrid->setValue(row, MemberNo, wedMember->text());
     rgrGrid->setValue(row, ConsultCode, QStringLiteral("00"));
     rgrGrid->setValue(row, MemberName, wlbMember->text());

@@ -170,7 +170,7 @@ void TfrmCAS010::FormShow()
     FillCodes(wcbRsvWay, QStringLiteral("C0017"));
     FillCodes(wcbGuestType, QStringLiteral("Z0006"));
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeCheckDateFrom->setText(today);
     wmeCheckDateTo->setText(today);
 }

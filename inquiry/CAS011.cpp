@@ -64,7 +64,7 @@ void TfrmCAS011::FormShow()
     TfrmHotelList::FormShow();
     FillHotels(QString(""));
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeCheckDateFrom->setText(today);
     wmeCheckDateTo->setText(today);
 }

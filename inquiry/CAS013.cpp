@@ -170,7 +170,7 @@ void TfrmCAS013::FormShow()
     FillCodes(wcbMemberCode, QStringLiteral("B0001"));
     FillCodes(wcbGuestType, QStringLiteral("Z0006"));
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeCheckDateFrom->setText(today);
     wmeCheckDateTo->setText(today);
     wcbCheckInYn->selectFirst();

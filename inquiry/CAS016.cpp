@@ -107,7 +107,7 @@ void TfrmCAS016::FormShow()
     FillCodes(wcbRsvWay, QStringLiteral("C0017"));
     FillCodes(wcbStatusCode, QStringLiteral("C0001"));
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeDateFrom->setText(today);
     wmeDateTo->setText(today);
     wmeTimeFrom->setText(QStringLiteral("0000"));

@@ -45,8 +45,8 @@ void TfrmCAS017::FormShow()
 {
     TfrmCAS010::FormShow();
     QString today, yesterday;
-    GetToday(today);
-    AddDaysToDate(today, -1, yesterday);
+    today = GetToday();
+    yesterday = AddDaysToDate(today, -1);
     wmeCheckDateFrom->setText(yesterday);
     wmeCheckDateTo->setText(today);
 }

@@ -97,8 +97,8 @@ void TfrmCAS020::FormShow()
 {
     TfrmCZS010::FormShow();
     QString today, later;
-    GetToday(today);
-    AddDaysToDate(today, 30, later);
+    today = GetToday();
+    later = AddDaysToDate(today, 30);
     wmeFrom->setText(today);
     wmeTo->setText(later);
     inquiry::fillCodeBox(wcbCourse, QStringLiteral("C0101"), inquiry::CodeItem::Item1, true);

@@ -1,3 +1,4 @@
+#include "platform/db/SavepointGuard.h"
 #include "inquiry/CAS022.h"
 
 #include "common/Globals.h"
@@ -78,7 +79,7 @@ void TfrmCAS022::FormShow()
 {
     TfrmCAS020::FormShow();
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeTo->setText(today);
     wcbArrival->selectFirst();
 }
@@ -121,7 +122,7 @@ void TfrmCAS022::bbtLmsClick()
     WaitCursor wait;
     // A stop on a row without name or mobile rolls back the rows before it,
     // so that no half-sent batch is left in an open transaction.
-    framework::gridsave::SaveScope scope(db);
+    db::SavepointGuard scope(db);
     try {
         for (int row = 0; row < rgrGrid->rowCount(); ++row) {
             if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;

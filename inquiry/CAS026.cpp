@@ -83,7 +83,7 @@ void TfrmCAS026::FormShow()
 {
     TfrmCZS010::FormShow();
     QString today;
-    GetToday(today);
+    today = GetToday();
     wmeFrom->setText(today);
     wmeTo->setText(today);
     wmeFromTime->setText(QStringLiteral("0000"));

@@ -90,8 +90,8 @@ void TfrmCAS060::FormShow()
 {
     TfrmHotelList::FormShow();
     QString today, later;
-    GetToday(today);
-    AddDaysToDate(today, 30, later);
+    today = GetToday();
+    later = AddDaysToDate(today, 30);
     wmeBgnDate->setText(today);
     wmeEndDate->setText(later);
 }

@@ -124,7 +124,7 @@ void TfrmCAS110::bbtSearchClick()
     sql += QStringLiteral("\nORDER BY x.EVENT_NO");
     qryQuery.setSql(sql);
     QString today;
-    GetToday(today);
+    today = GetToday();
     // The start compared with today as the same yyyymmdd text.
     qryQuery.setParam(QStringLiteral("today"), today);
     if (!kind.isEmpty()) qryQuery.setParam(QStringLiteral("event_stat"), kind);

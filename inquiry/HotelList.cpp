@@ -161,11 +161,11 @@ void TfrmHotelList::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
     if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
-        QString memberNo, memberName, mainName;
-        LookupMember(wedMember->text(), memberNo, memberName, MainMemberNo, mainName, false);
-        if (!memberName.isEmpty()) {
-            wedMember->setText(memberNo);
-            wlbMember->setText(memberName);
+        const MemberChoice found = LookupMember(wedMember->text(), false);
+        MainMemberNo = found.MainMemberNo;
+        if (!found.MemberName.isEmpty()) {
+            wedMember->setText(found.MemberNo);
+            wlbMember->setText(found.MemberName);
         }
     } else if (control == wedRsvNo) {
         wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
@@ -174,11 +174,11 @@ void TfrmHotelList::edtExit(QWidget *control)
 
 void TfrmHotelList::sbtMemberClick()
 {
-    QString memberNo, memberName, mainName;
-    LookupMember(wedMember->text(), memberNo, memberName, MainMemberNo, mainName, true);
-    if (memberName.isEmpty()) return;
-    wedMember->setText(memberNo);
-    wlbMember->setText(memberName);
+    const MemberChoice found = LookupMember(wedMember->text(), true);
+    MainMemberNo = found.MainMemberNo;
+    if (found.MemberName.isEmpty()) return;
+    wedMember->setText(found.MemberNo);
+    wlbMember->setText(found.MemberName);
 }
 
 void TfrmHotelList::CheckPeriod(const QString &fieldName)

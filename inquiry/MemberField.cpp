@@ -20,12 +20,11 @@ void MemberField::buildMemberField(QWidget *panel)
 
 void MemberField::lookupMember(const QString &search, bool force)
 {
-    QString memberNo, memberName, mainNo, mainName;
-    LookupMember(search, memberNo, memberName, mainNo, mainName, force);
-    if (memberName.isEmpty()) return;
-    wedMember->setText(memberNo);
-    wlbMember->setText(memberName);
-    MainMemberNo = mainNo;
+    const MemberChoice found = LookupMember(search, force);
+    if (found.MemberName.isEmpty()) return;
+    wedMember->setText(found.MemberNo);
+    wlbMember->setText(found.MemberName);
+    MainMemberNo = found.MainMemberNo;
 }
 
 bool MemberField::memberFieldExit(QWidget *control)

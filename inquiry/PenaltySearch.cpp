@@ -69,8 +69,8 @@ void PenaltySearch::buildSearchPanel(QWidget *panel, QGridLayout *fields)
     wcbUpjangCode = make<widgets::CodeCombo>(panel, "wcbUpjangCode");
 
     QString today, monthAgo;
-    GetToday(today);
-    AddDaysToDate(today, -30, monthAgo);
+    today = GetToday();
+    monthAgo = AddDaysToDate(today, -30);
     wmeFrom->setText(monthAgo);
     wmeTo->setText(today);
 

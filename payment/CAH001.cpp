@@ -1,3 +1,4 @@
+#include "platform/db/SavepointGuard.h"
 #include "payment/CAH001.h"
 
 #include "common/Formats.h"
@@ -132,14 +133,14 @@ const QList<widgets::GridColumn> &gridColumns()
 QString today()
 {
     QString t;
-    GetToday(t);
+    t = GetToday();
     return t;
 }
 
 QString addDays(const QString &date8, int days)
 {
     QString out;
-    AddDaysToDate(date8, days, out);
+    out = AddDaysToDate(date8, days);
     return out;
 }
 
@@ -617,10 +618,10 @@ void TfrmCAH001::rgrGridRowEnter()
     else if (pay != PayCard)
         pgcInput->setCurrentWidget(tabBank);
     for (QWidget *tab : {tabBank, tabCard, tabEasy})
-        EnablePanel(tab, false, false, false);
+        EnablePanel(tab, {.enabled = false});
     const bool paid = cell(QStringLiteral("IPGUM_YN")) == QLatin1String("Y");
     if (!paid) {
-        EnablePanel(pgcInput->currentWidget(), true, false, false);
+        EnablePanel(pgcInput->currentWidget(), {.enabled = true});
         ShowStatusMessage(QString());
     } else {
         ShowStatusMessage(QStringLiteral("입금확인된 자료는 변경하실수 없습니다."));
@@ -698,8 +699,8 @@ void TfrmCAH001::pgcInputChange()
     const int row = currentRow();
     const bool paid = cell(QStringLiteral("IPGUM_YN")) == QLatin1String("Y");
     for (QWidget *tab : {tabBank, tabCard, tabEasy})
-        EnablePanel(tab, false, false, false);
-    if (row >= 0 && !paid) EnablePanel(pgcInput->currentWidget(), true, false, false);
+        EnablePanel(tab, {.enabled = false});
+    if (row >= 0 && !paid) EnablePanel(pgcInput->currentWidget(), {.enabled = true});
     if (row >= 0 && cell(QStringLiteral("PAY_CODE")).isEmpty()) newRowDefaults();
     grbCardLms->setVisible(pgcInput->currentWidget() == tabCard);
     if (pgcInput->currentWidget() == tabCard) loadRecipients();
@@ -762,7 +763,7 @@ void TfrmCAH001::saveRows()
         ~CursorBack() { QApplication::restoreOverrideCursor(); }
     } back;
     prcProc.setParam(QStringLiteral("AMSG_TXT"), sms_text->toPlainText());
-    gridsave::SaveScope scope(prcProc.database());
+    db::SavepointGuard scope(prcProc.database());
     SaveGridRows(rgrGrid, grdShadow, prcProc);
     scope.commit();
     ChangesSaved();
@@ -990,9 +991,12 @@ void TfrmCAH001::bbtEasySaveClick()
     if ((amount < 0 && org.isEmpty()) || (!org.isEmpty() && !IsAllDigits(org)))
         refuse(QStringLiteral("원승인번호을(를) 정확히 입력하십시오."), wedEasyOrgAgreeNo);
     if (!AskYesNo(QStringLiteral("이지체크 결제를 하시겠습니까?"))) return;
-    QString companyCode, companyName, issueCode, issueName, joinNo, error;
-    GetCardCompany(wedEasyCardNo->text(), companyCode, companyName, issueCode, issueName, joinNo, error);
-    if (!error.isEmpty()) refuse(error, wedEasyCardNo);
+    // On an error the lookup has shown it already.
+    const std::optional<CardCompany> company = GetCardCompany(wedEasyCardNo->text());
+    if (!company) {
+        wedEasyCardNo->setFocus();
+        Abort();
+    }
     setCell(QStringLiteral("PAY_CODE"), PayCard);
     setCell(QStringLiteral("APP_DATE"), date);
     setCell(QStringLiteral("IPGUM_NAME"), payer);
@@ -1004,11 +1008,11 @@ void TfrmCAH001::bbtEasySaveClick()
     setCell(QStringLiteral("AGREE_YN"), org.isEmpty() ? QStringLiteral("Y") : QStringLiteral("N"));
     setCell(QStringLiteral("AGREE_NO"), wedEasyAgreeNo->text().trimmed());
     setCell(QStringLiteral("ORG_AGREE_NO"), org);
-    setCell(QStringLiteral("CARD_COMPANY_CODE"), companyCode);
-    setCell(QStringLiteral("CARD_COMPANY_NAME"), companyName);
-    setCell(QStringLiteral("ISSUE_COMPANY_CODE"), issueCode);
-    setCell(QStringLiteral("ISSUE_COMPANY_NAME"), issueName);
-    setCell(QStringLiteral("CARD_JOIN_NO"), joinNo);
+    setCell(QStringLiteral("CARD_COMPANY_CODE"), company->CardCompanyCode);
+    setCell(QStringLiteral("CARD_COMPANY_NAME"), company->CardCompanyName);
+    setCell(QStringLiteral("ISSUE_COMPANY_CODE"), company->IssueCompanyCode);
+    setCell(QStringLiteral("ISSUE_COMPANY_NAME"), company->IssueCompanyName);
+    setCell(QStringLiteral("CARD_JOIN_NO"), company->CardJoinNo);
     setCell(QStringLiteral("AGREE_DATE"), wmeEasyAgreeDate->unmaskedText());
     setCell(QStringLiteral("EASY_YN"), QStringLiteral("Y"));
     setCell(QStringLiteral("TERMINAL_ID"), shared::CardTerminalId);

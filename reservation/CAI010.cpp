@@ -223,7 +223,7 @@ void TfrmCAI010::FormShow()
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }
     QString todayText;
-    GetToday(todayText);
+    todayText = GetToday();
     wmeCheckInDate->setText(todayText);
     pgcHotel->setCurrentWidget(tstForeCast);
     if (!shared::PendingRsvNo.isEmpty()) {
@@ -366,7 +366,7 @@ void TfrmCAI010::pgcMainChange()
             GolfListStale = false;
         }
         QString todayText;
-        GetToday(todayText);
+        todayText = GetToday();
         if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
         if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
         if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));

@@ -116,9 +116,9 @@ void TfrmCAI010::edtChange(QWidget *control)
                         }
                 FillRoomsLeftMemo();
             }
-            if (IsDigitString(wedNights->text())) {
+            if (IsAllDigits(wedNights->text())) {
                 QString checkout;
-                AddDaysToDate(wmeCheckInDate->unmaskedText(), int(figure(wedNights->text())), checkout);
+                checkout = AddDaysToDate(wmeCheckInDate->unmaskedText(), int(figure(wedNights->text())));
                 wlbCheckOutYoil->setText(GetWeekdayName(checkout));
                 wlbCheckOutDate->setText(FormatDate8(checkout));
             }

@@ -128,7 +128,7 @@ void TfrmCAI010::bbtSearchClick()
             EnablePanel(w, true, false);
         for (QWidget *w : {panSearch, panAmt, panGuest, panAccept, panRsvWay, panGuestG, panAcceptG, panRsvWayG})
             EnablePanel(w, false, false);
-        if (wedAccept->text().size() == 10 && IsDigitString(wedAccept->text())) {
+        if (wedAccept->text().size() == 10 && IsAllDigits(wedAccept->text())) {
             QSignalBlocker block(wedAccept);
             wedAccept->setText(FormatMemberNo(wedAccept->text()));
         }
@@ -141,7 +141,7 @@ void TfrmCAI010::bbtSearchClick()
         HotelEditStatus = QStringLiteral("2");
         GolfEditStatus = QStringLiteral("2");
         QString todayText;
-        GetToday(todayText);
+        todayText = GetToday();
         wmeCheckInDate->setText(todayText);
         wedNights->setText(QStringLiteral("1"));
         wedRoomCnt->setText(QStringLiteral("1"));

@@ -16,8 +16,14 @@ GuestTypeHit lookupGuestType(const QString &placeCode, const QString &code, bool
 {
     GuestTypeHit hit;
     hit.code = code;
-    LookupGuestType(placeCode, hit.code, hit.name, hit.marketSegment, hit.marketSegmentSe, hit.rateType, hit.rsvGubun,
-                    force);
+    if (const auto found = LookupGuestType(placeCode, code, force)) {
+        hit.code = found->GuestType;
+        hit.name = found->GuestTypeName;
+        hit.marketSegment = found->MarketSegment;
+        hit.marketSegmentSe = found->MarketSegmentSe;
+        hit.rateType = found->RateType;
+        hit.rsvGubun = found->RsvGubun;
+    }
     return hit;
 }
 

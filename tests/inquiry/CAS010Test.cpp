@@ -397,8 +397,8 @@ TEST_P(CAS010Test, PrintShowsTitleConditionMaskedPhoneAndFooter)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Id : R1001")));
     QString today, disposal;
-    GetToday(today);
-    AddDaysToDate(today, 7, disposal);
+    today = GetToday();
+    disposal = AddDaysToDate(today, 7);
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("폐기일자 :\\s+") + FormatDate8(disposal))));
     EXPECT_TRUE(text.contains(QStringLiteral("010********")));
     EXPECT_FALSE(text.contains(QStringLiteral("9876")));

@@ -164,7 +164,7 @@ TEST_P(CAS030Test, PrintShowsTitleRowsAndFooter)
     EXPECT_TRUE(page.contains(QStringLiteral("박골프")));
     EXPECT_TRUE(page.contains(QStringLiteral("Id : D0001")));
     QString dispose;
-    AddDaysToDate(daysFromToday(0), 7, dispose);
+    dispose = AddDaysToDate(daysFromToday(0), 7);
     EXPECT_TRUE(page.contains(FormatDate8(dispose))) << page.toStdString();
 }
 

@@ -21,8 +21,8 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline QString daysFromToday(int days)
 {
     QString today, out;
-    GetToday(today);
-    AddDaysToDate(today, days, out);
+    today = GetToday();
+    out = AddDaysToDate(today, days);
     return out;
 }
 
