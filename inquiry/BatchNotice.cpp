@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -178,28 +179,12 @@ void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
 
 void AgentNoticeQueue::queueLms(db::Database &db, const LmsCall &call)
 {
-    if (db::procedures::find(QStringLiteral("PR_CAH001_01"))) {
-        db::StoredProc proc(db, QStringLiteral("PR_CAH001_01"));
-        proc.setParam(QStringLiteral("aipgum_phone"), call.phone);
-        proc.setParam(QStringLiteral("aMsg_Txt"), call.message);
-        proc.setParam(QStringLiteral("arsv_no"), call.rsvNo);
-        proc.setParam(QStringLiteral("aU_EMP_NO"), call.empNo);
-        proc.execProc();
-        return;
-    }
-    const qint64 number = server::nextNumber(db, QStringLiteral("SC_TRAN"));
-    db::Query q(db, QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_MSGTYPE, "
-                                   "TR_PHONE, TR_MSG, TR_ETC1, TR_ETC3)\n"
-                                   "VALUES (:TR_NUM, :TR_SENDDATE, :TR_ID, '0', '5', :TR_PHONE, :TR_MSG, :TR_ETC1, "
-                                   ":TR_ETC3)"));
-    q.setParam(QStringLiteral("TR_NUM"), number);
-    q.setParam(QStringLiteral("TR_SENDDATE"), db.serverNow());
-    q.setParam(QStringLiteral("TR_ID"), call.empNo);
-    q.setParam(QStringLiteral("TR_PHONE"), call.phone);
-    q.setParam(QStringLiteral("TR_MSG"), call.message);
-    q.setParam(QStringLiteral("TR_ETC1"), call.screen);
-    q.setParam(QStringLiteral("TR_ETC3"), call.rsvNo);
-    q.execSql();
+    db::StoredProc proc(db, QStringLiteral("PR_CAH001_01"));
+    proc.setParam(QStringLiteral("aipgum_phone"), call.phone);
+    proc.setParam(QStringLiteral("aMsg_Txt"), call.message);
+    proc.setParam(QStringLiteral("arsv_no"), call.rsvNo);
+    proc.setParam(QStringLiteral("aU_EMP_NO"), call.empNo);
+    proc.execProc();
 }
 
 NoticeQueue &noticeQueue()
@@ -260,7 +245,7 @@ void SendLmsBatch(db::Database &db, const NoticeBatch &batch)
             if (complete) guard.commit();
         } catch (const db::DbError &e) {
             guard.rollback();
-            ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+            ShowErrorBox(framework::saveFailedText(e.text()));
             framework::Abort();
         }
     }

@@ -479,7 +479,7 @@ TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
     EXPECT_EQ(queue.lms[0].rsvNo, QStringLiteral("9900000001"));
     EXPECT_EQ(queue.lms[0].message, QStringLiteral("홍길동님 Korvel리조트 예약No:00000001 07월15일 1박1실 골드 "
                                                    "객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")), QStringLiteral("1"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
     EXPECT_FALSE(db().inTransaction());
     // The ticks stay after an LMS run.
     EXPECT_TRUE(ticks().contains(QStringLiteral("Y")));
@@ -491,7 +491,7 @@ TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
     prompter.clear();
     screen->SpeedButton2->click();
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")), QStringLiteral("1"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
     EXPECT_FALSE(db().inTransaction());
 }
 
