@@ -1,10 +1,10 @@
 #include "app/Registry.h"
 
 #include "framework/popups/SRI070.h"
-#include "messaging/Registry.h"
-#include "reservation/Register.h"
 #include "inquiry/GolfScreens.h"
 #include "inquiry/Screens.h"
+#include "messaging/Registry.h"
+#include "reservation/Register.h"
 
 #include <QHash>
 

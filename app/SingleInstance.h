@@ -7,7 +7,8 @@ class QLocalServer;
 
 // One instance per workstation: the first start listens on a local socket;
 // a later start asks it to raise its main window and ends.
-class SingleInstance : public QObject {
+class SingleInstance : public QObject
+{
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &name, QObject *parent = nullptr);

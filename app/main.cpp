@@ -18,7 +18,8 @@ int main(int argc, char **argv)
         QTextStream in(stdin);
         const QString password = in.readLine();
         try {
-            std::cout << EncipherIniPassword(password, IniCipherKey(ProgramFolder() + QStringLiteral("Main.ini"))).toStdString()
+            std::cout << EncipherIniPassword(password, IniCipherKey(ProgramFolder() + QStringLiteral("Main.ini")))
+                             .toStdString()
                       << std::endl;
         } catch (const std::exception &e) {
             std::cerr << e.what() << std::endl;

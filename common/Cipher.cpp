@@ -10,7 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 constexpr int SaltSize = 16;
 constexpr int NonceSize = 12;
@@ -23,18 +24,23 @@ QByteArray deriveKey(const QString &keyText, const QByteArray &salt)
     if (keyText.isEmpty()) throw std::runtime_error("no password key is configured for this installation");
     const QByteArray secret = keyText.toUtf8();
     QByteArray key(32, '\0');
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), Iterations, EVP_sha256(), int(key.size()),
-                          reinterpret_cast<unsigned char *>(key.data()))
-        != 1)
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), Iterations,
+                          EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char *>(key.data())) != 1)
         throw std::runtime_error("key derivation failed");
     return key;
 }
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-unsigned char *bytes(QByteArray &a) { return reinterpret_cast<unsigned char *>(a.data()); }
-const unsigned char *bytes(const QByteArray &a) { return reinterpret_cast<const unsigned char *>(a.constData()); }
+unsigned char *bytes(QByteArray &a)
+{
+    return reinterpret_cast<unsigned char *>(a.data());
+}
+const unsigned char *bytes(const QByteArray &a)
+{
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
 
 } // namespace
 
@@ -60,9 +66,10 @@ QString IniText(const QSettings &ini, const QString &key, const QString &fallbac
 {
     const QVariant value = ini.value(key, fallback);
     if (value.typeId() != QMetaType::QString)
-        throw std::runtime_error(QStringLiteral("%1 %2: not a single text (a comma or @Variant?); put the value in quotes")
-                                     .arg(QFileInfo(ini.fileName()).fileName(), key)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 %2: not a single text (a comma or @Variant?); put the value in quotes")
+                .arg(QFileInfo(ini.fileName()).fileName(), key)
+                .toStdString());
     return value.toString();
 }
 
@@ -81,12 +88,12 @@ QString EncipherIniPassword(const QString &password, const QString &keyText)
     QByteArray data(plain.size() + 16, '\0'), tag(TagSize, '\0');
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     int len = 0, total = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_EncryptUpdate(ctx.get(), bytes(data), &len, bytes(plain), int(plain.size())) != 1)
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), bytes(data), &len, bytes(plain), int(plain.size())) != 1)
         throw std::runtime_error("encipher failed");
     total = len;
-    if (EVP_EncryptFinal_ex(ctx.get(), bytes(data) + total, &len) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) != 1)
+    if (EVP_EncryptFinal_ex(ctx.get(), bytes(data) + total, &len) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) != 1)
         throw std::runtime_error("encipher failed");
     data.truncate(total + len);
     return Prefix + QString::fromLatin1((salt + nonce + data + tag).toBase64());
@@ -105,12 +112,12 @@ QString DecipherIniPassword(const QString &stored, const QString &keyText)
     QByteArray plain(data.size() + 16, '\0');
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     int len = 0, total = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(data), int(data.size())) != 1)
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(data), int(data.size())) != 1)
         throw std::runtime_error("decipher failed");
     total = len;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + total, &len) != 1)
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + total, &len) != 1)
         throw std::runtime_error("the stored password does not match this installation's key");
     plain.truncate(total + len);
     return QString::fromUtf8(plain);

@@ -4,9 +4,10 @@
 
 // Process-wide values: they start empty, are set once where start-up, the
 // main window and the jumps say, and are read everywhere else.
-namespace shared {
+namespace shared
+{
 
-inline QString ExePath;  // program folder, ending in "/"
+inline QString ExePath; // program folder, ending in "/"
 inline QString LocalIP;
 inline QString EmpNo;
 inline QString UserName;

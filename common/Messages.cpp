@@ -8,7 +8,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 // The system writes line breaks as "\r"; Qt's boxes want "\n".
 QString boxText(const QString &msg)
@@ -20,14 +21,15 @@ QString boxText(const QString &msg)
 }
 
 // Tests see the system's own text; only the real boxes translate line breaks.
-class GuiPrompter : public Prompter {
+class GuiPrompter : public Prompter
+{
 public:
     void info(const QString &text) override { QMessageBox::information(nullptr, AppTitle, boxText(text)); }
     void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
     bool yesNo(const QString &text) override
     {
-        return QMessageBox::question(nullptr, AppTitle, boxText(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
+        return QMessageBox::question(nullptr, AppTitle, boxText(text), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
@@ -59,11 +61,26 @@ Prompter &prompter()
     return current ? *current : guiPrompter;
 }
 
-void ShowInfoBox(const QString &msg) { prompter().info(msg); }
-void ShowErrorBox(const QString &msg) { prompter().error(msg); }
-void ShowErrorMsg(const QString &msg) { ShowErrorBox(msg); }
-bool AskYesNo(const QString &msg) { return prompter().yesNo(msg); }
-bool AskYesNoMsg(const QString &msg) { return AskYesNo(msg); }
+void ShowInfoBox(const QString &msg)
+{
+    prompter().info(msg);
+}
+void ShowErrorBox(const QString &msg)
+{
+    prompter().error(msg);
+}
+void ShowErrorMsg(const QString &msg)
+{
+    ShowErrorBox(msg);
+}
+bool AskYesNo(const QString &msg)
+{
+    return prompter().yesNo(msg);
+}
+bool AskYesNoMsg(const QString &msg)
+{
+    return AskYesNo(msg);
+}
 
 QString AskSaveFileName(const QString &caption, const QString &defaultName, const QString &filter)
 {
@@ -75,5 +92,11 @@ QString AskOpenFileName(const QString &caption, const QString &filter)
     return prompter().openFileName(caption, filter);
 }
 
-bool ShellOpen(const QString &path) { return prompter().openWithShell(path); }
-int ExecModal(QDialog &dialog) { return prompter().execModal(dialog); }
+bool ShellOpen(const QString &path)
+{
+    return prompter().openWithShell(path);
+}
+int ExecModal(QDialog &dialog)
+{
+    return prompter().execModal(dialog);
+}

@@ -8,7 +8,8 @@ class QWidget;
 
 // Every box, question, file dialog, shell open and modal popup goes through
 // the current prompter; tests install one that records and answers.
-class Prompter {
+class Prompter
+{
 public:
     virtual ~Prompter() = default;
     virtual void info(const QString &text) = 0;
@@ -32,8 +33,14 @@ void ShowErrorMsg(const QString &msg);
 bool AskYesNo(const QString &msg);
 bool AskYesNoMsg(const QString &msg);
 // Short names used by newer code.
-inline void ShowInfo(const QString &msg) { ShowInfoBox(msg); }
-inline void ShowError(const QString &msg) { ShowErrorBox(msg); }
+inline void ShowInfo(const QString &msg)
+{
+    ShowInfoBox(msg);
+}
+inline void ShowError(const QString &msg)
+{
+    ShowErrorBox(msg);
+}
 
 QString AskSaveFileName(const QString &caption, const QString &defaultName, const QString &filter);
 QString AskOpenFileName(const QString &caption, const QString &filter);

@@ -8,7 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QPointer<TfrmCAH998> slot;
 

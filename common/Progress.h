@@ -8,7 +8,8 @@ class QFrame;
 
 // The small message window put up while the GUI thread blocks on the
 // database or the card terminal. It takes no input.
-class TfrmCAH998 : public QDialog {
+class TfrmCAH998 : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmCAH998(QWidget *parent = nullptr);
@@ -28,7 +29,8 @@ void ShowProgressBox(const QString &text, bool show);
 TfrmCAH998 *CurrentProgressBox();
 
 // Shows the window for the life of the object, so no error path forgets the hide.
-class ProgressScope {
+class ProgressScope
+{
 public:
     explicit ProgressScope(const QString &text) { ShowProgressBox(text, true); }
     ~ProgressScope() { ShowProgressBox(QString(), false); }

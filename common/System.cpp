@@ -65,6 +65,7 @@ QString ProgramFolder()
 {
     QString dir = qEnvironmentVariable("NUVE_PROGRAM_DIR"); // scripts and tests place the ini files elsewhere
     if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath();
-    while (dir.endsWith(u'/')) dir.chop(1);
+    while (dir.endsWith(u'/'))
+        dir.chop(1);
     return dir + u'/';
 }

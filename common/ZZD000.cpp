@@ -16,17 +16,18 @@
 
 TfrmZZD000 *frmZZD000 = nullptr;
 
-namespace {
+namespace
+{
 
 // Too many sessions: the two server codes of the old server, and
 // PostgreSQL's refusal (SQLSTATE 53300, too many clients or connections).
 bool isTooManyUsers(const db::DbError &e)
 {
     const QString &t = e.text();
-    return t.contains(QLatin1String("ORA-00018")) || t.contains(QLatin1String("ORA-00019"))
-        || e.nativeCode() == QLatin1String("53300") || t.contains(QLatin1String("53300"))
-        || t.contains(QLatin1String("too many clients"), Qt::CaseInsensitive)
-        || t.contains(QLatin1String("too many connections"), Qt::CaseInsensitive);
+    return t.contains(QLatin1String("ORA-00018")) || t.contains(QLatin1String("ORA-00019")) ||
+           e.nativeCode() == QLatin1String("53300") || t.contains(QLatin1String("53300")) ||
+           t.contains(QLatin1String("too many clients"), Qt::CaseInsensitive) ||
+           t.contains(QLatin1String("too many connections"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void TfrmZZD000::DataModuleCreate(const QStringList &arguments)
     shared::EmpNo = arguments.value(2);
     shared::UserName = arguments.value(3);
     if (arguments.size() != 4) {
-        ShowErrorBox(QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Nuve.exe)으로 실행하십시오."));
+        ShowErrorBox(
+            QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Nuve.exe)으로 실행하십시오."));
         m_refused = true;
         return;
     }
@@ -102,8 +104,8 @@ QString TfrmZZD000::PersonalKeyText(const QString &alias)
     QByteArray random(32, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(random.data()), int(random.size())) != 1)
         throw std::runtime_error("no random source");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(random.toHex()) != 64)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(random.toHex()) != 64)
         throw std::runtime_error("the demo key file cannot be written");
     return QString::fromLatin1(random.toHex());
 }
@@ -129,7 +131,8 @@ bool TfrmZZD000::ConnectDatabase()
     } catch (const db::DbError &e) {
         dbsDB.close();
         if (isTooManyUsers(e))
-            ShowErrorBox(QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
+            ShowErrorBox(QStringLiteral(
+                "현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
         else
             ShowErrorBox(QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r") + e.text());
         return false;

@@ -9,7 +9,8 @@
 
 // The data module: the user's one connection and the scratch query and
 // procedure objects the common routines share.
-class TfrmZZD000 : public QObject {
+class TfrmZZD000 : public QObject
+{
     Q_OBJECT
 public:
     // Reads the command line (arguments without the program name), fills the

@@ -259,16 +259,16 @@ void TfrmCAS013::ckbRsvAmtYnClick()
 void TfrmCAS013::loadDeposits()
 {
     qrySub.close();
-    qrySub.setSql(
-        QStringLiteral("SELECT D1.APP_DATE, P1.DETAIL_NAME AS PAY_NAME, D1.RSV_AMT, D1.IPGUM_YN, D1.KEY_SEQ AS SORT_KEY\n"
-                       "  FROM CB010MS D1 LEFT JOIN ZX010MS P1 ON P1.HEAD = 'Z0016' AND P1.DETAIL = D1.PAY_CODE\n"
-                       " WHERE D1.RSV_NO = :RSV_NO AND D1.APP_DATE > ' '\n"
-                       "UNION ALL\n"
-                       "SELECT NULL, '총입금액(확정) : ', COALESCE(SUM(CASE WHEN D2.IPGUM_YN = 'Y' THEN D2.RSV_AMT "
-                       "ELSE 0 END), 0), NULL,\n"
-                       "       999999\n"
-                       "  FROM CB010MS D2 WHERE D2.RSV_NO = :RSV_NO\n"
-                       " ORDER BY 5"));
+    qrySub.setSql(QStringLiteral(
+        "SELECT D1.APP_DATE, P1.DETAIL_NAME AS PAY_NAME, D1.RSV_AMT, D1.IPGUM_YN, D1.KEY_SEQ AS SORT_KEY\n"
+        "  FROM CB010MS D1 LEFT JOIN ZX010MS P1 ON P1.HEAD = 'Z0016' AND P1.DETAIL = D1.PAY_CODE\n"
+        " WHERE D1.RSV_NO = :RSV_NO AND D1.APP_DATE > ' '\n"
+        "UNION ALL\n"
+        "SELECT NULL, '총입금액(확정) : ', COALESCE(SUM(CASE WHEN D2.IPGUM_YN = 'Y' THEN D2.RSV_AMT "
+        "ELSE 0 END), 0), NULL,\n"
+        "       999999\n"
+        "  FROM CB010MS D2 WHERE D2.RSV_NO = :RSV_NO\n"
+        " ORDER BY 5"));
     qrySub.setParam(QStringLiteral("RSV_NO"), currentStoredRsvNo());
     OpenGridQuery(qrySub, *cdsSub, *rgrSub);
 }

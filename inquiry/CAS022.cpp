@@ -1,5 +1,5 @@
-#include "platform/db/SavepointGuard.h"
 #include "inquiry/CAS022.h"
+#include "platform/db/SavepointGuard.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"

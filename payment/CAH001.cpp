@@ -1,5 +1,5 @@
-#include "platform/db/SavepointGuard.h"
 #include "payment/CAH001.h"
+#include "platform/db/SavepointGuard.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"

@@ -2,7 +2,8 @@
 
 #include "platform/db/Query.h"
 
-namespace server {
+namespace server
+{
 
 qint64 nextNumber(db::Database &db, const QString &sequence, qint64 floor)
 {
@@ -13,8 +14,10 @@ qint64 nextNumber(db::Database &db, const QString &sequence, qint64 floor)
     create.execSql();
     // The row lock taken here orders concurrent callers; LAST_NO is read
     // again after the wait, so each gets its own number.
-    db::Query bump(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = CASE WHEN LAST_NO >= :FLOOR THEN LAST_NO ELSE :FLOOR END + 1 "
-                                      "WHERE SEQ_NAME = :NAME RETURNING LAST_NO"));
+    db::Query bump(
+        db,
+        QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = CASE WHEN LAST_NO >= :FLOOR THEN LAST_NO ELSE :FLOOR END + 1 "
+                       "WHERE SEQ_NAME = :NAME RETURNING LAST_NO"));
     bump.setParam(QStringLiteral("NAME"), sequence);
     bump.setParam(QStringLiteral("FLOOR"), floor);
     bump.open();

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace server {
+namespace server
+{
 
 // The one place numbers are handed out. Safe across workstations: the
 // counter row is updated in place (row lock on PostgreSQL, write lock on

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 
-namespace server {
-namespace {
+namespace server
+{
+namespace
+{
 
 struct SchemaFile {
     int number;
@@ -22,7 +24,8 @@ QList<SchemaFile> schemaFiles(db::Engine engine)
 {
     static const QRegularExpression numbered(QStringLiteral("^(\\d{3})_"));
     QList<SchemaFile> out;
-    const QStringList names = QDir(QStringLiteral(":/server/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList names =
+        QDir(QStringLiteral(":/server/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
         const auto match = numbered.match(name);
         if (!match.hasMatch()) continue;
@@ -69,16 +72,20 @@ void runScript(db::Database &db, const QString &script, const QString &origin)
 int schemaVersion()
 {
     int version = 0;
-    for (const SchemaFile &f : schemaFiles(db::Engine::Sqlite)) version = std::max(version, f.number);
-    for (const SchemaFile &f : schemaFiles(db::Engine::Postgres)) version = std::max(version, f.number);
+    for (const SchemaFile &f : schemaFiles(db::Engine::Sqlite))
+        version = std::max(version, f.number);
+    for (const SchemaFile &f : schemaFiles(db::Engine::Postgres))
+        version = std::max(version, f.number);
     return version;
 }
 
 int installedVersion(db::Database &db)
 {
-    const QString probe = db.engine() == db::Engine::Sqlite
-        ? QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'table' AND name = 'ZZ_SCHEMA'")
-        : QStringLiteral("SELECT COUNT(*) AS N FROM information_schema.tables WHERE table_schema = 'public' AND table_name = 'zz_schema'");
+    const QString probe =
+        db.engine() == db::Engine::Sqlite
+            ? QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'table' AND name = 'ZZ_SCHEMA'")
+            : QStringLiteral("SELECT COUNT(*) AS N FROM information_schema.tables WHERE table_schema = 'public' AND "
+                             "table_name = 'zz_schema'");
     db::Query q(db, probe);
     q.open();
     if (q.asInt(QStringLiteral("N")) == 0) return 0;
@@ -124,7 +131,8 @@ QStringList seedNames()
     static const QStringList ordered = {QStringLiteral("framework"), QStringLiteral("members"),
                                         QStringLiteral("calendar"), QStringLiteral("lookups")};
     QStringList available;
-    for (const QString &file : QDir(QStringLiteral(":/server/seed")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+    for (const QString &file :
+         QDir(QStringLiteral(":/server/seed")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         available << file.chopped(4);
     available << seeds::generatedNames();
     available.removeDuplicates();

@@ -6,12 +6,13 @@
 
 #include <functional>
 
-namespace server {
+namespace server
+{
 
 // Schema files are numbered "NNN_area.sql" (NNN = the schema version that
 // introduced them); "*.pg.sql" and "*.sqlite.sql" run on that engine only.
 // The database records the highest number applied in ZZ_SCHEMA.
-int schemaVersion();           // highest file number in this build
+int schemaVersion();                    // highest file number in this build
 int installedVersion(db::Database &db); // 0 when the schema is missing
 // Creates or upgrades, once among workstations that start together; true
 // when this call created the schema. afterCreate runs in the same

@@ -5,16 +5,18 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace db::aliases {
-namespace {
+namespace db::aliases
+{
+namespace
+{
 
 QStringList linkFiles(const QString &file)
 {
     QStringList out;
     const QFileInfo info(file);
     for (const QString &link : Links)
-        out << link + u'=' + info.absolutePath() + u'/' + info.completeBaseName() + u'-' + link.toLower() + u'.'
-                   + (info.suffix().isEmpty() ? QStringLiteral("db") : info.suffix());
+        out << link + u'=' + info.absolutePath() + u'/' + info.completeBaseName() + u'-' + link.toLower() + u'.' +
+                   (info.suffix().isEmpty() ? QStringLiteral("db") : info.suffix());
     return out;
 }
 
@@ -29,8 +31,7 @@ QString demoFolder()
     return dir + QStringLiteral("/nuve");
 }
 
-ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const QString &user,
-                           const QString &password)
+ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const QString &user, const QString &password)
 {
     ConnectionSettings s;
     s.alias = alias;
@@ -50,7 +51,8 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
         if (g.compare(alias, Qt::CaseInsensitive) != 0) continue;
         // Which of two sections is meant would depend on the file's order.
         if (!group.isEmpty())
-            throw DbError(QStringLiteral("%1: aliases '%2' and '%3' differ only in case").arg(aliasFile, group, g), alias);
+            throw DbError(QStringLiteral("%1: aliases '%2' and '%3' differ only in case").arg(aliasFile, group, g),
+                          alias);
         group = g;
     }
     if (group.isEmpty())
@@ -63,8 +65,9 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
         static const QList<int> taken = {QMetaType::QString, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
                                          QMetaType::ULongLong};
         if (!taken.contains(value.typeId()))
-            throw DbError(QStringLiteral("%1 [%2] %3: not a single text (a comma or @Variant?)").arg(aliasFile, group, key),
-                          alias);
+            throw DbError(
+                QStringLiteral("%1 [%2] %3: not a single text (a comma or @Variant?)").arg(aliasFile, group, key),
+                alias);
         return value.toString().trimmed();
     };
     s.driver = text(QStringLiteral("driver"), QStringLiteral("QPSQL")).toUpper();
@@ -75,18 +78,19 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
     } else {
         s.host = text(QStringLiteral("host"), QStringLiteral("localhost"));
         if (s.host.isEmpty() || s.host.contains(u','))
-            throw DbError(QStringLiteral("%1 [%2] host: '%3' is not one host name").arg(aliasFile, group, s.host), alias);
+            throw DbError(QStringLiteral("%1 [%2] host: '%3' is not one host name").arg(aliasFile, group, s.host),
+                          alias);
         const QString port = text(QStringLiteral("port"), QStringLiteral("5432"));
         bool number = false;
         s.port = port.toInt(&number);
         if (!number || s.port < 1 || s.port > 65535)
-            throw DbError(QStringLiteral("%1 [%2] port: '%3' is not a port number (1-65535)").arg(aliasFile, group, port),
-                          alias);
+            throw DbError(
+                QStringLiteral("%1 [%2] port: '%3' is not a port number (1-65535)").arg(aliasFile, group, port), alias);
         s.database = text(QStringLiteral("database"), alias.toLower());
         s.sslMode = text(QStringLiteral("sslmode"));
-        static const QStringList sslModes = {QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
-                                             QStringLiteral("require"), QStringLiteral("verify-ca"),
-                                             QStringLiteral("verify-full")};
+        static const QStringList sslModes = {QStringLiteral("disable"),   QStringLiteral("allow"),
+                                             QStringLiteral("prefer"),    QStringLiteral("require"),
+                                             QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
         if (!s.sslMode.isEmpty() && !sslModes.contains(s.sslMode))
             throw DbError(QStringLiteral("%1 [%2] sslmode: '%3' is not one of %4")
                               .arg(aliasFile, group, s.sslMode, sslModes.join(QStringLiteral(", "))),

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace db {
+namespace db
+{
 
 // The alias file "databases.ini" beside the program: one section per alias,
 //   [RESORT]
@@ -13,7 +14,8 @@ namespace db {
 //   file=/path/resort.db    (QSQLITE; links attach "<file>-sms.db" and "<file>-lms.db")
 //   sslmode=verify-full     sslrootcert=/etc/nuve/db-ca.pem   (QPSQL: TLS to the server)
 // The alias DEMO is built in: a SQLite file in the user's data folder.
-namespace aliases {
+namespace aliases
+{
 
 inline const QString Demo = QStringLiteral("DEMO");
 inline const QStringList Links = {QStringLiteral("SMS"), QStringLiteral("LMS")};

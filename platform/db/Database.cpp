@@ -11,8 +11,10 @@
 #include <deque>
 #include <stdexcept>
 
-namespace db {
-namespace {
+namespace db
+{
+namespace
+{
 
 std::function<void(Database &)> &openHook()
 {
@@ -52,9 +54,15 @@ void callSqlFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     args.reserve(argc);
     for (int i = 0; i < argc; ++i) {
         switch (sqlite3_value_type(argv[i])) {
-        case SQLITE_INTEGER: args << QVariant(qint64(sqlite3_value_int64(argv[i]))); break;
-        case SQLITE_FLOAT: args << QVariant(sqlite3_value_double(argv[i])); break;
-        case SQLITE_NULL: args << QVariant(); break;
+        case SQLITE_INTEGER:
+            args << QVariant(qint64(sqlite3_value_int64(argv[i])));
+            break;
+        case SQLITE_FLOAT:
+            args << QVariant(sqlite3_value_double(argv[i]));
+            break;
+        case SQLITE_NULL:
+            args << QVariant();
+            break;
         default:
             args << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[i])),
                                                sqlite3_value_bytes(argv[i])));
@@ -66,8 +74,8 @@ void callSqlFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             sqlite3_result_null(ctx);
         } else if (result.typeId() == QMetaType::Double) {
             sqlite3_result_double(ctx, result.toDouble());
-        } else if (result.typeId() == QMetaType::Int || result.typeId() == QMetaType::LongLong
-                   || result.typeId() == QMetaType::Bool) {
+        } else if (result.typeId() == QMetaType::Int || result.typeId() == QMetaType::LongLong ||
+                   result.typeId() == QMetaType::Bool) {
             sqlite3_result_int64(ctx, result.toLongLong());
         } else {
             const QByteArray text = result.toString().toUtf8();
@@ -87,8 +95,7 @@ void registerFunctionsOn(const QSqlDatabase &sqlDb)
     for (const SqlFunction &fn : sqlFunctions()) {
         sqlite3_create_function_v2(raw, fn.name.toUtf8().constData(), fn.argCount,
                                    SQLITE_UTF8 | (fn.deterministic ? SQLITE_DETERMINISTIC : 0),
-                                   const_cast<SqlFunction *>(&fn),
-                                   &callSqlFunction, nullptr, nullptr, nullptr);
+                                   const_cast<SqlFunction *>(&fn), &callSqlFunction, nullptr, nullptr, nullptr);
     }
 }
 
@@ -153,8 +160,7 @@ void Database::open()
     clearStatementCache();
     if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase sqlDb = QSqlDatabase::addDatabase(m_settings.driver, m_name);
-    if (!sqlDb.isValid())
-        throw DbError(QStringLiteral("Driver not loaded: %1").arg(m_settings.driver), m_name);
+    if (!sqlDb.isValid()) throw DbError(QStringLiteral("Driver not loaded: %1").arg(m_settings.driver), m_name);
     if (engine() == Engine::Sqlite) {
         sqlDb.setDatabaseName(m_settings.file);
         sqlDb.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -257,8 +263,10 @@ void Database::transactionEnded()
 
 void Database::discardStatement(QSqlQuery &&statement)
 {
-    if (m_inTransaction && engine() == Engine::Postgres) m_discarded.push_back(std::move(statement));
-    else statement = QSqlQuery();
+    if (m_inTransaction && engine() == Engine::Postgres)
+        m_discarded.push_back(std::move(statement));
+    else
+        statement = QSqlQuery();
 }
 
 void Database::lockForSchema()
@@ -287,8 +295,8 @@ const QHash<QString, int> &Database::columnLengths(const QString &table)
         static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
         if (!identifier.match(name).hasMatch() || (!schema.isEmpty() && !identifier.match(schema).hasMatch()))
             throw DbError(QStringLiteral("Invalid table name '%1'").arg(table), table);
-        q.prepare(QStringLiteral("SELECT name, type FROM ") + (schema.isEmpty() ? QString() : schema + u'.')
-                  + QStringLiteral("pragma_table_info('") + name + QStringLiteral("')"));
+        q.prepare(QStringLiteral("SELECT name, type FROM ") + (schema.isEmpty() ? QString() : schema + u'.') +
+                  QStringLiteral("pragma_table_info('") + name + QStringLiteral("')"));
     }
     if (!q.exec()) throw DbError(errorText(q.lastError()), QStringLiteral("columns of ") + table);
     static const QRegularExpression declared(QStringLiteral("CHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
@@ -318,10 +326,11 @@ QString Database::serverNow()
     if (!m_clockAge.isValid() || m_clockAge.elapsed() > 5 * 60 * 1000) {
         QSqlQuery q(sql());
         const QString statement = engine() == Engine::Sqlite
-            ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
-            : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
+                                      ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
+                                      : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
         if (!q.exec(statement) || !q.next()) throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
-        const QDateTime server = QDateTime::fromString(q.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        const QDateTime server =
+            QDateTime::fromString(q.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         if (!server.isValid()) throw DbError(QStringLiteral("Unreadable server clock: ") + q.value(0).toString());
         m_clockOffsetMs = QDateTime::currentDateTime().msecsTo(server);
         m_clockAge.start();
@@ -359,7 +368,8 @@ void Database::giveBackStatement(const QString &text, QSqlQuery &&statement)
 void Database::clearStatementCache()
 {
     for (auto &kept : m_statements)
-        for (QSqlQuery &statement : kept) discardStatement(std::move(statement));
+        for (QSqlQuery &statement : kept)
+            discardStatement(std::move(statement));
     m_statements.clear();
     m_statementCount = 0;
 }
@@ -425,9 +435,15 @@ QList<QVariantList> sqlFunctionRows(const char *sql, const QVariantList &values)
         QVariantList row;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: row << QVariant(qint64(sqlite3_column_int64(stmt, c))); break;
-            case SQLITE_FLOAT: row << QVariant(sqlite3_column_double(stmt, c)); break;
-            case SQLITE_NULL: row << QVariant(); break;
+            case SQLITE_INTEGER:
+                row << QVariant(qint64(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                row << QVariant(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_NULL:
+                row << QVariant();
+                break;
             default:
                 row << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
                                                   sqlite3_column_bytes(stmt, c)));

@@ -13,7 +13,8 @@
 #include <functional>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 enum class Engine { Sqlite, Postgres };
 
@@ -39,7 +40,8 @@ struct ConnectionSettings {
 
 // One connection with its own transaction state. Everything runs on the GUI
 // thread; there is exactly one transaction at a time per connection.
-class Database {
+class Database
+{
 public:
     explicit Database(QString connectionName);
     ~Database();
@@ -138,7 +140,8 @@ QList<QVariantList> sqlFunctionRows(const char *sql, const QVariantList &values)
 
 // Starts a transaction only when none is active; commits only what it started
 // and rolls that back when the scope is left without commit().
-class TransactionGuard {
+class TransactionGuard
+{
 public:
     explicit TransactionGuard(Database &db);
     ~TransactionGuard();

@@ -3,10 +3,12 @@
 #include <QString>
 #include <exception>
 
-namespace db {
+namespace db
+{
 
 // The one error storage code raises: the driver's text plus where it happened.
-class DbError : public std::exception {
+class DbError : public std::exception
+{
 public:
     DbError(QString text, QString where = {}, QString nativeCode = {});
 

@@ -8,15 +8,15 @@
 
 #include <cmath>
 
-namespace db {
+namespace db
+{
 
 QString variantText(const QVariant &value)
 {
     if (value.isNull()) return QString();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
-            return QString::number(qint64(d));
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
     return value.toString();
@@ -48,7 +48,8 @@ void Query::readRestIntoMemory()
     const int columns = m_fieldNames.size();
     for (bool on = m_onRow; on; on = m_query.next()) {
         QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i) row[i] = m_query.value(i);
+        for (int i = 0; i < columns; ++i)
+            row[i] = m_query.value(i);
         m_buffer.push_back(std::move(row));
     }
     m_bufferPos = 0;
@@ -97,8 +98,7 @@ bool Query::hasParam(const QString &name) const
 void Query::setParam(const QString &name, const QVariant &value)
 {
     const QString key = name.toUpper();
-    if (!parsed().names.contains(key))
-        throw DbError(QStringLiteral("Parameter '%1' not found").arg(name), m_sql);
+    if (!parsed().names.contains(key)) throw DbError(QStringLiteral("Parameter '%1' not found").arg(name), m_sql);
     m_values.insert(key, value);
 }
 
@@ -116,7 +116,8 @@ void Query::bindAndRun(bool rows)
     const bool numbered = m_db->engine() == Engine::Postgres;
     const QString &text = numbered ? parsed.numberedText : parsed.text;
     // Refused here, before the driver: it would cut the text at U+0000.
-    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) checkTextValue(it.key(), it.value());
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
+        checkTextValue(it.key(), it.value());
     bool prepared = false;
     m_query = m_db->takeStatement(text, prepared);
     if (!prepared && !m_query.prepare(text)) {
@@ -209,7 +210,8 @@ int Query::fieldIndex(const QString &name) const
     const int index = it == m_fieldIndex.constEnd() ? -1 : *it;
     // Only text that outlives the call is worth remembering: literals and
     // shared strings keep their address; a temporary's address may be reused.
-    if (index >= 0 && !name.data_ptr().isMutable() && m_nameHits.size() < 64) m_nameHits.push_back({data, name.size(), index});
+    if (index >= 0 && !name.data_ptr().isMutable() && m_nameHits.size() < 64)
+        m_nameHits.push_back({data, name.size(), index});
     return index;
 }
 

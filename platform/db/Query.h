@@ -9,13 +9,15 @@
 
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 // A parameterised statement on one connection, used the way the screens use
 // theirs: set the text, set parameters by name, open, read the current row,
 // next, close. Parameter and field names match regardless of case; a
 // parameter used several times in a statement is one value.
-class Query {
+class Query
+{
 public:
     explicit Query(Database &db);
     Query(Database &db, const QString &sql);

@@ -4,11 +4,19 @@
 
 #include <unordered_map>
 
-namespace db {
-namespace {
+namespace db
+{
+namespace
+{
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
 
 ParsedSql parse(const QString &sql)
 {
@@ -25,7 +33,10 @@ ParsedSql parse(const QString &sql)
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -56,7 +67,8 @@ ParsedSql parse(const QString &sql)
             }
             if (i + 1 < n && isIdentStart(sql[i + 1])) {
                 qsizetype j = i + 1;
-                while (j < n && isIdentChar(sql[j])) ++j;
+                while (j < n && isIdentChar(sql[j]))
+                    ++j;
                 const QString name = sql.mid(i + 1, j - i - 1).toUpper();
                 out.occurrences << name;
                 if (!out.names.contains(name)) out.names << name;
@@ -70,11 +82,13 @@ ParsedSql parse(const QString &sql)
         }
         if (isIdentStart(c)) {
             qsizetype j = i + 1;
-            while (j < n && isIdentChar(sql[j])) ++j;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
             const QString word = sql.mid(i, j - i);
             if (j + 1 < n && sql[j] == u'@' && isIdentStart(sql[j + 1])) {
                 qsizetype k = j + 1;
-                while (k < n && isIdentChar(sql[k])) ++k;
+                while (k < n && isIdentChar(sql[k]))
+                    ++k;
                 out.text += sql.mid(j + 1, k - j - 1) + u'.' + word;
                 i = k;
                 continue;

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace db {
+namespace db
+{
 
 // A statement as the driver receives it: ":name" placeholders turned into
 // positional "?" (names upper-cased, one entry per occurrence) and database

@@ -3,9 +3,12 @@
 
 #include <map>
 
-namespace db {
-namespace procedures {
-namespace {
+namespace db
+{
+namespace procedures
+{
+namespace
+{
 std::map<QString, ProcDef> &registry() // node-based: callers keep pointers
 {
     static std::map<QString, ProcDef> defs;
@@ -28,12 +31,14 @@ const ProcDef *find(const QString &name)
 QStringList names()
 {
     QStringList out;
-    for (const auto &entry : registry()) out << entry.second.name;
+    for (const auto &entry : registry())
+        out << entry.second.name;
     return out;
 }
 } // namespace procedures
 
-namespace {
+namespace
+{
 const ProcParamDecl *findDecl(const ProcDef &def, const QString &name)
 {
     for (const ProcParamDecl &p : def.params)
@@ -104,7 +109,8 @@ QStringList StoredProc::paramNames() const
 {
     QStringList out;
     if (m_def)
-        for (const ProcParamDecl &p : m_def->params) out << p.name;
+        for (const ProcParamDecl &p : m_def->params)
+            out << p.name;
     return out;
 }
 
@@ -140,8 +146,10 @@ void StoredProc::execProc()
     // Outputs start empty on every call, as on the server; inputs are checked
     // against their columns before the body runs, the same on every engine.
     for (const ProcParamDecl &p : m_def->params) {
-        if (p.dir == ParamDir::Out) m_values.remove(p.name.toUpper());
-        else checkTextValue(p.name, m_values.value(p.name.toUpper()), p.length);
+        if (p.dir == ParamDir::Out)
+            m_values.remove(p.name.toUpper());
+        else
+            checkTextValue(p.name, m_values.value(p.name.toUpper()), p.length);
     }
 
     // A savepoint makes the body all or nothing inside the caller's
@@ -149,15 +157,18 @@ void StoredProc::execProc()
     thread_local int depth = 0; // workstations in tests run on threads of their own
     const QString savepoint = QStringLiteral("proc_sp%1").arg(depth);
     const bool own = !m_db->inTransaction();
-    if (own) m_db->startTransaction();
-    else m_db->exec(QStringLiteral("SAVEPOINT ") + savepoint);
+    if (own)
+        m_db->startTransaction();
+    else
+        m_db->exec(QStringLiteral("SAVEPOINT ") + savepoint);
     ++depth;
     ProcCall call(*m_db, *m_def, m_values);
     try {
         m_def->body(call);
     } catch (...) {
         --depth;
-        if (own) m_db->rollback();
+        if (own)
+            m_db->rollback();
         else {
             m_db->exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
             m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
@@ -165,8 +176,10 @@ void StoredProc::execProc()
         throw;
     }
     --depth;
-    if (own) m_db->commit();
-    else m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+    if (own)
+        m_db->commit();
+    else
+        m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
 }
 
 } // namespace db

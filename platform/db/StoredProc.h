@@ -10,7 +10,8 @@
 
 #include <functional>
 
-namespace db {
+namespace db
+{
 
 enum class ParamDir { In, Out, InOut };
 
@@ -31,7 +32,8 @@ struct ProcDef {
 };
 
 // The server side's procedures by name (case ignored). Stand-ins register here.
-namespace procedures {
+namespace procedures
+{
 void add(ProcDef def);
 const ProcDef *find(const QString &name);
 QStringList names();
@@ -39,7 +41,8 @@ QStringList names();
 
 // What a procedure body sees: its parameters (all values travel as text) and
 // the caller's connection, inside the caller's transaction.
-class ProcCall {
+class ProcCall
+{
 public:
     ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values);
 
@@ -64,7 +67,8 @@ private:
 };
 
 // The call a screen makes: name, parameters by name, execProc, outputs by name.
-class StoredProc {
+class StoredProc
+{
 public:
     explicit StoredProc(Database &db);
     StoredProc(Database &db, const QString &procName);

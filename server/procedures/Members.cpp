@@ -54,8 +54,8 @@ QByteArray runCipher(bool encrypt, const QByteArray &key, const QByteArray &iv, 
     QByteArray out(in.size() + BlockSize, '\0');
     int len = 0, total = 0;
     auto *o = reinterpret_cast<unsigned char *>(out.data());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv), encrypt ? 1 : 0) != 1
-        || EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv), encrypt ? 1 : 0) != 1 ||
+        EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
         return QByteArray();
     total = len;
     if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1) return QByteArray();
@@ -117,8 +117,7 @@ void setPersonalKeyText(const QString &keyText)
         const QByteArray secret = keyText.toUtf8();
         key.resize(32);
         if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), bytes(salt), int(salt.size()), 20000,
-                              EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char *>(key.data()))
-            != 1)
+                              EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char *>(key.data())) != 1)
             key.clear();
     }
     QMutexLocker lock(&personalKey().mutex);

@@ -76,8 +76,10 @@ void bindDeposit(db::Query &q, const db::ProcCall &call, qint64 rsvAmt, const QS
     q.setParam(QStringLiteral("IPGUM_YN"), call.in(QStringLiteral("AIPGUM_YN")) == QLatin1String("Y") ? "Y" : "N");
     // Card data and the payer's phone only ever stored enciphered.
     q.setParam(QStringLiteral("CARD_NO"), encipherPersonal(call.db(), call.in(QStringLiteral("ACARD_NO")).trimmed()));
-    q.setParam(QStringLiteral("VALID_THRU"), encipherPersonal(call.db(), call.in(QStringLiteral("AVALID_THRU")).trimmed()));
-    q.setParam(QStringLiteral("IPGUM_PHONE"), encipherPersonal(call.db(), call.in(QStringLiteral("AIPGUM_PHONE")).trimmed()));
+    q.setParam(QStringLiteral("VALID_THRU"),
+               encipherPersonal(call.db(), call.in(QStringLiteral("AVALID_THRU")).trimmed()));
+    q.setParam(QStringLiteral("IPGUM_PHONE"),
+               encipherPersonal(call.db(), call.in(QStringLiteral("AIPGUM_PHONE")).trimmed()));
     q.setParam(QStringLiteral("NOW"), now);
 }
 

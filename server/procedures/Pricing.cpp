@@ -114,8 +114,9 @@ private:
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
         }
         if (!memberNo.isEmpty()) {
-            db::Query q = m_call.query(QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
-                                                      "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
+            db::Query q = m_call.query(
+                QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
+                               "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
             q.setParam(QStringLiteral("M"), memberNo);
             q.open();
             if (q.eof()) {

@@ -1,6 +1,7 @@
 #include "server/procedures/Procedures.h"
 
-namespace server::procedures {
+namespace server::procedures
+{
 
 void registerAll()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace server::procedures {
+namespace server::procedures
+{
 
 // Registers every stand-in and server function with platform/db.
 void registerAll();

@@ -4,8 +4,10 @@
 
 #include <QDate>
 
-namespace server::procedures {
-namespace {
+namespace server::procedures
+{
+namespace
+{
 
 using db::ParamDir;
 
@@ -13,7 +15,8 @@ using db::ParamDir;
 QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
 {
     QList<db::ProcParamDecl> out;
-    for (const auto &[name, length] : inputs) out.push_back({name, ParamDir::In, length});
+    for (const auto &[name, length] : inputs)
+        out.push_back({name, ParamDir::In, length});
     return out;
 }
 
@@ -27,14 +30,22 @@ void bindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, c
                qint64 rooms, const QString &now)
 {
     static const QList<std::pair<QString, QString>> columns = {
-        {QStringLiteral("UPJANG"), QStringLiteral("AUPJANG_CODE")},   {QStringLiteral("ROOM_TYPE"), QStringLiteral("AROOM_TYPE")},
-        {QStringLiteral("MEMBER"), QStringLiteral("AMEMBER_NO")},     {QStringLiteral("GUEST_TYPE"), QStringLiteral("AGUEST_TYPE")},
-        {QStringLiteral("NAME"), QStringLiteral("AGUEST_NAME")},      {QStringLiteral("ID"), QStringLiteral("AGUEST_ID_NO")},
-        {QStringLiteral("TEL"), QStringLiteral("AGUEST_TEL_NO")},     {QStringLiteral("MOBILE"), QStringLiteral("AMOBILE_NO")},
-        {QStringLiteral("ACCEPT_NAME"), QStringLiteral("AACCEPT_NAME")}, {QStringLiteral("ACCEPT_TEL"), QStringLiteral("AACCEPT_TEL_NO")},
-        {QStringLiteral("RSV_WAY"), QStringLiteral("ARSV_WAY")},      {QStringLiteral("REMARKS"), QStringLiteral("AREMARKS")},
-        {QStringLiteral("EMP"), QStringLiteral("AU_EMP_NO")},         {QStringLiteral("IP"), QStringLiteral("AU_IP")}};
-    for (const auto &[column, param] : columns) q.setParam(column, call.in(param));
+        {QStringLiteral("UPJANG"), QStringLiteral("AUPJANG_CODE")},
+        {QStringLiteral("ROOM_TYPE"), QStringLiteral("AROOM_TYPE")},
+        {QStringLiteral("MEMBER"), QStringLiteral("AMEMBER_NO")},
+        {QStringLiteral("GUEST_TYPE"), QStringLiteral("AGUEST_TYPE")},
+        {QStringLiteral("NAME"), QStringLiteral("AGUEST_NAME")},
+        {QStringLiteral("ID"), QStringLiteral("AGUEST_ID_NO")},
+        {QStringLiteral("TEL"), QStringLiteral("AGUEST_TEL_NO")},
+        {QStringLiteral("MOBILE"), QStringLiteral("AMOBILE_NO")},
+        {QStringLiteral("ACCEPT_NAME"), QStringLiteral("AACCEPT_NAME")},
+        {QStringLiteral("ACCEPT_TEL"), QStringLiteral("AACCEPT_TEL_NO")},
+        {QStringLiteral("RSV_WAY"), QStringLiteral("ARSV_WAY")},
+        {QStringLiteral("REMARKS"), QStringLiteral("AREMARKS")},
+        {QStringLiteral("EMP"), QStringLiteral("AU_EMP_NO")},
+        {QStringLiteral("IP"), QStringLiteral("AU_IP")}};
+    for (const auto &[column, param] : columns)
+        q.setParam(column, call.in(param));
     q.setParam(QStringLiteral("CHECKIN"), checkin);
     q.setParam(QStringLiteral("CHECKOUT"), checkout);
     q.setParam(QStringLiteral("NIGHTS"), nights);
@@ -68,7 +79,8 @@ void hotelWaitSave(db::ProcCall &call)
         return call.result(QStringLiteral("2003"), QStringLiteral("박수와 객실수를 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
         return call.result(QStringLiteral("2004"), QStringLiteral("투숙객명을 입력하십시오."));
-    const QString checkout = QDate::fromString(checkin, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd"));
+    const QString checkout =
+        QDate::fromString(checkin, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd"));
 
     QString waitDate = call.in(QStringLiteral("AWAIT_DATE"));
     qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -76,16 +88,19 @@ void hotelWaitSave(db::ProcCall &call)
         waitDate = now.left(10).remove(u'-');
         // The highest key written is only a floor for the day's counter: the
         // counter's row lock is what keeps two workstations' keys apart.
-        db::Query seq = call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"));
+        db::Query seq =
+            call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"));
         seq.setParam(QStringLiteral("D"), waitDate);
         seq.open();
         const qint64 highest = seq.asInt(QStringLiteral("N"));
         seq.close();
         keySeq = server::nextDayKey(call.db(), QStringLiteral("CC010MS"), waitDate, highest);
         db::Query add = call.query(QStringLiteral(
-            "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE, "
+            "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+            "CHECKOUT_DATE, "
             "NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, "
-            "ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:WAIT_DATE, :KEY_SEQ, "
+            "ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:WAIT_DATE, "
+            ":KEY_SEQ, "
             "'W', :UPJANG, :ROOM_TYPE, :CHECKIN, :CHECKOUT, :NIGHTS, :ROOMS, :MEMBER, :GUEST_TYPE, :NAME, :ID, :TEL, "
             ":MOBILE, :ACCEPT_NAME, :ACCEPT_TEL, :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("WAIT_DATE"), waitDate);
@@ -94,9 +109,11 @@ void hotelWaitSave(db::ProcCall &call)
         add.execSql();
     } else if (status == QLatin1String("1")) {
         db::Query upd = call.query(QStringLiteral(
-            "UPDATE CC010MS SET UPJANG_CODE = :UPJANG, ROOM_TYPE = :ROOM_TYPE, CHECKIN_DATE = :CHECKIN, CHECKOUT_DATE = :CHECKOUT, "
+            "UPDATE CC010MS SET UPJANG_CODE = :UPJANG, ROOM_TYPE = :ROOM_TYPE, CHECKIN_DATE = :CHECKIN, CHECKOUT_DATE "
+            "= :CHECKOUT, "
             "NIGHTS = :NIGHTS, ROOM_CNT = :ROOMS, MEMBER_NO = :MEMBER, GUEST_TYPE = :GUEST_TYPE, GUEST_NAME = :NAME, "
-            "GUEST_ID_NO = :ID, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = :ACCEPT_TEL, "
+            "GUEST_ID_NO = :ID, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = "
+            ":ACCEPT_TEL, "
             "RSV_WAY = :RSV_WAY, REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
             "WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ AND STATUS_CODE <> 'R'"));
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);

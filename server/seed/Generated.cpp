@@ -6,8 +6,10 @@
 
 #include <functional>
 
-namespace server::seeds {
-namespace {
+namespace server::seeds
+{
+namespace
+{
 
 using Generator = std::function<void(db::Database &)>;
 

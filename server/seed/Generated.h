@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-namespace server::seeds {
+namespace server::seeds
+{
 
 // Seed sets built in code (dates relative to today, bulk rows).
 QStringList generatedNames();

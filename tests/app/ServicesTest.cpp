@@ -194,7 +194,8 @@ TEST_P(StartupServicesTest, ExtraConnectionsTakeTheirSettingsFromMainIniAndOpenO
         QueryConnection();
         ADD_FAILURE() << "a password list was taken";
     } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QLatin1String("Main.ini [QUERYCONN]: Main.ini QUERYCONN/PASSWORD: not a single text")))
+        EXPECT_TRUE(
+            e.text().contains(QLatin1String("Main.ini [QUERYCONN]: Main.ini QUERYCONN/PASSWORD: not a single text")))
             << e.text().toStdString();
     }
     qunsetenv("NUVE_INI_KEY");

@@ -47,7 +47,8 @@ TEST(SingleInstance, TheProgramRefusesASecondInstance)
     ASSERT_TRUE(first.waitForStarted(5000));
     // Wait until it has taken the name (its socket appears), however slow the machine.
     const QString socket = dir.filePath(QStringLiteral("Nuve_C"));
-    for (int waited = 0; !QFileInfo::exists(socket) && waited < 20000; waited += 50) QTest::qWait(50);
+    for (int waited = 0; !QFileInfo::exists(socket) && waited < 20000; waited += 50)
+        QTest::qWait(50);
     ASSERT_TRUE(QFileInfo::exists(socket));
 
     QProcess second;

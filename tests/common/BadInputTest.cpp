@@ -47,7 +47,8 @@ protected:
     void addWaiting(const QString &param, const QString &value)
     {
         db::StoredProc proc(db(), QStringLiteral("PR_CCI010_01"));
-        proc.setParam(QStringLiteral("ACHECKIN_DATE"), QDate::currentDate().addDays(5).toString(QStringLiteral("yyyyMMdd")));
+        proc.setParam(QStringLiteral("ACHECKIN_DATE"),
+                      QDate::currentDate().addDays(5).toString(QStringLiteral("yyyyMMdd")));
         proc.setParam(QStringLiteral("ANIGHTS"), QStringLiteral("1"));
         proc.setParam(QStringLiteral("AROOM_CNT"), QStringLiteral("1"));
         proc.setParam(QStringLiteral("AGUEST_NAME"), QStringLiteral("강하늘"));
@@ -62,7 +63,8 @@ protected:
     // A department renamed through the provider's save.
     void saveDepartment(const QString &name)
     {
-        db::Query q(db(), QStringLiteral("SELECT AFF_DEPT_CODE, AFF_DEPT_NAME FROM QA160MS WHERE AFF_DEPT_CODE = 'D110'"));
+        db::Query q(db(),
+                    QStringLiteral("SELECT AFF_DEPT_CODE, AFF_DEPT_NAME FROM QA160MS WHERE AFF_DEPT_CODE = 'D110'"));
         data::ClientDataSet ds;
         ds.open(q);
         ds.edit();
@@ -109,7 +111,8 @@ TEST_P(BadInputTest, RefusedWithAMessageNamingTheField)
              q.open();
          },
          "NAME: the value holds a NUL character"},
-        {"port zero", [&] { alias("[RESORT]\nhost=db\nport=0\n"); }, "[RESORT] port: '0' is not a port number (1-65535)"},
+        {"port zero", [&] { alias("[RESORT]\nhost=db\nport=0\n"); },
+         "[RESORT] port: '0' is not a port number (1-65535)"},
         {"port too high", [&] { alias("[RESORT]\nhost=db\nport=70000\n"); }, "[RESORT] port: '70000' is not a port"},
         {"port not a number", [&] { alias("[RESORT]\nhost=db\nport=54x\n"); }, "[RESORT] port: '54x' is not a port"},
         {"port as bytes", [&] { alias("[RESORT]\nhost=db\nport=@ByteArray(5432)\n"); },
@@ -119,7 +122,8 @@ TEST_P(BadInputTest, RefusedWithAMessageNamingTheField)
          "[RESORT] host: 'db1,db2' is not one host name"},
         {"aliases differing only in case", [&] { alias("[RESORT]\nhost=a\n[resort]\nhost=b\n", "Resort"); },
          "aliases 'RESORT' and 'resort' differ only in case"},
-        {"unknown sslmode", [&] { alias("[RESORT]\nhost=db\nsslmode=maybe\n"); }, "[RESORT] sslmode: 'maybe' is not one of"},
+        {"unknown sslmode", [&] { alias("[RESORT]\nhost=db\nsslmode=maybe\n"); },
+         "[RESORT] sslmode: 'maybe' is not one of"},
         {"a good alias", [&] { alias("[RESORT]\nhost=db\nport=6432\nsslmode=verify-full\nsslrootcert=ca.pem\n"); }, ""},
         {"key file that never ends",
          [&] {
@@ -165,7 +169,8 @@ TEST_P(BadInputTest, RefusedWithAMessageNamingTheField)
 // key file: surrounding blanks and the file's line end are not part of it.
 TEST_P(BadInputTest, KeyTextIsTakenAlikeFromTheEnvironmentAndTheFile)
 {
-    const QString mainIni = file(QStringLiteral("Main.ini"), "[SECURITY]\nKEY_FILE=" + m_dir.filePath("ini.key").toUtf8() + "\n");
+    const QString mainIni =
+        file(QStringLiteral("Main.ini"), "[SECURITY]\nKEY_FILE=" + m_dir.filePath("ini.key").toUtf8() + "\n");
     file(QStringLiteral("ini.key"), "  site key 7 \n");
     const QString fromFile = IniCipherKey(mainIni);
     qputenv("NUVE_INI_KEY", "  site key 7 \n");

@@ -13,14 +13,18 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-const QString Refusal = QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Nuve.exe)으로 실행하십시오.");
-const QString TooMany = QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오.");
+const QString Refusal =
+    QStringLiteral("이 프로그램은 단독으로 실행되지 않습니다.\r메인 프로그램(Nuve.exe)으로 실행하십시오.");
+const QString TooMany =
+    QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오.");
 const QString CannotConnect = QStringLiteral("데이터베이스와 연결할 수 없습니다.\r\r에러내용:\r");
 
 // A program folder of its own: ini files, alias file and demo data live there.
-class ProgramFolder : public ::testing::Test {
+class ProgramFolder : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,8 +59,8 @@ TEST_F(ProgramFolder, WrongNumberOfParametersIsRefusedWithoutConnecting)
 {
     FakePgServer server(QStringLiteral("28000"), QStringLiteral("should never be asked"));
     writeAlias(QStringLiteral("RESORT"), server.port());
-    for (const QStringList &args : {QStringList{"RESORT", "user", "D0001"}, QStringList{"RESORT", "user", "D0001", "이름", "x"},
-                                    QStringList{}}) {
+    for (const QStringList &args :
+         {QStringList{"RESORT", "user", "D0001"}, QStringList{"RESORT", "user", "D0001", "이름", "x"}, QStringList{}}) {
         prompter.clear();
         TfrmZZD000 module(args);
         EXPECT_TRUE(module.refused());
@@ -81,7 +85,8 @@ TEST_F(ProgramFolder, ServerRefusalsShowTheirBoxes)
         FakePgServer server(c.state, c.message);
         writeAlias(QStringLiteral("RESORT"), server.port());
         prompter.clear();
-        TfrmZZD000 module({QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("한예림")});
+        TfrmZZD000 module(
+            {QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("한예림")});
         EXPECT_FALSE(module.refused());
         EXPECT_FALSE(module.dbsDB.isOpen());
         ASSERT_EQ(prompter.shown.size(), 1u) << c.message.toStdString();
@@ -95,7 +100,8 @@ TEST_F(ProgramFolder, ServerRefusalsShowTheirBoxes)
 
 TEST_F(ProgramFolder, DemoAliasIsCreatedAndSeededOnFirstUse)
 {
-    TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("데모사원")});
+    TfrmZZD000 module(
+        {QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("데모사원")});
     ASSERT_TRUE(module.dbsDB.isOpen()) << prompter.last().toStdString();
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(shared::EmpNo, QStringLiteral("D0001"));
@@ -120,10 +126,12 @@ TEST_F(ProgramFolder, ExePathEndsInExactlyOneSeparator)
 
 TEST_F(ProgramFolder, StoredPasswordIsDecipheredWithTheInstallationKey)
 {
-    const QStringList args{QStringLiteral("DEMO"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("x")};
+    const QStringList args{QStringLiteral("DEMO"), QStringLiteral("clerk"), QStringLiteral("D0001"),
+                           QStringLiteral("x")};
     {
         TfrmZZD000 module(args);
-        EXPECT_EQ(module.ReadDatabasePassword(), QStringLiteral("clerk")) << "no VQUpdate.ini: the user is the password";
+        EXPECT_EQ(module.ReadDatabasePassword(), QStringLiteral("clerk"))
+            << "no VQUpdate.ini: the user is the password";
     }
     qputenv("NUVE_INI_KEY", "site key 1");
     const QString stored = EncipherIniPassword(QStringLiteral("s3cret!"), QStringLiteral("site key 1"));
@@ -204,7 +212,8 @@ TEST(LocalAddress, PicksTheWorkstationsOwnIPv4)
 TEST_F(ProgramFolder, RefusedSettingsEndTheStartLikeAFailedConnection)
 {
     FakePgServer server(QStringLiteral("28000"), QStringLiteral("should never be asked"));
-    const QStringList args{QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"), QStringLiteral("x")};
+    const QStringList args{QStringLiteral("RESORT"), QStringLiteral("clerk"), QStringLiteral("D0001"),
+                           QStringLiteral("x")};
     const auto writeFile = [&](const QString &name, const QByteArray &content) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -218,7 +227,8 @@ TEST_F(ProgramFolder, RefusedSettingsEndTheStartLikeAFailedConnection)
         {"port out of range", "[RESORT]\nhost=127.0.0.1\nport=65536\n", "", "", "[RESORT] port: '65536'"},
         {"key file without end", "[RESORT]\nhost=127.0.0.1\n", "[SECURITY]\nKEY_FILE=/dev/zero\n",
          "[PROGRAM]\nPASS=v1$AAAA\n", "KEY_FILE /dev/zero: larger than 4096 bytes"},
-        {"password that is a list", "[RESORT]\nhost=127.0.0.1\n", "", "[PROGRAM]\nPASS=a,b\n", "PROGRAM/PASS: not a single text"},
+        {"password that is a list", "[RESORT]\nhost=127.0.0.1\n", "", "[PROGRAM]\nPASS=a,b\n",
+         "PROGRAM/PASS: not a single text"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,16 +250,19 @@ TEST_F(ProgramFolder, RefusedSettingsEndTheStartLikeAFailedConnection)
 TEST_F(ProgramFolder, DemoKeepsItsOwnKeyForPersonalColumns)
 {
     {
-        TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("x")});
+        TfrmZZD000 module(
+            {QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("x")});
         ASSERT_TRUE(module.dbsDB.isOpen()) << prompter.last().toStdString();
     }
     const QString keyFile = dir.filePath(QStringLiteral("data/DEMO.key"));
     ASSERT_TRUE(QFile::exists(keyFile));
-    EXPECT_EQ(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(keyFile) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     // A second start with an installation key set still reads the demo's rows.
     qputenv("NUVE_INI_KEY", "site key 9");
     TfrmZZD000 module({QStringLiteral("DEMO"), QStringLiteral("DEMO"), QStringLiteral("D0001"), QStringLiteral("x")});
-    db::Query q(module.dbsDB, QStringLiteral("SELECT ID_NO, FN_ZA010MS_04(ID_NO) AS ID FROM BB010MS WHERE ID_NO IS NOT NULL"));
+    db::Query q(module.dbsDB,
+                QStringLiteral("SELECT ID_NO, FN_ZA010MS_04(ID_NO) AS ID FROM BB010MS WHERE ID_NO IS NOT NULL"));
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_TRUE(q.asString(QStringLiteral("ID_NO")).startsWith(QLatin1String("ENX:")));

@@ -3,8 +3,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -500,8 +500,8 @@ std::string recordsOf(const QByteArray &data)
     std::string out;
     for (qsizetype pos = 0; pos + 4 <= data.size();) {
         const quint16 length = qFromLittleEndian<quint16>(data.constData() + pos + 2);
-        out += (data.mid(pos, 2).toHex() + ' ' + data.mid(pos + 2, 2).toHex() + ' ' + data.mid(pos + 4, length).toHex() +
-                '\n')
+        out += (data.mid(pos, 2).toHex() + ' ' + data.mid(pos + 2, 2).toHex() + ' ' +
+                data.mid(pos + 4, length).toHex() + '\n')
                    .toStdString();
         pos += 4 + length;
     }
@@ -544,10 +544,10 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
         return out;
     };
     const std::string head = lines({
-        "0908 0800 0000100000000000",                          // BOF
-        "4200 0200 b503",                                      // CODEPAGE 949
-        "0402 1100 0000000000000900bfb9bee020b8f1b7cf",        // (0,0) "예약 목록"
-        "0402 0c00 0200000000000400b9f8c8a3",                  // titles on row 2
+        "0908 0800 0000100000000000",                   // BOF
+        "4200 0200 b503",                               // CODEPAGE 949
+        "0402 1100 0000000000000900bfb9bee020b8f1b7cf", // (0,0) "예약 목록"
+        "0402 0c00 0200000000000400b9f8c8a3",           // titles on row 2
         "0402 0e00 0200010000000600c8b8bff8b8ed",
     });
     const std::string listTitles = lines({
@@ -560,18 +560,17 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
     const QString list = ExportGridToExcel(&table, QStringLiteral("예약 목록"), QStringLiteral("CAS010"));
     ASSERT_FALSE(list.isEmpty());
     const std::string rowsOfList = lines({
-        "0302 0e00 030000000000000000000000f03f",   // 1
-        "0402 0e00 0300010000000600c8abb1e6b5bf",   // "홍길동"
-        "0302 0e00 0300020000000000000044d63241",   // 1234500
-        "0302 0e00 030003000000000000e095527341",   // 20261214
-        "0302 0e00 0400000000000000000000000040",   // "002" is 2
-        "0402 0800 0400010000000000",               // null text: an empty label
-        "0402 0c00 040002000000040031322e35",       // 12.5 stays text in the list rule
-        "0302 0e00 0400030000000000000000000000",   // right-aligned null: 0
-        "0302 0e00 0500000000000000000000000000",
-        "0402 0800 0500010000000000",
-        "0302 0e00 0500020000000000000000001cc0",   // "-7"
-        "0402 0c00 05000300000004008c632041",       // "똠 A"
+        "0302 0e00 030000000000000000000000f03f", // 1
+        "0402 0e00 0300010000000600c8abb1e6b5bf", // "홍길동"
+        "0302 0e00 0300020000000000000044d63241", // 1234500
+        "0302 0e00 030003000000000000e095527341", // 20261214
+        "0302 0e00 0400000000000000000000000040", // "002" is 2
+        "0402 0800 0400010000000000",             // null text: an empty label
+        "0402 0c00 040002000000040031322e35",     // 12.5 stays text in the list rule
+        "0302 0e00 0400030000000000000000000000", // right-aligned null: 0
+        "0302 0e00 0500000000000000000000000000", "0402 0800 0500010000000000",
+        "0302 0e00 0500020000000000000000001cc0", // "-7"
+        "0402 0c00 05000300000004008c632041",     // "똠 A"
     });
     EXPECT_EQ(recordsOf(fileBytes(list)), head + listTitles + rowsOfList + eof);
 
@@ -588,14 +587,14 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
     ExportGridToXls(table, QStringLiteral("예약 목록"), false, path(QStringLiteral("memory")), memory);
     ASSERT_EQ(memory, path(QStringLiteral("memory.xls")));
     const std::string rowsOfMemory = lines({
-        "0402 0c00 0200020000000400bcfbb1e8",           // the hidden column is written
+        "0402 0c00 0200020000000400bcfbb1e8", // the hidden column is written
         "0402 0c00 0200030000000400b1ddbed7",
         "0402 0c00 0200040000000400c0cfc0da",
         "0302 0e00 030000000000000000000000f03f",
         "0402 0e00 0300010000000600c8abb1e6b5bf",
         "0302 0e00 0300020000000000000000002240",
         "0302 0e00 0300030000000000000044d63241",
-        "0402 1000 03000400000008003230323631323134",   // a masked number is text
+        "0402 1000 03000400000008003230323631323134", // a masked number is text
         "0302 0e00 0400000000000000000000000040",
         "0402 0800 0400010000000000",
         "0302 0e00 0400020000000000000000002040",

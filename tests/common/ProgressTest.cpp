@@ -11,7 +11,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 QString shownText()
 {
@@ -22,7 +23,8 @@ QString shownText()
 }
 
 // Every test starts and ends with no window shown.
-class ProgressBox : public ::testing::Test {
+class ProgressBox : public ::testing::Test
+{
 protected:
     void SetUp() override { ShowProgressBox(QString(), false); }
     void TearDown() override { ShowProgressBox(QString(), false); }

@@ -54,7 +54,8 @@ protected:
             q.setParam(QStringLiteral("ID"), server::encipherPersonal(db(), QStringLiteral("800101-1234567")));
             q.setParam(QStringLiteral("TEL"), server::encipherPersonal(db(), QStringLiteral("033-330-1000")));
             q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("010-1234-5678")));
-            q.setParam(QStringLiteral("ADDR"), server::encipherPersonal(db(), QStringLiteral("강원도 평창군 솔봉로 7")));
+            q.setParam(QStringLiteral("ADDR"),
+                       server::encipherPersonal(db(), QStringLiteral("강원도 평창군 솔봉로 7")));
             q.setParam(QStringLiteral("PW"), text(m.password));
             q.setParam(QStringLiteral("USE_TO"), QString::fromLatin1(m.useTo));
             q.setParam(QStringLiteral("CANCEL"), text(m.cancel));

@@ -1,7 +1,7 @@
-#include "framework/kit/Actions.h"
-#include "framework/kit/KeyHandling.h"
 #include "framework/bases/ZZH000.h"
 #include "framework/bases/ZZI000.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/KeyHandling.h"
 #include "tests/framework/ScreenHelpers.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 #include "common/ZZD000.h"
+#include "framework/kit/Controls.h"
 #include "framework/lookups/CAH009.h"
 #include "framework/lookups/CAH010.h"
 #include "framework/lookups/CAH011.h"
@@ -8,7 +9,6 @@
 #include "framework/lookups/CAH032.h"
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
-#include "framework/kit/Controls.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"

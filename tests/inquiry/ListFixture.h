@@ -72,9 +72,10 @@ inline void addReservation(db::Database &db, const Reservation &r, qint64 rate =
 inline void addStay(db::Database &db, const QString &rsvNo, const QString &manageNo, const QString &roomNo,
                     const QString &outYn = QStringLiteral("N"))
 {
-    db::Query q(db, QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, ROOM_NO, OUT_YN, CHECKIN_DATE, "
-                                   "CHECKOUT_DATE) VALUES ('1002', :MANAGE_NO, :RSV_NO, :ROOM_NO, :OUT_YN, '20240715', "
-                                   "'20240717')"));
+    db::Query q(db,
+                QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, ROOM_NO, OUT_YN, CHECKIN_DATE, "
+                               "CHECKOUT_DATE) VALUES ('1002', :MANAGE_NO, :RSV_NO, :ROOM_NO, :OUT_YN, '20240715', "
+                               "'20240717')"));
     q.setParam(QStringLiteral("MANAGE_NO"), manageNo);
     q.setParam(QStringLiteral("RSV_NO"), rsvNo);
     q.setParam(QStringLiteral("ROOM_NO"), roomNo);

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 bool readExactly(int fd, char *buffer, size_t size)
 {
@@ -31,7 +32,8 @@ quint32 beInt(const char *p)
 
 } // namespace
 
-FakePgServer::FakePgServer(QString sqlState, QString message) : m_sqlState(std::move(sqlState)), m_message(std::move(message))
+FakePgServer::FakePgServer(QString sqlState, QString message)
+    : m_sqlState(std::move(sqlState)), m_message(std::move(message))
 {
     m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};

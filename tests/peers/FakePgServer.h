@@ -8,7 +8,8 @@
 // A database server that refuses every login with a given error, speaking
 // just enough of the PostgreSQL wire protocol. It runs on its own thread
 // because the client's connect blocks the caller.
-class FakePgServer {
+class FakePgServer
+{
 public:
     FakePgServer(QString sqlState, QString message);
     ~FakePgServer();

@@ -18,8 +18,7 @@ constexpr int Workstations = 8;
 
 // Runs one body per workstation on threads of their own, each with its own
 // connection, all let go at the same moment. Returns the errors seen.
-QStringList runTogether(const db::ConnectionSettings &settings,
-                        const std::function<void(db::Database &, int)> &body)
+QStringList runTogether(const db::ConnectionSettings &settings, const std::function<void(db::Database &, int)> &body)
 {
     std::latch start(Workstations);
     std::mutex guard;
@@ -39,7 +38,8 @@ QStringList runTogether(const db::ConnectionSettings &settings,
             }
         });
     }
-    for (std::thread &t : threads) t.join();
+    for (std::thread &t : threads)
+        t.join();
     return errors;
 }
 
@@ -80,7 +80,8 @@ TEST_P(ConcurrencyTest, WaitingListAddsTakeDistinctKeys)
     EXPECT_TRUE(refusals.isEmpty()) << refusals.join(u'\n').toStdString();
     std::sort(keys.begin(), keys.end());
     QList<qint64> expected;
-    for (int k = 1; k <= Workstations * PerWorkstation; ++k) expected << k;
+    for (int k = 1; k <= Workstations * PerWorkstation; ++k)
+        expected << k;
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CC010MS")),
               QString::number(Workstations * PerWorkstation));
@@ -95,13 +96,15 @@ TEST_P(ConcurrencyTest, DayKeysContinueAboveRowsAlreadyWritten)
     old.setParam(QStringLiteral("D"), today);
     old.execSql();
     db::StoredProc proc(db(), QStringLiteral("PR_CCI010_01"));
-    proc.setParam(QStringLiteral("ACHECKIN_DATE"), QDate::currentDate().addDays(3).toString(QStringLiteral("yyyyMMdd")));
+    proc.setParam(QStringLiteral("ACHECKIN_DATE"),
+                  QDate::currentDate().addDays(3).toString(QStringLiteral("yyyyMMdd")));
     proc.setParam(QStringLiteral("ANIGHTS"), QStringLiteral("1"));
     proc.setParam(QStringLiteral("AROOM_CNT"), QStringLiteral("1"));
     proc.setParam(QStringLiteral("AGUEST_NAME"), QStringLiteral("윤서아"));
     proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
     proc.execProc();
-    EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000")) << proc.asString(QStringLiteral("AMSG")).toStdString();
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"))
+        << proc.asString(QStringLiteral("AMSG")).toStdString();
     EXPECT_EQ(proc.asString(QStringLiteral("AKEY_SEQ_OUT")), QStringLiteral("8"));
 }
 
@@ -124,8 +127,8 @@ TEST_P(ConcurrencyTest, SchemaIsInstalledOnceWhenWorkstationsStartTogether)
         admin->setSettings(a);
         admin->open();
         empty.database = empty.database + QStringLiteral("_new");
-        admin->exec(QStringLiteral("CREATE DATABASE ") + empty.database
-                    + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
+        admin->exec(QStringLiteral("CREATE DATABASE ") + empty.database +
+                    QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
     }
     std::atomic<int> created{0}, seeded{0};
     const QStringList errors = runTogether(empty, [&](db::Database &db, int) {

@@ -82,9 +82,10 @@ TEST_P(PersonalCipherTest, ValuesAreUnreadableWithoutTheKey)
         EXPECT_EQ(server::decipherPersonal(db(), stored).toString(), plain);
     } else {
         // pgcrypto with any other key cannot read it.
-        db::Query guess(db(), QStringLiteral("SELECT convert_from(decrypt_iv(substr(decode(substr(:X, 5), 'base64'), 17), "
-                                             "gen_random_bytes(32), substr(decode(substr(:X, 5), 'base64'), 1, 16), "
-                                             "'aes-cbc/pad:pkcs'), 'UTF8') AS V"));
+        db::Query guess(db(),
+                        QStringLiteral("SELECT convert_from(decrypt_iv(substr(decode(substr(:X, 5), 'base64'), 17), "
+                                       "gen_random_bytes(32), substr(decode(substr(:X, 5), 'base64'), 1, 16), "
+                                       "'aes-cbc/pad:pkcs'), 'UTF8') AS V"));
         guess.setParam(QStringLiteral("X"), stored);
         try {
             guess.open();

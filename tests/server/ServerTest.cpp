@@ -6,12 +6,15 @@
 
 #include <QDate>
 
-class ServerTest : public DbTest {};
+class ServerTest : public DbTest
+{
+};
 NUVE_DB_TEST(ServerTest);
 
 TEST_P(ServerTest, SchemaIsRecordedAndCreatedOnlyOnce)
 {
-    EXPECT_EQ(server::installedVersion(db()), testDb().scalar(QStringLiteral("SELECT MAX(VERSION) FROM ZZ_SCHEMA")).toInt());
+    EXPECT_EQ(server::installedVersion(db()),
+              testDb().scalar(QStringLiteral("SELECT MAX(VERSION) FROM ZZ_SCHEMA")).toInt());
     EXPECT_GT(server::installedVersion(db()), 0);
     server::ensureSchema(db()); // a second run changes nothing
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_SCHEMA")), QStringLiteral("1"));
@@ -30,7 +33,8 @@ TEST_P(ServerTest, NumbersAreUniqueAcrossWorkstations)
     unique.removeDuplicates();
     EXPECT_EQ(unique.size(), taken.size());
     EXPECT_EQ(taken.first(), QStringLiteral("9900000001"));
-    for (const QString &no : taken) EXPECT_TRUE(no.size() == 10 && no.startsWith(QLatin1String("99"))) << no.toStdString();
+    for (const QString &no : taken)
+        EXPECT_TRUE(no.size() == 10 && no.startsWith(QLatin1String("99"))) << no.toStdString();
 
     // A number taken inside a transaction that rolls back is not handed out twice
     // while that transaction holds it, and the counter stays consistent afterwards.
@@ -41,7 +45,8 @@ TEST_P(ServerTest, NumbersAreUniqueAcrossWorkstations)
     EXPECT_EQ(server::nextNumber(db(), QStringLiteral("OTHER")), 1);
 }
 
-namespace {
+namespace
+{
 void fillWait(db::StoredProc &p, const QString &status, const QString &name)
 {
     p.setProcName(QStringLiteral("PR_CCI010_01"));
@@ -73,7 +78,8 @@ TEST_P(ServerTest, ProcedureConventionCommitsOnSuccessAndRollsBackOtherwise)
     EXPECT_EQ(proc.asString(QStringLiteral("AMSG")), QStringLiteral("투숙객명을 입력하십시오."));
     EXPECT_EQ(save(QStringLiteral("윤서아")), QStringLiteral("0000"));
     EXPECT_EQ(proc.asString(QStringLiteral("AKEY_SEQ_OUT")), QStringLiteral("2"));
-    db::Query rows(db(), QStringLiteral("SELECT GUEST_NAME, CHECKOUT_DATE, STATUS_CODE, WAIT_DATE FROM CC010MS ORDER BY KEY_SEQ"));
+    db::Query rows(
+        db(), QStringLiteral("SELECT GUEST_NAME, CHECKOUT_DATE, STATUS_CODE, WAIT_DATE FROM CC010MS ORDER BY KEY_SEQ"));
     rows.open();
     EXPECT_EQ(rows.asString(QStringLiteral("GUEST_NAME")), QStringLiteral("강하늘"));
     EXPECT_EQ(rows.asString(QStringLiteral("CHECKOUT_DATE")),
@@ -100,14 +106,14 @@ TEST_P(ServerTest, UndeclaredParametersAndUnknownProceduresAreErrors)
 // earlier work in the same transaction survives.
 TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)
 {
-    db::procedures::add({QStringLiteral("PR_TEST_HALF"),
-                         {{QStringLiteral("ACODE"), db::ParamDir::In}},
-                         [](db::ProcCall &call) {
-                             db::Query q = call.query(QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES (:C, 'half')"));
-                             q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACODE")));
-                             q.execSql();
-                             call.raise(QStringLiteral("ORA-20001: 처리 중 오류"));
-                         }});
+    db::procedures::add(
+        {QStringLiteral("PR_TEST_HALF"), {{QStringLiteral("ACODE"), db::ParamDir::In}}, [](db::ProcCall &call) {
+             db::Query q =
+                 call.query(QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES (:C, 'half')"));
+             q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACODE")));
+             q.execSql();
+             call.raise(QStringLiteral("ORA-20001: 처리 중 오류"));
+         }});
     db::TransactionGuard tx(db());
     db::Query mine(db(), QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES ('MINE', 'mine')"));
     mine.execSql();
@@ -128,7 +134,8 @@ TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)
 TEST(SeedSets, DependentSetsComeAfterTheirBases)
 {
     const QStringList names = server::seedNames();
-    for (const char *set : {"framework", "members", "calendar", "lookups"}) ASSERT_TRUE(names.contains(set)) << set;
+    for (const char *set : {"framework", "members", "calendar", "lookups"})
+        ASSERT_TRUE(names.contains(set)) << set;
     EXPECT_EQ(names.indexOf("framework"), 0);
     EXPECT_LT(names.indexOf("members"), names.indexOf("lookups"));
     EXPECT_LT(names.indexOf("calendar"), names.indexOf("lookups"));

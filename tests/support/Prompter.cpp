@@ -3,7 +3,10 @@
 #include <QDialog>
 
 ScriptedPrompter::ScriptedPrompter() : m_previous(setPrompter(this)) {}
-ScriptedPrompter::~ScriptedPrompter() { setPrompter(m_previous); }
+ScriptedPrompter::~ScriptedPrompter()
+{
+    setPrompter(m_previous);
+}
 
 QStringList ScriptedPrompter::texts(const QString &kind) const
 {
@@ -13,8 +16,14 @@ QStringList ScriptedPrompter::texts(const QString &kind) const
     return out;
 }
 
-void ScriptedPrompter::info(const QString &text) { shown.push_back({QStringLiteral("info"), text}); }
-void ScriptedPrompter::error(const QString &text) { shown.push_back({QStringLiteral("error"), text}); }
+void ScriptedPrompter::info(const QString &text)
+{
+    shown.push_back({QStringLiteral("info"), text});
+}
+void ScriptedPrompter::error(const QString &text)
+{
+    shown.push_back({QStringLiteral("error"), text});
+}
 
 bool ScriptedPrompter::yesNo(const QString &text)
 {

@@ -9,7 +9,8 @@
 
 // Records every box and answers questions from a script. Installed for the
 // life of the object.
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter
+{
 public:
     ScriptedPrompter();
     ~ScriptedPrompter() override;
@@ -20,8 +21,8 @@ public:
     };
     std::vector<Shown> shown;
 
-    std::deque<bool> answers;        // yes/no answers in order; "no" when empty
-    std::deque<QString> fileNames;   // save/open dialog answers; cancel when empty
+    std::deque<bool> answers;      // yes/no answers in order; "no" when empty
+    std::deque<QString> fileNames; // save/open dialog answers; cancel when empty
     QStringList shellOpened;
     // Fills and confirms a modal popup; by default it is cancelled.
     std::function<int(QDialog &)> onModal;

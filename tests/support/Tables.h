@@ -26,5 +26,6 @@ inline void expectTexts(QString (*routine)(const QString &), const std::vector<T
 
 inline void expectFlags(bool (*routine)(const QString &), const std::vector<FlagCase> &cases)
 {
-    for (const FlagCase &c : cases) EXPECT_EQ(routine(QString::fromUtf8(c.in)), c.out) << "input \"" << c.in << '"';
+    for (const FlagCase &c : cases)
+        EXPECT_EQ(routine(QString::fromUtf8(c.in)), c.out) << "input \"" << c.in << '"';
 }

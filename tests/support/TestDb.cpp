@@ -14,7 +14,8 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 db::ConnectionSettings pgSettings(const QString &database)
 {
@@ -90,7 +91,8 @@ TestDatabase::TestDatabase(db::Engine engine, const QStringList &seeds) : m_engi
         m_settings.driver = QStringLiteral("QSQLITE");
         m_settings.file = m_dir.filePath(QStringLiteral("test.db"));
         for (const QString &link : db::aliases::Links)
-            m_settings.attach << link + u'=' + m_dir.filePath(QStringLiteral("test-") + link.toLower() + QStringLiteral(".db"));
+            m_settings.attach << link + u'=' +
+                                     m_dir.filePath(QStringLiteral("test-") + link.toLower() + QStringLiteral(".db"));
         m_settings.alias = QStringLiteral("TEST");
     } else {
         const QString tpl = pgTemplate();

@@ -17,7 +17,8 @@ std::string engineName(const ::testing::TestParamInfo<db::Engine> &info);
 
 // A fresh database with the schema and the named seed sets, reached as the
 // data module's dbsDB (so common routines and screens use it as in the program).
-class TestDatabase {
+class TestDatabase
+{
 public:
     TestDatabase(db::Engine engine, const QStringList &seeds);
     ~TestDatabase();
@@ -42,7 +43,8 @@ private:
 
 // Database test on every engine: derive, call seeds() for the sets it needs,
 // and write TEST_P; instantiate with NUVE_DB_TEST(Suite).
-class DbTest : public ::testing::TestWithParam<db::Engine> {
+class DbTest : public ::testing::TestWithParam<db::Engine>
+{
 protected:
     virtual QStringList seeds() const { return {QStringLiteral("framework")}; }
     void SetUp() override;

@@ -2,13 +2,16 @@
 #include "platform/db/StoredProc.h"
 #include "tests/support/TestDb.h"
 
-class DatabaseTest : public DbTest {};
+class DatabaseTest : public DbTest
+{
+};
 NUVE_DB_TEST(DatabaseTest);
 
 TEST_P(DatabaseTest, NamedParametersMatchRegardlessOfCaseAndRepeatAsOneValue)
 {
-    db::Query q(db(), QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE (EMP_NO = :Emp OR :EMP IS NULL) AND USE_YN = :use_yn "
-                                     "ORDER BY EMP_NO"));
+    db::Query q(
+        db(), QStringLiteral("SELECT EMP_NAME FROM ZA010MS WHERE (EMP_NO = :Emp OR :EMP IS NULL) AND USE_YN = :use_yn "
+                             "ORDER BY EMP_NO"));
     EXPECT_EQ(q.paramNames(), (QStringList{"EMP", "USE_YN"}));
     q.setParam(QStringLiteral("emp"), QStringLiteral("R1002"));
     q.setParam(QStringLiteral("USE_YN"), QStringLiteral("Y"));
@@ -21,7 +24,8 @@ TEST_P(DatabaseTest, NamedParametersMatchRegardlessOfCaseAndRepeatAsOneValue)
     q.setParam(QStringLiteral("EMP"), QVariant());
     q.open();
     int rows = 0;
-    for (; !q.eof(); q.next()) ++rows;
+    for (; !q.eof(); q.next())
+        ++rows;
     EXPECT_EQ(rows, 5);
     EXPECT_THROW(q.setParam(QStringLiteral("nope"), 1), db::DbError);
     EXPECT_THROW(q.value(QStringLiteral("NO_SUCH_FIELD")), db::DbError);
@@ -82,7 +86,8 @@ TEST_P(DatabaseTest, LinkedTablesAreReachedThroughTheLinkForm)
     ins.setParam(QStringLiteral("P"), QStringLiteral("01012345678"));
     ins.setParam(QStringLiteral("M"), QStringLiteral("예약 안내"));
     ins.execSql();
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT TR_MSG FROM SC_TRAN@SMS WHERE TR_NUM = 7")), QStringLiteral("예약 안내"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT TR_MSG FROM SC_TRAN@SMS WHERE TR_NUM = 7")),
+              QStringLiteral("예약 안내"));
 }
 
 TEST_P(DatabaseTest, ServerClockIsTextInTheAgreedForms)
@@ -118,7 +123,8 @@ TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
         seen << outer.asString(QStringLiteral("EMP_NO")) + u'/' + inner.asString(QStringLiteral("EMP_NO"));
         inner.close();
     }
-    EXPECT_EQ(seen, (QStringList{"D0001/R1001", "G2001/R1001", "M3001/R1001", "R1001/R1001", "R1002/R1001", "X9001/R1001"}));
+    EXPECT_EQ(seen,
+              (QStringList{"D0001/R1001", "G2001/R1001", "M3001/R1001", "R1001/R1001", "R1002/R1001", "X9001/R1001"}));
 
     // After a table changes shape, its statements are prepared again.
     db().exec(QStringLiteral("CREATE TABLE ZZ_SCRATCH (A VARCHAR(5))"));

@@ -354,11 +354,31 @@ TEST(GridModel, SortOrderIsPinnedForEveryKindOfCell)
     // Whole, fractional and huge numbers, numbers as text (spaces, signs,
     // exponents), texts that look almost numeric, Hangul, empty text, null,
     // booleans, and ties of every kind.
-    const QList<QVariant> fixed = {
-        10, QStringLiteral("9"), 2.5, QStringLiteral(" 7 "), QVariant(), QStringLiteral("abc"), QStringLiteral("10"),
-        qint64(9007199254740993LL), QStringLiteral("1e3"), QStringLiteral("-3"), QString(), QStringLiteral("홍길동"),
-        QStringLiteral("1a"), QStringLiteral("가나"), QVariant(), -0.0, 0, true, QStringLiteral("ABC"), 2.5,
-        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1,000"), 10, QStringLiteral("0x10")};
+    const QList<QVariant> fixed = {10,
+                                   QStringLiteral("9"),
+                                   2.5,
+                                   QStringLiteral(" 7 "),
+                                   QVariant(),
+                                   QStringLiteral("abc"),
+                                   QStringLiteral("10"),
+                                   qint64(9007199254740993LL),
+                                   QStringLiteral("1e3"),
+                                   QStringLiteral("-3"),
+                                   QString(),
+                                   QStringLiteral("홍길동"),
+                                   QStringLiteral("1a"),
+                                   QStringLiteral("가나"),
+                                   QVariant(),
+                                   -0.0,
+                                   0,
+                                   true,
+                                   QStringLiteral("ABC"),
+                                   2.5,
+                                   QStringLiteral("nan"),
+                                   QStringLiteral("inf"),
+                                   QStringLiteral("1,000"),
+                                   10,
+                                   QStringLiteral("0x10")};
     EXPECT_EQ(modelOrder(fixed, Qt::AscendingOrder), referenceOrder(fixed, Qt::AscendingOrder));
     EXPECT_EQ(modelOrder(fixed, Qt::DescendingOrder), referenceOrder(fixed, Qt::DescendingOrder));
     // A few positions written out, so the reference itself is held too.
@@ -373,13 +393,27 @@ TEST(GridModel, SortOrderIsPinnedForEveryKindOfCell)
     for (int i = 0; i < 3000; ++i) {
         const quint32 n = next();
         switch (n % 7) {
-        case 0: mixed << QVariant(); break;
-        case 1: mixed << int(n % 50); break;
-        case 2: mixed << QString::number(n % 60); break;
-        case 3: mixed << double(n % 40) / 4; break;
-        case 4: mixed << QStringLiteral("회원%1").arg(n % 30); break;
-        case 5: mixed << QString::number(n % 20) + QStringLiteral("a"); break;
-        default: mixed << qint64(n) * 1000000007LL; break;
+        case 0:
+            mixed << QVariant();
+            break;
+        case 1:
+            mixed << int(n % 50);
+            break;
+        case 2:
+            mixed << QString::number(n % 60);
+            break;
+        case 3:
+            mixed << double(n % 40) / 4;
+            break;
+        case 4:
+            mixed << QStringLiteral("회원%1").arg(n % 30);
+            break;
+        case 5:
+            mixed << QString::number(n % 20) + QStringLiteral("a");
+            break;
+        default:
+            mixed << qint64(n) * 1000000007LL;
+            break;
         }
     }
     for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
