@@ -33,7 +33,7 @@ const QStringList &hiddenFormClasses()
 void registerHiddenForm(const QString &className, std::function<QWidget *()> factory)
 {
     if (factory)
-        factories().insert(className, std::move(factory));
+        factories().insert(className, factory);
     else
         factories().remove(className);
 }

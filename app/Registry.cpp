@@ -48,7 +48,7 @@ void registerScreen(const QString &programId, ScreenFactory factory)
     if (!isRegisteredProgramId(programId))
         throw std::invalid_argument("not a program id of the registry: " + programId.toStdString());
     if (factory)
-        factories().insert(programId, std::move(factory));
+        factories().insert(programId, factory);
     else
         factories().remove(programId);
 }

@@ -37,7 +37,7 @@ RfReader::~RfReader()
 
 QString RfReader::deviceName(const QString &configured)
 {
-    const QString text = configured.trimmed();
+    QString text = configured.trimmed();
     if (text.isEmpty()) return QString();
     if (isNumeric(text)) {
         const int n = comNumber(text);

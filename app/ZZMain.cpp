@@ -406,7 +406,10 @@ bool TfrmZZMain::event(QEvent *e)
 {
     if (e->type() == wm::eventType(wm::WM_CLOSE_TAB_REQUEST)) {
         const auto *message = dynamic_cast<wm::MessageEvent *>(e);
-        WMCloseTabRequest(message ? reinterpret_cast<QWidget *>(message->wParam()) : nullptr);
+        // The message carries the screen in its wParam, as the system posts it.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        auto *screen = message ? reinterpret_cast<QWidget *>(message->wParam()) : nullptr;
+        WMCloseTabRequest(screen);
         return true;
     }
     if (e->type() == wm::eventType(wm::WM_OPEN_PROGRAM_REQUEST)) {

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <malloc.h>
 
+// glibc's own allocator entry points, which the counting wrappers forward to.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void *__libc_malloc(size_t);
 void *__libc_calloc(size_t, size_t);
@@ -25,6 +27,7 @@ void *__libc_realloc(void *, size_t);
 void __libc_free(void *);
 void *__libc_memalign(size_t, size_t);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace
 {

@@ -46,7 +46,7 @@ const unsigned char *bytes(const QByteArray &a)
 
 QString IniCipherKey(const QString &mainIniPath)
 {
-    const QString env = qEnvironmentVariable("NUVE_INI_KEY").trimmed();
+    QString env = qEnvironmentVariable("NUVE_INI_KEY").trimmed();
     if (!env.isEmpty()) return env;
     const QSettings ini(mainIniPath, QSettings::IniFormat);
     const QString keyFile = IniText(ini, QStringLiteral("SECURITY/KEY_FILE"), QStringLiteral("/etc/nuve/ini.key"));

@@ -99,7 +99,7 @@ QString FormatMobileNo(const QString &s)
 QString FormatTelNo(const QString &s)
 {
     if (s.contains(u'-')) return s;
-    const QString d = KeepDigits(s); // no "-" left to keep
+    QString d = KeepDigits(s); // no "-" left to keep
     if (d.size() < 9) return s;
     if (d.startsWith(u"02")) {
         if (d.size() == 9) return d.left(2) + u'-' + d.mid(2, 3) + u'-' + d.mid(5);

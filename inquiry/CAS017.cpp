@@ -76,7 +76,8 @@ void TfrmCAS017::bbtSearchClick()
     CheckPeriod();
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
-    TfrmHotelList::bbtSearchClick();
+    // Its own statement is set above; CAS010's search would set another.
+    TfrmHotelList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
     const auto totals =
         Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
     rgrGrid->setFooterText(RoomCntColumn,

@@ -550,7 +550,7 @@ void TfrmCAH001::loadDeposits()
 QString TfrmCAH001::ruleA() const
 {
     const QString now = today();
-    const QString in5 = addDays(now, 5);
+    QString in5 = addDays(now, 5);
     if (CheckInDate == now) return CheckInDate;
     if (in5 < CheckInDate) return in5;
     return addDays(CheckInDate, -1);
@@ -559,7 +559,7 @@ QString TfrmCAH001::ruleA() const
 QString TfrmCAH001::ruleB() const
 {
     const QString now = today();
-    const QString in5 = addDays(now, 5);
+    QString in5 = addDays(now, 5);
     if (in5 <= CheckInDate) return in5;
     if (CheckInDate == now) return CheckInDate;
     return addDays(CheckInDate, -1);

@@ -150,7 +150,7 @@ void TfrmCAI010::bbtSearchClick()
             qryQuery.setSql(QStringLiteral("SELECT %1 AS V FROM CA010MS WHERE RSV_NO = :R").arg(QLatin1String(column)));
             qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
             qryQuery.open();
-            const QString v = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("V")).trimmed();
+            QString v = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("V")).trimmed();
             qryQuery.close();
             return v;
         };
@@ -695,7 +695,7 @@ QString TfrmCAI010::GetRsvStatusText(const QString &rsvNo)
         "            WHEN STATUS_CODE = 'RC' THEN '취소' ELSE '' END FROM CA020MS WHERE RSV_NO = :R"));
     qryQuery.setParam(QStringLiteral("R"), rsvNo);
     qryQuery.open();
-    const QString status = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("STATUS")).trimmed();
+    QString status = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("STATUS")).trimmed();
     qryQuery.close();
     return status;
 }

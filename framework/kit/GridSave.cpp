@@ -91,7 +91,7 @@ QStringList rowTexts(const widgets::Grid *grid, int row)
 
 void prepareShadowGrid(QStringList &fieldNames, const db::Query &query, ShadowGrid &shadow, widgets::Grid *grid)
 {
-    const QStringList fields = query.fieldNames();
+    const QStringList &fields = query.fieldNames();
     // Columns beyond the query's fields are the screen's own entry columns.
     boundgrid::bindColumns(fields, *grid, true);
     grid->addColumn(

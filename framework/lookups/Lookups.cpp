@@ -38,7 +38,7 @@ QHash<QString, PopupRunner> &registry()
 void registerPopup(const QString &className, PopupRunner runner)
 {
     if (runner)
-        registry().insert(className, std::move(runner));
+        registry().insert(className, runner);
     else
         registry().remove(className);
 }

@@ -17,7 +17,6 @@ namespace card
 namespace
 {
 
-constexpr int RequestLength = 456;
 constexpr int ReceiveLimit = 1024; // the terminal library's buffer less its NUL
 
 QString withSlash(const QString &folder)

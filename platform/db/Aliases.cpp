@@ -24,7 +24,7 @@ QStringList linkFiles(const QString &file)
 
 QString demoFolder()
 {
-    const QString env = qEnvironmentVariable("NUVE_DATA_DIR");
+    QString env = qEnvironmentVariable("NUVE_DATA_DIR");
     if (!env.isEmpty()) return env;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.local/share");

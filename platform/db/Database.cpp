@@ -30,8 +30,8 @@ std::deque<SqlFunction> &sqlFunctions() // stable addresses: SQLite keeps pointe
 
 QString errorText(const QSqlError &error)
 {
-    const QString dbText = error.databaseText().trimmed();
-    const QString driverText = error.driverText().trimmed();
+    QString dbText = error.databaseText().trimmed();
+    QString driverText = error.driverText().trimmed();
     if (dbText.isEmpty()) return driverText;
     if (driverText.isEmpty()) return dbText;
     return dbText + QLatin1Char('\n') + driverText;
@@ -323,7 +323,7 @@ QString Database::serverNow()
 {
     // Asking the server on every save or lookup costs a round trip; its clock
     // runs with ours, so the offset is enough, read again every few minutes.
-    if (!m_clockAge.isValid() || m_clockAge.elapsed() > 5 * 60 * 1000) {
+    if (!m_clockAge.isValid() || m_clockAge.elapsed() > qint64(5) * 60 * 1000) {
         QSqlQuery q(sql());
         const QString statement = engine() == Engine::Sqlite
                                       ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")

@@ -100,7 +100,7 @@ QVariant decipherLocal(const QVariant &stored)
     if (!shape.match(text).hasMatch()) return stored;
     const QByteArray key = currentKey();
     const QByteArray raw = QByteArray::fromBase64(text.mid(Prefix.size()).toLatin1());
-    if (key.isEmpty() || raw.size() < 2 * BlockSize || raw.size() % BlockSize != 0) return stored;
+    if (key.isEmpty() || raw.size() < qsizetype(2) * BlockSize || raw.size() % BlockSize != 0) return stored;
     const QByteArray data = runCipher(false, key, raw.left(BlockSize), raw.mid(BlockSize));
     const QString plain = data.isEmpty() ? QString() : utf8OrNull(data);
     return plain.isEmpty() ? stored : plain;

@@ -36,7 +36,7 @@ void BulkInsert::run(QSqlQuery &q, int rows)
     for (int i = 0; i < rows * width; ++i)
         q.addBindValue(m_pending.at(i));
     if (!q.exec()) throw db::DbError(q.lastError().text(), QStringLiteral("seed ") + m_table);
-    m_pending.remove(0, rows * width);
+    m_pending.remove(0, qsizetype(rows) * width);
 }
 
 void BulkInsert::add(const QVariantList &row)

@@ -183,7 +183,7 @@ public:
 
     QString add(const Booking &b)
     {
-        const QString no = server::nextReservationNo(m_db);
+        QString no = server::nextReservationNo(m_db);
         const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
         const QString mobile =
             QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
@@ -293,7 +293,7 @@ void seedReservations(db::Database &db)
     QStringList future;
     for (int i = 0; i < people.size(); ++i) {
         const Person &p = people[i];
-        const QString place = hotels[i % 4];
+        const QString &place = hotels[i % 4];
         const QString type = types.value(place);
         const QString guestType = p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType;
         // Past stay, a cancelled booking of last month, a no-show, and upcoming bookings.
@@ -366,7 +366,7 @@ void seedReservations(db::Database &db)
     static const char *const notes[] = {"금연 객실 요청", "고층 선호, 엘리베이터 근처 희망", "유아 침대 필요"};
     for (int i = 0; i < people.size() && i < 6; ++i) {
         note.setParam(QStringLiteral("APP"), people[i].no);
-        note.setParam(QStringLiteral("D"), d8(today.addDays(-i * 5)));
+        note.setParam(QStringLiteral("D"), d8(today.addDays(qint64(-i) * 5)));
         note.setParam(QStringLiteral("SEQ"), 1);
         note.setParam(QStringLiteral("TEXT"), QString::fromUtf8(notes[i % 3]));
         note.setParam(QStringLiteral("NOW"), now);

@@ -49,9 +49,11 @@ protected:
     {
         MainWindowTest::SetUp();
         setProgramBaseName(QStringLiteral("rights_t"));
+        // Long statements are split into adjacent literals on purpose.
+        // NOLINTBEGIN(bugprone-suspicious-missing-comma)
         const QStringList rows = {
-            "INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES ('RIGHTS_T', 'M1', '예약(&R)', "
-            "2)",
+            ("INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES ('RIGHTS_T', 'M1', '예약(&R)', "
+             "2)"),
             "INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES ('RIGHTS_T', 'M2', '예약금', 1)",
             "INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES ('RIGHTS_T', 'M3', '대기', 3)",
             "INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES ('RIGHTS_T', 'M4', '숨김', 0)",
@@ -92,6 +94,7 @@ protected:
             "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('E1', 'OTHER', 'CCI010', 'Y')",
             "INSERT INTO ZA150MS (EMP_NO, PROJECT_ID, PROGRAM_ID, ADD_YN) VALUES ('E2', 'RIGHTS_T', 'CCI010', 'Y')",
         };
+        // NOLINTEND(bugprone-suspicious-missing-comma)
         for (const QString &row : rows)
             exec(db(), row);
     }

@@ -48,7 +48,7 @@ XlsFile parseRecords(const QByteArray &data)
         }
         const char *body = data.constData() + pos + 4;
         out.types.push_back(type);
-        auto word = [body](int i) { return qFromLittleEndian<quint16>(body + 2 * i); };
+        auto word = [body](int i) { return qFromLittleEndian<quint16>(body + 2 * std::ptrdiff_t(i)); };
         if (type == 0x0204) {
             XlsCell cell;
             cell.bytes = QByteArray(body + 8, word(3));
@@ -343,8 +343,8 @@ TEST_F(ExportXlsTest, IndependentReaderSeesHangulTitlesAndNumbers)
 
     const QJsonArray cells = readWithXlrd(written);
     auto cell = [&cells](int row, int col) -> QJsonArray {
-        for (const QJsonValue &v : cells) {
-            const QJsonArray c = v.toArray();
+        for (const auto &v : cells) {
+            QJsonArray c = v.toArray();
             if (c.at(0).toInt() == row && c.at(1).toInt() == col) return c;
         }
         return {};

@@ -40,7 +40,7 @@ std::map<std::pair<int, int>, QString> readSheet(const QString &path)
         const quint16 type = qFromLittleEndian<quint16>(data.constData() + pos);
         const quint16 length = qFromLittleEndian<quint16>(data.constData() + pos + 2);
         const char *body = data.constData() + pos + 4;
-        auto word = [body](int i) { return int(qFromLittleEndian<quint16>(body + 2 * i)); };
+        auto word = [body](int i) { return int(qFromLittleEndian<quint16>(body + 2 * std::ptrdiff_t(i))); };
         if (type == 0x0204) {
             cells[{word(0), word(1)}] = cp949(QByteArray(body + 8, word(3)));
         } else if (type == 0x0203) {
@@ -86,7 +86,7 @@ protected:
     }
     QString exportTo(const QString &name)
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         prompter.fileNames.push_back(path);
         prompter.answers.push_back(false); // do not open it
         screen->bbtExcel->click();

@@ -420,7 +420,8 @@ public:
     bool event(QEvent *e) override
     {
         if (e->type() == wm::eventType(wm::WM_CLOSE_TAB_REQUEST)) {
-            auto *screen = reinterpret_cast<QWidget *>(static_cast<wm::MessageEvent *>(e)->wParam());
+            auto *screen = reinterpret_cast<QWidget *>( // NOLINT(performance-no-int-to-ptr)
+                static_cast<wm::MessageEvent *>(e)->wParam());
             tabs->removeTab(tabs->indexOf(screen));
             screen->deleteLater();
             ++closeRequests;

@@ -79,6 +79,7 @@ TEST_P(PaymentServer, KeysFromEightWorkstationsAtOnceNeverRepeat)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     std::vector<std::thread> threads;
+    threads.reserve(8);
     std::vector<QStringList> keys(8);
     for (int w = 0; w < 8; ++w)
         threads.emplace_back([&, w] {

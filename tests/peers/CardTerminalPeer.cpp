@@ -1,6 +1,7 @@
 #include "tests/peers/CardTerminalPeer.h"
 
 #include <QStringEncoder>
+#include <stdexcept>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -46,8 +47,9 @@ CardTerminalPeer::CardTerminalPeer()
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    ::listen(m_listenFd, 4);
+    // A peer that could not take its loopback port must not listen anywhere else.
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 4) != 0)
+        throw std::runtime_error("test peer: no loopback port");
     socklen_t len = sizeof addr;
     ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&addr), &len);
     m_port = ntohs(addr.sin_port);

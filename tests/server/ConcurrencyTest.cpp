@@ -24,6 +24,7 @@ QStringList runTogether(const db::ConnectionSettings &settings, const std::funct
     std::mutex guard;
     QStringList errors;
     std::vector<std::thread> threads;
+    threads.reserve(Workstations);
     for (int w = 0; w < Workstations; ++w) {
         threads.emplace_back([&, w] {
             try {

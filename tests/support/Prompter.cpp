@@ -37,7 +37,7 @@ bool ScriptedPrompter::yesNo(const QString &text)
 QString ScriptedPrompter::saveFileName(const QString &, const QString &, const QString &)
 {
     if (fileNames.empty()) return QString();
-    const QString name = fileNames.front();
+    QString name = fileNames.front();
     fileNames.pop_front();
     return name;
 }

@@ -105,7 +105,7 @@ TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
         db::Query q(db(), sql);
         q.setParam(QStringLiteral("FROM_NO"), from);
         q.open();
-        const QString value = q.asString(QStringLiteral("EMP_NO"));
+        QString value = q.asString(QStringLiteral("EMP_NO"));
         q.close();
         return value;
     };
