@@ -116,4 +116,42 @@ inline void onEachEngine(const std::function<void(db::Database &, const char *)>
     }
 }
 
+// Runs body against a new database called name: a SQLite file (with the
+// messaging links attached) and, when NUVE_PG_HOST is set, a PostgreSQL
+// database made for the run and dropped after it. True when every run was.
+inline bool onFreshDatabases(const QString &name,
+                             const std::function<bool(const db::ConnectionSettings &, const char *engine)> &body)
+{
+    bool ok = true;
+    QTemporaryDir dir;
+    {
+        db::ConnectionSettings s;
+        s.file = dir.filePath(name + QStringLiteral(".db"));
+        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
+            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
+        ok = body(s, "SQLite") && ok;
+    }
+    if (qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) return ok;
+    db::ConnectionSettings admin;
+    admin.driver = QStringLiteral("QPSQL");
+    admin.host = qEnvironmentVariable("NUVE_PG_HOST");
+    admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
+    admin.user = qEnvironmentVariable("NUVE_PG_USER");
+    admin.database = QStringLiteral("postgres");
+    const QString database = QStringLiteral("nuve_bench_") + name;
+    const auto adminExec = [&admin](const QStringList &statements) {
+        db::Database a(QStringLiteral("bench-admin"));
+        a.setSettings(admin);
+        a.open();
+        for (const QString &statement : statements)
+            a.exec(statement);
+    };
+    adminExec({QStringLiteral("DROP DATABASE IF EXISTS ") + database, QStringLiteral("CREATE DATABASE ") + database});
+    db::ConnectionSettings s = admin;
+    s.database = database;
+    ok = body(s, "PostgreSQL") && ok;
+    adminExec({QStringLiteral("DROP DATABASE IF EXISTS ") + database});
+    return ok;
+}
+
 } // namespace bench

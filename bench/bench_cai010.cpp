@@ -3,6 +3,7 @@
 // Target: median under 300 ms on each engine, and the time outside the
 // database at most the time inside it. The run prints the database's share.
 // With --screenshot FILE it also writes the screen with a demo member loaded.
+#include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/Progress.h"
 #include "common/ZZD000.h"
@@ -17,7 +18,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <cstring>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,7 +107,7 @@ std::pair<double, double> openAndSearch(const QString &member, int *rows = nullp
     return {total, inside};
 }
 
-bool bench(const db::ConnectionSettings &settings, const char *engine, const QString &screenshot)
+bool runBench(const db::ConnectionSettings &settings, const char *engine, const QString &screenshot)
 {
     TfrmZZD000 module(settings);
     db::Database &db = module.dbsDB;
@@ -214,36 +215,10 @@ int main(int argc, char **argv)
     const int at = int(args.indexOf(QStringLiteral("--screenshot")));
     const QString screenshot = at >= 0 ? args.value(at + 1) : QString();
 
-    bool ok = true;
-    QTemporaryDir dir;
-    {
-        db::ConnectionSettings s;
-        s.file = dir.filePath(QStringLiteral("cai010.db"));
-        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
-            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
-        ok = bench(s, "SQLite", screenshot) && ok;
-    }
-    if (!qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) {
-        db::ConnectionSettings admin;
-        admin.driver = QStringLiteral("QPSQL");
-        admin.host = qEnvironmentVariable("NUVE_PG_HOST");
-        admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
-        admin.user = qEnvironmentVariable("NUVE_PG_USER");
-        admin.database = QStringLiteral("postgres");
-        {
-            db::Database a(QStringLiteral("bench-admin"));
-            a.setSettings(admin);
-            a.open();
-            a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_cai010"));
-            a.exec(QStringLiteral("CREATE DATABASE nuve_bench_cai010"));
-        }
-        db::ConnectionSettings s = admin;
-        s.database = QStringLiteral("nuve_bench_cai010");
-        ok = bench(s, "PostgreSQL", QString()) && ok;
-        db::Database a(QStringLiteral("bench-admin"));
-        a.setSettings(admin);
-        a.open();
-        a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_cai010"));
-    }
+    const bool ok =
+        bench::onFreshDatabases(QStringLiteral("cai010"), [&](const db::ConnectionSettings &s, const char *engine) {
+            // The picture is taken once, on the first engine.
+            return runBench(s, engine, std::strcmp(engine, "SQLite") == 0 ? screenshot : QString());
+        });
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the screen's search with its grid and footer totals against the two raw
 // statements (list and totals) read to the end on the bare connection.
 // Target: the screen within 1.5x the raw statements.
+#include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,7 +99,7 @@ int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> 
     return rows;
 }
 
-bool bench(const db::ConnectionSettings &settings, const char *engine)
+bool runBench(const db::ConnectionSettings &settings, const char *engine)
 {
     TfrmZZD000 module(settings);
     db::Database &db = module.dbsDB;
@@ -146,36 +146,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     server::install();
     shared::EmpNo = QStringLiteral("R1001");
-    bool ok = true;
-    QTemporaryDir dir;
-    {
-        db::ConnectionSettings s;
-        s.file = dir.filePath(QStringLiteral("lists.db"));
-        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
-            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
-        ok = bench(s, "SQLite") && ok;
-    }
-    if (!qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) {
-        db::ConnectionSettings admin;
-        admin.driver = QStringLiteral("QPSQL");
-        admin.host = qEnvironmentVariable("NUVE_PG_HOST");
-        admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
-        admin.user = qEnvironmentVariable("NUVE_PG_USER");
-        admin.database = QStringLiteral("postgres");
-        {
-            db::Database a(QStringLiteral("bench-admin"));
-            a.setSettings(admin);
-            a.open();
-            a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_lists"));
-            a.exec(QStringLiteral("CREATE DATABASE nuve_bench_lists"));
-        }
-        db::ConnectionSettings s = admin;
-        s.database = QStringLiteral("nuve_bench_lists");
-        ok = bench(s, "PostgreSQL") && ok;
-        db::Database a(QStringLiteral("bench-admin"));
-        a.setSettings(admin);
-        a.open();
-        a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_lists"));
-    }
+    const bool ok = bench::onFreshDatabases(QStringLiteral("lists"), runBench);
     return ok ? 0 : 1;
 }

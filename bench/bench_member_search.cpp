@@ -1,6 +1,7 @@
 // A member search by name prefix over 200,000 members: the lookup routine the
 // screens call against the raw indexed query on the member table.
 // Target: the lookup answers within 1.5x the raw query.
+#include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/lookups/Lookups.h"
@@ -12,7 +13,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +63,7 @@ double median(std::vector<qint64> v)
     return double(v[v.size() / 2]);
 }
 
-bool bench(const db::ConnectionSettings &settings, const char *engine)
+bool runBench(const db::ConnectionSettings &settings, const char *engine)
 {
     TfrmZZD000 module(settings);
     db::Database &db = module.dbsDB;
@@ -138,37 +138,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     server::install();
     shared::EmpNo = QStringLiteral("D0001");
-    bool ok = true;
-    QTemporaryDir dir;
-    {
-        db::ConnectionSettings s;
-        s.file = dir.filePath(QStringLiteral("members.db"));
-        for (const QString &link : {QStringLiteral("SMS"), QStringLiteral("LMS")})
-            s.attach << link + u'=' + dir.filePath(link.toLower() + QStringLiteral(".db"));
-        ok = bench(s, "SQLite") && ok;
-    }
-    if (!qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) {
-        db::ConnectionSettings admin;
-        admin.driver = QStringLiteral("QPSQL");
-        admin.host = qEnvironmentVariable("NUVE_PG_HOST");
-        admin.port = qEnvironmentVariableIntValue("NUVE_PG_PORT");
-        admin.user = qEnvironmentVariable("NUVE_PG_USER");
-        admin.database = QStringLiteral("postgres");
-        {
-            db::Database a(QStringLiteral("bench-admin"));
-            a.setSettings(admin);
-            a.open();
-            a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_members"));
-            a.exec(QStringLiteral("CREATE DATABASE nuve_bench_members"));
-        }
-        db::ConnectionSettings s = admin;
-        s.database = QStringLiteral("nuve_bench_members");
-        ok = bench(s, "PostgreSQL") && ok;
-        db::Database a(QStringLiteral("bench-admin"));
-        a.setSettings(admin);
-        a.open();
-        a.exec(QStringLiteral("DROP DATABASE IF EXISTS nuve_bench_members"));
-    }
+    const bool ok = bench::onFreshDatabases(QStringLiteral("members"), runBench);
     // A ratio over its target is printed, not an error: the run itself went through.
     if (!ok) std::printf("OVER TARGET\n");
     return 0;
