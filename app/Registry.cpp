@@ -1,5 +1,8 @@
 #include "app/Registry.h"
 
+#include "app/HiddenForms.h"
+#include "framework/lookups/CAH012.h"
+
 #include "framework/popups/SRI070.h"
 #include "inquiry/GolfScreens.h"
 #include "inquiry/Screens.h"
@@ -69,6 +72,7 @@ void registerAllScreens()
 {
     // Each screen library adds its registrations here.
     registerScreen(QStringLiteral("SRI070"), [] { return new TfrmSRI070; });
+    registerHiddenForm(QStringLiteral("TfrmCAH012"), [] { return new TfrmCAH012; });
     messaging::registerScreens(registerScreen);
     // A screen already in place (a test's stand-in) is kept.
     const auto keepExisting = [](const QString &id, ScreenFactory factory) {
