@@ -297,12 +297,6 @@ void TfrmCAS010::ck_rsvClick()
 void TfrmCAS010::SpeedButton1Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch;
-    batch.dataSet = cdsQuery;
-    batch.grid = rgrGrid;
-    batch.toGuest = ck_guest->isChecked();
-    batch.toApplicant = ck_accept->isChecked();
-    batch.screen = QStringLiteral("CAS010");
-    batch.ending = QStringLiteral(" 예약되어있음");
+    inquiry::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약되어있음"));
     inquiry::SendSmsBatch(qryQuery.database(), batch, ck_rsv->isChecked() ? dtp_rsv->date() : QDate());
 }

@@ -297,13 +297,7 @@ void TfrmCAS013::CheckBox1Click()
 void TfrmCAS013::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch;
-    batch.dataSet = cdsQuery;
-    batch.grid = rgrGrid;
-    batch.toGuest = ck_guest->isChecked();
-    batch.toApplicant = ck_accept->isChecked();
-    batch.screen = QStringLiteral("CAS013");
-    batch.ending = QStringLiteral(" 예약확정[NuveKorvel리조트]");
+    inquiry::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약확정[NuveKorvel리조트]"));
     batch.storedRsvNo = [](const QString &rowNo) { return ExpandRsvNo(rowNo); };
     inquiry::SendLmsBatch(qryQuery.database(), batch);
 }

@@ -87,13 +87,8 @@ void TfrmCAS017::bbtSearchClick()
 void TfrmCAS017::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch;
-    batch.dataSet = cdsQuery;
-    batch.grid = rgrGrid;
-    batch.toGuest = ck_guest->isChecked();
-    batch.toApplicant = ck_accept->isChecked();
-    batch.screen = QStringLiteral("CAS017");
-    batch.ending = QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트].");
+    inquiry::NoticeBatch batch =
+        TickedNotice(ck_guest, ck_accept, QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
     batch.storedRsvNo = [](const QString &rowNo) { return QStringLiteral("99") + rowNo; };
     inquiry::SendLmsBatch(qryQuery.database(), batch);
 }

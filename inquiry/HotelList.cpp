@@ -12,6 +12,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
+#include <QCheckBox>
 #include <QToolButton>
 
 using framework::make;
@@ -279,6 +280,19 @@ QString TfrmHotelList::comboText(const widgets::CodeCombo *combo) const
 QString TfrmHotelList::MaskedPhone(const QString &phone)
 {
     return report::MaskPhone(phone);
+}
+
+inquiry::NoticeBatch TfrmHotelList::TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant,
+                                                 const QString &ending)
+{
+    inquiry::NoticeBatch batch;
+    batch.dataSet = cdsQuery;
+    batch.grid = rgrGrid;
+    batch.toGuest = toGuest->isChecked();
+    batch.toApplicant = toApplicant->isChecked();
+    batch.screen = programId();
+    batch.ending = ending;
+    return batch;
 }
 
 void TfrmHotelList::SetAllTicks(bool on)

@@ -2,11 +2,13 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/Builders.h"
+#include "inquiry/BatchNotice.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
 
+class QCheckBox;
 class QToolButton;
 class TfrmZZP010;
 
@@ -97,6 +99,8 @@ protected:
     QString comboText(const widgets::CodeCombo *combo) const;
     // Every row's tick in the first column on or off.
     void SetAllTicks(bool on);
+    // The ticked rows as this screen's notice, to the recipients the boxes tick.
+    inquiry::NoticeBatch TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant, const QString &ending);
     // The phone shown on a printed list.
     static QString MaskedPhone(const QString &phone);
 

@@ -1,9 +1,14 @@
 #include "framework/bases/ZZH000.h"
 
 #include "framework/kit/Actions.h"
+#include "platform/widgets/Grid.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace framework;
 
@@ -77,8 +82,23 @@ void TfrmZZH000::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        widenToColumns();
         attachEdits(this);
         pressButtonsOnEnter();
         runAction([this] { FormShow(); });
     }
+}
+
+void TfrmZZH000::widenToColumns()
+{
+    // Popup sizes were laid out for a narrower font than ours: grow the window
+    // once so that every grid shows its columns whole, within the screen.
+    if (layout()) layout()->activate();
+    int grow = 0;
+    for (const widgets::Grid *grid : findChildren<widgets::Grid *>())
+        if (grid->isVisibleTo(this)) grow = std::max(grow, grid->columnOverflow());
+    if (grow == 0) return;
+    int w = width() + grow;
+    if (const QScreen *s = screen()) w = std::min(w, s->availableGeometry().width());
+    resize(w, height());
 }

@@ -40,5 +40,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void widenToColumns();
     bool m_shown = false;
 };

@@ -428,6 +428,15 @@ QList<int> Grid::visibleColumnsInOrder() const
     return out;
 }
 
+int Grid::columnOverflow() const
+{
+    const QHeaderView *header = horizontalHeader();
+    const int columns = header->length();
+    const int rowHeader = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int scrollBar = verticalScrollBar()->sizeHint().width();
+    return std::max(0, columns + rowHeader + scrollBar + 2 * frameWidth() - width());
+}
+
 int Grid::firstVisibleColumn() const
 {
     const QList<int> cols = visibleColumnsInOrder();

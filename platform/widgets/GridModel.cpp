@@ -357,6 +357,31 @@ struct SortKey {
     bool isNumber = false;
 };
 
+// False when the text holds a character no number's text has (digits, signs,
+// point, exponent, blanks, "inf", "nan"): most texts are told apart at their
+// first character without a conversion.
+bool mayReadAsNumber(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || u == u'.' || u == u'+' || u == u'-' || u == u' ' || u == u'\t') continue;
+        switch (u | 0x20) { // ASCII letters without case
+        case u'e':
+        case u'i':
+        case u'n':
+        case u'f':
+        case u't':
+        case u'y':
+        case u'a':
+            continue;
+        default:
+            if (c.isSpace()) continue;
+            return false;
+        }
+    }
+    return true;
+}
+
 SortKey sortKeyOf(const QVariant &v)
 {
     SortKey key;
@@ -384,7 +409,7 @@ SortKey sortKeyOf(const QVariant &v)
         break;
     }
     key.text = v.toString();
-    key.number = key.text.toDouble(&key.isNumber);
+    if (mayReadAsNumber(key.text)) key.number = key.text.toDouble(&key.isNumber);
     return key;
 }
 
@@ -394,9 +419,56 @@ template <typename CellOf> int compareKeys(const SortKey &a, const SortKey &b, i
     if (a.null || b.null) return int(!a.null) - int(!b.null);
     if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
     // One side is no number: texts decide (a whole number's text made now).
+    if (!a.text.isNull() && !b.text.isNull()) return a.text.compare(b.text);
     const QString x = a.text.isNull() ? cellOf(rowA).toString() : a.text;
     const QString y = b.text.isNull() ? cellOf(rowB).toString() : b.text;
     return x.compare(y);
+}
+
+// A column of stored numbers and nulls (most money and count columns) sorts
+// on compact keys, in the order compareKeys gives them; false for any other.
+template <typename Rows> bool sortNumbers(const Rows &rows, int col, bool ascending, std::vector<int> &positions)
+{
+    struct NumberKey {
+        double number;
+        int present; // nulls first
+        int position;
+    };
+    std::vector<NumberKey> keys;
+    keys.reserve(positions.size());
+    int position = 0;
+    for (const auto &r : rows) {
+        const QVariant &v = r.cells.at(col);
+        if (v.isNull()) {
+            keys.push_back({0, 0, position++});
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            keys.push_back({double(v.toLongLong()), 1, position++});
+            continue;
+        case QMetaType::Double:
+            if (std::isfinite(v.toDouble())) {
+                keys.push_back({v.toDouble(), 1, position++});
+                continue;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+    const auto less = [](const NumberKey &a, const NumberKey &b) {
+        return a.present != b.present ? a.present < b.present : a.number < b.number;
+    };
+    if (ascending)
+        std::stable_sort(keys.begin(), keys.end(), less);
+    else
+        std::stable_sort(keys.begin(), keys.end(), [&](const NumberKey &a, const NumberKey &b) { return less(b, a); });
+    for (size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+    return true;
 }
 
 } // namespace
@@ -410,19 +482,21 @@ void GridModel::sortByColumn(int col, Qt::SortOrder order)
         keysBefore.append(m_rows.at(i.row()).key);
 
     const qsizetype count = m_rows.size();
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(count));
-    for (const Row &r : m_rows)
-        keys.push_back(sortKeyOf(r.cells.at(col)));
-    // The same stable sort over the same comparisons as ever, on positions.
-    std::vector<int> positions(static_cast<size_t>(count));
-    std::iota(positions.begin(), positions.end(), 0);
     const bool ascending = order == Qt::AscendingOrder;
-    const auto cellOf = [&](int row) -> const QVariant & { return m_rows.at(row).cells.at(col); };
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int c = compareKeys(keys[size_t(a)], keys[size_t(b)], a, b, cellOf);
-        return ascending ? c < 0 : c > 0;
-    });
+    std::vector<int> positions(static_cast<size_t>(count));
+    if (!sortNumbers(m_rows, col, ascending, positions)) {
+        std::vector<SortKey> keys;
+        keys.reserve(size_t(count));
+        for (const Row &r : m_rows)
+            keys.push_back(sortKeyOf(r.cells.at(col)));
+        // The same stable sort over the same comparisons as ever, on positions.
+        std::iota(positions.begin(), positions.end(), 0);
+        const auto cellOf = [&](int row) -> const QVariant & { return m_rows.at(row).cells.at(col); };
+        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+            const int c = compareKeys(keys[size_t(a)], keys[size_t(b)], a, b, cellOf);
+            return ascending ? c < 0 : c > 0;
+        });
+    }
     QList<Row> sorted;
     sorted.reserve(count);
     for (int i : positions)

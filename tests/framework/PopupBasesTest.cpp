@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ static void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using namespace Qt::StringLiterals;
 using framework::FormBuilder;
 using framework::make;
 
@@ -121,6 +123,28 @@ TEST(PopupBase, HiddenCloseButtonKeepsThePopupOpen)
     TfrmZZH000 popup;
     popup.bbtClose->hide();
     EXPECT_EQ(pressInPopup(popup, Qt::Key_Escape), -1);
+}
+
+TEST(PopupBase, FirstShowWidensTheWindowUntilEveryColumnIsWhole)
+{
+    TfrmZZH000 popup;
+    auto *grid = new widgets::Grid(&popup);
+    ASSERT_NE(popup.layout(), nullptr);
+    popup.layout()->addWidget(grid);
+    grid->setColumns({{.title = u"회원번호"_s, .width = 150},
+                      {.title = u"회원명"_s, .width = 150},
+                      {.title = u"주소"_s, .width = 150},
+                      {.title = u"숨김"_s, .width = 900, .visible = false}});
+    popup.resize(300, 200);
+    ASSERT_GT(grid->columnOverflow(), 0);
+    popup.show();
+    EXPECT_EQ(grid->columnOverflow(), 0) << "the hidden column asks for nothing";
+    const int shownWidth = popup.width();
+    popup.hide();
+    popup.resize(300, 200);
+    popup.show();
+    EXPECT_EQ(popup.width(), 300) << "a size the user or the screen sets later is kept";
+    EXPECT_GT(shownWidth, 450);
 }
 
 TEST(PopupBase, SearchKeyRunsTheSearchOnlyWhileItsButtonWorks)

@@ -418,4 +418,18 @@ TEST(GridModel, SortOrderIsPinnedForEveryKindOfCell)
     }
     for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
         EXPECT_EQ(modelOrder(mixed, order), referenceOrder(mixed, order)) << int(order);
+
+    // A column of stored numbers and nulls only (money, counts) sorts on its
+    // own path: the same positions, ties and nulls included.
+    QList<QVariant> numbers;
+    for (int i = 0; i < 3000; ++i) {
+        const quint32 n = next();
+        numbers << (n % 9 == 0   ? QVariant()
+                    : n % 3 == 0 ? QVariant(double(n % 40) / 4)
+                    : n % 3 == 1 ? QVariant(int(n % 50) - 25)
+                                 : QVariant(qint64(n % 30) * 9007199254740993LL));
+    }
+    numbers << -0.0 << 0 << QVariant(uint(7));
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+        EXPECT_EQ(modelOrder(numbers, order), referenceOrder(numbers, order)) << int(order);
 }
