@@ -11,9 +11,9 @@
 #include "tests/support/TestDb.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
