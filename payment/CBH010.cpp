@@ -21,20 +21,20 @@ namespace
 const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // A hotel reservation still booked whose nightly amounts add up to the sheet's amount.
-const QString ReservationRows = QStringLiteral(
-    "SELECT RSV_NO, REMARKS FROM CA010MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('R', 'U')\n"
-    "   AND (SELECT COALESCE(SUM(USE_AMT), 0) FROM CA011DT WHERE RSV_NO = :RSV_NO) = :RSV_AMT");
-const QString ReservationUpdate = QStringLiteral(
-    "UPDATE CA010MS SET REMARKS = :REMARKS, U_EMP_NO = :U_EMP_NO, U_DATE = :NOW WHERE RSV_NO = :RSV_NO");
+const QString ReservationRows =
+    QStringLiteral("SELECT RSV_NO, REMARKS FROM CA010MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('R', 'U')\n"
+                   "   AND (SELECT COALESCE(SUM(USE_AMT), 0) FROM CA011DT WHERE RSV_NO = :RSV_NO) = :RSV_AMT");
+const QString ReservationUpdate =
+    QStringLiteral("UPDATE CA010MS SET REMARKS = :REMARKS, U_EMP_NO = :U_EMP_NO, U_DATE = :NOW WHERE RSV_NO = :RSV_NO");
 
 // The deposits of the amount on such a reservation.
-const QString DepositRows = QStringLiteral(
-    "SELECT KEY_SEQ, REMARKS FROM CB010MS WHERE RSV_NO = :RSV_NO AND RSV_AMT = :RSV_AMT\n"
-    "   AND EXISTS (SELECT 1 FROM CA010MS a WHERE a.RSV_NO = :RSV_NO AND a.STATUS_CODE IN ('R', 'U'))");
-const QString DepositUpdate = QStringLiteral(
-    "UPDATE CB010MS SET REMARKS = :REMARKS, CARD_NO = FN_ENCIPHER_PERSONAL(:VCN_CARDNO),\n"
-    "       VALID_THRU = FN_ENCIPHER_PERSONAL(:VCN_YEAR), U_EMP_NO = :U_EMP_NO, U_DATE = :NOW\n"
-    "WHERE KEY_SEQ = :KEY_SEQ");
+const QString DepositRows =
+    QStringLiteral("SELECT KEY_SEQ, REMARKS FROM CB010MS WHERE RSV_NO = :RSV_NO AND RSV_AMT = :RSV_AMT\n"
+                   "   AND EXISTS (SELECT 1 FROM CA010MS a WHERE a.RSV_NO = :RSV_NO AND a.STATUS_CODE IN ('R', 'U'))");
+const QString DepositUpdate =
+    QStringLiteral("UPDATE CB010MS SET REMARKS = :REMARKS, CARD_NO = FN_ENCIPHER_PERSONAL(:VCN_CARDNO),\n"
+                   "       VALID_THRU = FN_ENCIPHER_PERSONAL(:VCN_YEAR), U_EMP_NO = :U_EMP_NO, U_DATE = :NOW\n"
+                   "WHERE KEY_SEQ = :KEY_SEQ");
 
 struct SheetRow {
     int line = 0; // 1-based, as the sheet counts
@@ -140,8 +140,8 @@ TfrmCBH010::TfrmCBH010(QWidget *parent) : TfrmZZH000(parent)
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
     QList<widgets::GridColumn> columns;
     for (int c = 0; c < Columns; ++c)
-        columns << widgets::GridColumn{.title = QStringLiteral("Column") + QString::number(c), .width = 90,
-                                       .visible = c != 0, .readOnly = true};
+        columns << widgets::GridColumn{
+            .title = QStringLiteral("Column") + QString::number(c), .width = 90, .visible = c != 0, .readOnly = true};
     rgrGrid->setColumns(columns);
     layout->addWidget(rgrGrid, 1);
     resize(1000, 600);

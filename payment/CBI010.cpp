@@ -76,36 +76,65 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     return {
-        {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("sms_yn"), .width = 40, .checkColumn = true,
+        {.title = QStringLiteral("SMS"),
+         .fieldName = QStringLiteral("sms_yn"),
+         .width = 40,
+         .checkColumn = true,
          .defaultValue = No},
         {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("sms_gubun"), .width = 55, .readOnly = true},
         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false},
-        {.title = QStringLiteral("입금일자"), .fieldName = QStringLiteral("app_date"), .width = 80,
-         .displayFormat = QStringLiteral("####-##-##"), .maxLength = 10},
-        {.title = QStringLiteral("입금방법"), .fieldName = QStringLiteral("pay_code"), .width = 80,
+        {.title = QStringLiteral("입금일자"),
+         .fieldName = QStringLiteral("app_date"),
+         .width = 80,
+         .displayFormat = QStringLiteral("####-##-##"),
+         .maxLength = 10},
+        {.title = QStringLiteral("입금방법"),
+         .fieldName = QStringLiteral("pay_code"),
+         .width = 80,
          .defaultValue = defaultPayCode},
         {.title = QStringLiteral("입금자"), .fieldName = QStringLiteral("ipgum_name"), .width = 80, .maxLength = 30},
-        {.title = QStringLiteral("전화번호"), .fieldName = QStringLiteral("ipgum_phone"), .width = 100,
+        {.title = QStringLiteral("전화번호"),
+         .fieldName = QStringLiteral("ipgum_phone"),
+         .width = 100,
          .maxLength = 20},
-        {.title = QStringLiteral("입금여부"), .fieldName = QStringLiteral("ipgum_yn"), .width = 55, .checkColumn = true,
+        {.title = QStringLiteral("입금여부"),
+         .fieldName = QStringLiteral("ipgum_yn"),
+         .width = 55,
+         .checkColumn = true,
          .defaultValue = No},
-        {.title = QStringLiteral("입금자사번"), .fieldName = QStringLiteral("ipgum_emp_no"), .visible = false,
+        {.title = QStringLiteral("입금자사번"),
+         .fieldName = QStringLiteral("ipgum_emp_no"),
+         .visible = false,
          .readOnly = true},
-        {.title = QStringLiteral("입금확인자"), .fieldName = QStringLiteral("ipgum_emp_name"), .width = 70,
+        {.title = QStringLiteral("입금확인자"),
+         .fieldName = QStringLiteral("ipgum_emp_name"),
+         .width = 70,
          .readOnly = true},
-        {.title = QStringLiteral("입금참고사항"), .fieldName = QStringLiteral("remarks"), .width = 160,
+        {.title = QStringLiteral("입금참고사항"),
+         .fieldName = QStringLiteral("remarks"),
+         .width = 160,
          .maxLength = 300},
-        {.title = QStringLiteral("예약금"), .fieldName = QStringLiteral("rsv_amt"), .width = 80, .alignment = right,
-         .displayFormat = QStringLiteral("#,##0"), .defaultValue = QStringLiteral("0"), .maxLength = 12},
+        {.title = QStringLiteral("예약금"),
+         .fieldName = QStringLiteral("rsv_amt"),
+         .width = 80,
+         .alignment = right,
+         .displayFormat = QStringLiteral("#,##0"),
+         .defaultValue = QStringLiteral("0"),
+         .maxLength = 12},
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .maxLength = 8},
         {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 220, .readOnly = true},
-        {.title = QStringLiteral("사용여부"), .fieldName = QStringLiteral("use_yn"), .width = 55, .readOnly = true,
+        {.title = QStringLiteral("사용여부"),
+         .fieldName = QStringLiteral("use_yn"),
+         .width = 55,
+         .readOnly = true,
          .defaultValue = No},
         {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false},
         {.title = QStringLiteral("예약상태코드"), .fieldName = QStringLiteral("status_code"), .visible = false},
         {.title = QStringLiteral("입실여부"), .fieldName = QStringLiteral("checkin_yn"), .visible = false},
         {.title = QStringLiteral("결제여부"), .fieldName = QStringLiteral("agree_yn"), .visible = false},
-        {.title = QStringLiteral("가상계좌번호"), .fieldName = QStringLiteral("acct_no"), .width = 110,
+        {.title = QStringLiteral("가상계좌번호"),
+         .fieldName = QStringLiteral("acct_no"),
+         .width = 110,
          .readOnly = true},
     };
 }
@@ -126,7 +155,8 @@ const QString SearchHead = QStringLiteral(
     "                  SUBSTR(h.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(h.CHECKIN_DATE, 7, 2) || ' '\n"
     "                  || CAST(h.NIGHTS AS VARCHAR(5)) || '박' || CAST(h.ROOM_CNT AS VARCHAR(5)) || '실 ' || ' '\n"
     "                  || COALESCE(h.ROOM_TYPE, '') || ' ' || COALESCE(h.MEMBER_NO, '') || ' '\n"
-    "                  || COALESCE(FN_CBI010_01((SELECT SUM(d.USE_AMT) FROM CA011DT d WHERE d.RSV_NO = h.RSV_NO)), '')\n"
+    "                  || COALESCE(FN_CBI010_01((SELECT SUM(d.USE_AMT) FROM CA011DT d WHERE d.RSV_NO = h.RSV_NO)), "
+    "'')\n"
     "                  AS RSV_INFO\n"
     "           FROM CA010MS h\n"
     "           WHERE h.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCode)\n"
@@ -134,8 +164,10 @@ const QString SearchHead = QStringLiteral(
     "           UNION ALL\n"
     "           SELECT g.RSV_NO, g.MEMBER_NO, g.GUEST_NAME, g.ACCEPT_NAME, g.CHECKIN_YN,\n"
     "                  CASE WHEN g.STATUS_CODE IN ('RC', 'NS') THEN 'XX' ELSE 'YY' END,\n"
-    "                  SUBSTR(g.COME_DATE, 5, 2) || '/' || SUBSTR(g.COME_DATE, 7, 2) || ' ' || SUBSTR(g.COME_TIME, 1, 2)\n"
-    "                  || ':' || SUBSTR(g.COME_TIME, 3, 2) || ' ' || g.COURSE_CODE || ' ' || COALESCE(g.MEMBER_NO, '')\n"
+    "                  SUBSTR(g.COME_DATE, 5, 2) || '/' || SUBSTR(g.COME_DATE, 7, 2) || ' ' || SUBSTR(g.COME_TIME, 1, "
+    "2)\n"
+    "                  || ':' || SUBSTR(g.COME_TIME, 3, 2) || ' ' || g.COURSE_CODE || ' ' || COALESCE(g.MEMBER_NO, "
+    "'')\n"
     "           FROM CA020MS g\n"
     "           WHERE g.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCodeG)\n"
     "             AND g.COME_DATE >= ' ') c2 ON c2.RSV_NO = c1.RSV_NO\n"
@@ -174,29 +206,30 @@ public:
 } // namespace
 
 TfrmCBI010::TfrmCBI010(QWidget *parent)
-    : TfrmCBI010(parent,
-                 Register{
-                     .objectName = QStringLiteral("frmCBI010"),
-                     .caption = QStringLiteral("예약금 입금 관리"),
-                     .dateCaption = QStringLiteral("* 입금일자"),
-                     .payCodes = {QStringLiteral("110"), QStringLiteral("115"), QStringLiteral("120"),
-                                  QStringLiteral("125"), QStringLiteral("127"), QStringLiteral("213")},
-                     .defaultPayCode = QStringLiteral("115"),
-                     .dateFilter = QStringLiteral("c1.APP_DATE BETWEEN :bgn_date AND :end_date"),
-                     .order = QStringLiteral("c1.RSV_AMT, c1.KEY_SEQ"),
-                     .tailSelect = QStringLiteral(
-                         ", c1.AGREE_NO AS agree_no,\n"
-                         "       SUBSTR(c1.U_DATE, 1, 4) || SUBSTR(c1.U_DATE, 6, 2) || SUBSTR(c1.U_DATE, 9, 2) AS task_date"),
-                     .tailColumns = {{.title = QStringLiteral("신용카드승인번호"),
-                                      .fieldName = QStringLiteral("agree_no"),
-                                      .width = 100,
-                                      .readOnly = true},
-                                     {.title = QStringLiteral("최종수정일자"),
-                                      .fieldName = QStringLiteral("task_date"),
-                                      .width = 80,
-                                      .displayFormat = QStringLiteral("####-##-##"),
-                                      .readOnly = true}},
-                 })
+    : TfrmCBI010(
+          parent,
+          Register{
+              .objectName = QStringLiteral("frmCBI010"),
+              .caption = QStringLiteral("예약금 입금 관리"),
+              .dateCaption = QStringLiteral("* 입금일자"),
+              .payCodes = {QStringLiteral("110"), QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("125"),
+                           QStringLiteral("127"), QStringLiteral("213")},
+              .defaultPayCode = QStringLiteral("115"),
+              .dateFilter = QStringLiteral("c1.APP_DATE BETWEEN :bgn_date AND :end_date"),
+              .order = QStringLiteral("c1.RSV_AMT, c1.KEY_SEQ"),
+              .tailSelect = QStringLiteral(
+                  ", c1.AGREE_NO AS agree_no,\n"
+                  "       SUBSTR(c1.U_DATE, 1, 4) || SUBSTR(c1.U_DATE, 6, 2) || SUBSTR(c1.U_DATE, 9, 2) AS task_date"),
+              .tailColumns = {{.title = QStringLiteral("신용카드승인번호"),
+                               .fieldName = QStringLiteral("agree_no"),
+                               .width = 100,
+                               .readOnly = true},
+                              {.title = QStringLiteral("최종수정일자"),
+                               .fieldName = QStringLiteral("task_date"),
+                               .width = 80,
+                               .displayFormat = QStringLiteral("####-##-##"),
+                               .readOnly = true}},
+          })
 {
 }
 
@@ -277,29 +310,26 @@ void TfrmCBI010::buildSearchPanel()
 void TfrmCBI010::buildButtonBar()
 {
     using framework::make;
-    auto *panSms = new QWidget(panButtons);
-    panSms->setObjectName(QStringLiteral("panSms"));
-    auto *row = new QHBoxLayout(panSms);
-    row->setContentsMargins(0, 0, 0, 0);
-    SpeedButton1 = make<QToolButton>(panSms, "SpeedButton1");
+    // Straight on the bar: its controls work in edit mode, as the grid does.
+    SpeedButton1 = make<QToolButton>(panButtons, "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("문자전송"));
-    CheckBox1 = make<QCheckBox>(panSms, "CheckBox1");
+    CheckBox1 = make<QCheckBox>(panButtons, "CheckBox1");
     CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    ck_rsv = make<QCheckBox>(panSms, "ck_rsv");
+    ck_rsv = make<QCheckBox>(panButtons, "ck_rsv");
     ck_rsv->setText(QStringLiteral("예약발송"));
-    dtp_rsv = make<QDateEdit>(panSms, "dtp_rsv");
+    dtp_rsv = make<QDateEdit>(panButtons, "dtp_rsv");
     dtp_rsv->setCalendarPopup(true);
     dtp_rsv->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dtp_rsv->hide();
     auto *notes = new QLabel(QStringLiteral("* 입금 확정시 입금일자에는 실제 은행 예금일자를 입력하십시오.\n"
                                             "* 입금 여부가 'N'인 경우의 입금일자는 입금예정일자입니다."),
-                             panSms);
+                             panButtons);
     notes->setObjectName(QStringLiteral("lblNotes"));
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(CheckBox1),
-                       static_cast<QWidget *>(ck_rsv), static_cast<QWidget *>(dtp_rsv), static_cast<QWidget *>(notes)})
-        row->addWidget(w);
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bar->insertWidget(bar->count() > 0 ? 1 : 0, panSms);
+    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout())) {
+        int at = bar->count() > 0 ? 1 : 0;
+        for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, CheckBox1, ck_rsv, dtp_rsv, notes})
+            bar->insertWidget(at++, w);
+    }
 
     bbtExcel = addButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), [this] { bbtExcelClick(); });
     bbtVcnUpdate =
@@ -360,7 +390,8 @@ QString TfrmCBI010::searchStatement() const
     filter(!(m_kind.fixedPayCode.isEmpty() ? wcbIpGumWay->code() : m_kind.fixedPayCode).isEmpty(),
            "c1.PAY_CODE = :pay_code");
     filter(!wedRsvNo->text().trimmed().isEmpty(), "c1.RSV_NO = :rsv_no");
-    filter(!wedGuestName->text().trimmed().isEmpty(), "(c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)");
+    filter(!wedGuestName->text().trimmed().isEmpty(),
+           "(c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)");
     filter(m_kind.dealerAndVcn && !edtdiller->text().trimmed().isEmpty(), "c2.MEMBER_NO = :member_no");
     return sql + QStringLiteral("\nORDER BY ") + m_kind.order;
 }

@@ -90,12 +90,12 @@ protected:
         QString objectName;
         QString caption;
         QString dateCaption;
-        QStringList payCodes;    // offered in the lists, after "전  체"
-        QString fixedPayCode;    // bound whatever the combo says ("" : the combo's)
-        QString defaultPayCode;  // of a new row
-        QString dateFilter;      // the period condition
+        QStringList payCodes;   // offered in the lists, after "전  체"
+        QString fixedPayCode;   // bound whatever the combo says ("" : the combo's)
+        QString defaultPayCode; // of a new row
+        QString dateFilter;     // the period condition
         QString order;
-        QString tailSelect;      // the select list after acct_no
+        QString tailSelect; // the select list after acct_no
         QList<widgets::GridColumn> tailColumns;
         bool dealerAndVcn = true; // dealer filter, member condition and the card import
         bool payWayFilter = true;

@@ -142,8 +142,7 @@ bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::opt
     }
     messaging::SmsRoomType room;
     if (refundRoomType(RefundRoomCode(refund.rsvInfo), room)) shared::SmsFacilityName = room.facility;
-    return confirmAndQueue(owner, RefundNoticeText(refund), refund.phone, refund.holder, RefundSender,
-                           scheduledDay);
+    return confirmAndQueue(owner, RefundNoticeText(refund), refund.phone, refund.holder, RefundSender, scheduledDay);
 }
 
 } // namespace payment

@@ -19,20 +19,20 @@ inline const QString RefundSender = QStringLiteral("CBI020");
 
 // One ticked row of a deposit register.
 struct DepositNotice {
-    QString payer;    // 입금자
-    QString phone;    // 전화번호
-    QString paid;     // 입금여부 "Y" / "N"
-    QString appDate;  // 입금일자 yyyymmdd
-    QString rsvNo;    // 예약번호, the 8-digit form
-    QString rsvInfo;  // 예약사항
-    QString amount;   // 예약금 as the grid holds it
+    QString payer;   // 입금자
+    QString phone;   // 전화번호
+    QString paid;    // 입금여부 "Y" / "N"
+    QString appDate; // 입금일자 yyyymmdd
+    QString rsvNo;   // 예약번호, the 8-digit form
+    QString rsvInfo; // 예약사항
+    QString amount;  // 예약금 as the grid holds it
 };
 
 // The refund shown in the refund screen's panel.
 struct RefundNotice {
-    QString holder;  // 예금주
-    QString phone;   // 핸드폰
-    QString bank;    // 환불은행
+    QString holder; // 예금주
+    QString phone;  // 핸드폰
+    QString bank;   // 환불은행
     qint64 amount = 0;
     QString rsvInfo; // the reservation summary label
 };

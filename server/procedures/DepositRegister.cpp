@@ -17,6 +17,16 @@ bool isDate8(const QString &text)
     return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
 }
 
+// Rows written before the counter existed (imports, other programs): the
+// allocator hands out numbers above them.
+qint64 highest(const db::ProcCall &call, const QString &column, const QString &table)
+{
+    db::Query q =
+        call.query(QStringLiteral("SELECT COALESCE(MAX(") + column + QStringLiteral("), 0) AS N FROM ") + table);
+    q.open();
+    return q.asInt(QStringLiteral("N"));
+}
+
 // Same body as fn_cbi010_01 of the PostgreSQL schema.
 QVariant amountWithCommas(const QVariantList &args)
 {
@@ -42,12 +52,14 @@ void registerSave(db::ProcCall &call)
     const qint64 rsvAmt = amountText.isEmpty() ? 0 : amountText.toLongLong(&ok);
     if (!ok) call.raise(QStringLiteral("예약금을 확인하십시오."));
     if (!isDate8(appDate)) call.raise(QStringLiteral("입금일자를 확인하십시오."));
-    if (call.in(QStringLiteral("AIPGUM_NAME")).trimmed().isEmpty()) call.raise(QStringLiteral("입금자를 확인하십시오."));
+    if (call.in(QStringLiteral("AIPGUM_NAME")).trimmed().isEmpty())
+        call.raise(QStringLiteral("입금자를 확인하십시오."));
     if (call.in(QStringLiteral("APAY_CODE")).trimmed().isEmpty())
         call.raise(QStringLiteral("입금방법을 확인하십시오."));
     if (!rsvNo.isEmpty()) {
-        db::Query q = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = "
-                                                ":RSV_NO UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
+        db::Query q =
+            call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = "
+                                      ":RSV_NO UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
         q.setParam(QStringLiteral("RSV_NO"), rsvNo);
         q.open();
         if (q.asInt(QStringLiteral("N")) == 0) call.raise(QStringLiteral("예약번호를 확인하십시오."));
@@ -58,8 +70,10 @@ void registerSave(db::ProcCall &call)
     const bool paid = call.in(QStringLiteral("AIPGUM_YN")) == QLatin1String("Y");
     const QString emp = call.in(QStringLiteral("AU_EMP_NO"));
     QString confirmedBy = call.in(QStringLiteral("AIPGUM_EMP_NO")).trimmed();
-    if (!paid) confirmedBy.clear();
-    else if (confirmedBy.isEmpty()) confirmedBy = emp;
+    if (!paid)
+        confirmedBy.clear();
+    else if (confirmedBy.isEmpty())
+        confirmedBy = emp;
 
     const auto bind = [&](db::Query &q) {
         // A deposit not yet tied to a reservation keeps an empty number.
@@ -83,7 +97,8 @@ void registerSave(db::ProcCall &call)
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
-        key = server::nextNumber(call.db(), QStringLiteral("CB010MS"));
+        key = server::nextNumber(call.db(), QStringLiteral("CB010MS"),
+                                 highest(call, QStringLiteral("KEY_SEQ"), QStringLiteral("CB010MS")));
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, IPGUM_PHONE, RSV_AMT, IPGUM_YN, "
             "IPGUM_EMP_NO, USE_YN, PAY_GUBUN, PENULTY_GUBUN, TASK_DATE, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, "
@@ -104,9 +119,9 @@ void registerSave(db::ProcCall &call)
         bind(upd);
         if (upd.execSql() == 0) {
             // Moved onto a folio meanwhile (or gone): only what does not touch the money.
-            db::Query notes = call.query(QStringLiteral(
-                "UPDATE CB010MS SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                "WHERE KEY_SEQ = :KEY_SEQ AND RSV_AMT = :RSV_AMT AND RSV_NO = :RSV_NO"));
+            db::Query notes = call.query(
+                QStringLiteral("UPDATE CB010MS SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                               "WHERE KEY_SEQ = :KEY_SEQ AND RSV_AMT = :RSV_AMT AND RSV_NO = :RSV_NO"));
             notes.setParam(QStringLiteral("KEY_SEQ"), key);
             notes.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
             notes.setParam(QStringLiteral("RSV_AMT"), rsvAmt);
@@ -163,7 +178,9 @@ void transferToFolio(db::ProcCall &call)
         "FROM CB010MS WHERE KEY_SEQ = :KEY_SEQ"));
     add.setParam(QStringLiteral("UPJANG"), upjang);
     add.setParam(QStringLiteral("MANAGE_NO"), manageNo);
-    add.setParam(QStringLiteral("SEQ"), server::nextNumber(call.db(), QStringLiteral("DC030MS")));
+    add.setParam(QStringLiteral("SEQ"),
+                 server::nextNumber(call.db(), QStringLiteral("DC030MS"),
+                                    highest(call, QStringLiteral("SEQ"), QStringLiteral("DC030MS"))));
     add.setParam(QStringLiteral("TODAY"), call.db().serverToday());
     add.setParam(QStringLiteral("EMP"), emp);
     add.setParam(QStringLiteral("NOW"), now);

@@ -16,8 +16,8 @@ const QString Card = QStringLiteral("4111222233334444");
 QStringList sheetRow(const QString &card, const QString &year, const QString &cvc, const QString &amount,
                      const QString &rsvTail)
 {
-    return {"s:OTA", "s:B-77", "s:김호텔", "", "", "s:" + card, "s:" + year, "s:" + cvc, amount, "s:" + rsvTail,
-            "",      "s:비고"};
+    return {"s:OTA",    "s:B-77", "s:김호텔",     "", "",      "s:" + card, "s:" + year,
+            "s:" + cvc, amount,   "s:" + rsvTail, "", "s:비고"};
 }
 
 class CBH010Test : public DepositTest
@@ -114,8 +114,9 @@ TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
     popup->rgrGrid->setValue(1, TfrmCBH010::CardNo, QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
     save();
     ASSERT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).first().startsWith(
-        QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r2행: ")));
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error"))
+                    .first()
+                    .startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r2행: ")));
     EXPECT_TRUE(prompter->texts(QStringLiteral("info")).isEmpty());
     EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
               QStringLiteral("[이전 카드]조식 포함"));

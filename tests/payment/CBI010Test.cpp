@@ -1,5 +1,5 @@
-#include "payment/CBH001.h"
 #include "payment/CBI010.h"
+#include "payment/CBH001.h"
 #include "payment/CBI012.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -122,7 +122,8 @@ TEST_P(CBI010Test, SearchRefusesBadFieldsBeforeReading)
         {QStringLiteral("20241340"), dayFromToday(1), QString(), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")},
         {dayFromToday(0), QStringLiteral("2024"), QString(), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")},
         {dayFromToday(2), dayFromToday(1), QString(), QStringLiteral("일자 기간을 정확히 입력하십시오.")},
-        {dayFromToday(-9), dayFromToday(1), QStringLiteral("12a"), QStringLiteral("예약번호을(를) 정확히 입력하십시오.")},
+        {dayFromToday(-9), dayFromToday(1), QStringLiteral("12a"),
+         QStringLiteral("예약번호을(를) 정확히 입력하십시오.")},
     };
     for (const Case &c : cases) {
         open(new TfrmCBI010);
@@ -191,8 +192,10 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
         prompter->clear();
         grid()->setCurrentCell(0, Col::Remarks);
         EXPECT_EQ(errors(), c.shown);
-        if (c.shown.isEmpty()) EXPECT_EQ(grid()->text(row, Col::RsvAmt), QStringLiteral("0"));
-        else EXPECT_EQ(grid()->currentColumn(), c.column);
+        if (c.shown.isEmpty())
+            EXPECT_EQ(grid()->text(row, Col::RsvAmt), QStringLiteral("0"));
+        else
+            EXPECT_EQ(grid()->currentColumn(), c.column);
     }
 }
 
@@ -204,8 +207,9 @@ TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
     prompter->answers = {true};
     screen->bbtSave->click();
     ASSERT_EQ(errors(), QStringList{});
-    db::Query q(db(), QStringLiteral("SELECT KEY_SEQ, RSV_NO, RSV_AMT, IPGUM_PHONE, FN_ZA010MS_04(IPGUM_PHONE) AS PLAIN, "
-                                     "REMARKS, PAY_CODE FROM CB010MS WHERE IPGUM_NAME = '새입금'"));
+    db::Query q(db(),
+                QStringLiteral("SELECT KEY_SEQ, RSV_NO, RSV_AMT, IPGUM_PHONE, FN_ZA010MS_04(IPGUM_PHONE) AS PLAIN, "
+                               "REMARKS, PAY_CODE FROM CB010MS WHERE IPGUM_NAME = '새입금'"));
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_GT(q.asInt(QStringLiteral("KEY_SEQ")), 0);
@@ -296,7 +300,8 @@ TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)
     grid()->setCurrentCell(0, Col::Remarks);
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
               QStringList{QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?")});
-    EXPECT_EQ(prompter->texts(QStringLiteral("info")), QStringList{QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.")});
+    EXPECT_EQ(prompter->texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.")});
     EXPECT_EQ(grid()->text(row, Col::RsvNoView), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DC030MS")), QStringLiteral("0"));
 }

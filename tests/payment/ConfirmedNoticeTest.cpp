@@ -1,7 +1,7 @@
+#include "payment/ConfirmedNotice.h"
 #include "messaging/MsgForm.h"
 #include "messaging/SmsTran.h"
 #include "payment/CBI010.h"
-#include "payment/ConfirmedNotice.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
@@ -17,9 +17,10 @@ using Col = TfrmCBI010::Col;
 
 TEST(DepositNoticeText, AwaitedAndReceivedDeposits)
 {
-    payment::DepositNotice awaited{QStringLiteral("김하늘"), QStringLiteral("010-1"), QStringLiteral("N"),
-                                   QStringLiteral("20250305"), QStringLiteral("00000123"),
-                                   QStringLiteral("12/24 2박1실  H"), QStringLiteral("50,000")};
+    payment::DepositNotice awaited{QStringLiteral("김하늘"),   QStringLiteral("010-1"),
+                                   QStringLiteral("N"),        QStringLiteral("20250305"),
+                                   QStringLiteral("00000123"), QStringLiteral("12/24 2박1실  H"),
+                                   QStringLiteral("50,000")};
     EXPECT_EQ(payment::DepositNoticeText(awaited, QStringLiteral("허니문"), QDate(2024, 12, 1)),
               QStringLiteral("김하늘님 25/03/05 허니문 예약건 입금기한:02/26 오후5시까지입니다 -Nuve리조트-"));
     payment::DepositNotice received = awaited;
@@ -28,8 +29,8 @@ TEST(DepositNoticeText, AwaitedAndReceivedDeposits)
               QStringLiteral("김하늘님 예약NO:00000123 26/12/24 허니문 50000원 입금확인됨 -Nuve리조트-"));
     // Over 10 bytes: without blanks, cut to 10 bytes.
     received.payer = QStringLiteral("주식회사 한빛 여행사");
-    EXPECT_TRUE(payment::DepositNoticeText(received, QString(), QDate(2026, 1, 1))
-                    .startsWith(QStringLiteral("주식회사한님 ")));
+    EXPECT_TRUE(
+        payment::DepositNoticeText(received, QString(), QDate(2026, 1, 1)).startsWith(QStringLiteral("주식회사한님 ")));
 }
 
 TEST(DepositNoticeText, RoomCodesAreReadByBytePosition)
@@ -114,8 +115,10 @@ TEST_P(ConfirmedNoticeTest, TheRoomWordAndFacilityFollowTheSummaryAndScheduledSe
     screen->SpeedButton1->click();
     const QStringList texts = queued(QStringLiteral("TR_MSG"));
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts.at(0).contains(QStringLiteral(" 12/24 허니문 50000원 입금확인됨"))) << texts.at(0).toStdString();
-    EXPECT_TRUE(texts.at(1).contains(QStringLiteral(" 12/20 골드 70000원"))) << texts.at(1).toStdString();
+    const QString year = QDate::currentDate().toString(QStringLiteral("yy"));
+    EXPECT_EQ(texts.at(0), QStringLiteral("김호텔님 예약NO:00000123 ") + year +
+                               QStringLiteral("/12/24 허니문 50000원 입금확인됨 -Nuve리조트-\r\n"));
+    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("/12/20 골드 70000원"))) << texts.at(1).toStdString();
     EXPECT_EQ(shownCallbacks, QStringList(2, messaging::CallbackSetting(QStringLiteral("CallbackMain"))));
     EXPECT_EQ(shared::SmsFacilityName, messaging::FacilityFamilyHotel);
     EXPECT_EQ(queued(QStringLiteral("TR_SENDDATE")), QStringList(2, QStringLiteral("2025-03-05 14:00:00")));

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 // A day relative to today as yyyymmdd.
 inline QString dayFromToday(int days)
 {
@@ -41,8 +40,9 @@ protected:
             "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, ACCEPT_NAME, CHECKIN_YN) VALUES "
             "('9900000123', 'R', '1234567800', '1002', 'H', '20261224', 2, '20261226', 1, '김호텔', '이신청', 'Y'), "
             "('9900000300', 'C', '1234567800', '1002', 'G', '20261220', 1, '20261221', 1, '취소객', '취소객', 'N')"));
-        exec(QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, USE_AMT) VALUES ('9900000123', '20261224', 120000), "
-                            "('9900000123', '20261225', 80000)"));
+        exec(
+            QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, USE_AMT) VALUES ('9900000123', '20261224', 120000), "
+                           "('9900000123', '20261225', 80000)"));
         exec(QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, COME_DATE, COME_TIME, COURSE_CODE, "
                             "GUEST_NAME, ACCEPT_NAME) VALUES ('9900000200', 'RR', '7654321000', '20260715', '0730', "
                             "'IC', '박골프', '최신청')"));
@@ -50,10 +50,14 @@ protected:
                             "CHECKOUT_DATE, OUT_YN) VALUES ('1002', 'M0002', '9900000123', 'N', '2101', '20261224', "
                             "'20261226', 'N'), ('1002', 'M0001', '9900000123', 'Y', '2305', '20261224', '20261226', "
                             "'N'), ('1002', 'M0009', '9900000123', 'Y', '1101', '20261224', '20261226', 'Y')"));
-        addDeposit(1, QStringLiteral("9900000123"), dayFromToday(-2), QStringLiteral("Y"), 50000, QStringLiteral("김호텔"));
-        addDeposit(2, QStringLiteral("9900000200"), dayFromToday(-1), QStringLiteral("N"), 30000, QStringLiteral("박골프"));
-        addDeposit(3, QStringLiteral("9900000300"), dayFromToday(-3), QStringLiteral("Y"), 70000, QStringLiteral("취소객"));
-        addDeposit(4, QStringLiteral("9900000300"), dayFromToday(-3), QStringLiteral("N"), 60000, QStringLiteral("취소미납"));
+        addDeposit(1, QStringLiteral("9900000123"), dayFromToday(-2), QStringLiteral("Y"), 50000,
+                   QStringLiteral("김호텔"));
+        addDeposit(2, QStringLiteral("9900000200"), dayFromToday(-1), QStringLiteral("N"), 30000,
+                   QStringLiteral("박골프"));
+        addDeposit(3, QStringLiteral("9900000300"), dayFromToday(-3), QStringLiteral("Y"), 70000,
+                   QStringLiteral("취소객"));
+        addDeposit(4, QStringLiteral("9900000300"), dayFromToday(-3), QStringLiteral("N"), 60000,
+                   QStringLiteral("취소미납"));
         addDeposit(5, QString(), dayFromToday(-4), QStringLiteral("N"), 10000, QStringLiteral("무명입금"));
     }
 
