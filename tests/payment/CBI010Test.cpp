@@ -1,12 +1,19 @@
 #include "payment/CBI010.h"
+#include "framework/lookups/CAH017.h"
 #include "payment/CBH001.h"
+#include "payment/CBH010.h"
 #include "payment/CBI012.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 namespace
 {
@@ -346,6 +353,62 @@ TEST_P(CBI010Test, TheDepositRegisterKeepsTheRegistrationDayItDoesNotShow)
     screen->bbtSave->click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS || TASK_DATE FROM CB010MS WHERE KEY_SEQ = 2")),
               QStringLiteral("메모20200202"));
+}
+
+TEST_P(CBI010Test, AChosenDealerFiltersByTheReservationsMemberAndStays)
+{
+    int popups = 0;
+    prompter->onModal = [&popups](QDialog &dialog) {
+        auto &popup = dynamic_cast<TfrmCAH017 &>(dialog);
+        ++popups;
+        popup.MemberNo = QStringLiteral("7654321000");
+        popup.MemberName = QStringLiteral("골프딜러");
+        return int(QDialog::Accepted);
+    };
+    screen->bbtdiller->click();
+    EXPECT_EQ(screen->edtdiller->text(), QStringLiteral("7654321000"));
+    EXPECT_EQ(screen->wlbdiller->text(), QStringLiteral("골프딜러"));
+    search();
+    EXPECT_EQ(column(Col::IpgumName), QStringList{QStringLiteral("박골프")});
+    // The button no longer acts, and 취소 keeps the filter.
+    screen->bbtdiller->click();
+    screen->bbtCancel->click();
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(screen->edtdiller->text(), QStringLiteral("7654321000"));
+}
+
+TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
+{
+    search();
+    screen->CheckBox1->click();
+    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("Y")));
+    screen->CheckBox1->click();
+    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("N")));
+
+    EXPECT_FALSE(screen->dtp_rsv->isVisible());
+    screen->ck_rsv->click();
+    EXPECT_TRUE(screen->dtp_rsv->isVisible());
+    EXPECT_EQ(screen->dtp_rsv->date(), QDate::currentDate());
+    screen->ck_rsv->click();
+    EXPECT_FALSE(screen->dtp_rsv->isVisible());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("deposits.xls"));
+    prompter->fileNames = {file};
+    prompter->answers = {true};
+    screen->bbtExcel->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("저장한 Excel 파일을 불러올까요?")});
+    EXPECT_EQ(prompter->shellOpened, QStringList{file});
+
+    bool opened = false;
+    prompter->onModal = [&opened](QDialog &dialog) {
+        opened = dynamic_cast<TfrmCBH010 *>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    screen->bbtVcnUpdate->click();
+    EXPECT_TRUE(opened);
 }
 
 NUVE_DB_TEST(CBI010Test);
