@@ -1,0 +1,148 @@
+#include "payment/ConfirmedNotice.h"
+
+#include "common/ExportXls.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Shell.h"
+#include "messaging/MsgForm.h"
+#include "messaging/SmsTran.h"
+#include "platform/db/DbError.h"
+
+#include <QStringDecoder>
+
+namespace payment
+{
+namespace
+{
+
+const QString DepositCheck = QStringLiteral("성명과 전화번호를 확인해주세요");
+const QString RefundCheck = QStringLiteral("전화번호와 성명을 확인해주세요");
+
+// A byte slice of a summary back as text; a cut Hangul character cannot match a code.
+QString bytesAsCode(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-949");
+    return QString(decoder.decode(bytes)).trimmed();
+}
+
+// The two screens' tables: the deposit registers know the youth hostel and
+// golf but not TS; the refund screen calls the national hotel's rooms
+// "가족호텔" and knows neither the youth hostel nor golf.
+bool depositRoomType(const QString &code, messaging::SmsRoomType &out)
+{
+    if (code == QLatin1String("TS")) return false;
+    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Deposit, out);
+}
+
+bool refundRoomType(const QString &code, messaging::SmsRoomType &out)
+{
+    static const QStringList unknown = {QStringLiteral("YA"), QStringLiteral("YB"), QStringLiteral("YC"),
+                                        QStringLiteral("IC"), QStringLiteral("OC")};
+    if (unknown.contains(code)) return false;
+    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Inquiry, out);
+}
+
+// The dialog for one text; on 확인 the row is queued. False ends the batch
+// (not confirmed, or the insert failed and was reported).
+bool confirmAndQueue(QWidget *owner, const QString &text, const QString &phone, const QString &name,
+                     const QString &sender, const std::optional<QDate> &scheduledDay)
+{
+    shared::SmsMessageText = text;
+    messaging::TSmsTranRow row;
+    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    // The memo's lines, each ending with a line break.
+    QString lines = row.message;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    row.numbering = messaging::Numbering::Sequence;
+    if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
+    row.sendHour = messaging::HotelSendHour;
+    row.phone = phone;
+    row.senderTag = sender;
+    row.receiverName = name;
+    try {
+        messaging::InsertSmsTranRow(MessagingConnection(), row);
+    } catch (const db::DbError &e) {
+        ShowErrorBox(e.text());
+        return false;
+    }
+    return true;
+}
+
+QString plainAmount(const QString &cell)
+{
+    QString digits = cell.trimmed();
+    digits.remove(u',');
+    return QString::number(digits.toLongLong());
+}
+
+} // namespace
+
+QString DepositRoomCode(const QString &rsvInfo)
+{
+    const QByteArray rest = xls::encodeText(rsvInfo).mid(6);
+    const qsizetype blank = rest.indexOf(' ');
+    if (blank < 0) return QString();
+    return bytesAsCode(rest.mid(blank + 1, 3));
+}
+
+QString RefundRoomCode(const QString &rsvInfo)
+{
+    return bytesAsCode(xls::encodeText(rsvInfo).mid(15, 2));
+}
+
+QString DepositNoticeText(const DepositNotice &row, const QString &roomWord, const QDate &today)
+{
+    const QString name = messaging::NameForText(row.payer);
+    if (row.paid != QLatin1String("Y")) {
+        const QDate day = QDate::fromString(row.appDate, QStringLiteral("yyyyMMdd"));
+        return name + QStringLiteral("님 ") + row.appDate.mid(2, 2) + u'/' + row.appDate.mid(4, 2) + u'/' +
+               row.appDate.mid(6, 2) + u' ' + roomWord + QStringLiteral(" 예약건 입금기한:") +
+               day.addDays(-7).toString(QStringLiteral("MM/dd")) + QStringLiteral(" 오후5시까지입니다 -Nuve리조트-");
+    }
+    // The stay's MM/DD: the summary's first five characters, all ASCII.
+    const QString stay = row.rsvInfo.left(5);
+    return name + QStringLiteral("님 ") + QStringLiteral("예약NO:") + row.rsvNo + u' ' +
+           today.toString(QStringLiteral("yy")) + u'/' + stay + u' ' + roomWord + u' ' + plainAmount(row.amount) +
+           QStringLiteral("원 입금확인됨 -Nuve리조트-");
+}
+
+QString RefundNoticeText(const RefundNotice &refund)
+{
+    return messaging::NameForText(refund.holder) + QStringLiteral("님 ") + refund.bank + QStringLiteral("계좌로 ") +
+           QString::number(refund.amount) + QStringLiteral("원 환불완료 되었습니다 [Korvel리조트]");
+}
+
+int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const std::optional<QDate> &scheduledDay)
+{
+    QString roomWord; // a row without a known code keeps the previous row's
+    int queued = 0;
+    for (const DepositNotice &row : rows) {
+        messaging::SmsRoomType room;
+        if (depositRoomType(DepositRoomCode(row.rsvInfo), room)) {
+            roomWord = room.roomName;
+            shared::SmsFacilityName = room.facility;
+        }
+        if (row.payer.trimmed().isEmpty() || row.phone.trimmed().isEmpty()) {
+            ShowInfoBox(DepositCheck);
+            break;
+        }
+        const QString text = DepositNoticeText(row, roomWord, QDate::currentDate());
+        if (!confirmAndQueue(owner, text, row.phone, row.payer, DepositSender, scheduledDay)) break;
+        ++queued;
+    }
+    return queued;
+}
+
+bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::optional<QDate> &scheduledDay)
+{
+    if (refund.holder.trimmed().isEmpty() || refund.phone.trimmed().isEmpty()) {
+        ShowInfoBox(RefundCheck);
+        return false;
+    }
+    messaging::SmsRoomType room;
+    if (refundRoomType(RefundRoomCode(refund.rsvInfo), room)) shared::SmsFacilityName = room.facility;
+    return confirmAndQueue(owner, RefundNoticeText(refund), refund.phone, refund.holder, RefundSender, scheduledDay);
+}
+
+} // namespace payment

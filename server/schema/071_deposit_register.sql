@@ -1,0 +1,30 @@
+-- Settlements on a stay's folio (DA010MS): a paid reservation deposit moved
+-- onto the room shows here with pay code '210' and the deposit's key.
+CREATE TABLE DC030MS (
+    UPJANG_CODE  VARCHAR(4)    NOT NULL,
+    MANAGE_NO    VARCHAR(12)   NOT NULL,
+    SEQ          BIGINT        NOT NULL,
+    RSV_NO       VARCHAR(10),
+    PAY_CODE     VARCHAR(3)    NOT NULL,
+    PAY_AMT      BIGINT        DEFAULT 0 NOT NULL,
+    KEY_SEQ      BIGINT,
+    TASK_DATE    VARCHAR(8),
+    U_EMP_NO     VARCHAR(10),
+    U_DATE       VARCHAR(19),
+    U_IP         VARCHAR(15),
+    PRIMARY KEY (UPJANG_CODE, MANAGE_NO, SEQ)
+);
+CREATE INDEX IX_DC030MS_01 ON DC030MS (RSV_NO);
+
+-- What the deposit register keeps of a deposit row: the notice flag, who
+-- confirmed the payment, the staff's remarks, the pay-code-213 details and
+-- registration day, and the folio the deposit was moved onto (none: unused).
+ALTER TABLE CB010MS ADD COLUMN SMS_GUBUN VARCHAR(1);
+ALTER TABLE CB010MS ADD COLUMN IPGUM_EMP_NO VARCHAR(10);
+ALTER TABLE CB010MS ADD COLUMN REMARKS VARCHAR(300);
+ALTER TABLE CB010MS ADD COLUMN PAY_GUBUN VARCHAR(10);
+ALTER TABLE CB010MS ADD COLUMN PENULTY_GUBUN VARCHAR(10);
+ALTER TABLE CB010MS ADD COLUMN TASK_DATE VARCHAR(8);
+ALTER TABLE CB010MS ADD COLUMN FOLIO_UPJANG_CODE VARCHAR(4);
+ALTER TABLE CB010MS ADD COLUMN FOLIO_MANAGE_NO VARCHAR(12);
+CREATE INDEX IX_CB010MS_02 ON CB010MS (APP_DATE);

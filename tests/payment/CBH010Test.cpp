@@ -1,0 +1,138 @@
+#include "payment/CBH010.h"
+#include "platform/widgets/Grid.h"
+#include "tests/payment/DepositFixture.h"
+#include "tests/platform/sheets/MakeSheet.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace
+{
+
+const QString Card = QStringLiteral("4111222233334444");
+
+// A sheet row: columns A to E the agency's own, then card, year, CVC, amount, reservation.
+QStringList sheetRow(const QString &card, const QString &year, const QString &cvc, const QString &amount,
+                     const QString &rsvTail)
+{
+    return {"s:OTA",    "s:B-77", "s:김호텔",     "", "",      "s:" + card, "s:" + year,
+            "s:" + cvc, amount,   "s:" + rsvTail, "", "s:비고"};
+}
+
+class CBH010Test : public DepositTest
+{
+protected:
+    void SetUp() override
+    {
+        DepositTest::SetUp();
+        exec(QStringLiteral("UPDATE CA010MS SET REMARKS = '[이전 카드]조식 포함' WHERE RSV_NO = '9900000123'"));
+        popup = std::make_unique<TfrmCBH010>();
+        popup->show();
+    }
+    // Loads the sheet through the popup's own button.
+    void load(const QList<QStringList> &rows, const QString &name = QStringLiteral("vcn.xls"))
+    {
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(makeSheet(path, rows), QString());
+        prompter->fileNames = {path};
+        popup->btnLoad->click();
+    }
+    void save()
+    {
+        prompter->clear();
+        popup->btnSave->click();
+    }
+    QString remarks(const QString &table, const QString &key)
+    {
+        return scalar(QStringLiteral("SELECT REMARKS FROM ") + table + QStringLiteral(" WHERE ") + key);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TfrmCBH010> popup;
+};
+
+TEST_P(CBH010Test, TheSheetIsLoadedRowByRowWithItsHeadingAndCounted)
+{
+    load({{"s:구분", "s:번호", "s:고객", "", "", "s:VCN", "s:유효년", "s:CVC", "s:금액", "s:예약번호"},
+          sheetRow(Card, "2029", "123", "n:200000", "0000123")},
+         QStringLiteral("인터파크 VCN.xls"));
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 2);
+    EXPECT_EQ(popup->rgrGrid->text(0, TfrmCBH010::CardNo), QStringLiteral("VCN"));
+    EXPECT_EQ(popup->rgrGrid->text(1, TfrmCBH010::CardNo), Card);
+    EXPECT_EQ(popup->rgrGrid->text(1, TfrmCBH010::Amount), QStringLiteral("200000"));
+    EXPECT_EQ(popup->rgrGrid->text(1, 12), QStringLiteral("비고"));
+    EXPECT_FALSE(popup->rgrGrid->isColumnVisible(0));
+    EXPECT_FALSE(popup->bbtOK->isVisible());
+    EXPECT_EQ(popup->lblCount->text(), QStringLiteral("인터파크 VCN.xls을 읽어들였습니다 2 Line"));
+}
+
+TEST_P(CBH010Test, MatchingRowsGetAMaskedCardAndTheReferenceButNeverTheCvcOrFullNumber)
+{
+    load({{"s:구분", "s:번호", "s:고객", "", "", "s:VCN", "s:유효년", "s:CVC", "s:금액", "s:예약번호"},
+          sheetRow(Card, "2029", "987", "n:50000", "0000123")});
+    save();
+    EXPECT_EQ(prompter->texts(QStringLiteral("info")), QStringList{QStringLiteral("저장이 완료되었습니다.")});
+    // 50000 is the deposit, not the stay's 200000: the reservation is left alone.
+    EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
+              QStringLiteral("[이전 카드]조식 포함"));
+    const QString noted = remarks(QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ = 1"));
+    EXPECT_EQ(noted, QStringLiteral("[인터파크 : ************4444/0000123] "));
+    EXPECT_FALSE(noted.contains(Card));
+    EXPECT_FALSE(noted.contains(QStringLiteral("987")));
+    // The card itself only enciphered, where the deposit keeps card data.
+    const QString stored = scalar(QStringLiteral("SELECT CARD_NO || '|' || VALID_THRU FROM CB010MS WHERE KEY_SEQ = 1"));
+    EXPECT_FALSE(stored.contains(Card));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(CARD_NO) FROM CB010MS WHERE KEY_SEQ = 1")), Card);
+    db::Query all(db(), QStringLiteral("SELECT COALESCE(REMARKS, '') || COALESCE(CARD_NO, '') || "
+                                       "COALESCE(VALID_THRU, '') AS V FROM CB010MS UNION ALL SELECT "
+                                       "COALESCE(REMARKS, '') FROM CA010MS"));
+    for (all.open(); !all.eof(); all.next())
+        EXPECT_FALSE(all.asString(QStringLiteral("V")).contains(QStringLiteral("987")));
+}
+
+TEST_P(CBH010Test, TheStaysTotalNotesTheReservationAndASecondImportReplacesTheBracket)
+{
+    load({sheetRow(Card, "2029", "111", "n:200000", "0000123")});
+    save();
+    EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
+              QStringLiteral("[인터파크 : ************4444/0000123] 조식 포함"));
+    load({sheetRow(QStringLiteral("5500666677778888"), "2030", "222", "n:200000", "0000123")});
+    save();
+    EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
+              QStringLiteral("[인터파크 : ************8888/0000123]  조식 포함"));
+    // A cancelled reservation is not noted.
+    load({sheetRow(Card, "2029", "111", "n:70000", "0000300")});
+    save();
+    EXPECT_EQ(remarks(QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ = 3")), QString());
+}
+
+TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
+{
+    load({sheetRow(Card, "2029", "111", "n:200000", "0000123"), sheetRow(Card, "2029", "111", "n:50000", "0000123")});
+    // A cell the database cannot take, in the second sheet row.
+    popup->rgrGrid->setValue(1, TfrmCBH010::CardNo, QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
+    save();
+    ASSERT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error"))
+                    .first()
+                    .startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r2행: ")));
+    EXPECT_TRUE(prompter->texts(QStringLiteral("info")).isEmpty());
+    EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
+              QStringLiteral("[이전 카드]조식 포함"));
+}
+
+TEST(CardImportRemarks, KeepsAtMost200CharactersAfterTheFirstBracket)
+{
+    const QString bracket = QStringLiteral("[X]");
+    EXPECT_EQ(payment::CardImportRemarks(bracket, QString()), QStringLiteral("[X] "));
+    EXPECT_EQ(payment::CardImportRemarks(bracket, QStringLiteral("메모")), QStringLiteral("[X] 메모"));
+    EXPECT_EQ(payment::CardImportRemarks(bracket, QStringLiteral("앞]뒤]끝")), QStringLiteral("[X] 뒤]끝"));
+    EXPECT_EQ(payment::CardImportRemarks(bracket, QString(300, u'가')).size(), 204);
+    EXPECT_EQ(payment::MaskCardNumber(QStringLiteral("4111-2222-3333-4444")), QStringLiteral("************4444"));
+    EXPECT_EQ(payment::MaskCardNumber(QStringLiteral("123")), QStringLiteral("***"));
+}
+
+NUVE_DB_TEST(CBH010Test);
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "payment/CBI010.h"
+#include "framework/lookups/CAH017.h"
+#include "payment/CBH001.h"
+#include "payment/CBH010.h"
+#include "payment/CBI012.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/payment/DepositFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace
+{
+
+using Col = TfrmCBI010::Col;
+
+class CBI010Test : public DepositTest
+{
+protected:
+    void SetUp() override
+    {
+        DepositTest::SetUp();
+        open(new TfrmCBI010);
+    }
+    void TearDown() override
+    {
+        delete screen;
+        DepositTest::TearDown();
+    }
+    void open(TfrmCBI010 *register_)
+    {
+        delete screen;
+        screen = register_;
+        screen->resize(1400, 700);
+        ASSERT_TRUE(showActive(screen));
+    }
+    void search()
+    {
+        prompter->clear();
+        screen->bbtSearch->click();
+    }
+    widgets::Grid *grid() { return screen->rgrGrid; }
+    QStringList column(int col)
+    {
+        QStringList out;
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            out << grid()->text(r, col);
+        return out;
+    }
+    int rowOf(const QString &payer) { return int(column(Col::IpgumName).indexOf(payer)); }
+    void type(int row, int col, const QString &text)
+    {
+        grid()->setCurrentCell(row, col);
+        grid()->model()->setData(grid()->model()->index(row, col), text, Qt::EditRole);
+    }
+    void tick(int row, int col, bool on)
+    {
+        grid()->setCurrentCell(row, col);
+        grid()->model()->setData(grid()->model()->index(row, col), on ? Qt::Checked : Qt::Unchecked,
+                                 Qt::CheckStateRole);
+    }
+    // A new row filled as staff type it.
+    int newRow(const QString &rsvNo, const QString &amount, const QString &date = dayFromToday(0))
+    {
+        screen->bbtAdd->click();
+        const int row = grid()->currentRow();
+        type(row, Col::AppDate, date);
+        type(row, Col::IpgumName, QStringLiteral("새입금"));
+        type(row, Col::IpgumPhone, QStringLiteral("010-2222-3333"));
+        type(row, Col::RsvAmt, amount);
+        type(row, Col::RsvNoView, rsvNo);
+        return row;
+    }
+    QStringList errors() { return prompter->texts(QStringLiteral("error")); }
+
+    TfrmCBI010 *screen = nullptr;
+};
+
+TEST_P(CBI010Test, ListsDepositsWithTheirReservationAndHidesUnpaidOnesOfCancelledReservations)
+{
+    search();
+    // By amount; the unpaid deposit of the cancelled stay is not shown.
+    EXPECT_EQ(column(Col::IpgumName), (QStringList{"무명입금", "박골프", "김호텔", "취소객"}));
+    const int hotel = rowOf(QStringLiteral("김호텔"));
+    EXPECT_EQ(grid()->text(hotel, Col::RsvInfo), QStringLiteral("12/24 2박1실  H 1234567800 200,000"));
+    EXPECT_EQ(grid()->text(hotel, Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(grid()->text(hotel, Col::CheckinYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(hotel, Col::IpgumPhone), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("박골프")), Col::RsvInfo), QStringLiteral("07/15 07:30 IC 7654321000"));
+    const int orphan = rowOf(QStringLiteral("무명입금"));
+    EXPECT_EQ(grid()->text(orphan, Col::RsvNoView), QString());
+    EXPECT_EQ(grid()->text(orphan, Col::RsvInfo), QString());
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("취소객")), Col::StatusCode), QStringLiteral("XX"));
+}
+
+TEST_P(CBI010Test, EachFilterNarrowsTheList)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TfrmCBI010 &)> set;
+        QStringList payers;
+    } cases[] = {
+        {"unpaid", [](TfrmCBI010 &s) { s.wcbIpGumYn->setCode(QStringLiteral("N")); }, {"무명입금", "박골프"}},
+        {"payer", [](TfrmCBI010 &s) { s.wedIpgumName->setText(QStringLiteral("김")); }, {"김호텔"}},
+        {"applicant", [](TfrmCBI010 &s) { s.wedGuestName->setText(QStringLiteral("최신")); }, {"박골프"}},
+        {"short number", [](TfrmCBI010 &s) { s.wedRsvNo->setText(QStringLiteral("123")); }, {"김호텔"}},
+        {"period", [](TfrmCBI010 &s) { s.wmeAppDateFrom->setText(dayFromToday(-2)); }, {"박골프", "김호텔"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(new TfrmCBI010);
+        c.set(*screen);
+        search();
+        EXPECT_EQ(column(Col::IpgumName), c.payers);
+    }
+}
+
+TEST_P(CBI010Test, SearchRefusesBadFieldsBeforeReading)
+{
+    struct Case {
+        QString from, to, rsvNo, message;
+    } cases[] = {
+        {QStringLiteral("20241340"), dayFromToday(1), QString(), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")},
+        {dayFromToday(0), QStringLiteral("2024"), QString(), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")},
+        {dayFromToday(2), dayFromToday(1), QString(), QStringLiteral("일자 기간을 정확히 입력하십시오.")},
+        {dayFromToday(-9), dayFromToday(1), QStringLiteral("12a"),
+         QStringLiteral("예약번호을(를) 정확히 입력하십시오.")},
+    };
+    for (const Case &c : cases) {
+        open(new TfrmCBI010);
+        screen->wmeAppDateFrom->setText(c.from);
+        screen->wmeAppDateTo->setText(c.to);
+        screen->wedRsvNo->setText(c.rsvNo);
+        search();
+        EXPECT_EQ(errors(), QStringList{c.message});
+        EXPECT_EQ(grid()->rowCount(), 0);
+    }
+}
+
+TEST_P(CBI010Test, ASearchWithoutRowsLeavesOneNewRow)
+{
+    screen->wedIpgumName->setText(QStringLiteral("없는사람"));
+    search();
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(grid()->text(0, Col::PayCode), QStringLiteral("115"));
+    EXPECT_EQ(grid()->text(0, Col::IpgumYn), QStringLiteral("N"));
+    EXPECT_EQ(grid()->text(0, Col::RsvAmt), QStringLiteral("0"));
+}
+
+TEST_P(CBI010Test, ATypedNumberIsPaddedExpandedAndLookedUp)
+{
+    search();
+    const int row = newRow(QStringLiteral("123"), QStringLiteral("1000"));
+    EXPECT_EQ(grid()->text(row, Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(grid()->text(row, Col::RsvNo), QStringLiteral("9900000123"));
+    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QStringLiteral("12/24 2박 1실  H"));
+    EXPECT_EQ(grid()->text(row, Col::StatusCode), QStringLiteral("R"));
+    EXPECT_EQ(grid()->text(row, Col::CheckinYn), QStringLiteral("Y"));
+
+    type(row, Col::RsvNoView, QStringLiteral("200"));
+    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QStringLiteral("07/15 07:30 IC"));
+
+    // No such reservation: the three cells are cleared and the row is refused.
+    type(row, Col::RsvNoView, QStringLiteral("999"));
+    EXPECT_EQ(grid()->text(row, Col::RsvNo), QStringLiteral("9900000999"));
+    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QString());
+    EXPECT_EQ(grid()->text(row, Col::CheckinYn), QString());
+    prompter->clear();
+    grid()->setCurrentCell(0, Col::IpgumName); // leaving the row posts it
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("예약번호을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(grid()->currentRow(), row);
+    EXPECT_EQ(grid()->currentColumn(), int(Col::RsvNoView));
+}
+
+TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
+{
+    struct Case {
+        const char *what;
+        int column;
+        QString text;
+        QStringList shown;
+    } cases[] = {
+        {"bad date", Col::AppDate, QStringLiteral("20241340"), {QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}},
+        {"no payer", Col::IpgumName, QString(), {QStringLiteral("입금자을(를) 정확히 입력하십시오.")}},
+        {"no amount", Col::RsvAmt, QString(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(new TfrmCBI010);
+        search();
+        const int row = newRow(QStringLiteral("999"), QStringLiteral("5000"));
+        type(row, c.column, c.text);
+        prompter->clear();
+        grid()->setCurrentCell(0, Col::Remarks);
+        EXPECT_EQ(errors(), c.shown);
+        if (c.shown.isEmpty())
+            EXPECT_EQ(grid()->text(row, Col::RsvAmt), QStringLiteral("0"));
+        else
+            EXPECT_EQ(grid()->currentColumn(), c.column);
+    }
+}
+
+TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
+{
+    search();
+    const int row = newRow(QStringLiteral("200"), QStringLiteral("45,000"));
+    type(row, Col::Remarks, QStringLiteral("계좌이체"));
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(errors(), QStringList{});
+    db::Query q(db(),
+                QStringLiteral("SELECT KEY_SEQ, RSV_NO, RSV_AMT, IPGUM_PHONE, FN_ZA010MS_04(IPGUM_PHONE) AS PLAIN, "
+                               "REMARKS, PAY_CODE FROM CB010MS WHERE IPGUM_NAME = '새입금'"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_GT(q.asInt(QStringLiteral("KEY_SEQ")), 0);
+    EXPECT_EQ(q.asString(QStringLiteral("RSV_NO")), QStringLiteral("9900000200"));
+    EXPECT_EQ(q.asInt(QStringLiteral("RSV_AMT")), 45000);
+    EXPECT_NE(q.asString(QStringLiteral("IPGUM_PHONE")), QStringLiteral("010-2222-3333"));
+    EXPECT_EQ(q.asString(QStringLiteral("PLAIN")), QStringLiteral("010-2222-3333"));
+    EXPECT_EQ(q.asString(QStringLiteral("REMARKS")), QStringLiteral("계좌이체"));
+    EXPECT_EQ(q.asString(QStringLiteral("PAY_CODE")), QStringLiteral("115"));
+    // Saved, then read again: the new row is listed with its key.
+    const int listed = rowOf(QStringLiteral("새입금"));
+    ASSERT_GE(listed, 0);
+    EXPECT_FALSE(grid()->text(listed, Col::KeySeq).isEmpty());
+}
+
+TEST_P(CBI010Test, ConfirmingStampsTheEmployeeAndIsSaved)
+{
+    search();
+    const int row = rowOf(QStringLiteral("박골프"));
+    tick(row, Col::IpgumYn, true);
+    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QStringLiteral("D0001"));
+    EXPECT_EQ(grid()->text(row, Col::IpgumEmpName), QStringLiteral("데모사원"));
+    EXPECT_EQ(grid()->currentColumn(), int(Col::Remarks));
+    tick(row, Col::IpgumYn, false);
+    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QString());
+    EXPECT_EQ(grid()->text(row, Col::IpgumEmpName), QString());
+    tick(row, Col::IpgumYn, true);
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IPGUM_YN || IPGUM_EMP_NO FROM CB010MS WHERE KEY_SEQ = 2")),
+              QStringLiteral("YD0001"));
+}
+
+TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
+{
+    exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 5"));
+    search();
+    const int row = rowOf(QStringLiteral("무명입금"));
+    ASSERT_EQ(grid()->text(row, Col::UseYn), QStringLiteral("Y"));
+    tick(row, Col::IpgumYn, true);
+    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QString());
+    type(row, Col::RsvAmt, QStringLiteral("99999"));
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().contains(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = 5")), QStringLiteral("10000"));
+}
+
+TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsReadAgain)
+{
+    search();
+    const int row = rowOf(QStringLiteral("김호텔"));
+    type(row, Col::Remarks, QStringLiteral("프론트 정산"));
+    QStringList rooms;
+    prompter->onModal = [&rooms](QDialog &dialog) {
+        auto &popup = dynamic_cast<TfrmCBH001 &>(dialog);
+        popup.show();
+        for (int i = 0; i < popup.wcbRoomInfo->count(); ++i)
+            rooms << popup.wcbRoomInfo->itemText(i);
+        popup.bbtOK->click();
+        return popup.result();
+    };
+    // The question, the popup's question, then the save's.
+    prompter->answers = {true, true, true};
+    grid()->setCurrentCell(rowOf(QStringLiteral("박골프")), Col::Remarks);
+    flushDeletes();
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")),
+              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "예약금을 등록하시겠습니까?",
+                           "저장 하시겠습니까?"}));
+    EXPECT_EQ(errors(), QStringList{});
+    ASSERT_EQ(rooms.size(), 2);
+    EXPECT_TRUE(rooms.first().startsWith(QStringLiteral("객실번호 : 2305 메인객실 : Y")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MANAGE_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS")),
+              QStringLiteral("M0001:210:50000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("프론트 정산"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), Col::UseYn), QStringLiteral("Y"));
+}
+
+TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)
+{
+    search();
+    const int row = newRow(QStringLiteral("123"), QStringLiteral("5000"));
+    tick(row, Col::IpgumYn, true);
+    prompter->answers = {true};
+    prompter->clear();
+    grid()->setCurrentCell(0, Col::Remarks);
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?")});
+    EXPECT_EQ(prompter->texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.")});
+    EXPECT_EQ(grid()->text(row, Col::RsvNoView), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DC030MS")), QStringLiteral("0"));
+}
+
+TEST_P(CBI010Test, ThePenaltyRegisterListsCode213ByRegistrationDayAndKeepsItsOwnColumns)
+{
+    addDeposit(11, QStringLiteral("9900000123"), dayFromToday(-50), QStringLiteral("N"), 20000,
+               QStringLiteral("위약기간내"), QStringLiteral("213"));
+    addDeposit(12, QStringLiteral("9900000123"), dayFromToday(-50), QStringLiteral("N"), 15000,
+               QStringLiteral("위약등록없음"), QStringLiteral("213"));
+    addDeposit(13, QStringLiteral("9900000123"), dayFromToday(-50), QStringLiteral("N"), 25000,
+               QStringLiteral("위약기간밖"), QStringLiteral("213"));
+    exec(QStringLiteral("UPDATE CB010MS SET TASK_DATE = '") + dayFromToday(-1) +
+         QStringLiteral("' WHERE KEY_SEQ = 11"));
+    exec(QStringLiteral("UPDATE CB010MS SET TASK_DATE = '20000101' WHERE KEY_SEQ = 13"));
+    auto *penalty = new TfrmCBI012;
+    open(penalty);
+    EXPECT_EQ(penalty->windowTitle(), QStringLiteral("위약금 입금 관리"));
+    EXPECT_FALSE(penalty->bbtVcnUpdate->isVisible());
+    EXPECT_FALSE(penalty->wcbIpGumWay->isVisible());
+    search();
+    EXPECT_EQ(grid()->columnCount() - 1, 23); // and the RowID
+    EXPECT_EQ(column(Col::IpgumName), (QStringList{"위약기간내", "위약등록없음"}));
+
+    const int row = rowOf(QStringLiteral("위약등록없음"));
+    type(row, TfrmCBI012::PayGubun, QStringLiteral("현금"));
+    type(row, TfrmCBI012::PenultyGubun, QStringLiteral("3일전"));
+    type(row, TfrmCBI012::TaskDate, dayFromToday(0));
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PAY_GUBUN || PENULTY_GUBUN || TASK_DATE FROM CB010MS WHERE KEY_SEQ = 12")),
+              QStringLiteral("현금3일전") + dayFromToday(0));
+}
+
+TEST_P(CBI010Test, TheDepositRegisterKeepsTheRegistrationDayItDoesNotShow)
+{
+    exec(QStringLiteral("UPDATE CB010MS SET TASK_DATE = '20200202' WHERE KEY_SEQ = 2"));
+    search();
+    type(rowOf(QStringLiteral("박골프")), Col::Remarks, QStringLiteral("메모"));
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS || TASK_DATE FROM CB010MS WHERE KEY_SEQ = 2")),
+              QStringLiteral("메모20200202"));
+}
+
+TEST_P(CBI010Test, AChosenDealerFiltersByTheReservationsMemberAndStays)
+{
+    int popups = 0;
+    prompter->onModal = [&popups](QDialog &dialog) {
+        auto &popup = dynamic_cast<TfrmCAH017 &>(dialog);
+        ++popups;
+        popup.MemberNo = QStringLiteral("7654321000");
+        popup.MemberName = QStringLiteral("골프딜러");
+        return int(QDialog::Accepted);
+    };
+    screen->bbtdiller->click();
+    EXPECT_EQ(screen->edtdiller->text(), QStringLiteral("7654321000"));
+    EXPECT_EQ(screen->wlbdiller->text(), QStringLiteral("골프딜러"));
+    search();
+    EXPECT_EQ(column(Col::IpgumName), QStringList{QStringLiteral("박골프")});
+    // The button no longer acts, and 취소 keeps the filter.
+    screen->bbtdiller->click();
+    screen->bbtCancel->click();
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(screen->edtdiller->text(), QStringLiteral("7654321000"));
+}
+
+TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
+{
+    search();
+    screen->CheckBox1->click();
+    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("Y")));
+    screen->CheckBox1->click();
+    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("N")));
+
+    EXPECT_FALSE(screen->dtp_rsv->isVisible());
+    screen->ck_rsv->click();
+    EXPECT_TRUE(screen->dtp_rsv->isVisible());
+    EXPECT_EQ(screen->dtp_rsv->date(), QDate::currentDate());
+    screen->ck_rsv->click();
+    EXPECT_FALSE(screen->dtp_rsv->isVisible());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("deposits.xls"));
+    prompter->fileNames = {file};
+    prompter->answers = {true};
+    screen->bbtExcel->click();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("저장한 Excel 파일을 불러올까요?")});
+    EXPECT_EQ(prompter->shellOpened, QStringList{file});
+
+    bool opened = false;
+    prompter->onModal = [&opened](QDialog &dialog) {
+        opened = dynamic_cast<TfrmCBH010 *>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    screen->bbtVcnUpdate->click();
+    EXPECT_TRUE(opened);
+}
+
+NUVE_DB_TEST(CBI010Test);
+
+} // namespace
