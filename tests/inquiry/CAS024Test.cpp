@@ -1,5 +1,6 @@
 #include "inquiry/CAS024.h"
 #include "inquiry/CAS020.h"
+#include "inquiry/CAS026.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 #include "tests/inquiry/PdfText.h"
@@ -20,7 +21,7 @@ protected:
         EXPECT_TRUE(showActive(screen.get()));
         return screen;
     }
-    static QString print(TfrmCAS020 &screen)
+    template <class Screen> static QString print(Screen &screen)
     {
         return printedText([&](const QString &path) {
             screen.PdfPath = path;
@@ -62,6 +63,22 @@ TEST_P(GolfListPrintTest, TheReservationListPrintsItsConditionAndRowsWithoutAPho
     EXPECT_TRUE(page.contains(QStringLiteral("창가 2인"))); // the remarks line
     EXPECT_FALSE(page.contains(QStringLiteral("033*")));    // the list's statement has no guest phone
     EXPECT_FALSE(page.contains(QStringLiteral("막차")));    // OC, filtered out as on the screen
+}
+
+TEST_P(GolfListPrintTest, TheSameDayEntriesPrintTheirWindowAndAMaskedPhone)
+{
+    auto screen = open<TfrmCAS026>();
+    press(screen.get(), Qt::Key_F3);
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
+    const QString today = daysFromToday(0);
+    const QString page = print(*screen);
+    EXPECT_TRUE(page.contains(QStringLiteral("골프 당일 예약 내역"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("* 입력일시 : ") + today + QStringLiteral("(00:00) ~ ") + today +
+                              QStringLiteral("(23:59), 예약구분 : 전체, 상태 : 전체")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("033********")));
+    EXPECT_FALSE(page.contains(QStringLiteral("610-1234")));
+    EXPECT_TRUE(page.contains(QStringLiteral("막차")));
 }
 
 NUVE_DB_TEST(GolfListPrintTest);
