@@ -1,16 +1,21 @@
 #include "inquiry/CAS020.h"
 
 #include "common/Formats.h"
+#include "common/Globals.h"
 #include "common/Jumps.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "inquiry/CAP020.h"
 #include "inquiry/GolfSearch.h"
+#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <QToolButton>
+
+#include <memory>
 
 namespace
 {
@@ -52,12 +57,18 @@ TfrmCAS020::TfrmCAS020(QWidget *parent)
     rgrGrid->setColumns(Columns);
 }
 
+QList<widgets::GridColumn> TfrmCAS020::listColumns()
+{
+    return Columns;
+}
+
 QString TfrmCAS020::selectPart() const
 {
     return Select;
 }
 
-TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title) : TfrmCZS010(parent)
+TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title, bool codeBoxes)
+    : TfrmCZS010(parent)
 {
     using framework::make;
     setObjectName(objectName);
@@ -72,16 +83,18 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
     buildMemberField(panSearch);
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 내장일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
-        .field(QStringLiteral("코스구분"), wcbCourse)
-        .field(QStringLiteral("요금구분"), wcbCharge)
-        .field(QStringLiteral("예약구분"), wcbRsvWay)
-        .row()
-        .field(QStringLiteral("회원명/No"), wedMember)
+    framework::FormBuilder form(searchFields);
+    form.field(QStringLiteral("* 내장일자"), wmeFrom).add(wlbFrom).field(QStringLiteral("~"), wmeTo).add(wlbTo);
+    if (codeBoxes) {
+        form.field(QStringLiteral("코스구분"), wcbCourse)
+            .field(QStringLiteral("요금구분"), wcbCharge)
+            .field(QStringLiteral("예약구분"), wcbRsvWay)
+            .row();
+    } else {
+        for (QWidget *box : {wcbCourse, wcbCharge, wcbRsvWay})
+            box->hide();
+    }
+    form.field(QStringLiteral("회원명/No"), wedMember)
         .add(sbtMember)
         .add(wlbMember)
         .field(QStringLiteral("내장/신청자명"), wedName)
@@ -89,7 +102,9 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
         .stretch();
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), 0)); });
+        // Found by name: the arrivals list has its tick first; the history adds "-" and the change number.
+        framework::runAction(
+            [&] { OpenRsvEntry(rgrGrid->text(index.row(), rgrGrid->columnIndex(QStringLiteral("RSV_NO"))).left(8)); });
     });
 }
 
@@ -118,7 +133,7 @@ void TfrmCAS020::edtExit(QWidget *control)
     }
 }
 
-void TfrmCAS020::bbtSearchClick()
+void TfrmCAS020::checkSearch()
 {
     const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
     const auto fail = [this](QWidget *control, const QString &message) {
@@ -131,15 +146,21 @@ void TfrmCAS020::bbtSearchClick()
     const bool memberFound = !wlbMember->text().isEmpty();
     if (!wedMember->text().trimmed().isEmpty() && !memberFound)
         fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
+}
+
+void TfrmCAS020::bbtSearchClick()
+{
+    checkSearch();
+    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    const bool memberFound = !wlbMember->text().isEmpty();
 
     // Each filter is a line of its own, added only when it has a value.
     const QString course = wcbCourse->code(), charge = wcbCharge->code(), way = wcbRsvWay->code();
     const QString rsvNo = wedRsvNo->text().trimmed(), name = wedName->text().trimmed();
     const QString mainMember = memberFound ? MainMemberNo : QString();
     QString sql = selectPart() + inquiry::golfListFrom() +
-                  QStringLiteral("\n  AND c1.COME_DATE >= :date_from AND c1.COME_DATE <= :date_to"
-                                 "\n  AND c1.STATUS_CODE IN ") +
-                  statusFilter();
+                  QStringLiteral("\n  AND c1.COME_DATE >= :date_from AND c1.COME_DATE <= :date_to");
+    if (!statusFilter().isEmpty()) sql += QStringLiteral("\n  AND c1.STATUS_CODE IN ") + statusFilter();
     if (!course.isEmpty()) sql += QStringLiteral("\n  AND c1.COURSE_CODE = :course_code");
     if (!charge.isEmpty()) sql += QStringLiteral("\n  AND c1.CHARGE_GUBUN = :charge_gubun");
     if (!way.isEmpty()) sql += QStringLiteral("\n  AND c1.RSV_WAY = :rsv_way");
@@ -165,4 +186,21 @@ void TfrmCAS020::bbtSearchClick()
 void TfrmCAS020::sbtMemberClick()
 {
     lookupMember(wedMember->text(), true);
+}
+
+QString TfrmCAS020::periodCondition() const
+{
+    return QStringLiteral("* 내장일자 : ") + wmeFrom->unmaskedText() + QStringLiteral(" ~ ") + wmeTo->unmaskedText();
+}
+
+void TfrmCAS020::printList(bool preview)
+{
+    preview ? TfrmZZS010::bbtPreviewClick() : TfrmZZS010::bbtPrintClick();
+    std::unique_ptr<TfrmCAP020, ClosePrintForm> form(new TfrmCAP020(shared::EmpNo, &qryQuery.database()));
+    form->qrlCondition->caption = periodCondition() + QStringLiteral(", 코스구분 : ") + wcbCourse->currentText() +
+                                  QStringLiteral(", 요금구분 : ") + wcbCharge->currentText() + QStringLiteral(", ") +
+                                  wcbRsvWay->currentText() + QStringLiteral(", 회원명/No : ") + wedMember->text() +
+                                  QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 내장/신청자명 : ") +
+                                  wedName->text() + QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
+    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
 }

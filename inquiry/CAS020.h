@@ -3,9 +3,16 @@
 #include "framework/bases/CZS010.h"
 #include "inquiry/MemberField.h"
 
+#include <QList>
+
 namespace db
 {
 class Query;
+}
+
+namespace widgets
+{
+struct GridColumn;
 }
 
 namespace widgets
@@ -26,6 +33,11 @@ public:
     void bbtSearchClick() override;
     void edtExit(QWidget *control) override;
     void sbtMemberClick();
+    void bbtPrintClick() override { printList(false); }
+    void bbtPreviewClick() override { printList(true); }
+
+    // Where the print goes instead of the printer (tests, PDF export); empty prints.
+    QString PdfPath;
 
     widgets::MaskEdit *wmeFrom = nullptr;
     widgets::Label *wlbFrom = nullptr;
@@ -38,11 +50,19 @@ public:
     widgets::Edit *wedRsvNo = nullptr;
 
 protected:
-    TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title);
+    // codeBoxes false: the course, charge-kind and channel boxes stay off the panel.
+    TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title, bool codeBoxes = true);
+    static QList<widgets::GridColumn> listColumns();
     void FormShow() override;
     // The first lines of the statement, up to its FROM; and its status set.
     virtual QString selectPart() const;
+    // Empty: every status.
     virtual QString statusFilter() const { return QStringLiteral("('RR', 'RU', 'PI', 'PO', 'PC')"); }
+    // The period and member checks of the search, in their order; a failure stops the action.
+    void checkSearch();
+    virtual void printList(bool preview);
+    // "* 내장일자 : from ~ to" and the member and name parts every golf print condition shares.
+    QString periodCondition() const;
     // Extra filter lines, and their values once the statement is set.
     virtual void addFilters(QString &) const {}
     virtual void bindFilters(db::Query &) const {}

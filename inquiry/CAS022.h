@@ -18,9 +18,6 @@ public:
     void bbtPrintClick() override { printTeeSheet(false); }
     void bbtPreviewClick() override { printTeeSheet(true); }
 
-    // Where the tee sheet goes instead of the printer (tests, PDF export); empty prints.
-    QString PdfPath;
-
     widgets::CodeCombo *wcbArrival = nullptr;
     QCheckBox *chkAll = nullptr;
     QPushButton *bbtLms = nullptr;

@@ -1,14 +1,19 @@
 #include "inquiry/CAS026.h"
 
 #include "common/Formats.h"
+#include "common/Globals.h"
 #include "common/Jumps.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "inquiry/CAP026.h"
 #include "inquiry/GolfSearch.h"
+#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+
+#include <memory>
 
 namespace
 {
@@ -121,4 +126,18 @@ void TfrmCAS026::bbtSearchClick()
     if (!status.isEmpty()) qryQuery.setParam(QStringLiteral("status_code"), status);
     if (!way.isEmpty()) qryQuery.setParam(QStringLiteral("rsv_way"), way);
     TfrmCZS010::bbtSearchClick();
+}
+
+void TfrmCAS026::printList(bool preview)
+{
+    preview ? TfrmZZS010::bbtPreviewClick() : TfrmZZS010::bbtPrintClick();
+    const auto at = [](const widgets::MaskEdit *date, const widgets::MaskEdit *time) {
+        const QString hhmm = time->unmaskedText();
+        return date->unmaskedText() + u'(' + hhmm.left(2) + u':' + hhmm.mid(2, 2) + u')';
+    };
+    std::unique_ptr<TfrmCAP026, ClosePrintForm> form(new TfrmCAP026(shared::EmpNo, &qryQuery.database()));
+    form->qrlCondition->caption = QStringLiteral("* 입력일시 : ") + at(wmeFrom, wmeFromTime) + QStringLiteral(" ~ ") +
+                                  at(wmeTo, wmeToTime) + QStringLiteral(", 예약구분 : ") + wcbRsvWay->currentText() +
+                                  QStringLiteral(", 상태 : ") + wcbStatus->currentText();
+    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
 }

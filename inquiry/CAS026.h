@@ -17,6 +17,11 @@ public:
     explicit TfrmCAS026(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
+    void bbtPrintClick() override { printList(false); }
+    void bbtPreviewClick() override { printList(true); }
+
+    // Where the print goes instead of the printer (tests, PDF export); empty prints.
+    QString PdfPath;
 
     widgets::MaskEdit *wmeFrom = nullptr;
     widgets::Label *wlbFrom = nullptr;
@@ -29,4 +34,7 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    void printList(bool preview);
 };

@@ -9,20 +9,18 @@
 namespace inquiry
 {
 
-void fillCodeBox(widgets::CodeCombo *box, const QString &head, CodeItem item, bool showCodes)
+namespace
 {
-    // The column name comes from this table, never from input.
-    const QString column = item == CodeItem::Item1   ? QStringLiteral("ITEM1")
-                           : item == CodeItem::Item2 ? QStringLiteral("ITEM2")
-                                                     : QStringLiteral("ITEM10");
+
+// "전체", then a row per code of the statement (DETAIL, DETAIL_NAME); a
+// failure is shown as the screens show it.
+void fillBox(widgets::CodeCombo *box, const QString &sql, const QString &param, const QString &value, bool showCodes)
+{
     box->clear();
     box->addItem(QStringLiteral("전체"), QString());
     try {
-        db::Query codes(framework::screenDatabase(),
-                        QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND %1 = 'Y' "
-                                       "ORDER BY DETAIL")
-                            .arg(column));
-        codes.setParam(QStringLiteral("HEAD"), head);
+        db::Query codes(framework::screenDatabase(), sql);
+        if (!param.isEmpty()) codes.setParam(param, value);
         codes.open();
         for (; !codes.eof(); codes.next()) {
             const QString code = codes.asString(QStringLiteral("DETAIL"));
@@ -32,6 +30,38 @@ void fillCodeBox(widgets::CodeCombo *box, const QString &head, CodeItem item, bo
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }
     box->selectFirst();
+}
+
+} // namespace
+
+void fillCodeBox(widgets::CodeCombo *box, const QString &head, CodeItem item, bool showCodes)
+{
+    // The column name comes from this table, never from input.
+    const QString column = item == CodeItem::Item1   ? QStringLiteral("ITEM1")
+                           : item == CodeItem::Item2 ? QStringLiteral("ITEM2")
+                                                     : QStringLiteral("ITEM10");
+    fillBox(box,
+            QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND %1 = 'Y' ORDER BY DETAIL")
+                .arg(column),
+            QStringLiteral("HEAD"), head, showCodes);
+}
+
+void fillHotelBox(widgets::CodeCombo *box)
+{
+    fillBox(box,
+            QStringLiteral("SELECT j.UPJANG_CODE AS DETAIL, j.UPJANG_NAME AS DETAIL_NAME FROM JA010MS j\n"
+                           "WHERE j.UPJANG_TYPE IN ('10') AND EXISTS (SELECT 1 FROM DZ010MS d WHERE d.UPJANG_CODE = "
+                           "j.UPJANG_CODE)\nORDER BY j.UPJANG_CODE"),
+            QString(), QString(), false);
+}
+
+void fillRoomTypeBox(widgets::CodeCombo *box, const QString &upjangCode)
+{
+    fillBox(box,
+            QStringLiteral("SELECT DISTINCT r.ROOM_TYPE AS DETAIL, r.ROOM_TYPE AS DETAIL_NAME FROM DZ022MS r\n"
+                           "JOIN ZX010MS z ON z.HEAD = 'DA009' AND z.DETAIL = r.ROOM_TYPE\n"
+                           "WHERE r.UPJANG_CODE = :UPJANG_CODE ORDER BY r.ROOM_TYPE"),
+            QStringLiteral("UPJANG_CODE"), upjangCode, true);
 }
 
 } // namespace inquiry

@@ -55,6 +55,19 @@ std::function<QString(const report::ReportRecord &)> DateOf(const QString &field
     return [field](const report::ReportRecord &r) { return FormatDate8(r.text(field)); };
 }
 
+void RunListPrint(TfrmZZP010 &form, const db::Query &query, const QString &pdfPath, bool preview)
+{
+    form.CopyQuery(query);
+    form.OpenQuery();
+    form.Prepare();
+    if (!pdfPath.isEmpty())
+        form.ExportPdf(pdfPath);
+    else if (preview)
+        form.Preview();
+    else
+        form.Print();
+}
+
 void AddSummary(TfrmCZP002 &form, const QString &text)
 {
     form.SummaryBand1->add<ReportLabel>(QStringLiteral("qrlTotal"), QRectF(0, 1.5, form.BodyWidth(), 5), text);

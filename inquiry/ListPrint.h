@@ -31,6 +31,10 @@ std::function<QString(const report::ReportRecord &)> MaskedPhoneOf(const QString
 // "yyyymmdd" shown as "yyyy-mm-dd".
 std::function<QString(const report::ReportRecord &)> DateOf(const QString &field);
 
+// Gives the form the screen's statement and values, reads the rows, and
+// prints, previews or (pdfPath set: tests, export) writes a PDF.
+void RunListPrint(TfrmZZP010 &form, const db::Query &query, const QString &pdfPath, bool preview);
+
 // "Tot : " and the totals, in the summary band.
 void AddSummary(TfrmCZP002 &form, const QString &text);
 

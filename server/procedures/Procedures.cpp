@@ -14,6 +14,7 @@ void registerAll()
     registerGolfLists();
     registerInquiry();
     registerDepositRegister();
+    registerGolfListsMore();
 }
 
 } // namespace server::procedures

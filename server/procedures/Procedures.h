@@ -16,5 +16,6 @@ void registerReservationEntry();
 void registerGolfLists();
 void registerInquiry();
 void registerDepositRegister();
+void registerGolfListsMore();
 
 } // namespace server::procedures

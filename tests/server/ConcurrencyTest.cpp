@@ -109,6 +109,33 @@ TEST_P(ConcurrencyTest, DayKeysContinueAboveRowsAlreadyWritten)
     EXPECT_EQ(proc.asString(QStringLiteral("AKEY_SEQ_OUT")), QStringLiteral("8"));
 }
 
+// Workstations change one group block at once: every change is logged, each
+// under its own number above the log's existing rows.
+TEST_P(ConcurrencyTest, GroupBlockChangesTakeDistinctLogNumbers)
+{
+    constexpr int PerWorkstation = 3;
+    db().exec(QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, DATE_FROM, DATE_TO) VALUES "
+                             "('4100000001', 1, 'R', '20270105', '20270107')"));
+    db().exec(QStringLiteral("INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE) VALUES "
+                             "('4100000001', 1, 5, 'R')"));
+    const QStringList errors = runTogether(db().settings(), [&](db::Database &db, int w) {
+        db::StoredProc proc(db, QStringLiteral("PR_CAI080_11"));
+        for (int i = 0; i < PerWorkstation; ++i) {
+            proc.setParam(QStringLiteral("AEVENT_NO"), QStringLiteral("4100000001"));
+            proc.setParam(QStringLiteral("ASEQ_NO"), QStringLiteral("1"));
+            proc.setParam(QStringLiteral("AAPP_DATE"), QStringLiteral("202701%1").arg(w + 10));
+            proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+            proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
+            proc.execProc();
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const int changes = Workstations * PerWorkstation;
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CA080MH WHERE KEY_SEQ > 5")),
+              QString::number(changes));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MAX(KEY_SEQ) FROM CA080MH")), QString::number(5 + changes));
+}
+
 // Workstations that start together on an empty database: all of them start,
 // one installs the schema (and what goes with a new database), once.
 TEST_P(ConcurrencyTest, SchemaIsInstalledOnceWhenWorkstationsStartTogether)

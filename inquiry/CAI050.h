@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/bases/CZI010.h"
+
+namespace widgets
+{
+struct GridColumn;
+class Edit;
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+namespace inquiry
+{
+// A block list column the user cannot type in; the mask of its date columns.
+widgets::GridColumn shown(const QString &title, const QString &field, int width, const QString &format = QString());
+inline QString dateMask()
+{
+    return QStringLiteral("####-##-##");
+}
+} // namespace inquiry
+
+// 단체예약블럭 관리: the group room blocks of a period; only their automatic
+// cancellation date is changed here.
+class TfrmCAI050 : public TfrmCZI010
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAI050(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void edtExit(QWidget *control) override;
+
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+    widgets::Edit *wedEventNo = nullptr;
+
+protected:
+    TfrmCAI050(QWidget *parent, const QString &objectName, const QString &title);
+    void FormShow() override;
+    // The statement up to its period and event filters, and its order.
+    virtual QString selectPart() const;
+    virtual QString orderPart() const { return QStringLiteral("ORDER BY m.EVENT_NO, m.SEQ_NO"); }
+};

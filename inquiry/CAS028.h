@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/bases/CZS010.h"
+#include "inquiry/MemberField.h"
+
+namespace widgets
+{
+class CodeCombo;
+class Edit;
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+// 라운딩 결과 조회: the round records of the golf course, one row per player
+// and round, with the played tee sheet as its print.
+class TfrmCAS028 : public TfrmCZS010, public inquiry::MemberField
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS028(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void bbtPrintClick() override { printTeeSheet(false); }
+    void bbtPreviewClick() override { printTeeSheet(true); }
+    void edtExit(QWidget *control) override;
+    void sbtMemberClick();
+
+    // Where the print goes instead of the printer (tests, PDF export); empty prints.
+    QString PdfPath;
+
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+    widgets::CodeCombo *wcbCourse = nullptr;
+    widgets::Edit *wedName = nullptr;
+    widgets::Edit *wedRsvNo = nullptr;
+    widgets::CodeCombo *wcbCheckOut = nullptr;
+    widgets::CodeCombo *wcbCharge = nullptr;
+
+protected:
+    TfrmCAS028(QWidget *parent, const QString &objectName);
+    void FormShow() override;
+    // The checks of the search, in their order; a failure stops the action.
+    void checkSearch();
+
+private:
+    void printTeeSheet(bool preview);
+};

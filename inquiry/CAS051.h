@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/bases/CZS010.h"
+#include "inquiry/MemberField.h"
+
+namespace widgets
+{
+class CodeCombo;
+class Edit;
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+// 단체별 블럭 HISTORY: the logged changes of one group member's room blocks.
+class TfrmCAS051 : public TfrmCZS010, public inquiry::MemberField
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS051(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void edtExit(QWidget *control) override;
+    void sbtMemberClick();
+    void wcbUpjangChange();
+
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+    widgets::CodeCombo *wcbUpjang = nullptr;
+    widgets::CodeCombo *wcbRoomType = nullptr;
+    widgets::Edit *wedRsvNo = nullptr;
+    widgets::Edit *wedGuestName = nullptr;
+
+protected:
+    void FormShow() override;
+};

@@ -1,0 +1,76 @@
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+// Changes the automatic-cancellation date of one group block and logs the
+// block as it now stands in CA080MH. Rows are only changed here.
+void blockCancelDate(db::ProcCall &call)
+{
+    if (call.in(QStringLiteral("AEDITSTATUS")) != QLatin1String("1")) return;
+    QString appDate = call.in(QStringLiteral("AAPP_DATE"));
+    appDate.remove(u'-').remove(u' ');
+    if (!appDate.isEmpty() && !QDate::fromString(appDate, QStringLiteral("yyyyMMdd")).isValid())
+        call.raise(QStringLiteral("자동취소일자를 정확히 입력하십시오."));
+    const QString eventNo = call.in(QStringLiteral("AEVENT_NO"));
+    const qint64 seqNo = call.inInt(QStringLiteral("ASEQ_NO"));
+    const QString now = call.db().serverNow();
+
+    db::Query update =
+        call.query(QStringLiteral("UPDATE CA080MS SET APP_DATE = :APP_DATE, U_EMP_NO = :EMP, U_DATE = :NOW "
+                                  "WHERE EVENT_NO = :EVENT_NO AND SEQ_NO = :SEQ_NO"));
+    update.setParam(QStringLiteral("APP_DATE"), appDate.isEmpty() ? QVariant() : QVariant(appDate));
+    update.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    update.setParam(QStringLiteral("NOW"), now);
+    update.setParam(QStringLiteral("EVENT_NO"), eventNo);
+    update.setParam(QStringLiteral("SEQ_NO"), seqNo);
+    if (update.execSql() == 0) call.raise(QStringLiteral("단체예약블럭 자료가 없습니다."));
+
+    // The change number comes from the allocator, above any number the log already holds.
+    db::Query highest = call.query(QStringLiteral(
+        "SELECT COALESCE(MAX(KEY_SEQ), 0) AS KEY_SEQ FROM CA080MH WHERE EVENT_NO = :EVENT_NO AND SEQ_NO = :SEQ_NO"));
+    highest.setParam(QStringLiteral("EVENT_NO"), eventNo);
+    highest.setParam(QStringLiteral("SEQ_NO"), seqNo);
+    highest.open();
+    const qint64 keySeq = nextNumber(call.db(), QStringLiteral("CA080MH/%1/%2").arg(eventNo).arg(seqNo),
+                                     highest.asInt(QStringLiteral("KEY_SEQ")));
+    highest.close();
+
+    db::Query log = call.query(QStringLiteral(
+        "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, "
+        "DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_DATE, CANCEL_YN, SALE_AMT_WEEKDAYS, "
+        "SALE_AMT_WEEKEND, SALE_AMT_TOT, RSV_NO, REMARKS, U_EMP_NO, U_DATE) "
+        "SELECT EVENT_NO, SEQ_NO, :KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, DATE_TO, "
+        "ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_DATE, CANCEL_YN, SALE_AMT_WEEKDAYS, "
+        "SALE_AMT_WEEKEND, "
+        "SALE_AMT_TOT, RSV_NO, REMARKS, U_EMP_NO, U_DATE FROM CA080MS WHERE EVENT_NO = :EVENT_NO AND SEQ_NO = "
+        ":SEQ_NO"));
+    log.setParam(QStringLiteral("KEY_SEQ"), keySeq);
+    log.setParam(QStringLiteral("EVENT_NO"), eventNo);
+    log.setParam(QStringLiteral("SEQ_NO"), seqNo);
+    log.execSql();
+}
+
+} // namespace
+
+void registerGolfListsMore()
+{
+    db::procedures::add({QStringLiteral("PR_CAI080_11"),
+                         {{QStringLiteral("AEVENT_NO"), ParamDir::In},
+                          {QStringLiteral("ASEQ_NO"), ParamDir::In},
+                          {QStringLiteral("AAPP_DATE"), ParamDir::In},
+                          {QStringLiteral("AU_EMP_NO"), ParamDir::In},
+                          {QStringLiteral("AU_IP"), ParamDir::In},
+                          {QStringLiteral("AEDITSTATUS"), ParamDir::In}},
+                         &blockCancelDate});
+}
+
+} // namespace server::procedures
