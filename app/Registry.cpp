@@ -4,6 +4,7 @@
 #include "inquiry/GolfScreens.h"
 #include "inquiry/Screens.h"
 #include "messaging/Registry.h"
+#include "payment/Register.h"
 #include "reservation/Register.h"
 
 #include <QHash>
@@ -77,4 +78,5 @@ void registerAllScreens()
     reservation::registerScreens(keepExisting);
     inquiry::registerScreens(keepExisting);
     inquiry::registerGolfScreens(keepExisting);
+    payment::registerScreens(keepExisting);
 }

@@ -1,0 +1,21 @@
+#include "payment/Register.h"
+
+#include "payment/CBI020.h"
+#include "payment/CBS010.h"
+#include "payment/CBS020.h"
+#include "payment/CBS021.h"
+#include "payment/CBS022.h"
+
+namespace payment
+{
+
+void registerScreens(const AddScreen &add)
+{
+    add(QStringLiteral("CBI020"), [] { return new TfrmCBI020; });
+    add(QStringLiteral("CBS010"), [] { return new TfrmCBS010; });
+    add(QStringLiteral("CBS020"), [] { return new TfrmCBS020; });
+    add(QStringLiteral("CBS021"), [] { return new TfrmCBS021; });
+    add(QStringLiteral("CBS022"), [] { return new TfrmCBS022; });
+}
+
+} // namespace payment
