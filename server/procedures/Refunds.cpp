@@ -114,8 +114,8 @@ void refundSave(db::ProcCall &call)
     const QString now = call.db().serverNow();
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
 
+    if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
     if (status == QLatin1String("2")) {
-        if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
         key = server::nextNumber(call.db(), QStringLiteral("CB020MS"));
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, ACCEPT_YN, "
@@ -127,7 +127,7 @@ void refundSave(db::ProcCall &call)
             ":EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("KEY_SEQ"), key);
         add.setParam(QStringLiteral("RSV_NO"), rsvNo);
-        bindRecord(add, call, confirming ? empNo : call.in(QStringLiteral("AREFUND_EMP_NO")).trimmed(), now);
+        bindRecord(add, call, confirming ? empNo : QString(), now);
         add.execSql();
     } else {
         // Checked and written in one statement: a record confirmed meanwhile
@@ -139,16 +139,18 @@ void refundSave(db::ProcCall &call)
                            "ACCEPT_REMARKS = :ACCEPT_REMARKS, BANK_CODE = :BANK_CODE, ACCT_NO = :ACCT_NO, "
                            "DEPOSITOR = :DEPOSITOR, IPGUM_PHONE = :IPGUM_PHONE, REFUND_AMT = :REFUND_AMT, "
                            "REFUND_YN = :REFUND_YN, REFUND_DATE = :REFUND_DATE, "
-                           "REFUND_EMP_NO = CASE WHEN :REFUND_YN = 'Y' AND REFUND_YN = 'Y' THEN REFUND_EMP_NO "
-                           "ELSE :REFUND_EMP_NO END, REFUND_REMARKS = :REFUND_REMARKS, SMS_GUBUN = :SMS_GUBUN, "
+                           "REFUND_EMP_NO = CASE WHEN REFUND_YN = 'Y' AND CAST(:KEEP_EMP AS VARCHAR(1)) = 'Y' "
+                           "THEN REFUND_EMP_NO ELSE :REFUND_EMP_NO END, REFUND_REMARKS = :REFUND_REMARKS, "
+                           "SMS_GUBUN = :SMS_GUBUN, "
                            "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                            "WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO%1")
-                .arg(refundDesk ? QString() : QStringLiteral(" AND REFUND_YN <> 'Y' AND :REFUND_YN <> 'Y'")));
+                .arg(refundDesk ? QString() : QStringLiteral(" AND REFUND_YN <> 'Y'")));
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         upd.setParam(QStringLiteral("RSV_NO"), rsvNo);
         bindRecord(upd, call, confirming ? empNo : QString(), now);
+        // A confirmation saved again keeps who confirmed it first.
+        upd.setParam(QStringLiteral("KEEP_EMP"), confirming ? QStringLiteral("Y") : QStringLiteral("N"));
         if (upd.execSql() == 0) {
-            if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
             call.raise(refundDesk ? QStringLiteral("자료가 없습니다.")
                                   : QStringLiteral("환불확정된 자료는 변경하실수 없습니다."));
         }

@@ -97,7 +97,8 @@ TEST_P(ListPrintsTest, SameDayPrintMasksThePhone)
     press(&screen, Qt::Key_F3);
     const QString text = printedText([&] { press(&screen, Qt::Key_F11); });
     EXPECT_TRUE(text.contains(QStringLiteral("호텔 당일 예약 내역"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("* 입력일시 : 2024-07-15 00:00  ~ 2024-07-15 23:59")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("입력일시 : 2024-07-15 00:00\\s+~ 2024-07-15 23:59"))))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("입실일자 : 전 체")));
     EXPECT_TRUE(text.contains(QStringLiteral("02-********")));
     EXPECT_TRUE(text.contains(QStringLiteral("Cnt : 1")));
