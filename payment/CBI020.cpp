@@ -40,35 +40,37 @@ const QString WhoSuffix = QStringLiteral(" || ' ' || COALESCE(MEMBER_NO, '') || 
 
 QString searchSql(bool byRsvNo, bool byName)
 {
-    QString sql = QStringLiteral(
-        "SELECT c1.KEY_SEQ AS key_seq, SUBSTR(c1.RSV_NO, 3, 8) AS rsv_no_view,\n"
-        "       c2.RSV_INFO || ' ' || CASE WHEN c2.CHECKIN_YN = 'Y' THEN '투숙' ELSE COALESCE(s.DETAIL_NAME, '') END "
-        "AS rsv_info,\n"
-        "       c1.IPGUM_INFO AS ipgum_info, c1.APP_DATE AS app_date, c1.RSV_AMT AS rsv_amt,\n"
-        "       c1.PENALTY_AMT AS penalty_amt, c1.ACCEPT_YN AS accept_yn, c1.ACCEPT_DATE AS accept_date,\n"
-        "       c1.ACCEPT_EMP_NO AS accept_emp_no, z1.EMP_NAME AS penalty_emp_name,\n"
-        "       c1.ACCEPT_REMARKS AS accept_remarks, c1.BANK_CODE AS bank_code, c1.ACCT_NO AS acct_no,\n"
-        "       c1.DEPOSITOR AS depositor, FN_ZA010MS_04(c1.IPGUM_PHONE) AS ipgum_phone,\n"
-        "       c1.REFUND_AMT AS refund_amt, c1.REFUND_YN AS refund_yn, c1.REFUND_DATE AS refund_date,\n"
-        "       c1.REFUND_EMP_NO AS refund_emp_no, z2.EMP_NAME AS refund_emp_name,\n"
-        "       c1.REFUND_REMARKS AS refund_remarks, c1.RSV_NO AS rsv_no, c2.REMARKS AS remarks,\n"
-        "       c1.SMS_GUBUN AS sms_gubun, c1.USE_AMT AS use_amt\n"
-        "  FROM CB020MS c1\n"
-        "  LEFT JOIN (SELECT RSV_NO, STATUS_CODE, CHECKIN_YN, GUEST_NAME, ACCEPT_NAME, REMARKS, ") +
-                  HotelSummary + WhoSuffix +
-                  QStringLiteral(" AS RSV_INFO\n"
-                                 "               FROM CA010MS\n"
-                                 "             UNION ALL\n"
-                                 "             SELECT RSV_NO, STATUS_CODE, CHECKIN_YN, GUEST_NAME, ACCEPT_NAME, "
-                                 "REMARKS, ") +
-                  GolfSummary + WhoSuffix +
-                  QStringLiteral(" AS RSV_INFO\n"
-                                 "               FROM CA020MS) c2 ON c2.RSV_NO = c1.RSV_NO\n"
-                                 "  LEFT JOIN ZX010MS s ON s.HEAD = 'C0001' AND s.DETAIL = c2.STATUS_CODE\n"
-                                 "  LEFT JOIN ZA010MS z1 ON z1.EMP_NO = c1.ACCEPT_EMP_NO\n"
-                                 "  LEFT JOIN ZA010MS z2 ON z2.EMP_NO = c1.REFUND_EMP_NO\n"
-                                 " WHERE c1.APP_DATE BETWEEN :app_date_from AND :app_date_to\n"
-                                 "   AND c1.RSV_NO > ' '\n");
+    QString sql =
+        QStringLiteral(
+            "SELECT c1.KEY_SEQ AS key_seq, SUBSTR(c1.RSV_NO, 3, 8) AS rsv_no_view,\n"
+            "       c2.RSV_INFO || ' ' || CASE WHEN c2.CHECKIN_YN = 'Y' THEN '투숙' ELSE COALESCE(s.DETAIL_NAME, '') "
+            "END "
+            "AS rsv_info,\n"
+            "       c1.IPGUM_INFO AS ipgum_info, c1.APP_DATE AS app_date, c1.RSV_AMT AS rsv_amt,\n"
+            "       c1.PENALTY_AMT AS penalty_amt, c1.ACCEPT_YN AS accept_yn, c1.ACCEPT_DATE AS accept_date,\n"
+            "       c1.ACCEPT_EMP_NO AS accept_emp_no, z1.EMP_NAME AS penalty_emp_name,\n"
+            "       c1.ACCEPT_REMARKS AS accept_remarks, c1.BANK_CODE AS bank_code, c1.ACCT_NO AS acct_no,\n"
+            "       c1.DEPOSITOR AS depositor, FN_ZA010MS_04(c1.IPGUM_PHONE) AS ipgum_phone,\n"
+            "       c1.REFUND_AMT AS refund_amt, c1.REFUND_YN AS refund_yn, c1.REFUND_DATE AS refund_date,\n"
+            "       c1.REFUND_EMP_NO AS refund_emp_no, z2.EMP_NAME AS refund_emp_name,\n"
+            "       c1.REFUND_REMARKS AS refund_remarks, c1.RSV_NO AS rsv_no, c2.REMARKS AS remarks,\n"
+            "       c1.SMS_GUBUN AS sms_gubun, c1.USE_AMT AS use_amt\n"
+            "  FROM CB020MS c1\n"
+            "  LEFT JOIN (SELECT RSV_NO, STATUS_CODE, CHECKIN_YN, GUEST_NAME, ACCEPT_NAME, REMARKS, ") +
+        HotelSummary + WhoSuffix +
+        QStringLiteral(" AS RSV_INFO\n"
+                       "               FROM CA010MS\n"
+                       "             UNION ALL\n"
+                       "             SELECT RSV_NO, STATUS_CODE, CHECKIN_YN, GUEST_NAME, ACCEPT_NAME, "
+                       "REMARKS, ") +
+        GolfSummary + WhoSuffix +
+        QStringLiteral(" AS RSV_INFO\n"
+                       "               FROM CA020MS) c2 ON c2.RSV_NO = c1.RSV_NO\n"
+                       "  LEFT JOIN ZX010MS s ON s.HEAD = 'C0001' AND s.DETAIL = c2.STATUS_CODE\n"
+                       "  LEFT JOIN ZA010MS z1 ON z1.EMP_NO = c1.ACCEPT_EMP_NO\n"
+                       "  LEFT JOIN ZA010MS z2 ON z2.EMP_NO = c1.REFUND_EMP_NO\n"
+                       " WHERE c1.APP_DATE BETWEEN :app_date_from AND :app_date_to\n"
+                       "   AND c1.RSV_NO > ' '\n");
     if (byRsvNo) sql += QStringLiteral("   AND c1.RSV_NO = :rsv_no\n");
     if (byName) sql += QStringLiteral("   AND (c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)\n");
     sql += QStringLiteral(" ORDER BY c1.ACCEPT_YN, c1.APP_DATE, c1.RSV_NO\n");
@@ -91,12 +93,12 @@ const QString RsvInfoSql = QStringLiteral("SELECT ") + HotelSummary +
                                           "  LEFT JOIN ZX010MS s ON s.HEAD = 'C0103' AND s.DETAIL = g.STATUS_CODE\n"
                                           " WHERE g.RSV_NO = :RSV_NO\n");
 
-const QString IpgumInfoSql = QStringLiteral(
-    "SELECT b.APP_DATE, b.IPGUM_NAME, b.RSV_AMT, z.DETAIL_NAME AS PAY_CODE_NAME\n"
-    "  FROM CB010MS b\n"
-    "  LEFT JOIN ZX010MS z ON z.HEAD = 'Z0016' AND z.DETAIL = b.PAY_CODE\n"
-    " WHERE b.RSV_NO = :RSV_NO AND b.IPGUM_YN = 'Y'\n"
-    " ORDER BY b.KEY_SEQ");
+const QString IpgumInfoSql =
+    QStringLiteral("SELECT b.APP_DATE, b.IPGUM_NAME, b.RSV_AMT, z.DETAIL_NAME AS PAY_CODE_NAME\n"
+                   "  FROM CB010MS b\n"
+                   "  LEFT JOIN ZX010MS z ON z.HEAD = 'Z0016' AND z.DETAIL = b.PAY_CODE\n"
+                   " WHERE b.RSV_NO = :RSV_NO AND b.IPGUM_YN = 'Y'\n"
+                   " ORDER BY b.KEY_SEQ");
 
 const QList<widgets::GridColumn> &gridColumns()
 {
@@ -107,9 +109,15 @@ const QList<widgets::GridColumn> &gridColumns()
     const QString date = QStringLiteral("####-##-##");
     static const QList<GridColumn> columns = {
         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false, .readOnly = true},
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("예약번호"),
+         .fieldName = QStringLiteral("rsv_no_view"),
+         .width = 70,
+         .readOnly = true},
         {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 230, .readOnly = true},
-        {.title = QStringLiteral("입금내역"), .fieldName = QStringLiteral("ipgum_info"), .width = 200, .readOnly = true},
+        {.title = QStringLiteral("입금내역"),
+         .fieldName = QStringLiteral("ipgum_info"),
+         .width = 200,
+         .readOnly = true},
         {.title = QStringLiteral("발생일자"),
          .fieldName = QStringLiteral("app_date"),
          .width = 80,
@@ -139,9 +147,18 @@ const QList<widgets::GridColumn> &gridColumns()
          .alignment = centre,
          .displayFormat = date,
          .readOnly = true},
-        {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("accept_emp_no"), .visible = false, .readOnly = true},
-        {.title = QStringLiteral("신청자명"), .fieldName = QStringLiteral("penalty_emp_name"), .width = 60, .readOnly = true},
-        {.title = QStringLiteral("신청참고사항"), .fieldName = QStringLiteral("accept_remarks"), .width = 150, .readOnly = true},
+        {.title = QStringLiteral("신청자"),
+         .fieldName = QStringLiteral("accept_emp_no"),
+         .visible = false,
+         .readOnly = true},
+        {.title = QStringLiteral("신청자명"),
+         .fieldName = QStringLiteral("penalty_emp_name"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("신청참고사항"),
+         .fieldName = QStringLiteral("accept_remarks"),
+         .width = 150,
+         .readOnly = true},
         {.title = QStringLiteral("환불은행"), .fieldName = QStringLiteral("bank_code"), .width = 70, .readOnly = true},
         {.title = QStringLiteral("환불계좌"), .fieldName = QStringLiteral("acct_no"), .width = 110, .readOnly = true},
         {.title = QStringLiteral("예금주"), .fieldName = QStringLiteral("depositor"), .width = 60, .readOnly = true},
@@ -163,10 +180,22 @@ const QList<widgets::GridColumn> &gridColumns()
          .alignment = centre,
          .displayFormat = date,
          .readOnly = true},
-        {.title = QStringLiteral("확인자"), .fieldName = QStringLiteral("refund_emp_no"), .visible = false, .readOnly = true},
-        {.title = QStringLiteral("확인자명"), .fieldName = QStringLiteral("refund_emp_name"), .width = 60, .readOnly = true},
-        {.title = QStringLiteral("환불참고사항"), .fieldName = QStringLiteral("refund_remarks"), .width = 150, .readOnly = true},
-        {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false, .readOnly = true},
+        {.title = QStringLiteral("확인자"),
+         .fieldName = QStringLiteral("refund_emp_no"),
+         .visible = false,
+         .readOnly = true},
+        {.title = QStringLiteral("확인자명"),
+         .fieldName = QStringLiteral("refund_emp_name"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("환불참고사항"),
+         .fieldName = QStringLiteral("refund_remarks"),
+         .width = 150,
+         .readOnly = true},
+        {.title = QStringLiteral("실예약번호"),
+         .fieldName = QStringLiteral("rsv_no"),
+         .visible = false,
+         .readOnly = true},
         {.title = QStringLiteral("예약참고"), .fieldName = QStringLiteral("remarks"), .visible = false},
         {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("sms_gubun"), .visible = false},
         {.title = QStringLiteral("사용금액"),
@@ -208,7 +237,8 @@ widgets::Edit *textEdit(QWidget *parent, const char *name, int maxLength)
 
 } // namespace
 
-TfrmCBI020::TfrmCBI020(QWidget *parent) : TfrmCZI010(parent), qryRsvInfo(screenDatabase()), qryIpgumInfo(screenDatabase())
+TfrmCBI020::TfrmCBI020(QWidget *parent)
+    : TfrmCZI010(parent), qryRsvInfo(screenDatabase()), qryIpgumInfo(screenDatabase())
 {
     setObjectName(QStringLiteral("frmCBI020"));
     setWindowTitle(QStringLiteral("위약금 및 환불 관리"));
@@ -415,7 +445,8 @@ void TfrmCBI020::bbtSearchClick()
     if (wmeAppDateFrom->unmaskedText() > wmeAppDateTo->unmaskedText())
         refuse(QStringLiteral("일자 기간을 정확히 입력하십시오."), wmeAppDateFrom);
     const QString rsvNo = wedRsvNoS->text().trimmed();
-    if (!rsvNo.isEmpty() && !IsAllDigits(rsvNo)) refuse(QStringLiteral("예약번호을(를) 정확히 입력하십시오."), wedRsvNoS);
+    if (!rsvNo.isEmpty() && !IsAllDigits(rsvNo))
+        refuse(QStringLiteral("예약번호을(를) 정확히 입력하십시오."), wedRsvNoS);
     const QString guest = wedGuestNameS->text().trimmed();
 
     qryQuery.close();
@@ -598,7 +629,8 @@ int TfrmCBI020::recordRow()
 void TfrmCBI020::bbtCheckClick()
 {
     if (panRsv->isEnabled()) {
-        if (wlbRsvInfo->text().trimmed().isEmpty()) refuse(QStringLiteral("예약번호을(를) 정확히 입력하십시오."), wedRsvNo);
+        if (wlbRsvInfo->text().trimmed().isEmpty())
+            refuse(QStringLiteral("예약번호을(를) 정확히 입력하십시오."), wedRsvNo);
         if (wedIpgumInfo->text().trimmed().isEmpty())
             refuse(QStringLiteral("입금내역을(를) 정확히 입력하십시오."), wedIpgumInfo);
         if ((ckbAcceptYn->isChecked() && !validDate(wmeAcceptDate)) ||
@@ -628,7 +660,7 @@ void TfrmCBI020::bbtCheckClick()
     }
     const int row = rgrGrid->currentRow();
     rgrGrid->setRowState(row, cell(row, QStringLiteral("key_seq")).isEmpty() ? widgets::RowState::Inserted
-                                                                              : widgets::RowState::Changed);
+                                                                             : widgets::RowState::Changed);
     IsModified = true;
     GridAfterPost(rgrGrid, row);
 }

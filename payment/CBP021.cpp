@@ -49,8 +49,8 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
         auto *head = ColumnHeaderBand2->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i),
                                                          QRectF(x, 1.5, c.width, LineHeight), c.title);
         head->alignment = Qt::AlignCenter;
-        auto *value =
-            qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i), QRectF(x, 0.5, c.width, LineHeight), c.field);
+        auto *value = qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i),
+                                                  QRectF(x, 0.5, c.width, LineHeight), c.field);
         if (c.amount) {
             value->alignment = Qt::AlignRight | Qt::AlignVCenter;
             value->displayFormat = QStringLiteral("#,##0");
@@ -66,8 +66,8 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
     const auto total = [&](const char *name, const QString &caption, const QString &field) {
         SummaryBand1->add<ReportLabel>(QString::fromLatin1(name) + QStringLiteral("Caption"),
                                        QRectF(leftOf.value(field) - 16, 7.5, 16, LineHeight), caption);
-        auto *label = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name),
-                                                     QRectF(leftOf.value(field), 1.5, 14, LineHeight));
+        auto *label =
+            SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(leftOf.value(field), 1.5, 14, LineHeight));
         label->alignment = Qt::AlignRight | Qt::AlignVCenter;
         return label;
     };

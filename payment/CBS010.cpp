@@ -13,8 +13,8 @@
 namespace
 {
 
-const QString Select = QStringLiteral(
-    "SELECT APP_DATE, RSV_AMT, IPGUM_NAME, SUBSTR(RSV_NO, 3, 8) AS RSV_NO, USE_YN\n  FROM CB010MS\n");
+const QString Select =
+    QStringLiteral("SELECT APP_DATE, RSV_AMT, IPGUM_NAME, SUBSTR(RSV_NO, 3, 8) AS RSV_NO, USE_YN\n  FROM CB010MS\n");
 
 QList<widgets::GridColumn> depositColumns(bool withRsvNo)
 {

@@ -31,9 +31,8 @@ TfrmCBS020::TfrmCBS020(QWidget *parent) : TfrmZZS010(parent)
         "SELECT APP_DATE, RSV_AMT, PENALTY_AMT, REFUND_AMT, SUBSTR(RSV_NO, 3, 8) AS RSV_NO, ACCEPT_DATE\n"
         "  FROM CB020MS\n WHERE APP_DATE = :SEARCH_DATE AND REFUND_YN = 'N'\n");
     Accept.totals = amountTotals("wnlARsvAmt", "wnlAPenaltyAmt", "wnlARefundAmt");
-    Refund.sql =
-        QStringLiteral("SELECT REFUND_DATE, RSV_AMT, PENALTY_AMT, REFUND_AMT, SUBSTR(RSV_NO, 3, 8) AS RSV_NO\n"
-                       "  FROM CB020MS\n WHERE REFUND_DATE = :SEARCH_DATE AND REFUND_YN = 'Y'\n");
+    Refund.sql = QStringLiteral("SELECT REFUND_DATE, RSV_AMT, PENALTY_AMT, REFUND_AMT, SUBSTR(RSV_NO, 3, 8) AS RSV_NO\n"
+                                "  FROM CB020MS\n WHERE REFUND_DATE = :SEARCH_DATE AND REFUND_YN = 'Y'\n");
     Refund.totals = amountTotals("wnlRRsvAmt", "wnlRPenaltyAmt", "wnlRRefundAmt");
 
     QList<payment::DayColumn> columns = {{QStringLiteral("등록일자"), QStringLiteral("APP_DATE"), 80},

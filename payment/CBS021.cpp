@@ -65,7 +65,10 @@ const QList<GridColumn> &gridColumns()
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70},
         {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("RSV_INFO"), .width = 260},
         {.title = QStringLiteral("입금내역"), .fieldName = QStringLiteral("IPGUM_INFO"), .width = 200},
-        {.title = QStringLiteral("취소신청일"), .fieldName = QStringLiteral("APP_DATE"), .width = 80, .alignment = centre},
+        {.title = QStringLiteral("취소신청일"),
+         .fieldName = QStringLiteral("APP_DATE"),
+         .width = 80,
+         .alignment = centre},
         {.title = QStringLiteral("예약금"),
          .fieldName = QStringLiteral("RSV_AMT"),
          .width = 80,
@@ -79,9 +82,15 @@ const QList<GridColumn> &gridColumns()
          .displayFormat = money,
          .footer = sum},
         {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("ACCEPT_REMARKS"), .width = 150},
-        {.title = QStringLiteral("취소확정일"), .fieldName = QStringLiteral("ACCEPT_DATE"), .width = 80, .alignment = centre},
+        {.title = QStringLiteral("취소확정일"),
+         .fieldName = QStringLiteral("ACCEPT_DATE"),
+         .width = 80,
+         .alignment = centre},
         {.title = QStringLiteral("신청자명"), .fieldName = QStringLiteral("ACCEPT_EMP_NAME"), .width = 60},
-        {.title = QStringLiteral("신청여부"), .fieldName = QStringLiteral("ACCEPT_YN"), .width = 55, .alignment = centre},
+        {.title = QStringLiteral("신청여부"),
+         .fieldName = QStringLiteral("ACCEPT_YN"),
+         .width = 55,
+         .alignment = centre},
         {.title = QStringLiteral("환불금"),
          .fieldName = QStringLiteral("REFUND_AMT"),
          .width = 80,
@@ -90,8 +99,14 @@ const QList<GridColumn> &gridColumns()
          .footer = sum},
         {.title = QStringLiteral("환불자명"), .fieldName = QStringLiteral("REFUND_EMP_NAME"), .width = 60},
         {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REFUND_REMARKS"), .width = 150},
-        {.title = QStringLiteral("승인번호"), .fieldName = QStringLiteral("REFUND_DATE"), .width = 80, .alignment = centre},
-        {.title = QStringLiteral("환불여부"), .fieldName = QStringLiteral("REFUND_YN"), .width = 55, .alignment = centre},
+        {.title = QStringLiteral("승인번호"),
+         .fieldName = QStringLiteral("REFUND_DATE"),
+         .width = 80,
+         .alignment = centre},
+        {.title = QStringLiteral("환불여부"),
+         .fieldName = QStringLiteral("REFUND_YN"),
+         .width = 55,
+         .alignment = centre},
         {.title = QStringLiteral("예금주"), .fieldName = QStringLiteral("DEPOSITOR"), .width = 60},
         {.title = QStringLiteral("계좌번호"), .fieldName = QStringLiteral("ACCT_NO"), .width = 110},
         {.title = QStringLiteral("환불은행"), .fieldName = QStringLiteral("BANK_CODE"), .width = 70},
@@ -151,8 +166,8 @@ TfrmCBS021::TfrmCBS021(QWidget *parent) : TfrmCZS010(parent)
     wcbAmtGubun = combo(panSearch, "wcbAmtGubun",
                         {all, QStringLiteral("예금"), QStringLiteral("신용카드"), QStringLiteral("인터넷카드")},
                         {QString(), QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("127")});
-    wcbPenaltyGubun = combo(panSearch, "wcbPenaltyGubun", {all, QStringLiteral("발생"), QStringLiteral("미발생")},
-                            ynCodes);
+    wcbPenaltyGubun =
+        combo(panSearch, "wcbPenaltyGubun", {all, QStringLiteral("발생"), QStringLiteral("미발생")}, ynCodes);
     wcbUpjangGubun = combo(panSearch, "wcbUpjangGubun", {all, QStringLiteral("호텔"), QStringLiteral("골프")},
                            {QString(), QStringLiteral("1002"), QStringLiteral("2001")});
     auto *choices = new QWidget(panSearch);
@@ -198,7 +213,8 @@ TfrmCBS021::TfrmCBS021(QWidget *parent) : TfrmCZS010(parent)
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrGridDblClick(); }); });
     for (widgets::CodeCombo *c : {wcbAcceptYn, wcbRefundYn})
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { framework::runAction([this, c] { edtChange(c); }); });
+        connect(c, &QComboBox::currentIndexChanged, this,
+                [this, c] { framework::runAction([this, c] { edtChange(c); }); });
 }
 
 void TfrmCBS021::FormShow()
@@ -279,10 +295,10 @@ QString TfrmCBS021::statement(bool forPrint, const Filter &filter) const
     const auto date = [&](const QString &column) { return forPrint ? slashed(column) : dashed(column); };
     // The card approval of the reservation within the last 100 days; the
     // list choices show the refund day in its place.
-    const QString approval =
-        listChoice ? date(QStringLiteral("c1.REFUND_DATE"))
-                   : QStringLiteral("(SELECT MAX(b.AGREE_NO) FROM CB010MS b WHERE b.RSV_NO = c1.RSV_NO "
-                                    "AND b.APP_DATE >= :AGREE_FROM)");
+    const QString approval = listChoice
+                                 ? date(QStringLiteral("c1.REFUND_DATE"))
+                                 : QStringLiteral("(SELECT MAX(b.AGREE_NO) FROM CB010MS b WHERE b.RSV_NO = c1.RSV_NO "
+                                                  "AND b.APP_DATE >= :AGREE_FROM)");
     const QString info = forPrint ? QStringLiteral("c2.SUMMARY || ' ' || CASE WHEN c2.CHECKIN_YN = 'Y' THEN '투숙' "
                                                    "ELSE COALESCE(s.DETAIL_NAME, '') END")
                                   : QStringLiteral("c2.SUMMARY || ' ' || CASE WHEN c2.CHECKIN_YN = 'Y' THEN '투숙' "
@@ -364,12 +380,13 @@ void TfrmCBS021::bbtPrintClick()
 {
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCBP021, ClosePrintForm> print(new TfrmCBP021(shared::EmpNo, &qryQuery.database()));
-    print->qrlCondition->caption =
-        QStringLiteral("신청일자 : ") + FormatPeriod(wmeAcceptDateFrom->unmaskedText(), wmeAcceptDateTo->unmaskedText()) +
-        QStringLiteral(", ") + wcbAcceptYn->currentText() + QStringLiteral(", 환불일자 : ") +
-        FormatPeriod(wmeRefundDateFrom->unmaskedText(), wmeRefundDateTo->unmaskedText()) + QStringLiteral(", ") +
-        wcbRefundYn->currentText() + QStringLiteral(", 투숙객 : ") + wedGuestNameS->text() +
-        QStringLiteral(", 예약번호 : ") + wedRsvNoS->text() + QStringLiteral(", 예금주 : ") + wedDepositor->text();
+    print->qrlCondition->caption = QStringLiteral("신청일자 : ") +
+                                   FormatPeriod(wmeAcceptDateFrom->unmaskedText(), wmeAcceptDateTo->unmaskedText()) +
+                                   QStringLiteral(", ") + wcbAcceptYn->currentText() + QStringLiteral(", 환불일자 : ") +
+                                   FormatPeriod(wmeRefundDateFrom->unmaskedText(), wmeRefundDateTo->unmaskedText()) +
+                                   QStringLiteral(", ") + wcbRefundYn->currentText() + QStringLiteral(", 투숙객 : ") +
+                                   wedGuestNameS->text() + QStringLiteral(", 예약번호 : ") + wedRsvNoS->text() +
+                                   QStringLiteral(", 예금주 : ") + wedDepositor->text();
     const auto footer = [this](const char *field) {
         return rgrGrid->footerText(rgrGrid->columnIndex(QString::fromLatin1(field)));
     };

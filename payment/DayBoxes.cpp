@@ -63,7 +63,6 @@ void LoadDayBox(db::Database &db, DayBox &box, const QString &day)
     }
 }
 
-
 QString CheckedSearchDay(TfrmZZI000 &screen, widgets::MaskEdit *edit)
 {
     if (!edit->isValidDate()) {

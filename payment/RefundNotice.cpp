@@ -21,10 +21,9 @@ QString RefundRoomCode(const QString &summary)
 
 bool RefundFacility(const QString &roomCode, QString &facility)
 {
-    static const QStringList family = {QStringLiteral("G"),  QStringLiteral("H"),  QStringLiteral("S"),
-                                       QStringLiteral("R"),  QStringLiteral("P"),  QStringLiteral("D"),
-                                       QStringLiteral("NA"), QStringLiteral("NB"), QStringLiteral("NC"),
-                                       QStringLiteral("ND")};
+    static const QStringList family = {
+        QStringLiteral("G"), QStringLiteral("H"),  QStringLiteral("S"),  QStringLiteral("R"),  QStringLiteral("P"),
+        QStringLiteral("D"), QStringLiteral("NA"), QStringLiteral("NB"), QStringLiteral("NC"), QStringLiteral("ND")};
     static const QStringList named = {QStringLiteral("DX"), QStringLiteral("TW"), QStringLiteral("PR"),
                                       QStringLiteral("EX"), QStringLiteral("JS"), QStringLiteral("MS"),
                                       QStringLiteral("FS"), QStringLiteral("GS"), QStringLiteral("AS"),

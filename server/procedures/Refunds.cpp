@@ -61,8 +61,8 @@ qint64 amountOf(const db::ProcCall &call, const QString &param)
 
 QString levelOf(const db::ProcCall &call, const QString &empNo)
 {
-    db::Query q = call.query(QStringLiteral(
-        "SELECT PROJECT_LEVEL FROM ZA130MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'NUVE_C'"));
+    db::Query q = call.query(
+        QStringLiteral("SELECT PROJECT_LEVEL FROM ZA130MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'NUVE_C'"));
     q.setParam(QStringLiteral("EMP_NO"), empNo);
     q.open();
     return q.eof() ? QString() : q.asString(QStringLiteral("PROJECT_LEVEL")).trimmed();
@@ -181,14 +181,14 @@ void registerRefunds()
 
     QList<db::ProcParamDecl> params;
     for (const QString &name :
-         {QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSV_NO"), QStringLiteral("AIPGUM_INFO"),
-          QStringLiteral("AAPP_DATE"), QStringLiteral("ARSV_AMT"), QStringLiteral("APENALTY_AMT"),
-          QStringLiteral("AUSE_AMT"), QStringLiteral("AACCEPT_YN"), QStringLiteral("AACCEPT_DATE"),
+         {QStringLiteral("AKEY_SEQ"),       QStringLiteral("ARSV_NO"),         QStringLiteral("AIPGUM_INFO"),
+          QStringLiteral("AAPP_DATE"),      QStringLiteral("ARSV_AMT"),        QStringLiteral("APENALTY_AMT"),
+          QStringLiteral("AUSE_AMT"),       QStringLiteral("AACCEPT_YN"),      QStringLiteral("AACCEPT_DATE"),
           QStringLiteral("AACCEPT_EMP_NO"), QStringLiteral("AACCEPT_REMARKS"), QStringLiteral("ABANK_CODE"),
-          QStringLiteral("AACCT_NO"), QStringLiteral("ADEPOSITOR"), QStringLiteral("AIPGUM_PHONE"),
-          QStringLiteral("AREFUND_AMT"), QStringLiteral("AREFUND_YN"), QStringLiteral("AREFUND_DATE"),
+          QStringLiteral("AACCT_NO"),       QStringLiteral("ADEPOSITOR"),      QStringLiteral("AIPGUM_PHONE"),
+          QStringLiteral("AREFUND_AMT"),    QStringLiteral("AREFUND_YN"),      QStringLiteral("AREFUND_DATE"),
           QStringLiteral("AREFUND_EMP_NO"), QStringLiteral("AREFUND_REMARKS"), QStringLiteral("ASMS_GUBUN"),
-          QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")})
+          QStringLiteral("AU_EMP_NO"),      QStringLiteral("AU_IP"),           QStringLiteral("AEDITSTATUS")})
         params.push_back({name, name == QLatin1String("AKEY_SEQ") ? ParamDir::InOut : ParamDir::In});
     db::procedures::add({QStringLiteral("PR_CBI020_01"), params, refundSave});
 }

@@ -1,7 +1,7 @@
+#include "inquiry/CAS018.h"
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Utils.h"
-#include "inquiry/CAS018.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/framework/ScreenHelpers.h"
@@ -35,8 +35,7 @@ protected:
         shared::EmpNo.clear();
         DbTest::TearDown();
     }
-    void stay(const char *manageNo, const char *roomNo, const char *in, const char *out,
-              const char *guest = "김투숙")
+    void stay(const char *manageNo, const char *roomNo, const char *in, const char *out, const char *guest = "김투숙")
     {
         db::Query q(db(), QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, ROOM_NO, ROOM_TYPE, "
                                          "GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, REMARKS, U_EMP_NO, U_DATE) "
@@ -104,9 +103,9 @@ TEST_P(CAS018Test, RoomNumberIsPaddedToFiveDigitsOrEmptied)
         QString typed, kept;
         QStringList rows;
     };
-    for (const Case &c : std::vector<Case>{
-             {QStringLiteral("101"), QStringLiteral("00101"), {QStringLiteral("00101")}},
-             {QStringLiteral("10A"), QString(), {QStringLiteral("00101"), QStringLiteral("00102")}}}) {
+    for (const Case &c :
+         std::vector<Case>{{QStringLiteral("101"), QStringLiteral("00101"), {QStringLiteral("00101")}},
+                           {QStringLiteral("10A"), QString(), {QStringLiteral("00101"), QStringLiteral("00102")}}}) {
         screen->wedRoomNo->setFocus();
         screen->wedRoomNo->setText(c.typed);
         screen->wedRsvNo->setFocus();
@@ -121,7 +120,8 @@ TEST_P(CAS018Test, PrintShowsTitleConditionAndFooter)
     search("20240715", "20240715");
     const QString text = printedText([&] { press(screen, Qt::Key_F11); });
     EXPECT_TRUE(text.contains(QStringLiteral("투숙자 현황"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("* 유숙일자 : 20240715 ~ 20240715, 호텔구분 : 전체"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("* 유숙일자 : 20240715 ~ 20240715, 호텔구분 : 전체")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("박투숙")));
     EXPECT_TRUE(text.contains(QStringLiteral("Id : R1001")));
     QString today, disposal;

@@ -1,5 +1,5 @@
-#include "common/Globals.h"
 #include "payment/CBI020.h"
+#include "common/Globals.h"
 #include "payment/RefundNotice.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
@@ -37,8 +37,8 @@ protected:
         db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', "
                                  "'무통장', 'Y')"));
         db().exec(QStringLiteral("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('F5501', '환불담당', 'Y')"));
-        db().exec(QStringLiteral(
-            "INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('F5501', 'NUVE_C', '55')"));
+        db().exec(
+            QStringLiteral("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('F5501', 'NUVE_C', '55')"));
         addReservation(db(), {.rsvNo = Rsv, .roomType = QStringLiteral("G"), .guest = QStringLiteral("김투숙")});
     }
     void TearDown() override
@@ -64,11 +64,11 @@ protected:
     // A requested record as the request side leaves it.
     void addRequest(const QString &appDate, const QString &acceptYn = QStringLiteral("Y"))
     {
-        db::Query q(db(), QStringLiteral(
-                              "INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, "
-                              "USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, "
-                              "REFUND_AMT, REFUND_YN) VALUES (7, :RSV, '24.07.01,김입금,50000,무통장', :D, 50000, "
-                              "20000, 10000, :YN, :D, 'R1001', '국민', '123456', '김예금', 20000, 'N')"));
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, "
+                                   "USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, "
+                                   "REFUND_AMT, REFUND_YN) VALUES (7, :RSV, '24.07.01,김입금,50000,무통장', :D, 50000, "
+                                   "20000, 10000, :YN, :D, 'R1001', '국민', '123456', '김예금', 20000, 'N')"));
         q.setParam(QStringLiteral("RSV"), Rsv);
         q.setParam(QStringLiteral("D"), appDate);
         q.setParam(QStringLiteral("YN"), acceptYn);
@@ -82,10 +82,7 @@ protected:
         screen = new TfrmCBI020;
         ASSERT_TRUE(showActive(screen));
     }
-    void search()
-    {
-        press(screen, Qt::Key_F3);
-    }
+    void search() { press(screen, Qt::Key_F3); }
     // Focus in and out, as the user leaves the field.
     void type(QLineEdit *edit, const QString &text)
     {
@@ -245,7 +242,8 @@ TEST_P(CBI020Test, TheSidesFollowTheRefundRight)
     screen->ckbRefundYn->click();
     prompter->clear();
     press(screen, Qt::Key_F3);
-    EXPECT_EQ(prompter->texts(QStringLiteral("error")), QStringList{QStringLiteral("환불신청 후 환불확정을 하십시오.")});
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("환불신청 후 환불확정을 하십시오.")});
 }
 
 TEST_P(CBI020Test, TheDeskConfirmsAndTheRequestSideCannotChangeItAfterwards)
@@ -350,7 +348,8 @@ TEST_P(CBI020Test, TheNoticeIsConfirmedInTheDialogAndQueuedAsCBI020)
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_ETC2 FROM SC_TRAN")), QStringLiteral("김예금"));
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_PHONE FROM SC_TRAN")), QStringLiteral("01022223333"));
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_MSG FROM SC_TRAN")), expected + QStringLiteral("\r\n"));
-    EXPECT_TRUE(smsScalar(QStringLiteral("SELECT TR_SENDDATE FROM SC_TRAN")).startsWith(QStringLiteral("2025-03-05 14:00")));
+    EXPECT_TRUE(
+        smsScalar(QStringLiteral("SELECT TR_SENDDATE FROM SC_TRAN")).startsWith(QStringLiteral("2025-03-05 14:00")));
     EXPECT_EQ(shared::SmsFacilityName, QStringLiteral("가족호텔"));
 
     screen->ed_depositorPhone->clear();

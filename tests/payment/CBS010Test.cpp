@@ -126,7 +126,8 @@ TEST_P(DailySheetsTest, RefundBoxesTakeRegisteredByDayAndRefundedByRefundDay)
 
     refunds->wmeSearchDate->setText(QStringLiteral("20241332"));
     press(refunds, Qt::Key_F3);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("조회일자을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("조회일자을(를) 정확히 입력하십시오.")});
     EXPECT_EQ(refunds->rgrAccept->rowCount(), 1);
 }
 

@@ -1,9 +1,9 @@
+#include "payment/CBS021.h"
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Shell.h"
 #include "common/Utils.h"
 #include "framework/popups/CZH001.h"
-#include "payment/CBS021.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -138,7 +138,9 @@ TEST_P(CBS021Test, FiltersAndListChoicesNarrowTheListAndItsSums)
         {"depositor", [&] { screen->wedDepositor->setText(QStringLiteral("최")); }, {QStringLiteral("3")}},
         {"number", [&] { screen->wedRsvNoS->setText(QStringLiteral("1")); }, {QStringLiteral("1")}},
         {"only the kept", [&] { screen->RadioButton1->setChecked(true); }, {QStringLiteral("3")}},
-        {"all but the kept", [&] { screen->RadioButton2->setChecked(true); }, {QStringLiteral("1"), QStringLiteral("2")}},
+        {"all but the kept",
+         [&] { screen->RadioButton2->setChecked(true); },
+         {QStringLiteral("1"), QStringLiteral("2")}},
         {"all again", [&] { screen->RadioButton3->setChecked(true); }, all},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,5 @@
-#include "common/Globals.h"
 #include "payment/CBS022.h"
+#include "common/Globals.h"
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "tests/peers/ReportServerPeer.h"
@@ -38,8 +38,8 @@ TEST(CBS022Test, SearchSendsThePeriodAndTheTwoEmptyHiddenChoices)
     screen.wmeDateFrom->setText(QStringLiteral("20240105"));
     screen.wmeDateTo->setText(QStringLiteral("20240131"));
     screen.bbSearch->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return screen.Rdviewer401->status() != viewer::ReportViewer::Status::Loading; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return screen.Rdviewer401->status() != viewer::ReportViewer::Status::Loading; }, 10000));
     ASSERT_EQ(peer.requests.size(), 1u);
     EXPECT_EQ(peer.requests[0].path, RefundReport);
     EXPECT_EQ(peer.requests[0].params, QStringLiteral("/rp [20240105][20240131][][]"));
