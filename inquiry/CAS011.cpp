@@ -1,5 +1,8 @@
 #include "inquiry/CAS011.h"
 
+#include "common/Globals.h"
+#include "inquiry/CAP011.h"
+
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "platform/data/ClientDataSet.h"
@@ -136,4 +139,18 @@ void TfrmCAS011::bbtSearchClick()
 QString TfrmCAS011::CurrentRsvNo() const
 {
     return TfrmHotelList::CurrentRsvNo().left(8);
+}
+
+void TfrmCAS011::bbtPrintClick()
+{
+    TfrmZZS010::bbtPrintClick();
+    std::unique_ptr<TfrmCAP011, ClosePrintForm> print(new TfrmCAP011(shared::EmpNo, &qryQuery.database()));
+    print->qrlCondition->caption = QStringLiteral("* 입실/유숙 : ") + wmeCheckDateFrom->unmaskedText() +
+                                   QStringLiteral(" ~ ") + wmeCheckDateTo->unmaskedText() +
+                                   QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 투숙객 : ") +
+                                   wedMember->text() + QStringLiteral(", ") + wlbMember->text() +
+                                   QStringLiteral(", 투숙자명 : ") + wedGuestName->text();
+    print->CopyQuery(qryQuery);
+    print->OpenQuery();
+    RunPrintForm(*print, m_previewing);
 }

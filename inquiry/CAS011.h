@@ -10,6 +10,7 @@ public:
     explicit TfrmCAS011(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
+    void bbtPrintClick() override;
     void edtExit(QWidget *control) override;
 
 protected:

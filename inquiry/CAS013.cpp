@@ -1,5 +1,9 @@
 #include "inquiry/CAS013.h"
 
+#include "common/Globals.h"
+#include "inquiry/CAP013.h"
+#include "inquiry/ListPrint.h"
+
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
@@ -300,4 +304,24 @@ void TfrmCAS013::SpeedButton2Click()
     inquiry::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약확정[NuveKorvel리조트]"));
     batch.storedRsvNo = [](const QString &rowNo) { return ExpandRsvNo(rowNo); };
     inquiry::SendLmsBatch(qryQuery.database(), batch);
+}
+
+void TfrmCAS013::bbtPrintClick()
+{
+    TfrmZZS010::bbtPrintClick();
+    std::unique_ptr<TfrmCAP013, ClosePrintForm> print(new TfrmCAP013(shared::EmpNo, &qryQuery.database()));
+    print->qrlCondition2->caption =
+        QStringLiteral("* 입실일자 : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
+        wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
+        QStringLiteral(", ") + comboText(wcbRoomType) + QStringLiteral(", 고객구분 : ") + comboText(wcbMemberCode) +
+        QStringLiteral(", ") + comboText(wcbGuestType) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
+        QStringLiteral(", ") + wlbMember->text();
+    print->qrlCondition->caption = QStringLiteral("투숙/신청자명 : ") + wedGuestName->text() +
+                                   QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 입실 : ") +
+                                   comboText(wcbCheckInYn) + QStringLiteral(", 전용 : ") + comboText(wcbExclusiveCode);
+    inquiry::AddSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn) + QStringLiteral("   ") +
+                                    rgrGrid->footerText(CheckinRoomCntColumn));
+    print->CopyQuery(qryQuery);
+    print->OpenQuery();
+    RunPrintForm(*print, m_previewing);
 }

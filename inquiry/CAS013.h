@@ -15,6 +15,7 @@ public:
     explicit TfrmCAS013(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
+    void bbtPrintClick() override;
     void rgrGridRowChange() override;
     void ckbRsvAmtYnClick();
     void bbtChargeClick();

@@ -1,5 +1,9 @@
 #include "inquiry/CAS016.h"
 
+#include "common/Globals.h"
+#include "inquiry/CAP016.h"
+#include "inquiry/ListPrint.h"
+
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
@@ -186,4 +190,23 @@ void TfrmCAS016::bbtSearchClick()
     rgrGrid->setFooterText(RsvNoColumn, widgets::formatThousands(totals.value(QStringLiteral("ROW_CNT")).toLongLong()));
     rgrGrid->setFooterText(RoomCntColumn,
                            widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+}
+
+void TfrmCAS016::bbtPrintClick()
+{
+    TfrmZZS010::bbtPrintClick();
+    std::unique_ptr<TfrmCAP016, ClosePrintForm> print(new TfrmCAP016(shared::EmpNo, &qryQuery.database()));
+    const auto side = [](const widgets::MaskEdit *date, const widgets::MaskEdit *time) {
+        return FormatDate8(date->unmaskedText()) + u' ' + FormatHHMM(time->unmaskedText()) + u' ';
+    };
+    print->qrlCondition->caption =
+        QStringLiteral("* 입력일시 : ") + FormatPeriod(side(wmeDateFrom, wmeTimeFrom), side(wmeDateTo, wmeTimeTo)) +
+        QStringLiteral(",  호텔구분 : ") + comboText(wcbUpjangCode) + QStringLiteral(",  예약구분 : ") +
+        comboText(wcbRsvWay) + QStringLiteral(",  예약 : ") + comboText(wcbStatusCode) +
+        QStringLiteral(",   입실일자 : ") + FormatDatePeriod(wmeBgnDate->unmaskedText(), wmeEndDate->unmaskedText());
+    inquiry::AddSummary(*print, QStringLiteral("Cnt : ") + rgrGrid->footerText(RsvNoColumn) + QStringLiteral("   ") +
+                                    rgrGrid->footerText(RoomCntColumn));
+    print->CopyQuery(qryQuery);
+    print->OpenQuery();
+    RunPrintForm(*print, m_previewing);
 }

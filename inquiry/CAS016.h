@@ -10,6 +10,7 @@ public:
     explicit TfrmCAS016(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
+    void bbtPrintClick() override;
     void edtChange(QWidget *control) override;
 
     widgets::MaskEdit *wmeDateFrom = nullptr;

@@ -2,6 +2,11 @@
 
 #include "payment/CBI010.h"
 #include "payment/CBI012.h"
+#include "payment/CBI020.h"
+#include "payment/CBS010.h"
+#include "payment/CBS020.h"
+#include "payment/CBS021.h"
+#include "payment/CBS022.h"
 
 namespace payment
 {
@@ -10,6 +15,11 @@ void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CBI010"), [] { return new TfrmCBI010; });
     add(QStringLiteral("CBI012"), [] { return new TfrmCBI012; });
+    add(QStringLiteral("CBI020"), [] { return new TfrmCBI020; });
+    add(QStringLiteral("CBS010"), [] { return new TfrmCBS010; });
+    add(QStringLiteral("CBS020"), [] { return new TfrmCBS020; });
+    add(QStringLiteral("CBS021"), [] { return new TfrmCBS021; });
+    add(QStringLiteral("CBS022"), [] { return new TfrmCBS022; });
 }
 
 } // namespace payment

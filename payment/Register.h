@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// The screens of the deposits area, handed to the screen registry by
+// The screens of the deposit area, handed to the screen registry by
 // app/Registry.cpp (which includes no screen header).
 namespace payment
 {

@@ -15,6 +15,7 @@ void registerAll()
     registerInquiry();
     registerDepositRegister();
     registerGolfListsMore();
+    registerRefunds();
 }
 
 } // namespace server::procedures

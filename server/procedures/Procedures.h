@@ -17,5 +17,6 @@ void registerGolfLists();
 void registerInquiry();
 void registerDepositRegister();
 void registerGolfListsMore();
+void registerRefunds();
 
 } // namespace server::procedures

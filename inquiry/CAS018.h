@@ -1,0 +1,26 @@
+#pragma once
+
+#include "inquiry/HotelList.h"
+
+// "투숙자 현황": the front office's stays touching a period, with their room
+// charges so far.
+class TfrmCAS018 : public TfrmHotelList
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAS018(QWidget *parent = nullptr);
+
+    void bbtSearchClick() override;
+    void bbtPrintClick() override;
+    void edtExit(QWidget *control) override;
+    // No jump from this list.
+    void rgrGridDblClick() override {}
+
+    widgets::Edit *wedRoomNo = nullptr;
+    widgets::CodeCombo *wcbOutYn = nullptr;
+
+    static constexpr int RoomNoColumn = 5;
+
+protected:
+    void FormShow() override;
+};

@@ -1,0 +1,93 @@
+#include "payment/CBP021.h"
+
+namespace
+{
+
+struct Column {
+    QString title;
+    QString field;
+    double width; // millimetres
+    bool amount = false;
+};
+
+const QList<Column> &columns()
+{
+    static const QList<Column> list = {
+        {QStringLiteral("예약No"), QStringLiteral("RSV_NO"), 14},
+        {QStringLiteral("예약사항"), QStringLiteral("RSV_INFO"), 34},
+        {QStringLiteral("입금내역"), QStringLiteral("IPGUM_INFO"), 34},
+        {QStringLiteral("취소신청일"), QStringLiteral("APP_DATE"), 14},
+        {QStringLiteral("예약금"), QStringLiteral("RSV_AMT"), 14, true},
+        {QStringLiteral("위약금"), QStringLiteral("PENALTY_AMT"), 14, true},
+        {QStringLiteral("사용금"), QStringLiteral("USE_AMT"), 14, true},
+        {QStringLiteral("참고사항"), QStringLiteral("ACCEPT_REMARKS"), 20},
+        {QStringLiteral("취소확정일"), QStringLiteral("ACCEPT_DATE"), 14},
+        {QStringLiteral("환불신청"), QStringLiteral("ACCEPT_YN"), 9},
+        {QStringLiteral("환불금"), QStringLiteral("REFUND_AMT"), 14, true},
+        {QStringLiteral("참고사항"), QStringLiteral("REFUND_REMARKS"), 20},
+        {QStringLiteral("승인번호"), QStringLiteral("REFUND_DATE"), 14},
+        {QStringLiteral("예금주"), QStringLiteral("DEPOSITOR"), 12},
+        {QStringLiteral("계좌번호"), QStringLiteral("ACCT_NO"), 20},
+        {QStringLiteral("환불은행"), QStringLiteral("BANK_CODE"), 12},
+    };
+    return list;
+}
+
+} // namespace
+
+TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
+{
+    using report::ReportField;
+    using report::ReportLabel;
+    setObjectName(QStringLiteral("frmCBP021"));
+    qrlTitle->caption = QStringLiteral("환불 내역 조회/출력");
+    constexpr double LineHeight = 5;
+    double x = 0;
+    QHash<QString, double> leftOf;
+    for (int i = 0; i < columns().size(); ++i) {
+        const Column &c = columns()[i];
+        auto *head = ColumnHeaderBand2->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i),
+                                                         QRectF(x, 1.5, c.width, LineHeight), c.title);
+        head->alignment = Qt::AlignCenter;
+        auto *value = qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i),
+                                                  QRectF(x, 0.5, c.width, LineHeight), c.field);
+        if (c.amount) {
+            value->alignment = Qt::AlignRight | Qt::AlignVCenter;
+            value->displayFormat = QStringLiteral("#,##0");
+        }
+        leftOf.insert(c.field, x);
+        x += c.width + 0.5;
+    }
+
+    // "합    계" and the four totals under their columns; the sign-off boxes below.
+    SummaryBand1->height = 24;
+    SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSumTitle"), QRectF(0, 1.5, 30, LineHeight),
+                                   QStringLiteral("합    계"));
+    const auto total = [&](const char *name, const QString &caption, const QString &field) {
+        SummaryBand1->add<ReportLabel>(QString::fromLatin1(name) + QStringLiteral("Caption"),
+                                       QRectF(leftOf.value(field) - 16, 7.5, 16, LineHeight), caption);
+        auto *label =
+            SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(leftOf.value(field), 1.5, 14, LineHeight));
+        label->alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return label;
+    };
+    qrlRsvAmt = total("qrlRsvAmt", QStringLiteral("예 약 금"), QStringLiteral("RSV_AMT"));
+    qrlPenaltyAmt = total("qrlPenaltyAmt", QStringLiteral("위 약 금"), QStringLiteral("PENALTY_AMT"));
+    qrlUseAmt = total("qrlUseAmt", QStringLiteral("사 용 금"), QStringLiteral("USE_AMT"));
+    qrlRefundAmt = total("qrlRefundAmt", QStringLiteral("환 불 금"), QStringLiteral("REFUND_AMT"));
+    const QStringList signOff = {QStringLiteral("REQUESTED BY"), QStringLiteral("APPROVED BY"),
+                                 QStringLiteral("CREDIT ACCOUNT MANAGER")};
+    const double right = BodyWidth();
+    for (int i = 0; i < signOff.size(); ++i)
+        SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSign%1").arg(i),
+                                       QRectF(right - (3 - i) * 50, 15, 48, LineHeight), signOff[i]);
+}
+
+void TfrmCBP021::SetTotals(const QString &rsvAmt, const QString &penaltyAmt, const QString &refundAmt,
+                           const QString &useAmt)
+{
+    qrlRsvAmt->caption = rsvAmt;
+    qrlPenaltyAmt->caption = penaltyAmt;
+    qrlRefundAmt->caption = refundAmt;
+    qrlUseAmt->caption = useAmt;
+}

@@ -1,0 +1,101 @@
+#include "payment/DayBoxes.h"
+
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/bases/ZZI000.h"
+#include "framework/kit/Builders.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace payment
+{
+
+void BuildDayBox(QWidget *parent, DayBox &box, const QString &caption, const char *gridName,
+                 const QList<widgets::GridColumn> &columns)
+{
+    box.box = new QGroupBox(caption, parent);
+    auto *layout = new QVBoxLayout(box.box);
+    auto *line = new QHBoxLayout;
+    for (DayTotal &total : box.totals) {
+        line->addWidget(new QLabel(total.caption, box.box));
+        total.label = framework::make<widgets::NumberLabel>(box.box, total.labelName);
+        total.label->setValue(0);
+        line->addWidget(total.label);
+    }
+    line->addStretch();
+    layout->addLayout(line);
+    box.grid = framework::make<widgets::Grid>(box.box, gridName);
+    box.grid->setColumns(columns);
+    box.grid->setEditable(false);
+    box.grid->setRowSelect(true);
+    box.grid->setFooterVisible(false);
+    layout->addWidget(box.grid, 1);
+}
+
+void LoadDayBox(db::Database &db, DayBox &box, const QString &day)
+{
+    db::Query q(db, box.sql);
+    if (box.bindsDay) q.setParam(QStringLiteral("SEARCH_DATE"), day);
+    q.open();
+    box.grid->clear();
+    const int columns = std::min<int>(box.grid->columnCount(), int(q.fieldNames().size()));
+    for (; !q.eof(); q.next()) {
+        QVariantList values;
+        for (int c = 0; c < box.grid->columnCount(); ++c)
+            values << (c < columns ? q.value(c) : QVariant());
+        box.grid->appendRow(values);
+    }
+    for (DayTotal &total : box.totals) {
+        const int column = box.grid->columnIndex(total.column);
+        const int useColumn = box.grid->columnIndex(QStringLiteral("USE_YN"));
+        qint64 sum = 0;
+        for (int row = 0; row < box.grid->rowCount(); ++row) {
+            if (total.usedOnly && (useColumn < 0 || box.grid->text(row, useColumn) != QLatin1String("Y"))) continue;
+            sum += SafeStrToInt64(box.grid->text(row, column));
+        }
+        total.label->setValue(sum);
+    }
+}
+
+QString CheckedSearchDay(TfrmZZI000 &screen, widgets::MaskEdit *edit)
+{
+    if (!edit->isValidDate()) {
+        ShowErrorBox(QStringLiteral("조회일자을(를) 정확히 입력하십시오."));
+        screen.ErrFocus(edit);
+    }
+    return edit->unmaskedText();
+}
+
+void BuildSearchDay(QWidget *panel, QGridLayout *fields, widgets::MaskEdit *&edit, widgets::Label *&weekday)
+{
+    edit = framework::make<widgets::MaskEdit>(panel, "wmeSearchDate");
+    weekday = framework::make<widgets::Label>(panel, "wlbSearchDate");
+    framework::FormBuilder(fields).field(QStringLiteral("* 조회일자"), edit).add(weekday).stretch();
+}
+
+QList<widgets::GridColumn> DayColumns(const QList<DayColumn> &columns)
+{
+    static const QStringList amounts = {QStringLiteral("RSV_AMT"), QStringLiteral("PENALTY_AMT"),
+                                        QStringLiteral("REFUND_AMT")};
+    QList<widgets::GridColumn> out;
+    for (const DayColumn &c : columns) {
+        widgets::GridColumn column{.title = c.title, .fieldName = c.field, .width = c.width, .visible = c.visible};
+        if (amounts.contains(c.field)) {
+            column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            column.displayFormat = QStringLiteral("#,##0");
+        } else if (c.field.endsWith(QLatin1String("DATE"))) {
+            column.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+            column.displayFormat = QStringLiteral("####-##-##");
+        }
+        out << column;
+    }
+    return out;
+}
+
+} // namespace payment

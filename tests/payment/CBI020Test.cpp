@@ -1,0 +1,387 @@
+#include "payment/CBI020.h"
+#include "common/Globals.h"
+#include "payment/RefundNotice.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/inquiry/ListFixture.h"
+#include "tests/messaging/MessagingFixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QPushButton>
+
+#include "messaging/MsgForm.h"
+
+namespace
+{
+
+const QString Rsv = QStringLiteral("9900000123");
+const QString Desk = QStringLiteral("F5501"); // the refund desk (level "55")
+
+QString daysFromToday(int days)
+{
+    return QDate::currentDate().addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+class CBI020Test : public MessagingTest
+{
+protected:
+    QStringList seeds() const override { return {QStringLiteral("framework"), QStringLiteral("messaging")}; }
+    void SetUp() override
+    {
+        MessagingTest::SetUp();
+        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', "
+                                 "'무통장', 'Y')"));
+        db().exec(QStringLiteral("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('F5501', '환불담당', 'Y')"));
+        db().exec(
+            QStringLiteral("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('F5501', 'NUVE_C', '55')"));
+        addReservation(db(), {.rsvNo = Rsv, .roomType = QStringLiteral("G"), .guest = QStringLiteral("김투숙")});
+    }
+    void TearDown() override
+    {
+        delete screen;
+        shared::EmpNo.clear();
+        shared::UserName.clear();
+        shared::PendingRsvNo.clear();
+        MessagingTest::TearDown();
+    }
+
+    void addDeposit(const QString &date, const QString &name, qint64 amount)
+    {
+        db::Query q(db(), QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, "
+                                         "RSV_AMT, IPGUM_YN) VALUES (:K, :RSV, '115', :D, :N, :A, 'Y')"));
+        q.setParam(QStringLiteral("K"), ++m_depositKey);
+        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("D"), date);
+        q.setParam(QStringLiteral("N"), name);
+        q.setParam(QStringLiteral("A"), amount);
+        q.execSql();
+    }
+    // A requested record as the request side leaves it.
+    void addRequest(const QString &appDate, const QString &acceptYn = QStringLiteral("Y"))
+    {
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, "
+                                   "USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, "
+                                   "REFUND_AMT, REFUND_YN) VALUES (7, :RSV, '24.07.01,김입금,50000,무통장', :D, 50000, "
+                                   "20000, 10000, :YN, :D, 'R1001', '국민', '123456', '김예금', 20000, 'N')"));
+        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("D"), appDate);
+        q.setParam(QStringLiteral("YN"), acceptYn);
+        q.execSql();
+    }
+
+    void open(const QString &empNo)
+    {
+        shared::EmpNo = empNo;
+        shared::UserName = empNo == Desk ? QStringLiteral("환불담당") : QStringLiteral("한예림");
+        screen = new TfrmCBI020;
+        ASSERT_TRUE(showActive(screen));
+    }
+    void search() { press(screen, Qt::Key_F3); }
+    // Focus in and out, as the user leaves the field.
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->setText(text);
+        screen->wedDepositor->setFocus();
+        QApplication::processEvents();
+    }
+    // A new record filled up to the point every request check passes.
+    void fillRequest(qint64 deposit, qint64 penalty)
+    {
+        type(screen->wedRsvNo, QStringLiteral("123"));
+        screen->wneRsvAmt->setText(QString::number(deposit));
+        screen->wnePenaltyAmt->setText(QString::number(penalty));
+        screen->ckbAcceptYn->click();
+        screen->wedBankCode->setText(QStringLiteral("국민"));
+        screen->wedAcctNo->setText(QStringLiteral("12345678"));
+        screen->wedDepositor->setText(QStringLiteral("김예금"));
+    }
+    void save()
+    {
+        prompter->answers = {true};
+        press(screen, Qt::Key_F2);
+    }
+    QString stored(const QString &column)
+    {
+        return testDb().scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM CB020MS"));
+    }
+
+    TfrmCBI020 *screen = nullptr;
+    int m_depositKey = 0;
+};
+
+TEST_P(CBI020Test, RefundIsDepositLessPenaltyLessUsedWhicheverIsTyped)
+{
+    open(QStringLiteral("R1001"));
+    search();
+    screen->wneRsvAmt->setText(QStringLiteral("50000"));
+    EXPECT_EQ(screen->wneRefundAmt->value(), 50000);
+    screen->wnePenaltyAmt->setText(QStringLiteral("20000"));
+    EXPECT_EQ(screen->wneRefundAmt->value(), 30000);
+    screen->wneUseAmt->setText(QStringLiteral("10000"));
+    EXPECT_EQ(screen->wneRefundAmt->value(), 20000);
+}
+
+TEST_P(CBI020Test, EnteringANumberReadsTheSummaryAndAtMostTenPaidDeposits)
+{
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("홍길동님입금"), 1000);
+    open(QStringLiteral("R1001"));
+    search();
+    type(screen->wedRsvNo, QStringLiteral("123"));
+    EXPECT_EQ(screen->wedRsvNo->text(), QStringLiteral("00000123"));
+    EXPECT_EQ(screen->wlbRsvInfo->text(), QStringLiteral("07/10 2박 1실  G 예약"));
+    // Six bytes of the payer's name: three syllables.
+    EXPECT_EQ(screen->wedIpgumInfo->text(), QStringLiteral("24.07.01,홍길동,1000,무통장"));
+
+    // Eleven more, short enough for the field: the list stops at ten.
+    for (int i = 2; i <= 12; ++i)
+        addDeposit(QStringLiteral("202407%1").arg(i, 2, 10, QLatin1Char('0')), QString(), 1000);
+    db().exec(QStringLiteral("UPDATE CB010MS SET PAY_CODE = '999' WHERE KEY_SEQ > 1"));
+    type(screen->wedRsvNo, QStringLiteral("00000124"));
+    type(screen->wedRsvNo, QStringLiteral("123"));
+    const QStringList deposits = screen->wedIpgumInfo->text().split(QStringLiteral(", "));
+    ASSERT_EQ(deposits.size(), 10) << screen->wedIpgumInfo->text().toStdString();
+    EXPECT_EQ(deposits.last(), QStringLiteral("24.07.10,,1000")); // trailing comma trimmed
+}
+
+TEST_P(CBI020Test, RequestChecksRefuseInOrderAndAThousandIsEnough)
+{
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 50000);
+    open(QStringLiteral("R1001"));
+    search();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 1); // no records: a new one waits
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"no reservation", [&] { type(screen->wedRsvNo, QStringLiteral("999")); },
+         QStringLiteral("예약번호을(를) 정확히 입력하십시오.")},
+        {"request without day", [&] { screen->wmeAcceptDate->clear(); },
+         QStringLiteral("신청일자을(를) 정확히 입력하십시오.")},
+        {"day without request", [&] { screen->ckbAcceptYn->setChecked(false); },
+         QStringLiteral("환불신청을(를) 정확히 입력하십시오.")},
+        {"999", [&] { screen->wneRsvAmt->setText(QStringLiteral("999")); },
+         QStringLiteral("최소 1000원 이상은 입력하십시오.")},
+        {"penalty above deposit", [&] { screen->wnePenaltyAmt->setText(QStringLiteral("60000")); },
+         QStringLiteral("위약금액을(를) 정확히 입력하십시오.")},
+        {"no bank", [&] { screen->wedBankCode->clear(); }, QStringLiteral("환불은행을(를) 정확히 입력하십시오.")},
+        {"account with dash", [&] { screen->wedAcctNo->setText(QStringLiteral("123-456")); },
+         QStringLiteral("환불계좌번호을(를) 정확히 입력하십시오.")},
+        {"no depositor", [&] { screen->wedDepositor->clear(); }, QStringLiteral("예금주을(를) 정확히 입력하십시오.")},
+    };
+    for (const Case &c : cases) {
+        screen->ckbAcceptYn->setChecked(false);
+        fillRequest(50000, 20000);
+        c.spoil();
+        prompter->clear();
+        press(screen, Qt::Key_F3);
+        EXPECT_EQ(prompter->texts(QStringLiteral("error")), QStringList{c.message}) << c.what;
+    }
+    EXPECT_TRUE(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS")) == QStringLiteral("0"));
+
+    screen->ckbAcceptYn->setChecked(false);
+    fillRequest(1000, 1000);
+    prompter->clear();
+    press(screen, Qt::Key_F3);
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    save();
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("RSV_NO")), Rsv);
+    EXPECT_EQ(stored(QStringLiteral("REFUND_AMT")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("ACCEPT_YN")), QStringLiteral("Y"));
+    EXPECT_EQ(stored(QStringLiteral("ACCEPT_EMP_NO")), QStringLiteral("R1001"));
+    EXPECT_EQ(stored(QStringLiteral("APP_DATE")), daysFromToday(0));
+    EXPECT_EQ(stored(QStringLiteral("IPGUM_INFO")), QStringLiteral("24.07.01,김입금,50000,무통장"));
+}
+
+TEST_P(CBI020Test, ASavedRecordGetsItsKeyAndTheNextSaveChangesIt)
+{
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 50000);
+    open(QStringLiteral("R1001"));
+    search();
+    fillRequest(50000, 20000);
+    press(screen, Qt::Key_F3);
+    save();
+    const QString key = stored(QStringLiteral("KEY_SEQ"));
+    EXPECT_EQ(screen->rgrGrid->text(0, QStringLiteral("key_seq")), key);
+
+    screen->wnePenaltyAmt->setText(QStringLiteral("30000"));
+    press(screen, Qt::Key_F3);
+    save();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS")), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("PENALTY_AMT")), QStringLiteral("30000"));
+    EXPECT_EQ(stored(QStringLiteral("REFUND_AMT")), QStringLiteral("20000"));
+}
+
+TEST_P(CBI020Test, TheSidesFollowTheRefundRight)
+{
+    addRequest(daysFromToday(-1), QStringLiteral("N"));
+    open(QStringLiteral("R1001"));
+    search();
+    EXPECT_TRUE(screen->wneRsvAmt->isEnabled());
+    EXPECT_FALSE(screen->ckbRefundYn->isEnabled());
+    EXPECT_FALSE(screen->memRemarks->isEnabled());
+    delete screen;
+    screen = nullptr;
+
+    open(Desk);
+    search();
+    EXPECT_FALSE(screen->wneRsvAmt->isEnabled());
+    EXPECT_FALSE(screen->wnePenaltyAmt->isEnabled());
+    EXPECT_TRUE(screen->wneRefundAmt->isEnabled());
+    EXPECT_TRUE(screen->ckbRefundYn->isEnabled());
+    // The record was never requested.
+    screen->ckbRefundYn->click();
+    prompter->clear();
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("환불신청 후 환불확정을 하십시오.")});
+}
+
+TEST_P(CBI020Test, TheDeskConfirmsAndTheRequestSideCannotChangeItAfterwards)
+{
+    addRequest(daysFromToday(-1));
+    open(Desk);
+    search();
+    screen->ckbRefundYn->click();
+    EXPECT_EQ(screen->wmeRefundDate->unmaskedText(), daysFromToday(0));
+    prompter->clear();
+    press(screen, Qt::Key_F3);
+    save();
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN")), QStringLiteral("Y"));
+    EXPECT_EQ(stored(QStringLiteral("REFUND_EMP_NO")), Desk);
+    delete screen;
+    screen = nullptr;
+
+    open(QStringLiteral("R1001"));
+    search();
+    EXPECT_TRUE(screen->ckbRefundYn->isChecked());
+    EXPECT_FALSE(screen->bbtCheck->isEnabled());
+}
+
+// The server, not the client, guards the confirmation.
+TEST_P(CBI020Test, OnlyTheRefundDeskCanConfirmOnTheServer)
+{
+    addRequest(daysFromToday(-1));
+    const auto call = [&](const QString &empNo, const QString &status, const QString &refundYn) {
+        db::StoredProc proc(db(), QStringLiteral("PR_CBI020_01"));
+        proc.setParam(QStringLiteral("AKEY_SEQ"), status == QLatin1String("1") ? QStringLiteral("7") : QString());
+        proc.setParam(QStringLiteral("ARSV_NO"), Rsv);
+        proc.setParam(QStringLiteral("AAPP_DATE"), daysFromToday(-1));
+        proc.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("50,000"));
+        proc.setParam(QStringLiteral("AACCEPT_YN"), QStringLiteral("Y"));
+        proc.setParam(QStringLiteral("AREFUND_YN"), refundYn);
+        proc.setParam(QStringLiteral("AREFUND_EMP_NO"), empNo);
+        proc.setParam(QStringLiteral("AU_EMP_NO"), empNo);
+        proc.setParam(QStringLiteral("AEDITSTATUS"), status);
+        proc.execProc();
+        return proc.asString(QStringLiteral("AKEY_SEQ"));
+    };
+    const QString staff = QStringLiteral("R1001");
+    EXPECT_THROW(call(staff, QStringLiteral("1"), QStringLiteral("Y")), db::DbError);
+    EXPECT_THROW(call(staff, QStringLiteral("2"), QStringLiteral("Y")), db::DbError);
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS WHERE REFUND_YN = 'Y'")),
+              QStringLiteral("0"));
+
+    EXPECT_EQ(call(Desk, QStringLiteral("1"), QStringLiteral("Y")), QStringLiteral("7"));
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN")), QStringLiteral("Y"));
+    // Once confirmed, the request side can no longer change or undo it.
+    EXPECT_THROW(call(staff, QStringLiteral("1"), QStringLiteral("N")), db::DbError);
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN")), QStringLiteral("Y"));
+    EXPECT_EQ(stored(QStringLiteral("REFUND_EMP_NO")), Desk);
+}
+
+TEST_P(CBI020Test, TheJumpFindsOnlyARecordOfTheLastThirtyDays)
+{
+    addRequest(daysFromToday(-31));
+    shared::PendingRsvNo = QStringLiteral("00000123");
+    open(QStringLiteral("R1001"));
+    EXPECT_EQ(screen->wedRsvNoS->text(), QStringLiteral("00000123"));
+    EXPECT_TRUE(screen->rgrGrid->text(0, QStringLiteral("key_seq")).isEmpty()); // only the new record
+    EXPECT_TRUE(shared::PendingRsvNo.isEmpty());
+
+    db().exec(QStringLiteral("UPDATE CB020MS SET APP_DATE = '") + daysFromToday(-30) + QStringLiteral("'"));
+    delete screen;
+    screen = nullptr;
+    shared::PendingRsvNo = QStringLiteral("00000123");
+    open(QStringLiteral("R1001"));
+    EXPECT_EQ(screen->rgrGrid->text(0, QStringLiteral("key_seq")), QStringLiteral("7"));
+    EXPECT_EQ(screen->wedDepositor->text(), QStringLiteral("김예금"));
+}
+
+// ---- the refund notice
+
+TEST_P(CBI020Test, TheNoticeIsConfirmedInTheDialogAndQueuedAsCBI020)
+{
+    addRequest(daysFromToday(-1));
+    db().exec(QStringLiteral("UPDATE CB020MS SET REFUND_YN = 'Y'"));
+    open(Desk);
+    search();
+    screen->ed_depositorPhone->setText(QStringLiteral("010-2222.3333"));
+    QString shownText;
+    prompter->onModal = [&](QDialog &dialog) {
+        auto &form = static_cast<Tfm_MsgForm &>(dialog);
+        form.show();
+        shownText = form.mm_msg->toPlainText();
+        form.bbt1->click();
+        return form.result();
+    };
+    screen->Button1->click(); // "SMS 전송" not ticked: nothing happens
+    EXPECT_TRUE(shownText.isEmpty());
+
+    screen->ck_sendsms->setChecked(true);
+    screen->ck_rsvdate->click();
+    screen->dtp_rsvdate->setDate(QDate(2025, 3, 5));
+    screen->Button1->click();
+    const QString expected = QStringLiteral("김예금님 국민계좌로 20000원 환불완료 되었습니다 [Korvel리조트]");
+    EXPECT_EQ(shownText, expected);
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_ETC1 FROM SC_TRAN")), QStringLiteral("CBI020"));
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_ETC2 FROM SC_TRAN")), QStringLiteral("김예금"));
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_PHONE FROM SC_TRAN")), QStringLiteral("01022223333"));
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_MSG FROM SC_TRAN")), expected + QStringLiteral("\r\n"));
+    EXPECT_TRUE(
+        smsScalar(QStringLiteral("SELECT TR_SENDDATE FROM SC_TRAN")).startsWith(QStringLiteral("2025-03-05 14:00")));
+    EXPECT_EQ(shared::SmsFacilityName, QStringLiteral("가족호텔"));
+
+    screen->ed_depositorPhone->clear();
+    prompter->clear();
+    screen->Button1->click();
+    EXPECT_EQ(prompter->texts(QStringLiteral("info")), QStringList{QStringLiteral("전화번호와 성명을 확인해주세요")});
+    EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN")), QStringLiteral("1"));
+}
+
+TEST(RefundNoticeTest, RoomCodeIsReadAtBytesSixteenAndSeventeen)
+{
+    struct Case {
+        QString summary, code, facility;
+    };
+    for (const Case &c : std::vector<Case>{
+             {QStringLiteral("07/10 2박 1실  G 예약"), QStringLiteral("G"), QStringLiteral("가족호텔")},
+             {QStringLiteral("07/10 2박 1실  NA 예약"), QStringLiteral("NA"), QStringLiteral("가족호텔")},
+             {QStringLiteral("07/10 2박 1실  TS 예약"), QStringLiteral("TS"), QStringLiteral("Helvo호텔")},
+             // Ten nights shift the summary: DX reads as D.
+             {QStringLiteral("07/10 10박 1실  DX 예약"), QStringLiteral("D"), QStringLiteral("가족호텔")},
+             // Not in the refund table: the facility stays.
+             {QStringLiteral("07/10 2박 1실  YA 예약"), QStringLiteral("YA"), QStringLiteral("이전")},
+         }) {
+        EXPECT_EQ(payment::RefundRoomCode(c.summary), c.code) << c.summary.toStdString();
+        QString facility = QStringLiteral("이전");
+        payment::RefundFacility(c.code, facility);
+        EXPECT_EQ(facility, c.facility) << c.summary.toStdString();
+    }
+    EXPECT_EQ(payment::RefundNoticeText(QStringLiteral("홍 길동 님 고객"), QStringLiteral("신한"), 1000),
+              QStringLiteral("홍길동님고님 신한계좌로 1000원 환불완료 되었습니다 [Korvel리조트]"));
+}
+
+NUVE_DB_TEST(CBI020Test);
+
+} // namespace
