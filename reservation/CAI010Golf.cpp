@@ -68,7 +68,10 @@ QList<GridColumn> golfListColumns()
     };
     QList<GridColumn> cols = {
         {.title = QStringLiteral("USE_CODE"), .fieldName = QStringLiteral("USE_CODE"), .visible = false},
-        {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 40, .alignment = Centre},
+        {.title = QStringLiteral("상태"),
+         .fieldName = QStringLiteral("STATUS_CODE_NAME"),
+         .width = 40,
+         .alignment = Centre},
         shown("예약번호", "RSV_NO_VIEW", 70),
         shown("내장객명", "GUEST_NAME", 70),
         shown("내장일", "COME_DATE_VIEW", 70),
@@ -82,10 +85,10 @@ QList<GridColumn> golfListColumns()
         shown("입력일자", "U_DATE", 120),
         shown("예약방법", "RSV_WAY_NAME", 60),
     };
-    for (const char *f : {"CHARGE_GUBUN", "RATE_GUBUN", "GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "PERSON_CNT",
-                          "ACCEPT_NAME", "ACCEPT_TEL_NO", "RSV_GUBUN", "RSV_WAY", "RSV_LIMIT", "AUTO_CANCEL_YN",
-                          "REMARKS", "CHECKIN_YN", "RSV_NO", "COME_DATE", "COME_TIME", "ACCEPT_NO", "MEMBER_NO",
-                          "GUEST_TYPE", "STATUS_CODE", "USE_AMT"})
+    for (const char *f : {"CHARGE_GUBUN", "RATE_GUBUN",    "GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "PERSON_CNT",
+                          "ACCEPT_NAME",  "ACCEPT_TEL_NO", "RSV_GUBUN",   "RSV_WAY",      "RSV_LIMIT", "AUTO_CANCEL_YN",
+                          "REMARKS",      "CHECKIN_YN",    "RSV_NO",      "COME_DATE",    "COME_TIME", "ACCEPT_NO",
+                          "MEMBER_NO",    "GUEST_TYPE",    "STATUS_CODE", "USE_AMT"})
         cols << GridColumn{.title = QString::fromLatin1(f), .fieldName = QString::fromLatin1(f), .visible = false};
     return cols;
 }
@@ -187,8 +190,8 @@ void TfrmCAI010::pgcGolfChange()
         EnablePanel(panGuestG, false, false);
         EnablePanel(panAcceptG, false, false);
         EnablePanel(tstWaitG, true, false);
-        for (widgets::Edit *e : {wedGuestNameGW, wmeGuestIdNoGW, wmeMobileNoGW, wmeGuestTelNoGW,
-                             wedAcceptNameGW, wmeAcceptTelNoGW})
+        for (widgets::Edit *e :
+             {wedGuestNameGW, wmeGuestIdNoGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
             e->clear();
         if (wedGuestNameGW->isEnabled()) wedGuestNameGW->setFocus();
     }

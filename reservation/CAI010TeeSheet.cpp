@@ -46,8 +46,8 @@ struct ColourSet {
 
 QString teeSheetSql()
 {
-    static const char *const fields[] = {"COURSE", "TEE_TIME", "GUEST_NAME", "STATUS_CODE",
-                                         "MEMBER_NO", "RSV_NO", "CHARGE_GUBUN"};
+    static const char *const fields[] = {"COURSE",    "TEE_TIME", "GUEST_NAME",  "STATUS_CODE",
+                                         "MEMBER_NO", "RSV_NO",   "CHARGE_GUBUN"};
     QString cols;
     for (const auto &[bu, course] : Blocks)
         for (const char *f : fields)
@@ -74,7 +74,8 @@ QString teeCountSql()
 {
     QString parts;
     for (const char *bu : {"1", "2", "3"}) {
-        parts += QStringLiteral(",\n       SUM(CASE WHEN S.BU_CODE = '%1' THEN 1 ELSE 0 END) AS B%1TC").arg(QLatin1String(bu));
+        parts += QStringLiteral(",\n       SUM(CASE WHEN S.BU_CODE = '%1' THEN 1 ELSE 0 END) AS B%1TC")
+                     .arg(QLatin1String(bu));
         for (const auto &[course, name] : {std::pair{"IC", "Ic"}, std::pair{"OC", "Oc"}})
             parts += QStringLiteral(",\n       SUM(CASE WHEN S.BU_CODE = '%1' AND S.COURSE_CODE = '%2' AND R.RSV_NO IS "
                                     "NOT NULL THEN 1 ELSE 0 END) AS B%1%3RC")
@@ -92,13 +93,16 @@ QString teeCountSql()
 
 void TfrmCAI010::buildTeeSheet()
 {
-    QList<GridColumn> cols = {{.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
+    QList<GridColumn> cols = {
+        {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
     for (const auto &[bu, course] : Blocks) {
         const QString group = QLatin1String(bu) + QStringLiteral(" 부");
         const QString prefix = QStringLiteral("B") + QLatin1String(bu) + QLatin1String(course) + u'_';
         const auto hidden = [&](const char *f) {
-            return GridColumn{.title = QString::fromLatin1(f), .fieldName = prefix + QLatin1String(f),
-                              .visible = false, .groupTitle = group};
+            return GridColumn{.title = QString::fromLatin1(f),
+                              .fieldName = prefix + QLatin1String(f),
+                              .visible = false,
+                              .groupTitle = group};
         };
         cols << hidden("COURSE")
              << GridColumn{.title = QStringLiteral("시간"),
@@ -122,10 +126,10 @@ void TfrmCAI010::buildTeeSheet()
         widgets::NumberLabel *&label;
         const char *name, *hint, *caption;
     } counts[] = {{wnlTeeTot, "wnlTeeTot", "TotC", "전체"}, {wnlRsvTot, "wnlRsvTot", "RsvC", "예약"},
-                  {wnlBu1, "wnlBu1", "b1TC", "1부"},       {wnlBu1Ic, "wnlBu1Ic", "b1IcRC", "IC"},
-                  {wnlBu1Oc, "wnlBu1Oc", "b1OcRC", "OC"},  {wnlBu2, "wnlBu2", "b2TC", "2부"},
-                  {wnlBu2Ic, "wnlBu2Ic", "b2IcRC", "IC"},  {wnlBu2Oc, "wnlBu2Oc", "b2OcRC", "OC"},
-                  {wnlBu3, "wnlBu3", "b3TC", "3부"},       {wnlBu3Ic, "wnlBu3Ic", "b3IcRC", "IC"},
+                  {wnlBu1, "wnlBu1", "b1TC", "1부"},        {wnlBu1Ic, "wnlBu1Ic", "b1IcRC", "IC"},
+                  {wnlBu1Oc, "wnlBu1Oc", "b1OcRC", "OC"},   {wnlBu2, "wnlBu2", "b2TC", "2부"},
+                  {wnlBu2Ic, "wnlBu2Ic", "b2IcRC", "IC"},   {wnlBu2Oc, "wnlBu2Oc", "b2OcRC", "OC"},
+                  {wnlBu3, "wnlBu3", "b3TC", "3부"},        {wnlBu3Ic, "wnlBu3Ic", "b3IcRC", "IC"},
                   {wnlBu3Oc, "wnlBu3Oc", "b3OcRC", "OC"}};
     auto *bar = new QWidget(tstTeeOff);
     auto *h = new QHBoxLayout(bar);
@@ -234,8 +238,7 @@ QColor TfrmCAI010::TeeSlotColour(int row, int col) const
     else if (k == QLatin1String("02"))
         set = ColourSet{0x00FFFF33, 0x00FFCC33, 0x00FF9933};
     QColor colour;
-    if (set)
-        colour = bgr(status == QLatin1String("PO") ? set->po : status == QLatin1String("PI") ? set->pi : set->rr);
+    if (set) colour = bgr(status == QLatin1String("PO") ? set->po : status == QLatin1String("PI") ? set->pi : set->rr);
     static const QStringList cyan = QStringLiteral("20 21 22 23 24 25 26 27 28 29 40 42").split(u' ');
     if (cyan.contains(k)) colour = bgr(0x00FFFF00);
     return colour;
@@ -259,7 +262,8 @@ void TfrmCAI010::rgrTeeOffDblClick()
     wmeComeDate->setText(wmeTeeOffDate->unmaskedText());
     wcbCourseCode->setCode(rgrTeeOff->text(row, col - 2).trimmed());
     wmeComeTime->setText(rgrTeeOff->text(row, col - 1).trimmed());
-    wedChargeGubun->setText(FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), Member->ChargeGubun), QStringLiteral("99")));
+    wedChargeGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), Member->ChargeGubun), QStringLiteral("99")));
     wedRateGubun->setText(FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), Member->RateGubun), QStringLiteral("00")));
     wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
     if (!rsvNo.isEmpty()) {

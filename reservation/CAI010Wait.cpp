@@ -71,8 +71,8 @@ void TfrmCAI010::pgcHotelWaitEnter()
     for (QWidget *w : {panGuest, panAccept, panAmt, panAddress})
         EnablePanel(w, false, false);
     EnablePanel(tstWait, true, false);
-    for (widgets::Edit *e : {wedGuestNameW, wedGuestIdNoW, wmeMobileNoW, wmeGuestTelNoW,
-                         wedAcceptNameW, wmeAcceptTelNoW})
+    for (widgets::Edit *e :
+         {wedGuestNameW, wedGuestIdNoW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW})
         e->clear();
     if (wedGuestNameW->isEnabled()) wedGuestNameW->setFocus();
 }
@@ -86,11 +86,13 @@ void TfrmCAI010::bbtWSaveClick()
         ShowErrorBox(message);
         FocusAndAbort(control);
     };
-    if (wedGuestNameW->text().trimmed().isEmpty()) fail(wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
+    if (wedGuestNameW->text().trimmed().isEmpty())
+        fail(wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
     if (badIdNo(wedGuestIdNoW->text())) fail(wedGuestIdNoW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
     if (wmeGuestTelNoW->text().trimmed().isEmpty())
         fail(wmeGuestTelNoW, QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameW->text().trimmed().isEmpty()) fail(wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (wedAcceptNameW->text().trimmed().isEmpty())
+        fail(wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
     if (wmeAcceptTelNoW->text().trimmed().isEmpty())
         fail(wmeAcceptTelNoW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) FocusAndAbort(wedGuestNameW);
@@ -127,12 +129,15 @@ void TfrmCAI010::bbtSaveGWClick()
     const QString comeTime = wmeComeTime->unmaskedText();
     if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
     if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
-    if (!comeTime.isEmpty() && !IsValidHHMM(comeTime)) fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
-    if (wedGuestNameGW->text().trimmed().isEmpty()) fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
+    if (!comeTime.isEmpty() && !IsValidHHMM(comeTime))
+        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+    if (wedGuestNameGW->text().trimmed().isEmpty())
+        fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
     if (badIdNo(wmeGuestIdNoGW->text())) fail(wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
     if (wmeGuestTelNoGW->text().trimmed().isEmpty())
         fail(wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameGW->text().trimmed().isEmpty()) fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (wedAcceptNameGW->text().trimmed().isEmpty())
+        fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
     if (wmeAcceptTelNoGW->text().trimmed().isEmpty())
         fail(wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
     if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) FocusAndAbort(wedGuestNameGW);

@@ -32,9 +32,9 @@ struct Slot {
 // booking it at once, only one changes the row.
 bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 {
-    db::Query q = call.query(QStringLiteral(
-        "UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-        "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RP'"));
+    db::Query q =
+        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RP'"));
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), now);
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
@@ -46,9 +46,9 @@ bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 
 void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 {
-    db::Query q = call.query(QStringLiteral(
-        "UPDATE CX032MS SET STATUS_CODE = 'RP', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-        "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RR'"));
+    db::Query q =
+        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RP', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RR'"));
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), now);
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
@@ -61,10 +61,10 @@ void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 // The 18-hole green fee of the slot's day and part; 0 when none is priced.
 qint64 greenFee(db::ProcCall &call, const Slot &s)
 {
-    db::Query q = call.query(QStringLiteral(
-        "SELECT FN_CAI020_01(NULL, :CHARGE, :RATE, D.BUSI_CODE, NULL, C.BU_CODE) AS FEE "
-        "FROM CX032MS C JOIN CX030MS D ON D.USE_DATE = C.USE_DATE "
-        "WHERE C.USE_DATE = :D AND C.COURSE_CODE = :C AND C.TEE_TIME = :T"));
+    db::Query q =
+        call.query(QStringLiteral("SELECT FN_CAI020_01(NULL, :CHARGE, :RATE, D.BUSI_CODE, NULL, C.BU_CODE) AS FEE "
+                                  "FROM CX032MS C JOIN CX030MS D ON D.USE_DATE = C.USE_DATE "
+                                  "WHERE C.USE_DATE = :D AND C.COURSE_CODE = :C AND C.TEE_TIME = :T"));
     q.setParam(QStringLiteral("CHARGE"), call.in(QStringLiteral("ACHARGE_GUBUN")));
     q.setParam(QStringLiteral("RATE"), call.in(QStringLiteral("ARATE_GUBUN")));
     q.setParam(QStringLiteral("D"), s.date);
@@ -90,12 +90,19 @@ QString yn(const QString &v)
 void bindBooking(db::Query &q, db::ProcCall &call, const Slot &s, qint64 persons, qint64 fee, const QString &now)
 {
     db::Database &db = call.db();
-    static const std::pair<const char *, const char *> plain[] = {
-        {"ACCEPT_NO", "AACCEPT_NO"},         {"MEMBER_NO", "AMEMBER_NO"},         {"GUEST_TYPE", "AGUEST_TYPE"},
-        {"CHARGE_GUBUN", "ACHARGE_GUBUN"},   {"RATE_GUBUN", "ARATE_GUBUN"},       {"GUEST_NAME", "AGUEST_NAME"},
-        {"ACCEPT_NAME", "AACCEPT_NAME"},     {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"}, {"RSV_GUBUN", "ARSV_GUBUN"},
-        {"RSV_WAY", "ARSV_WAY"},             {"REMARKS", "AREMARKS"},             {"EMP", "AU_EMP_NO"},
-        {"IP", "AU_IP"}};
+    static const std::pair<const char *, const char *> plain[] = {{"ACCEPT_NO", "AACCEPT_NO"},
+                                                                  {"MEMBER_NO", "AMEMBER_NO"},
+                                                                  {"GUEST_TYPE", "AGUEST_TYPE"},
+                                                                  {"CHARGE_GUBUN", "ACHARGE_GUBUN"},
+                                                                  {"RATE_GUBUN", "ARATE_GUBUN"},
+                                                                  {"GUEST_NAME", "AGUEST_NAME"},
+                                                                  {"ACCEPT_NAME", "AACCEPT_NAME"},
+                                                                  {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
+                                                                  {"RSV_GUBUN", "ARSV_GUBUN"},
+                                                                  {"RSV_WAY", "ARSV_WAY"},
+                                                                  {"REMARKS", "AREMARKS"},
+                                                                  {"EMP", "AU_EMP_NO"},
+                                                                  {"IP", "AU_IP"}};
     for (const auto &[column, param] : plain) {
         const QString v = call.in(QString::fromLatin1(param));
         q.setParam(QString::fromLatin1(column), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
@@ -130,8 +137,8 @@ void golfSave(db::ProcCall &call)
     Slot held;
     QString heldStatus;
     if (!rsvNo.isEmpty()) {
-        db::Query cur = call.query(QStringLiteral(
-            "SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME FROM CA020MS WHERE RSV_NO = :R"));
+        db::Query cur = call.query(
+            QStringLiteral("SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME FROM CA020MS WHERE RSV_NO = :R"));
         cur.setParam(QStringLiteral("R"), rsvNo);
         cur.open();
         if (!cur.eof()) {
@@ -228,8 +235,9 @@ void golfWaitSave(db::ProcCall &call)
         q.setParam(QStringLiteral("WAIT_SEQ"), waitSeq);
     };
     if (status == QLatin1String("3")) {
-        db::Query q = call.query(QStringLiteral("UPDATE CC020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, U_DATE = :NOW, "
-                                                "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"));
+        db::Query q =
+            call.query(QStringLiteral("UPDATE CC020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, U_DATE = :NOW, "
+                                      "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"));
         bindCommon(q);
         if (q.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
@@ -241,10 +249,12 @@ void golfWaitSave(db::ProcCall &call)
         return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
 
     static const std::pair<const char *, const char *> columns[] = {
-        {"COME_TIME", "ACOME_TIME"},       {"COURSE_CODE", "ACOURSE_CODE"},   {"ACCEPT_NO", "AACCEPT_NO"},
-        {"MEMBER_NO", "AMEMBER_NO"},       {"CHARGE_GUBUN", "ACHARGE_GUBUN"}, {"RATE_GUBUN", "ARATE_GUBUN"},
-        {"GUEST_NAME", "AGUEST_NAME"},     {"GUEST_ID_NO", "AGUEST_ID_NO"},   {"GUEST_TEL_NO", "AGUEST_TEL_NO"},
-        {"MOBILE_NO", "AMOBILE_NO"},       {"ACCEPT_NAME", "AACCEPT_NAME"},   {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
+        {"COME_TIME", "ACOME_TIME"},       {"COURSE_CODE", "ACOURSE_CODE"},
+        {"ACCEPT_NO", "AACCEPT_NO"},       {"MEMBER_NO", "AMEMBER_NO"},
+        {"CHARGE_GUBUN", "ACHARGE_GUBUN"}, {"RATE_GUBUN", "ARATE_GUBUN"},
+        {"GUEST_NAME", "AGUEST_NAME"},     {"GUEST_ID_NO", "AGUEST_ID_NO"},
+        {"GUEST_TEL_NO", "AGUEST_TEL_NO"}, {"MOBILE_NO", "AMOBILE_NO"},
+        {"ACCEPT_NAME", "AACCEPT_NAME"},   {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
         {"RSV_WAY", "ARSV_WAY"},           {"REMARKS", "AREMARKS"}};
     auto bindEntry = [&](db::Query &q) {
         bindCommon(q);
@@ -316,23 +326,22 @@ QList<db::ProcParamDecl> inputs(const QList<std::pair<const char *, int>> &list)
 void registerGolfBooking()
 {
     QList<db::ProcParamDecl> golf = {{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}};
-    golf += inputs({{"ASTATUS_CODE", 2},     {"AACCEPT_NO", 10},     {"AMEMBER_NO", 10},      {"AGUEST_TYPE", 3},
-                    {"ACHARGE_GUBUN", 3},    {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},       {"ACOME_TIME", 4},
-                    {"ACOURSE_CODE", 2},     {"AGUEST_NAME", 30},    {"AGUEST_ID_NO", 14},    {"AGUEST_TEL_NO", 20},
-                    {"AVIP_YN", 1},          {"AMOBILE_NO", 20},     {"APERSON_CNT", 0},      {"AACCEPT_NAME", 30},
-                    {"AACCEPT_TEL_NO", 20},  {"ARSV_GUBUN", 2},      {"ARSV_WAY", 2},         {"AAUTO_CANCEL_YN", 1},
-                    {"AREMARKS", 2000},      {"AU_EMP_NO", 10},      {"AU_IP", 15},           {"AEDITSTATUS", 0}});
+    golf += inputs({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
+                    {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
+                    {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
+                    {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
+                    {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
+                    {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
     golf.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     golf.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
 
-    QList<db::ProcParamDecl> wait =
-        inputs({{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},        {"AACCEPT_NO", 10},     {"AMEMBER_NO", 10},
-                {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},      {"ACOME_DATE", 8},      {"ACOME_TIME", 4},
-                {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30},     {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100},
-                {"AMOBILE_NO", 100},    {"APERSON_CNT", 0},      {"AACCEPT_NAME", 30},   {"AACCEPT_TEL_NO", 20},
-                {"ARSV_WAY", 2},        {"AREMARKS", 200},       {"AU_EMP_NO", 10},      {"AU_IP", 15},
-                {"AEDITSTATUS", 0}});
+    QList<db::ProcParamDecl> wait = inputs(
+        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},       {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
+         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},      {"ACOME_TIME", 4},   {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
+         {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100}, {"AMOBILE_NO", 100}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
+         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},        {"AREMARKS", 200},   {"AU_EMP_NO", 10},   {"AU_IP", 15},
+         {"AEDITSTATUS", 0}});
     for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
         wait.push_back({QString::fromLatin1(out), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, &golfWaitSave});

@@ -54,12 +54,12 @@ TEST_P(CAH014Test, OffersOnlyFreeSlotsOfTheSlotColumns)
         int col;
         const char *time, *course; // expected; nullptr: nothing chosen
     } cases[] = {
-        {4, nullptr, nullptr},   // 0600 IC, booked
-        {2, nullptr, nullptr},   // a time column
-        {3, nullptr, nullptr},   // a hidden status column
-        {8, "0600", "OC"},       // part 1 OC, free
-        {16, "1100", "OC"},      // part 2 OC, "RI"
-        {24, "1600", "OC"},      // part 3 OC
+        {4, nullptr, nullptr}, // 0600 IC, booked
+        {2, nullptr, nullptr}, // a time column
+        {3, nullptr, nullptr}, // a hidden status column
+        {8, "0600", "OC"},     // part 1 OC, free
+        {16, "1100", "OC"},    // part 2 OC, "RI"
+        {24, "1600", "OC"},    // part 3 OC
         {12, "1100", "IC"},
     };
     for (const auto &c : cases) {

@@ -80,8 +80,8 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     keyOn(s->wedAcceptNameG, Qt::Key_F2);
 
     const QString rsvNo = s->GolfRsvNo;
-    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress "
-                                << s->bbtSaveG->isVisible() << s->bbtSaveG->isEnabled();
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress " << s->bbtSaveG->isVisible()
+                                << s->bbtSaveG->isEnabled();
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("예약번호  [") + n + QStringLiteral("]                 ")});

@@ -100,7 +100,7 @@ protected:
             p.setParam(QString::fromLatin1(name), value);
         p.execProc();
         return p.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000") ? p.asString(QStringLiteral("ARSV_NO"))
-                                                                             : QString();
+                                                                               : QString();
     }
 
     // Runs one body per workstation on threads of their own, each on its own

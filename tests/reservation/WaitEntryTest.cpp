@@ -31,7 +31,8 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
     prompter.answers = {true};
     keyOn(s->wedGuestNameGW, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("골프 대기등록을 하시겠습니까?")});
-    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
     EXPECT_EQ(s->pgcGolf->currentWidget(), s->tstTeeOff);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
@@ -84,8 +85,8 @@ TEST_P(WaitEntryTest, EnteringTheGolfWaitEmptiesItsFields)
     s->wmeGuestIdNoGW->setText(QStringLiteral("8001011234567"));
     s->pgcGolf->setCurrentWidget(s->tstTeeOff);
     s->pgcGolf->setCurrentWidget(s->tstWaitG);
-    for (widgets::Edit *e : {s->wedGuestNameGW, s->wmeGuestIdNoGW, s->wmeMobileNoGW,
-                         s->wmeGuestTelNoGW, s->wedAcceptNameGW, s->wmeAcceptTelNoGW})
+    for (widgets::Edit *e : {s->wedGuestNameGW, s->wmeGuestIdNoGW, s->wmeMobileNoGW, s->wmeGuestTelNoGW,
+                             s->wedAcceptNameGW, s->wmeAcceptTelNoGW})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     EXPECT_TRUE(s->wedGuestNameGW->hasFocus());
     QTest::keyClicks(s->wedGuestNameGW, QStringLiteral("Kim"));
@@ -107,7 +108,8 @@ TEST_P(WaitEntryTest, HotelWaitRegistersWithoutMobile)
     s->wmeAcceptTelNoW->setText(QStringLiteral("02-555-1234"));
     prompter.answers = {true};
     s->bbtWSave->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
     EXPECT_EQ(s->pgcHotel->currentWidget(), s->tstForeCast);
     EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME || '|' || NIGHTS || '|' || COALESCE(MOBILE_NO, '') FROM "
                                     "CC010MS")),
