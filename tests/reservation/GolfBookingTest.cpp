@@ -167,6 +167,35 @@ TEST_P(GolfBookingTest, StandInCancelsMovesAndRefuses)
         << "the freed slot books again";
 }
 
+// A booked slot opened from the sheet is checked again and saved as a
+// change: the same number, no second booking.
+TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
+{
+    const QString day = date(6);
+    const QString rsvNo = book(db(), day, QStringLiteral("0720"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    auto s = open();
+    searchMember(*s);
+    s->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0720"));
+    ASSERT_GE(row, 0);
+    s->rgrTeeOff->setCurrentCell(row, 3);
+    keyOn(s->rgrTeeOff, Qt::Key_Space);
+    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    s->wedPersonCnt->setText(QStringLiteral("2"));
+    checkAndFill(*s);
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    const QString n = QString::number(rsvNo.mid(2).toLongLong());
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 변경하였습니다."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PERSON_CNT FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("2"));
+    EXPECT_EQ(slotStatus(day, QStringLiteral("0720")), QStringLiteral("RR"));
+}
+
 // Two workstations book the same slot at the same moment, twenty times
 // over: each time exactly one booking is written.
 TEST_P(GolfBookingTest, TwoWorkstationsBookingOneSlotGetOneBooking)
