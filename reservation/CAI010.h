@@ -13,7 +13,9 @@ class QGroupBox;
 
 // The colour a label's text is painted in.
 void setTextColour(QWidget *label, const QColor &colour);
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -245,10 +247,42 @@ public:
     void LookupChargeGubunField(QWidget *sender, bool force);
     void LookupRateGubunField(QWidget *sender);
 
+    // ---- golf booking, tee sheet, waits (CAI010Golf/TeeSheet/Wait.cpp)
+    widgets::CheckBox *ckbVipYnG = nullptr, *ckbAutoCanCelYnG = nullptr, *chk_FoodChk = nullptr;
+    widgets::NumberLabel *wnlUseAmtG = nullptr;
+    widgets::Label *wlbRsvAmtG = nullptr;
+    widgets::Edit *wedGuestIdNoW = nullptr, *wmeGuestIdNoGW = nullptr;
+    widgets::Memo *memRemarksW = nullptr, *memRemarksGW = nullptr;
+    widgets::NumberLabel *wnlTeeTot = nullptr, *wnlRsvTot = nullptr, *wnlBu1 = nullptr, *wnlBu1Ic = nullptr,
+                         *wnlBu1Oc = nullptr, *wnlBu2 = nullptr, *wnlBu2Ic = nullptr, *wnlBu2Oc = nullptr,
+                         *wnlBu3 = nullptr, *wnlBu3Ic = nullptr, *wnlBu3Oc = nullptr;
+    QMenu *popTeeOff = nullptr;
+    QAction *popTeeOffKeyUpdate = nullptr, *popTeeOffKeyCanCel = nullptr, *popTeeOffKeyCopy = nullptr;
+    // Marked members of the tee sheet (code head "C0120"): member number to colour set "A", "B" or "C".
+    QHash<QString, QString> MarkedMembers;
+    void buildGolfBooking(); // the golf page's further controls, grids and handlers
+    void buildTeeSheet();
+    void bbtCheckGClick();
+    void bbtSaveGClick();
+    void LoadGolfRsvList();
+    void pgcGolfChange();
+    void LoadTeeSheet();
+    void LoadTeeSheetCounts();
+    void LoadSlotReservation(const QString &rsvNo);
+    void FillControlsFromQuery(db::Query &query, QWidget *container);
+    void rgrTeeOffDblClick();
+    void popTeeOffPopup();
+    void popTeeOffClick(QAction *item);
+    void SetTeeOff(QWidget *sender);
+    QColor TeeSlotColour(int row, int col) const; // invalid: the grid's own colour
+    void pgcHotelWaitEnter();
+    void bbtWSaveClick();
+    void bbtSaveGWClick();
+
     // ---- hooks of the check, save and list handlers that arrive later
     virtual void rgrPreRsvDblClick() {}
-    virtual void ReloadGolfList() {}
-    virtual void ReloadTeeSheet() {}
+    virtual void ReloadGolfList();
+    virtual void ReloadTeeSheet();
 
 protected:
     void FormShow() override;

@@ -502,7 +502,9 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         LookupChargeGubunField(bbtChargeGubun, true);
     } else if (sender == bbtRateGubun) {
         LookupRateGubunField(bbtRateGubun);
-    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight || sender == bbtUseG) {
-        // the tee sheet and the golf usage list arrive with the golf side
+    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
+        SetTeeOff(sender);
+    } else if (sender == bbtUseG) {
+        // the golf usage list arrives with the usage grids
     }
 }

@@ -205,7 +205,7 @@ void TfrmCAI010::bbtSearchClick()
             }
             if (secondIs3) rgrGolfHotelUse->show();
             wlbAcceptName->setText(QStringLiteral("* 신청자"));
-            pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), false);
+            tstWait->setEnabled(false); // until the sub-page is entered
             if (wedGuestType->text() == QLatin1String("120")) {
                 wcbUpjangCode->setCode(QStringLiteral("1002"));
                 RefillDependentCombo(wcbUpjangCode);

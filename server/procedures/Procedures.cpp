@@ -16,6 +16,7 @@ void registerAll()
     registerDepositRegister();
     registerGolfListsMore();
     registerRefunds();
+    registerGolfBooking();
 }
 
 } // namespace server::procedures

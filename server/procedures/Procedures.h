@@ -18,5 +18,6 @@ void registerInquiry();
 void registerDepositRegister();
 void registerGolfListsMore();
 void registerRefunds();
+void registerGolfBooking();
 
 } // namespace server::procedures

@@ -291,7 +291,7 @@ void hotelCalendar(db::Database &db, const QDate &from, const QDate &to, const Q
     stock.flush();
 }
 
-void golfCalendar(db::Database &db, const QDate &from, const QDate &to, const QDate &today, const QString &now)
+void golfCalendar(db::Database &db, const QDate &from, const QDate &to, const QString &now)
 {
     BulkInsert days(db, QStringLiteral("CX030MS"),
                     {QStringLiteral("USE_DATE"), QStringLiteral("BUSI_CODE"), QStringLiteral("USE_CODE"),
@@ -314,7 +314,6 @@ void golfCalendar(db::Database &db, const QDate &from, const QDate &to, const QD
     static const char *const parts[][3] = {{"1", "0600", "0750"}, {"2", "1100", "1250"}, {"3", "1600", "1700"}};
     const QString system = QStringLiteral("SYSTEM");
     const QString ip = QStringLiteral("127.0.0.1");
-    const QDate lastSheet = today.addDays(30);
     for (QDate d = from; d <= to; d = d.addDays(1)) {
         const QString date = d.toString(QStringLiteral("yyyyMMdd"));
         const bool weekend = d.dayOfWeek() >= Qt::Saturday;
@@ -324,8 +323,8 @@ void golfCalendar(db::Database &db, const QDate &from, const QDate &to, const QD
         days.add({date, weekend ? QStringLiteral("02") : QStringLiteral("01"), use,
                   QString::fromLatin1(sunrise[d.month() - 1]), QString::fromLatin1(sunset[d.month() - 1]),
                   QStringLiteral("Y"), system, now, ip});
-        // The tee sheet is laid out for the coming month only.
-        if (d < today || d > lastSheet) continue;
+        // The tee sheet is laid out for every day of both years, so a booking
+        // or a waiting entry can name any slot of the calendar.
         for (const QString &course : {QStringLiteral("IC"), QStringLiteral("OC")}) {
             for (const auto &part : parts) {
                 const QString bu = QString::fromLatin1(part[0]);
@@ -401,7 +400,7 @@ void seedCalendar(db::Database &db)
     const QDate to(today.year() + 1, 12, 31);
     const QList<RoomType> types = roomTypes(db);
     hotelCalendar(db, from, to, types, now);
-    golfCalendar(db, from, to, today, now);
+    golfCalendar(db, from, to, now);
     prices(db, types, guestTypes(db), now);
     tx.commit();
 }

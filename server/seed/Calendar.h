@@ -10,7 +10,7 @@ namespace server::seeds
 {
 
 // "calendar": hotel and golf day calendars, room inventory, tee-off slots of
-// the coming month and the price table, for this year and the next (by the
+// every day and the price table, for this year and the next (by the
 // server's clock).
 void seedCalendar(db::Database &db);
 // "members": invented members, memberships, dealers, zip codes, guest types

@@ -1,0 +1,419 @@
+// The golf page of the reservation entry: its further controls, the check
+// through PR_DC_MAIN, the save (new, change, cancel) through PR_CAI020_01,
+// the golf reservation list and the golf sub-pages.
+#include "reservation/CAI010.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+#include "framework/kit/HintBinding.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using framework::onSignal;
+using widgets::GridColumn;
+
+namespace
+{
+
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// Adds a row of controls under what a panel already lays out.
+void appendRow(QWidget *panel, std::initializer_list<QWidget *> controls)
+{
+    auto *row = new QWidget(panel);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : controls) {
+        w->setParent(row);
+        h->addWidget(w);
+    }
+    h->addStretch(1);
+    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
+        grid->addWidget(row, grid->rowCount(), 0, 1, -1);
+    else if (auto *box = qobject_cast<QBoxLayout *>(panel->layout()))
+        box->addWidget(row);
+}
+
+template <class W> W *control(const char *name, const char *hint = nullptr)
+{
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(name));
+    if (hint) w->setHint(QString::fromLatin1(hint));
+    return w;
+}
+
+QLabel *caption(const char *text)
+{
+    return new QLabel(QString::fromUtf8(text));
+}
+
+// The golf reservation list (qryPreRsv1G / qryPreRsv2G), in field order.
+QList<GridColumn> golfListColumns()
+{
+    const auto shown = [](const char *title, const char *field, int width) {
+        return GridColumn{.title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .width = width};
+    };
+    QList<GridColumn> cols = {
+        {.title = QStringLiteral("USE_CODE"), .fieldName = QStringLiteral("USE_CODE"), .visible = false},
+        {.title = QStringLiteral("상태"),
+         .fieldName = QStringLiteral("STATUS_CODE_NAME"),
+         .width = 40,
+         .alignment = Centre},
+        shown("예약번호", "RSV_NO_VIEW", 70),
+        shown("내장객명", "GUEST_NAME", 70),
+        shown("내장일", "COME_DATE_VIEW", 70),
+        {.title = QStringLiteral("시간"),
+         .fieldName = QStringLiteral("COME_TIME_VIEW"),
+         .width = 44,
+         .alignment = Centre,
+         .displayFormat = QStringLiteral("##:##")},
+        {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 34, .alignment = Centre},
+        {.title = QStringLiteral("Vip"), .fieldName = QStringLiteral("VIP_YN"), .width = 30, .alignment = Centre},
+        shown("입력일자", "U_DATE", 120),
+        shown("예약방법", "RSV_WAY_NAME", 60),
+    };
+    for (const char *f : {"CHARGE_GUBUN", "RATE_GUBUN",    "GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "PERSON_CNT",
+                          "ACCEPT_NAME",  "ACCEPT_TEL_NO", "RSV_GUBUN",   "RSV_WAY",      "RSV_LIMIT", "AUTO_CANCEL_YN",
+                          "REMARKS",      "CHECKIN_YN",    "RSV_NO",      "COME_DATE",    "COME_TIME", "ACCEPT_NO",
+                          "MEMBER_NO",    "GUEST_TYPE",    "STATUS_CODE", "USE_AMT"})
+        cols << GridColumn{.title = QString::fromLatin1(f), .fieldName = QString::fromLatin1(f), .visible = false};
+    return cols;
+}
+
+QString golfListSelect()
+{
+    return QStringLiteral(
+        "SELECT '01' AS USE_CODE, Z1.DETAIL_NAME AS STATUS_CODE_NAME, SUBSTR(C.RSV_NO, 3, 8) AS RSV_NO_VIEW,\n"
+        "       C.GUEST_NAME, SUBSTR(C.COME_DATE, 5, 2) || '/' || SUBSTR(C.COME_DATE, 7, 2) AS COME_DATE_VIEW,\n"
+        "       C.COME_TIME AS COME_TIME_VIEW, C.COURSE_CODE, C.VIP_YN,\n"
+        "       SUBSTR(C.U_DATE, 6, 2) || '/' || SUBSTR(C.U_DATE, 9, 2) || ',' || SUBSTR(C.U_DATE, 12, 5) || ',' ||\n"
+        "       COALESCE(E.EMP_NAME, '') AS U_DATE,\n"
+        "       Z2.DETAIL_NAME AS RSV_WAY_NAME, C.CHARGE_GUBUN, C.RATE_GUBUN,\n"
+        "       FN_ZA010MS_04(C.GUEST_ID_NO) AS GUEST_ID_NO, FN_ZA010MS_04(C.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
+        "       FN_ZA010MS_04(C.MOBILE_NO) AS MOBILE_NO, C.PERSON_CNT, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, C.RSV_GUBUN,\n"
+        "       C.RSV_WAY, C.RSV_LIMIT, C.AUTO_CANCEL_YN, C.REMARKS, C.CHECKIN_YN, C.RSV_NO, C.COME_DATE,\n"
+        "       C.COME_TIME, C.ACCEPT_NO, C.MEMBER_NO, C.GUEST_TYPE, C.STATUS_CODE,\n"
+        "       FN_CAI020_01(NULL, C.CHARGE_GUBUN, C.RATE_GUBUN, D.BUSI_CODE, NULL, S.BU_CODE) AS USE_AMT\n"
+        "  FROM CA020MS C\n"
+        "  LEFT JOIN CX030MS D ON D.USE_DATE = C.COME_DATE\n"
+        "  LEFT JOIN CX032MS S ON S.USE_DATE = C.COME_DATE AND S.COURSE_CODE = C.COURSE_CODE "
+        "AND S.TEE_TIME = C.COME_TIME\n"
+        "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0103' AND Z1.DETAIL = C.STATUS_CODE\n"
+        "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'C0017' AND Z2.DETAIL = C.RSV_WAY\n"
+        "  LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n");
+}
+
+} // namespace
+
+void TfrmCAI010::buildGolfBooking()
+{
+    ckbVipYnG = control<widgets::CheckBox>("ckbVipYnG", "Vip_Yn");
+    ckbVipYnG->setText(QStringLiteral("Vip 여부"));
+    appendRow(panGuestG, {ckbVipYnG});
+    ckbAutoCanCelYnG = control<widgets::CheckBox>("ckbAutoCanCelYnG", "Auto_CanCel_Yn");
+    ckbAutoCanCelYnG->setText(QStringLiteral("자동취소"));
+    chk_FoodChk = control<widgets::CheckBox>("chk_FoodChk");
+    chk_FoodChk->setText(QStringLiteral("PKG식음이용"));
+    appendRow(panAcceptG, {ckbAutoCanCelYnG, chk_FoodChk});
+    wnlUseAmtG = control<widgets::NumberLabel>("wnlUseAmtG", "use_amt");
+    wnlUseAmtG->setMinimumWidth(80);
+    wlbRsvAmtG = control<widgets::Label>("wlbRsvAmtG");
+    wlbRsvAmtG->setMinimumWidth(80);
+    appendRow(panRsvWayG, {caption("입장료"), wnlUseAmtG, caption("예약금"), wlbRsvAmtG});
+    wedPersonCnt->setMaxLength(1);
+
+    // The waiting fields are read by name, never bound by hint: the golf
+    // save binds the page's hints and must not take the waiting guest.
+    for (widgets::Edit *w : {wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW,
+                             wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
+        w->setHint(QString());
+    wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
+    wedGuestIdNoW->setMaxLength(14);
+    memRemarksW = control<widgets::Memo>("memRemarksW");
+    memRemarksW->setMaximumHeight(44);
+    appendRow(tstWait, {caption("주민번호"), wedGuestIdNoW, caption("참고사항"), memRemarksW});
+    wmeGuestIdNoGW = control<widgets::Edit>("wmeGuestIdNoGW");
+    wmeGuestIdNoGW->setMaxLength(14);
+    memRemarksGW = control<widgets::Memo>("memRemarksGW");
+    memRemarksGW->setMaximumHeight(44);
+    appendRow(tstWaitG, {caption("주민번호"), wmeGuestIdNoGW, caption("참고사항"), memRemarksGW});
+    // A sub-page that is not usable yet is selectable but disabled.
+    pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), true);
+    pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), true);
+    tstWait->setEnabled(false);
+    tstWaitG->setEnabled(false);
+
+    rgrPreRsvG->setColumns(golfListColumns());
+    rgrPreRsvG->setTitlesClickable(true);
+
+    onClick(bbtCheckG, [this] { bbtCheckGClick(); });
+    onClick(bbtSaveG, [this] { bbtSaveGClick(); });
+    onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
+    onClick(bbtWSave, [this] { bbtWSaveClick(); });
+    onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
+    onSignal(pgcHotel, &QTabWidget::currentChanged, this, [this] {
+        if (hotelActive() && pgcHotel->currentWidget() == tstWait) pgcHotelWaitEnter();
+    });
+    buildTeeSheet();
+}
+
+void TfrmCAI010::ReloadGolfList()
+{
+    LoadGolfRsvList();
+}
+
+void TfrmCAI010::pgcGolfChange()
+{
+    if (!golfActive()) return;
+    QWidget *page = pgcGolf->currentWidget();
+    if (page == tstUseG) {
+        if (rgrUseG->rowCount() == 0) bbtUseG->click();
+        rgrUseG->setFocus();
+    } else if (page == tstEventG) {
+        if (rgrEventG->rowCount() == 0) LoadEventList();
+        rgrEventG->setFocus();
+    } else if (page == tstWaitG) {
+        EnablePanel(panComeDate, true, false);
+        EnablePanel(panGuestG, false, false);
+        EnablePanel(panAcceptG, false, false);
+        EnablePanel(tstWaitG, true, false);
+        for (widgets::Edit *e :
+             {wedGuestNameGW, wmeGuestIdNoGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
+            e->clear();
+        if (wedGuestNameGW->isEnabled()) wedGuestNameGW->setFocus();
+    }
+}
+
+void TfrmCAI010::bbtCheckGClick()
+{
+    if (!framework::canPress(bbtCheckG)) framework::Abort();
+    const auto fail = [this](QWidget *control, const QString &message) {
+        ShowErrorBox(message);
+        FocusAndAbort(control);
+    };
+    const QString comeDate = wmeComeDate->unmaskedText();
+    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
+    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
+    if (!IsValidHHMM(wmeComeTime->unmaskedText()))
+        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+    // A booking without a player books nothing: 0 is refused with the other
+    // counts that do not read.
+    const QString persons = wedPersonCnt->text();
+    if (!IsAllDigits(persons) || SafeStrToInt64(persons) < 1)
+        fail(wedPersonCnt, QStringLiteral("인원을(를) 정확히 입력하십시오."));
+    if (SafeStrToInt64(persons) > 4) fail(wedPersonCnt, QStringLiteral("최대인원은 4명입니다."));
+    if (wlbChargeGubun->text().trimmed().isEmpty())
+        fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
+    if (wlbRateGubun->text().trimmed().isEmpty())
+        fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
+    if (wedPasswordNoG->text() != Member->PasswordNo)
+        fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
+
+    ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
+    WooDae->Clear();
+    WooDae->UpjangCode = QStringLiteral("2001");
+    WooDae->UpjangSeq = QStringLiteral("99");
+    WooDae->AcceptNo = FirstNonEmpty(GolfRsvNo, Member->MemberNo);
+    WooDae->GubunCode1 = wcbCourseCode->code();
+    WooDae->GubunCode4 = comeDate;
+    WooDae->GubunCode5 = wmeComeTime->unmaskedText();
+    WooDae->GubunCode6 = wedChargeGubun->text();
+    WooDae->GubunCode7 = wedRateGubun->text();
+    WooDae->GubunCode8 = Member->GuestType;
+    WooDae->TempIn1 = shared::EmpNo;
+    CallDiscountProc(*WooDae);
+    const QString code = WooDae->MsgCode;
+    if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
+        ShowProgressBox(QString(), false);
+        ShowErrorBox(WooDae->Msg);
+        bbtCancel->setFocus();
+        framework::Abort();
+    }
+    if (WooDae->RsvYN != QLatin1String("Y")) {
+        ShowProgressBox(QString(), false);
+        wmeComeDate->setFocus();
+        ShowErrorBox(WooDae->Msg);
+        framework::Abort();
+    }
+    if (code != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+
+    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), Member->GuestIdNo));
+    wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), Member->MemberName));
+    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), Member->MobileNo));
+    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), Member->GuestTelNo));
+    if (Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
+    EnablePanel(panComeDate, false, false);
+    for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
+        EnablePanel(w, true, false);
+    ShowProgressBox(QString(), false);
+    wedGuestNameG->setFocus();
+}
+
+void TfrmCAI010::bbtSaveGClick()
+{
+    if (!framework::canPress(bbtSaveG)) framework::Abort();
+    wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
+    const auto fail = [this](QWidget *control, const QString &message) {
+        ShowErrorBox(message);
+        FocusAndAbort(control);
+    };
+    if (GolfEditStatus != QLatin1String("3")) {
+        const QString name = wedGuestNameG->text().trimmed();
+        if (name.isEmpty()) fail(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
+        if (IsAllDigits(name)) fail(wedGuestNameG, QStringLiteral("숫자로만 구성된 내장객명은 입력할 수 없습니다."));
+        if (!wedGuestIdNoG->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNoG->text(), false))
+            fail(wedGuestIdNoG, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
+        if (wmeMobileNoG->text().trimmed().isEmpty())
+            fail(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
+    }
+    const QString acceptName = wedAcceptNameG->text().trimmed();
+    if (acceptName.isEmpty()) fail(wedAcceptNameG, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (IsAllDigits(acceptName)) fail(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
+    if (wedAcceptTelNoG->text().trimmed().isEmpty())
+        fail(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+    if (!GolfChanged) {
+        ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
+        framework::Abort();
+    }
+    if (!AskYesNo(QStringLiteral("저장(G) 하시겠습니까?"))) framework::Abort();
+
+    db::Database &db = qryQuery.database();
+    if (!db.isOpen()) db.open();
+    const auto finish = [this] {
+        ShowProgressBox(QString(), false);
+        rgrPreRsvG->setFocus();
+    };
+    db::TransactionGuard tx(db);
+    try {
+        ShowProgressBox(QStringLiteral("예약 사항을 저장 중입니다..."), true);
+        db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
+        prcGolf.setParam(QStringLiteral("ARSV_NO"), GolfRsvNo);
+        prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(GolfRsvNo, Member->MemberNo));
+        prcGolf.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+        prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
+                         chk_FoodChk->isChecked() ? QStringLiteral("4") : GolfEditStatus);
+        prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+        prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+        // "A" + hint of every control of the golf page, four levels down.
+        framework::forEachControl(tstGolf, [&](QWidget *c) {
+            const QString hint = widgets::hintOf(c);
+            if (hint.isEmpty() || !framework::isWithin(c, tstGolf, 4) || !framework::hints::isBound(c)) return;
+            const QString param = QStringLiteral("A") + hint;
+            if (prcGolf.hasParam(param)) prcGolf.setParam(param, framework::hints::parameterValue(c).toString());
+        });
+        prcGolf.execProc();
+        if (prcGolf.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
+            tx.rollback();
+            finish();
+            ShowErrorBox(prcGolf.asString(QStringLiteral("AMSG")));
+        } else {
+            tx.commit();
+            GolfRsvNo = prcGolf.asString(QStringLiteral("ARSV_NO"));
+            GolfSavedFlag = true;
+            Member->GuestName = wedGuestNameG->text();
+            Member->GuestIdNo = wedGuestIdNoG->text();
+            Member->MobileNo = wmeMobileNoG->text();
+            Member->GuestTelNo = wmeGuestTelNoG->text();
+            for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
+                EnablePanel(w, false, false);
+            finish();
+            const QString n = QString::number(ShortRsvNo(GolfRsvNo).toLongLong());
+            QString msg = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
+            if (GolfEditStatus == QLatin1String("1")) {
+                msg += QStringLiteral("(을)를 변경하였습니다.");
+            } else if (GolfEditStatus == QLatin1String("2")) {
+                ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]                 "));
+                GolfEditStatus = QStringLiteral("1");
+                msg += QStringLiteral("로 예약 되었습니다.");
+            } else if (GolfEditStatus == QLatin1String("3")) {
+                msg += QStringLiteral("(을)를 취소하였습니다.");
+            }
+            wlbMsg->setText(msg);
+            ReportSaved();
+            LoadTeeSheet();
+            LoadGolfRsvList();
+        }
+        SelectCurrentRsvRow();
+    } catch (const db::DbError &e) {
+        tx.rollback();
+        finish();
+        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        throw;
+    }
+    finish();
+}
+
+void TfrmCAI010::LoadGolfRsvList()
+{
+    QString sql = golfListSelect();
+    const bool member = !Member->MemberNo.isEmpty();
+    if (member) {
+        sql += QStringLiteral("  JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n"
+                              " WHERE B.MAIN_MEMBER_NO = :MAIN AND B.CAP_MEMBER_NO IS NOT NULL "
+                              "AND C.COME_DATE >= :TODAY\n");
+    } else {
+        const struct {
+            const QString &value;
+            const char *condition;
+        } keys[] = {{Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
+                    {Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
+                    {Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
+                    {Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
+        if (std::all_of(std::begin(keys), std::end(keys), [](const auto &k) { return k.value.isEmpty(); })) return;
+        sql += QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.COME_DATE >= :TODAY\n");
+        for (const auto &k : keys)
+            if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + QLatin1String(k.condition) + u'\n';
+    }
+    sql += QStringLiteral(" ORDER BY C.RSV_NO");
+    qryQuery.setSql(sql);
+    qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
+    if (member) {
+        qryQuery.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+    } else {
+        if (!Member->GuestIdNo.isEmpty()) qryQuery.setParam(QStringLiteral("ID"), Member->GuestIdNo);
+        if (!Member->MobileNo.isEmpty()) qryQuery.setParam(QStringLiteral("MOBILE"), Member->MobileNo);
+        if (!Member->GuestTelNo.isEmpty()) qryQuery.setParam(QStringLiteral("TEL"), Member->GuestTelNo);
+        if (!Member->GuestName.isEmpty()) qryQuery.setParam(QStringLiteral("NAME"), LikePattern(Member->GuestName));
+    }
+    FillGridFromQuery(rgrPreRsvG, qryQuery);
+    GolfListFields = qryQuery.fieldNames();
+    // The play date shows its weekday, as "MM/DD DY" did.
+    const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
+    const int date = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE"));
+    for (int r = 0; r < rgrPreRsvG->rowCount(); ++r)
+        rgrPreRsvG->setValue(r, view,
+                             rgrPreRsvG->text(r, view) + u' ' + GetWeekdayName(rgrPreRsvG->text(r, date).trimmed()));
+}
+
+// Every control within five levels of the container whose hint names a
+// field of the query's first row takes its trimmed value.
+void TfrmCAI010::FillControlsFromQuery(db::Query &query, QWidget *container)
+{
+    query.open();
+    QHash<QString, QString> values;
+    if (!query.eof())
+        for (int i = 0; i < query.fieldCount(); ++i) {
+            const QString v = db::variantText(query.value(i));
+            values.insert(query.fieldNames().at(i).toUpper(), v.isEmpty() ? QStringLiteral(" ") : v);
+        }
+    query.close();
+    if (values.isEmpty()) return;
+    framework::forEachControl(container, [&](QWidget *c) {
+        const QString hint = widgets::hintOf(c).toUpper();
+        if (hint.isEmpty() || !values.contains(hint) || !framework::isWithin(c, container, 5)) return;
+        framework::hints::setFromColumn(c, values.value(hint).trimmed());
+    });
+}

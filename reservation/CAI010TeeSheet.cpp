@@ -1,0 +1,335 @@
+// The tee sheet of one day on the golf page: slots coloured by state,
+// member kind and charge kind, the day's counts, a slot's double click into
+// the golf entry, its popup menu and the day-by-day arrows.
+#include "reservation/CAI010.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <optional>
+
+using framework::onSignal;
+using widgets::GridColumn;
+
+namespace
+{
+
+// The six blocks of a tee line, in column order: part and course.
+const std::pair<const char *, const char *> Blocks[] = {{"1", "IC"}, {"1", "OC"}, {"2", "IC"},
+                                                        {"2", "OC"}, {"3", "IC"}, {"3", "OC"}};
+constexpr int BlockWidth = 7;
+
+bool isSlotColumn(int col)
+{
+    return col >= 3 && col < 1 + 6 * BlockWidth && (col - 3) % BlockWidth == 0;
+}
+
+// A colour constant in the system's $00BBGGRR order.
+QColor bgr(uint v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+// Colours by status for one member rule: PO, PI, and RR/RU.
+struct ColourSet {
+    uint po, pi, rr;
+};
+
+QString teeSheetSql()
+{
+    static const char *const fields[] = {"COURSE",    "TEE_TIME", "GUEST_NAME",  "STATUS_CODE",
+                                         "MEMBER_NO", "RSV_NO",   "CHARGE_GUBUN"};
+    QString cols;
+    for (const auto &[bu, course] : Blocks)
+        for (const char *f : fields)
+            cols += QStringLiteral(",\n       MAX(CASE WHEN S.BU_CODE = '%1' AND S.COURSE_CODE = '%2' THEN S.%3 END) "
+                                   "AS B%1%2_%3")
+                        .arg(QLatin1String(bu), QLatin1String(course), QLatin1String(f));
+    return QStringLiteral("SELECT S.USE_DATE") + cols +
+           QStringLiteral("\n  FROM (SELECT C1.USE_DATE, C1.COURSE_CODE, C1.COURSE_CODE AS COURSE, C1.BU_CODE, "
+                          "C1.TEE_TIME, C1.STATUS_CODE,\n"
+                          "               R.MEMBER_NO, R.RSV_NO, R.GUEST_NAME, R.CHARGE_GUBUN,\n"
+                          "               RANK() OVER (PARTITION BY C1.USE_DATE, C1.COURSE_CODE, C1.BU_CODE "
+                          "ORDER BY C1.TEE_TIME) AS SEQ\n"
+                          "          FROM CX032MS C1\n"
+                          "          LEFT JOIN CA020MS R ON R.COME_DATE = C1.USE_DATE AND R.COURSE_CODE = "
+                          "C1.COURSE_CODE\n"
+                          "                             AND R.COME_TIME = C1.TEE_TIME\n"
+                          "                             AND R.STATUS_CODE IN ('RR', 'RU', 'PI', 'PO', 'NS')\n"
+                          "         WHERE C1.USE_DATE = :USE_DATE) S\n"
+                          " GROUP BY S.USE_DATE, S.SEQ\n"
+                          " ORDER BY S.SEQ");
+}
+
+QString teeCountSql()
+{
+    QString parts;
+    for (const char *bu : {"1", "2", "3"}) {
+        parts += QStringLiteral(",\n       SUM(CASE WHEN S.BU_CODE = '%1' THEN 1 ELSE 0 END) AS B%1TC")
+                     .arg(QLatin1String(bu));
+        for (const auto &[course, name] : {std::pair{"IC", "Ic"}, std::pair{"OC", "Oc"}})
+            parts += QStringLiteral(",\n       SUM(CASE WHEN S.BU_CODE = '%1' AND S.COURSE_CODE = '%2' AND R.RSV_NO IS "
+                                    "NOT NULL THEN 1 ELSE 0 END) AS B%1%3RC")
+                         .arg(QLatin1String(bu), QLatin1String(course), QLatin1String(name));
+    }
+    return QStringLiteral("SELECT COUNT(*) AS TOTC, COUNT(R.RSV_NO) AS RSVC") + parts +
+           QStringLiteral("\n  FROM CX032MS S\n"
+                          "  LEFT JOIN CA020MS R ON R.COME_DATE = :USE_DATE AND R.COURSE_CODE = S.COURSE_CODE\n"
+                          "                     AND R.COME_TIME = S.TEE_TIME\n"
+                          "                     AND R.STATUS_CODE IN ('RR', 'RU', 'PI', 'PO', 'WI')\n"
+                          " WHERE S.USE_DATE = :USE_DATE");
+}
+
+} // namespace
+
+void TfrmCAI010::buildTeeSheet()
+{
+    QList<GridColumn> cols = {
+        {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
+    for (const auto &[bu, course] : Blocks) {
+        const QString group = QLatin1String(bu) + QStringLiteral(" 부");
+        const QString prefix = QStringLiteral("B") + QLatin1String(bu) + QLatin1String(course) + u'_';
+        const auto hidden = [&](const char *f) {
+            return GridColumn{.title = QString::fromLatin1(f),
+                              .fieldName = prefix + QLatin1String(f),
+                              .visible = false,
+                              .groupTitle = group};
+        };
+        cols << hidden("COURSE")
+             << GridColumn{.title = QStringLiteral("시간"),
+                           .fieldName = prefix + QStringLiteral("TEE_TIME"),
+                           .width = 45,
+                           .alignment = Qt::AlignCenter,
+                           .displayFormat = QStringLiteral("##:##"),
+                           .groupTitle = group}
+             << GridColumn{.title = QLatin1String(course),
+                           .fieldName = prefix + QStringLiteral("GUEST_NAME"),
+                           .width = 70,
+                           .groupTitle = group}
+             << hidden("STATUS_CODE") << hidden("MEMBER_NO") << hidden("RSV_NO") << hidden("CHARGE_GUBUN");
+    }
+    rgrTeeOff->setColumns(cols);
+    rgrTeeOff->setRowSelect(false);
+    rgrTeeOff->setCellColour([this](int row, int col) { return TeeSlotColour(row, col); });
+
+    // The day's counts, bound by hint.
+    const struct {
+        widgets::NumberLabel *&label;
+        const char *name, *hint, *caption;
+    } counts[] = {{wnlTeeTot, "wnlTeeTot", "TotC", "전체"}, {wnlRsvTot, "wnlRsvTot", "RsvC", "예약"},
+                  {wnlBu1, "wnlBu1", "b1TC", "1부"},        {wnlBu1Ic, "wnlBu1Ic", "b1IcRC", "IC"},
+                  {wnlBu1Oc, "wnlBu1Oc", "b1OcRC", "OC"},   {wnlBu2, "wnlBu2", "b2TC", "2부"},
+                  {wnlBu2Ic, "wnlBu2Ic", "b2IcRC", "IC"},   {wnlBu2Oc, "wnlBu2Oc", "b2OcRC", "OC"},
+                  {wnlBu3, "wnlBu3", "b3TC", "3부"},        {wnlBu3Ic, "wnlBu3Ic", "b3IcRC", "IC"},
+                  {wnlBu3Oc, "wnlBu3Oc", "b3OcRC", "OC"}};
+    auto *bar = new QWidget(tstTeeOff);
+    auto *h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const auto &c : counts) {
+        c.label = new widgets::NumberLabel(bar);
+        c.label->setObjectName(QString::fromLatin1(c.name));
+        c.label->setHint(QString::fromLatin1(c.hint));
+        c.label->setMinimumWidth(30);
+        h->addWidget(new QLabel(QString::fromUtf8(c.caption), bar));
+        h->addWidget(c.label);
+    }
+    h->addStretch(1);
+    if (auto *box = qobject_cast<QBoxLayout *>(tstTeeOff->layout())) box->insertWidget(1, bar);
+
+    popTeeOff = new QMenu(rgrTeeOff);
+    popTeeOff->setObjectName(QStringLiteral("popTeeOff"));
+    popTeeOffKeyUpdate = popTeeOff->addAction(QStringLiteral("선택번호 변경(&U)"));
+    popTeeOffKeyUpdate->setObjectName(QStringLiteral("popTeeOffKeyUpdate"));
+    popTeeOffKeyCanCel = popTeeOff->addAction(QStringLiteral("선택번호 취소(&D)"));
+    popTeeOffKeyCanCel->setObjectName(QStringLiteral("popTeeOffKeyCanCel"));
+    popTeeOffKeyCopy = popTeeOff->addAction(QStringLiteral("선택번호 복사(&C)"));
+    popTeeOffKeyCopy->setObjectName(QStringLiteral("popTeeOffKeyCopy"));
+    popTeeOffKeyCopy->setVisible(false);
+    rgrTeeOff->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rgrTeeOff, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        // The pressed cell becomes current first, so the menu acts on it.
+        const QModelIndex at = rgrTeeOff->indexAt(pos);
+        if (at.isValid()) rgrTeeOff->setCurrentCell(at.row(), at.column());
+        framework::runAction([this] { popTeeOffPopup(); });
+        if (QAction *chosen = popTeeOff->exec(rgrTeeOff->viewport()->mapToGlobal(pos)))
+            framework::runAction([this, chosen] { popTeeOffClick(chosen); });
+    });
+    onSignal(rgrTeeOff, &QAbstractItemView::doubleClicked, this, [this] { rgrTeeOffDblClick(); });
+    onSignal(rgrTeeOff, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Space) rgrTeeOffDblClick();
+    });
+}
+
+void TfrmCAI010::ReloadTeeSheet()
+{
+    LoadTeeSheet();
+    LoadTeeSheetCounts();
+}
+
+void TfrmCAI010::LoadTeeSheet()
+{
+    if (MarkedMembers.isEmpty()) {
+        qryQuery.setSql(QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
+        qryQuery.open();
+        for (; !qryQuery.eof(); qryQuery.next())
+            MarkedMembers.insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
+                                 qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
+        qryQuery.close();
+    }
+    qryQuery.setSql(teeSheetSql());
+    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    FillGridFromQuery(rgrTeeOff, qryQuery);
+}
+
+void TfrmCAI010::LoadTeeSheetCounts()
+{
+    if (!wmeTeeOffDate->isValidDate()) return;
+    qryQuery.setSql(teeCountSql());
+    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    FillControlsFromQuery(qryQuery, tstTeeOff);
+}
+
+QColor TfrmCAI010::TeeSlotColour(int row, int col) const
+{
+    if (isSlotColumn(col + 1)) return bgr(0x00ECECEC); // the tee times
+    if (!isSlotColumn(col) || rgrTeeOff->text(row, col - 1).trimmed().isEmpty()) return {};
+    const QString status = rgrTeeOff->text(row, col + 1).trimmed();
+    static const QStringList booked = {QStringLiteral("RR"), QStringLiteral("RU"), QStringLiteral("PI"),
+                                       QStringLiteral("PO")};
+    if (!booked.contains(status)) {
+        const QColor c = GolfStatusColours.value(status);
+        return c.isValid() ? c : QColor(Qt::white);
+    }
+    const QString m = rgrTeeOff->text(row, col + 2).trimmed();
+    const QString k = rgrTeeOff->text(row, col + 4).trimmed();
+    const QString marked = MarkedMembers.value(m);
+    std::optional<ColourSet> set;
+    if (m.startsWith(QLatin1String("00")) && k == QLatin1String("04"))
+        set = ColourSet{0x001E82FF, 0x0028A0FF, 0x0096C7ED};
+    else if (m.startsWith(QLatin1String("00")) && k == QLatin1String("03"))
+        set = ColourSet{0x0033FFCC, 0x0066FFCC, 0x0099FFCC};
+    else if (m.startsWith(QLatin1String("00")) && k == QLatin1String("02"))
+        set = ColourSet{0x00FFFF33, 0x00FFCC33, 0x00FF9933};
+    else if (m.startsWith(QLatin1String("00")))
+        set = ColourSet{0x0043D163, 0x007BDF92, 0x00ABEBBA};
+    else if (m.startsWith(QLatin1String("41")))
+        set = ColourSet{0x00BC55EF, 0x00E27DFB, 0x00FF9DFF};
+    else if (m.startsWith(QLatin1String("18")))
+        set = ColourSet{0x0053D163, 0x007BDF92, 0x00ABEBBA};
+    else if (marked == QLatin1String("A"))
+        set = ColourSet{0x000099CC, 0x003399CC, 0x006699CC};
+    else if (marked == QLatin1String("B"))
+        set = ColourSet{0x009225FF, 0x009B37FF, 0x00A54BFF};
+    else if (marked == QLatin1String("C"))
+        set = ColourSet{0x00FF9933, 0x00FFCC33, 0x00FFFF33};
+    else if (m.isEmpty() && k == QLatin1String("02"))
+        set = ColourSet{0x008E8EFF, 0x008E8EFF, 0x008E8EFF};
+    else if (m.isEmpty())
+        set = ColourSet{0x0047FCFC, 0x0086FDFD, 0x00B1FEFE};
+    else if (k == QLatin1String("02"))
+        set = ColourSet{0x00FFFF33, 0x00FFCC33, 0x00FF9933};
+    QColor colour;
+    if (set) colour = bgr(status == QLatin1String("PO") ? set->po : status == QLatin1String("PI") ? set->pi : set->rr);
+    static const QStringList cyan = QStringLiteral("20 21 22 23 24 25 26 27 28 29 40 42").split(u' ');
+    if (cyan.contains(k)) colour = bgr(0x00FFFF00);
+    return colour;
+}
+
+void TfrmCAI010::rgrTeeOffDblClick()
+{
+    EnablePanel(panComeDate, true, false);
+    EnablePanel(panGuestG, false, false);
+    EnablePanel(panAcceptG, false, false);
+    if (GolfEditStatus == QLatin1String("3")) {
+        GolfRsvNo.clear();
+        GolfEditStatus = QStringLiteral("2");
+        wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    }
+    const int row = rgrTeeOff->currentRow();
+    const int col = rgrTeeOff->currentColumn();
+    if (rgrTeeOff->rowCount() == 0 || row < 0 || !isSlotColumn(col)) return;
+    const QString rsvNo = rgrTeeOff->text(row, col + 3).trimmed();
+    if (!rsvNo.isEmpty()) LoadSlotReservation(rsvNo);
+    wmeComeDate->setText(wmeTeeOffDate->unmaskedText());
+    wcbCourseCode->setCode(rgrTeeOff->text(row, col - 2).trimmed());
+    wmeComeTime->setText(rgrTeeOff->text(row, col - 1).trimmed());
+    wedChargeGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), Member->ChargeGubun), QStringLiteral("99")));
+    wedRateGubun->setText(FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), Member->RateGubun), QStringLiteral("00")));
+    wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
+    if (!rsvNo.isEmpty()) {
+        // A reserved slot opens its reservation for change: left in new
+        // mode, the next save would book a second reservation under it.
+        GolfRsvNo = rsvNo;
+        GolfEditStatus = QStringLiteral("1");
+    }
+    wmeComeDate->setFocus();
+
+    // Who blocked the slot, and when.
+    qryQuery.setSql(QStringLiteral("SELECT E.EMP_NAME AS U_EMP_NO, A.U_DATE FROM CX032MS A "
+                                   "LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO "
+                                   "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
+                                   "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
+    qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
+    qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
+    qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
+    qryQuery.open();
+    const QString name = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
+    const QString when = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
+    qryQuery.close();
+    if (!name.isEmpty()) ShowInfoBox(QStringLiteral("블럭 입력 : ") + name + QStringLiteral(" (") + when + u')');
+}
+
+void TfrmCAI010::LoadSlotReservation(const QString &rsvNo)
+{
+    qryQuery.setSql(QStringLiteral(
+        "SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, ROUND_GUBUN, "
+        "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, FN_ZA010MS_04(GUEST_ID_NO) AS GUEST_ID_NO, "
+        "FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, VIP_YN, PERSON_CNT, "
+        "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_GUBUN, RSV_WAY, RSV_LIMIT, AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
+        "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
+    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    FillControlsFromQuery(qryQuery, tstGolf);
+}
+
+void TfrmCAI010::popTeeOffPopup()
+{
+    if (rgrTeeOff->rowCount() == 0) return;
+    const int col = rgrTeeOff->currentColumn();
+    const int row = rgrTeeOff->currentRow();
+    const bool reserved = row >= 0 && isSlotColumn(col) && !rgrTeeOff->text(row, col + 3).trimmed().isEmpty();
+    popTeeOffKeyUpdate->setVisible(reserved);
+    popTeeOffKeyCanCel->setVisible(reserved);
+}
+
+void TfrmCAI010::popTeeOffClick(QAction *item)
+{
+    const int col = rgrTeeOff->currentColumn();
+    const int row = rgrTeeOff->currentRow();
+    if (row < 0 || !isSlotColumn(col)) return;
+    const QString rsvNo = rgrTeeOff->text(row, col + 3).trimmed();
+    bbtCancel->click();
+    setSearchKind(1);
+    wlbAccept->clear();
+    {
+        QSignalBlocker block(wedAccept);
+        wedAccept->setText(ShortRsvNo(rsvNo));
+    }
+    bbtSearch->click();
+    Q_UNUSED(item); // the list's cancel of the opened row belongs to the list's own menu
+}
+
+void TfrmCAI010::SetTeeOff(QWidget *sender)
+{
+    const int days = sender == bbtTeeOffLeft ? -1 : 1;
+    wmeTeeOffDate->setText(AddDaysToDate(wmeTeeOffDate->unmaskedText(), days));
+}

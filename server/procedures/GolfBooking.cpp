@@ -1,0 +1,352 @@
+// Golf tee-time reservations and golf waiting-list rows.
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Members.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+bool isDate8(const QString &s)
+{
+    return s.size() == 8 && QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+bool isHHMM(const QString &s)
+{
+    return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
+}
+
+struct Slot {
+    QString date, course, time;
+    bool operator==(const Slot &) const = default;
+};
+
+// Takes a free slot in one conditional statement: of two workstations
+// booking it at once, only one changes the row.
+bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+{
+    db::Query q =
+        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RP'"));
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), now);
+    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    q.setParam(QStringLiteral("D"), s.date);
+    q.setParam(QStringLiteral("C"), s.course);
+    q.setParam(QStringLiteral("T"), s.time);
+    return q.execSql() == 1;
+}
+
+void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+{
+    db::Query q =
+        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RP', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RR'"));
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), now);
+    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    q.setParam(QStringLiteral("D"), s.date);
+    q.setParam(QStringLiteral("C"), s.course);
+    q.setParam(QStringLiteral("T"), s.time);
+    q.execSql();
+}
+
+// The 18-hole green fee of the slot's day and part; 0 when none is priced.
+qint64 greenFee(db::ProcCall &call, const Slot &s)
+{
+    db::Query q =
+        call.query(QStringLiteral("SELECT FN_CAI020_01(NULL, :CHARGE, :RATE, D.BUSI_CODE, NULL, C.BU_CODE) AS FEE "
+                                  "FROM CX032MS C JOIN CX030MS D ON D.USE_DATE = C.USE_DATE "
+                                  "WHERE C.USE_DATE = :D AND C.COURSE_CODE = :C AND C.TEE_TIME = :T"));
+    q.setParam(QStringLiteral("CHARGE"), call.in(QStringLiteral("ACHARGE_GUBUN")));
+    q.setParam(QStringLiteral("RATE"), call.in(QStringLiteral("ARATE_GUBUN")));
+    q.setParam(QStringLiteral("D"), s.date);
+    q.setParam(QStringLiteral("C"), s.course);
+    q.setParam(QStringLiteral("T"), s.time);
+    q.open();
+    const qint64 fee = q.eof() ? 0 : q.asInt(QStringLiteral("FEE"));
+    q.close();
+    return fee;
+}
+
+QString FirstNonEmptyText(const QString &a, const QString &b)
+{
+    return a.isEmpty() ? b : a;
+}
+
+QString yn(const QString &v)
+{
+    return v == QLatin1String("Y") ? v : QStringLiteral("N");
+}
+
+// The booking's columns, shared by add and change.
+void bindBooking(db::Query &q, db::ProcCall &call, const Slot &s, qint64 persons, qint64 fee, const QString &now)
+{
+    db::Database &db = call.db();
+    static const std::pair<const char *, const char *> plain[] = {{"ACCEPT_NO", "AACCEPT_NO"},
+                                                                  {"MEMBER_NO", "AMEMBER_NO"},
+                                                                  {"GUEST_TYPE", "AGUEST_TYPE"},
+                                                                  {"CHARGE_GUBUN", "ACHARGE_GUBUN"},
+                                                                  {"RATE_GUBUN", "ARATE_GUBUN"},
+                                                                  {"GUEST_NAME", "AGUEST_NAME"},
+                                                                  {"ACCEPT_NAME", "AACCEPT_NAME"},
+                                                                  {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
+                                                                  {"RSV_GUBUN", "ARSV_GUBUN"},
+                                                                  {"RSV_WAY", "ARSV_WAY"},
+                                                                  {"REMARKS", "AREMARKS"},
+                                                                  {"EMP", "AU_EMP_NO"},
+                                                                  {"IP", "AU_IP"}};
+    for (const auto &[column, param] : plain) {
+        const QString v = call.in(QString::fromLatin1(param));
+        q.setParam(QString::fromLatin1(column), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
+    }
+    for (const char *p : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"}) {
+        const QString v = encipherPersonal(db, call.in(QStringLiteral("A") + QString::fromLatin1(p)));
+        q.setParam(QString::fromLatin1(p), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
+    }
+    q.setParam(QStringLiteral("VIP_YN"), yn(call.in(QStringLiteral("AVIP_YN"))));
+    q.setParam(QStringLiteral("AUTO_CANCEL_YN"), yn(call.in(QStringLiteral("AAUTO_CANCEL_YN"))));
+    q.setParam(QStringLiteral("COME_DATE"), s.date);
+    q.setParam(QStringLiteral("COME_TIME"), s.time);
+    q.setParam(QStringLiteral("COURSE_CODE"), s.course);
+    q.setParam(QStringLiteral("PERSON_CNT"), persons);
+    q.setParam(QStringLiteral("USE_AMT"), fee);
+    q.setParam(QStringLiteral("NOW"), now);
+}
+
+// Golf reservation: "2" books a free slot under a new number, "1" changes a
+// booking (moving it frees the old slot), "3" and "4" (a package
+// cancellation with food use) cancel it and free its slot. A refusal comes
+// back in AMSGCODE/AMSG before anything is written.
+void golfSave(db::ProcCall &call)
+{
+    const QString status = call.in(QStringLiteral("AEDITSTATUS"));
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
+    const QString now = call.db().serverNow();
+    const Slot slot{call.in(QStringLiteral("ACOME_DATE")), call.in(QStringLiteral("ACOURSE_CODE")),
+                    call.in(QStringLiteral("ACOME_TIME"))};
+    call.out(QStringLiteral("ARSV_NO"), rsvNo);
+
+    Slot held;
+    QString heldStatus;
+    if (!rsvNo.isEmpty()) {
+        db::Query cur = call.query(
+            QStringLiteral("SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME FROM CA020MS WHERE RSV_NO = :R"));
+        cur.setParam(QStringLiteral("R"), rsvNo);
+        cur.open();
+        if (!cur.eof()) {
+            heldStatus = cur.asString(QStringLiteral("STATUS_CODE")).trimmed();
+            held = {cur.asString(QStringLiteral("COME_DATE")).trimmed(),
+                    cur.asString(QStringLiteral("COURSE_CODE")).trimmed(),
+                    cur.asString(QStringLiteral("COME_TIME")).trimmed()};
+        }
+        cur.close();
+    }
+    const bool live = !heldStatus.isEmpty() && heldStatus != QLatin1String("RC");
+
+    if (status == QLatin1String("3") || status == QLatin1String("4")) {
+        if (!live) return call.result(QStringLiteral("2001"), QStringLiteral("취소할 예약이 없습니다."));
+        db::Query q = call.query(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, "
+                                                "U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
+        q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+        q.setParam(QStringLiteral("NOW"), now);
+        q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+        q.setParam(QStringLiteral("R"), rsvNo);
+        q.execSql();
+        freeSlot(call, held, now);
+        return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
+    }
+    if (status != QLatin1String("1") && status != QLatin1String("2"))
+        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+
+    if (!isDate8(slot.date)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
+    if (!isHHMM(slot.time)) return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
+    if (slot.course.isEmpty()) return call.result(QStringLiteral("2002"), QStringLiteral("코스를 확인하십시오."));
+    bool ok = false;
+    const qint64 persons = call.in(QStringLiteral("APERSON_CNT")).trimmed().toLongLong(&ok);
+    if (!ok || persons < 1 || persons > 4)
+        return call.result(QStringLiteral("2003"), QStringLiteral("인원을 확인하십시오."));
+    if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
+        return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
+    if (status == QLatin1String("1") && !live)
+        return call.result(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
+
+    const bool moves = status == QLatin1String("2") || !(held == slot);
+    if (moves && !takeSlot(call, slot, now))
+        return call.result(QStringLiteral("2005"), QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오."));
+    const qint64 fee = greenFee(call, slot);
+
+    if (status == QLatin1String("2")) {
+        const QString no = nextReservationNo(call.db());
+        db::Query add = call.query(QStringLiteral(
+            "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, "
+            "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, VIP_YN, PERSON_CNT, "
+            "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_GUBUN, RSV_WAY, AUTO_CANCEL_YN, REMARKS, USE_AMT, I_EMP_NO, I_DATE, "
+            "I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'RR', :ACCEPT_NO, :MEMBER_NO, :GUEST_TYPE, "
+            ":CHARGE_GUBUN, :RATE_GUBUN, :COME_DATE, :COME_TIME, :COURSE_CODE, :GUEST_NAME, :GUEST_ID_NO, "
+            ":GUEST_TEL_NO, :MOBILE_NO, :VIP_YN, :PERSON_CNT, :ACCEPT_NAME, :ACCEPT_TEL_NO, :RSV_GUBUN, :RSV_WAY, "
+            ":AUTO_CANCEL_YN, :REMARKS, :USE_AMT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        add.setParam(QStringLiteral("R"), no);
+        bindBooking(add, call, slot, persons, fee, now);
+        add.setParam(QStringLiteral("ACCEPT_NO"), FirstNonEmptyText(call.in(QStringLiteral("AACCEPT_NO")), no));
+        add.execSql();
+        call.out(QStringLiteral("ARSV_NO"), no);
+        return call.result(QStringLiteral("0000"), QStringLiteral("예약되었습니다."));
+    }
+
+    db::Query upd = call.query(QStringLiteral(
+        "UPDATE CA020MS SET ACCEPT_NO = COALESCE(:ACCEPT_NO, ACCEPT_NO), MEMBER_NO = :MEMBER_NO, "
+        "GUEST_TYPE = COALESCE(:GUEST_TYPE, GUEST_TYPE), CHARGE_GUBUN = :CHARGE_GUBUN, RATE_GUBUN = :RATE_GUBUN, "
+        "COME_DATE = :COME_DATE, COME_TIME = :COME_TIME, COURSE_CODE = :COURSE_CODE, GUEST_NAME = :GUEST_NAME, "
+        "GUEST_ID_NO = :GUEST_ID_NO, GUEST_TEL_NO = :GUEST_TEL_NO, MOBILE_NO = :MOBILE_NO, VIP_YN = :VIP_YN, "
+        "PERSON_CNT = :PERSON_CNT, ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = :ACCEPT_TEL_NO, "
+        "RSV_GUBUN = :RSV_GUBUN, RSV_WAY = :RSV_WAY, AUTO_CANCEL_YN = :AUTO_CANCEL_YN, REMARKS = :REMARKS, "
+        "USE_AMT = :USE_AMT, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
+    upd.setParam(QStringLiteral("R"), rsvNo);
+    bindBooking(upd, call, slot, persons, fee, now);
+    upd.execSql();
+    if (moves) freeSlot(call, held, now);
+    call.result(QStringLiteral("0000"), QStringLiteral("변경되었습니다."));
+}
+
+// Golf waiting-list row: "2" adds (the sequence is the next of the wait
+// date, from the allocator), "1" changes, "3" cancels.
+void golfWaitSave(db::ProcCall &call)
+{
+    const QString status = call.in(QStringLiteral("AEDITSTATUS"));
+    const QString comeDate = call.in(QStringLiteral("ACOME_DATE"));
+    const QString comeTime = call.in(QStringLiteral("ACOME_TIME"));
+    const QString now = call.db().serverNow();
+    QString waitDate = call.in(QStringLiteral("AWAIT_DATE"));
+    qint64 waitSeq = call.inInt(QStringLiteral("AWAIT_SEQ"));
+
+    auto bindCommon = [&](db::Query &q) {
+        q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+        q.setParam(QStringLiteral("NOW"), now);
+        q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+        q.setParam(QStringLiteral("WAIT_DATE"), waitDate);
+        q.setParam(QStringLiteral("WAIT_SEQ"), waitSeq);
+    };
+    if (status == QLatin1String("3")) {
+        db::Query q =
+            call.query(QStringLiteral("UPDATE CC020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, U_DATE = :NOW, "
+                                      "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"));
+        bindCommon(q);
+        if (q.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+        return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
+    }
+    if (!isDate8(comeDate)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
+    if (!comeTime.isEmpty() && !isHHMM(comeTime))
+        return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
+    if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
+        return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
+
+    static const std::pair<const char *, const char *> columns[] = {
+        {"COME_TIME", "ACOME_TIME"},       {"COURSE_CODE", "ACOURSE_CODE"},
+        {"ACCEPT_NO", "AACCEPT_NO"},       {"MEMBER_NO", "AMEMBER_NO"},
+        {"CHARGE_GUBUN", "ACHARGE_GUBUN"}, {"RATE_GUBUN", "ARATE_GUBUN"},
+        {"GUEST_NAME", "AGUEST_NAME"},     {"GUEST_ID_NO", "AGUEST_ID_NO"},
+        {"GUEST_TEL_NO", "AGUEST_TEL_NO"}, {"MOBILE_NO", "AMOBILE_NO"},
+        {"ACCEPT_NAME", "AACCEPT_NAME"},   {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
+        {"RSV_WAY", "ARSV_WAY"},           {"REMARKS", "AREMARKS"}};
+    auto bindEntry = [&](db::Query &q) {
+        bindCommon(q);
+        for (const auto &[column, param] : columns)
+            q.setParam(QString::fromLatin1(column), call.in(QString::fromLatin1(param)));
+        q.setParam(QStringLiteral("COME_DATE"), comeDate);
+        q.setParam(QStringLiteral("PERSON_CNT"), call.inInt(QStringLiteral("APERSON_CNT")));
+    };
+
+    if (status == QLatin1String("2")) {
+        waitDate = now.left(10).remove(u'-');
+        // The highest sequence written is only a floor; the allocator's row
+        // lock is what keeps two workstations' sequences apart.
+        db::Query seq =
+            call.query(QStringLiteral("SELECT COALESCE(MAX(WAIT_SEQ), 0) AS N FROM CC020MS WHERE WAIT_DATE = :D"));
+        seq.setParam(QStringLiteral("D"), waitDate);
+        seq.open();
+        const qint64 highest = seq.asInt(QStringLiteral("N"));
+        seq.close();
+        waitSeq = server::nextDayKey(call.db(), QStringLiteral("CC020MS"), waitDate, highest);
+        db::Query add = call.query(QStringLiteral(
+            "INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, ACCEPT_NO, "
+            "MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, "
+            "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES "
+            "(:WAIT_DATE, :WAIT_SEQ, 'RW', :COME_DATE, :COME_TIME, :COURSE_CODE, :ACCEPT_NO, :MEMBER_NO, "
+            ":CHARGE_GUBUN, :RATE_GUBUN, :PERSON_CNT, :GUEST_NAME, :GUEST_ID_NO, :GUEST_TEL_NO, :MOBILE_NO, "
+            ":ACCEPT_NAME, :ACCEPT_TEL_NO, :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        bindEntry(add);
+        add.execSql();
+    } else if (status == QLatin1String("1")) {
+        db::Query upd = call.query(QStringLiteral(
+            "UPDATE CC020MS SET COME_DATE = :COME_DATE, COME_TIME = :COME_TIME, COURSE_CODE = :COURSE_CODE, "
+            "ACCEPT_NO = :ACCEPT_NO, MEMBER_NO = :MEMBER_NO, CHARGE_GUBUN = :CHARGE_GUBUN, RATE_GUBUN = :RATE_GUBUN, "
+            "PERSON_CNT = :PERSON_CNT, GUEST_NAME = :GUEST_NAME, GUEST_ID_NO = :GUEST_ID_NO, "
+            "GUEST_TEL_NO = :GUEST_TEL_NO, MOBILE_NO = :MOBILE_NO, ACCEPT_NAME = :ACCEPT_NAME, "
+            "ACCEPT_TEL_NO = :ACCEPT_TEL_NO, RSV_WAY = :RSV_WAY, REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
+            "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ AND STATUS_CODE <> 'RR'"));
+        bindEntry(upd);
+        if (upd.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+    } else {
+        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+    }
+    call.out(QStringLiteral("AWAIT_DATE_OUT"), waitDate);
+    call.out(QStringLiteral("AWAIT_SEQ_OUT"), waitSeq);
+    call.result(QStringLiteral("0000"), QStringLiteral("등록되었습니다."));
+}
+
+// Same body as fn_cai020_01 of the PostgreSQL schema.
+QVariant greenFeeFunction(const QVariantList &args)
+{
+    const auto rows = db::sqlFunctionRows(
+        "SELECT COALESCE(MAX(UNIT_AMT), 0) FROM JB010MS WHERE UPJANG_CODE = '2001' AND MENU_CODE = '2001210001' "
+        "AND MENU_ITEM1 = ? AND MENU_ITEM2 = ? AND MENU_ITEM3 = ? AND MENU_ITEM4 = COALESCE(?, 'A2') "
+        "AND MENU_ITEM5 = ? AND COALESCE(USE_YN, 'Y') = 'Y'",
+        {args.value(1), args.value(2), args.value(3), args.value(4), args.value(5)});
+    return rows.value(0).value(0).toLongLong();
+}
+
+QList<db::ProcParamDecl> inputs(const QList<std::pair<const char *, int>> &list)
+{
+    QList<db::ProcParamDecl> out;
+    for (const auto &[name, length] : list)
+        out.push_back({QString::fromLatin1(name), ParamDir::In, length});
+    return out;
+}
+
+} // namespace
+
+void registerGolfBooking()
+{
+    QList<db::ProcParamDecl> golf = {{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}};
+    golf += inputs({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
+                    {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
+                    {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
+                    {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
+                    {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
+                    {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
+    golf.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
+    golf.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
+
+    QList<db::ProcParamDecl> wait = inputs(
+        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},       {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
+         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},      {"ACOME_TIME", 4},   {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
+         {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100}, {"AMOBILE_NO", 100}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
+         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},        {"AREMARKS", 200},   {"AU_EMP_NO", 10},   {"AU_IP", 15},
+         {"AEDITSTATUS", 0}});
+    for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
+        wait.push_back({QString::fromLatin1(out), ParamDir::Out});
+    db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, &golfWaitSave});
+
+    db::registerSqlFunction({QStringLiteral("FN_CAI020_01"), 6, &greenFeeFunction});
+}
+
+} // namespace server::procedures

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "reservation/CAI010.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QTabWidget>
+
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// The golf side of the reservation entry: the calendar's tee sheets of both
+// years and one golf member "00123456" (charge kind 10, rate kind 00).
+class GolfFixture : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
+                QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        shared::LocalIP = QStringLiteral("127.0.0.1");
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
+             "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
+             "'20991231')");
+    }
+
+    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+
+    std::unique_ptr<TfrmCAI010> open()
+    {
+        auto screen = std::make_unique<TfrmCAI010>();
+        screen->resize(1400, 900);
+        EXPECT_TRUE(showActive(screen.get()));
+        return screen;
+    }
+
+    // Finds the member by six digits and turns to the golf page.
+    void searchMember(TfrmCAI010 &s)
+    {
+        s.wedAccept->setFocus();
+        s.wedAccept->clear();
+        QTest::keyClicks(s.wedAccept, QStringLiteral("123456"));
+        QTest::keyClick(s.wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(&s));
+        s.pgcMain->setCurrentWidget(s.tstGolf);
+    }
+
+    // Play conditions of the golf page.
+    void fillSlot(TfrmCAI010 &s, const QString &day, const QString &time, const QString &persons = QStringLiteral("1"))
+    {
+        s.wmeComeDate->setText(day);
+        s.wmeComeTime->setText(time);
+        s.wcbCourseCode->setCode(QStringLiteral("IC"));
+        s.wedPersonCnt->setText(persons);
+        s.wedChargeGubun->setText(QStringLiteral("10"));
+        s.wedRateGubun->setText(QStringLiteral("00"));
+    }
+
+    // Presses a key on a control, as the user does with the focus there.
+    static void keyOn(QWidget *w, int key)
+    {
+        // A progress window of the last action may have taken the activation.
+        showActive(w->window());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(key));
+    }
+
+    // One golf booking written by the stand-in; its reservation number.
+    QString book(db::Database &on, const QString &day, const QString &time, const QString &member,
+                 const QString &charge = QStringLiteral("10"), const QString &course = QStringLiteral("IC"))
+    {
+        db::StoredProc p(on, QStringLiteral("PR_CAI020_01"));
+        for (const auto &[name, value] : {std::pair{"ACOME_DATE", day},
+                                          {"ACOME_TIME", time},
+                                          {"ACOURSE_CODE", course},
+                                          {"AMEMBER_NO", member},
+                                          {"ACHARGE_GUBUN", charge},
+                                          {"ARATE_GUBUN", QStringLiteral("00")},
+                                          {"APERSON_CNT", QStringLiteral("4")},
+                                          {"AGUEST_NAME", QStringLiteral("손님") + time},
+                                          {"AU_EMP_NO", QStringLiteral("D0001")},
+                                          {"AEDITSTATUS", QStringLiteral("2")}})
+            p.setParam(QString::fromLatin1(name), value);
+        p.execProc();
+        return p.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000") ? p.asString(QStringLiteral("ARSV_NO"))
+                                                                               : QString();
+    }
+
+    // Runs one body per workstation on threads of their own, each on its own
+    // connection, all let go at once. The errors raised.
+    QStringList together(int workstations, const std::function<void(db::Database &, int)> &body)
+    {
+        const db::ConnectionSettings settings = db().settings();
+        std::latch start(workstations);
+        std::mutex guard;
+        QStringList errors;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workstations; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    db::Database conn(QStringLiteral("golf-ws-%1").arg(w));
+                    conn.setSettings(settings);
+                    conn.open();
+                    start.arrive_and_wait();
+                    body(conn, w);
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    errors << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        return errors;
+    }
+
+    ScriptedPrompter prompter;
+    QDate today;
+};
