@@ -59,6 +59,7 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
     buildLayout();
+    buildEventsAndOptions();
     FormCreate();
 }
 
