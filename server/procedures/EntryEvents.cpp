@@ -53,12 +53,10 @@ bool claimBlockRow(const db::ProcCall &call, const QString &table, const QString
     return q.execSql() == 1;
 }
 
-void setRsvNo(const db::ProcCall &call, const QString &table, const QString &rsvNo)
+void setHotelRsvNo(const db::ProcCall &call, const QString &rsvNo)
 {
-    db::Query q = call.query(QStringLiteral("UPDATE ") + table +
-                             QStringLiteral(" SET RSV_NO = :R, U_EMP_NO = :EMP WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
+    db::Query q = call.query(QStringLiteral("UPDATE FA011MS SET RSV_NO = :R WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
     q.setParam(QStringLiteral("R"), rsvNo);
-    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     q.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
     q.execSql();
@@ -138,7 +136,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("NOW"), now);
     rsv.setParam(QStringLiteral("IP"), ip);
     rsv.execSql();
-    setRsvNo(call, QStringLiteral("FA011MS"), rsvNo);
+    setHotelRsvNo(call, rsvNo);
     call.out(QStringLiteral("ARSV_NO"), rsvNo);
     call.result(Ok);
 }
