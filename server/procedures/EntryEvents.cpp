@@ -2,6 +2,7 @@
 // a reservation, and a room block's inventory is confirmed or released.
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/Members.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -334,6 +335,127 @@ void releaseInventory(db::ProcCall &call)
     logInventory(call, event, seq);
 }
 
+// PR_CAI010_04: adds ("2"), changes ("1") or deletes ("3") a consultation note.
+void saveConsultation(db::ProcCall &call)
+{
+    const QString status = call.in(QStringLiteral("AEDITSTATUS")).trimmed();
+    const QString app = call.in(QStringLiteral("AAPP_NO")).trimmed();
+    const QString day = call.in(QStringLiteral("ACONSULT_DATE")).trimmed();
+    if (app.isEmpty() || !QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid())
+        call.raise(QStringLiteral("상담 대상과 일자를 확인하십시오."));
+    qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
+    QString sql;
+    if (status == u"2") {
+        db::Query top = call.query(QStringLiteral(
+            "SELECT COALESCE(MAX(KEY_SEQ), 0) AS K FROM CA040MS WHERE CONSULT_DATE = :D"));
+        top.setParam(QStringLiteral("D"), day);
+        top.open();
+        const qint64 written = top.asInt(QStringLiteral("K"));
+        top.close();
+        key = nextDayKey(call.db(), QStringLiteral("CA040MS"), day, written);
+        sql = QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, "
+                             "MEMBER_NAME, APP_NAME, TEL1, TEL2, U_EMP_NO, U_DATE, U_IP) VALUES (:A, :D, :K, :C, :R, "
+                             ":M, :MN, :AN, :T1, :T2, :EMP, :NOW, :IP)");
+    } else if (status == u"1") {
+        sql = QStringLiteral("UPDATE CA040MS SET CONSULT_CODE = :C, REMARKS = :R, MEMBER_NO = :M, MEMBER_NAME = :MN, "
+                             "APP_NAME = :AN, TEL1 = :T1, TEL2 = :T2, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                             "WHERE APP_NO = :A AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+    } else if (status == u"3") {
+        sql = QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :A AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+    } else {
+        call.raise(QStringLiteral("처리 구분이 올바르지 않습니다."));
+    }
+    db::Query q = call.query(sql);
+    q.setParam(QStringLiteral("A"), app);
+    q.setParam(QStringLiteral("D"), day);
+    q.setParam(QStringLiteral("K"), key);
+    if (status != u"3") {
+        q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACONSULT_CODE")).trimmed());
+        q.setParam(QStringLiteral("R"), call.in(QStringLiteral("AREMARKS")));
+        q.setParam(QStringLiteral("M"), call.in(QStringLiteral("AMEMBER_NO")).trimmed());
+        q.setParam(QStringLiteral("MN"), call.in(QStringLiteral("AMEMBER_NAME")));
+        q.setParam(QStringLiteral("AN"), call.in(QStringLiteral("AAPP_NAME")));
+        q.setParam(QStringLiteral("T1"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL1"))));
+        q.setParam(QStringLiteral("T2"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL2"))));
+        q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+        q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+        q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    }
+    if (q.execSql() != 1) call.raise(QStringLiteral("상담 내역이 없습니다."));
+}
+
+// PR_CAI010_08: the discount, amount charged and Mom Over flag of one night.
+void saveNightRate(db::ProcCall &call)
+{
+    bool ok = false;
+    const qint64 amount = call.in(QStringLiteral("AUSE_AMT")).trimmed().remove(u',').toLongLong(&ok);
+    if (!ok || amount < 0) call.raise(QStringLiteral("이용금액을(를) 정확히 입력하십시오."));
+    const QString rateText = call.in(QStringLiteral("AHALIN_RATE")).trimmed();
+    const double rate = rateText.isEmpty() ? 0 : rateText.toDouble(&ok);
+    if (!ok || rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을(를) 정확히 입력하십시오."));
+    db::Query q = call.query(QStringLiteral(
+        "UPDATE CA011DT SET HALIN_RATE = :RATE, USE_AMT = :AMT, MOM_OVER_YN = :MO, U_EMP_NO = :EMP, U_DATE = :NOW, "
+        "U_IP = :IP WHERE RSV_NO = :R AND USE_DATE = :D"));
+    q.setParam(QStringLiteral("RATE"), rate);
+    q.setParam(QStringLiteral("AMT"), amount);
+    q.setParam(QStringLiteral("MO"), call.in(QStringLiteral("AMOM_OVER_YN")) == u"Y" ? QStringLiteral("Y")
+                                                                                     : QStringLiteral("N"));
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    q.setParam(QStringLiteral("R"), call.in(QStringLiteral("ARSV_NO")).trimmed());
+    q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")).trimmed());
+    if (q.execSql() != 1) call.raise(QStringLiteral("요금 자료가 없습니다."));
+}
+
+// PR_CAI010_23: assigns ("2"), re-saves for the stay's dates ("1") or releases
+// ("3") one room of a reservation, one row a night. The unique room-night
+// index refuses a room another reservation holds, also at the same moment.
+void saveRoomAssignment(db::ProcCall &call)
+{
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO")).trimmed();
+    const QString room = call.in(QStringLiteral("AROOM_NO")).trimmed();
+    const QString status = call.in(QStringLiteral("AEDITSTATUS")).trimmed();
+    db::Query release = call.query(QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :R AND ROOM_NO = :ROOM"));
+    release.setParam(QStringLiteral("R"), rsvNo);
+    release.setParam(QStringLiteral("ROOM"), room);
+    release.execSql();
+    if (status == u"3") return;
+    if (status != u"1" && status != u"2") call.raise(QStringLiteral("처리 구분이 올바르지 않습니다."));
+    db::Query rsv = call.query(QStringLiteral("SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
+    rsv.setParam(QStringLiteral("R"), rsvNo);
+    rsv.open();
+    if (rsv.eof()) call.raise(QStringLiteral("예약 자료가 없습니다."));
+    const QString upjang = rsv.asString(QStringLiteral("UPJANG_CODE"));
+    rsv.close();
+    QDate day = QDate::fromString(call.in(QStringLiteral("AFROM_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+    const QDate out = QDate::fromString(call.in(QStringLiteral("ATO_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+    if (room.isEmpty() || !day.isValid() || !out.isValid() || out <= day)
+        call.raise(QStringLiteral("객실번호와 투숙 기간을 확인하십시오."));
+    db::Query taken = call.query(QStringLiteral(
+        "SELECT COUNT(*) AS N FROM DA100MS WHERE UPJANG_CODE = :U AND ROOM_NO = :ROOM AND USE_DATE >= :F "
+        "AND USE_DATE < :T"));
+    taken.setParam(QStringLiteral("U"), upjang);
+    taken.setParam(QStringLiteral("ROOM"), room);
+    taken.setParam(QStringLiteral("F"), day.toString(QStringLiteral("yyyyMMdd")));
+    taken.setParam(QStringLiteral("T"), out.toString(QStringLiteral("yyyyMMdd")));
+    taken.open();
+    const bool busy = taken.asInt(QStringLiteral("N")) > 0;
+    taken.close();
+    if (busy) call.raise(room + QStringLiteral(" 객실은 이미 다른 예약에 지정되어 있습니다."));
+    db::Query night = call.query(
+        QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) VALUES (:R, :D, :ROOM, :U, "
+                       ":REM)"));
+    for (; day < out; day = day.addDays(1)) {
+        night.setParam(QStringLiteral("R"), rsvNo);
+        night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
+        night.setParam(QStringLiteral("ROOM"), room);
+        night.setParam(QStringLiteral("U"), upjang);
+        night.setParam(QStringLiteral("REM"), call.in(QStringLiteral("AREMARKS")));
+        night.execSql();
+    }
+}
+
 } // namespace
 
 void registerEntryEvents()
@@ -356,6 +478,24 @@ void registerEntryEvents()
     db::procedures::add({QStringLiteral("PR_CAI080_02"),
                          inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
                          &releaseInventory});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_04"),
+         inputs({QStringLiteral("AAPP_NO"), QStringLiteral("ACONSULT_DATE"), QStringLiteral("AKEY_SEQ"),
+                 QStringLiteral("ACONSULT_CODE"), QStringLiteral("AMEMBER_NO"), QStringLiteral("AMEMBER_NAME"),
+                 QStringLiteral("AAPP_NAME"), QStringLiteral("ATEL1"), QStringLiteral("ATEL2"), QStringLiteral("AREMARKS"),
+                 audit[0], audit[1], audit[2]}),
+         &saveConsultation});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_08"),
+         inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AUSE_DATE"), QStringLiteral("AHALIN_RATE"),
+                 QStringLiteral("AUSE_AMT"), QStringLiteral("AMOM_OVER_YN"), audit[0], audit[1], audit[2]}),
+         &saveNightRate});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_23"),
+         inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AFROM_DATE"), QStringLiteral("ATO_DATE"),
+                 QStringLiteral("AROOM_NO"), QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("AROOM_TYPE"),
+                 QStringLiteral("AROOM_VIEW"), QStringLiteral("AREMARKS"), audit[0], audit[1], audit[2]}),
+         &saveRoomAssignment});
 }
 
 } // namespace server::procedures
