@@ -44,24 +44,50 @@ QList<GridColumn> hotelBlockColumns(const QString &confirmTitle)
 {
     return {
         {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("UPJANG_NAME"), .width = 70, .readOnly = true},
-        {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 36, .alignment = Centre,
+        {.title = QStringLiteral("유형"),
+         .fieldName = QStringLiteral("ROOM_TYPE"),
+         .width = 36,
+         .alignment = Centre,
          .readOnly = true},
-        {.title = QStringLiteral("입실일"), .fieldName = QStringLiteral("CHECKIN_VIEW"), .width = 70,
-         .alignment = Centre, .readOnly = true},
-        {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 34, .alignment = Right,
+        {.title = QStringLiteral("입실일"),
+         .fieldName = QStringLiteral("CHECKIN_VIEW"),
+         .width = 70,
+         .alignment = Centre,
+         .readOnly = true},
+        {.title = QStringLiteral("박수"),
+         .fieldName = QStringLiteral("NIGHTS"),
+         .width = 34,
+         .alignment = Right,
          .readOnly = true},
         hidden("CHECKOUT_VIEW", QStringLiteral("퇴실일자")),
-        {.title = QStringLiteral("객실수"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 44, .alignment = Right,
+        {.title = QStringLiteral("객실수"),
+         .fieldName = QStringLiteral("ROOM_CNT"),
+         .width = 44,
+         .alignment = Right,
          .readOnly = true},
-        {.title = QStringLiteral("주중"), .fieldName = QStringLiteral("SALE_AMT"), .width = 70, .alignment = Right,
-         .displayFormat = QStringLiteral("0,"), .readOnly = true},
-        {.title = QStringLiteral("주말"), .fieldName = QStringLiteral("SALE_AMT_WEEKEND"), .width = 70,
-         .alignment = Right, .displayFormat = QStringLiteral("0,"), .readOnly = true},
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO_VIEW"), .width = 70,
+        {.title = QStringLiteral("주중"),
+         .fieldName = QStringLiteral("SALE_AMT"),
+         .width = 70,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("0,"),
+         .readOnly = true},
+        {.title = QStringLiteral("주말"),
+         .fieldName = QStringLiteral("SALE_AMT_WEEKEND"),
+         .width = 70,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("0,"),
+         .readOnly = true},
+        {.title = QStringLiteral("예약번호"),
+         .fieldName = QStringLiteral("RSV_NO_VIEW"),
+         .width = 70,
          .readOnly = true},
         // The desk's clicks set these ticks, not the grid's own toggling.
-        {.title = confirmTitle, .fieldName = QStringLiteral("CONFIRM_YN"), .width = 44, .alignment = Centre,
-         .readOnly = true, .checkColumn = true},
+        {.title = confirmTitle,
+         .fieldName = QStringLiteral("CONFIRM_YN"),
+         .width = 44,
+         .alignment = Centre,
+         .readOnly = true,
+         .checkColumn = true},
         hidden("EVENT_NO", QStringLiteral("연회번호")),
         hidden("KEY_SEQ", QStringLiteral("순번")),
         hidden("CHECKIN_DATE", QStringLiteral("입실일자")),
@@ -71,30 +97,56 @@ QList<GridColumn> hotelBlockColumns(const QString &confirmTitle)
 QList<GridColumn> inventoryColumns()
 {
     QList<GridColumn> cols = hotelBlockColumns(QStringLiteral("Inven_확정"));
-    cols << GridColumn{.title = QStringLiteral("Inven_취소"), .fieldName = QStringLiteral("INVEN_CANCEL"), .width = 44,
-                       .alignment = Centre, .readOnly = true, .checkColumn = true}
-         << GridColumn{.title = QStringLiteral("Inven_상태"), .fieldName = QStringLiteral("INVEN_STATE"), .width = 44,
-                       .alignment = Centre, .readOnly = true};
+    cols << GridColumn{.title = QStringLiteral("Inven_취소"),
+                       .fieldName = QStringLiteral("INVEN_CANCEL"),
+                       .width = 44,
+                       .alignment = Centre,
+                       .readOnly = true,
+                       .checkColumn = true}
+         << GridColumn{.title = QStringLiteral("Inven_상태"),
+                       .fieldName = QStringLiteral("INVEN_STATE"),
+                       .width = 44,
+                       .alignment = Centre,
+                       .readOnly = true};
     return cols;
 }
 
 const QList<GridColumn> GolfBlockColumns = {
-    {.title = QStringLiteral("내장일자"), .fieldName = QStringLiteral("COME_DATE"), .width = 80,
-     .displayFormat = QStringLiteral("####-##-##"), .readOnly = true},
-    {.title = QStringLiteral("시간"), .fieldName = QStringLiteral("COME_TIME"), .width = 44, .alignment = Centre,
+    {.title = QStringLiteral("내장일자"),
+     .fieldName = QStringLiteral("COME_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##"),
+     .readOnly = true},
+    {.title = QStringLiteral("시간"),
+     .fieldName = QStringLiteral("COME_TIME"),
+     .width = 44,
+     .alignment = Centre,
      .maxLength = 4},
-    {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 40, .alignment = Centre,
+    {.title = QStringLiteral("코스"),
+     .fieldName = QStringLiteral("COURSE_CODE"),
+     .width = 40,
+     .alignment = Centre,
      .maxLength = 2},
     {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("CHARGE_NAME"), .width = 70, .readOnly = true},
-    {.title = QStringLiteral("판촉요금"), .fieldName = QStringLiteral("GREEN_FEE"), .width = 70, .alignment = Right,
-     .displayFormat = QStringLiteral("0,"), .readOnly = true},
+    {.title = QStringLiteral("판촉요금"),
+     .fieldName = QStringLiteral("GREEN_FEE"),
+     .width = 70,
+     .alignment = Right,
+     .displayFormat = QStringLiteral("0,"),
+     .readOnly = true},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO_VIEW"), .width = 70, .readOnly = true},
-    {.title = QStringLiteral("확정"), .fieldName = QStringLiteral("CONFIRM_YN"), .width = 40, .alignment = Centre,
+    {.title = QStringLiteral("확정"),
+     .fieldName = QStringLiteral("CONFIRM_YN"),
+     .width = 40,
+     .alignment = Centre,
      .readOnly = true},
     hidden("EVENT_NO", QStringLiteral("연회번호")),
     hidden("RATE_GUBUN", QStringLiteral("할인")),
     hidden("KEY_SEQ", QStringLiteral("순번")),
-    {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE"), .width = 40, .alignment = Centre,
+    {.title = QStringLiteral("상태"),
+     .fieldName = QStringLiteral("STATUS_CODE"),
+     .width = 40,
+     .alignment = Centre,
      .readOnly = true},
 };
 
@@ -175,15 +227,16 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     s.rgrEventSubG = make(s.tstEventG, "rgrEventSubG", GolfBlockColumns);
 
     QList<GridColumn> inventoryList = s.rgrEvent->gridModel()->columns();
-    inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"), .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
-                                .width = 80, .displayFormat = QStringLiteral("####-##-##")};
+    inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
+                                .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
+                                .width = 80,
+                                .displayFormat = QStringLiteral("####-##-##")};
     s.rgrInventory->setColumns(inventoryList);
 
     // Golf rows the block marks "N" are painted green ($0043D163).
     widgets::Grid *golf = s.rgrEventSubG;
-    golf->setCellColour([golf](int row, int) {
-        return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor();
-    });
+    golf->setCellColour(
+        [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
 
     onSignal(s.pgcHotel, &QTabWidget::currentChanged, &s, [&s] { s.pgcHotelChange(); });
     onSignal(s.pgcGolf, &QTabWidget::currentChanged, &s, [&s] { s.pgcGolfChange(); });
@@ -296,12 +349,13 @@ void TfrmCAI010::LoadInventoryList()
 void TfrmCAI010::LoadEventRows()
 {
     if (rgrEvent->rowCount() == 0) return;
-    db::Query q(qryQuery.database(),
-                HotelBlockSelect +
-                    QStringLiteral("       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
-                    HotelBlockTail +
-                    QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
-                                   " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
+    db::Query q(
+        qryQuery.database(),
+        HotelBlockSelect +
+            QStringLiteral("       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
+            HotelBlockTail +
+            QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
+                           " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
     q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0)));
     FillGridFromQuery(rgrEventSub, q);
     fillCheckOutViews(rgrEventSub);
@@ -328,13 +382,14 @@ void TfrmCAI010::LoadInventoryRows()
 void TfrmCAI010::LoadGolfEventRows()
 {
     if (rgrEventG->rowCount() == 0) return;
-    db::Query q(qryQuery.database(),
-                QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
-                               "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n"
-                               "       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n"
-                               "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
-                               "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
-                               " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
+    db::Query q(
+        qryQuery.database(),
+        QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
+                       "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n"
+                       "       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n"
+                       "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
+                       "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
+                       " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
     q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
     FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();

@@ -82,14 +82,14 @@ void hotelBlockToReservation(db::ProcCall &call)
     const int nights = int(block.asInt(QStringLiteral("NIGHTS")));
     const int rooms = int(block.asInt(QStringLiteral("ROOM_CNT")));
     if (!QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).isValid() || nights <= 0 || rooms <= 0)
-        return call.result(QStringLiteral("9003"), QStringLiteral("블럭의 입실일, 박수 또는 객실수가 올바르지 않습니다."));
+        return call.result(QStringLiteral("9003"),
+                           QStringLiteral("블럭의 입실일, 박수 또는 객실수가 올바르지 않습니다."));
     const qint64 weekday = block.asInt(QStringLiteral("SALE_AMT")),
                  weekend = block.asInt(QStringLiteral("SALE_AMT_WEEKEND"));
     const QString upjang = block.asString(QStringLiteral("UPJANG_CODE")),
                   roomType = block.asString(QStringLiteral("ROOM_TYPE"));
     const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
-    const QString name = block.asString(QStringLiteral("CUST_NAME")),
-                  tel = block.asString(QStringLiteral("CUST_TEL")),
+    const QString name = block.asString(QStringLiteral("CUST_NAME")), tel = block.asString(QStringLiteral("CUST_TEL")),
                   mobile = block.asString(QStringLiteral("CUST_MOBILE"));
     block.close();
 
@@ -190,9 +190,8 @@ void golfBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("NAME"), block.asString(QStringLiteral("CUST_NAME")));
     rsv.setParam(QStringLiteral("TEL"), block.asString(QStringLiteral("CUST_TEL")));
     rsv.setParam(QStringLiteral("MOBILE"), block.asString(QStringLiteral("CUST_MOBILE")));
-    rsv.setParam(QStringLiteral("P"), block.value(QStringLiteral("PERSON_CNT")).isNull()
-                                          ? 4
-                                          : block.asInt(QStringLiteral("PERSON_CNT")));
+    rsv.setParam(QStringLiteral("P"),
+                 block.value(QStringLiteral("PERSON_CNT")).isNull() ? 4 : block.asInt(QStringLiteral("PERSON_CNT")));
     rsv.setParam(QStringLiteral("FEE"), block.asInt(QStringLiteral("GREEN_FEE")));
     rsv.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     rsv.setParam(QStringLiteral("NOW"), now);
@@ -200,8 +199,9 @@ void golfBlockToReservation(db::ProcCall &call)
     block.close();
     rsv.execSql();
 
-    db::Query row = call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = :R, COME_DATE = :D, COME_TIME = :T, "
-                                              "COURSE_CODE = :C, U_EMP_NO = :EMP WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
+    db::Query row =
+        call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = :R, COME_DATE = :D, COME_TIME = :T, "
+                                  "COURSE_CODE = :C, U_EMP_NO = :EMP WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
     row.setParam(QStringLiteral("R"), rsvNo);
     row.setParam(QStringLiteral("D"), date);
     row.setParam(QStringLiteral("T"), time);
@@ -280,9 +280,9 @@ void confirmInventory(db::ProcCall &call)
     const QString assignments = QStringLiteral(
         "EVENT_NAME = :NAME, UPJANG_CODE = :U, DATE_FROM = :F, DATE_TO = :T, ROOM_TYPE = :RT, NIGHTS = :N, "
         "ROOM_CNT = :RC, SALE_AMT_WEEKDAYS = :WD, SALE_AMT_WEEKEND = :WE, SALE_AMT_TOT = :TOT, RSV_NO = :RSV");
-    const QStringList names = {QStringLiteral("NAME"), QStringLiteral("U"),   QStringLiteral("F"),
-                               QStringLiteral("T"),    QStringLiteral("RT"),  QStringLiteral("N"),
-                               QStringLiteral("RC"),   QStringLiteral("WD"),  QStringLiteral("WE"),
+    const QStringList names = {QStringLiteral("NAME"), QStringLiteral("U"),  QStringLiteral("F"),
+                               QStringLiteral("T"),    QStringLiteral("RT"), QStringLiteral("N"),
+                               QStringLiteral("RC"),   QStringLiteral("WD"), QStringLiteral("WE"),
                                QStringLiteral("TOT"),  QStringLiteral("RSV")};
     auto bind = [&](db::Query &q) {
         for (int i = 0; i < names.size(); ++i)
@@ -323,9 +323,9 @@ void releaseInventory(db::ProcCall &call)
 {
     const QString event = call.in(QStringLiteral("AEVENT_NO")).trimmed();
     const qint64 seq = call.inInt(QStringLiteral("AKEY_SEQ"));
-    db::Query update = call.query(
-        QStringLiteral("UPDATE CA080MS SET CONFIRM_YN = NULL, STATUS_CODE = 'C', CANCEL_YN = 'Y', CANCEL_DATE = :TODAY, "
-                       "U_EMP_NO = :EMP, U_DATE = :NOW WHERE EVENT_NO = :E AND SEQ_NO = :S AND CONFIRM_YN = 'Y'"));
+    db::Query update = call.query(QStringLiteral(
+        "UPDATE CA080MS SET CONFIRM_YN = NULL, STATUS_CODE = 'C', CANCEL_YN = 'Y', CANCEL_DATE = :TODAY, "
+        "U_EMP_NO = :EMP, U_DATE = :NOW WHERE EVENT_NO = :E AND SEQ_NO = :S AND CONFIRM_YN = 'Y'"));
     update.setParam(QStringLiteral("TODAY"), call.db().serverToday());
     update.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     update.setParam(QStringLiteral("NOW"), call.db().serverNow());
@@ -346,8 +346,8 @@ void saveConsultation(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (status == u"2") {
-        db::Query top = call.query(QStringLiteral(
-            "SELECT COALESCE(MAX(KEY_SEQ), 0) AS K FROM CA040MS WHERE CONSULT_DATE = :D"));
+        db::Query top =
+            call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS K FROM CA040MS WHERE CONSULT_DATE = :D"));
         top.setParam(QStringLiteral("D"), day);
         top.open();
         const qint64 written = top.asInt(QStringLiteral("K"));
@@ -398,8 +398,8 @@ void saveNightRate(db::ProcCall &call)
         "U_IP = :IP WHERE RSV_NO = :R AND USE_DATE = :D"));
     q.setParam(QStringLiteral("RATE"), rate);
     q.setParam(QStringLiteral("AMT"), amount);
-    q.setParam(QStringLiteral("MO"), call.in(QStringLiteral("AMOM_OVER_YN")) == u"Y" ? QStringLiteral("Y")
-                                                                                     : QStringLiteral("N"));
+    q.setParam(QStringLiteral("MO"),
+               call.in(QStringLiteral("AMOM_OVER_YN")) == u"Y" ? QStringLiteral("Y") : QStringLiteral("N"));
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), call.db().serverNow());
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
@@ -443,9 +443,9 @@ void saveRoomAssignment(db::ProcCall &call)
     const bool busy = taken.asInt(QStringLiteral("N")) > 0;
     taken.close();
     if (busy) call.raise(room + QStringLiteral(" 객실은 이미 다른 예약에 지정되어 있습니다."));
-    db::Query night = call.query(
-        QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) VALUES (:R, :D, :ROOM, :U, "
-                       ":REM)"));
+    db::Query night = call.query(QStringLiteral(
+        "INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) VALUES (:R, :D, :ROOM, :U, "
+        ":REM)"));
     for (; day < out; day = day.addDays(1)) {
         night.setParam(QStringLiteral("R"), rsvNo);
         night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
@@ -475,16 +475,16 @@ void registerEntryEvents()
                          inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
                                  QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
                          &confirmInventory});
-    db::procedures::add({QStringLiteral("PR_CAI080_02"),
-                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
-                         &releaseInventory});
     db::procedures::add(
-        {QStringLiteral("PR_CAI010_04"),
-         inputs({QStringLiteral("AAPP_NO"), QStringLiteral("ACONSULT_DATE"), QStringLiteral("AKEY_SEQ"),
-                 QStringLiteral("ACONSULT_CODE"), QStringLiteral("AMEMBER_NO"), QStringLiteral("AMEMBER_NAME"),
-                 QStringLiteral("AAPP_NAME"), QStringLiteral("ATEL1"), QStringLiteral("ATEL2"), QStringLiteral("AREMARKS"),
-                 audit[0], audit[1], audit[2]}),
-         &saveConsultation});
+        {QStringLiteral("PR_CAI080_02"),
+         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
+         &releaseInventory});
+    db::procedures::add({QStringLiteral("PR_CAI010_04"),
+                         inputs({QStringLiteral("AAPP_NO"), QStringLiteral("ACONSULT_DATE"), QStringLiteral("AKEY_SEQ"),
+                                 QStringLiteral("ACONSULT_CODE"), QStringLiteral("AMEMBER_NO"),
+                                 QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("ATEL1"),
+                                 QStringLiteral("ATEL2"), QStringLiteral("AREMARKS"), audit[0], audit[1], audit[2]}),
+                         &saveConsultation});
     db::procedures::add(
         {QStringLiteral("PR_CAI010_08"),
          inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AUSE_DATE"), QStringLiteral("AHALIN_RATE"),

@@ -175,7 +175,8 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 
     // Releasing an unconfirmed row only says so.
     clickCell(g, row, 13);
-    EXPECT_EQ(prompter.last(), QStringLiteral("INVENTORY 확정이 되어 있지 않습니다.  INVENTORY 확정 여부를 확인하십시오."));
+    EXPECT_EQ(prompter.last(),
+              QStringLiteral("INVENTORY 확정이 되어 있지 않습니다.  INVENTORY 확정 여부를 확인하십시오."));
 
     prompter.clear();
     prompter.answers = {true};
@@ -211,9 +212,11 @@ TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestore
     widgets::Grid *g = s->rgrInventorySub;
     // Another desk confirms the row after this one read it.
     db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));
-    for (const auto &[name, value] :
-         {std::pair{"AEVENT_NO", Event}, {"AKEY_SEQ", QStringLiteral("1")}, {"ATASK_DATE", date(0)},
-          {"ACONFIRM_YN", QStringLiteral("Y")}, {"AU_EMP_NO", QStringLiteral("D0002")}})
+    for (const auto &[name, value] : {std::pair{"AEVENT_NO", Event},
+                                      {"AKEY_SEQ", QStringLiteral("1")},
+                                      {"ATASK_DATE", date(0)},
+                                      {"ACONFIRM_YN", QStringLiteral("Y")},
+                                      {"AU_EMP_NO", QStringLiteral("D0002")}})
         other.setParam(QString::fromLatin1(name), value);
     other.execProc();
     prompter.answers = {true};
@@ -322,23 +325,29 @@ TEST_P(EntryEventsTest, PopupProceduresKeepTheirRowsAndRefuseWhatTheyCannotDo)
     };
     // Notes: two new ones of a day get keys 1 and 2; change and delete by key.
     for (const char *text : {"첫 상담", "둘째 상담"})
-        EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"ACONSULT_CODE", "01"},
-                                        {"AREMARKS", QString::fromUtf8(text)}, {"ATEL1", "010-1234-5678"},
+        EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event},
+                                        {"ACONSULT_DATE", date(0)},
+                                        {"ACONSULT_CODE", "01"},
+                                        {"AREMARKS", QString::fromUtf8(text)},
+                                        {"ATEL1", "010-1234-5678"},
                                         {"AEDITSTATUS", "2"}}),
                   QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CA040MS")), QStringLiteral("2"));
     EXPECT_NE(scalar(QStringLiteral("SELECT TEL1 FROM CA040MS WHERE KEY_SEQ = 1")), QStringLiteral("010-1234-5678"))
         << "telephones are kept enciphered";
-    EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "2"},
-                                    {"AREMARKS", "바뀐 상담"}, {"AEDITSTATUS", "1"}}),
+    EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event},
+                                    {"ACONSULT_DATE", date(0)},
+                                    {"AKEY_SEQ", "2"},
+                                    {"AREMARKS", "바뀐 상담"},
+                                    {"AEDITSTATUS", "1"}}),
               QString());
-    EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"},
-                                    {"AEDITSTATUS", "3"}}),
-              QString());
+    EXPECT_EQ(
+        call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"}, {"AEDITSTATUS", "3"}}),
+        QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CA040MS")), QStringLiteral("바뀐 상담"));
-    EXPECT_FALSE(call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"},
-                                       {"AEDITSTATUS", "3"}})
-                     .isEmpty())
+    EXPECT_FALSE(
+        call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"}, {"AEDITSTATUS", "3"}})
+            .isEmpty())
         << "a note already gone";
 
     // Night rates: one night changes; a bad amount or an unknown night is refused.
@@ -350,28 +359,41 @@ TEST_P(EntryEventsTest, PopupProceduresKeepTheirRowsAndRefuseWhatTheyCannotDo)
                         "1)"));
     exec(QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT, USE_AMT) VALUES ('9900000201', "
                         "'20270101', 100000, 100000)"));
-    EXPECT_EQ(call("PR_CAI010_08", {{"ARSV_NO", "9900000201"}, {"AUSE_DATE", "20270101"}, {"AHALIN_RATE", "15"},
-                                    {"AUSE_AMT", "85,000"}, {"AMOM_OVER_YN", "Y"}, {"AEDITSTATUS", "1"}}),
+    EXPECT_EQ(call("PR_CAI010_08", {{"ARSV_NO", "9900000201"},
+                                    {"AUSE_DATE", "20270101"},
+                                    {"AHALIN_RATE", "15"},
+                                    {"AUSE_AMT", "85,000"},
+                                    {"AMOM_OVER_YN", "Y"},
+                                    {"AEDITSTATUS", "1"}}),
               QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT || MOM_OVER_YN FROM CA011DT")), QStringLiteral("85000Y"));
     for (const auto &[date8, amount] : {std::pair{"20270101", "-5"}, {"20270101", "8만"}, {"20270102", "1000"}})
-        EXPECT_FALSE(call("PR_CAI010_08", {{"ARSV_NO", "9900000201"}, {"AUSE_DATE", date8}, {"AUSE_AMT", amount},
-                                           {"AEDITSTATUS", "1"}})
+        EXPECT_FALSE(call("PR_CAI010_08",
+                          {{"ARSV_NO", "9900000201"}, {"AUSE_DATE", date8}, {"AUSE_AMT", amount}, {"AEDITSTATUS", "1"}})
                          .isEmpty())
             << date8 << " " << amount;
 
     // Rooms: one row a night; a room another reservation holds that night is refused.
-    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"}, {"AFROM_DATE", "20270101"}, {"ATO_DATE", "20270103"},
-                                    {"AROOM_NO", "1201"}, {"AREMARKS", "한가람"}, {"AEDITSTATUS", "2"}}),
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"},
+                                    {"AFROM_DATE", "20270101"},
+                                    {"ATO_DATE", "20270103"},
+                                    {"AROOM_NO", "1201"},
+                                    {"AREMARKS", "한가람"},
+                                    {"AEDITSTATUS", "2"}}),
               QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS WHERE RSV_NO = '9900000201'")), QStringLiteral("2"));
-    EXPECT_FALSE(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"}, {"AFROM_DATE", "20270102"}, {"ATO_DATE", "20270103"},
-                                       {"AROOM_NO", "1201"}, {"AEDITSTATUS", "2"}})
+    EXPECT_FALSE(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"},
+                                       {"AFROM_DATE", "20270102"},
+                                       {"ATO_DATE", "20270103"},
+                                       {"AROOM_NO", "1201"},
+                                       {"AEDITSTATUS", "2"}})
                      .isEmpty());
-    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"}, {"AROOM_NO", "1201"}, {"AEDITSTATUS", "3"}}),
-              QString());
-    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"}, {"AFROM_DATE", "20270102"}, {"ATO_DATE", "20270103"},
-                                    {"AROOM_NO", "1201"}, {"AEDITSTATUS", "2"}}),
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"}, {"AROOM_NO", "1201"}, {"AEDITSTATUS", "3"}}), QString());
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"},
+                                    {"AFROM_DATE", "20270102"},
+                                    {"ATO_DATE", "20270103"},
+                                    {"AROOM_NO", "1201"},
+                                    {"AEDITSTATUS", "2"}}),
               QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_NO FROM DA100MS")), QStringLiteral("9900000202"));
 }

@@ -62,7 +62,9 @@ struct FakePopups : entry::EntryPopups {
     {
         vipIn = in;
         opened << QStringLiteral("vip");
-        return {.accepted = accept, .GreetingName = QStringLiteral("주최"), .VipName = QStringLiteral("귀빈"),
+        return {.accepted = accept,
+                .GreetingName = QStringLiteral("주최"),
+                .VipName = QStringLiteral("귀빈"),
                 .Parked = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                            QStringLiteral("5")}};
     }
@@ -161,7 +163,8 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
     auto s = openEventMember();
     s->wedNights->setText(QStringLiteral("11"));
     s->chkPKG->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("패키지 박수는 10박까지 가능합니다.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("패키지 박수는 10박까지 가능합니다.")});
     EXPECT_TRUE(fake.opened.isEmpty());
     EXPECT_TRUE(s->chkPKG->isChecked());
 
@@ -181,9 +184,14 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
     EXPECT_EQ(s->wedAccept->text(), accept);
 
     fake.accept = true;
-    fake.packageOut = {.CheckInDate = date(5), .Nights = 3, .RoomCount = 1, .PkgDetailText = QStringLiteral("조식 포함"),
-                       .GuestType = QStringLiteral("310"), .UpjangCode = s->wcbUpjangCode->code(),
-                       .PackageNo = QStringLiteral("P0001"), .RoomType = s->wcbRoomType->code()};
+    fake.packageOut = {.CheckInDate = date(5),
+                       .Nights = 3,
+                       .RoomCount = 1,
+                       .PkgDetailText = QStringLiteral("조식 포함"),
+                       .GuestType = QStringLiteral("310"),
+                       .UpjangCode = s->wcbUpjangCode->code(),
+                       .PackageNo = QStringLiteral("P0001"),
+                       .RoomType = s->wcbRoomType->code()};
     s->chkPKG->setChecked(false);
     s->chkRaben->setChecked(true);
     s->chkPKG->click();
@@ -305,8 +313,8 @@ TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)
     s->bbtRAO_YN->show();
     s->bbtRAO_YN->click();
     EXPECT_EQ(fake.opened, QStringList{QStringLiteral("village")});
-    EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(
-        QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")));
+    EXPECT_FALSE(prompter.texts(QStringLiteral("info"))
+                     .contains(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")));
 
     prompter.clear();
     fake.accept = true;
@@ -338,9 +346,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     s->LoadConsultations();
     ASSERT_EQ(s->rgrConsult->rowCount(), 1);
     fake.accept = true;
-    fake.onConsult = [this] {
-        db::Query(db(), QStringLiteral("DELETE FROM CA040MS")).execSql();
-    };
+    fake.onConsult = [this] { db::Query(db(), QStringLiteral("DELETE FROM CA040MS")).execSql(); };
     s->popConsult->actions().at(2)->trigger();
     EXPECT_EQ(fake.consultStatus, QStringLiteral("3"));
     EXPECT_EQ(fake.consultKey, QStringLiteral("7"));
@@ -369,7 +375,8 @@ TEST_P(EntryOptionsTest, PointFlagFollowsTheHiddenTickOnlyForPointGuestTypes)
 
 TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
 {
-    db::Query(db(), QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
+    db::Query(db(),
+              QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
         .execSql();
     auto s = openEventMember();
     const int dx = s->rgrFct->columnIndex(QStringLiteral("R_DX"));
