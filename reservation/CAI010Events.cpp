@@ -12,8 +12,11 @@
 
 #include <QDate>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using framework::onSignal;
 using widgets::GridColumn;
@@ -210,6 +213,20 @@ ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std:
     return out;
 }
 
+// A sub-page the user picks loads its list; a page the screen turns to by
+// itself (the search showing a cancelled reservation's history) does not.
+void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()> handler)
+{
+    auto picked = std::make_shared<bool>(false);
+    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, screen,
+                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
+    onSignal(tabs, &QTabWidget::currentChanged, screen, [picked, handler = std::move(handler)] {
+        if (!*picked) return;
+        *picked = false;
+        handler();
+    });
+}
+
 } // namespace
 
 void cai010::buildEventGrids(TfrmCAI010 &s)
@@ -238,8 +255,8 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     golf->setCellColour(
         [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
 
-    onSignal(s.pgcHotel, &QTabWidget::currentChanged, &s, [&s] { s.pgcHotelChange(); });
-    onSignal(s.pgcGolf, &QTabWidget::currentChanged, &s, [&s] { s.pgcGolfChange(); });
+    onUserTabChange(s.pgcHotel, &s, [&s] { s.pgcHotelChange(); });
+    onUserTabChange(s.pgcGolf, &s, [&s] { s.pgcGolfChange(); });
     onSignal(s.rgrEvent, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventRowChange(); });
     onSignal(s.rgrEvent, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventRowChange(); });
     onSignal(s.rgrInventory, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventoryRowChange(); });

@@ -8,6 +8,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QDate>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <latch>
@@ -77,6 +78,12 @@ protected:
         return s;
     }
 
+    // Picks a sub-page as the user does, on its tab.
+    static void pickTab(QTabWidget *tabs, QWidget *page)
+    {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    }
+
     static void clickCell(widgets::Grid *grid, int row, int col)
     {
         grid->setCurrentCell(row, col);
@@ -92,6 +99,9 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 {
     auto s = openOnEvent();
     s->pgcHotel->setCurrentWidget(s->tstEvent);
+    EXPECT_EQ(s->rgrEvent->rowCount(), 0) << "only a page the user picks loads its list";
+    s->pgcHotel->setCurrentWidget(s->tstForeCast);
+    pickTab(s->pgcHotel, s->tstEvent);
     ASSERT_EQ(s->rgrEvent->rowCount(), 1);
     EXPECT_EQ(s->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
     widgets::Grid *g = s->rgrEventSub;
@@ -137,7 +147,7 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 {
     auto s = openOnEvent();
-    s->pgcHotel->setCurrentWidget(s->tstEvent);
+    pickTab(s->pgcHotel, s->tstEvent);
     widgets::Grid *g = s->rgrEventSub;
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9912345678' WHERE KEY_SEQ = 1"));
@@ -153,7 +163,7 @@ TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 {
     auto s = openOnEvent();
-    s->pgcHotel->setCurrentWidget(s->tstEvent);
+    pickTab(s->pgcHotel, s->tstEvent);
     widgets::Grid *g = s->rgrEventSub;
     for (int r = 0; r < g->rowCount(); ++r) {
         g->setCurrentRow(r);
@@ -164,7 +174,7 @@ TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 {
     auto s = openOnEvent();
-    s->pgcHotel->setCurrentWidget(s->tstInventory);
+    pickTab(s->pgcHotel, s->tstInventory);
     ASSERT_EQ(s->rgrInventory->rowCount(), 1);
     widgets::Grid *g = s->rgrInventorySub;
     ASSERT_EQ(g->rowCount(), 3) << "every block row of the event, withdrawn ones too";
@@ -208,7 +218,7 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestoresTheTicks)
 {
     auto s = openOnEvent();
-    s->pgcHotel->setCurrentWidget(s->tstInventory);
+    pickTab(s->pgcHotel, s->tstInventory);
     widgets::Grid *g = s->rgrInventorySub;
     // Another desk confirms the row after this one read it.
     db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));
@@ -233,7 +243,7 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 {
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->pgcGolf->setCurrentWidget(s->tstEventG);
+    pickTab(s->pgcGolf, s->tstEventG);
     widgets::Grid *g = s->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";
