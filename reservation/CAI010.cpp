@@ -60,6 +60,7 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
     setWindowTitle(QStringLiteral("예약입력"));
     buildLayout();
     buildGolfBooking();
+    buildEventsAndOptions();
     FormCreate();
 }
 

@@ -278,6 +278,58 @@ public:
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
     void bbtSaveGWClick();
+    // ---- events, options, forecast, buttons (CAI010Events/Options.cpp)
+    widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
+    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
+    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
+                      *ck_acceptGolf = nullptr;
+    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
+    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
+    QMenu *popConsult = nullptr;
+    // Kept between the package popup and the hotel check.
+    QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
+    int PkgNights = 0, PkgRoomCount = 0;
+    qint64 PkgFirstNightAmt = 0, PkgTotalAmt = 0;
+    // Handed to the VIP popup and taken back from it.
+    QStringList VipParked = QStringList(5, QString());
+    QString VipHostName, VipGuestName;
+    void buildEventsAndOptions();
+    void pgcHotelChange();
+    void rgrEventRowChange();
+    void rgrInventoryRowChange();
+    void rgrEventGRowChange();
+    void LoadInventoryList();
+    void LoadEventRows();
+    void LoadInventoryRows();
+    void LoadGolfEventRows();
+    void rgrEventSubClick();
+    void rgrInventorySubClick();
+    void rgrEventSubGClick();
+    void rgrEventSubRowEnter();
+    void rgrInventorySubRowEnter();
+    void rgrEventSubGRowEnter();
+    void chkPKGClick();
+    void chkRabenClick();
+    void ckbVipYnClick();
+    void bbtRAO_YNClick();
+    void sbtn_specialClick();
+    void ckpApplyClick();
+    void bbt_GolfPkgClick();
+    void rgrFctDblClick();
+    void ShowRateHint();
+    void bbtRsvAmtClick();
+    void sbtn_sendsmsHotelClick();
+    void sbtn_sendsmsGolfClick();
+    void bbtAssignClick();
+    void bbtChargeClick();
+    void bbtPersonClick();
+    void rgrConsultDblClick();
+    void popConSultClick(int item); // 0 신규, 1 변경, 2 삭제
+    void bbtdillerClick();
+    // Defined with the change and cancel handlers; refreshed after the popups.
+    virtual void ShowDepositTotals() {}
+    virtual void LoadRoomAssignment() {}
+    virtual void ReloadHotelAmounts() {}
 
     // ---- hooks of the check, save and list handlers that arrive later
     virtual void rgrPreRsvDblClick() {}

@@ -183,7 +183,10 @@ void TfrmCAI010::pgcGolfChange()
         if (rgrUseG->rowCount() == 0) bbtUseG->click();
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
-        if (rgrEventG->rowCount() == 0) LoadEventList();
+        if (rgrEventG->rowCount() == 0) {
+            LoadEventList();
+            rgrEventGRowChange();
+        }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {
         EnablePanel(panComeDate, true, false);

@@ -17,6 +17,7 @@ void registerAll()
     registerGolfListsMore();
     registerRefunds();
     registerGolfBooking();
+    registerEntryEvents();
 }
 
 } // namespace server::procedures

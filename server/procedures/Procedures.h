@@ -19,5 +19,6 @@ void registerDepositRegister();
 void registerGolfListsMore();
 void registerRefunds();
 void registerGolfBooking();
+void registerEntryEvents();
 
 } // namespace server::procedures

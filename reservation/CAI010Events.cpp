@@ -1,0 +1,569 @@
+// The event sub-pages of the reservation entry: the block rows of an event,
+// their conversion into hotel and golf reservations, and the confirmation and
+// release of a room block's inventory.
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using framework::onSignal;
+using widgets::GridColumn;
+
+namespace cai010
+{
+void buildEventGrids(TfrmCAI010 &s);
+}
+
+namespace
+{
+
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+const QString SaveError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+
+// Hotel block columns (by position, as the block procedures read them).
+enum HotelCol { HRsvNo = 8, HConfirm = 9, HEvent = 10, HKey = 11, HCheckIn = 12, HInvCancel = 13, HInvState = 14 };
+// Golf block columns.
+enum GolfCol { GDate = 0, GTime = 1, GCourse = 2, GRsvNo = 5, GConfirm = 6, GEvent = 7, GKey = 9, GStatus = 10 };
+
+GridColumn hidden(const char *field, const QString &title)
+{
+    return {.title = title, .fieldName = QString::fromLatin1(field), .visible = false};
+}
+
+QList<GridColumn> hotelBlockColumns(const QString &confirmTitle)
+{
+    return {
+        {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("UPJANG_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("유형"),
+         .fieldName = QStringLiteral("ROOM_TYPE"),
+         .width = 36,
+         .alignment = Centre,
+         .readOnly = true},
+        {.title = QStringLiteral("입실일"),
+         .fieldName = QStringLiteral("CHECKIN_VIEW"),
+         .width = 70,
+         .alignment = Centre,
+         .readOnly = true},
+        {.title = QStringLiteral("박수"),
+         .fieldName = QStringLiteral("NIGHTS"),
+         .width = 34,
+         .alignment = Right,
+         .readOnly = true},
+        hidden("CHECKOUT_VIEW", QStringLiteral("퇴실일자")),
+        {.title = QStringLiteral("객실수"),
+         .fieldName = QStringLiteral("ROOM_CNT"),
+         .width = 44,
+         .alignment = Right,
+         .readOnly = true},
+        {.title = QStringLiteral("주중"),
+         .fieldName = QStringLiteral("SALE_AMT"),
+         .width = 70,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("0,"),
+         .readOnly = true},
+        {.title = QStringLiteral("주말"),
+         .fieldName = QStringLiteral("SALE_AMT_WEEKEND"),
+         .width = 70,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("0,"),
+         .readOnly = true},
+        {.title = QStringLiteral("예약번호"),
+         .fieldName = QStringLiteral("RSV_NO_VIEW"),
+         .width = 70,
+         .readOnly = true},
+        // The desk's clicks set these ticks, not the grid's own toggling.
+        {.title = confirmTitle,
+         .fieldName = QStringLiteral("CONFIRM_YN"),
+         .width = 44,
+         .alignment = Centre,
+         .readOnly = true,
+         .checkColumn = true},
+        hidden("EVENT_NO", QStringLiteral("연회번호")),
+        hidden("KEY_SEQ", QStringLiteral("순번")),
+        hidden("CHECKIN_DATE", QStringLiteral("입실일자")),
+    };
+}
+
+QList<GridColumn> inventoryColumns()
+{
+    QList<GridColumn> cols = hotelBlockColumns(QStringLiteral("Inven_확정"));
+    cols << GridColumn{.title = QStringLiteral("Inven_취소"),
+                       .fieldName = QStringLiteral("INVEN_CANCEL"),
+                       .width = 44,
+                       .alignment = Centre,
+                       .readOnly = true,
+                       .checkColumn = true}
+         << GridColumn{.title = QStringLiteral("Inven_상태"),
+                       .fieldName = QStringLiteral("INVEN_STATE"),
+                       .width = 44,
+                       .alignment = Centre,
+                       .readOnly = true};
+    return cols;
+}
+
+const QList<GridColumn> GolfBlockColumns = {
+    {.title = QStringLiteral("내장일자"),
+     .fieldName = QStringLiteral("COME_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##"),
+     .readOnly = true},
+    {.title = QStringLiteral("시간"),
+     .fieldName = QStringLiteral("COME_TIME"),
+     .width = 44,
+     .alignment = Centre,
+     .maxLength = 4},
+    {.title = QStringLiteral("코스"),
+     .fieldName = QStringLiteral("COURSE_CODE"),
+     .width = 40,
+     .alignment = Centre,
+     .maxLength = 2},
+    {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("CHARGE_NAME"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("판촉요금"),
+     .fieldName = QStringLiteral("GREEN_FEE"),
+     .width = 70,
+     .alignment = Right,
+     .displayFormat = QStringLiteral("0,"),
+     .readOnly = true},
+    {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO_VIEW"), .width = 70, .readOnly = true},
+    {.title = QStringLiteral("확정"),
+     .fieldName = QStringLiteral("CONFIRM_YN"),
+     .width = 40,
+     .alignment = Centre,
+     .readOnly = true},
+    hidden("EVENT_NO", QStringLiteral("연회번호")),
+    hidden("RATE_GUBUN", QStringLiteral("할인")),
+    hidden("KEY_SEQ", QStringLiteral("순번")),
+    {.title = QStringLiteral("상태"),
+     .fieldName = QStringLiteral("STATUS_CODE"),
+     .width = 40,
+     .alignment = Centre,
+     .readOnly = true},
+};
+
+// The block select shared by the event and the inventory rows.
+const QString HotelBlockSelect = QStringLiteral(
+    "SELECT J.UPJANG_NAME, F.ROOM_TYPE,\n"
+    "       SUBSTR(F.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(F.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(F.CHECKIN_DATE, 7, 2)"
+    " AS CHECKIN_VIEW,\n"
+    "       F.NIGHTS, '' AS CHECKOUT_VIEW, F.ROOM_CNT, F.SALE_AMT, F.SALE_AMT_WEEKEND,\n"
+    "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n");
+const QString HotelBlockTail = QStringLiteral("       F.EVENT_NO, F.KEY_SEQ, F.CHECKIN_DATE");
+
+void setTyping(widgets::Grid *grid, bool on)
+{
+    grid->setEditable(on);
+    grid->setRowSelect(!on);
+}
+
+QString withoutDashes(QString text)
+{
+    return text.remove(u'-');
+}
+
+// The check-out date of each block row, YY/MM/DD.
+void fillCheckOutViews(widgets::Grid *grid)
+{
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QDate in = QDate::fromString(grid->text(r, HCheckIn), QStringLiteral("yyyyMMdd"));
+        if (in.isValid())
+            grid->setValue(r, 4, in.addDays(grid->text(r, 3).toInt()).toString(QStringLiteral("yy/MM/dd")));
+    }
+}
+
+struct ProcOutcome {
+    bool refused = false;
+    QString message, rsvNo;
+};
+
+// One event procedure in a transaction (the caller's when one is active). A
+// refusal through AMSGCODE rolls back; a database error rolls back and throws.
+ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std::pair<QString, QVariant>> &params)
+{
+    if (!db.isOpen()) db.open();
+    db::TransactionGuard tx(db);
+    db::StoredProc proc(db, name);
+    for (const auto &[param, value] : params)
+        proc.setParam(param, value);
+    proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+    proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+    proc.execProc();
+    ProcOutcome out;
+    if (proc.hasParam(QStringLiteral("AMSGCODE")) && proc.asString(QStringLiteral("AMSGCODE")) != u"0000") {
+        out.refused = true;
+        out.message = proc.asString(QStringLiteral("AMSG"));
+        tx.rollback();
+        return out;
+    }
+    if (proc.hasParam(QStringLiteral("ARSV_NO"))) out.rsvNo = proc.asString(QStringLiteral("ARSV_NO"));
+    tx.commit();
+    return out;
+}
+
+// A sub-page the user picks loads its list; a page the screen turns to by
+// itself (the search showing a cancelled reservation's history) does not.
+void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()> handler)
+{
+    auto picked = std::make_shared<bool>(false);
+    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, screen,
+                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
+    onSignal(tabs, &QTabWidget::currentChanged, screen, [picked, handler = std::move(handler)] {
+        if (!*picked) return;
+        *picked = false;
+        handler();
+    });
+}
+
+} // namespace
+
+void cai010::buildEventGrids(TfrmCAI010 &s)
+{
+    auto make = [&](QWidget *page, const char *name, const QList<GridColumn> &cols) {
+        auto *g = new widgets::Grid(page);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setColumns(cols);
+        setTyping(g, false);
+        qobject_cast<QVBoxLayout *>(page->layout())->addWidget(g, 1);
+        return g;
+    };
+    s.rgrEventSub = make(s.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
+    s.rgrInventorySub = make(s.tstInventory, "rgrInventorySub", inventoryColumns());
+    s.rgrEventSubG = make(s.tstEventG, "rgrEventSubG", GolfBlockColumns);
+
+    QList<GridColumn> inventoryList = s.rgrEvent->gridModel()->columns();
+    inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
+                                .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
+                                .width = 80,
+                                .displayFormat = QStringLiteral("####-##-##")};
+    s.rgrInventory->setColumns(inventoryList);
+
+    // Golf rows the block marks "N" are painted green ($0043D163).
+    widgets::Grid *golf = s.rgrEventSubG;
+    golf->setCellColour(
+        [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
+
+    onUserTabChange(s.pgcHotel, &s, [&s] { s.pgcHotelChange(); });
+    onSignal(s.rgrEvent, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventRowChange(); });
+    onSignal(s.rgrEvent, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventRowChange(); });
+    onSignal(s.rgrInventory, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventoryRowChange(); });
+    onSignal(s.rgrInventory, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrInventoryRowChange(); });
+    onSignal(s.rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.rgrEventSub, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubClick(); });
+    onSignal(s.rgrInventorySub, &QAbstractItemView::clicked, &s, [&s] { s.rgrInventorySubClick(); });
+    onSignal(s.rgrEventSubG, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubGClick(); });
+    onSignal(s.rgrEventSub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubRowEnter(); });
+    onSignal(s.rgrInventorySub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventorySubRowEnter(); });
+    onSignal(s.rgrEventSubG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubGRowEnter(); });
+    onSignal(s.rgrEventSubG, &widgets::Grid::valueChanged, &s, [golf](int row, int col) {
+        const QString text = golf->text(row, col);
+        if (col == GCourse && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
+    });
+}
+
+void TfrmCAI010::pgcHotelChange()
+{
+    if (!hotelActive()) return;
+    QWidget *page = pgcHotel->currentWidget();
+    if (page == tstForeCast) {
+        if (rgrFct->isEnabled()) rgrFct->setFocus();
+    } else if (page == tstUse) {
+        if (rgrUse->rowCount() == 0) {
+            if (wmeUseBgnDate->isEmpty()) {
+                wcbAnnual->setCode(shared::CurrentAnnual);
+                const int i = wcbAnnual->currentIndex();
+                if (i >= 0 && i < AnnualFrom.size()) {
+                    wmeUseBgnDate->setText(AnnualFrom[i]);
+                    wmeUseEndDate->setText(AnnualTo[i]);
+                }
+            }
+            LoadUsageHistory();
+        }
+        if (rgrUse->isEnabled()) rgrUse->setFocus();
+    } else if (page == tstEvent) {
+        if (rgrEvent->rowCount() == 0) {
+            LoadEventList();
+            rgrEventRowChange();
+        }
+        rgrEvent->setFocus();
+    } else if (page == tstInventory) {
+        if (rgrInventory->rowCount() == 0) {
+            LoadInventoryList();
+            rgrInventoryRowChange();
+        }
+        rgrInventory->setFocus();
+    }
+}
+
+void TfrmCAI010::rgrEventRowChange()
+{
+    if (rgrEvent->rowCount() == 0) return;
+    Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
+    LoadHotelRsvList();
+    LoadEventRows();
+}
+
+void TfrmCAI010::rgrInventoryRowChange()
+{
+    if (rgrInventory->rowCount() == 0) return;
+    Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
+    LoadHotelRsvList();
+    LoadInventoryRows();
+}
+
+void TfrmCAI010::rgrEventGRowChange()
+{
+    if (rgrEventG->rowCount() == 0) return;
+    Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    ReloadGolfList();
+    LoadGolfEventRows();
+}
+
+void TfrmCAI010::LoadInventoryList()
+{
+    ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
+    const bool byMember = Member->MemberCode == u"40";
+    if (byMember || Member->MemberCode == u"41") {
+        db::Query q(qryQuery.database());
+        q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
+                                "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
+                                "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "
+                                "CUST_MOBILE, F.DATE_FROM, F.DATE_TO, F.BLOCK_CANCELDATE FROM FA010MS F "
+                                "LEFT JOIN ZX010MS Z ON Z.HEAD = 'F0001' AND Z.DETAIL = F.EVENT_CODE "
+                                "WHERE F.FINISH_DATE IS NULL AND ") +
+                 (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
+                 QStringLiteral(" ORDER BY F.EVENT_NO"));
+        q.setParam(QStringLiteral("M"), Member->MemberNo);
+        FillGridFromQuery(rgrInventory, q);
+    }
+    rgrInventory->setFocus();
+}
+
+void TfrmCAI010::LoadEventRows()
+{
+    if (rgrEvent->rowCount() == 0) return;
+    db::Query q(
+        qryQuery.database(),
+        HotelBlockSelect +
+            QStringLiteral("       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
+            HotelBlockTail +
+            QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
+                           " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0)));
+    FillGridFromQuery(rgrEventSub, q);
+    fillCheckOutViews(rgrEventSub);
+}
+
+void TfrmCAI010::LoadInventoryRows()
+{
+    if (rgrInventory->rowCount() == 0) return;
+    db::Query q(qryQuery.database(),
+                HotelBlockSelect +
+                    QStringLiteral("       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
+                    HotelBlockTail +
+                    QStringLiteral(",\n       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'N' ELSE 'Y' END AS INVEN_CANCEL,\n"
+                                   "       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS INVEN_STATE\n"
+                                   "  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
+                                   "  LEFT JOIN CA080MS C ON C.EVENT_NO = F.EVENT_NO AND C.SEQ_NO = F.KEY_SEQ\n"
+                                   " WHERE F.EVENT_NO = :E ORDER BY F.KEY_SEQ"));
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0)));
+    FillGridFromQuery(rgrInventorySub, q);
+    fillCheckOutViews(rgrInventorySub);
+    rgrInventorySubRowEnter();
+}
+
+void TfrmCAI010::LoadGolfEventRows()
+{
+    if (rgrEventG->rowCount() == 0) return;
+    db::Query q(
+        qryQuery.database(),
+        QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
+                       "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n"
+                       "       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n"
+                       "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
+                       "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
+                       " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
+    FillGridFromQuery(rgrEventSubG, q);
+    rgrEventSubGRowEnter();
+}
+
+void TfrmCAI010::rgrEventSubClick()
+{
+    widgets::Grid *g = rgrEventSub;
+    const int r = g->currentRow();
+    if (g->rowCount() == 0 || g->currentColumn() != HConfirm || !g->text(r, HRsvNo).trimmed().isEmpty()) return;
+    g->setValue(r, HConfirm, QStringLiteral("Y"));
+    if (!AskYesNo(QStringLiteral("예약으로 확정 하시겠습니까?"))) return;
+    ProcOutcome out;
+    {
+        ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
+        try {
+            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI010_10"),
+                               {{QStringLiteral("ARSV_NO"), QString()},
+                                {QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
+                                {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)},
+                                {QStringLiteral("ARSVYN"), g->text(r, HConfirm)}});
+        } catch (const db::DbError &e) {
+            g->setValue(r, HConfirm, QStringLiteral("N"));
+            rgrEvent->setFocus();
+            ShowErrorBox(SaveError + e.text());
+            framework::Abort();
+        }
+    }
+    rgrEvent->setFocus();
+    if (out.refused) {
+        g->setValue(r, HConfirm, QStringLiteral("N"));
+        ShowErrorBox(out.message);
+        return;
+    }
+    g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
+    Member->MainMemberNo = g->text(r, HEvent);
+    g->setValue(r, HConfirm, QStringLiteral("Y"));
+    LoadHotelRsvList();
+}
+
+void TfrmCAI010::rgrEventSubGClick()
+{
+    widgets::Grid *g = rgrEventSubG;
+    const int r = g->currentRow();
+    if (g->rowCount() == 0 || g->currentColumn() != GConfirm || g->text(r, GConfirm) == u"Y") return;
+    if (!AskYesNo(QStringLiteral("예약으로 확정 하시겠습니까?"))) return;
+    g->post(); // the typed time and course go with the call
+    ProcOutcome out;
+    {
+        ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
+        try {
+            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI020_10"),
+                               {{QStringLiteral("ARSV_NO"), QString()},
+                                {QStringLiteral("AEVENT_NO"), g->text(r, GEvent)},
+                                {QStringLiteral("AKEY_SEQ"), g->text(r, GKey)},
+                                {QStringLiteral("ACOME_DATE"), g->text(r, GDate)},
+                                {QStringLiteral("ACOME_TIME"), g->text(r, GTime)},
+                                {QStringLiteral("ACOURSE_CODE"), g->text(r, GCourse)},
+                                {QStringLiteral("ARSVYN"), g->text(r, GConfirm)}});
+        } catch (const db::DbError &e) {
+            g->setValue(r, GConfirm, QStringLiteral("N"));
+            g->setCurrentColumn(GDate);
+            rgrEventG->setFocus();
+            ShowErrorBox(SaveError + e.text());
+            framework::Abort();
+        }
+    }
+    g->setCurrentColumn(GDate);
+    rgrEventG->setFocus();
+    if (out.refused) {
+        g->setValue(r, GConfirm, QStringLiteral("N"));
+        ShowErrorBox(out.message);
+        return;
+    }
+    g->setValue(r, GRsvNo, out.rsvNo.mid(2, 8));
+    Member->MainMemberNo = g->text(r, GEvent);
+    g->setValue(r, GConfirm, QStringLiteral("Y"));
+    rgrEventSubGRowEnter();
+    ReloadGolfList();
+}
+
+void TfrmCAI010::rgrInventorySubClick()
+{
+    widgets::Grid *g = rgrInventorySub;
+    const int r = g->currentRow();
+    if (g->rowCount() == 0) return;
+    const bool confirming = g->currentColumn() == HConfirm;
+    if (!confirming && g->currentColumn() != HInvCancel) return;
+    const bool confirmed = g->text(r, HInvState) == u"Y";
+    // Ticks of a confirmed row (확정, 취소, 상태) and of a released one.
+    auto show = [&](bool state) {
+        g->setValue(r, HConfirm, state ? QStringLiteral("Y") : QStringLiteral("N"));
+        g->setValue(r, HInvCancel, state ? QStringLiteral("N") : QStringLiteral("Y"));
+        g->setValue(r, HInvState, state ? QStringLiteral("Y") : QStringLiteral("N"));
+    };
+    if (confirming) {
+        if (confirmed) {
+            ShowInfoBox(QStringLiteral("INVENTORY 확정이 되어 있습니다. INVENTORY 확정 여부를 확인하십시오."));
+            return;
+        }
+        g->setValue(r, HConfirm, QStringLiteral("Y"));
+        if (!AskYesNo(QStringLiteral("Inventory 확정 하시겠습니까?"))) return;
+    } else {
+        if (!confirmed) {
+            ShowInfoBox(QStringLiteral("INVENTORY 확정이 되어 있지 않습니다.  INVENTORY 확정 여부를 확인하십시오."));
+            return;
+        }
+        g->setValue(r, HInvCancel, QStringLiteral("Y"));
+        g->setValue(r, HConfirm, QStringLiteral("N"));
+        if (!AskYesNo(QStringLiteral("Inventory 확정취소  하시겠습니까?"))) return;
+    }
+    {
+        ProgressScope progress(confirming ? QStringLiteral("Inventory 확정 중입니다...")
+                                          : QStringLiteral("Inventory 확정취소  중입니다..."));
+        QList<std::pair<QString, QVariant>> params = {{QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
+                                                      {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)}};
+        if (confirming)
+            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), today()}
+                   << std::pair<QString, QVariant>{QStringLiteral("ACONFIRM_YN"), QStringLiteral("Y")};
+        try {
+            runEventProc(qryQuery.database(),
+                         confirming ? QStringLiteral("PR_CAI080_01") : QStringLiteral("PR_CAI080_02"), params);
+        } catch (const db::DbError &e) {
+            show(!confirming);
+            rgrInventory->setFocus();
+            ShowErrorBox(SaveError + e.text());
+            framework::Abort();
+        }
+    }
+    Member->MainMemberNo = g->text(r, HEvent);
+    show(confirming);
+    LoadHotelRsvList();
+    rgrInventorySubRowEnter();
+    rgrInventory->setFocus();
+}
+
+void TfrmCAI010::rgrEventSubRowEnter()
+{
+    widgets::Grid *g = rgrEventSub;
+    const int r = g->currentRow();
+    if (r < 0) return;
+    // A converted row stays as it is; an open one only while its date has not passed.
+    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= today());
+}
+
+void TfrmCAI010::rgrInventorySubRowEnter()
+{
+    widgets::Grid *g = rgrInventorySub;
+    // The event named in the search entry, typed as xx-xxxxxx-xx.
+    const QString typed = wedAccept->text();
+    db::Query q(qryQuery.database(), QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
+    q.setParam(QStringLiteral("E"), typed.mid(0, 2) + typed.mid(3, 6) + typed.mid(10, 2));
+    q.open();
+    const QString blockCancel = q.eof() ? QString() : q.asString(QStringLiteral("BLOCK_CANCELDATE")).trimmed();
+    q.close();
+    if (blockCancel.isEmpty()) {
+        setTyping(g, false);
+        return;
+    }
+    const int r = g->currentRow();
+    if (r < 0) return;
+    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= today());
+}
+
+void TfrmCAI010::rgrEventSubGRowEnter()
+{
+    widgets::Grid *g = rgrEventSubG;
+    const int r = g->currentRow();
+    if (r < 0) return;
+    setTyping(g, g->text(r, GRsvNo).trimmed().isEmpty());
+}

@@ -1,0 +1,501 @@
+// Event blocks of the reservation entry: a room or tee-time block row becomes
+// a reservation, and a room block's inventory is confirmed or released.
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Members.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+const QString Ok = QStringLiteral("0000");
+
+QList<db::ProcParamDecl> inputs(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out;
+    for (const QString &n : names)
+        out.push_back({n, ParamDir::In});
+    return out;
+}
+
+// The two conversions report through AMSGCODE/AMSG and hand back the number.
+QList<db::ProcParamDecl> conversionParams(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out = inputs(names);
+    out.push_back({QStringLiteral("ARSV_NO"), ParamDir::InOut});
+    out.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
+    out.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    return out;
+}
+
+QString addDays(const QString &date8, int days)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
+}
+
+// Takes a block row for this call: the conditional update locks it and
+// succeeds only while the row has no reservation, so two workstations
+// converting the same row cannot both win.
+bool claimBlockRow(const db::ProcCall &call, const QString &table, const QString &extraCondition)
+{
+    db::Query q = call.query(QStringLiteral("UPDATE ") + table +
+                             QStringLiteral(" SET U_DATE = :NOW WHERE EVENT_NO = :E AND KEY_SEQ = :K "
+                                            "AND COALESCE(RSV_NO, '') = ''") +
+                             extraCondition);
+    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    q.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    q.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    return q.execSql() == 1;
+}
+
+void setHotelRsvNo(const db::ProcCall &call, const QString &rsvNo)
+{
+    db::Query q = call.query(QStringLiteral("UPDATE FA011MS SET RSV_NO = :R WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
+    q.setParam(QStringLiteral("R"), rsvNo);
+    q.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    q.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    q.execSql();
+}
+
+// PR_CAI010_10: a room block row becomes one hotel reservation of the event's
+// member, its nights priced at the block's weekday and weekend rates.
+void hotelBlockToReservation(db::ProcCall &call)
+{
+    if (!claimBlockRow(call, QStringLiteral("FA011MS"), QStringLiteral(" AND STATUS_CODE = 'Y'")))
+        return call.result(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
+    db::Query block = call.query(
+        QStringLiteral("SELECT F.UPJANG_CODE, F.ROOM_TYPE, F.CHECKIN_DATE, F.NIGHTS, F.ROOM_CNT, F.SALE_AMT, "
+                       "F.SALE_AMT_WEEKEND, E.MEMBER_NO, E.CUST_NAME, E.CUST_TEL, E.CUST_MOBILE "
+                       "FROM FA011MS F JOIN FA010MS E ON E.EVENT_NO = F.EVENT_NO "
+                       "WHERE F.EVENT_NO = :E AND F.KEY_SEQ = :K"));
+    block.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    block.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    block.open();
+    if (block.eof()) return call.result(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
+    const QString checkIn = block.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
+    const int nights = int(block.asInt(QStringLiteral("NIGHTS")));
+    const int rooms = int(block.asInt(QStringLiteral("ROOM_CNT")));
+    if (!QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).isValid() || nights <= 0 || rooms <= 0)
+        return call.result(QStringLiteral("9003"),
+                           QStringLiteral("블럭의 입실일, 박수 또는 객실수가 올바르지 않습니다."));
+    const qint64 weekday = block.asInt(QStringLiteral("SALE_AMT")),
+                 weekend = block.asInt(QStringLiteral("SALE_AMT_WEEKEND"));
+    const QString upjang = block.asString(QStringLiteral("UPJANG_CODE")),
+                  roomType = block.asString(QStringLiteral("ROOM_TYPE"));
+    const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
+    const QString name = block.asString(QStringLiteral("CUST_NAME")), tel = block.asString(QStringLiteral("CUST_TEL")),
+                  mobile = block.asString(QStringLiteral("CUST_MOBILE"));
+    block.close();
+
+    const QString rsvNo = nextReservationNo(call.db());
+    const QString now = call.db().serverNow();
+    const QString emp = call.in(QStringLiteral("AU_EMP_NO")), ip = call.in(QStringLiteral("AU_IP"));
+    // Friday and Saturday nights take the weekend rate.
+    qint64 total = 0;
+    db::Query night = call.query(
+        QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT, USE_AMT, U_EMP_NO, U_DATE, U_IP) "
+                       "VALUES (:R, :D, :T, :A, :A, :EMP, :NOW, :IP)"));
+    for (int i = 0; i < nights; ++i) {
+        const QDate day = QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).addDays(i);
+        const qint64 rate = day.dayOfWeek() == 5 || day.dayOfWeek() == 6 ? weekend : weekday;
+        total += rate * rooms;
+        night.setParam(QStringLiteral("R"), rsvNo);
+        night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
+        night.setParam(QStringLiteral("T"), roomType);
+        night.setParam(QStringLiteral("A"), rate);
+        night.setParam(QStringLiteral("EMP"), emp);
+        night.setParam(QStringLiteral("NOW"), now);
+        night.setParam(QStringLiteral("IP"), ip);
+        night.execSql();
+    }
+    db::Query rsv = call.query(QStringLiteral(
+        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+        "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, USE_AMT, TOT_AMT, I_EMP_NO, "
+        "I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :U, :T, :IN, :N, :OUT, :RC, :NAME, :TEL, "
+        ":MOBILE, :NAME, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    rsv.setParam(QStringLiteral("R"), rsvNo);
+    rsv.setParam(QStringLiteral("EVENT"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    rsv.setParam(QStringLiteral("M"), member.isEmpty() ? call.in(QStringLiteral("AEVENT_NO")).trimmed() : member);
+    rsv.setParam(QStringLiteral("U"), upjang);
+    rsv.setParam(QStringLiteral("T"), roomType);
+    rsv.setParam(QStringLiteral("IN"), checkIn);
+    rsv.setParam(QStringLiteral("N"), nights);
+    rsv.setParam(QStringLiteral("OUT"), addDays(checkIn, nights));
+    rsv.setParam(QStringLiteral("RC"), rooms);
+    rsv.setParam(QStringLiteral("NAME"), name);
+    rsv.setParam(QStringLiteral("TEL"), tel);
+    rsv.setParam(QStringLiteral("MOBILE"), mobile);
+    rsv.setParam(QStringLiteral("FIRST"), weekday);
+    rsv.setParam(QStringLiteral("TOT"), total);
+    rsv.setParam(QStringLiteral("EMP"), emp);
+    rsv.setParam(QStringLiteral("NOW"), now);
+    rsv.setParam(QStringLiteral("IP"), ip);
+    rsv.execSql();
+    setHotelRsvNo(call, rsvNo);
+    call.out(QStringLiteral("ARSV_NO"), rsvNo);
+    call.result(Ok);
+}
+
+// PR_CAI020_10: a tee-time block row becomes one golf reservation at the
+// date, time and course the desk confirmed on the row.
+void golfBlockToReservation(db::ProcCall &call)
+{
+    const QString date = call.in(QStringLiteral("ACOME_DATE")).trimmed();
+    const QString time = call.in(QStringLiteral("ACOME_TIME")).trimmed();
+    const QString course = call.in(QStringLiteral("ACOURSE_CODE")).trimmed().toUpper();
+    if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() || time.size() != 4 || course.isEmpty())
+        return call.result(QStringLiteral("9003"), QStringLiteral("내장일자, 시간, 코스를 확인하십시오."));
+    if (!claimBlockRow(call, QStringLiteral("FA014MS"), QString()))
+        return call.result(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
+    db::Query taken = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE COME_DATE = :D "
+                                                "AND COME_TIME = :T AND COURSE_CODE = :C AND STATUS_CODE = 'R'"));
+    taken.setParam(QStringLiteral("D"), date);
+    taken.setParam(QStringLiteral("T"), time);
+    taken.setParam(QStringLiteral("C"), course);
+    taken.open();
+    const bool busy = taken.asInt(QStringLiteral("N")) > 0;
+    taken.close();
+    if (busy) return call.result(QStringLiteral("9004"), QStringLiteral("이미 예약된 시간입니다."));
+
+    db::Query block = call.query(
+        QStringLiteral("SELECT F.CHARGE_GUBUN, F.RATE_GUBUN, F.GREEN_FEE, F.PERSON_CNT, E.MEMBER_NO, E.CUST_NAME, "
+                       "E.CUST_TEL, E.CUST_MOBILE FROM FA014MS F JOIN FA010MS E ON E.EVENT_NO = F.EVENT_NO "
+                       "WHERE F.EVENT_NO = :E AND F.KEY_SEQ = :K"));
+    block.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    block.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    block.open();
+    if (block.eof()) return call.result(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
+    const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
+    const QString rsvNo = nextReservationNo(call.db());
+    const QString now = call.db().serverNow();
+    db::Query rsv = call.query(QStringLiteral(
+        "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, COME_DATE, "
+        "COME_TIME, COURSE_CODE, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, PERSON_CNT, ACCEPT_NAME, USE_AMT, I_EMP_NO, "
+        "I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :CG, :RG, :D, :T, :C, :NAME, :TEL, "
+        ":MOBILE, :P, :NAME, :FEE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    rsv.setParam(QStringLiteral("R"), rsvNo);
+    rsv.setParam(QStringLiteral("EVENT"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    rsv.setParam(QStringLiteral("M"), member.isEmpty() ? call.in(QStringLiteral("AEVENT_NO")).trimmed() : member);
+    rsv.setParam(QStringLiteral("CG"), block.asString(QStringLiteral("CHARGE_GUBUN")));
+    rsv.setParam(QStringLiteral("RG"), block.asString(QStringLiteral("RATE_GUBUN")));
+    rsv.setParam(QStringLiteral("D"), date);
+    rsv.setParam(QStringLiteral("T"), time);
+    rsv.setParam(QStringLiteral("C"), course);
+    rsv.setParam(QStringLiteral("NAME"), block.asString(QStringLiteral("CUST_NAME")));
+    rsv.setParam(QStringLiteral("TEL"), block.asString(QStringLiteral("CUST_TEL")));
+    rsv.setParam(QStringLiteral("MOBILE"), block.asString(QStringLiteral("CUST_MOBILE")));
+    rsv.setParam(QStringLiteral("P"),
+                 block.value(QStringLiteral("PERSON_CNT")).isNull() ? 4 : block.asInt(QStringLiteral("PERSON_CNT")));
+    rsv.setParam(QStringLiteral("FEE"), block.asInt(QStringLiteral("GREEN_FEE")));
+    rsv.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    rsv.setParam(QStringLiteral("NOW"), now);
+    rsv.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    block.close();
+    rsv.execSql();
+
+    db::Query row =
+        call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = :R, COME_DATE = :D, COME_TIME = :T, "
+                                  "COURSE_CODE = :C, U_EMP_NO = :EMP WHERE EVENT_NO = :E AND KEY_SEQ = :K"));
+    row.setParam(QStringLiteral("R"), rsvNo);
+    row.setParam(QStringLiteral("D"), date);
+    row.setParam(QStringLiteral("T"), time);
+    row.setParam(QStringLiteral("C"), course);
+    row.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    row.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
+    row.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    row.execSql();
+    call.out(QStringLiteral("ARSV_NO"), rsvNo);
+    call.result(Ok);
+}
+
+// One line of the inventory log per change, numbered under the lock the
+// change itself holds on the CA080MS row.
+void logInventory(const db::ProcCall &call, const QString &event, qint64 seq)
+{
+    db::Query next = call.query(
+        QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS K FROM CA080MH WHERE EVENT_NO = :E AND SEQ_NO = :S"));
+    next.setParam(QStringLiteral("E"), event);
+    next.setParam(QStringLiteral("S"), seq);
+    next.open();
+    const qint64 key = next.asInt(QStringLiteral("K"));
+    next.close();
+    db::Query log = call.query(QStringLiteral(
+        "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, "
+        "DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_DATE, CANCEL_YN, SALE_AMT_WEEKDAYS, "
+        "SALE_AMT_WEEKEND, SALE_AMT_TOT, RSV_NO, REMARKS, U_EMP_NO, U_DATE) "
+        "SELECT EVENT_NO, SEQ_NO, :K, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, "
+        "NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_DATE, CANCEL_YN, SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, "
+        "SALE_AMT_TOT, RSV_NO, REMARKS, U_EMP_NO, U_DATE FROM CA080MS WHERE EVENT_NO = :E AND SEQ_NO = :S"));
+    log.setParam(QStringLiteral("K"), key);
+    log.setParam(QStringLiteral("E"), event);
+    log.setParam(QStringLiteral("S"), seq);
+    log.execSql();
+}
+
+// PR_CAI080_01: confirms the inventory of one room block row. A row already
+// confirmed is refused, also when another workstation confirmed it first.
+void confirmInventory(db::ProcCall &call)
+{
+    const QString event = call.in(QStringLiteral("AEVENT_NO")).trimmed();
+    const qint64 seq = call.inInt(QStringLiteral("AKEY_SEQ"));
+    const QString taskDate = call.in(QStringLiteral("ATASK_DATE")).trimmed();
+    const QString now = call.db().serverNow();
+    const QString emp = call.in(QStringLiteral("AU_EMP_NO"));
+    const QString confirm = call.in(QStringLiteral("ACONFIRM_YN")).trimmed();
+    if (confirm != QLatin1String("Y")) call.raise(QStringLiteral("확정 구분이 올바르지 않습니다."));
+
+    db::Query block = call.query(QStringLiteral(
+        "SELECT F.UPJANG_CODE, F.ROOM_TYPE, F.CHECKIN_DATE, F.NIGHTS, F.ROOM_CNT, F.SALE_AMT, F.SALE_AMT_WEEKEND, "
+        "F.RSV_NO, E.EVENT_NAME FROM FA011MS F JOIN FA010MS E ON E.EVENT_NO = F.EVENT_NO "
+        "WHERE F.EVENT_NO = :E AND F.KEY_SEQ = :S"));
+    block.setParam(QStringLiteral("E"), event);
+    block.setParam(QStringLiteral("S"), seq);
+    block.open();
+    if (block.eof()) call.raise(QStringLiteral("행사 블럭이 없습니다."));
+    const QString checkIn = block.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
+    const qint64 nights = block.asInt(QStringLiteral("NIGHTS")), rooms = block.asInt(QStringLiteral("ROOM_CNT"));
+    const qint64 weekday = block.asInt(QStringLiteral("SALE_AMT")),
+                 weekend = block.asInt(QStringLiteral("SALE_AMT_WEEKEND"));
+    const QVariantList values = {block.asString(QStringLiteral("EVENT_NAME")),
+                                 block.asString(QStringLiteral("UPJANG_CODE")),
+                                 checkIn,
+                                 addDays(checkIn, int(nights)),
+                                 block.asString(QStringLiteral("ROOM_TYPE")),
+                                 nights,
+                                 rooms,
+                                 weekday,
+                                 weekend,
+                                 weekday * rooms * nights,
+                                 block.asString(QStringLiteral("RSV_NO"))};
+    block.close();
+
+    // The conditional update takes a released row; a new row is inserted, and
+    // the primary key refuses a second workstation inserting the same one.
+    const QString assignments = QStringLiteral(
+        "EVENT_NAME = :NAME, UPJANG_CODE = :U, DATE_FROM = :F, DATE_TO = :T, ROOM_TYPE = :RT, NIGHTS = :N, "
+        "ROOM_CNT = :RC, SALE_AMT_WEEKDAYS = :WD, SALE_AMT_WEEKEND = :WE, SALE_AMT_TOT = :TOT, RSV_NO = :RSV");
+    const QStringList names = {QStringLiteral("NAME"), QStringLiteral("U"),  QStringLiteral("F"),
+                               QStringLiteral("T"),    QStringLiteral("RT"), QStringLiteral("N"),
+                               QStringLiteral("RC"),   QStringLiteral("WD"), QStringLiteral("WE"),
+                               QStringLiteral("TOT"),  QStringLiteral("RSV")};
+    auto bind = [&](db::Query &q) {
+        for (int i = 0; i < names.size(); ++i)
+            q.setParam(names[i], values[i]);
+        q.setParam(QStringLiteral("E"), event);
+        q.setParam(QStringLiteral("S"), seq);
+        q.setParam(QStringLiteral("TASK"), taskDate);
+        q.setParam(QStringLiteral("EMP"), emp);
+        q.setParam(QStringLiteral("NOW"), now);
+    };
+    db::Query update = call.query(
+        QStringLiteral("UPDATE CA080MS SET STATUS_CODE = 'Y', CONFIRM_YN = 'Y', CANCEL_YN = NULL, CANCEL_DATE = NULL, "
+                       "TASK_DATE = :TASK, APP_DATE = :TASK, U_EMP_NO = :EMP, U_DATE = :NOW, ") +
+        assignments + QStringLiteral(" WHERE EVENT_NO = :E AND SEQ_NO = :S AND COALESCE(CONFIRM_YN, '') <> 'Y'"));
+    bind(update);
+    if (update.execSql() == 0) {
+        db::Query exists =
+            call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA080MS WHERE EVENT_NO = :E AND SEQ_NO = :S"));
+        exists.setParam(QStringLiteral("E"), event);
+        exists.setParam(QStringLiteral("S"), seq);
+        exists.open();
+        const bool confirmed = exists.asInt(QStringLiteral("N")) > 0;
+        exists.close();
+        if (confirmed) call.raise(QStringLiteral("이미 INVENTORY 확정된 블럭입니다."));
+        db::Query insert = call.query(QStringLiteral(
+            "INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, "
+            "DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, "
+            "SALE_AMT_TOT, RSV_NO, U_EMP_NO, U_DATE) VALUES (:E, :S, 'Y', 'Y', :NAME, :U, :F, :T, :RT, :N, :RC, "
+            ":TASK, :TASK, :WD, :WE, :TOT, :RSV, :EMP, :NOW)"));
+        bind(insert);
+        insert.execSql();
+    }
+    logInventory(call, event, seq);
+}
+
+// PR_CAI080_02: releases a confirmed inventory row; an unconfirmed one is refused.
+void releaseInventory(db::ProcCall &call)
+{
+    const QString event = call.in(QStringLiteral("AEVENT_NO")).trimmed();
+    const qint64 seq = call.inInt(QStringLiteral("AKEY_SEQ"));
+    db::Query update = call.query(QStringLiteral(
+        "UPDATE CA080MS SET CONFIRM_YN = NULL, STATUS_CODE = 'C', CANCEL_YN = 'Y', CANCEL_DATE = :TODAY, "
+        "U_EMP_NO = :EMP, U_DATE = :NOW WHERE EVENT_NO = :E AND SEQ_NO = :S AND CONFIRM_YN = 'Y'"));
+    update.setParam(QStringLiteral("TODAY"), call.db().serverToday());
+    update.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    update.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    update.setParam(QStringLiteral("E"), event);
+    update.setParam(QStringLiteral("S"), seq);
+    if (update.execSql() == 0) call.raise(QStringLiteral("INVENTORY 확정이 되어 있지 않습니다."));
+    logInventory(call, event, seq);
+}
+
+// PR_CAI010_04: adds ("2"), changes ("1") or deletes ("3") a consultation note.
+void saveConsultation(db::ProcCall &call)
+{
+    const QString status = call.in(QStringLiteral("AEDITSTATUS")).trimmed();
+    const QString app = call.in(QStringLiteral("AAPP_NO")).trimmed();
+    const QString day = call.in(QStringLiteral("ACONSULT_DATE")).trimmed();
+    if (app.isEmpty() || !QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid())
+        call.raise(QStringLiteral("상담 대상과 일자를 확인하십시오."));
+    qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
+    QString sql;
+    if (status == u"2") {
+        db::Query top =
+            call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS K FROM CA040MS WHERE CONSULT_DATE = :D"));
+        top.setParam(QStringLiteral("D"), day);
+        top.open();
+        const qint64 written = top.asInt(QStringLiteral("K"));
+        top.close();
+        key = nextDayKey(call.db(), QStringLiteral("CA040MS"), day, written);
+        sql = QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, "
+                             "MEMBER_NAME, APP_NAME, TEL1, TEL2, U_EMP_NO, U_DATE, U_IP) VALUES (:A, :D, :K, :C, :R, "
+                             ":M, :MN, :AN, :T1, :T2, :EMP, :NOW, :IP)");
+    } else if (status == u"1") {
+        sql = QStringLiteral("UPDATE CA040MS SET CONSULT_CODE = :C, REMARKS = :R, MEMBER_NO = :M, MEMBER_NAME = :MN, "
+                             "APP_NAME = :AN, TEL1 = :T1, TEL2 = :T2, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                             "WHERE APP_NO = :A AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+    } else if (status == u"3") {
+        sql = QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :A AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+    } else {
+        call.raise(QStringLiteral("처리 구분이 올바르지 않습니다."));
+    }
+    db::Query q = call.query(sql);
+    q.setParam(QStringLiteral("A"), app);
+    q.setParam(QStringLiteral("D"), day);
+    q.setParam(QStringLiteral("K"), key);
+    if (status != u"3") {
+        q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACONSULT_CODE")).trimmed());
+        q.setParam(QStringLiteral("R"), call.in(QStringLiteral("AREMARKS")));
+        q.setParam(QStringLiteral("M"), call.in(QStringLiteral("AMEMBER_NO")).trimmed());
+        q.setParam(QStringLiteral("MN"), call.in(QStringLiteral("AMEMBER_NAME")));
+        q.setParam(QStringLiteral("AN"), call.in(QStringLiteral("AAPP_NAME")));
+        q.setParam(QStringLiteral("T1"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL1"))));
+        q.setParam(QStringLiteral("T2"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL2"))));
+        q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+        q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+        q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    }
+    if (q.execSql() != 1) call.raise(QStringLiteral("상담 내역이 없습니다."));
+}
+
+// PR_CAI010_08: the discount, amount charged and Mom Over flag of one night.
+void saveNightRate(db::ProcCall &call)
+{
+    bool ok = false;
+    const qint64 amount = call.in(QStringLiteral("AUSE_AMT")).trimmed().remove(u',').toLongLong(&ok);
+    if (!ok || amount < 0) call.raise(QStringLiteral("이용금액을(를) 정확히 입력하십시오."));
+    const QString rateText = call.in(QStringLiteral("AHALIN_RATE")).trimmed();
+    const double rate = rateText.isEmpty() ? 0 : rateText.toDouble(&ok);
+    if (!ok || rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을(를) 정확히 입력하십시오."));
+    db::Query q = call.query(QStringLiteral(
+        "UPDATE CA011DT SET HALIN_RATE = :RATE, USE_AMT = :AMT, MOM_OVER_YN = :MO, U_EMP_NO = :EMP, U_DATE = :NOW, "
+        "U_IP = :IP WHERE RSV_NO = :R AND USE_DATE = :D"));
+    q.setParam(QStringLiteral("RATE"), rate);
+    q.setParam(QStringLiteral("AMT"), amount);
+    q.setParam(QStringLiteral("MO"),
+               call.in(QStringLiteral("AMOM_OVER_YN")) == u"Y" ? QStringLiteral("Y") : QStringLiteral("N"));
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+    q.setParam(QStringLiteral("R"), call.in(QStringLiteral("ARSV_NO")).trimmed());
+    q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")).trimmed());
+    if (q.execSql() != 1) call.raise(QStringLiteral("요금 자료가 없습니다."));
+}
+
+// PR_CAI010_23: assigns ("2"), re-saves for the stay's dates ("1") or releases
+// ("3") one room of a reservation, one row a night. The unique room-night
+// index refuses a room another reservation holds, also at the same moment.
+void saveRoomAssignment(db::ProcCall &call)
+{
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO")).trimmed();
+    const QString room = call.in(QStringLiteral("AROOM_NO")).trimmed();
+    const QString status = call.in(QStringLiteral("AEDITSTATUS")).trimmed();
+    db::Query release = call.query(QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :R AND ROOM_NO = :ROOM"));
+    release.setParam(QStringLiteral("R"), rsvNo);
+    release.setParam(QStringLiteral("ROOM"), room);
+    release.execSql();
+    if (status == u"3") return;
+    if (status != u"1" && status != u"2") call.raise(QStringLiteral("처리 구분이 올바르지 않습니다."));
+    db::Query rsv = call.query(QStringLiteral("SELECT UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
+    rsv.setParam(QStringLiteral("R"), rsvNo);
+    rsv.open();
+    if (rsv.eof()) call.raise(QStringLiteral("예약 자료가 없습니다."));
+    const QString upjang = rsv.asString(QStringLiteral("UPJANG_CODE"));
+    rsv.close();
+    QDate day = QDate::fromString(call.in(QStringLiteral("AFROM_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+    const QDate out = QDate::fromString(call.in(QStringLiteral("ATO_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+    if (room.isEmpty() || !day.isValid() || !out.isValid() || out <= day)
+        call.raise(QStringLiteral("객실번호와 투숙 기간을 확인하십시오."));
+    db::Query taken = call.query(QStringLiteral(
+        "SELECT COUNT(*) AS N FROM DA100MS WHERE UPJANG_CODE = :U AND ROOM_NO = :ROOM AND USE_DATE >= :F "
+        "AND USE_DATE < :T"));
+    taken.setParam(QStringLiteral("U"), upjang);
+    taken.setParam(QStringLiteral("ROOM"), room);
+    taken.setParam(QStringLiteral("F"), day.toString(QStringLiteral("yyyyMMdd")));
+    taken.setParam(QStringLiteral("T"), out.toString(QStringLiteral("yyyyMMdd")));
+    taken.open();
+    const bool busy = taken.asInt(QStringLiteral("N")) > 0;
+    taken.close();
+    if (busy) call.raise(room + QStringLiteral(" 객실은 이미 다른 예약에 지정되어 있습니다."));
+    db::Query night = call.query(QStringLiteral(
+        "INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) VALUES (:R, :D, :ROOM, :U, "
+        ":REM)"));
+    for (; day < out; day = day.addDays(1)) {
+        night.setParam(QStringLiteral("R"), rsvNo);
+        night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
+        night.setParam(QStringLiteral("ROOM"), room);
+        night.setParam(QStringLiteral("U"), upjang);
+        night.setParam(QStringLiteral("REM"), call.in(QStringLiteral("AREMARKS")));
+        night.execSql();
+    }
+}
+
+} // namespace
+
+void registerEntryEvents()
+{
+    const QString audit[] = {QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")};
+    db::procedures::add({QStringLiteral("PR_CAI010_10"),
+                         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"),
+                                           QStringLiteral("ARSVYN"), audit[0], audit[1], audit[2]}),
+                         &hotelBlockToReservation});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI020_10"),
+         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACOME_DATE"),
+                           QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN"),
+                           audit[0], audit[1], audit[2]}),
+         &golfBlockToReservation});
+    db::procedures::add({QStringLiteral("PR_CAI080_01"),
+                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
+                                 QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
+                         &confirmInventory});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI080_02"),
+         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
+         &releaseInventory});
+    db::procedures::add({QStringLiteral("PR_CAI010_04"),
+                         inputs({QStringLiteral("AAPP_NO"), QStringLiteral("ACONSULT_DATE"), QStringLiteral("AKEY_SEQ"),
+                                 QStringLiteral("ACONSULT_CODE"), QStringLiteral("AMEMBER_NO"),
+                                 QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("ATEL1"),
+                                 QStringLiteral("ATEL2"), QStringLiteral("AREMARKS"), audit[0], audit[1], audit[2]}),
+                         &saveConsultation});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_08"),
+         inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AUSE_DATE"), QStringLiteral("AHALIN_RATE"),
+                 QStringLiteral("AUSE_AMT"), QStringLiteral("AMOM_OVER_YN"), audit[0], audit[1], audit[2]}),
+         &saveNightRate});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_23"),
+         inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AFROM_DATE"), QStringLiteral("ATO_DATE"),
+                 QStringLiteral("AROOM_NO"), QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("AROOM_TYPE"),
+                 QStringLiteral("AROOM_VIEW"), QStringLiteral("AREMARKS"), audit[0], audit[1], audit[2]}),
+         &saveRoomAssignment});
+}
+
+} // namespace server::procedures

@@ -1,0 +1,413 @@
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <latch>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+
+const QString Event = QStringLiteral("4100230000");
+
+// The event "4100230000" (its own member, group "41") with three room blocks
+// (an open one in ten days, an open one of last week, a withdrawn one) and two
+// tee-time blocks (the second marked "N").
+class EntryEventsTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        exec(QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, DATE_FROM, "
+                            "DATE_TO, CONFIRM_DATE) VALUES ('4100230000', '4100230000', '02', '가을 웨딩', '행사담당', "
+                            ":D, :D, :D)"),
+             date(10));
+        const QString block = QStringLiteral(
+            "INSERT INTO FA011MS (EVENT_NO, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, ROOM_CNT, "
+            "SALE_AMT, SALE_AMT_WEEKEND, STATUS_CODE) VALUES ('4100230000', %1, '1001', 'DX', :D, 2, 3, 100000, "
+            "130000, '%2')");
+        exec(block.arg(1).arg(QStringLiteral("Y")), date(10));
+        exec(block.arg(2).arg(QStringLiteral("Y")), date(-7));
+        exec(block.arg(3).arg(QStringLiteral("N")), date(12));
+        const QString tee = QStringLiteral(
+            "INSERT INTO FA014MS (EVENT_NO, KEY_SEQ, COME_DATE, COME_TIME, COURSE_CODE, CHARGE_GUBUN, RATE_GUBUN, "
+            "GREEN_FEE, STATUS_CODE) VALUES ('4100230000', %1, :D, '0730', 'A', '10', '00', 150000, '%2')");
+        exec(tee.arg(1).arg(QStringLiteral("Y")), date(11));
+        exec(tee.arg(2).arg(QStringLiteral("N")), date(11));
+    }
+
+    void exec(const QString &sql, const QString &d = QString())
+    {
+        db::Query q(db(), sql);
+        if (q.hasParam(QStringLiteral("D"))) q.setParam(QStringLiteral("D"), d);
+        q.execSql();
+    }
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+
+    // Finds the event by its number, as the desk types it.
+    std::unique_ptr<TfrmCAI010> openOnEvent()
+    {
+        auto s = std::make_unique<TfrmCAI010>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wedAccept->setFocus();
+        s->wedAccept->setText(Event);
+        QTest::keyClick(s->wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(s.get()));
+        EXPECT_EQ(s->Member->MemberCode, QStringLiteral("41"));
+        return s;
+    }
+
+    // Picks a sub-page as the user does, on its tab.
+    static void pickTab(QTabWidget *tabs, QWidget *page)
+    {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    }
+
+    static void clickCell(widgets::Grid *grid, int row, int col)
+    {
+        grid->setCurrentCell(row, col);
+        const QRect cell = grid->visualRect(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    ScriptedPrompter prompter;
+    QDate today;
+};
+
+TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
+{
+    auto s = openOnEvent();
+    s->pgcHotel->setCurrentWidget(s->tstEvent);
+    EXPECT_EQ(s->rgrEvent->rowCount(), 0) << "only a page the user picks loads its list";
+    s->pgcHotel->setCurrentWidget(s->tstForeCast);
+    pickTab(s->pgcHotel, s->tstEvent);
+    ASSERT_EQ(s->rgrEvent->rowCount(), 1);
+    EXPECT_EQ(s->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
+    widgets::Grid *g = s->rgrEventSub;
+    ASSERT_EQ(g->rowCount(), 2) << "the withdrawn block is not offered";
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    EXPECT_EQ(g->text(open, 4), today.addDays(12).toString(QStringLiteral("yy/MM/dd"))) << "check-in plus nights";
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
+
+    // No: the tick stays shown, nothing is written.
+    prompter.answers = {false};
+    clickCell(g, open, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("예약으로 확정 하시겠습니까?")});
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("Y"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+
+    prompter.clear();
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    EXPECT_EQ(g->text(open, 8), rsvNo.mid(2, 8));
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("Y"));
+    EXPECT_EQ(s->Member->MainMemberNo, Event);
+    EXPECT_FALSE(db().inTransaction());
+    // Two nights of three rooms at the block's rates, under the event's member.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MEMBER_NO || '/' || CHECKIN_DATE || '/' || CHECKOUT_DATE || '/' || "
+                                    "ROOM_CNT || '/' || STATUS_CODE FROM CA010MS")),
+              Event + u'/' + date(10) + u'/' + date(12) + QStringLiteral("/3/R"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '") + rsvNo + u'\''),
+              QStringLiteral("2"));
+    bool listed = false;
+    for (int r = 0; r < s->rgrPreRsv->rowCount(); ++r)
+        listed |= s->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo;
+    EXPECT_TRUE(listed) << "the hotel list shows the event's reservations";
+
+    // A converted row does nothing more.
+    prompter.clear();
+    clickCell(g, open, 9);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1"));
+}
+
+TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
+{
+    auto s = openOnEvent();
+    pickTab(s->pgcHotel, s->tstEvent);
+    widgets::Grid *g = s->rgrEventSub;
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9912345678' WHERE KEY_SEQ = 1"));
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다.")});
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1")), QStringLiteral("9912345678"));
+}
+
+TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
+{
+    auto s = openOnEvent();
+    pickTab(s->pgcHotel, s->tstEvent);
+    widgets::Grid *g = s->rgrEventSub;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        g->setCurrentRow(r);
+        EXPECT_EQ(g->isEditable(), g->text(r, 11) == u"1") << "row of key " << g->text(r, 11).toStdString();
+    }
+}
+
+TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
+{
+    auto s = openOnEvent();
+    pickTab(s->pgcHotel, s->tstInventory);
+    ASSERT_EQ(s->rgrInventory->rowCount(), 1);
+    widgets::Grid *g = s->rgrInventorySub;
+    ASSERT_EQ(g->rowCount(), 3) << "every block row of the event, withdrawn ones too";
+    const int row = 0;
+    ASSERT_EQ(g->text(row, 11), QStringLiteral("1"));
+    auto ticks = [&] { return g->text(row, 9) + g->text(row, 13) + g->text(row, 14); };
+    EXPECT_EQ(ticks(), QStringLiteral("NYN"));
+
+    // Releasing an unconfirmed row only says so.
+    clickCell(g, row, 13);
+    EXPECT_EQ(prompter.last(),
+              QStringLiteral("INVENTORY 확정이 되어 있지 않습니다.  INVENTORY 확정 여부를 확인하십시오."));
+
+    prompter.clear();
+    prompter.answers = {true};
+    clickCell(g, row, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("Inventory 확정 하시겠습니까?")});
+    EXPECT_EQ(ticks(), QStringLiteral("YNY"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONFIRM_YN || ROOM_CNT || DATE_FROM || TASK_DATE FROM CA080MS "
+                                    "WHERE EVENT_NO = '4100230000' AND SEQ_NO = 1")),
+              QStringLiteral("Y3") + date(10) + today.toString(QStringLiteral("yyyyMMdd")));
+
+    prompter.clear();
+    clickCell(g, row, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("INVENTORY 확정이 되어 있습니다. INVENTORY 확정 여부를 확인하십시오.")});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+
+    prompter.clear();
+    prompter.answers = {true};
+    clickCell(g, row, 13);
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Inventory 확정취소  하시겠습니까?")});
+    EXPECT_EQ(ticks(), QStringLiteral("NYN"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(CONFIRM_YN, '-') || CANCEL_YN FROM CA080MS WHERE SEQ_NO = 1")),
+              QStringLiteral("-Y"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA080MH WHERE SEQ_NO = 1")), QStringLiteral("2"))
+        << "one log line per change";
+}
+
+TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestoresTheTicks)
+{
+    auto s = openOnEvent();
+    pickTab(s->pgcHotel, s->tstInventory);
+    widgets::Grid *g = s->rgrInventorySub;
+    // Another desk confirms the row after this one read it.
+    db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));
+    for (const auto &[name, value] : {std::pair{"AEVENT_NO", Event},
+                                      {"AKEY_SEQ", QStringLiteral("1")},
+                                      {"ATASK_DATE", date(0)},
+                                      {"ACONFIRM_YN", QStringLiteral("Y")},
+                                      {"AU_EMP_NO", QStringLiteral("D0002")}})
+        other.setParam(QString::fromLatin1(name), value);
+    other.execProc();
+    prompter.answers = {true};
+    clickCell(g, 0, 9);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error"))[0].startsWith(
+        QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
+    EXPECT_EQ(g->text(0, 9) + g->text(0, 13) + g->text(0, 14), QStringLiteral("NYN"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA080MH")), QStringLiteral("1"));
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
+{
+    auto s = openOnEvent();
+    s->pgcMain->setCurrentWidget(s->tstGolf);
+    pickTab(s->pgcGolf, s->tstEventG);
+    widgets::Grid *g = s->rgrEventSubG;
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";
+    EXPECT_NE(g->cellColour(0, 3), QColor(0x63, 0xD1, 0x43));
+    EXPECT_TRUE(g->isEditable() || g->currentRow() != 0) << "an open golf row takes typing";
+
+    g->setValue(0, 1, QStringLiteral("0815"));
+    g->setValue(0, 2, QStringLiteral("b"));
+    EXPECT_EQ(g->text(0, 2), QStringLiteral("B"));
+    prompter.answers = {true};
+    clickCell(g, 0, 6);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA014MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_DATE || COME_TIME || COURSE_CODE || MEMBER_NO FROM CA020MS")),
+              date(11) + QStringLiteral("0815B") + Event);
+    EXPECT_EQ(g->text(0, 5), rsvNo.mid(2, 8));
+    EXPECT_EQ(g->text(0, 6), QStringLiteral("Y"));
+    EXPECT_EQ(g->currentColumn(), 0);
+    EXPECT_FALSE(g->isEditable()) << "a converted row takes no typing";
+
+    // A confirmed cell ends silently; the second row's slot is now taken.
+    prompter.clear();
+    clickCell(g, 0, 6);
+    EXPECT_TRUE(prompter.shown.empty());
+    g->setValue(1, 1, QStringLiteral("0815"));
+    g->setValue(1, 2, QStringLiteral("B"));
+    prompter.answers = {true};
+    clickCell(g, 1, 6);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("이미 예약된 시간입니다.")});
+    EXPECT_EQ(g->text(1, 6), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA014MS WHERE KEY_SEQ = 2")),
+              QStringLiteral("-"));
+}
+
+// Eight desks convert the same block row at once: one reservation, seven refusals.
+TEST_P(EntryEventsTest, EightDesksConvertingOneBlockMakeOneReservation)
+{
+    constexpr int Desks = 8;
+    std::latch start(Desks);
+    std::mutex guard;
+    QStringList codes, errors;
+    std::vector<std::thread> desks;
+    for (int w = 0; w < Desks; ++w)
+        desks.emplace_back([&, w] {
+            try {
+                db::Database desk(QStringLiteral("desk-%1").arg(w));
+                desk.setSettings(db().settings());
+                desk.open();
+                db::StoredProc proc(desk, QStringLiteral("PR_CAI010_10"));
+                proc.setParam(QStringLiteral("AEVENT_NO"), Event);
+                proc.setParam(QStringLiteral("AKEY_SEQ"), QStringLiteral("1"));
+                proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D%1").arg(w));
+                start.arrive_and_wait();
+                proc.execProc();
+                std::lock_guard lock(guard);
+                codes << proc.asString(QStringLiteral("AMSGCODE"));
+            } catch (const std::exception &e) {
+                std::lock_guard lock(guard);
+                errors << QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread &t : desks)
+        t.join();
+    // SQLite may turn a busy writer away with an error instead of a refusal.
+    if (db().engine() == db::Engine::Postgres) {
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(codes.count(QStringLiteral("0000")), 1) << codes.join(u',').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT")), QStringLiteral("2"));
+}
+
+// The stand-ins of the popups the entry opens: consultation notes, night rates
+// and room assignment.
+TEST_P(EntryEventsTest, PopupProceduresKeepTheirRowsAndRefuseWhatTheyCannotDo)
+{
+    auto call = [&](const char *name, const QList<std::pair<const char *, QString>> &params) {
+        db::StoredProc proc(db(), QString::fromLatin1(name));
+        for (const auto &[param, value] : params)
+            proc.setParam(QString::fromLatin1(param), value);
+        proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+        try {
+            proc.execProc();
+            return QString();
+        } catch (const db::DbError &e) {
+            return e.text();
+        }
+    };
+    // Notes: two new ones of a day get keys 1 and 2; change and delete by key.
+    for (const char *text : {"첫 상담", "둘째 상담"})
+        EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event},
+                                        {"ACONSULT_DATE", date(0)},
+                                        {"ACONSULT_CODE", "01"},
+                                        {"AREMARKS", QString::fromUtf8(text)},
+                                        {"ATEL1", "010-1234-5678"},
+                                        {"AEDITSTATUS", "2"}}),
+                  QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CA040MS")), QStringLiteral("2"));
+    EXPECT_NE(scalar(QStringLiteral("SELECT TEL1 FROM CA040MS WHERE KEY_SEQ = 1")), QStringLiteral("010-1234-5678"))
+        << "telephones are kept enciphered";
+    EXPECT_EQ(call("PR_CAI010_04", {{"AAPP_NO", Event},
+                                    {"ACONSULT_DATE", date(0)},
+                                    {"AKEY_SEQ", "2"},
+                                    {"AREMARKS", "바뀐 상담"},
+                                    {"AEDITSTATUS", "1"}}),
+              QString());
+    EXPECT_EQ(
+        call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"}, {"AEDITSTATUS", "3"}}),
+        QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CA040MS")), QStringLiteral("바뀐 상담"));
+    EXPECT_FALSE(
+        call("PR_CAI010_04", {{"AAPP_NO", Event}, {"ACONSULT_DATE", date(0)}, {"AKEY_SEQ", "1"}, {"AEDITSTATUS", "3"}})
+            .isEmpty())
+        << "a note already gone";
+
+    // Night rates: one night changes; a bad amount or an unknown night is refused.
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                        "CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000201', 'R', '1001', 'DX', '20270101', 2, '20270103', "
+                        "1)"));
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                        "CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000202', 'R', '1001', 'DX', '20270102', 1, '20270103', "
+                        "1)"));
+    exec(QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, UNIT_AMT, USE_AMT) VALUES ('9900000201', "
+                        "'20270101', 100000, 100000)"));
+    EXPECT_EQ(call("PR_CAI010_08", {{"ARSV_NO", "9900000201"},
+                                    {"AUSE_DATE", "20270101"},
+                                    {"AHALIN_RATE", "15"},
+                                    {"AUSE_AMT", "85,000"},
+                                    {"AMOM_OVER_YN", "Y"},
+                                    {"AEDITSTATUS", "1"}}),
+              QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT || MOM_OVER_YN FROM CA011DT")), QStringLiteral("85000Y"));
+    for (const auto &[date8, amount] : {std::pair{"20270101", "-5"}, {"20270101", "8만"}, {"20270102", "1000"}})
+        EXPECT_FALSE(call("PR_CAI010_08",
+                          {{"ARSV_NO", "9900000201"}, {"AUSE_DATE", date8}, {"AUSE_AMT", amount}, {"AEDITSTATUS", "1"}})
+                         .isEmpty())
+            << date8 << " " << amount;
+
+    // Rooms: one row a night; a room another reservation holds that night is refused.
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"},
+                                    {"AFROM_DATE", "20270101"},
+                                    {"ATO_DATE", "20270103"},
+                                    {"AROOM_NO", "1201"},
+                                    {"AREMARKS", "한가람"},
+                                    {"AEDITSTATUS", "2"}}),
+              QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS WHERE RSV_NO = '9900000201'")), QStringLiteral("2"));
+    EXPECT_FALSE(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"},
+                                       {"AFROM_DATE", "20270102"},
+                                       {"ATO_DATE", "20270103"},
+                                       {"AROOM_NO", "1201"},
+                                       {"AEDITSTATUS", "2"}})
+                     .isEmpty());
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000201"}, {"AROOM_NO", "1201"}, {"AEDITSTATUS", "3"}}), QString());
+    EXPECT_EQ(call("PR_CAI010_23", {{"ARSV_NO", "9900000202"},
+                                    {"AFROM_DATE", "20270102"},
+                                    {"ATO_DATE", "20270103"},
+                                    {"AROOM_NO", "1201"},
+                                    {"AEDITSTATUS", "2"}}),
+              QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_NO FROM DA100MS")), QStringLiteral("9900000202"));
+}
+
+NUVE_DB_TEST(EntryEventsTest);
+
+} // namespace

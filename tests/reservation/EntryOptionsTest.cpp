@@ -1,0 +1,427 @@
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "payment/CAH001.h"
+#include "platform/db/Query.h"
+#include "reservation/EntryPopups.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace
+{
+
+// Records what the screen hands each popup and answers as set.
+struct FakePopups : entry::EntryPopups {
+    QStringList opened;
+    bool accept = false;
+    entry::RoomAssignInput room;
+    entry::VipInput vipIn;
+    entry::PackageInput packageIn;
+    entry::PackageResult packageOut;
+    entry::VillageResult villageOut;
+    QString rsvNo, consultStatus, consultKey;
+    std::function<void()> onConsult;
+
+    entry::PopupResult done(const char *name)
+    {
+        opened << QString::fromLatin1(name);
+        return {accept};
+    }
+    entry::PopupResult roomAssignment(QWidget *, const entry::RoomAssignInput &in) override
+    {
+        room = in;
+        return done("room");
+    }
+    entry::PopupResult consultation(QWidget *, const entry::ConsultInput &) override
+    {
+        consultStatus = shared::ConsultEditStatus;
+        consultKey = shared::ConsultKeySeq;
+        if (onConsult) onConsult();
+        return done("consult");
+    }
+    entry::PopupResult rateChange(QWidget *, const QString &no) override
+    {
+        rsvNo = no;
+        return done("rate");
+    }
+    entry::PopupResult companions(QWidget *, const QString &no) override
+    {
+        rsvNo = no;
+        return done("companions");
+    }
+    entry::VipResult vip(QWidget *, const entry::VipInput &in) override
+    {
+        vipIn = in;
+        opened << QStringLiteral("vip");
+        return {.accepted = accept,
+                .GreetingName = QStringLiteral("주최"),
+                .VipName = QStringLiteral("귀빈"),
+                .Parked = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                           QStringLiteral("5")}};
+    }
+    entry::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
+    entry::PackageResult package(QWidget *, const entry::PackageInput &in) override
+    {
+        packageIn = in;
+        opened << QStringLiteral("package");
+        entry::PackageResult r = packageOut;
+        r.accepted = accept;
+        return r;
+    }
+    entry::VillageResult village(QWidget *, const entry::VillageInput &in) override
+    {
+        rsvNo = in.RsvNo;
+        opened << QStringLiteral("village");
+        entry::VillageResult r = villageOut;
+        r.accepted = accept;
+        return r;
+    }
+    entry::PopupResult golfPackage(QWidget *, const entry::GolfPackageInput &) override { return done("golfpkg"); }
+};
+
+// The event "4100230000" as a member, and two bookings of the walk-in guest 한가람.
+class EntryOptionsTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        shared::SmsMode.clear();
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        booking(QStringLiteral("9900000101"), 5);
+        booking(QStringLiteral("9900000102"), 9);
+        previous = entry::setPopups(&fake);
+    }
+    void TearDown() override
+    {
+        entry::setPopups(previous);
+        DbTest::TearDown();
+    }
+
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+
+    void booking(const QString &no, int days)
+    {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
+                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES "
+                                         "(:NO, 'R', '1002', 'G', :IN, 2, :OUT, 1, '한가람')"));
+        q.setParam(QStringLiteral("NO"), no);
+        q.setParam(QStringLiteral("IN"), date(days));
+        q.setParam(QStringLiteral("OUT"), date(days + 2));
+        q.execSql();
+    }
+
+    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search)
+    {
+        auto s = std::make_unique<TfrmCAI010>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wcbSearch->setCurrentIndex(kind);
+        s->wedAccept->setFocus();
+        s->wedAccept->setText(search);
+        QTest::keyClick(s->wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(s.get()));
+        return s;
+    }
+    std::unique_ptr<TfrmCAI010> openEventMember() { return open(0, QStringLiteral("4100230000")); }
+    std::unique_ptr<TfrmCAI010> openBooking() { return open(1, QStringLiteral("00000101")); }
+
+    // Records each deposit popup opened: the notice preset it saw and its reservation.
+    void watchDeposits()
+    {
+        prompter.onModal = [this](QDialog &d) {
+            auto *popup = d.findChild<TfrmCAH001 *>();
+            deposits << shared::SmsMode + u':' + (popup ? popup->RsvNo : QStringLiteral("?"));
+            return int(QDialog::Rejected);
+        };
+    }
+
+    ScriptedPrompter prompter;
+    QStringList deposits;
+    FakePopups fake;
+    entry::EntryPopups *previous = nullptr;
+    QDate today;
+};
+
+TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceComesBack)
+{
+    auto s = openEventMember();
+    s->wedNights->setText(QStringLiteral("11"));
+    s->chkPKG->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("패키지 박수는 10박까지 가능합니다.")});
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_TRUE(s->chkPKG->isChecked());
+
+    s->chkPKG->setChecked(false);
+    s->wedNights->setText(QStringLiteral("10"));
+    s->wedRoomCnt->setText(QStringLiteral("2"));
+    s->wmeCheckInDate->setText(date(3));
+    const QString accept = s->wedAccept->text();
+    s->chkPKG->click();
+    ASSERT_EQ(fake.opened, QStringList{QStringLiteral("package")});
+    EXPECT_EQ(fake.packageIn.Nights, 10);
+    EXPECT_EQ(fake.packageIn.RoomCount, 2);
+    EXPECT_EQ(fake.packageIn.CheckInDate, date(3));
+    EXPECT_EQ(fake.packageIn.UpjangCode, s->wcbUpjangCode->code());
+    // Cancelled: the entry keeps what the desk typed.
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("10"));
+    EXPECT_EQ(s->wedAccept->text(), accept);
+
+    fake.accept = true;
+    fake.packageOut = {.CheckInDate = date(5),
+                       .Nights = 3,
+                       .RoomCount = 1,
+                       .PkgDetailText = QStringLiteral("조식 포함"),
+                       .GuestType = QStringLiteral("310"),
+                       .UpjangCode = s->wcbUpjangCode->code(),
+                       .PackageNo = QStringLiteral("P0001"),
+                       .RoomType = s->wcbRoomType->code()};
+    s->chkPKG->setChecked(false);
+    s->chkRaben->setChecked(true);
+    s->chkPKG->click();
+    EXPECT_FALSE(s->chkRaben->isChecked());
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("310"));
+    EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001")) << "the hotel save reads the package number there";
+    EXPECT_EQ(s->PkgDetailText, QStringLiteral("조식 포함"));
+
+    // 라벤 휴 sets its guest type at every click and has no ten-night limit.
+    fake.opened.clear();
+    s->wedNights->setText(QStringLiteral("12"));
+    s->chkRaben->click();
+    EXPECT_EQ(fake.opened, QStringList{QStringLiteral("package")});
+    EXPECT_FALSE(s->chkPKG->isChecked());
+    s->wedGuestType->setText(QStringLiteral("100"));
+    s->chkRaben->click();
+    EXPECT_FALSE(s->chkRaben->isChecked());
+    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("205"));
+    EXPECT_EQ(fake.opened.size(), 1);
+}
+
+TEST_P(EntryOptionsTest, VipPopupGetsTheReservationAndBothDatesAsDigits)
+{
+    auto s = openBooking();
+    ASSERT_EQ(s->HotelRsvNo, QStringLiteral("9900000101"));
+    s->wmeCheckInDate->setText(date(5));
+    s->wedNights->setText(QStringLiteral("2"));
+    s->ckbVipYn->setChecked(true);
+    ASSERT_EQ(fake.opened, QStringList{QStringLiteral("vip")});
+    EXPECT_EQ(fake.vipIn.RsvNo, QStringLiteral("9900000101"));
+    EXPECT_EQ(fake.vipIn.CheckInDate, date(5));
+    EXPECT_EQ(fake.vipIn.CheckOutDate, date(7));
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+    // Four of the five parked texts come back; the fifth keeps its value.
+    EXPECT_EQ(s->VipParked, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                         QStringLiteral("4"), QString()}));
+    s->ckbVipYn->setChecked(true);
+    EXPECT_EQ(fake.opened.size(), 1) << "an already ticked box opens nothing";
+}
+
+TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButtonStartsClean)
+{
+    auto s = openBooking();
+    watchDeposits();
+    const QStringList &seen = deposits;
+    ASSERT_TRUE(s->sbtn_sendsmsHotel->isVisibleTo(s.get()));
+    s->sbtn_sendsmsHotel->click();
+    EXPECT_TRUE(seen.isEmpty()) << "neither 투숙객 nor 신청자 ticked";
+
+    s->ck_guestHotel->setChecked(true);
+    s->rbtn_changeH->setChecked(true);
+    s->sbtn_sendsmsHotel->click();
+    press(s.get(), Qt::Key_F7);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("U:9900000101"), QStringLiteral(":9900000101")}));
+    EXPECT_TRUE(shared::SmsMode.isEmpty());
+
+    // 취소 sends the notice for the list row under the cursor.
+    int other = -1;
+    for (int r = 0; r < s->rgrPreRsv->rowCount(); ++r)
+        if (s->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
+    ASSERT_GE(other, 0);
+    s->rgrPreRsv->setCurrentRow(other);
+    s->rbtn_cancelH->setChecked(true);
+    s->sbtn_sendsmsHotel->click();
+    EXPECT_EQ(seen.last(), QStringLiteral("C:9900000102"));
+
+    // The golf notice's preset does not reach a later 예약금 on the hotel page.
+    s->pgcMain->setCurrentWidget(s->tstGolf);
+    s->sbtn_sendsmsGolf->click();
+    EXPECT_EQ(seen.last(), QStringLiteral("RG:"));
+    s->pgcMain->setCurrentWidget(s->tstHotel);
+    press(s.get(), Qt::Key_F7);
+    EXPECT_EQ(seen.last(), QStringLiteral(":9900000101"));
+}
+
+TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
+{
+    auto s = openEventMember();
+    ASSERT_TRUE(s->HotelRsvNo.isEmpty());
+    const QString noRsv = QStringLiteral("선택된 예약번호가 없습니다.");
+    s->bbtAssign->setEnabled(true);
+    s->bbtCharge->setEnabled(true);
+    for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge, s->bbtRAO_YN}) {
+        prompter.clear();
+        b->setVisible(true);
+        b->click();
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).contains(noRsv)) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(fake.opened.isEmpty());
+
+    s = openBooking();
+    s->bbtAssign->setEnabled(true);
+    s->wedRoomCnt->setText(QStringLiteral("2"));
+    s->wmeCheckInDate->setText(date(5));
+    s->wedNights->setText(QStringLiteral("2"));
+    s->AssignmentStale = true;
+    s->bbtAssign->click();
+    ASSERT_EQ(fake.opened, QStringList{QStringLiteral("room")});
+    EXPECT_EQ(fake.room.RsvNo, QStringLiteral("9900000101"));
+    EXPECT_EQ(fake.room.CheckInDate, date(5));
+    EXPECT_EQ(fake.room.CheckOutDate, date(7));
+    EXPECT_EQ(fake.room.RoomCount, 2);
+    EXPECT_TRUE(fake.room.PeriodChanged);
+
+    // Without a popup wired in, the status bar says so and nothing changes.
+    entry::setPopups(nullptr);
+    s->bbtCharge->setEnabled(true);
+    s->bbtCharge->click();
+    EXPECT_EQ(s->statusMessage(), QStringLiteral("요금변경 화면은 아직 사용할 수 없습니다."));
+}
+
+TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)
+{
+    auto s = openBooking();
+    s->bbtRAO_YN->show();
+    s->bbtRAO_YN->click();
+    EXPECT_EQ(fake.opened, QStringList{QStringLiteral("village")});
+    EXPECT_FALSE(prompter.texts(QStringLiteral("info"))
+                     .contains(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")));
+
+    prompter.clear();
+    fake.accept = true;
+    fake.villageOut.RaoYnChoice = QStringLiteral("Y");
+    s->bbtRAO_YN->click();
+    EXPECT_EQ(fake.rsvNo, QStringLiteral("9900000101"));
+    EXPECT_EQ(s->wLabRao_YN->text(), QStringLiteral("Y"));
+    EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              (QStringList{QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."),
+                           QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")}));
+    EXPECT_TRUE(s->wlbMsg->text().endsWith(QStringLiteral("(을)를 변경하였습니다.")));
+}
+
+TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterTheirPopup)
+{
+    auto s = openBooking();
+    ASSERT_EQ(s->Member->MemberCode, QStringLiteral("99"));
+    s->wedGuestIdNo->clear();
+    s->rgrConsultDblClick();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다.")});
+    EXPECT_TRUE(fake.opened.isEmpty());
+
+    s = openEventMember();
+    db::Query(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS) "
+                                   "VALUES ('4100230000', '20261201', 7, '01', '첫 상담')"))
+        .execSql();
+    s->LoadConsultations();
+    ASSERT_EQ(s->rgrConsult->rowCount(), 1);
+    fake.accept = true;
+    fake.onConsult = [this] { db::Query(db(), QStringLiteral("DELETE FROM CA040MS")).execSql(); };
+    s->popConsult->actions().at(2)->trigger();
+    EXPECT_EQ(fake.consultStatus, QStringLiteral("3"));
+    EXPECT_EQ(fake.consultKey, QStringLiteral("7"));
+    EXPECT_EQ(shared::ConsultAppNo, QStringLiteral("4100230000"));
+    EXPECT_EQ(s->rgrConsult->rowCount(), 0) << "the list is read again after the popup";
+}
+
+TEST_P(EntryOptionsTest, PointFlagFollowsTheHiddenTickOnlyForPointGuestTypes)
+{
+    auto s = openEventMember();
+    s->ckpApply->setChecked(true);
+    EXPECT_FALSE(s->ckpApply->isChecked()) << "guest type 209 has no points";
+    EXPECT_TRUE(s->Label67->text().isEmpty());
+
+    s->wedGuestType->setText(QStringLiteral("101"));
+    s->ckpApply->setChecked(true);
+    EXPECT_EQ(s->PointChoice, QStringLiteral("P"));
+    EXPECT_EQ(s->Label67->text(), QStringLiteral("P"));
+    prompter.clear();
+    s->EnablePanel(s->panAccept, true, false); // as after the hotel check
+    s->ckpNoTax->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("포인트 예약 입니다")});
+    s->ckpApply->setChecked(false);
+    EXPECT_EQ(s->PointChoice, QStringLiteral("N"));
+}
+
+TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
+{
+    db::Query(db(),
+              QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
+        .execSql();
+    auto s = openEventMember();
+    const int dx = s->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->RefillDependentCombo(s->wcbUpjangCode);
+    ASSERT_GE(s->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
+    QList<QVariantList> rows;
+    for (int d = 1; d <= 3; ++d) {
+        QVariantList row(s->rgrFct->columnCount(), QStringLiteral("5"));
+        row[0] = date(d);
+        row[1] = date(d);
+        row[2] = QStringLiteral("01");
+        rows << row;
+    }
+    s->rgrFct->setRows(rows);
+    s->rgrFct->setColumnVisible(dx, true);
+    s->HotelEditStatus = QStringLiteral("3");
+    s->HotelRsvNo = QStringLiteral("9900000101");
+
+    const QPoint cell = s->rgrFct->visualRect(s->rgrFct->model()->index(1, dx)).center();
+    QTest::mouseClick(s->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(s->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(2));
+    EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->HotelRsvNo.isEmpty());
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
+
+    // A one-night stay marks one cell of its room type.
+    s->wedNights->setText(QStringLiteral("1"));
+    const QColor stay(0x64, 0x87, 0xDC);
+    EXPECT_NE(s->rgrFct->cellColour(0, dx), stay);
+    EXPECT_EQ(s->rgrFct->cellColour(1, dx), stay);
+    EXPECT_NE(s->rgrFct->cellColour(2, dx), stay);
+    EXPECT_EQ(s->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
+
+    // Space on the TOT column takes the date and clears the room type.
+    s->rgrFct->setCurrentCell(2, tot);
+    s->rgrFct->setFocus();
+    QTest::keyClick(s->rgrFct, Qt::Key_Space);
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(3));
+    EXPECT_TRUE(s->wcbRoomType->code().isEmpty());
+}
+
+NUVE_DB_TEST(EntryOptionsTest);
+
+} // namespace
