@@ -13,6 +13,7 @@ void registerAll()
     registerReservationEntry();
     registerGolfLists();
     registerInquiry();
+    registerEntryPopups();
 }
 
 } // namespace server::procedures

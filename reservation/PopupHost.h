@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace reservation
+{
+
+// Shows a grid-screen popup modally inside a dialog with the caption,
+// through the modal-popup seam; the screen stays the caller's and is handed
+// back unparented. Returns the dialog's result.
+int execHosted(QWidget &screen, const QString &caption, const QSize &size);
+
+// Ends the hosting dialog with the result; a screen shown on its own closes.
+void finishHosted(QWidget &screen, int result);
+
+} // namespace reservation
