@@ -214,7 +214,6 @@ void TfrmCAH007::GridAfterPost(widgets::Grid *grid, int row)
 
 void TfrmCAH007::bbtSaveClick()
 {
-    rgrGrid->post();
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
         if (!amountIsValid(row)) Abort();
     prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
