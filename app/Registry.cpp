@@ -1,9 +1,11 @@
 #include "app/Registry.h"
 
 #include "framework/popups/SRI070.h"
+#include "inquiry/CAS013.h"
 #include "inquiry/GolfScreens.h"
 #include "inquiry/Screens.h"
 #include "messaging/Registry.h"
+#include "reservation/CAH007.h"
 #include "reservation/Register.h"
 
 #include <QHash>
@@ -77,4 +79,6 @@ void registerAllScreens()
     reservation::registerScreens(keepExisting);
     inquiry::registerScreens(keepExisting);
     inquiry::registerGolfScreens(keepExisting);
+    // The arrivals list lends the reservation entry's rate popup.
+    TfrmCAS013::RatePopup() = &OpenRatePopup;
 }
