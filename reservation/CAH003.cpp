@@ -30,25 +30,25 @@ namespace
 const QString Columns = QStringLiteral(
     "       X.DETAIL_NAME AS exclusive_code_name, R.EXCLUSIVE_CODE AS exclusive_code, R.ROOM_TYPE AS room_type,\n"
     "       R.ROOM_VIEW AS room_view, D.DONG_NAME AS dong_name,\n");
-const QString Names = QStringLiteral(
-    "  LEFT JOIN DZ021MS D ON D.UPJANG_CODE = R.UPJANG_CODE AND R.ROOM_NO LIKE D.DONG_GUBUN || '%'\n"
-    "  LEFT JOIN ZX010MS X ON X.HEAD = :ghnExclusiveCode AND X.DETAIL = R.EXCLUSIVE_CODE\n");
+const QString Names =
+    QStringLiteral("  LEFT JOIN DZ021MS D ON D.UPJANG_CODE = R.UPJANG_CODE AND R.ROOM_NO LIKE D.DONG_GUBUN || '%'\n"
+                   "  LEFT JOIN ZX010MS X ON X.HEAD = :ghnExclusiveCode AND X.DETAIL = R.EXCLUSIVE_CODE\n");
 
 // Rooms of the place free on every night from check-in to the night before check-out.
-const QString FreeSql = QStringLiteral("SELECT R.ROOM_NO AS room_no,\n") + Columns +
-                        QStringLiteral("       '' AS remarks\n"
-                                       "  FROM DZ020MS R\n") +
-                        Names +
-                        QStringLiteral(
-                            " WHERE R.UPJANG_CODE = :upjang_code AND R.ROOM_NO > ' '\n"
-                            "   AND (COALESCE(:room_type, '') = '' OR R.ROOM_TYPE = :room_type)\n"
-                            "   AND (COALESCE(:room_view, '') = '' OR R.ROOM_VIEW = :room_view)\n"
-                            "   AND COALESCE(R.EXCLUSIVE_CODE, '') = COALESCE(:Exclusive_Code, '')\n"
-                            "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 1, 2) = :dong_gubun)\n"
-                            "   AND (COALESCE(:floor_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 3, 1) = :floor_gubun)\n"
-                            "   AND NOT EXISTS (SELECT 1 FROM DA100MS A WHERE A.ROOM_NO = R.ROOM_NO\n"
-                            "                      AND A.USE_DATE >= :checkin_date AND A.USE_DATE < :checkout_date)\n"
-                            " ORDER BY R.ROOM_NO");
+const QString FreeSql =
+    QStringLiteral("SELECT R.ROOM_NO AS room_no,\n") + Columns +
+    QStringLiteral("       '' AS remarks\n"
+                   "  FROM DZ020MS R\n") +
+    Names +
+    QStringLiteral(" WHERE R.UPJANG_CODE = :upjang_code AND R.ROOM_NO > ' '\n"
+                   "   AND (COALESCE(:room_type, '') = '' OR R.ROOM_TYPE = :room_type)\n"
+                   "   AND (COALESCE(:room_view, '') = '' OR R.ROOM_VIEW = :room_view)\n"
+                   "   AND COALESCE(R.EXCLUSIVE_CODE, '') = COALESCE(:Exclusive_Code, '')\n"
+                   "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 1, 2) = :dong_gubun)\n"
+                   "   AND (COALESCE(:floor_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 3, 1) = :floor_gubun)\n"
+                   "   AND NOT EXISTS (SELECT 1 FROM DA100MS A WHERE A.ROOM_NO = R.ROOM_NO\n"
+                   "                      AND A.USE_DATE >= :checkin_date AND A.USE_DATE < :checkout_date)\n"
+                   " ORDER BY R.ROOM_NO");
 
 const QString AssignedSql = QStringLiteral("SELECT DISTINCT A.ROOM_NO AS room_no,\n") + Columns +
                             QStringLiteral("       A.REMARKS AS remarks\n"
@@ -65,18 +65,34 @@ QList<widgets::GridColumn> columns(bool assigned)
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     return {
-        {.title = QStringLiteral("객실번호"), .fieldName = QStringLiteral("room_no"), .width = 55,
-         .alignment = centred, .readOnly = true},
-        {.title = QStringLiteral("전용구분"), .fieldName = QStringLiteral("exclusive_code_name"), .width = 60,
+        {.title = QStringLiteral("객실번호"),
+         .fieldName = QStringLiteral("room_no"),
+         .width = 55,
+         .alignment = centred,
          .readOnly = true},
-        {.title = QStringLiteral("전용코드"), .fieldName = QStringLiteral("exclusive_code"), .visible = false,
+        {.title = QStringLiteral("전용구분"),
+         .fieldName = QStringLiteral("exclusive_code_name"),
+         .width = 60,
          .readOnly = true},
-        {.title = QStringLiteral("객실유형"), .fieldName = QStringLiteral("room_type"), .width = 55,
-         .alignment = centred, .readOnly = true},
-        {.title = QStringLiteral("전망"), .fieldName = QStringLiteral("room_view"), .width = 45, .alignment = centred,
+        {.title = QStringLiteral("전용코드"),
+         .fieldName = QStringLiteral("exclusive_code"),
+         .visible = false,
+         .readOnly = true},
+        {.title = QStringLiteral("객실유형"),
+         .fieldName = QStringLiteral("room_type"),
+         .width = 55,
+         .alignment = centred,
+         .readOnly = true},
+        {.title = QStringLiteral("전망"),
+         .fieldName = QStringLiteral("room_view"),
+         .width = 45,
+         .alignment = centred,
          .readOnly = true},
         {.title = QStringLiteral("동 구분"), .fieldName = QStringLiteral("dong_name"), .width = 100, .readOnly = true},
-        {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("remarks"), .width = 100, .visible = assigned,
+        {.title = QStringLiteral("투숙객명"),
+         .fieldName = QStringLiteral("remarks"),
+         .width = 100,
+         .visible = assigned,
          .readOnly = true},
     };
 }

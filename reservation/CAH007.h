@@ -19,8 +19,20 @@ public:
 
     // Grid columns, as the query fills them.
     enum Column {
-        colRsvNo, colRoomType, colUseDate, colUpjangCode, colMenuCode, colSeason, colGuestType, colMenuItem4,
-        colMenuItem5, colStandardAmt, colMomOver, colHalinRate, colUseAmt, colUDate
+        colRsvNo,
+        colRoomType,
+        colUseDate,
+        colUpjangCode,
+        colMenuCode,
+        colSeason,
+        colGuestType,
+        colMenuItem4,
+        colMenuItem5,
+        colStandardAmt,
+        colMomOver,
+        colHalinRate,
+        colUseAmt,
+        colUDate
     };
 
     QString RsvNo;

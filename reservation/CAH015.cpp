@@ -29,11 +29,16 @@ QList<widgets::GridColumn> columns()
 {
     return {
         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false, .readOnly = true},
-        {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("member_no"), .width = 85,
-         .alignment = Qt::AlignHCenter | Qt::AlignVCenter, .maxLength = 10},
+        {.title = QStringLiteral("회원번호"),
+         .fieldName = QStringLiteral("member_no"),
+         .width = 85,
+         .alignment = Qt::AlignHCenter | Qt::AlignVCenter,
+         .maxLength = 10},
         {.title = QStringLiteral("동반인"), .fieldName = QStringLiteral("guest_name"), .width = 120, .maxLength = 30},
         {.title = QStringLiteral("전화번호"), .fieldName = QStringLiteral("tel_no"), .width = 129, .maxLength = 20},
-        {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("member_name"), .visible = false,
+        {.title = QStringLiteral("회원명"),
+         .fieldName = QStringLiteral("member_name"),
+         .visible = false,
          .readOnly = true},
     };
 }

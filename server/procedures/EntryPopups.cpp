@@ -61,8 +61,8 @@ void consultationSave(db::ProcCall &call)
     if (!QDate::fromString(date, Date8).isValid()) call.raise(QStringLiteral("상담일자를 확인하십시오."));
     const QString st = status(call);
     if (st == QLatin1String("3")) {
-        db::Query del =
-            call.query(QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K"));
+        db::Query del = call.query(
+            QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K"));
         del.setParam(QStringLiteral("APP"), app);
         del.setParam(QStringLiteral("D"), date);
         del.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
@@ -72,12 +72,15 @@ void consultationSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
-        const qint64 top = highest(
-            call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
-            {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
+        const qint64 top =
+            highest(call,
+                    QStringLiteral(
+                        "SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
+                    {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
         key = server::nextDayKey(call.db(), QStringLiteral("CA040MS"), app + u':' + date, top);
         sql = QStringLiteral(
-            "INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, MEMBER_NAME, APP_NAME, "
+            "INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, MEMBER_NAME, "
+            "APP_NAME, "
             "TEL1, TEL2, U_EMP_NO, U_DATE, U_IP) VALUES (:APP, :D, :K, :CODE, :REMARKS, :MEMBER, :MNAME, :ANAME, :T1, "
             ":T2, :EMP, :NOW, :IP)");
     } else if (st == QLatin1String("1")) {
@@ -113,8 +116,8 @@ void nightRateSave(db::ProcCall &call)
     const double rate = call.inFloat(QStringLiteral("AHALIN_RATE"));
     if (amount < 0) call.raise(QStringLiteral("이용금액을 확인하십시오."));
     if (rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을 확인하십시오."));
-    const QString momOver = call.in(QStringLiteral("AMOM_OVER_YN")) == QLatin1String("Y") ? QStringLiteral("Y")
-                                                                                          : QStringLiteral("N");
+    const QString momOver =
+        call.in(QStringLiteral("AMOM_OVER_YN")) == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
     db::Query q = call.query(QStringLiteral("UPDATE CA011DT SET USE_AMT = :AMT, HALIN_RATE = :RATE, MOM_OVER_YN = :MO, "
                                             "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                                             "WHERE RSV_NO = :RSV AND USE_DATE = :D"));
@@ -193,8 +196,9 @@ void companionSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
-        const qint64 top = highest(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
-                                   {{QStringLiteral("RSV"), rsvNo}});
+        const qint64 top =
+            highest(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
+                    {{QStringLiteral("RSV"), rsvNo}});
         key = server::nextDayKey(call.db(), QStringLiteral("CA021DT"), rsvNo, top);
         sql = QStringLiteral("INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO, U_EMP_NO, U_DATE, "
                              "U_IP) VALUES (:RSV, :K, :MEMBER, :NAME, :TEL, :EMP, :NOW, :IP)");

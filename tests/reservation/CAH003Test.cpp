@@ -145,15 +145,15 @@ TEST_P(CAH003Test, ListsTheRoomsFreeOnEveryNightAndThoseAssigned)
     EXPECT_EQ(popup->wlbCheckOutDateH->text(), QStringLiteral("2025-03-12"));
     // 10202 is taken on one night of the stay, 10203 is of another kind, 11201 of another type;
     // 10301 was held only the night before and 19101 from the check-out day on.
-    EXPECT_EQ(rooms(popup->rgrMaster), (QStringList{QStringLiteral("10301"), QStringLiteral("10302"),
-                                                    QStringLiteral("19101")}));
+    EXPECT_EQ(rooms(popup->rgrMaster),
+              (QStringList{QStringLiteral("10301"), QStringLiteral("10302"), QStringLiteral("19101")}));
     EXPECT_EQ(rooms(popup->rgrDetail), QStringList{QStringLiteral("10201")});
     EXPECT_EQ(popup->rgrDetail->text(0, TfrmCAH003::colRemarks), Guest);
     EXPECT_EQ(popup->rgrMaster->text(0, TfrmCAH003::colDongName), QStringLiteral("본관"));
     EXPECT_EQ(popup->wlbPeriod->text(), QStringLiteral("기존 룸 지정 일자 --> 2025-03-10 ~ 2025-03-12"));
     // Buildings without rooms are not offered; a building narrows the floors, a floor the list.
-    EXPECT_EQ(popup->wcbDongGubunH->names(), (QStringList{QStringLiteral("전체"), QStringLiteral("본관"),
-                                                          QStringLiteral("신관")}));
+    EXPECT_EQ(popup->wcbDongGubunH->names(),
+              (QStringList{QStringLiteral("전체"), QStringLiteral("본관"), QStringLiteral("신관")}));
     popup->wcbDongGubunH->setCode(QStringLiteral("10"));
     EXPECT_EQ(popup->wcbFloorGubunH->codes(), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("3")}));
     popup->wcbFloorGubunH->setCode(QStringLiteral("3"));
@@ -256,7 +256,8 @@ TEST_P(CAH003Test, WithoutAGuestNameANewlyAssignedRoomIsRefused)
     pick(popup->rgrMaster, QStringLiteral("10301"));
     popup->sbtRight->click();
     save(*popup);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("투숙객명을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("투숙객명을(를) 정확히 입력하십시오.")});
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(popup->rgrDetail->currentColumn(), TfrmCAH003::colRemarks);
     EXPECT_EQ(popup->ModalResult, 0);
@@ -296,12 +297,13 @@ TEST_P(CAH003Test, OnlyOneOfDesksAssigningTheSameRoomAtOnceGetsIt)
             desk.setSettings(db().settings());
             desk.open();
             db::StoredProc proc(desk, QStringLiteral("PR_CAI010_23"));
-            for (const auto &[name, value] : {std::pair{"ARSV_NO", QStringLiteral("99000003%1").arg(d, 2, 10, QChar(u'0'))},
-                                              {"AFROM_DATE", QStringLiteral("20250310")},
-                                              {"ATO_DATE", QStringLiteral("20250313")},
-                                              {"AROOM_NO", QStringLiteral("10302")},
-                                              {"AREMARKS", QStringLiteral("손님%1").arg(d)},
-                                              {"AEDITSTATUS", QStringLiteral("2")}})
+            for (const auto &[name, value] :
+                 {std::pair{"ARSV_NO", QStringLiteral("99000003%1").arg(d, 2, 10, QChar(u'0'))},
+                  {"AFROM_DATE", QStringLiteral("20250310")},
+                  {"ATO_DATE", QStringLiteral("20250313")},
+                  {"AROOM_NO", QStringLiteral("10302")},
+                  {"AREMARKS", QStringLiteral("손님%1").arg(d)},
+                  {"AEDITSTATUS", QStringLiteral("2")}})
                 proc.setParam(QString::fromLatin1(name), value);
             start.arrive_and_wait();
             try {

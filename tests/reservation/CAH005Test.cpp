@@ -24,8 +24,9 @@ protected:
         DbTest::SetUp();
         shared::EmpNo = QStringLiteral("D0005");
         shared::LocalIP = QStringLiteral("10.0.0.5");
-        db::Query(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, "
-                                       "TEL1) VALUES ('0012345600', '20250301', 1, '02', '고층 선호', '010-1111-2222')"))
+        db::Query(db(),
+                  QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, "
+                                 "TEL1) VALUES ('0012345600', '20250301', 1, '02', '고층 선호', '010-1111-2222')"))
             .execSql();
     }
 
@@ -101,8 +102,9 @@ TEST_P(CAH005Test, NewNotesTakeTheNextKeyOfTheDay)
         EXPECT_EQ(result, QDialog::Accepted);
     }
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), (QStringList{SaveQuestion, SaveQuestion}));
-    EXPECT_EQ(notes(), (QStringList{QStringLiteral("20250301/1/02/고층 선호/"), QStringLiteral("20250301/2/03/주차 문의/"),
-                                    QStringLiteral("20250301/3/03/조식 추가/")}));
+    EXPECT_EQ(notes(),
+              (QStringList{QStringLiteral("20250301/1/02/고층 선호/"), QStringLiteral("20250301/2/03/주차 문의/"),
+                           QStringLiteral("20250301/3/03/조식 추가/")}));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MEMBER_NAME FROM CA040MS WHERE KEY_SEQ = 3")),
               QStringLiteral("나누리"));
 }
@@ -111,7 +113,7 @@ TEST_P(CAH005Test, ChangingANote)
 {
     struct Case {
         const char *what;
-        const char *code;                      // handed over
+        const char *code;                       // handed over
         std::function<void(TfrmCAH005 &)> edit; // before 확인
         bool answer;
         int result;

@@ -150,7 +150,8 @@ TEST_P(CAH007Test, AnAmountThatIsNoWholeNumberIsRefusedAndNothingIsSaved)
     prompter.clear();
     prompter.answers = {true};
     press(popup.get(), Qt::Key_F2);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("이용금액을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("이용금액을(를) 정확히 입력하십시오.")});
     EXPECT_EQ(popup->rgrGrid->currentColumn(), TfrmCAH007::colUseAmt);
     EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
     EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));

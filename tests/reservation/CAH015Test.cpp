@@ -83,9 +83,9 @@ TEST_P(CAH015Test, ListsEveryCompanionAlsoThoseKnownByNameOnly)
         .execSql();
     auto popup = open(Golf);
     EXPECT_EQ(popup->wlbRsvNo->text(), QStringLiteral("00000301"));
-    EXPECT_EQ(rows(popup->rgrGrid), (QStringList{QStringLiteral("0055500100/마루한/010-1000-2000"),
-                                                 QStringLiteral("/서하늘/010-2222-3333"),
-                                                 QStringLiteral("0099999900/임솔비/")}));
+    EXPECT_EQ(rows(popup->rgrGrid),
+              (QStringList{QStringLiteral("0055500100/마루한/010-1000-2000"), QStringLiteral("/서하늘/010-2222-3333"),
+                           QStringLiteral("0099999900/임솔비/")}));
 }
 
 TEST_P(CAH015Test, AReservationWithoutCompanionsOpensWithOneNewRow)

@@ -27,8 +27,7 @@ inline void typeIntoCell(widgets::Grid *grid, int row, int column, const QString
 
 // Runs a hosted popup's exec(): the dialog is shown, `act` works on the
 // popup inside it, and the dialog's result is what exec() returns.
-template <class Popup>
-void actInHost(ScriptedPrompter &prompter, const std::function<void(Popup &)> &act)
+template <class Popup> void actInHost(ScriptedPrompter &prompter, const std::function<void(Popup &)> &act)
 {
     prompter.onModal = [act](QDialog &dialog) {
         EXPECT_TRUE(showActive(&dialog));
