@@ -464,12 +464,10 @@ void TfrmCAH003::bbtSaveClick()
     prcDetail.setParam(QStringLiteral("AFrom_Date"), CheckInDate);
     prcDetail.setParam(QStringLiteral("ATo_Date"), CheckOutDate);
     TfrmCZI020::bbtSaveClick();
-    ModalResult = QDialog::Accepted;
-    reservation::finishHosted(*this, QDialog::Accepted);
+    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH003::bbtCloseClick()
 {
-    ModalResult = QDialog::Rejected;
-    reservation::finishHosted(*this, QDialog::Rejected);
+    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
 }

@@ -240,14 +240,12 @@ void TfrmCAH007::bbtSaveClick()
         if (!amountIsValid(row)) Abort();
     prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
     TfrmCZI010::bbtSaveClick();
-    ModalResult = QDialog::Accepted;
-    reservation::finishHosted(*this, QDialog::Accepted);
+    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH007::bbtCloseClick()
 {
-    ModalResult = QDialog::Rejected;
-    reservation::finishHosted(*this, QDialog::Rejected);
+    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
 }
 
 void OpenRatePopup(const QString &rsvNo)

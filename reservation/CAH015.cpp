@@ -125,12 +125,10 @@ void TfrmCAH015::bbtSaveClick()
 {
     prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
     TfrmCZI010::bbtSaveClick();
-    ModalResult = QDialog::Accepted;
-    reservation::finishHosted(*this, QDialog::Accepted);
+    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH015::bbtCloseClick()
 {
-    ModalResult = QDialog::Rejected;
-    reservation::finishHosted(*this, QDialog::Rejected);
+    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
 }

@@ -26,8 +26,9 @@ int execHosted(QWidget &screen, const QString &caption, const QSize &size)
     return result;
 }
 
-void finishHosted(QWidget &screen, int result)
+void finishHosted(QWidget &screen, int &modalResult, int result)
 {
+    modalResult = result;
     if (auto *dialog = qobject_cast<QDialog *>(screen.window()); dialog && dialog != &screen)
         dialog->done(result);
     else

@@ -13,7 +13,8 @@ namespace reservation
 // back unparented. Returns the dialog's result.
 int execHosted(QWidget &screen, const QString &caption, const QSize &size);
 
-// Ends the hosting dialog with the result; a screen shown on its own closes.
-void finishHosted(QWidget &screen, int result);
+// Records the result in modalResult and ends the hosting dialog with it; a
+// screen shown on its own closes.
+void finishHosted(QWidget &screen, int &modalResult, int result);
 
 } // namespace reservation
