@@ -75,3 +75,9 @@ void OpenWeekendGolfApps(const QString &lotCnt, const QString &waitDate, const Q
     shared::PendingDateFrom.clear();
     shared::PendingDateTo.clear();
 }
+
+std::function<void(const QString &rsvNo)> &RateChangePopup()
+{
+    static std::function<void(const QString &)> popup;
+    return popup;
+}

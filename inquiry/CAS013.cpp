@@ -5,6 +5,7 @@
 #include "inquiry/ListPrint.h"
 
 #include "common/Formats.h"
+#include "common/Jumps.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
@@ -107,12 +108,6 @@ const QString Source = QStringLiteral(
     "  JOIN ZX010MS M1 ON M1.HEAD = 'B0001' AND M1.DETAIL = A1.MEMBER_CODE");
 
 } // namespace
-
-std::function<void(const QString &rsvNo)> &TfrmCAS013::RatePopup()
-{
-    static std::function<void(const QString &)> popup;
-    return popup;
-}
 
 TfrmCAS013::TfrmCAS013(QWidget *parent) : TfrmHotelList(parent)
 {
@@ -286,11 +281,11 @@ void TfrmCAS013::bbtChargeClick()
         ShowErrorBox(QStringLiteral("선택된 예약번호가 없습니다."));
         return;
     }
-    if (!RatePopup()) {
+    if (!RateChangePopup()) {
         ShowStatusMessage(QStringLiteral("요금변경 화면을 열 수 없습니다."));
         return;
     }
-    RatePopup()(rsvNo);
+    RateChangePopup()(rsvNo);
 }
 
 void TfrmCAS013::CheckBox1Click()

@@ -22,10 +22,6 @@ public:
     void SpeedButton2Click();
     void CheckBox1Click();
 
-    // Opens the nightly rate popup on a stored reservation number; the
-    // reservation entry's unit installs it. Without one the button says so.
-    static std::function<void(const QString &rsvNo)> &RatePopup();
-
     widgets::CodeCombo *wcbMemberCode = nullptr;
     widgets::CodeCombo *wcbGuestType = nullptr;
     widgets::CodeCombo *wcbCheckInYn = nullptr;

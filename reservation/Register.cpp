@@ -1,5 +1,7 @@
 #include "reservation/Register.h"
 
+#include "common/Jumps.h"
+#include "reservation/CAH007.h"
 #include "reservation/CAI010.h"
 
 namespace reservation
@@ -8,6 +10,8 @@ namespace reservation
 void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CAI010"), [] { return new TfrmCAI010; });
+    // The arrivals list borrows the entry's rate popup.
+    RateChangePopup() = &OpenRatePopup;
 }
 
 } // namespace reservation

@@ -18,6 +18,7 @@ void registerAll()
     registerRefunds();
     registerGolfBooking();
     registerEntryEvents();
+    registerEntryPopups();
 }
 
 } // namespace server::procedures

@@ -20,5 +20,6 @@ void registerGolfListsMore();
 void registerRefunds();
 void registerGolfBooking();
 void registerEntryEvents();
+void registerEntryPopups();
 
 } // namespace server::procedures

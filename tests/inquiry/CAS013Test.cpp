@@ -1,4 +1,5 @@
 #include "inquiry/CAS013.h"
+#include "common/Jumps.h"
 #include "common/Globals.h"
 #include "inquiry/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        TfrmCAS013::RatePopup() = nullptr;
+        RateChangePopup() = nullptr;
         delete screen;
         DbTest::TearDown();
     }
@@ -84,7 +85,7 @@ TEST_P(CAS013Test, RateChangeOpensOnTheSelectedRow)
     EXPECT_EQ(screen->statusMessage(), QStringLiteral("요금변경 화면을 열 수 없습니다."));
 
     QStringList opened;
-    TfrmCAS013::RatePopup() = [&](const QString &rsvNo) { opened << rsvNo; };
+    RateChangePopup() = [&](const QString &rsvNo) { opened << rsvNo; };
     // The deposit panel showed one row, then it was hidden and another row chosen.
     screen->ckbRsvAmtYn->click();
     screen->rgrGrid->setCurrentRow(rowOf(QStringLiteral("00000001")));

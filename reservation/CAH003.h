@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/bases/CZI020.h"
+
+class QLabel;
+class QToolButton;
+
+namespace widgets
+{
+class CodeCombo;
+class Label;
+} // namespace widgets
+
+// "Room Assign": the free rooms of the reservation's hotel, room type and
+// exclusive kind for the whole stay (left), the rooms assigned to it
+// (right), and arrow buttons between them. 저장 sends each changed
+// assignment through PR_CAI010_23. The caller sets the public fields and
+// calls exec(); Accepted after a save.
+class TfrmCAH003 : public TfrmCZI020
+{
+    Q_OBJECT
+public:
+    explicit TfrmCAH003(QWidget *parent = nullptr);
+
+    enum Column { colRoomNo, colExclusiveName, colExclusiveCode, colRoomType, colRoomView, colDongName, colRemarks };
+
+    QString UpjangCode, RoomType, CheckInDate, CheckOutDate, RsvNo, GuestName, RoomCount, ExclusiveCode, MemberRoomNo;
+    bool PeriodChanged = false;
+    int ModalResult = 0;
+
+    int exec();
+
+    void bbtSearchClick() override;
+    void bbtSaveClick() override;
+    void bbtCloseClick() override;
+    void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
+    void sbtRefreshHClick();
+    void sbtClick();
+    void sbtRightClick();
+    void sbtAllRightClick();
+    void sbtLeftClick();
+    void sbtAllLeftClick();
+
+    widgets::Label *wlbRsvNoH = nullptr;
+    widgets::Label *wlbCheckInDateH = nullptr;
+    widgets::Label *wlbCheckInYoilH = nullptr;
+    widgets::Label *wlbCheckOutDateH = nullptr;
+    widgets::Label *wlbCheckOutYoilH = nullptr;
+    widgets::CodeCombo *wcbDongGubunH = nullptr;
+    widgets::CodeCombo *wcbFloorGubunH = nullptr;
+    widgets::CodeCombo *wcbRoomTypeH = nullptr;
+    widgets::CodeCombo *wcbRoomViewH = nullptr;
+    QToolButton *sbtRefreshH = nullptr;
+    QToolButton *sbtRight = nullptr;
+    QToolButton *sbtAllRight = nullptr;
+    QToolButton *sbtLeft = nullptr;
+    QToolButton *sbtAllLeft = nullptr;
+    QLabel *wlbPeriod = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    void buildLayout();
+    void fillBuildings();
+    void fillFloors();
+    void fillRoomTypes();
+    void showPeriod();
+    void moveRows(widgets::Grid *source, widgets::Grid *target);
+    // One row of the source appended to the target, its pending change carried over.
+    void moveRow(widgets::Grid *source, int row, widgets::Grid *target);
+};

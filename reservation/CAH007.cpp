@@ -1,0 +1,256 @@
+#include "reservation/CAH007.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "reservation/PopupHost.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace framework;
+
+namespace
+{
+
+const QString Sql = QStringLiteral(
+    "SELECT D.RSV_NO AS rsv_no, D.MENU_ITEM3 AS menu_item3, D.USE_DATE AS use_date, M.UPJANG_CODE AS upjang_code,\n"
+    "       D.MENU_CODE AS menu_code, D.SEASON_CODE AS menu_item1, M.GUEST_TYPE AS menu_item2,\n"
+    "       D.MENU_ITEM4 AS menu_item4, D.MENU_ITEM5 AS menu_item5, D.UNIT_AMT AS standard_amt,\n"
+    "       COALESCE(D.MOM_OVER_YN, 'N') AS mom_over_yn, D.HALIN_RATE AS halin_rate, D.USE_AMT AS use_amt,\n"
+    "       CASE WHEN D.U_DATE IS NULL THEN NULL\n"
+    "            ELSE SUBSTR(D.U_DATE, 6, 2) || '/' || SUBSTR(D.U_DATE, 9, 2) || ',' || SUBSTR(D.U_DATE, 12, 5)\n"
+    "                 || ',' || COALESCE(E.EMP_NAME, '') END AS u_date\n"
+    "  FROM CA011DT D\n"
+    "  LEFT JOIN CA010MS M ON M.RSV_NO = D.RSV_NO\n"
+    "  LEFT JOIN ZA010MS E ON E.EMP_NO = D.U_EMP_NO\n"
+    " WHERE D.RSV_NO = :rsv_no\n"
+    " ORDER BY D.RSV_NO, D.USE_DATE");
+
+const QString MomOverSql =
+    QStringLiteral("SELECT COALESCE(MOM_OVER_YN, 'N') AS MOM_OVER_YN, COALESCE(HALIN_RATE, 0) AS HALIN_RATE\n"
+                   "  FROM CX011MS WHERE UPJANG_CODE = :upjang_code AND USE_DATE = :use_date");
+
+QList<widgets::GridColumn> columns()
+{
+    const auto hidden = [](const char *title, const char *field) {
+        return widgets::GridColumn{.title = QString::fromUtf8(title),
+                                   .fieldName = QString::fromLatin1(field),
+                                   .visible = false,
+                                   .readOnly = true};
+    };
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        hidden("예약번호", "rsv_no"),
+        {.title = QStringLiteral("객실유형"),
+         .fieldName = QStringLiteral("menu_item3"),
+         .width = 35,
+         .alignment = centred,
+         .readOnly = true},
+        {.title = QStringLiteral("이용일자"),
+         .fieldName = QStringLiteral("use_date"),
+         .width = 73,
+         .alignment = centred,
+         .displayFormat = QStringLiteral("####-##-##"),
+         .readOnly = true},
+        hidden("업장코드", "upjang_code"),
+        hidden("메뉴코드", "menu_code"),
+        hidden("시즌구분", "menu_item1"),
+        hidden("고객유형", "menu_item2"),
+        hidden("본인여부", "menu_item4"),
+        hidden("임시필드", "menu_item5"),
+        {.title = QStringLiteral("정상금액"),
+         .fieldName = QStringLiteral("standard_amt"),
+         .alignment = right,
+         .displayFormat = QStringLiteral("0,"),
+         .readOnly = true,
+         .footer = widgets::FooterKind::Sum},
+        {.title = QStringLiteral("M/O"),
+         .fieldName = QStringLiteral("mom_over_yn"),
+         .width = 35,
+         .alignment = centred,
+         .readOnly = true,
+         .checkColumn = true,
+         .defaultValue = QStringLiteral("N")},
+        {.title = QStringLiteral("할인율"), .fieldName = QStringLiteral("halin_rate"), .width = 54, .alignment = right},
+        {.title = QStringLiteral("이용금액"),
+         .fieldName = QStringLiteral("use_amt"),
+         .width = 93,
+         .alignment = right,
+         .displayFormat = QStringLiteral("0,"),
+         .footer = widgets::FooterKind::Sum},
+        {.title = QStringLiteral("입력일시"), .fieldName = QStringLiteral("u_date"), .width = 114, .readOnly = true},
+    };
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
+}
+
+} // namespace
+
+TfrmCAH007::TfrmCAH007(QWidget *parent) : TfrmCZI010(parent)
+{
+    setObjectName(QStringLiteral("frmCAH007"));
+    setWindowTitle(QStringLiteral("요금변경"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    wlbRsvNo = make<widgets::Label>(panSearch, "wlbRsvNo");
+    wlbRsvNo->setMinimumWidth(90);
+    FormBuilder(searchFields).field(QStringLiteral("예약번호"), wlbRsvNo).stretch();
+
+    auto *notes = new QWidget(panMain);
+    notes->setObjectName(QStringLiteral("panNotes"));
+    auto *noteLayout = new QVBoxLayout(notes);
+    for (const QString &text : {QStringLiteral("* 예약을 변경하면 기존 할인율은 자동으로 "),
+                                QStringLiteral("삭제되므로 저장 후 할인율을 재적용하시기 바랍니다."),
+                                QStringLiteral("* Mom Over 요금일 때는 Mom Over를 선택하십시오.")})
+        noteLayout->addWidget(new QLabel(text, notes));
+    mainLayout()->insertWidget(0, notes);
+
+    rgrGrid->setColumns(columns());
+    rgrGrid->setRowHeight(23);
+    rgrGrid->setInsertOnDown(false);
+    rgrGrid->setFooterVisible(true);
+    qryQuery.setSql(Sql);
+    qryTemp.setSql(MomOverSql);
+    prcProc.setProcName(QStringLiteral("PR_CAI010_08"));
+
+    for (QPushButton *b : {bbtCancel, bbtAdd, bbtDelete}) {
+        b->hide();
+        b->setEnabled(false);
+    }
+    // After the base's change tracking: the edit of the cell that changed.
+    onSignal(rgrGrid, &widgets::Grid::valueChanged, this, [this](int row, int col) { cellChanged(row, col); });
+    onSignal(rgrGrid, &QAbstractItemView::clicked, this, [this] { rgrGridClick(); });
+}
+
+int TfrmCAH007::exec()
+{
+    ModalResult = reservation::execHosted(*this, windowTitle(), QSize(560, 620));
+    return ModalResult;
+}
+
+void TfrmCAH007::FormShow()
+{
+    TfrmCZI010::FormShow();
+    wlbRsvNo->setText(ShortRsvNo(RsvNo));
+    bbtSearch->click();
+}
+
+void TfrmCAH007::bbtSearchClick()
+{
+    qryQuery.setParam(QStringLiteral("rsv_no"), RsvNo);
+    TfrmCZI010::bbtSearchClick();
+    widgets::GridColumn momOver = rgrGrid->column(colMomOver);
+    momOver.readOnly = false;
+    rgrGrid->gridModel()->setColumn(colMomOver, momOver);
+    for (QPushButton *b : {bbtCancel, bbtAdd, bbtDelete})
+        b->setEnabled(false);
+    if (rgrGrid->rowCount() > 0) rgrGrid->setCurrentCell(std::max(0, rgrGrid->currentRow()), colHalinRate);
+    rgrGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCAH007::cellChanged(int row, int column)
+{
+    if (row < 0 || row >= rgrGrid->rowCount()) return;
+    const qint64 standard = SafeStrToInt64(rgrGrid->text(row, colStandardAmt));
+    if (column == colHalinRate) {
+        const double rate = SafeStrToFloat(rgrGrid->text(row, colHalinRate));
+        // Money is whole won: the tenth the discount may leave is rounded away.
+        const double amount = CalcDiscount(double(standard), 0, rate, 1);
+        gridsave::setCellQuietly(rgrGrid, row, colUseAmt, QString::number(std::llround(amount)));
+        rgrGrid->recalcFooters();
+    } else if (column == colUseAmt) {
+        const qint64 amount = SafeStrToInt64(rgrGrid->text(row, colUseAmt));
+        const double rate = standard == 0 ? 0 : CalcDiscount(double(standard), double(amount), 0, 2);
+        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, number(rate));
+    } else if (column == colMomOver) {
+        checkMomOver(row);
+    }
+}
+
+void TfrmCAH007::checkMomOver(int row)
+{
+    qryTemp.close();
+    qryTemp.setParam(QStringLiteral("upjang_code"), rgrGrid->text(row, colUpjangCode));
+    qryTemp.setParam(QStringLiteral("use_date"), rgrGrid->text(row, colUseDate));
+    qryTemp.open();
+    const bool momOverDay = !qryTemp.eof() && qryTemp.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y");
+    const double dayRate = qryTemp.eof() ? 0 : SafeStrToFloat(qryTemp.asString(QStringLiteral("HALIN_RATE")));
+    qryTemp.close();
+    rgrGrid->setCurrentCell(row, colHalinRate);
+    if (!momOverDay) {
+        ShowInfoBox(QStringLiteral("Mom Over 기간이 아닙니다. Mom Over 기간을 확인하십시오."));
+        gridsave::setCellQuietly(rgrGrid, row, colMomOver, QStringLiteral("N"));
+        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, QStringLiteral("0"));
+    } else if (!rgrGrid->gridModel()->isChecked(row, colMomOver)) {
+        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, QStringLiteral("0"));
+    } else {
+        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, number(dayRate));
+        ShowInfoBox(QStringLiteral("Mom Over 입니다. Mom Over을 확인하십시오."));
+    }
+}
+
+void TfrmCAH007::moveOffMomOver()
+{
+    if (rgrGrid->currentColumn() == colMomOver && rgrGrid->rowCount() > 0)
+        rgrGrid->setCurrentCell(rgrGrid->currentRow(), colHalinRate);
+}
+
+void TfrmCAH007::rgrGridClick()
+{
+    moveOffMomOver();
+}
+
+void TfrmCAH007::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
+{
+    TfrmCZI010::GridKeyUp(grid, key, modifiers);
+    if (key == Qt::Key_Space) moveOffMomOver();
+}
+
+bool TfrmCAH007::amountIsValid(int row)
+{
+    if (IsAllDigits(rgrGrid->text(row, colUseAmt))) return true;
+    ShowErrorBox(rgrGrid->column(colUseAmt).title + QStringLiteral("을(를) 정확히 입력하십시오."));
+    rgrGrid->setFocus(Qt::OtherFocusReason);
+    rgrGrid->setCurrentCell(row, colUseAmt);
+    return false;
+}
+
+void TfrmCAH007::GridAfterPost(widgets::Grid *grid, int row)
+{
+    TfrmCZI010::GridAfterPost(grid, row);
+    if (!amountIsValid(row)) Abort();
+}
+
+void TfrmCAH007::bbtSaveClick()
+{
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        if (!amountIsValid(row)) Abort();
+    prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
+    TfrmCZI010::bbtSaveClick();
+    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
+}
+
+void TfrmCAH007::bbtCloseClick()
+{
+    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
+}
+
+void OpenRatePopup(const QString &rsvNo)
+{
+    TfrmCAH007 popup;
+    popup.RsvNo = rsvNo;
+    popup.exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace reservation
+{
+
+// Shows a grid-screen popup modally inside a dialog with the caption,
+// through the modal-popup seam; the screen stays the caller's and is handed
+// back unparented. Returns the dialog's result.
+int execHosted(QWidget &screen, const QString &caption, const QSize &size);
+
+// Records the result in modalResult and ends the hosting dialog with it; a
+// screen shown on its own closes.
+void finishHosted(QWidget &screen, int &modalResult, int result);
+
+} // namespace reservation

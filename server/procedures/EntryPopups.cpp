@@ -1,0 +1,268 @@
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+
+// The saves of the reservation entry's popups: consultation notes, nightly
+// rates, room assignments and golf companions. Every refusal raises, as the
+// server's application error, so the caller's transaction rolls back whole.
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+const QString Date8 = QStringLiteral("yyyyMMdd");
+
+QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
+{
+    QList<db::ProcParamDecl> out;
+    for (const auto &[name, length] : inputs)
+        out.push_back({name, ParamDir::In, length});
+    out.push_back({QStringLiteral("AU_EMP_NO"), ParamDir::In, 10});
+    out.push_back({QStringLiteral("AU_IP"), ParamDir::In, 15});
+    out.push_back({QStringLiteral("AEDITSTATUS"), ParamDir::In, 0});
+    return out;
+}
+
+QString status(const db::ProcCall &call)
+{
+    return call.in(QStringLiteral("AEDITSTATUS"));
+}
+
+// The audit columns every statement below names :EMP, :NOW and :IP.
+void bindAudit(db::Query &q, const db::ProcCall &call)
+{
+    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
+    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
+}
+
+qint64 highest(const db::ProcCall &call, const QString &sql, const QList<std::pair<QString, QString>> &params)
+{
+    db::Query q = call.query(sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.open();
+    const qint64 n = q.asInt(QStringLiteral("N"));
+    q.close();
+    return n;
+}
+
+// PR_CAI010_04: "2" adds a note under the next key of its person and date,
+// "1" changes it, "3" deletes it.
+void consultationSave(db::ProcCall &call)
+{
+    const QString app = call.in(QStringLiteral("AAPP_NO")).trimmed();
+    const QString date = call.in(QStringLiteral("ACONSULT_DATE"));
+    if (app.isEmpty()) call.raise(QStringLiteral("상담 대상(회원번호 또는 주민번호)이 없습니다."));
+    if (!QDate::fromString(date, Date8).isValid()) call.raise(QStringLiteral("상담일자를 확인하십시오."));
+    const QString st = status(call);
+    if (st == QLatin1String("3")) {
+        db::Query del = call.query(
+            QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K"));
+        del.setParam(QStringLiteral("APP"), app);
+        del.setParam(QStringLiteral("D"), date);
+        del.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+        if (del.execSql() == 0) call.raise(QStringLiteral("삭제할 상담 내역이 없습니다."));
+        return;
+    }
+    qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
+    QString sql;
+    if (st == QLatin1String("2")) {
+        const qint64 top =
+            highest(call,
+                    QStringLiteral(
+                        "SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
+                    {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
+        key = server::nextDayKey(call.db(), QStringLiteral("CA040MS"), app + u':' + date, top);
+        sql = QStringLiteral(
+            "INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, MEMBER_NAME, "
+            "APP_NAME, "
+            "TEL1, TEL2, U_EMP_NO, U_DATE, U_IP) VALUES (:APP, :D, :K, :CODE, :REMARKS, :MEMBER, :MNAME, :ANAME, :T1, "
+            ":T2, :EMP, :NOW, :IP)");
+    } else if (st == QLatin1String("1")) {
+        sql = QStringLiteral("UPDATE CA040MS SET CONSULT_CODE = :CODE, REMARKS = :REMARKS, MEMBER_NO = :MEMBER, "
+                             "MEMBER_NAME = :MNAME, APP_NAME = :ANAME, TEL1 = :T1, TEL2 = :T2, U_EMP_NO = :EMP, "
+                             "U_DATE = :NOW, U_IP = :IP WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+    } else {
+        call.raise(QStringLiteral("처리구분을 확인하십시오."));
+    }
+    db::Query q = call.query(sql);
+    q.setParam(QStringLiteral("APP"), app);
+    q.setParam(QStringLiteral("D"), date);
+    q.setParam(QStringLiteral("K"), key);
+    for (const auto &[column, param] : {std::pair{"CODE", "ACONSULT_CODE"},
+                                        {"REMARKS", "AREMARKS"},
+                                        {"MEMBER", "AMEMBER_NO"},
+                                        {"MNAME", "AMEMBER_NAME"},
+                                        {"ANAME", "AAPP_NAME"},
+                                        {"T1", "ATEL1"},
+                                        {"T2", "ATEL2"}})
+        q.setParam(QString::fromLatin1(column), call.in(QString::fromLatin1(param)));
+    bindAudit(q, call);
+    if (q.execSql() == 0) call.raise(QStringLiteral("변경할 상담 내역이 없습니다."));
+}
+
+// PR_CAI010_08: the charged amount, discount rate and Mom Over flag of one
+// night; the reservation is marked as rate-changed.
+void nightRateSave(db::ProcCall &call)
+{
+    if (status(call) != QLatin1String("1")) call.raise(QStringLiteral("요금은 변경만 할 수 있습니다."));
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
+    const qint64 amount = call.inInt(QStringLiteral("AUSE_AMT"));
+    const double rate = call.inFloat(QStringLiteral("AHALIN_RATE"));
+    if (amount < 0) call.raise(QStringLiteral("이용금액을 확인하십시오."));
+    if (rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을 확인하십시오."));
+    const QString momOver =
+        call.in(QStringLiteral("AMOM_OVER_YN")) == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
+    db::Query q = call.query(QStringLiteral("UPDATE CA011DT SET USE_AMT = :AMT, HALIN_RATE = :RATE, MOM_OVER_YN = :MO, "
+                                            "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                            "WHERE RSV_NO = :RSV AND USE_DATE = :D"));
+    q.setParam(QStringLiteral("AMT"), amount);
+    q.setParam(QStringLiteral("RATE"), rate);
+    q.setParam(QStringLiteral("MO"), momOver);
+    q.setParam(QStringLiteral("RSV"), rsvNo);
+    q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")));
+    bindAudit(q, call);
+    if (q.execSql() == 0) call.raise(QStringLiteral("변경할 숙박일자가 없습니다."));
+    db::Query mark = call.query(QStringLiteral("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y' WHERE RSV_NO = :RSV"));
+    mark.setParam(QStringLiteral("RSV"), rsvNo);
+    mark.execSql();
+}
+
+// PR_CAI010_23: "2" assigns a room for every night of the stay, "3" releases
+// it, "1" assigns it again for the (new) stay. The unique room-and-night
+// index turns a race between two desks into a refusal of the later one.
+void roomAssignSave(db::ProcCall &call)
+{
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
+    const QString room = call.in(QStringLiteral("AROOM_NO"));
+    const QString st = status(call);
+    if (st != QLatin1String("1") && st != QLatin1String("2") && st != QLatin1String("3"))
+        call.raise(QStringLiteral("처리구분을 확인하십시오."));
+
+    db::Query release = call.query(QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :RSV AND ROOM_NO = :ROOM"));
+    release.setParam(QStringLiteral("RSV"), rsvNo);
+    release.setParam(QStringLiteral("ROOM"), room);
+    release.execSql();
+    if (st == QLatin1String("3")) return;
+
+    const QDate from = QDate::fromString(call.in(QStringLiteral("AFROM_DATE")), Date8);
+    const QDate to = QDate::fromString(call.in(QStringLiteral("ATO_DATE")), Date8);
+    if (!from.isValid() || !to.isValid() || from >= to || from.daysTo(to) > 365)
+        call.raise(QStringLiteral("투숙일자를 확인하십시오."));
+
+    db::Query place = call.query(QStringLiteral("SELECT UPJANG_CODE FROM DZ020MS WHERE ROOM_NO = :ROOM"));
+    place.setParam(QStringLiteral("ROOM"), room);
+    place.open();
+    if (place.eof()) call.raise(QStringLiteral("등록되지 않은 객실입니다: ") + room);
+    const QString upjang = place.asString(QStringLiteral("UPJANG_CODE"));
+    place.close();
+
+    const qint64 taken = highest(call,
+                                 QStringLiteral("SELECT COUNT(*) AS N FROM DA100MS WHERE ROOM_NO = :ROOM "
+                                                "AND USE_DATE >= :F AND USE_DATE < :T"),
+                                 {{QStringLiteral("ROOM"), room},
+                                  {QStringLiteral("F"), from.toString(Date8)},
+                                  {QStringLiteral("T"), to.toString(Date8)}});
+    if (taken > 0) call.raise(QStringLiteral("다른 예약에 지정된 객실입니다: ") + room);
+
+    db::Query add = call.query(QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS, "
+                                              "U_EMP_NO, U_DATE, U_IP) VALUES (:RSV, :D, :ROOM, :UPJANG, :REMARKS, "
+                                              ":EMP, :NOW, :IP)"));
+    add.setParam(QStringLiteral("RSV"), rsvNo);
+    add.setParam(QStringLiteral("ROOM"), room);
+    add.setParam(QStringLiteral("UPJANG"), upjang);
+    add.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
+    bindAudit(add, call);
+    for (QDate night = from; night < to; night = night.addDays(1)) {
+        add.setParam(QStringLiteral("D"), night.toString(Date8));
+        add.execSql();
+    }
+}
+
+// PR_CAI020_05: companions of a golf reservation; "2" adds under the next
+// key of the reservation, "1" changes, "3" deletes.
+void companionSave(db::ProcCall &call)
+{
+    const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
+    const QString st = status(call);
+    if (highest(call, QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :RSV"),
+                {{QStringLiteral("RSV"), rsvNo}}) == 0)
+        call.raise(QStringLiteral("골프 예약이 없습니다: ") + rsvNo);
+    qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
+    QString sql;
+    if (st == QLatin1String("2")) {
+        const qint64 top =
+            highest(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
+                    {{QStringLiteral("RSV"), rsvNo}});
+        key = server::nextDayKey(call.db(), QStringLiteral("CA021DT"), rsvNo, top);
+        sql = QStringLiteral("INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO, U_EMP_NO, U_DATE, "
+                             "U_IP) VALUES (:RSV, :K, :MEMBER, :NAME, :TEL, :EMP, :NOW, :IP)");
+    } else if (st == QLatin1String("1")) {
+        sql = QStringLiteral("UPDATE CA021DT SET MEMBER_NO = :MEMBER, GUEST_NAME = :NAME, TEL_NO = :TEL, "
+                             "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :RSV AND KEY_SEQ = :K");
+    } else if (st == QLatin1String("3")) {
+        sql = QStringLiteral("DELETE FROM CA021DT WHERE RSV_NO = :RSV AND KEY_SEQ = :K");
+    } else {
+        call.raise(QStringLiteral("처리구분을 확인하십시오."));
+    }
+    db::Query q = call.query(sql);
+    q.setParam(QStringLiteral("RSV"), rsvNo);
+    q.setParam(QStringLiteral("K"), key);
+    if (st != QLatin1String("3")) {
+        const QString member = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
+        q.setParam(QStringLiteral("MEMBER"), member.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : member);
+        q.setParam(QStringLiteral("NAME"), call.in(QStringLiteral("AGUEST_NAME")));
+        q.setParam(QStringLiteral("TEL"), call.in(QStringLiteral("ATEL_NO")));
+        bindAudit(q, call);
+    }
+    if (q.execSql() == 0) call.raise(QStringLiteral("동반자 자료가 없습니다."));
+}
+
+} // namespace
+
+void registerEntryPopups()
+{
+    db::procedures::add({QStringLiteral("PR_CAI010_04"),
+                         ins({{QStringLiteral("AAPP_NO"), 20},
+                              {QStringLiteral("ACONSULT_DATE"), 8},
+                              {QStringLiteral("AKEY_SEQ"), 0},
+                              {QStringLiteral("ACONSULT_CODE"), 2},
+                              {QStringLiteral("AMEMBER_NO"), 10},
+                              {QStringLiteral("AMEMBER_NAME"), 200},
+                              {QStringLiteral("AAPP_NAME"), 200},
+                              {QStringLiteral("ATEL1"), 200},
+                              {QStringLiteral("ATEL2"), 200},
+                              {QStringLiteral("AREMARKS"), 2000}}),
+                         &consultationSave});
+    db::procedures::add({QStringLiteral("PR_CAI010_08"),
+                         ins({{QStringLiteral("ARSV_NO"), 10},
+                              {QStringLiteral("AUSE_DATE"), 8},
+                              {QStringLiteral("AMOM_OVER_YN"), 1},
+                              {QStringLiteral("AHALIN_RATE"), 0},
+                              {QStringLiteral("AUSE_AMT"), 0}}),
+                         &nightRateSave});
+    db::procedures::add({QStringLiteral("PR_CAI010_23"),
+                         ins({{QStringLiteral("ARSV_NO"), 10},
+                              {QStringLiteral("AFROM_DATE"), 8},
+                              {QStringLiteral("ATO_DATE"), 8},
+                              {QStringLiteral("AROOM_NO"), 5},
+                              {QStringLiteral("AEXCLUSIVE_CODE"), 2},
+                              {QStringLiteral("AROOM_TYPE"), 4},
+                              {QStringLiteral("AROOM_VIEW"), 2},
+                              {QStringLiteral("AREMARKS"), 100}}),
+                         &roomAssignSave});
+    db::procedures::add({QStringLiteral("PR_CAI020_05"),
+                         ins({{QStringLiteral("ARSV_NO"), 10},
+                              {QStringLiteral("AKEY_SEQ"), 0},
+                              {QStringLiteral("AMEMBER_NO"), 10},
+                              {QStringLiteral("AGUEST_NAME"), 30},
+                              {QStringLiteral("ATEL_NO"), 20}}),
+                         &companionSave});
+}
+
+} // namespace server::procedures

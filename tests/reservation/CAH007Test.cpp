@@ -1,0 +1,202 @@
+#include "reservation/CAH007.h"
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "tests/reservation/PopupHelpers.h"
+#include "tests/support/TestDb.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace
+{
+
+const QString Rsv = QStringLiteral("9900000101");
+const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+
+// One reservation of three nights at hotel 1001: 100000, 120000 and 100000
+// list amounts; the second night is a Mom Over day at 20 %, the third has
+// no calendar row.
+class CAH007Test : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0007");
+        shared::LocalIP = QStringLiteral("10.0.0.7");
+        for (const char *sql : {
+                 "INSERT INTO ZA010MS (EMP_NO, EMP_NAME) VALUES ('D0007', '윤하람')",
+                 "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                 "CHECKOUT_DATE, ROOM_CNT, GUEST_TYPE, GUEST_NAME) VALUES ('9900000101', 'R', '1001', 'DX', "
+                 "'20250310', 3, '20250313', 1, '100', '한가온')",
+                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+                 "VALUES ('9900000101', '20250310', 'DX', '01', 100000, 0, 100000)",
+                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+                 "VALUES ('9900000101', '20250311', 'DX', '01', 120000, 0, 120000)",
+                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+                 "VALUES ('9900000101', '20250312', 'DX', '01', 100000, 0, 100000)",
+                 "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250310', '1001', "
+                 "'N', 0)",
+                 "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250311', '1001', "
+                 "'Y', 20)",
+             })
+            db::Query(db(), QString::fromUtf8(sql)).execSql();
+    }
+
+    std::unique_ptr<TfrmCAH007> open(const QString &rsvNo = Rsv)
+    {
+        auto popup = std::make_unique<TfrmCAH007>();
+        popup->RsvNo = rsvNo;
+        EXPECT_TRUE(showActive(popup.get()));
+        return popup;
+    }
+
+    QString night(const QString &date, const QString &column)
+    {
+        db::Query q(db(), QStringLiteral("SELECT ") + column +
+                              QStringLiteral(" AS V FROM CA011DT WHERE RSV_NO = :R AND USE_DATE = :D"));
+        q.setParam(QStringLiteral("R"), Rsv);
+        q.setParam(QStringLiteral("D"), date);
+        q.open();
+        return q.asString(QStringLiteral("V"));
+    }
+
+    ScriptedPrompter prompter;
+};
+
+TEST_P(CAH007Test, OpensOnTheReservationsNightsWithTheMomOverColumnEditable)
+{
+    auto popup = open();
+    EXPECT_EQ(popup->wlbRsvNo->text(), QStringLiteral("00000101"));
+    widgets::Grid *grid = popup->rgrGrid;
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->text(0, TfrmCAH007::colUseDate), QStringLiteral("20250310"));
+    EXPECT_EQ(grid->text(0, TfrmCAH007::colUpjangCode), QStringLiteral("1001"));
+    EXPECT_EQ(grid->footerText(TfrmCAH007::colStandardAmt), QStringLiteral("320,000"));
+    EXPECT_FALSE(grid->column(TfrmCAH007::colMomOver).readOnly);
+    EXPECT_EQ(grid->currentColumn(), TfrmCAH007::colHalinRate);
+    for (QPushButton *b : {popup->bbtAdd, popup->bbtDelete, popup->bbtCancel})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
+{
+    TfrmCAH007 popup;
+    popup.RsvNo = Rsv;
+    actInHost<TfrmCAH007>(prompter, [this](TfrmCAH007 &p) {
+        widgets::Grid *grid = p.rgrGrid;
+        typeIntoCell(grid, 0, TfrmCAH007::colHalinRate, QStringLiteral("15"));
+        EXPECT_EQ(grid->text(0, TfrmCAH007::colUseAmt), QStringLiteral("85000"));
+        typeIntoCell(grid, 1, TfrmCAH007::colUseAmt, QStringLiteral("90000"));
+        EXPECT_EQ(grid->text(1, TfrmCAH007::colHalinRate), QStringLiteral("25"));
+        EXPECT_EQ(grid->footerText(TfrmCAH007::colUseAmt), QStringLiteral("275,000"));
+        prompter.answers = {true};
+        press(&p, Qt::Key_F2);
+    });
+    EXPECT_EQ(popup.exec(), QDialog::Accepted);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("85000"));
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("HALIN_RATE")).toDouble(), 15.0);
+    EXPECT_EQ(night(QStringLiteral("20250311"), QStringLiteral("USE_AMT")), QStringLiteral("90000"));
+    EXPECT_EQ(night(QStringLiteral("20250311"), QStringLiteral("HALIN_RATE")).toDouble(), 25.0);
+    EXPECT_EQ(night(QStringLiteral("20250311"), QStringLiteral("U_EMP_NO")), QStringLiteral("D0007"));
+    // The untouched night is not sent.
+    EXPECT_EQ(night(QStringLiteral("20250312"), QStringLiteral("U_EMP_NO")), QString());
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS")), QStringLiteral("Y"));
+
+    // The next opening shows who changed the night last.
+    auto again = open();
+    EXPECT_TRUE(again->rgrGrid->text(1, TfrmCAH007::colUDate).endsWith(QStringLiteral(",윤하람")));
+}
+
+TEST_P(CAH007Test, TickingMomOverFollowsTheCalendarOfTheNight)
+{
+    struct Case {
+        int row;
+        const char *message;
+        const char *momOverAfter;
+        const char *rateAfter;
+    } cases[] = {
+        {0, "Mom Over 기간이 아닙니다. Mom Over 기간을 확인하십시오.", "N", "0"},
+        {1, "Mom Over 입니다. Mom Over을 확인하십시오.", "Y", "20"},
+        {2, "Mom Over 기간이 아닙니다. Mom Over 기간을 확인하십시오.", "N", "0"}, // no calendar row
+    };
+    auto popup = open();
+    widgets::Grid *grid = popup->rgrGrid;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        prompter.clear();
+        grid->setCurrentCell(c.row, TfrmCAH007::colMomOver);
+        grid->setValue(c.row, TfrmCAH007::colMomOver, QStringLiteral("Y"));
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(grid->text(c.row, TfrmCAH007::colMomOver), QString::fromLatin1(c.momOverAfter));
+        EXPECT_EQ(grid->text(c.row, TfrmCAH007::colHalinRate), QString::fromLatin1(c.rateAfter));
+        EXPECT_EQ(grid->currentColumn(), TfrmCAH007::colHalinRate);
+    }
+    // Unticking on a Mom Over day only clears the rate; the amount is left to the user.
+    prompter.clear();
+    grid->setValue(1, TfrmCAH007::colMomOver, QStringLiteral("N"));
+    EXPECT_EQ(grid->text(1, TfrmCAH007::colHalinRate), QStringLiteral("0"));
+    EXPECT_EQ(grid->text(1, TfrmCAH007::colUseAmt), QStringLiteral("120000"));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_P(CAH007Test, AnAmountThatIsNoWholeNumberIsRefusedAndNothingIsSaved)
+{
+    auto popup = open();
+    typeIntoCell(popup->rgrGrid, 0, TfrmCAH007::colUseAmt, QStringLiteral("9x0"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("이용금액을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(popup->rgrGrid->currentColumn(), TfrmCAH007::colUseAmt);
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
+}
+
+TEST_P(CAH007Test, CloseAfterEditsSavesNothingWithoutAsking)
+{
+    TfrmCAH007 popup;
+    popup.RsvNo = Rsv;
+    actInHost<TfrmCAH007>(prompter, [](TfrmCAH007 &p) {
+        typeIntoCell(p.rgrGrid, 0, TfrmCAH007::colHalinRate, QStringLiteral("50"));
+        press(&p, Qt::Key_Escape);
+    });
+    EXPECT_EQ(popup.exec(), QDialog::Rejected);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
+}
+
+TEST_P(CAH007Test, ARefusedNightRollsBackEveryNightAndKeepsThePopupOpen)
+{
+    auto popup = open();
+    typeIntoCell(popup->rgrGrid, 0, TfrmCAH007::colHalinRate, QStringLiteral("10"));
+    typeIntoCell(popup->rgrGrid, 1, TfrmCAH007::colHalinRate, QStringLiteral("10"));
+    // Another desk shortened the stay: the server refuses the second night after writing the first.
+    db::Query(db(), QStringLiteral("DELETE FROM CA011DT WHERE USE_DATE = '20250311'")).execSql();
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).startsWith(SaveFailed));
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).contains(QStringLiteral("변경할 숙박일자가 없습니다.")));
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
+    // Both nights stay pending: the next save sends them again.
+    EXPECT_EQ(popup->grdShadow.rowCount(), 2);
+}
+
+TEST_P(CAH007Test, AReservationWithoutNightsShowsAnEmptyGrid)
+{
+    auto popup = open(QStringLiteral("9900000999"));
+    EXPECT_EQ(popup->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(popup->statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
+}
+
+NUVE_DB_TEST(CAH007Test);
+
+} // namespace
