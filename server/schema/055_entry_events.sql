@@ -17,8 +17,3 @@ CREATE TABLE IF NOT EXISTS FA014MS (
     U_DATE        VARCHAR(19),
     PRIMARY KEY (EVENT_NO, KEY_SEQ)
 );
-
-
--- The consultation note keeps whom it was taken with (telephones enciphered).
-
--- A room is assigned to one reservation a night; the remark names its guest.
