@@ -9,7 +9,13 @@
 #include <QHash>
 #include <QStringList>
 
+class QAction;
 class QGroupBox;
+class QMenu;
+namespace db
+{
+class StoredProc;
+}
 
 // The colour a label's text is painted in.
 void setTextColour(QWidget *label, const QColor &colour);
@@ -245,8 +251,32 @@ public:
     void LookupChargeGubunField(QWidget *sender, bool force);
     void LookupRateGubunField(QWidget *sender);
 
+    // ---- hotel check, save, change (CAI010Check/Save/Open.cpp)
+    QMenu *popPreRsv = nullptr;
+    QAction *popPreRsvKeyUpdate = nullptr, *popPreRsvKeyCanCel = nullptr, *popPreRsvKeyCopy = nullptr;
+    void bbtCheckClick();
+    void RunDiscountCheck(QPushButton *button);
+    void SettleCondoVillage();
+    void bbtSaveClick();
+    void CheckRoomAssignment();
+    void BindPageToProc(QWidget *page, db::StoredProc &proc);
+    void ExecPageProc(QWidget *page, db::StoredProc &proc);
+    void LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page);
+    void ReloadHotelAmounts();
+    void popPreRsvPopup();
+    void popPreRsvClick(QAction *item);
+    void popHotkeyNewClick();
+    void rgrPreRsvRowChange();
+    void LoadRoomAssignment();
+    void ShowDepositTotals();
+    qint64 ComputeRemodelSurcharge();
+    bool ReadPointFlag();
+    void LoadHotelRow();
+    QString preRsvCell(const QString &field) const;
+    void connectHotelBooking();
+
     // ---- hooks of the check, save and list handlers that arrive later
-    virtual void rgrPreRsvDblClick() {}
+    virtual void rgrPreRsvDblClick();
     virtual void ReloadGolfList() {}
     virtual void ReloadTeeSheet() {}
 

@@ -13,6 +13,7 @@ void registerAll()
     registerReservationEntry();
     registerGolfLists();
     registerInquiry();
+    registerHotelBooking();
 }
 
 } // namespace server::procedures
