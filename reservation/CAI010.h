@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
+
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -258,6 +260,9 @@ public:
     void RunDiscountCheck(QPushButton *button);
     void SettleCondoVillage();
     void bbtSaveClick();
+    // Binds the hotel page and runs the save in its transaction; nothing
+    // when saved, else the server's refusal (rolled back).
+    std::optional<QString> SendHotelSave();
     void CheckRoomAssignment();
     void BindPageToProc(QWidget *page, db::StoredProc &proc);
     void ExecPageProc(QWidget *page, db::StoredProc &proc);

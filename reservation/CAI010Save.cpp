@@ -108,6 +108,34 @@ void TfrmCAI010::CheckRoomAssignment()
     framework::Abort();
 }
 
+std::optional<QString> TfrmCAI010::SendHotelSave()
+{
+    db::Database &db = qryQuery.database();
+    if (!db.isOpen()) db.open();
+    db::TransactionGuard transaction(db);
+    db::StoredProc prcHotel(db, QStringLiteral("PR_CAI010_01"));
+    QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
+    if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
+    if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
+        acceptNo = wedAccept->text();
+    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
+    prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
+    prcHotel.setParam(QStringLiteral("APOINT"), PointChoice);
+    prcHotel.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
+    prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+    prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
+    prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+    prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+    ExecPageProc(tstHotel, prcHotel);
+    if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
+        transaction.rollback();
+        return prcHotel.asString(QStringLiteral("AMSG"));
+    }
+    transaction.commit();
+    HotelRsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+    return std::nullopt;
+}
+
 void TfrmCAI010::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
@@ -140,36 +168,15 @@ void TfrmCAI010::bbtSaveClick()
     // Declined: nothing is sent and nothing is reported as saved.
     if (!AskYesNo(QStringLiteral("저장(H) 하시겠습니까?"))) return;
 
-    db::Database &db = qryQuery.database();
-    if (!db.isOpen()) db.open();
     const QString status = HotelEditStatus;
     bool saved = false;
     try {
-        db::TransactionGuard transaction(db);
         ProgressScope progress(QStringLiteral("예약 사항을 저장 중입니다..."));
-        db::StoredProc prcHotel(db, QStringLiteral("PR_CAI010_01"));
-        QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
-        if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
-        if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
-            acceptNo = wedAccept->text();
-        prcHotel.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
-        prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
-        prcHotel.setParam(QStringLiteral("APOINT"), PointChoice);
-        prcHotel.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
-        prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
-        prcHotel.setParam(QStringLiteral("AEDITSTATUS"), status);
-        prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-        prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        ExecPageProc(tstHotel, prcHotel);
-
-        if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-            transaction.rollback();
+        const std::optional<QString> refusal = SendHotelSave();
+        saved = !refusal;
+        if (refusal) {
             ShowProgressBox(QString(), false);
-            ShowErrorBox(prcHotel.asString(QStringLiteral("AMSG")));
-        } else {
-            transaction.commit();
-            saved = true;
-            HotelRsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+            ShowErrorBox(*refusal);
         }
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);

@@ -7,7 +7,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/InquiryHistory.h"
-#include "server/procedures/Members.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -131,18 +130,20 @@ private:
         }
     }
 
-    // Each night priced by PR_DC_MAIN, which also refuses a night that cannot
-    // be sold; a rate changed by hand keeps the amounts of the nights it had.
+    // The stay priced by PR_DC_MAIN, which also refuses a stay that cannot be
+    // sold. One call for the whole stay; when its nights differ in price,
+    // one call per night gives each night's amount. A rate changed by hand
+    // keeps the amounts of the nights it had.
     void priceStay(const QString &acceptor, const QHash<QString, qint64> &kept)
     {
         db::StoredProc dc(m_db, QStringLiteral("PR_DC_MAIN"));
-        for (Night &n : m_stay) {
+        const auto call = [&](const QString &from, int nights) {
             dc.clearParams();
             const std::pair<const char *, QString> inputs[] = {
                 {"aupjang_code", m_upjang}, {"aupjang_seq", QStringLiteral("99")},
                 {"aaccept_no", acceptor},   {"agubun_code1", m_roomType},
                 {"agubun_code2", m_view},   {"agubun_code3", m_exclusive},
-                {"agubun_code4", n.date},   {"agubun_code5", QStringLiteral("1")},
+                {"agubun_code4", from},     {"agubun_code5", QString::number(nights)},
                 {"agubun_code6", QString::number(m_rooms)}, {"agubun_code7", in("AUSER_CODE")},
                 {"agubun_code8", in("AGUEST_TYPE")},        {"atemp_in1", in("AU_EMP_NO")}};
             for (const auto &[name, value] : inputs)
@@ -150,11 +151,12 @@ private:
             dc.execProc();
             if (dc.asString(QStringLiteral("ARsv_YN")) != QLatin1String("Y"))
                 throw Refusal{dc.asString(QStringLiteral("AMsgCode")), dc.asString(QStringLiteral("AMsg"))};
-            const auto keep = kept.constFind(n.date);
-            n.amount = keep != kept.cend() ? *keep : dc.asString(QStringLiteral("AUse_Amt")).toLongLong();
+        };
+        const auto take = [&](Night &n) {
+            n.amount = dc.asString(QStringLiteral("AUse_Amt")).toLongLong();
             n.halinRate = dc.asString(QStringLiteral("AHalin_Rate"));
             n.momOver = yn(dc.asString(QStringLiteral("AMom_Over_Yn")));
-        }
+        };
         db::Query season(m_db, QStringLiteral("SELECT USE_DATE, SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = :U "
                                                "AND USE_DATE >= :F AND USE_DATE < :T"));
         season.setParam(QStringLiteral("U"), m_upjang);
@@ -167,6 +169,19 @@ private:
                            season.asString(QStringLiteral("SEASON_CODE")).trimmed());
         for (Night &n : m_stay)
             n.season = seasons.value(n.date);
+        bool oneSeason = true;
+        for (const Night &n : m_stay)
+            oneSeason = oneSeason && n.season == m_stay.first().season;
+        call(m_checkin, m_nights);
+        const bool even = oneSeason && dc.asString(QStringLiteral("ATot_Amt")).toLongLong() ==
+                              dc.asString(QStringLiteral("AUse_Amt")).toLongLong() * m_nights * m_rooms &&
+                          dc.asString(QStringLiteral("AMsgCode")) == QLatin1String("0000");
+        for (Night &n : m_stay) {
+            if (!even && n.date != m_checkin) call(n.date, 1);
+            take(n);
+        }
+        for (Night &n : m_stay)
+            if (const auto keep = kept.constFind(n.date); keep != kept.cend()) n.amount = *keep;
     }
 
     // Takes the rooms of every night from one inventory row each, checking
@@ -348,6 +363,11 @@ private:
             sql = QStringLiteral("UPDATE CA010MS SET ") + sets.join(QStringLiteral(", ")) +
                   QStringLiteral(" WHERE RSV_NO = :RSV_NO");
         }
+        // Personal columns are enciphered by the server as they are written.
+        for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"}) {
+            const QString param = QStringLiteral(":") + QLatin1String(name);
+            sql.replace(param + u',', QStringLiteral("FN_ENCIPHER_PERSONAL(") + param + QStringLiteral("),"));
+        }
         db::Query q(m_db, sql);
         q.setParam(QStringLiteral("RSV_NO"), m_rsvNo);
         for (const char *name :
@@ -364,8 +384,7 @@ private:
         q.setParam(QStringLiteral("CHECKOUT_DATE"), m_checkout);
         q.setParam(QStringLiteral("ROOM_CNT"), m_rooms);
         for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"})
-            q.setParam(QString::fromLatin1(name),
-                       textOrNull(encipherPersonal(m_db, field(name))));
+            q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
         for (const char *name : {"VIP_YN", "TAX_YN", "RATE_CHANGE_YN", "AUTO_CANCEL_YN"})
             q.setParam(QString::fromLatin1(name), yn(field(name)));
         q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));

@@ -161,6 +161,39 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(no)), QStringLiteral("2"));
 }
 
+// Each night takes its own season's price; a rate changed by hand survives a change.
+TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
+{
+    exec("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "UNIT_AMT) VALUES ('1002', 'D1001', '02', '100', 'G', '1', '1', 130000)");
+    db::Query peak(db(), QStringLiteral("UPDATE CX011MS SET SEASON_CODE = '02' WHERE USE_DATE = :D"));
+    peak.setParam(QStringLiteral("D"), date(11));
+    peak.execSql();
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'")
+                         .arg(no, date(11))),
+              QStringLiteral("130000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("330000"));
+    EXPECT_EQ(s->wnlTotAmt->value(), 330000);
+
+    // The rate changer set 50,000 a night.
+    exec("UPDATE CA011DT SET USE_AMT = 50000");
+    exec("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y'");
+    selectRow(*s, no);
+    s->rgrPreRsvDblClick();
+    EXPECT_EQ(s->wnlTotAmt->value(), 150000);
+    s->wedNights->setText(QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    EXPECT_EQ(s->wnlTotAmt->value(), 150000) << "the shown amounts stay";
+    save(*s);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("100000"));
+}
+
 TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
 {
     auto s = open();
