@@ -9,6 +9,7 @@
 #include <latch>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace
 {
@@ -78,6 +79,34 @@ TEST_P(HotelBookingTest, CheckRefusesBadConditionsInItsOrder)
             EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
             EXPECT_TRUE(ownEnabled(s->panGuest));
         }
+    }
+}
+
+// A fully paid account may not hold two stays on one night; a change may.
+TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
+{
+    exec("INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, FULL_PAYMENT_CODE) "
+         "VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')");
+    db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                     "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000555', "
+                                     "'R', '0012345601', '100', '1001', 'DX', :IN, 1, :OUT, 1)"));
+    q.setParam(QStringLiteral("IN"), date(12));
+    q.setParam(QStringLiteral("OUT"), date(13));
+    q.execSql();
+    db::Query n(db(), QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE) VALUES ('9900000555', :D)"));
+    n.setParam(QStringLiteral("D"), date(12));
+    n.execSql();
+    const QString duplicate = QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다.");
+    for (const auto &[status, nights, refused] :
+         {std::tuple{"2", "2", false}, std::tuple{"2", "3", true}, std::tuple{"1", "3", false}}) {
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(10), QString::fromLatin1(nights));
+        s->HotelEditStatus = QString::fromLatin1(status);
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << status << "/" << nights;
+        EXPECT_EQ(ownEnabled(s->panGuest), !refused) << status << "/" << nights;
     }
 }
 
@@ -231,12 +260,21 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     const QString no = book(*s);
     const int n = no.mid(2).toInt();
 
+    db::Query gondola(db(), QStringLiteral("INSERT INTO JK010MS (RSV_NO, ACCEPT_MEMBER_NO, USE_DATE, STATUS_CODE) "
+                                           "VALUES ('9900099999', :R, :D, 'R')"));
+    gondola.setParam(QStringLiteral("R"), no);
+    gondola.setParam(QStringLiteral("D"), date(11));
+    gondola.execSql();
+
     selectRow(*s, no);
     s->popPreRsvPopup();
     EXPECT_TRUE(s->popPreRsvKeyCanCel->isVisible());
     s->popPreRsvKeyCanCel->trigger();
     EXPECT_EQ(s->HotelEditStatus, QStringLiteral("3"));
-    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(n));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
+    // The canceller starts as the reservation's applicant; the guest checks do not apply.
+    EXPECT_EQ(s->wedAcceptName->text(), QStringLiteral("김신청"));
+    s->wedGuestName->clear();
     EXPECT_EQ(s->wlbAcceptName->text(), QStringLiteral("* 취소자명"));
     EXPECT_TRUE(ownEnabled(s->panAccept));
     s->wedAcceptName->setText(QStringLiteral("박취소"));
