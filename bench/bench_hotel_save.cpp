@@ -21,8 +21,8 @@
 namespace
 {
 
-const int Saves = qEnvironmentVariableIntValue("NUVE_BENCH_SAVES") ? qEnvironmentVariableIntValue("NUVE_BENCH_SAVES")
-                                                                    : 1000;
+const int Saves =
+    qEnvironmentVariableIntValue("NUVE_BENCH_SAVES") ? qEnvironmentVariableIntValue("NUVE_BENCH_SAVES") : 1000;
 constexpr int Runs = 3;
 const QString Member = QStringLiteral("0099999900");
 const QString CheckIn = QStringLiteral("20300301");
@@ -74,8 +74,8 @@ void rawSaves(db::Database &db, int base)
 {
     const QString now = QStringLiteral("2026-12-14 10:00:00");
     db::Query seq(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = LAST_NO + 1 WHERE SEQ_NAME = 'RAW_BENCH'"));
-    db::Query head(db, QStringLiteral(
-                           "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, "
+    db::Query head(
+        db, QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, "
                            "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
                            "ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, "
                            "RATE_CHANGE_YN, AUTO_CANCEL_YN, MOM_OVER_YN, RAO_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, "

@@ -59,8 +59,8 @@ QString TfrmCAI010::preRsvCell(const QString &field) const
 // The surcharge of a remodelled room booked at the member rate of the family hotel.
 qint64 TfrmCAI010::ComputeRemodelSurcharge()
 {
-    const QString rsvNo = QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")),
-                                                               QStringLiteral(" "));
+    const QString rsvNo =
+        QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
     qryQuery.setSql(QStringLiteral(
         "SELECT CASE WHEN SUBSTR(:RSV_NO, 1, 2) = '99' AND EXISTS (\n"
         "         SELECT 1 FROM CA011DT Y JOIN CA010MS V ON V.RSV_NO = Y.RSV_NO\n"
@@ -171,7 +171,7 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
         }
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND ACCEPT_MEMBER_NO = :R "
-                                      "AND STATUS_CODE <> 'C'"));
+                                       "AND STATUS_CODE <> 'C'"));
         qryQuery.setParam(QStringLiteral("TODAY"), today());
         qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
         qryQuery.open();
@@ -242,12 +242,12 @@ void TfrmCAI010::LoadRoomAssignment()
 {
     try {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(DISTINCT D1.ROOM_NO) AS ASSIGN_ROOM_CNT,\n"
-                                      "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
-                                      "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
-                                      "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
-                                      "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
-                                      "    ON D2.ROOM_NO = D1.ROOM_NO\n"
-                                      " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
+                                       "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
+                                       "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
+                                       "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
+                                       "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
+                                       "    ON D2.ROOM_NO = D1.ROOM_NO\n"
+                                       " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
         qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
         qryQuery.open();
         RoomsAssigned = !qryQuery.eof() && qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
@@ -266,8 +266,8 @@ void TfrmCAI010::ShowDepositTotals()
 {
     const bool hotel = hotelActive();
     qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
-                                  "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
-                                  "  FROM CB010MS WHERE RSV_NO = :R"));
+                                   "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
+                                   "  FROM CB010MS WHERE RSV_NO = :R"));
     qryQuery.setParam(QStringLiteral("R"), hotel ? HotelRsvNo : GolfRsvNo);
     qryQuery.open();
     const QString text = FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +

@@ -69,10 +69,10 @@ void TfrmCAI010::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNa
 
 void TfrmCAI010::ReloadHotelAmounts()
 {
-    qryQuery.setSql(QStringLiteral(
-        "SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
-        "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
-        "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
+    qryQuery.setSql(
+        QStringLiteral("SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
+                       "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
+                       "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
     qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
     qryQuery.open();
     wnlUseAmt->setValue(qryQuery.asInt(QStringLiteral("USE_AMT")));

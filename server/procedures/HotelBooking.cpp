@@ -20,17 +20,18 @@ namespace
 using db::ParamDir;
 
 const char *const InputNames[] = {
-    "ASTATUS_CODE",   "AACCEPT_NO",         "AMEMBER_NO",   "AUSER_CODE",     "AGUEST_TYPE",   "AUPJANG_CODE",
-    "AROOM_TYPE",     "AROOM_VIEW",         "AEXCLUSIVE_CODE", "ACHECKIN_DATE", "ANIGHTS",       "ACHECKOUT_DATE",
-    "AROOM_CNT",      "AGUEST_NAME",        "AGUEST_ID_NO", "AGUEST_TEL_NO",  "AVIP_YN",       "ANATION_CODE",
-    "ATAX_YN",        "AMOBILE_NO",         "AACCEPT_NAME", "AACCEPT_TEL_NO", "ARSV_WAY",      "ARSV_GUBUN",
-    "AMARKET_SEGMENT", "AMARKET_SEGMENT_SE", "ARATE_TYPE",  "ARSV_LIMIT",     "ARATE_CHANGE_YN", "AREMARKS",
-    "AAUTO_CANCEL_YN", "AU_EMP_NO",         "AU_IP",        "AEDITSTATUS",    "APAYMENT_TYPE", "AIPGUM",
-    "APOINT",         "AMOMGUEST_TYPE",     "ARAO_Y"};
+    "ASTATUS_CODE",    "AACCEPT_NO",         "AMEMBER_NO",      "AUSER_CODE",     "AGUEST_TYPE",     "AUPJANG_CODE",
+    "AROOM_TYPE",      "AROOM_VIEW",         "AEXCLUSIVE_CODE", "ACHECKIN_DATE",  "ANIGHTS",         "ACHECKOUT_DATE",
+    "AROOM_CNT",       "AGUEST_NAME",        "AGUEST_ID_NO",    "AGUEST_TEL_NO",  "AVIP_YN",         "ANATION_CODE",
+    "ATAX_YN",         "AMOBILE_NO",         "AACCEPT_NAME",    "AACCEPT_TEL_NO", "ARSV_WAY",        "ARSV_GUBUN",
+    "AMARKET_SEGMENT", "AMARKET_SEGMENT_SE", "ARATE_TYPE",      "ARSV_LIMIT",     "ARATE_CHANGE_YN", "AREMARKS",
+    "AAUTO_CANCEL_YN", "AU_EMP_NO",          "AU_IP",           "AEDITSTATUS",    "APAYMENT_TYPE",   "AIPGUM",
+    "APOINT",          "AMOMGUEST_TYPE",     "ARAO_Y"};
 
 // "Rooms left" of an inventory row, as the availability check counts it.
-const QString LeftRooms = QStringLiteral("(USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
-                                         "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)");
+const QString LeftRooms =
+    QStringLiteral("(USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
+                   "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)");
 
 QVariant textOrNull(const QString &s)
 {
@@ -97,10 +98,7 @@ public:
 private:
     QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
     // The parameter of a column: "A" + its name.
-    QString field(const char *column) const
-    {
-        return m_call.in(QStringLiteral("A") + QLatin1String(column)).trimmed();
-    }
+    QString field(const char *column) const { return m_call.in(QStringLiteral("A") + QLatin1String(column)).trimmed(); }
 
     // The stay as entered; a malformed one is refused before anything is read.
     void readStay()
@@ -113,9 +111,7 @@ private:
         m_nights = count(in("ANIGHTS"));
         m_rooms = count(in("AROOM_CNT"));
         const QDate first = QDate::fromString(m_checkin, QStringLiteral("yyyyMMdd"));
-        const auto refuse = [](const char *text) {
-            throw Refusal{QStringLiteral("2001"), QString::fromUtf8(text)};
-        };
+        const auto refuse = [](const char *text) { throw Refusal{QStringLiteral("2001"), QString::fromUtf8(text)}; };
         if (m_upjang.isEmpty()) refuse("업장코드를 확인하십시오.");
         if (m_roomType.isEmpty()) refuse("객실유형을 확인하십시오.");
         if (m_checkin.size() != 8 || !first.isValid()) refuse("입실일자를 확인하십시오.");
@@ -139,13 +135,18 @@ private:
         db::StoredProc dc(m_db, QStringLiteral("PR_DC_MAIN"));
         const auto call = [&](const QString &from, int nights) {
             dc.clearParams();
-            const std::pair<const char *, QString> inputs[] = {
-                {"aupjang_code", m_upjang}, {"aupjang_seq", QStringLiteral("99")},
-                {"aaccept_no", acceptor},   {"agubun_code1", m_roomType},
-                {"agubun_code2", m_view},   {"agubun_code3", m_exclusive},
-                {"agubun_code4", from},     {"agubun_code5", QString::number(nights)},
-                {"agubun_code6", QString::number(m_rooms)}, {"agubun_code7", in("AUSER_CODE")},
-                {"agubun_code8", in("AGUEST_TYPE")},        {"atemp_in1", in("AU_EMP_NO")}};
+            const std::pair<const char *, QString> inputs[] = {{"aupjang_code", m_upjang},
+                                                               {"aupjang_seq", QStringLiteral("99")},
+                                                               {"aaccept_no", acceptor},
+                                                               {"agubun_code1", m_roomType},
+                                                               {"agubun_code2", m_view},
+                                                               {"agubun_code3", m_exclusive},
+                                                               {"agubun_code4", from},
+                                                               {"agubun_code5", QString::number(nights)},
+                                                               {"agubun_code6", QString::number(m_rooms)},
+                                                               {"agubun_code7", in("AUSER_CODE")},
+                                                               {"agubun_code8", in("AGUEST_TYPE")},
+                                                               {"atemp_in1", in("AU_EMP_NO")}};
             for (const auto &[name, value] : inputs)
                 dc.setParam(QString::fromLatin1(name), value);
             dc.execProc();
@@ -158,7 +159,7 @@ private:
             n.momOver = yn(dc.asString(QStringLiteral("AMom_Over_Yn")));
         };
         db::Query season(m_db, QStringLiteral("SELECT USE_DATE, SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = :U "
-                                               "AND USE_DATE >= :F AND USE_DATE < :T"));
+                                              "AND USE_DATE >= :F AND USE_DATE < :T"));
         season.setParam(QStringLiteral("U"), m_upjang);
         season.setParam(QStringLiteral("F"), m_checkin);
         season.setParam(QStringLiteral("T"), m_checkout);
@@ -173,7 +174,8 @@ private:
         for (const Night &n : m_stay)
             oneSeason = oneSeason && n.season == m_stay.first().season;
         call(m_checkin, m_nights);
-        const bool even = oneSeason && dc.asString(QStringLiteral("ATot_Amt")).toLongLong() ==
+        const bool even = oneSeason &&
+                          dc.asString(QStringLiteral("ATot_Amt")).toLongLong() ==
                               dc.asString(QStringLiteral("AUse_Amt")).toLongLong() * m_nights * m_rooms &&
                           dc.asString(QStringLiteral("AMsgCode")) == QLatin1String("0000");
         for (Night &n : m_stay) {
@@ -228,12 +230,11 @@ private:
                 }
             }
             if (!taken)
-                throw Refusal{QStringLiteral("2005"),
-                              QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                                  .arg(QDate::fromString(n.date, QStringLiteral("yyyyMMdd"))
-                                           .toString(QStringLiteral("yyyy-MM-dd")),
-                                       m_roomType)
-                                  .arg(m_rooms)};
+                throw Refusal{QStringLiteral("2005"), QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+                                                          .arg(QDate::fromString(n.date, QStringLiteral("yyyyMMdd"))
+                                                                   .toString(QStringLiteral("yyyy-MM-dd")),
+                                                               m_roomType)
+                                                          .arg(m_rooms)};
         }
     }
 

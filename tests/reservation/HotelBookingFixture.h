@@ -93,7 +93,8 @@ protected:
     }
 
     // The conditions of a stay at the family hotel, typed as the user does.
-    void enterStay(TfrmCAI010 &s, const QString &checkin, const QString &nights, const QString &rooms = QStringLiteral("1"))
+    void enterStay(TfrmCAI010 &s, const QString &checkin, const QString &nights,
+                   const QString &rooms = QStringLiteral("1"))
     {
         s.wcbUpjangCode->setCode(QStringLiteral("1002"));
         s.RefillDependentCombo(s.wcbUpjangCode);

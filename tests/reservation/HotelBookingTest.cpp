@@ -29,7 +29,8 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
     enterGuest(*s);
     save(*s);
     EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900001234"));
-    EXPECT_TRUE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("예약번호  [1234]") + QString(17, u' ')));
+    EXPECT_TRUE(
+        prompter.texts(QStringLiteral("info")).contains(QStringLiteral("예약번호  [1234]") + QString(17, u' ')));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [1234] 로 예약 되었습니다."));
     EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
@@ -96,7 +97,8 @@ TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
     db::Query n(db(), QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE) VALUES ('9900000555', :D)"));
     n.setParam(QStringLiteral("D"), date(12));
     n.execSql();
-    const QString duplicate = QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다.");
+    const QString duplicate =
+        QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다.");
     for (const auto &[status, nights, refused] :
          {std::tuple{"2", "2", false}, std::tuple{"2", "3", true}, std::tuple{"1", "3", false}}) {
         auto s = open();
@@ -202,9 +204,9 @@ TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
     searchMember(*s);
     const QString no = book(*s);
     ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'")
-                         .arg(no, date(11))),
-              QStringLiteral("130000"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'").arg(no, date(11))),
+        QStringLiteral("130000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("330000"));
     EXPECT_EQ(s->wnlTotAmt->value(), 330000);
@@ -280,9 +282,9 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     s->wedAcceptName->setText(QStringLiteral("박취소"));
     save(*s);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 취소하였습니다.").arg(n));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || ACCEPT_NAME FROM CA010MS WHERE RSV_NO = '%1'")
-                         .arg(no)),
-              QStringLiteral("C/박취소"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT STATUS_CODE || '/' || ACCEPT_NAME FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+        QStringLiteral("C/박취소"));
     EXPECT_EQ(booked(10) + booked(11) + booked(12), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MH WHERE RSV_NO = '%1' AND KEY_SEQ = 2").arg(no)),
               QStringLiteral("C"));
@@ -315,10 +317,11 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
     } cases[] = {{2, "9", true}, {2, "10", true}, {1, "10", false}, {2, "11", false}};
     for (const auto &c : cases) {
         exec("DELETE FROM CA010MS");
-        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
-                                         "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
-                                         "ROOM_CNT, RAO_YN) VALUES ('9900000777', 'R', '0012345600', '100', '1002', "
-                                         "'G', '00', '01', :IN, 10, :OUT, 1, 'Y')"));
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                                   "ROOM_CNT, RAO_YN) VALUES ('9900000777', 'R', '0012345600', '100', '1002', "
+                                   "'G', '00', '01', :IN, 10, :OUT, 1, 'Y')"));
         q.setParam(QStringLiteral("IN"), date(2));
         q.setParam(QStringLiteral("OUT"), date(12));
         q.execSql();
@@ -331,7 +334,8 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
         s->wedNights->setText(QString::fromLatin1(c.nights));
         prompter.clear();
         key(*s, Qt::Key_F4);
-        const QString keep = QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.00000777");
+        const QString keep =
+            QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.00000777");
         const QString drop = QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.00000777");
         EXPECT_TRUE(prompter.texts(QStringLiteral("info")).contains(c.keeps ? keep : drop))
             << c.checkin << "/" << c.nights << ": " << prompter.texts().join(u'|').toStdString();
@@ -359,12 +363,16 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
                 try {
                     auto conn = testDb().openSecond(QStringLiteral("hotel-%1-%2").arg(round).arg(w));
                     db::StoredProc proc(*conn, QStringLiteral("PR_CAI010_01"));
-                    const std::pair<const char *, QString> params[] = {
-                        {"AEDITSTATUS", QStringLiteral("2")},  {"AMEMBER_NO", QStringLiteral("0012345600")},
-                        {"AUPJANG_CODE", QStringLiteral("1002")}, {"AROOM_TYPE", QStringLiteral("G")},
-                        {"ACHECKIN_DATE", date(10)},           {"ANIGHTS", QStringLiteral("2")},
-                        {"AROOM_CNT", QStringLiteral("1")},    {"AGUEST_TYPE", QStringLiteral("100")},
-                        {"AGUEST_NAME", QStringLiteral("손님%1").arg(w)}, {"AU_EMP_NO", QStringLiteral("D0001")}};
+                    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
+                                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                                       {"AROOM_TYPE", QStringLiteral("G")},
+                                                                       {"ACHECKIN_DATE", date(10)},
+                                                                       {"ANIGHTS", QStringLiteral("2")},
+                                                                       {"AROOM_CNT", QStringLiteral("1")},
+                                                                       {"AGUEST_TYPE", QStringLiteral("100")},
+                                                                       {"AGUEST_NAME", QStringLiteral("손님%1").arg(w)},
+                                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
                     for (const auto &[name, value] : params)
                         proc.setParam(QString::fromLatin1(name), value);
                     start.arrive_and_wait();
