@@ -104,6 +104,7 @@ void TfrmCAI010::FormCreate()
 
     attachEdits(this);
     connectChanges();
+    connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
     for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2,
@@ -400,8 +401,10 @@ void TfrmCAI010::hotKeyClick(int key)
         return pressFirst({bbtRsvAmt});
     case Qt::Key_F8:
         return pressFirst({bbtCancel});
+    case Qt::Key_F5:
+        return popHotkeyNewClick();
     default:
-        return; // F5 (new) arrives with the change and copy handlers
+        return;
     }
 }
 

@@ -9,11 +9,10 @@
 #include <QHash>
 #include <QStringList>
 
-class QGroupBox;
+#include <optional>
 
-// The colour a label's text is painted in.
-void setTextColour(QWidget *label, const QColor &colour);
 class QAction;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -21,6 +20,13 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+namespace db
+{
+class StoredProc;
+}
+
+// The colour a label's text is painted in.
+void setTextColour(QWidget *label, const QColor &colour);
 
 // The reservation desk (caption "예약입력"): find a member, a guest or a
 // reservation, see the member's entitlements, quotas and reservations, and
@@ -326,13 +332,36 @@ public:
     void rgrConsultDblClick();
     void popConSultClick(int item); // 0 신규, 1 변경, 2 삭제
     void bbtdillerClick();
-    // Defined with the change and cancel handlers; refreshed after the popups.
-    virtual void ShowDepositTotals() {}
-    virtual void LoadRoomAssignment() {}
-    virtual void ReloadHotelAmounts() {}
+
+    // ---- hotel check, save, change (CAI010Check/Save/Open.cpp)
+    QMenu *popPreRsv = nullptr;
+    QAction *popPreRsvKeyUpdate = nullptr, *popPreRsvKeyCanCel = nullptr, *popPreRsvKeyCopy = nullptr;
+    void bbtCheckClick();
+    void RunDiscountCheck(QPushButton *button);
+    void SettleCondoVillage();
+    void bbtSaveClick();
+    // Binds the hotel page and runs the save in its transaction; nothing
+    // when saved, else the server's refusal (rolled back).
+    std::optional<QString> SendHotelSave();
+    void CheckRoomAssignment();
+    void BindPageToProc(QWidget *page, db::StoredProc &proc);
+    void ExecPageProc(QWidget *page, db::StoredProc &proc);
+    void LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page);
+    void ReloadHotelAmounts();
+    void popPreRsvPopup();
+    void popPreRsvClick(QAction *item);
+    void popHotkeyNewClick();
+    void rgrPreRsvRowChange();
+    void LoadRoomAssignment();
+    void ShowDepositTotals();
+    qint64 ComputeRemodelSurcharge();
+    bool ReadPointFlag();
+    void LoadHotelRow();
+    QString preRsvCell(const QString &field) const;
+    void connectHotelBooking();
 
     // ---- hooks of the check, save and list handlers that arrive later
-    virtual void rgrPreRsvDblClick() {}
+    virtual void rgrPreRsvDblClick();
     virtual void ReloadGolfList();
     virtual void ReloadTeeSheet();
 

@@ -184,6 +184,11 @@ private:
             "WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = "
             "'') "
             "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')"));
+        db::Query own = m_call.query(QStringLiteral(
+            "SELECT COALESCE(SUM(M.ROOM_CNT), 0) AS N FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
+            "WHERE D.RSV_NO = :R AND D.USE_DATE = :D AND M.STATUS_CODE IN ('R', 'U') AND M.UPJANG_CODE = :U "
+            "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
+            "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')"));
         db::Query price = m_call.query(QStringLiteral(
             "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
             "AND MENU_ITEM1 = :SEASON AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER "
@@ -216,8 +221,20 @@ private:
             stock.setParam(QStringLiteral("RV"), roomView);
             stock.setParam(QStringLiteral("EX"), exclusive);
             stock.open();
-            const qint64 left = stock.asInt(QStringLiteral("N")) > 0 ? stock.asInt(QStringLiteral("LEFT_CNT")) : 0;
+            qint64 left = stock.asInt(QStringLiteral("N")) > 0 ? stock.asInt(QStringLiteral("LEFT_CNT")) : 0;
             stock.close();
+            // A reservation being changed may keep the rooms it already holds.
+            if (!m_ownRsvNo.isEmpty()) {
+                own.setParam(QStringLiteral("R"), m_ownRsvNo);
+                own.setParam(QStringLiteral("D"), d);
+                own.setParam(QStringLiteral("U"), upjang);
+                own.setParam(QStringLiteral("RT"), roomType);
+                own.setParam(QStringLiteral("RV"), roomView);
+                own.setParam(QStringLiteral("EX"), exclusive);
+                own.open();
+                left += own.asInt(QStringLiteral("N"));
+                own.close();
+            }
             if (left < rooms)
                 return refuse(QStringLiteral("2005"),
                               QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")

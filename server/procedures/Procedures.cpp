@@ -19,6 +19,7 @@ void registerAll()
     registerGolfBooking();
     registerEntryEvents();
     registerEntryPopups();
+    registerHotelBooking();
 }
 
 } // namespace server::procedures

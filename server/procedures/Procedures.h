@@ -21,5 +21,6 @@ void registerRefunds();
 void registerGolfBooking();
 void registerEntryEvents();
 void registerEntryPopups();
+void registerHotelBooking();
 
 } // namespace server::procedures

@@ -1,0 +1,195 @@
+// 1,000 hotel saves of a three-night stay in a row through the reservation
+// entry's save path (the page bound to PR_CAI010_01 in its transaction),
+// against the raw statements one save writes, prepared once and run on the
+// bare connection: the reservation, three nights, three inventory takes, the
+// number, and the two history copies. Target: the save path within 2x.
+#include "BenchKit.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/ZZD000.h"
+#include "platform/db/Query.h"
+#include "reservation/CAI010.h"
+#include "server/Schema.h"
+#include "server/procedures/Members.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+
+#include <cstdio>
+
+namespace
+{
+
+const int Saves =
+    qEnvironmentVariableIntValue("NUVE_BENCH_SAVES") ? qEnvironmentVariableIntValue("NUVE_BENCH_SAVES") : 1000;
+constexpr int Runs = 3;
+const QString Member = QStringLiteral("0099999900");
+const QString CheckIn = QStringLiteral("20300301");
+const QStringList Nights = {QStringLiteral("20300301"), QStringLiteral("20300302"), QStringLiteral("20300303")};
+
+// Says yes to the save question and records nothing.
+class Yes : public Prompter
+{
+public:
+    void info(const QString &) override {}
+    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    bool yesNo(const QString &) override { return true; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    bool openWithShell(const QString &) override { return false; }
+    int execModal(QDialog &) override { return QDialog::Rejected; }
+};
+
+void exec(db::Database &db, const QString &sql)
+{
+    db::Query(db, sql).execSql();
+}
+
+void prepare(db::Database &db)
+{
+    exec(db, QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', 'BV') "
+                            "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) DO NOTHING"));
+    exec(db, QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, "
+                            "MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0099999900', "
+                            "'벤치회원', '0099999900', '0099999900', '01', '100', '20200101', '20991231')"));
+    exec(db, QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
+                            "MENU_ITEM4, MENU_ITEM5, UNIT_AMT) VALUES ('1002', 'D1001', 'B1', '100', 'G', '1', '1', "
+                            "100000)"));
+    for (const QString &d : Nights) {
+        db::Query cal(db, QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE) "
+                                         "VALUES (:D, '1002', 'B1', '01')"));
+        cal.setParam(QStringLiteral("D"), d);
+        cal.execSql();
+        // Rooms for every save of both runs and the warm-ups.
+        db::Query rooms(db, QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                           "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', 'BV', 'B1', 100000000)"));
+        rooms.setParam(QStringLiteral("D"), d);
+        rooms.execSql();
+    }
+}
+
+// The statements one save writes, bound and run as the driver takes them.
+void rawSaves(db::Database &db, int base)
+{
+    const QString now = QStringLiteral("2026-12-14 10:00:00");
+    db::Query seq(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = LAST_NO + 1 WHERE SEQ_NAME = 'RAW_BENCH'"));
+    db::Query head(
+        db, QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, "
+                           "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                           "ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, "
+                           "RATE_CHANGE_YN, AUTO_CANCEL_YN, MOM_OVER_YN, RAO_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, "
+                           "I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :M, :M, '1', '100', '1002', 'G', 'BV', "
+                           "'B1', :IN, 3, :OUT, 1, '벤치손님', :TEL, :MOBILE, 'N', 'Y', '벤치신청', '010-2222-3333', "
+                           "'N', 'N', 'N', 'N', 100000, 300000, 'B0001', :NOW, '', 'B0001', :NOW, '')"));
+    db::Query night(db, QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
+                                       "HALIN_RATE, USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, "
+                                       "U_DATE, U_IP) VALUES (:R, :D, 'G', 'B1', 100000, 0, 100000, 'N', 'BV', 'B1', "
+                                       "'B0001', :NOW, '')"));
+    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + 1 WHERE USE_DATE = :D AND "
+                                      "UPJANG_CODE = '1002' AND ROOM_TYPE = 'G' AND ROOM_VIEW = 'BV' AND "
+                                      "EXCLUSIVE_CODE = 'B1' AND USE_CNT - INVENTORY_CNT >= 1"));
+    db::Query history(db, QStringLiteral("INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, UPJANG_CODE, "
+                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) SELECT RSV_NO, 1, "
+                                         "STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT "
+                                         "FROM CA010MS WHERE RSV_NO = :R"));
+    db::Query nightHistory(db, QStringLiteral("INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, USE_AMT) SELECT "
+                                              "RSV_NO, 1, USE_DATE, USE_AMT FROM CA011DT WHERE RSV_NO = :R"));
+    for (int i = 0; i < Saves; ++i) {
+        db::TransactionGuard tx(db);
+        const QString no = QStringLiteral("97%1").arg(base + i, 8, 10, QChar(u'0'));
+        seq.execSql();
+        head.setParam(QStringLiteral("R"), no);
+        head.setParam(QStringLiteral("M"), Member);
+        head.setParam(QStringLiteral("IN"), CheckIn);
+        head.setParam(QStringLiteral("OUT"), QStringLiteral("20300304"));
+        head.setParam(QStringLiteral("TEL"), QStringLiteral("033-610-1234"));
+        head.setParam(QStringLiteral("MOBILE"), QStringLiteral("010-1234-5678"));
+        head.setParam(QStringLiteral("NOW"), now);
+        head.execSql();
+        for (const QString &d : Nights) {
+            take.setParam(QStringLiteral("D"), d);
+            take.execSql();
+            night.setParam(QStringLiteral("R"), no);
+            night.setParam(QStringLiteral("D"), d);
+            night.setParam(QStringLiteral("NOW"), now);
+            night.execSql();
+        }
+        history.setParam(QStringLiteral("R"), no);
+        history.execSql();
+        nightHistory.setParam(QStringLiteral("R"), no);
+        nightHistory.execSql();
+        tx.commit();
+    }
+}
+
+// The screen after a check: the stay entered, the guest and applicant typed.
+void fillScreen(TfrmCAI010 &s)
+{
+    s.wedAccept->setText(Member);
+    s.bbtSearch->click();
+    s.wcbUpjangCode->setCode(QStringLiteral("1002"));
+    s.RefillDependentCombo(s.wcbUpjangCode);
+    s.wcbRoomType->setCode(QStringLiteral("G"));
+    s.wcbRoomView->setItems({QStringLiteral("BV")}, {QStringLiteral("BV")});
+    s.wcbExclusiveCode->setItems({QStringLiteral("B1")}, {QStringLiteral("B1")});
+    s.wmeCheckInDate->setText(CheckIn);
+    s.wedNights->setText(QStringLiteral("3"));
+    s.wedRoomCnt->setText(QStringLiteral("1"));
+    s.wedGuestType->setText(QStringLiteral("100"));
+    s.wedGuestName->setText(QStringLiteral("벤치손님"));
+    s.wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
+    s.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+    s.wedAcceptName->setText(QStringLiteral("벤치신청"));
+    s.wedAcceptTelNo->setText(QStringLiteral("010-2222-3333"));
+}
+
+bool runBench(const db::ConnectionSettings &settings, const char *engine)
+{
+    TfrmZZD000 module(settings);
+    db::Database &db = module.dbsDB;
+    server::ensureSchema(db);
+    server::seed(db, {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")});
+    prepare(db);
+    exec(db, QStringLiteral("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RAW_BENCH', 0)"));
+
+    TfrmCAI010 screen;
+    screen.show();
+    fillScreen(screen);
+    int failed = 0, rawBase = 0;
+    const auto project = [&] {
+        for (int i = 0; i < Saves; ++i) {
+            screen.HotelEditStatus = QStringLiteral("2");
+            screen.HotelRsvNo.clear();
+            if (const auto refusal = screen.SendHotelSave(); refusal && ++failed == 1)
+                std::fprintf(stderr, "refused: %s\n", qPrintable(*refusal));
+        }
+    };
+    const auto floor = [&] {
+        rawSaves(db, rawBase);
+        rawBase += Saves;
+    };
+    const bench::Figures f = bench::timeBoth(floor, project, Runs);
+    bench::report("hotel save x1000 (3 nights)", engine, f, 2.0);
+    db::Query count(db, QStringLiteral("SELECT COUNT(*) AS N FROM CA010MS WHERE RSV_NO LIKE '99%'"));
+    count.open();
+    const qint64 saved = count.asInt(QStringLiteral("N"));
+    count.close();
+    std::printf("  saved %lld reservations, %d refused\n", saved, failed);
+    return failed == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    server::install();
+    server::setPersonalKeyText(QStringLiteral("bench installation key"));
+    shared::EmpNo = QStringLiteral("B0001");
+    Yes yes;
+    setPrompter(&yes);
+    const bool ok = bench::onFreshDatabases(QStringLiteral("hotel_save"), runBench);
+    setPrompter(nullptr);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,211 @@
+// 확인(F4) of the hotel page: the conditions of the stay checked in the
+// system's order, then the server's decision and amounts (PR_DC_MAIN).
+#include "reservation/CAI010.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace
+{
+
+QString date8(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+void TfrmCAI010::RunDiscountCheck(QPushButton *button)
+{
+    const bool hotel = button == bbtCheck;
+    WooDae->UpjangSeq = QStringLiteral("99");
+    WooDae->TempIn1 = shared::EmpNo;
+    if (hotel) {
+        WooDae->UpjangCode = wcbUpjangCode->code();
+        WooDae->AcceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
+        WooDae->GubunCode1 = wcbRoomType->code();
+        WooDae->GubunCode2 = wcbRoomView->code();
+        WooDae->GubunCode3 = wcbExclusiveCode->code();
+        WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
+        WooDae->GubunCode5 = wedNights->text();
+        WooDae->GubunCode6 = wedRoomCnt->text();
+        WooDae->GubunCode7 = wcbUserCode->code();
+        WooDae->GubunCode8 = wedGuestType->text();
+    } else {
+        WooDae->UpjangCode = QStringLiteral("2001");
+        WooDae->AcceptNo = FirstNonEmpty(GolfRsvNo, Member->MemberNo);
+        WooDae->GubunCode1 = wcbCourseCode->code();
+        WooDae->GubunCode4 = wmeComeDate->unmaskedText();
+        WooDae->GubunCode5 = wmeComeTime->unmaskedText();
+        WooDae->GubunCode6 = wedChargeGubun->text();
+        WooDae->GubunCode7 = wedRateGubun->text();
+        WooDae->GubunCode8 = Member->GuestType;
+    }
+    CallDiscountProc(*WooDae);
+
+    const QString code = WooDae->MsgCode;
+    if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
+        ShowProgressBox(QString(), false);
+        if (hotel) wcbUpjangCode->setFocus();
+        ShowErrorBox(WooDae->Msg);
+        bbtCancel->setFocus();
+        framework::Abort();
+    }
+    if (WooDae->RsvYN != QLatin1String("Y")) {
+        ShowProgressBox(QString(), false);
+        hotel ? wcbUpjangCode->setFocus() : wmeComeDate->setFocus();
+        ShowErrorBox(WooDae->Msg);
+        framework::Abort();
+    }
+    if (code != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+}
+
+// The condo-village designation survives a change only inside the stored
+// stay: same family hotel and room type, no more nights or rooms (compared as
+// numbers), no earlier check-in and no later checkout.
+void TfrmCAI010::SettleCondoVillage()
+{
+    if (!ckbRaoYn->isChecked()) {
+        ckbRaoYn->setEnabled(false);
+    } else {
+        qryQuery.setSql(QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
+                                       "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
+        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.open();
+        bool keeps = false;
+        if (!qryQuery.eof()) {
+            const QString checkin = wmeCheckInDate->unmaskedText();
+            const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())));
+            keeps = wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
+                    wcbRoomType->code() == qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
+                    SafeStrToInt64(wedNights->text()) <= qryQuery.asInt(QStringLiteral("NIGHTS")) &&
+                    SafeStrToInt64(wedRoomCnt->text()) <= qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
+                    checkin >= qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
+                    checkout <= qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+        }
+        qryQuery.close();
+        const QString number = ShortRsvNo(HotelRsvNo);
+        if (keeps) {
+            ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
+        } else {
+            ckbRaoYn->setChecked(false);
+            ShowInfoBox(QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.") + number);
+        }
+        ckbRaoYn->setEnabled(false);
+    }
+    shared::RaoYn = ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    wLabRao_YN->setText(shared::RaoYn);
+}
+
+void TfrmCAI010::bbtCheckClick()
+{
+    Memo2->hide();
+
+    // One account may not hold two stays on the same night.
+    const QString accept = wedAccept->text();
+    const QString checkin = wmeCheckInDate->unmaskedText();
+    if (accept.startsWith(QLatin1String("00")) && checkin.size() == 8 && HotelEditStatus == QLatin1String("2")) {
+        const qint64 nights = SafeStrToInt64(wedNights->text());
+        const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
+        qryQuery.setSql(QStringLiteral(
+            "SELECT COUNT(*) AS N FROM CA011DT D\n"
+            "  JOIN CA010MS M ON M.RSV_NO = D.RSV_NO\n"
+            "  JOIN ZX020MS Z ON Z.USE_DATE = D.USE_DATE\n"
+            " WHERE M.STATUS_CODE IN ('R', 'U') AND M.GUEST_TYPE <> '420'\n"
+            "   AND SUBSTR(M.MEMBER_NO, 1, 8) = SUBSTR(:MEMBER_NO, 1, 8)\n"
+            "   AND EXISTS (SELECT 1 FROM AA010MS A WHERE SUBSTR(A.MEMBER_NO, 1, 8) = SUBSTR(M.MEMBER_NO, 1, 8)\n"
+            "               AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04')\n"
+            "   AND D.USE_DATE >= :FROM_DATE AND D.USE_DATE <= :TO_DATE"));
+        qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
+        qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
+        qryQuery.setParam(QStringLiteral("TO_DATE"), date8(first.addDays(qMax<qint64>(nights, 1) - 1)));
+        qryQuery.open();
+        const qint64 found = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
+        if (found > 0) {
+            ShowErrorBox(QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."));
+            wmeCheckInDate->setFocus();
+            return;
+        }
+    }
+
+    if (!framework::canPress(bbtCheck)) framework::Abort();
+    const auto refuse = [this](const QString &what, QWidget *control) {
+        ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
+        FocusAndAbort(control);
+    };
+    if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), wmeCheckInDate);
+    const int place = wcbUpjangCode->currentIndex();
+    if (place >= 0 && place < PlaceTaskDates.size() && checkin < PlaceTaskDates.at(place)) {
+        ShowErrorBox(QStringLiteral("이전 일자는 입력할 수 없습니다."));
+        FocusAndAbort(wmeCheckInDate);
+    }
+    if (SafeStrToInt64(wedNights->text()) < 1) refuse(QStringLiteral("박수"), wedNights);
+    if (SafeStrToInt64(wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), wedRoomCnt);
+    if (wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), wedGuestType);
+    if (wedGuestType->text() == QLatin1String("900")) {
+        if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
+        wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
+    } else if (!(Member->MemberNo.isEmpty() && wedPasswordNo->text().isEmpty()) &&
+               !CheckMemberPassword(Member->MemberNo, wedPasswordNo->text())) {
+        // The comparison runs on the server: the password never reaches the screen.
+        refuse(QStringLiteral("비밀번호"), wedPasswordNo);
+    }
+
+    {
+        ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
+        RunDiscountCheck(bbtCheck);
+    }
+
+    wcbUpjangCode->setFocus();
+    ckbTaxYn->setChecked(true);
+    ckpApply->setChecked(false);
+    if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(Member->GuestIdNo);
+    if (wedGuestName->text().isEmpty()) wedGuestName->setText(Member->MemberName);
+    if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(Member->GuestTelNo);
+    if (wmeMobileNo->text().isEmpty()) wmeMobileNo->setText(QStringLiteral(" "));
+    if (ckbRateChangeYn->checkState() != Qt::Checked) {
+        wnlUseAmt->setValue(SafeStrToInt64(WooDae->UseAmt));
+        wnlTotAmt->setValue(SafeStrToInt64(WooDae->TotAmt));
+    }
+    if (Member->MemberCode == QLatin1String("41")) wcbRsvGubun->setCode(QStringLiteral("03"));
+
+    EnablePanel(panUpjang, false, false);
+    for (QWidget *w : {panGuest, panAccept, panRsvWay})
+        EnablePanel(w, true, false);
+    wedGuestName->setFocus();
+    pgcHotel->setTabVisible(pgcHotel->indexOf(tstWait), false);
+
+    if (Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
+        qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.open();
+        PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+        qryQuery.close();
+        if (PointFlag == QLatin1String("P")) {
+            ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(HotelRsvNo));
+            ckpApply->setChecked(true);
+            bbtSave->setEnabled(true);
+        } else {
+            ckpApply->setChecked(false);
+        }
+    }
+    SettleCondoVillage();
+
+    if (wedGuestType->text() == QLatin1String("215")) {
+        if (!memRemarks->toPlainText().isEmpty())
+            wlbMsg->setText(QStringLiteral("라벤 휴 패키지 정상처리 되었습니다...."));
+        else
+            ShowErrorBox(QStringLiteral("라벤 휴 패키지를 확인하세요."));
+    }
+    bbtRAO_YN->show();
+}

@@ -1,0 +1,280 @@
+// A hotel reservation opened from the member's list for change, cancel or
+// copy, 신규(F5), and what those modes load: the room assignment, the
+// remodel surcharge and the deposit totals.
+#include "reservation/CAI010.h"
+#include "reservation/CAI010Sql.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace
+{
+
+bool openHotelStatus(const QString &status)
+{
+    return status == QLatin1String("R") || status == QLatin1String("U");
+}
+
+} // namespace
+
+void TfrmCAI010::connectHotelBooking()
+{
+    framework::onSignal(bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
+    framework::onSignal(bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
+
+    popPreRsv = new QMenu(this);
+    popPreRsv->setObjectName(QStringLiteral("popPreRsv"));
+    popPreRsvKeyUpdate = popPreRsv->addAction(QStringLiteral("예약 변경(&U)"));
+    popPreRsvKeyCanCel = popPreRsv->addAction(QStringLiteral("예약 취소(&D)"));
+    popPreRsvKeyCopy = popPreRsv->addAction(QStringLiteral("예약 복사(&C)"));
+    for (QAction *item : {popPreRsvKeyUpdate, popPreRsvKeyCanCel, popPreRsvKeyCopy})
+        framework::onSignal(item, &QAction::triggered, this, [this, item] { popPreRsvClick(item); });
+
+    rgrPreRsv->setContextMenuPolicy(Qt::CustomContextMenu);
+    framework::onSignal(rgrPreRsv, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        popPreRsvPopup();
+        popPreRsv->popup(rgrPreRsv->viewport()->mapToGlobal(at));
+    });
+    framework::onSignal(rgrPreRsv, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
+    framework::onSignal(rgrPreRsv, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+}
+
+QString TfrmCAI010::preRsvCell(const QString &field) const
+{
+    const int row = rgrPreRsv->currentRow();
+    return row < 0 ? QString() : rgrPreRsv->text(row, field).trimmed();
+}
+
+// The surcharge of a remodelled room booked at the member rate of the family hotel.
+qint64 TfrmCAI010::ComputeRemodelSurcharge()
+{
+    const QString rsvNo =
+        QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
+    qryQuery.setSql(QStringLiteral(
+        "SELECT CASE WHEN SUBSTR(:RSV_NO, 1, 2) = '99' AND EXISTS (\n"
+        "         SELECT 1 FROM CA011DT Y JOIN CA010MS V ON V.RSV_NO = Y.RSV_NO\n"
+        "          WHERE Y.RSV_NO = :RSV_NO AND SUBSTR(V.MEMBER_NO, 1, 2) = '00' AND V.ROOM_TYPE <> 'P'\n"
+        "            AND Y.USE_AMT IN (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1002'\n"
+        "                  AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = Y.SEASON_CODE AND J.MENU_ITEM2 = '002'\n"
+        "                  AND J.MENU_ITEM3 = Y.MENU_ITEM3 AND J.MENU_ITEM4 = '1'))\n"
+        "       THEN COALESCE((SELECT MAX(CASE WHEN B.WEEK_CODE = '1' THEN\n"
+        "                                   CASE A.MENU_ITEM3 WHEN 'S' THEN 15000 WHEN 'H' THEN 15000\n"
+        "                                        WHEN 'G' THEN 20000 WHEN 'P' THEN 25000 WHEN 'R' THEN 25000\n"
+        "                                        WHEN 'D' THEN 35000 ELSE 0 END\n"
+        "                                 WHEN B.WEEK_CODE = '2' THEN\n"
+        "                                   CASE A.MENU_ITEM3 WHEN 'S' THEN 20000 WHEN 'H' THEN 20000\n"
+        "                                        WHEN 'G' THEN 25000 WHEN 'P' THEN 30000 WHEN 'R' THEN 30000\n"
+        "                                        WHEN 'D' THEN 50000 ELSE 0 END\n"
+        "                                 ELSE 0 END)\n"
+        "                        FROM CA011DT A\n"
+        "                        JOIN CX011MS B ON B.USE_DATE = A.USE_DATE AND B.UPJANG_CODE = '1002'\n"
+        "                        JOIN CA010MS C ON C.RSV_NO = A.RSV_NO AND C.UPJANG_CODE = '1002'\n"
+        "                       WHERE A.RSV_NO = :RSV_NO AND A.USE_DATE = C.CHECKIN_DATE), 0)\n"
+        "       ELSE 0 END AS REMODEL_ADD_AMT"));
+    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    qryQuery.open();
+    const qint64 amount = qryQuery.asInt(QStringLiteral("REMODEL_ADD_AMT"));
+    qryQuery.close();
+    return amount;
+}
+
+void TfrmCAI010::rgrPreRsvDblClick()
+{
+    if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    RemodelSurcharge = ComputeRemodelSurcharge();
+    const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
+    if (openHotelStatus(status))
+        popPreRsvClick(popPreRsvKeyUpdate);
+    else if (status == QLatin1String("C"))
+        popPreRsvClick(popPreRsvKeyCopy);
+    bbtRAO_YN->hide();
+}
+
+void TfrmCAI010::popPreRsvPopup()
+{
+    if (!hotelActive()) return;
+    RemodelSurcharge = ComputeRemodelSurcharge();
+    if (rgrPreRsv->rowCount() == 0) return;
+    const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
+    popPreRsvKeyUpdate->setVisible(open);
+    popPreRsvKeyCanCel->setVisible(open);
+    popPreRsvKeyCopy->setVisible(true);
+}
+
+// The point reservation flag of the stored reservation, for member type 100 or 101.
+bool TfrmCAI010::ReadPointFlag()
+{
+    if (Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
+    qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.open();
+    PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+    qryQuery.close();
+    return true;
+}
+
+void TfrmCAI010::LoadHotelRow()
+{
+    LoadPageFromRow(rgrPreRsv, HotelListFields, tstHotel);
+    // The row's place decides which room types and views there are.
+    RefillDependentCombo(wcbUpjangCode);
+    wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
+    RefillDependentCombo(wcbRoomType);
+    wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
+}
+
+void TfrmCAI010::popPreRsvClick(QAction *item)
+{
+    if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    pgcHotel->setCurrentIndex(0);
+    wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    RoomsAssigned = false;
+    AssignmentStale = false;
+    AssignFirstNight.clear();
+    AssignLastNight.clear();
+    AssignRoomCount = 0;
+    for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, panHotelBtn})
+        EnablePanel(w, false, false);
+    const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
+    const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
+
+    if (item == popPreRsvKeyUpdate) {
+        HotelEditStatus = QStringLiteral("1");
+        HotelRsvNo = rowRsvNo;
+        wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+        LoadRoomAssignment();
+        if (ReadPointFlag()) {
+            PointChoice = PointFlag;
+            Label67->setText(PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
+        }
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), panHotelBtn})
+            EnablePanel(w, true, false);
+        wcbUpjangCode->setFocus();
+        LoadHotelRow();
+    } else if (item == popPreRsvKeyCanCel) {
+        HotelRsvNo = rowRsvNo;
+        if (ReadPointFlag()) {
+            const bool point = PointFlag == QLatin1String("P");
+            if (point) ShowInfoBox(QStringLiteral("포인트 예약 취소 입니다 "));
+            Label67->setText(point ? QStringLiteral("P") : QString());
+        }
+        ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
+        qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND ACCEPT_MEMBER_NO = :R "
+                                       "AND STATUS_CODE <> 'C'"));
+        qryQuery.setParam(QStringLiteral("TODAY"), today());
+        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.open();
+        const bool gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
+        qryQuery.close();
+        wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) + QStringLiteral("예약번호 ") +
+                        n + QStringLiteral(" 취소 중..."));
+        HotelEditStatus = QStringLiteral("3");
+        wlbAcceptName->setText(QStringLiteral("* 취소자명"));
+        wedAcceptName->clear();
+        wedAcceptTelNo->clear();
+        EnablePanel(panAccept, true, false);
+        ckbAutoCanCelYn->setEnabled(false);
+        ckbApply->setEnabled(false);
+        wedAcceptName->setFocus();
+        LoadHotelRow();
+    } else if (item == popPreRsvKeyCopy) {
+        ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
+        HotelRsvNo.clear();
+        HotelEditStatus = QStringLiteral("2");
+        wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), panHotelBtn})
+            EnablePanel(w, true, false);
+        wcbUpjangCode->setFocus();
+        LoadHotelRow();
+        if (WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(WooDae->GuestType);
+    } else {
+        return;
+    }
+    ReloadHotelAmounts();
+    ShowDepositTotals();
+}
+
+void TfrmCAI010::popHotkeyNewClick()
+{
+    wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    if (!hotelActive()) return; // the golf page's new entry belongs to the golf booking
+    EnablePanel(panUpjang, true, true);
+    for (QWidget *w : {panGuest, panAccept, panRsvWay})
+        EnablePanel(w, false, true);
+    EnablePanel(tstForeCast, true, false);
+    HotelEditStatus = QStringLiteral("2");
+    wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    HotelRsvNo.clear();
+    RoomsAssigned = false;
+    AssignmentStale = false;
+    AssignFirstNight.clear();
+    AssignLastNight.clear();
+    AssignRoomCount = 0;
+    wmeCheckInDate->setText(GetToday());
+    wedNights->setText(QStringLiteral("1"));
+    wedRoomCnt->setText(QStringLiteral("1"));
+    wedGuestType->setText(Member->GuestType);
+    LoadHotelRsvList();
+    LoadUsageDays();
+    wcbUpjangCode->setFocus();
+}
+
+void TfrmCAI010::rgrPreRsvRowChange()
+{
+    if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    const bool open = preRsvCell(QStringLiteral("STATUS_CODE")) != QLatin1String("C");
+    for (QPushButton *b : {bbtRsvAmt, bbtAssign, bbtCharge})
+        b->setEnabled(open);
+}
+
+void TfrmCAI010::LoadRoomAssignment()
+{
+    try {
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(DISTINCT D1.ROOM_NO) AS ASSIGN_ROOM_CNT,\n"
+                                       "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
+                                       "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
+                                       "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
+                                       "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
+                                       "    ON D2.ROOM_NO = D1.ROOM_NO\n"
+                                       " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
+        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.open();
+        RoomsAssigned = !qryQuery.eof() && qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
+        AssignRoomCount = RoomsAssigned ? int(qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
+        AssignFirstNight = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
+        AssignLastNight = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
+        AssignRoomType = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
+        qryQuery.close();
+    } catch (const db::DbError &e) {
+        qryQuery.close();
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+}
+
+void TfrmCAI010::ShowDepositTotals()
+{
+    const bool hotel = hotelActive();
+    qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
+                                   "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
+                                   "  FROM CB010MS WHERE RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), hotel ? HotelRsvNo : GolfRsvNo);
+    qryQuery.open();
+    const QString text = FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
+                         FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("PAID"))));
+    qryQuery.close();
+    if (hotel)
+        wlbRsvAmt->setText(text);
+    else if (auto *golf = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
+        golf->setText(text);
+}

@@ -1,0 +1,224 @@
+// 저장(F2) of the hotel page: the guest and applicant checked, then one
+// hotel reservation saved through PR_CAI010_01 in one transaction; and the
+// binding of a page's controls to a procedure and back from a list row.
+#include "reservation/CAI010.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+#include "framework/kit/HintBinding.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+
+#include <QPushButton>
+
+namespace
+{
+
+// The controls of a page the binding reaches: up to four levels below it,
+// so that the waiting-list sub-page's own guest fields stay out.
+QList<QWidget *> pageControls(QWidget *page)
+{
+    QList<QWidget *> out;
+    framework::forEachControl(page, [&](QWidget *c) {
+        if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c) &&
+            !widgets::hintOf(c).isEmpty())
+            out << c;
+    });
+    return out;
+}
+
+} // namespace
+
+void TfrmCAI010::BindPageToProc(QWidget *page, db::StoredProc &proc)
+{
+    for (QWidget *c : pageControls(page)) {
+        const QString name = QStringLiteral("A") + widgets::hintOf(c);
+        if (proc.hasParam(name)) proc.setParam(name, framework::hints::parameterValue(c));
+    }
+}
+
+void TfrmCAI010::ExecPageProc(QWidget *page, db::StoredProc &proc)
+{
+    BindPageToProc(page, proc);
+    proc.execProc();
+}
+
+void TfrmCAI010::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page)
+{
+    const int row = grid->currentRow();
+    if (row < 0) return;
+    for (QWidget *c : pageControls(page)) {
+        const QString hint = widgets::hintOf(c);
+        for (const QString &field : fieldNames)
+            if (field.compare(hint, Qt::CaseInsensitive) == 0) {
+                const QString cell = grid->text(row, grid->columnIndex(field));
+                // A combo without that code shows its first item.
+                if (auto *combo = qobject_cast<widgets::CodeCombo *>(c); combo && combo->indexOfCode(cell) < 0)
+                    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+                else
+                    framework::hints::setFromColumn(c, cell);
+                break;
+            }
+    }
+}
+
+void TfrmCAI010::ReloadHotelAmounts()
+{
+    qryQuery.setSql(
+        QStringLiteral("SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
+                       "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
+                       "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.open();
+    wnlUseAmt->setValue(qryQuery.asInt(QStringLiteral("USE_AMT")));
+    wnlTotAmt->setValue(qryQuery.asInt(QStringLiteral("TOT_AMT")));
+    qryQuery.close();
+}
+
+// Steps 5 to 7 of the guest checks: an assignment made for another stay.
+void TfrmCAI010::CheckRoomAssignment()
+{
+    if (!RoomsAssigned) return;
+    QString refusal;
+    QWidget *control = nullptr;
+    const QString checkin = wmeCheckInDate->unmaskedText();
+    const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())) - 1);
+    if (SafeStrToInt64(wedRoomCnt->text()) < AssignRoomCount) {
+        refusal = QStringLiteral("현재 선택한 객실수보다 기존 룸 지정된 객실수가 많습니다.\r룸 지정된 객실을 삭제 후 "
+                                 "저장을 하십시오.");
+        control = wedRoomCnt;
+    } else if (wcbRoomType->code() != AssignRoomType) {
+        refusal = QStringLiteral("현재 선택한 객실유형과 기존 룸지정된 객실유형이 다릅니다.\r룸 지정을 다시 하십시오.");
+        control = wcbRoomType;
+    } else if (checkin != AssignFirstNight || lastNight != AssignLastNight) {
+        refusal = QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.");
+        control = wmeCheckInDate;
+        AssignmentStale = true;
+    }
+    if (refusal.isEmpty()) return;
+    ShowErrorBox(refusal);
+    control->setFocus();
+    // The room-assignment popup comes through its button, when it is wired.
+    if (framework::canPress(bbtAssign)) bbtAssign->click();
+    framework::Abort();
+}
+
+std::optional<QString> TfrmCAI010::SendHotelSave()
+{
+    db::Database &db = qryQuery.database();
+    if (!db.isOpen()) db.open();
+    db::TransactionGuard transaction(db);
+    db::StoredProc prcHotel(db, QStringLiteral("PR_CAI010_01"));
+    QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
+    if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
+    if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
+        acceptNo = wedAccept->text();
+    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
+    prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
+    prcHotel.setParam(QStringLiteral("APOINT"), PointChoice);
+    prcHotel.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
+    prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+    prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
+    prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+    prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+    ExecPageProc(tstHotel, prcHotel);
+    if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
+        transaction.rollback();
+        return prcHotel.asString(QStringLiteral("AMSG"));
+    }
+    transaction.commit();
+    HotelRsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+    return std::nullopt;
+}
+
+void TfrmCAI010::bbtSaveClick()
+{
+    if (!framework::canPress(bbtSave)) framework::Abort();
+    edtExit(wmeGuestTelNo);
+
+    const auto refuse = [this](const QString &what, QWidget *control) {
+        ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
+        FocusAndAbort(control);
+    };
+    const bool cancelling = HotelEditStatus == QLatin1String("3");
+    if (!cancelling) {
+        if (wedGuestName->text().trimmed().isEmpty()) refuse(QStringLiteral("투숙객명"), wedGuestName);
+        if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
+            refuse(QStringLiteral("주민번호"), wedGuestIdNo);
+        if (wmeGuestTelNo->text().trimmed().isEmpty()) refuse(QStringLiteral("연락처"), wmeGuestTelNo);
+        if (wmeMobileNo->text().trimmed().isEmpty()) refuse(QStringLiteral("휴대폰 번호"), wmeMobileNo);
+        CheckRoomAssignment();
+    }
+    if (wedAcceptName->text().trimmed().isEmpty()) refuse(QStringLiteral("신청자"), wedAcceptName);
+    if (IsAllDigits(wedAcceptName->text().trimmed())) {
+        ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
+        FocusAndAbort(wedAcceptName);
+    }
+    if (wedAcceptTelNo->text().trimmed().isEmpty()) refuse(QStringLiteral("신청자연락처"), wedAcceptTelNo);
+    if (!HotelChanged) {
+        ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
+        framework::Abort();
+    }
+
+    // Declined: nothing is sent and nothing is reported as saved.
+    if (!AskYesNo(QStringLiteral("저장(H) 하시겠습니까?"))) return;
+
+    const QString status = HotelEditStatus;
+    bool saved = false;
+    try {
+        ProgressScope progress(QStringLiteral("예약 사항을 저장 중입니다..."));
+        const std::optional<QString> refusal = SendHotelSave();
+        saved = !refusal;
+        if (refusal) {
+            ShowProgressBox(QString(), false);
+            ShowErrorBox(*refusal);
+        }
+    } catch (const db::DbError &e) {
+        ShowProgressBox(QString(), false);
+        rgrPreRsv->setFocus();
+        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        throw;
+    }
+
+    if (saved) {
+        Member->GuestName = wedGuestName->text();
+        Member->GuestIdNo = wedGuestIdNo->text();
+        Member->MobileNo = wmeMobileNo->text();
+        Member->GuestTelNo = wmeGuestTelNo->text();
+        for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
+            EnablePanel(w, false, false);
+        rgrPreRsv->setFocus();
+        const QString n = QString::number(SafeStrToInt64(ShortRsvNo(HotelRsvNo)));
+        QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
+        if (status == QLatin1String("1")) {
+            message += QStringLiteral("(을)를 변경하였습니다.");
+        } else if (status == QLatin1String("2")) {
+            ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]") + QString(17, u' '));
+            HotelEditStatus = QStringLiteral("1");
+            message += QStringLiteral("로 예약 되었습니다.");
+        } else {
+            message += QStringLiteral("(을)를 취소하였습니다.");
+        }
+        wlbMsg->setText(message);
+        LoadForecast();
+        LoadHotelRsvList();
+        if (wedAccept->text().startsWith(QLatin1String("00")))
+            LoadUsageDays();
+        else if (wedAccept->text().startsWith(QLatin1String("10")))
+            LoadGiwonUse40();
+        if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
+            LoadGolfHotelUse();
+            rgrUseDay->hide();
+        }
+        ReloadHotelAmounts();
+        HotelChanged = false;
+    }
+    SelectCurrentRsvRow();
+    rgrPreRsv->setFocus();
+    if (saved) ReportSaved();
+}

@@ -1,0 +1,445 @@
+// The hotel reservation save of the reservation entry: a new reservation, a
+// change and a cancel, each all or nothing. Rooms are sold by one
+// conditional UPDATE per night, so two workstations can never both take the
+// last room; a refusal undoes everything the call did and answers with
+// AMSGCODE / AMSG.
+#include "platform/db/SavepointGuard.h"
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/InquiryHistory.h"
+#include "server/procedures/Procedures.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace server::procedures
+{
+namespace
+{
+
+using db::ParamDir;
+
+const char *const InputNames[] = {
+    "ASTATUS_CODE",    "AACCEPT_NO",         "AMEMBER_NO",      "AUSER_CODE",     "AGUEST_TYPE",     "AUPJANG_CODE",
+    "AROOM_TYPE",      "AROOM_VIEW",         "AEXCLUSIVE_CODE", "ACHECKIN_DATE",  "ANIGHTS",         "ACHECKOUT_DATE",
+    "AROOM_CNT",       "AGUEST_NAME",        "AGUEST_ID_NO",    "AGUEST_TEL_NO",  "AVIP_YN",         "ANATION_CODE",
+    "ATAX_YN",         "AMOBILE_NO",         "AACCEPT_NAME",    "AACCEPT_TEL_NO", "ARSV_WAY",        "ARSV_GUBUN",
+    "AMARKET_SEGMENT", "AMARKET_SEGMENT_SE", "ARATE_TYPE",      "ARSV_LIMIT",     "ARATE_CHANGE_YN", "AREMARKS",
+    "AAUTO_CANCEL_YN", "AU_EMP_NO",          "AU_IP",           "AEDITSTATUS",    "APAYMENT_TYPE",   "AIPGUM",
+    "APOINT",          "AMOMGUEST_TYPE",     "ARAO_Y"};
+
+// "Rooms left" of an inventory row, as the availability check counts it.
+const QString LeftRooms =
+    QStringLiteral("(USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
+                   "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)");
+
+QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+}
+
+QString yn(const QString &s)
+{
+    return s == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// A count typed on the screen: whole, 1 to 99; 0 for anything else.
+int count(const QString &s)
+{
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= 99 ? n : 0;
+}
+
+struct Night {
+    QString date;
+    QString season;
+    qint64 amount = 0;
+    QString halinRate = QStringLiteral("0");
+    QString momOver = QStringLiteral("N");
+    QString view, exclusive; // the inventory row it was taken from
+};
+
+struct Refusal {
+    QString code, message;
+};
+
+class HotelSave
+{
+public:
+    explicit HotelSave(db::ProcCall &call) : m_call(call), m_db(call.db()) {}
+
+    void run()
+    {
+        const QString status = in("AEDITSTATUS");
+        m_rsvNo = in("ARSV_NO");
+        m_now = m_db.serverNow();
+        db::SavepointGuard work(m_db);
+        try {
+            if (status == QLatin1String("2"))
+                create();
+            else if (status == QLatin1String("1"))
+                change();
+            else if (status == QLatin1String("3"))
+                cancel();
+            else
+                throw Refusal{QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오.")};
+        } catch (const Refusal &r) {
+            work.rollback();
+            m_call.result(r.code, r.message);
+            return;
+        }
+        recordReservationHistory(m_db, m_rsvNo);
+        work.commit();
+        m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
+        m_call.result(QStringLiteral("0000"));
+    }
+
+private:
+    QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
+    // The parameter of a column: "A" + its name.
+    QString field(const char *column) const { return m_call.in(QStringLiteral("A") + QLatin1String(column)).trimmed(); }
+
+    // The stay as entered; a malformed one is refused before anything is read.
+    void readStay()
+    {
+        m_upjang = in("AUPJANG_CODE");
+        m_roomType = in("AROOM_TYPE");
+        m_view = in("AROOM_VIEW");
+        m_exclusive = in("AEXCLUSIVE_CODE");
+        m_checkin = in("ACHECKIN_DATE");
+        m_nights = count(in("ANIGHTS"));
+        m_rooms = count(in("AROOM_CNT"));
+        const QDate first = QDate::fromString(m_checkin, QStringLiteral("yyyyMMdd"));
+        const auto refuse = [](const char *text) { throw Refusal{QStringLiteral("2001"), QString::fromUtf8(text)}; };
+        if (m_upjang.isEmpty()) refuse("업장코드를 확인하십시오.");
+        if (m_roomType.isEmpty()) refuse("객실유형을 확인하십시오.");
+        if (m_checkin.size() != 8 || !first.isValid()) refuse("입실일자를 확인하십시오.");
+        if (m_nights == 0) refuse("박수를 확인하십시오.");
+        if (m_rooms == 0) refuse("객실수를 확인하십시오.");
+        m_checkout = first.addDays(m_nights).toString(QStringLiteral("yyyyMMdd"));
+        m_stay.clear();
+        for (int i = 0; i < m_nights; ++i) {
+            Night n;
+            n.date = first.addDays(i).toString(QStringLiteral("yyyyMMdd"));
+            m_stay << n;
+        }
+    }
+
+    // The stay priced by PR_DC_MAIN, which also refuses a stay that cannot be
+    // sold. One call for the whole stay; when its nights differ in price,
+    // one call per night gives each night's amount. A rate changed by hand
+    // keeps the amounts of the nights it had.
+    void priceStay(const QString &acceptor, const QHash<QString, qint64> &kept)
+    {
+        db::StoredProc dc(m_db, QStringLiteral("PR_DC_MAIN"));
+        const auto call = [&](const QString &from, int nights) {
+            dc.clearParams();
+            const std::pair<const char *, QString> inputs[] = {{"aupjang_code", m_upjang},
+                                                               {"aupjang_seq", QStringLiteral("99")},
+                                                               {"aaccept_no", acceptor},
+                                                               {"agubun_code1", m_roomType},
+                                                               {"agubun_code2", m_view},
+                                                               {"agubun_code3", m_exclusive},
+                                                               {"agubun_code4", from},
+                                                               {"agubun_code5", QString::number(nights)},
+                                                               {"agubun_code6", QString::number(m_rooms)},
+                                                               {"agubun_code7", in("AUSER_CODE")},
+                                                               {"agubun_code8", in("AGUEST_TYPE")},
+                                                               {"atemp_in1", in("AU_EMP_NO")}};
+            for (const auto &[name, value] : inputs)
+                dc.setParam(QString::fromLatin1(name), value);
+            dc.execProc();
+            if (dc.asString(QStringLiteral("ARsv_YN")) != QLatin1String("Y"))
+                throw Refusal{dc.asString(QStringLiteral("AMsgCode")), dc.asString(QStringLiteral("AMsg"))};
+        };
+        const auto take = [&](Night &n) {
+            n.amount = dc.asString(QStringLiteral("AUse_Amt")).toLongLong();
+            n.halinRate = dc.asString(QStringLiteral("AHalin_Rate"));
+            n.momOver = yn(dc.asString(QStringLiteral("AMom_Over_Yn")));
+        };
+        db::Query season(m_db, QStringLiteral("SELECT USE_DATE, SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = :U "
+                                              "AND USE_DATE >= :F AND USE_DATE < :T"));
+        season.setParam(QStringLiteral("U"), m_upjang);
+        season.setParam(QStringLiteral("F"), m_checkin);
+        season.setParam(QStringLiteral("T"), m_checkout);
+        season.open();
+        QHash<QString, QString> seasons;
+        for (; !season.eof(); season.next())
+            seasons.insert(season.asString(QStringLiteral("USE_DATE")).trimmed(),
+                           season.asString(QStringLiteral("SEASON_CODE")).trimmed());
+        for (Night &n : m_stay)
+            n.season = seasons.value(n.date);
+        bool oneSeason = true;
+        for (const Night &n : m_stay)
+            oneSeason = oneSeason && n.season == m_stay.first().season;
+        call(m_checkin, m_nights);
+        const bool even = oneSeason &&
+                          dc.asString(QStringLiteral("ATot_Amt")).toLongLong() ==
+                              dc.asString(QStringLiteral("AUse_Amt")).toLongLong() * m_nights * m_rooms &&
+                          dc.asString(QStringLiteral("AMsgCode")) == QLatin1String("0000");
+        for (Night &n : m_stay) {
+            if (!even && n.date != m_checkin) call(n.date, 1);
+            take(n);
+        }
+        for (Night &n : m_stay)
+            if (const auto keep = kept.constFind(n.date); keep != kept.cend()) n.amount = *keep;
+    }
+
+    // Takes the rooms of every night from one inventory row each, checking
+    // and taking in one statement; the first row with enough rooms serves.
+    void takeRooms()
+    {
+        db::Query rows(m_db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
+                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
+                                            "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
+                                            "'') ORDER BY ROOM_VIEW, EXCLUSIVE_CODE"));
+        db::Query take(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE = :D "
+                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
+                                            "AND EXCLUSIVE_CODE = :EX AND ") +
+                                 LeftRooms + QStringLiteral(" >= :N"));
+        for (Night &n : m_stay) {
+            QList<std::pair<QString, QString>> candidates;
+            if (!m_view.isEmpty() && !m_exclusive.isEmpty()) {
+                candidates << std::pair{m_view, m_exclusive};
+            } else {
+                rows.setParam(QStringLiteral("D"), n.date);
+                rows.setParam(QStringLiteral("U"), m_upjang);
+                rows.setParam(QStringLiteral("RT"), m_roomType);
+                rows.setParam(QStringLiteral("RV"), m_view);
+                rows.setParam(QStringLiteral("EX"), m_exclusive);
+                rows.open();
+                for (; !rows.eof(); rows.next())
+                    candidates << std::pair{rows.asString(QStringLiteral("ROOM_VIEW")),
+                                            rows.asString(QStringLiteral("EXCLUSIVE_CODE"))};
+                rows.close();
+            }
+            bool taken = false;
+            for (const auto &[view, exclusive] : candidates) {
+                take.setParam(QStringLiteral("N"), m_rooms);
+                take.setParam(QStringLiteral("D"), n.date);
+                take.setParam(QStringLiteral("U"), m_upjang);
+                take.setParam(QStringLiteral("RT"), m_roomType);
+                take.setParam(QStringLiteral("RV"), view);
+                take.setParam(QStringLiteral("EX"), exclusive);
+                if (take.execSql() == 1) {
+                    n.view = view;
+                    n.exclusive = exclusive;
+                    taken = true;
+                    break;
+                }
+            }
+            if (!taken)
+                throw Refusal{QStringLiteral("2005"), QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+                                                          .arg(QDate::fromString(n.date, QStringLiteral("yyyyMMdd"))
+                                                                   .toString(QStringLiteral("yyyy-MM-dd")),
+                                                               m_roomType)
+                                                          .arg(m_rooms)};
+        }
+    }
+
+    // Gives back what the reservation holds; never below zero.
+    void giveBackRooms()
+    {
+        db::Query held(m_db, QStringLiteral("SELECT D.USE_DATE, COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) AS V, "
+                                            "COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) AS EX, M.ROOM_CNT, "
+                                            "M.UPJANG_CODE, M.ROOM_TYPE FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = "
+                                            "D.RSV_NO WHERE D.RSV_NO = :R ORDER BY D.USE_DATE"));
+        held.setParam(QStringLiteral("R"), m_rsvNo);
+        held.open();
+        struct Held {
+            QString date, view, exclusive, upjang, roomType;
+            qint64 rooms;
+        };
+        QList<Held> nights;
+        for (; !held.eof(); held.next())
+            nights << Held{held.asString(QStringLiteral("USE_DATE")),  held.asString(QStringLiteral("V")),
+                           held.asString(QStringLiteral("EX")),        held.asString(QStringLiteral("UPJANG_CODE")),
+                           held.asString(QStringLiteral("ROOM_TYPE")), held.asInt(QStringLiteral("ROOM_CNT"))};
+        held.close();
+        db::Query back(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
+                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
+                                            "EXCLUSIVE_CODE = :EX AND INVENTORY_CNT >= :N"));
+        for (const Held &h : nights) {
+            back.setParam(QStringLiteral("N"), h.rooms);
+            back.setParam(QStringLiteral("D"), h.date);
+            back.setParam(QStringLiteral("U"), h.upjang);
+            back.setParam(QStringLiteral("RT"), h.roomType);
+            back.setParam(QStringLiteral("RV"), h.view);
+            back.setParam(QStringLiteral("EX"), h.exclusive);
+            back.execSql();
+        }
+    }
+
+    // Holds the reservation's row for the rest of the save; refuses one that
+    // is no longer open.
+    QString lockOpenReservation()
+    {
+        db::Query lock(m_db, QStringLiteral("UPDATE CA010MS SET U_DATE = :NOW WHERE RSV_NO = :R "
+                                            "AND STATUS_CODE IN ('R', 'U') AND CHECKIN_YN = 'N'"));
+        lock.setParam(QStringLiteral("NOW"), m_now);
+        lock.setParam(QStringLiteral("R"), m_rsvNo);
+        if (m_rsvNo.isEmpty() || lock.execSql() != 1)
+            throw Refusal{QStringLiteral("2002"), QStringLiteral("변경 또는 취소할 수 있는 예약이 아닙니다.")};
+        db::Query q(m_db, QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS WHERE RSV_NO = :R"));
+        q.setParam(QStringLiteral("R"), m_rsvNo);
+        q.open();
+        return q.asString(QStringLiteral("RATE_CHANGE_YN")).trimmed();
+    }
+
+    QString memberNo() const { return in("AMEMBER_NO"); }
+
+    void create()
+    {
+        readStay();
+        priceStay(memberNo(), {});
+        m_rsvNo = server::nextReservationNo(m_db);
+        takeRooms();
+        writeReservation(true);
+        writeNights();
+    }
+
+    void change()
+    {
+        lockOpenReservation();
+        readStay();
+        QHash<QString, qint64> kept;
+        if (in("ARATE_CHANGE_YN") == QLatin1String("Y")) {
+            db::Query q(m_db, QStringLiteral("SELECT USE_DATE, USE_AMT FROM CA011DT WHERE RSV_NO = :R"));
+            q.setParam(QStringLiteral("R"), m_rsvNo);
+            q.open();
+            for (; !q.eof(); q.next())
+                kept.insert(q.asString(QStringLiteral("USE_DATE")), q.asInt(QStringLiteral("USE_AMT")));
+        }
+        priceStay(m_rsvNo, kept);
+        giveBackRooms();
+        takeRooms();
+        writeReservation(false);
+        db::Query drop(m_db, QStringLiteral("DELETE FROM CA011DT WHERE RSV_NO = :R"));
+        drop.setParam(QStringLiteral("R"), m_rsvNo);
+        drop.execSql();
+        writeNights();
+    }
+
+    // The canceller becomes the applicant; the nights stay for the lists.
+    void cancel()
+    {
+        lockOpenReservation();
+        giveBackRooms();
+        db::Query q(m_db, QStringLiteral("UPDATE CA010MS SET STATUS_CODE = 'C', ACCEPT_NAME = :NAME, ACCEPT_TEL_NO = "
+                                         ":TEL, REMARKS = COALESCE(:REMARKS, REMARKS), U_EMP_NO = :EMP, U_DATE = :NOW, "
+                                         "U_IP = :IP WHERE RSV_NO = :R"));
+        q.setParam(QStringLiteral("NAME"), textOrNull(in("AACCEPT_NAME")));
+        q.setParam(QStringLiteral("TEL"), textOrNull(in("AACCEPT_TEL_NO")));
+        q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
+        q.setParam(QStringLiteral("EMP"), in("AU_EMP_NO"));
+        q.setParam(QStringLiteral("NOW"), m_now);
+        q.setParam(QStringLiteral("IP"), in("AU_IP"));
+        q.setParam(QStringLiteral("R"), m_rsvNo);
+        q.execSql();
+    }
+
+    void writeReservation(bool insert)
+    {
+        qint64 total = 0;
+        for (const Night &n : m_stay)
+            total += n.amount * m_rooms;
+        const QString momOver = in("APOINT") == QLatin1String("P") ? QStringLiteral("P") : m_stay.first().momOver;
+        const QString columns = QStringLiteral(
+            "ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+            "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, VIP_YN, "
+            "NATION_CODE, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, MARKET_SEGMENT, MARKET_SEGMENT_SE, "
+            "RATE_TYPE, RSV_LIMIT, RATE_CHANGE_YN, REMARKS, AUTO_CANCEL_YN, MOM_OVER_YN, RAO_YN, USE_AMT, TOT_AMT, "
+            "U_EMP_NO, U_DATE, U_IP");
+        QString sql;
+        if (insert) {
+            QString values = QStringLiteral(":") + columns;
+            values.replace(QStringLiteral(", "), QStringLiteral(", :"));
+            sql = QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, I_EMP_NO, I_DATE, I_IP, ") + columns +
+                  QStringLiteral(") VALUES (:RSV_NO, 'R', :U_EMP_NO, :U_DATE, :U_IP, ") + values + u')';
+        } else {
+            QStringList sets;
+            for (const QString &c : columns.split(QStringLiteral(", ")))
+                sets << c + QStringLiteral(" = :") + c;
+            sql = QStringLiteral("UPDATE CA010MS SET ") + sets.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE RSV_NO = :RSV_NO");
+        }
+        // Personal columns are enciphered by the server as they are written.
+        for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"}) {
+            const QString param = QStringLiteral(":") + QLatin1String(name);
+            sql.replace(param + u',', QStringLiteral("FN_ENCIPHER_PERSONAL(") + param + QStringLiteral("),"));
+        }
+        db::Query q(m_db, sql);
+        q.setParam(QStringLiteral("RSV_NO"), m_rsvNo);
+        for (const char *name :
+             {"ACCEPT_NO", "USER_CODE", "GUEST_TYPE", "NATION_CODE", "ACCEPT_NAME", "ACCEPT_TEL_NO", "RSV_WAY",
+              "RSV_GUBUN", "MARKET_SEGMENT", "MARKET_SEGMENT_SE", "RATE_TYPE", "RSV_LIMIT", "GUEST_NAME"})
+            q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
+        q.setParam(QStringLiteral("MEMBER_NO"), textOrNull(memberNo()));
+        q.setParam(QStringLiteral("UPJANG_CODE"), m_upjang);
+        q.setParam(QStringLiteral("ROOM_TYPE"), m_roomType);
+        q.setParam(QStringLiteral("ROOM_VIEW"), textOrNull(m_view));
+        q.setParam(QStringLiteral("EXCLUSIVE_CODE"), textOrNull(m_exclusive));
+        q.setParam(QStringLiteral("CHECKIN_DATE"), m_checkin);
+        q.setParam(QStringLiteral("NIGHTS"), m_nights);
+        q.setParam(QStringLiteral("CHECKOUT_DATE"), m_checkout);
+        q.setParam(QStringLiteral("ROOM_CNT"), m_rooms);
+        for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"})
+            q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
+        for (const char *name : {"VIP_YN", "TAX_YN", "RATE_CHANGE_YN", "AUTO_CANCEL_YN"})
+            q.setParam(QString::fromLatin1(name), yn(field(name)));
+        q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
+        q.setParam(QStringLiteral("MOM_OVER_YN"), momOver);
+        q.setParam(QStringLiteral("RAO_YN"), yn(in("ARAO_Y")));
+        q.setParam(QStringLiteral("USE_AMT"), m_stay.first().amount);
+        q.setParam(QStringLiteral("TOT_AMT"), total);
+        q.setParam(QStringLiteral("U_EMP_NO"), in("AU_EMP_NO"));
+        q.setParam(QStringLiteral("U_DATE"), m_now);
+        q.setParam(QStringLiteral("U_IP"), in("AU_IP"));
+        q.execSql();
+    }
+
+    void writeNights()
+    {
+        db::Query q(m_db, QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
+                                         "HALIN_RATE, USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, "
+                                         "U_DATE, U_IP) VALUES (:R, :D, :RT, :SEASON, :AMT, :RATE, :AMT, :MOM, :V, "
+                                         ":EX, :EMP, :NOW, :IP)"));
+        for (const Night &n : m_stay) {
+            q.setParam(QStringLiteral("R"), m_rsvNo);
+            q.setParam(QStringLiteral("D"), n.date);
+            q.setParam(QStringLiteral("RT"), m_roomType);
+            q.setParam(QStringLiteral("SEASON"), textOrNull(n.season));
+            q.setParam(QStringLiteral("AMT"), n.amount);
+            q.setParam(QStringLiteral("RATE"), n.halinRate.toDouble());
+            q.setParam(QStringLiteral("MOM"), n.momOver);
+            q.setParam(QStringLiteral("V"), n.view);
+            q.setParam(QStringLiteral("EX"), n.exclusive);
+            q.setParam(QStringLiteral("EMP"), in("AU_EMP_NO"));
+            q.setParam(QStringLiteral("NOW"), m_now);
+            q.setParam(QStringLiteral("IP"), in("AU_IP"));
+            q.execSql();
+        }
+    }
+
+    db::ProcCall &m_call;
+    db::Database &m_db;
+    QString m_rsvNo, m_now;
+    QString m_upjang, m_roomType, m_view, m_exclusive, m_checkin, m_checkout;
+    int m_nights = 0, m_rooms = 0;
+    QList<Night> m_stay;
+};
+
+} // namespace
+
+void registerHotelBooking()
+{
+    QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut}};
+    for (const char *name : InputNames)
+        params.push_back({QString::fromLatin1(name), ParamDir::In});
+    params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
+    params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    db::procedures::add({QStringLiteral("PR_CAI010_01"), params, [](db::ProcCall &call) { HotelSave(call).run(); }});
+}
+
+} // namespace server::procedures

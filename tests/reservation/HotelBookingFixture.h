@@ -1,0 +1,156 @@
+#pragma once
+
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+
+#include <memory>
+
+// The family hotel (1002) with room type G in view 00: a calendar, a price
+// of 100,000 a night for guest type 100 and a given number of rooms for the
+// next three weeks; member "0012345600" of guest type 100.
+class HotelBookingTest : public DbTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        shared::RaoYn.clear();
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+             "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
+             "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
+             "'20991231')");
+        exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')");
+        exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y') "
+             "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+        exec("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+             "MENU_ITEM5, UNIT_AMT) VALUES ('1002', 'D1001', '01', '100', 'G', '1', '1', 100000)");
+        for (int d = 0; d < 21; ++d) {
+            db::Query cal(db(), QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, "
+                                               "MOM_OVER_YN, HALIN_RATE) VALUES (:D, '1002', '01', '01', 'N', 0)"));
+            cal.setParam(QStringLiteral("D"), date(d));
+            cal.execSql();
+            db::Query z(db(), QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES (:D)"));
+            z.setParam(QStringLiteral("D"), date(d));
+            z.execSql();
+        }
+        setRooms(5);
+    }
+
+    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+
+    // Every day of the three weeks gets `rooms` sellable rooms, none booked.
+    void setRooms(int rooms)
+    {
+        exec("DELETE FROM CX020MS");
+        for (int d = 0; d < 21; ++d) {
+            db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                             "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', '01', :N)"));
+            q.setParam(QStringLiteral("D"), date(d));
+            q.setParam(QStringLiteral("N"), rooms);
+            q.execSql();
+        }
+    }
+
+    // The rooms booked in the inventory on day `d`.
+    int booked(int d)
+    {
+        return scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(d)))
+            .toInt();
+    }
+
+    std::unique_ptr<TfrmCAI010> open()
+    {
+        auto screen = std::make_unique<TfrmCAI010>();
+        screen->resize(1400, 900);
+        EXPECT_TRUE(showActive(screen.get()));
+        return screen;
+    }
+
+    void searchMember(TfrmCAI010 &s)
+    {
+        s.wedAccept->setFocus();
+        s.wedAccept->clear();
+        QTest::keyClicks(s.wedAccept, QStringLiteral("123456"));
+        QTest::keyClick(s.wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(&s));
+        ASSERT_EQ(s.Member->MemberNo, QStringLiteral("0012345600"));
+    }
+
+    // The conditions of a stay at the family hotel, typed as the user does.
+    void enterStay(TfrmCAI010 &s, const QString &checkin, const QString &nights,
+                   const QString &rooms = QStringLiteral("1"))
+    {
+        s.wcbUpjangCode->setCode(QStringLiteral("1002"));
+        s.RefillDependentCombo(s.wcbUpjangCode);
+        s.wcbRoomType->setCode(QStringLiteral("G"));
+        s.RefillDependentCombo(s.wcbRoomType);
+        s.wmeCheckInDate->setText(checkin);
+        s.wedNights->setText(nights);
+        s.wedRoomCnt->setText(rooms);
+        s.wedGuestType->setFocus();
+        s.wedGuestType->setText(QStringLiteral("100"));
+        s.wedNights->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    void enterGuest(TfrmCAI010 &s, const QString &applicant = QStringLiteral("김신청"))
+    {
+        s.wedGuestName->setText(QStringLiteral("한손님"));
+        s.wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
+        s.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+        s.wedAcceptName->setText(applicant);
+        s.wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    }
+
+    // A hot key; a progress window may have taken the activation offscreen.
+    void key(TfrmCAI010 &s, int k)
+    {
+        EXPECT_TRUE(showActive(&s));
+        press(&s, k);
+    }
+
+    // F2 with "yes" to the question.
+    void save(TfrmCAI010 &s)
+    {
+        prompter.answers = {true};
+        key(s, Qt::Key_F2);
+    }
+
+    // A new three-night stay from day 10, through the screen; its number.
+    QString book(TfrmCAI010 &s, const QString &nights = QStringLiteral("3"))
+    {
+        enterStay(s, date(10), nights);
+        key(s, Qt::Key_F4);
+        enterGuest(s);
+        save(s);
+        return s.HotelRsvNo;
+    }
+
+    // Selects the list row of a reservation.
+    void selectRow(TfrmCAI010 &s, const QString &rsvNo)
+    {
+        s.LoadHotelRsvList();
+        for (int r = 0; r < s.rgrPreRsv->rowCount(); ++r)
+            if (s.rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) return s.rgrPreRsv->setCurrentRow(r);
+        ADD_FAILURE() << "no list row for " << rsvNo.toStdString();
+    }
+
+    ScriptedPrompter prompter;
+    QDate today;
+};

@@ -1,0 +1,405 @@
+#include "tests/reservation/HotelBookingFixture.h"
+
+#include "platform/db/StoredProc.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
+namespace
+{
+
+TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
+{
+    exec("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RSV_NO', 1233)");
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("3"));
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->wnlTotAmt->value(), 300000);
+    EXPECT_TRUE(ownEnabled(s->panGuest));
+    EXPECT_FALSE(ownEnabled(s->panUpjang));
+
+    enterGuest(*s);
+    save(*s);
+    EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900001234"));
+    EXPECT_TRUE(
+        prompter.texts(QStringLiteral("info")).contains(QStringLiteral("예약번호  [1234]") + QString(17, u' ')));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [1234] 로 예약 되었습니다."));
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || GUEST_NAME || '/' || ACCEPT_NAME || '/' || "
+                                    "MEMBER_NO || '/' || CHECKOUT_DATE || '/' || TOT_AMT FROM CA010MS")),
+              QStringLiteral("R/한손님/김신청/0012345600/%1/300000").arg(date(13)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(MOBILE_NO) FROM CA010MS")), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || SUM(USE_AMT) FROM CA011DT WHERE RSV_NO = '9900001234'")),
+              QStringLiteral("3/300000"));
+    for (int d : {9, 10, 11, 12, 13})
+        EXPECT_EQ(booked(d), d >= 10 && d <= 12 ? 1 : 0) << "day " << d;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '9900001234'")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DH WHERE RSV_NO = '9900001234'")), QStringLiteral("3"));
+    // The new reservation is the list's current row.
+    EXPECT_EQ(s->rgrPreRsv->text(s->rgrPreRsv->currentRow(), QStringLiteral("RSV_NO")), QStringLiteral("9900001234"));
+}
+
+// Each refused condition names its field, and nothing reaches the server.
+TEST_P(HotelBookingTest, CheckRefusesBadConditionsInItsOrder)
+{
+    exec("UPDATE DZ010MS SET TASK_DATE = '20000101'");
+    db::Query task(db(), QStringLiteral("UPDATE DZ010MS SET TASK_DATE = :D WHERE UPJANG_CODE = '1002'"));
+    task.setParam(QStringLiteral("D"), date(5));
+    task.execSql();
+    const struct {
+        int checkin;
+        const char *nights, *rooms, *message;
+    } cases[] = {
+        {4, "1", "1", "이전 일자는 입력할 수 없습니다."},
+        {5, "0", "1", "박수을(를) 정확히 입력하십시오."},
+        {5, "abc", "1", "박수을(를) 정확히 입력하십시오."},
+        {5, "1", "0", "객실수을(를) 정확히 입력하십시오."},
+        {5, "1", "1", nullptr}, // the task date itself passes
+    };
+    for (const auto &c : cases) {
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(c.checkin), QString::fromLatin1(c.nights), QString::fromLatin1(c.rooms));
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        if (c.message) {
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(ownEnabled(s->panUpjang));
+            EXPECT_FALSE(ownEnabled(s->panGuest));
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_TRUE(ownEnabled(s->panGuest));
+        }
+    }
+}
+
+// A fully paid account may not hold two stays on one night; a change may.
+TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
+{
+    exec("INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, FULL_PAYMENT_CODE) "
+         "VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')");
+    db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                     "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000555', "
+                                     "'R', '0012345601', '100', '1001', 'DX', :IN, 1, :OUT, 1)"));
+    q.setParam(QStringLiteral("IN"), date(12));
+    q.setParam(QStringLiteral("OUT"), date(13));
+    q.execSql();
+    db::Query n(db(), QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE) VALUES ('9900000555', :D)"));
+    n.setParam(QStringLiteral("D"), date(12));
+    n.execSql();
+    const QString duplicate =
+        QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다.");
+    for (const auto &[status, nights, refused] :
+         {std::tuple{"2", "2", false}, std::tuple{"2", "3", true}, std::tuple{"1", "3", false}}) {
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(10), QString::fromLatin1(nights));
+        s->HotelEditStatus = QString::fromLatin1(status);
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << status << "/" << nights;
+        EXPECT_EQ(ownEnabled(s->panGuest), !refused) << status << "/" << nights;
+    }
+}
+
+TEST_P(HotelBookingTest, ServerRefusalOfTheCheckFocusesCancel)
+{
+    setRooms(0);
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
+    EXPECT_EQ(s->WooDae->MsgCode, QStringLiteral("2005"));
+    EXPECT_EQ(s->focusWidget(), s->bbtCancel);
+    EXPECT_FALSE(ownEnabled(s->panGuest));
+}
+
+// A save that is refused or declined writes nothing and reports no save.
+TEST_P(HotelBookingTest, RefusedOrDeclinedSaveWritesNothingAndReportsNoSave)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+
+    enterGuest(*s, QStringLiteral("123"));
+    save(*s);
+    EXPECT_EQ(prompter.last(), QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
+    EXPECT_EQ(s->focusWidget(), s->wedAcceptName);
+
+    s->wedAcceptName->setText(QStringLiteral("김신청1")); // letters followed by a digit pass
+    prompter.answers = {false};
+    key(*s, Qt::Key_F2);
+    EXPECT_EQ(prompter.last(), QStringLiteral("저장(H) 하시겠습니까?"));
+    EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+
+    // Another workstation takes the last rooms of the second night meanwhile.
+    exec("UPDATE CX020MS SET INVENTORY_CNT = USE_CNT");
+    prompter.clear();
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
+    EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+    EXPECT_TRUE(ownEnabled(s->panGuest)) << "the entry stays for another try";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH")), QStringLiteral("0"));
+    EXPECT_EQ(booked(10), 5);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// A change gives back the nights it leaves and may keep the last room it holds.
+TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
+{
+    setRooms(1);
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    ASSERT_EQ(booked(12), 1);
+
+    selectRow(*s, no);
+    s->rgrPreRsvDblClick();
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(no.mid(2).toInt()));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->wnlTotAmt->value(), 300000);
+    EXPECT_EQ(s->wlbRsvAmt->text(), QStringLiteral("0/0"));
+
+    s->wedNights->setText(QStringLiteral("2"));
+    prompter.clear();
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    save(*s);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 변경하였습니다.").arg(no.mid(2).toInt()));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NIGHTS || '/' || TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("2/200000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '%1'").arg(no)), QStringLiteral("2"));
+    EXPECT_EQ(booked(11), 1);
+    EXPECT_EQ(booked(12), 0) << "the night left is given back";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(no)), QStringLiteral("2"));
+}
+
+// Each night takes its own season's price; a rate changed by hand survives a change.
+TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
+{
+    exec("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "UNIT_AMT) VALUES ('1002', 'D1001', '02', '100', 'G', '1', '1', 130000)");
+    db::Query peak(db(), QStringLiteral("UPDATE CX011MS SET SEASON_CODE = '02' WHERE USE_DATE = :D"));
+    peak.setParam(QStringLiteral("D"), date(11));
+    peak.execSql();
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE RSV_NO = '%1' AND USE_DATE = '%2'").arg(no, date(11))),
+        QStringLiteral("130000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("330000"));
+    EXPECT_EQ(s->wnlTotAmt->value(), 330000);
+
+    // The rate changer set 50,000 a night.
+    exec("UPDATE CA011DT SET USE_AMT = 50000");
+    exec("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y'");
+    selectRow(*s, no);
+    s->rgrPreRsvDblClick();
+    EXPECT_EQ(s->wnlTotAmt->value(), 150000);
+    s->wedNights->setText(QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    EXPECT_EQ(s->wnlTotAmt->value(), 150000) << "the shown amounts stay";
+    save(*s);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("100000"));
+}
+
+TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
+{
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    exec("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('2101', '1002', 'G', '00')");
+    for (int d : {10, 11, 12}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
+                                         "VALUES (:R, :D, '2101', '1002')"));
+        q.setParam(QStringLiteral("R"), no);
+        q.setParam(QStringLiteral("D"), date(d));
+        q.execSql();
+    }
+    selectRow(*s, no);
+    s->rgrPreRsvDblClick();
+    EXPECT_TRUE(s->RoomsAssigned);
+    EXPECT_EQ(s->AssignFirstNight, date(10));
+    EXPECT_EQ(s->AssignLastNight, date(12));
+
+    s->wmeCheckInDate->setText(date(11));
+    key(*s, Qt::Key_F4);
+    prompter.clear();
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.")});
+    EXPECT_TRUE(s->AssignmentStale);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)), date(10));
+}
+
+// Cancel from the list's menu, then a double click on the cancelled row copies it.
+TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
+{
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    const int n = no.mid(2).toInt();
+
+    db::Query gondola(db(), QStringLiteral("INSERT INTO JK010MS (RSV_NO, ACCEPT_MEMBER_NO, USE_DATE, STATUS_CODE) "
+                                           "VALUES ('9900099999', :R, :D, 'R')"));
+    gondola.setParam(QStringLiteral("R"), no);
+    gondola.setParam(QStringLiteral("D"), date(11));
+    gondola.execSql();
+
+    selectRow(*s, no);
+    s->popPreRsvPopup();
+    EXPECT_TRUE(s->popPreRsvKeyCanCel->isVisible());
+    s->popPreRsvKeyCanCel->trigger();
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
+    // The canceller starts as the reservation's applicant; the guest checks do not apply.
+    EXPECT_EQ(s->wedAcceptName->text(), QStringLiteral("김신청"));
+    s->wedGuestName->clear();
+    EXPECT_EQ(s->wlbAcceptName->text(), QStringLiteral("* 취소자명"));
+    EXPECT_TRUE(ownEnabled(s->panAccept));
+    s->wedAcceptName->setText(QStringLiteral("박취소"));
+    save(*s);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 취소하였습니다.").arg(n));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT STATUS_CODE || '/' || ACCEPT_NAME FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+        QStringLiteral("C/박취소"));
+    EXPECT_EQ(booked(10) + booked(11) + booked(12), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MH WHERE RSV_NO = '%1' AND KEY_SEQ = 2").arg(no)),
+              QStringLiteral("C"));
+
+    selectRow(*s, no);
+    s->popPreRsvPopup();
+    EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
+    s->rgrPreRsvDblClick();
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
+    EXPECT_TRUE(s->HotelRsvNo.isEmpty());
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
+    key(*s, Qt::Key_F4);
+    enterGuest(*s);
+    save(*s);
+    EXPECT_NE(s->HotelRsvNo, no);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE STATUS_CODE = 'R'")), QStringLiteral("1"));
+    EXPECT_EQ(booked(11), 1);
+}
+
+// The designation stays only inside the stored stay; nights compare as numbers.
+TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
+{
+    const struct {
+        int checkin;
+        const char *nights;
+        bool keeps;
+    } cases[] = {{2, "9", true}, {2, "10", true}, {1, "10", false}, {2, "11", false}};
+    for (const auto &c : cases) {
+        exec("DELETE FROM CA010MS");
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                                   "ROOM_CNT, RAO_YN) VALUES ('9900000777', 'R', '0012345600', '100', '1002', "
+                                   "'G', '00', '01', :IN, 10, :OUT, 1, 'Y')"));
+        q.setParam(QStringLiteral("IN"), date(2));
+        q.setParam(QStringLiteral("OUT"), date(12));
+        q.execSql();
+        auto s = open();
+        searchMember(*s);
+        selectRow(*s, QStringLiteral("9900000777"));
+        s->rgrPreRsvDblClick();
+        ASSERT_TRUE(s->ckbRaoYn->isChecked());
+        s->wmeCheckInDate->setText(date(c.checkin));
+        s->wedNights->setText(QString::fromLatin1(c.nights));
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        const QString keep =
+            QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.00000777");
+        const QString drop = QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.00000777");
+        EXPECT_TRUE(prompter.texts(QStringLiteral("info")).contains(c.keeps ? keep : drop))
+            << c.checkin << "/" << c.nights << ": " << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(s->ckbRaoYn->isChecked(), c.keeps);
+        EXPECT_FALSE(ownEnabled(s->ckbRaoYn));
+        EXPECT_EQ(shared::RaoYn, c.keeps ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+}
+
+// Two workstations save the last free room at the same moment, twenty times:
+// one reservation each time, the other save refused, never below zero.
+TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    for (int round = 0; round < 20; ++round) {
+        setRooms(1);
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        std::latch start(2);
+        std::mutex guard;
+        QStringList codes, messages, errors;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    auto conn = testDb().openSecond(QStringLiteral("hotel-%1-%2").arg(round).arg(w));
+                    db::StoredProc proc(*conn, QStringLiteral("PR_CAI010_01"));
+                    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
+                                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                                       {"AROOM_TYPE", QStringLiteral("G")},
+                                                                       {"ACHECKIN_DATE", date(10)},
+                                                                       {"ANIGHTS", QStringLiteral("2")},
+                                                                       {"AROOM_CNT", QStringLiteral("1")},
+                                                                       {"AGUEST_TYPE", QStringLiteral("100")},
+                                                                       {"AGUEST_NAME", QStringLiteral("손님%1").arg(w)},
+                                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
+                    for (const auto &[name, value] : params)
+                        proc.setParam(QString::fromLatin1(name), value);
+                    start.arrive_and_wait();
+                    proc.execProc();
+                    std::lock_guard lock(guard);
+                    codes << proc.asString(QStringLiteral("AMSGCODE"));
+                    messages << proc.asString(QStringLiteral("AMSG"));
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    errors << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        codes.sort();
+        ASSERT_EQ(codes.size(), 2);
+        EXPECT_EQ(codes.at(0), QStringLiteral("0000")) << "round " << round;
+        EXPECT_EQ(codes.at(1), QStringLiteral("2005")) << "round " << round;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1")) << "round " << round;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX020MS WHERE INVENTORY_CNT > USE_CNT OR "
+                                        "INVENTORY_CNT < 0")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(booked(10) + booked(11), 2) << "round " << round;
+    }
+}
+
+} // namespace
+
+NUVE_DB_TEST(HotelBookingTest);
