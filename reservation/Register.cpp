@@ -1,6 +1,7 @@
 #include "reservation/Register.h"
 
 #include "reservation/CAI010.h"
+#include "reservation/CGI010.h"
 
 namespace reservation
 {
@@ -8,6 +9,7 @@ namespace reservation
 void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CAI010"), [] { return new TfrmCAI010; });
+    add(QStringLiteral("CGI010"), [] { return new TfrmCGI010; });
 }
 
 } // namespace reservation

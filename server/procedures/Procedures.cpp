@@ -13,6 +13,7 @@ void registerAll()
     registerReservationEntry();
     registerGolfLists();
     registerInquiry();
+    registerEntryOptions();
 }
 
 } // namespace server::procedures

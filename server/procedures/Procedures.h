@@ -15,5 +15,6 @@ void registerMessaging();
 void registerReservationEntry();
 void registerGolfLists();
 void registerInquiry();
+void registerEntryOptions();
 
 } // namespace server::procedures
