@@ -258,10 +258,16 @@ void TfrmCAH024::bbtSaveClick()
     const int nights = panelNights();
     const int rooms = panelRooms();
     const QString checkIn = wmeCheckInDate->unmaskedText();
-    // Night i is row i only when every night has exactly its one row.
-    bool covered = rgrDetail->rowCount() >= nights;
+    // The nights of the chosen row's master package, one row each in night
+    // order; with one package a night these are simply the rows.
+    const int current = rgrDetail->currentRow() >= 0 ? rgrDetail->currentRow() : 0;
+    const QString master = rgrDetail->text(current, MasterNo);
+    QList<int> nightRows;
+    for (int row = 0; row < rgrDetail->rowCount(); ++row)
+        if (rgrDetail->text(row, MasterNo) == master) nightRows << row;
+    bool covered = rgrDetail->rowCount() > 0 && nightRows.size() == nights;
     for (int i = 0; covered && i < nights; ++i)
-        covered = rgrDetail->text(i, UseDate) == AddDaysToDate(checkIn, i);
+        covered = rgrDetail->text(nightRows.at(i), UseDate) == AddDaysToDate(checkIn, i);
     if (!covered) {
         ShowErrorBox(MissingNight);
         Abort();
@@ -271,14 +277,14 @@ void TfrmCAH024::bbtSaveClick()
     qint64 nightSum = 0;
     qint64 packageTotal = 0;
     QStringList parts;
-    for (int i = 0; i < nights; ++i) {
-        const qint64 amount = SafeStrToInt64(rgrDetail->text(i, SaleAmt));
+    for (const int row : std::as_const(nightRows)) {
+        const qint64 amount = SafeStrToInt64(rgrDetail->text(row, SaleAmt));
         amounts << amount;
         nightSum += amount;
-        packageTotal += SafeStrToInt64(rgrDetail->text(i, Total));
+        packageTotal += SafeStrToInt64(rgrDetail->text(row, Total));
         parts << QString::number(amount);
     }
-    const QString party = rgrDetail->text(0, Party);
+    const QString party = rgrDetail->text(nightRows.first(), Party);
     // One night keeps its separators and the opening parenthesis of the
     // desk's own texts: "((120,000)".
     QString breakdown = nights == 1 ? QStringLiteral("(") + widgets::formatThousands(amounts.first())
@@ -294,7 +300,7 @@ void TfrmCAH024::bbtSaveClick()
     wlb_pkg_amt->setText(widgets::formatThousands(packageTotal));
     lbldetailamt->setText(detail);
     NightAmts = amounts;
-    FirstNightAmt = rgrDetail->text(0, SaleAmt);
+    FirstNightAmt = rgrDetail->text(nightRows.first(), SaleAmt);
     PkgTotalAmt = QString::number(sum);
     PkgDetailText = detail;
     GuestType = guestType;
@@ -303,8 +309,7 @@ void TfrmCAH024::bbtSaveClick()
     RoomCount = QString::number(rooms);
     UpjangCode = wcbUpjangCode->code();
     RoomType = wcbRoomType->code();
-    const int row = rgrDetail->currentRow();
-    PackageNo = rgrDetail->text(row >= 0 && row < nights ? row : 0, PackageNoCol);
+    PackageNo = rgrDetail->text(current, PackageNoCol);
     m_confirmed = true;
 }
 
