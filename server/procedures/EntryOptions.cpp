@@ -89,7 +89,12 @@ void insertRegister(db::ProcCall &call, const QString &now)
         "VALUES (:SEQ_NO, :RSV_NO, :GREETING, :VIP_NAME, :VIP_PAX, :COMPANY, :TITLE, :CHECKIN_DATE, :CHECKOUT_DATE, "
         ":ROOM_NO, :ROOM_TYPE, :ROOM_RATE, :ROOM_TREATMENT, :REMARKS, 'N', :EMP, :NOW, :IP)"));
     bindVip(q, call, now);
-    q.setParam(QStringLiteral("SEQ_NO"), server::nextNumber(call.db(), QStringLiteral("CA060MS")));
+    // Rows written before the counter (imports, seeds) set its floor.
+    db::Query highest = call.query(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) AS N FROM CA060MS"));
+    highest.open();
+    const qint64 floor = highest.asInt(QStringLiteral("N"));
+    highest.close();
+    q.setParam(QStringLiteral("SEQ_NO"), server::nextNumber(call.db(), QStringLiteral("CA060MS"), floor));
     q.execSql();
 }
 

@@ -8,6 +8,11 @@
 
 #include <QPushButton>
 
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 

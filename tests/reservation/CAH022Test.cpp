@@ -9,6 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 

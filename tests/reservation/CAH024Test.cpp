@@ -11,6 +11,11 @@
 #include <QDate>
 #include <QPushButton>
 
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 

@@ -15,6 +15,11 @@
 
 #include <optional>
 
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 
