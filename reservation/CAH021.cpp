@@ -3,10 +3,10 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
+#include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
-#include "framework/bases/ZZI000.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
@@ -128,22 +128,21 @@ void TfrmCAH021::bbtOKClick()
     try {
         saveInTransaction(screenDatabase(), [this] {
             db::StoredProc proc(screenDatabase(), QStringLiteral("PR_CAI010_31"));
-            const std::pair<const char *, QString> params[] = {
-                {"ARSV_NO", RsvNo},
-                {"AGREETING", edtGreeting->text()},
-                {"AVIP_NAME", edtVipName->text()},
-                {"AVIP_PAX", edtPAX->text()},
-                {"ACOMPANY", edtCompany->text()},
-                {"ATITLE", edtTitle->text()},
-                {"ACHECKIN_DATE", CheckInDate},
-                {"ACHECKOUT_DATE", CheckOutDate},
-                {"AROOM_NO", RoomNo},
-                {"AROOM_TYPE", RoomType},
-                {"AROOM_TREATMENT", edtTreatment->text()},
-                {"AREMARKS", edtRemarks->toPlainText()},
-                {"AU_EMP_NO", shared::EmpNo},
-                {"AU_IP", shared::LocalIP},
-                {"AEDITSTATUS", EditStatus}};
+            const std::pair<const char *, QString> params[] = {{"ARSV_NO", RsvNo},
+                                                               {"AGREETING", edtGreeting->text()},
+                                                               {"AVIP_NAME", edtVipName->text()},
+                                                               {"AVIP_PAX", edtPAX->text()},
+                                                               {"ACOMPANY", edtCompany->text()},
+                                                               {"ATITLE", edtTitle->text()},
+                                                               {"ACHECKIN_DATE", CheckInDate},
+                                                               {"ACHECKOUT_DATE", CheckOutDate},
+                                                               {"AROOM_NO", RoomNo},
+                                                               {"AROOM_TYPE", RoomType},
+                                                               {"AROOM_TREATMENT", edtTreatment->text()},
+                                                               {"AREMARKS", edtRemarks->toPlainText()},
+                                                               {"AU_EMP_NO", shared::EmpNo},
+                                                               {"AU_IP", shared::LocalIP},
+                                                               {"AEDITSTATUS", EditStatus}};
             for (const auto &[name, value] : params)
                 proc.setParam(QString::fromLatin1(name), value);
             proc.execProc();

@@ -26,18 +26,29 @@ const QString ReadFailed = QStringLiteral("공통코드를 읽지 못했습니�
 const QString TooLong = QStringLiteral("패키지 박수는 10박까지 가능합니다.");
 const QString MissingNight = QStringLiteral("패키지 사용이 불가한 날짜가 존재합니다. 확인바랍니다.");
 
-enum Col { MasterNo, PackageNoCol, PackageName, UseDate, Season, RoomTypeCol, GuestTypeCol, SaleAmt, Rooms, Total, Party };
+enum Col {
+    MasterNo,
+    PackageNoCol,
+    PackageName,
+    UseDate,
+    Season,
+    RoomTypeCol,
+    GuestTypeCol,
+    SaleAmt,
+    Rooms,
+    Total,
+    Party
+};
 
 // The packages of each night of the stay: the hotel's calendar gives the
 // night's season; an empty or blank discount code counts as '0'.
-const QString Matches = QStringLiteral(
-    "  FROM CX011MS C\n"
-    "  JOIN JI010MS J ON J.SEASON_CODE = C.SEASON_CODE\n"
-    " WHERE C.UPJANG_CODE = :UPJANG_CODE\n"
-    "   AND C.USE_DATE >= :USE_DATE AND C.USE_DATE < :END_DATE\n"
-    "   AND J.USE_DATE_FROM <= :USE_DATE AND J.USE_DATE_TO >= :USE_DATE\n"
-    "   AND J.ROOM_TYPE = :ROOM_CODE AND J.GUEST_TYPE = :GUEST_TYPE\n"
-    "   AND COALESCE(NULLIF(TRIM(J.DC_CODE), ''), '0') = :DC_CODE\n");
+const QString Matches = QStringLiteral("  FROM CX011MS C\n"
+                                       "  JOIN JI010MS J ON J.SEASON_CODE = C.SEASON_CODE\n"
+                                       " WHERE C.UPJANG_CODE = :UPJANG_CODE\n"
+                                       "   AND C.USE_DATE >= :USE_DATE AND C.USE_DATE < :END_DATE\n"
+                                       "   AND J.USE_DATE_FROM <= :USE_DATE AND J.USE_DATE_TO >= :USE_DATE\n"
+                                       "   AND J.ROOM_TYPE = :ROOM_CODE AND J.GUEST_TYPE = :GUEST_TYPE\n"
+                                       "   AND COALESCE(NULLIF(TRIM(J.DC_CODE), ''), '0') = :DC_CODE\n");
 
 } // namespace
 
@@ -287,13 +298,13 @@ void TfrmCAH024::bbtSaveClick()
     const QString party = rgrDetail->text(nightRows.first(), Party);
     // One night keeps its separators and the opening parenthesis of the
     // desk's own texts: "((120,000)".
-    QString breakdown = nights == 1 ? QStringLiteral("(") + widgets::formatThousands(amounts.first())
-                                    : parts.join(u'+');
+    QString breakdown =
+        nights == 1 ? QStringLiteral("(") + widgets::formatThousands(amounts.first()) : parts.join(u'+');
     breakdown = u'(' + breakdown + u')';
     const qint64 sum = nightSum * rooms;
     const QString guestType = wedGuestType->text().trimmed();
-    QString detail = breakdown + u'*' + QString::number(rooms) + QStringLiteral("실=") +
-                     widgets::formatThousands(sum) + QStringLiteral("원");
+    QString detail = breakdown + u'*' + QString::number(rooms) + QStringLiteral("실=") + widgets::formatThousands(sum) +
+                     QStringLiteral("원");
     if (guestType != QLatin1String("205") && guestType != QLatin1String("215"))
         detail += u' ' + party + QStringLiteral("인");
 

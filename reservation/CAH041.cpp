@@ -23,7 +23,8 @@ TfrmCAH041::TfrmCAH041(QWidget *parent) : TfrmCZH004(parent)
         e->setMaxLength(30);
         return e;
     };
-    const char *const captions[] = {"예약번호", "예약자명", "객실타입", "체크인날짜", "체크아웃일자", "라온채 지정여부"};
+    const char *const captions[] = {"예약번호",   "예약자명",     "객실타입",
+                                    "체크인날짜", "체크아웃일자", "라온채 지정여부"};
     widgets::Edit **before[] = {&edtRsv_no,       &edtGuset_Name,    &edtRoom_Type,
                                 &edtCheckin_Date, &edtCheckOut_Date, &edtRao_Yn};
     widgets::Edit **after[] = {&edtRsv_no1,       &edtGuset_Name1,    &edtRoom_Type1,

@@ -27,8 +27,8 @@ public:
     QString EditStatus;
 
     // Before (stored) and after (handed in).
-    widgets::Edit *edtRsv_no = nullptr, *edtGuset_Name = nullptr, *edtRoom_Type = nullptr,
-                  *edtCheckin_Date = nullptr, *edtCheckOut_Date = nullptr, *edtRao_Yn = nullptr;
+    widgets::Edit *edtRsv_no = nullptr, *edtGuset_Name = nullptr, *edtRoom_Type = nullptr, *edtCheckin_Date = nullptr,
+                  *edtCheckOut_Date = nullptr, *edtRao_Yn = nullptr;
     widgets::Edit *edtRsv_no1 = nullptr, *edtGuset_Name1 = nullptr, *edtRoom_Type1 = nullptr,
                   *edtCheckin_Date1 = nullptr, *edtCheckOut_Date1 = nullptr, *edtRao_Yn1 = nullptr;
     widgets::CodeCombo *wcbRao_Yn = nullptr;

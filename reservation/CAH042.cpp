@@ -53,11 +53,12 @@ const QString PlainMobile = QStringLiteral("REPLACE(REPLACE(TRIM(FN_ZA010MS_04(%
 // same name start and mobile number, not yet in the work list or a bundle
 // of the reservation.
 const QString CandidateSql =
-    QStringLiteral("SELECT X.RSV_NO, X.UPJANG_CODE, X.CHARGE_GUBUN, X.COME_DATE, X.COME_TIME, X.GUEST_NAME,\n"
-                   "       X.TEL_NO, 'N' AS CHK_YN,\n"
-                   "       CASE WHEN X.PKG_KIND = 'PKG' THEN 'PKG' ELSE 'CHECK' END AS PKG_CHECK\n"
-                   "  FROM (SELECT A.RSV_NO, A.UPJANG_CODE, A.GUEST_TYPE AS CHARGE_GUBUN, A.CHECKIN_DATE AS COME_DATE,\n"
-                   "               A.ROOM_TYPE AS COME_TIME, A.GUEST_NAME, ") +
+    QStringLiteral(
+        "SELECT X.RSV_NO, X.UPJANG_CODE, X.CHARGE_GUBUN, X.COME_DATE, X.COME_TIME, X.GUEST_NAME,\n"
+        "       X.TEL_NO, 'N' AS CHK_YN,\n"
+        "       CASE WHEN X.PKG_KIND = 'PKG' THEN 'PKG' ELSE 'CHECK' END AS PKG_CHECK\n"
+        "  FROM (SELECT A.RSV_NO, A.UPJANG_CODE, A.GUEST_TYPE AS CHARGE_GUBUN, A.CHECKIN_DATE AS COME_DATE,\n"
+        "               A.ROOM_TYPE AS COME_TIME, A.GUEST_NAME, ") +
     PlainMobile.arg(QStringLiteral("A.MOBILE_NO")) +
     QStringLiteral(" AS TEL_NO,\n"
                    "               SUBSTR(Z.ITEM5, 2, 3) AS PKG_KIND\n"
@@ -99,9 +100,9 @@ const QString WorkSql =
                    " WHERE M.PKG_RSV_NO IN (SELECT M2.PKG_RSV_NO FROM CA022MS M2 WHERE M2.RSV_NO = :RSV_NO)\n"
                    " ORDER BY 9, 2, 1, 3");
 
-const QStringList BundleParams = {u"ASEQ_NO"_s,    u"AUPJANG_CODE"_s, u"AGUBUN"_s,      u"ATM_GUBUN"_s, u"ARSV_NO"_s,
-                                  u"ACHARGE_GUBUN"_s, u"ACOME_DATE"_s, u"ACOME_TIME"_s, u"AGUEST_NAME"_s, u"ATEL_NO"_s,
-                                  u"AU_EMP_NO"_s,  u"AU_DATE"_s,      u"AU_IP"_s};
+const QStringList BundleParams = {
+    u"ASEQ_NO"_s,    u"AUPJANG_CODE"_s, u"AGUBUN"_s,  u"ATM_GUBUN"_s, u"ARSV_NO"_s, u"ACHARGE_GUBUN"_s, u"ACOME_DATE"_s,
+    u"ACOME_TIME"_s, u"AGUEST_NAME"_s,  u"ATEL_NO"_s, u"AU_EMP_NO"_s, u"AU_DATE"_s, u"AU_IP"_s};
 
 } // namespace
 
@@ -109,9 +110,9 @@ TfrmCAH042::TfrmCAH042(QWidget *parent) : TfrmCZI010(parent)
 {
     setObjectName(QStringLiteral("frmCAH042"));
     setWindowTitle(QStringLiteral("frmCAH042"));
-    for (QWidget *w : {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete),
-                       static_cast<QWidget *>(sbtFirst), static_cast<QWidget *>(sbtPrior),
-                       static_cast<QWidget *>(sbtNext), static_cast<QWidget *>(sbtLast)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(bbtAdd), static_cast<QWidget *>(bbtDelete), static_cast<QWidget *>(sbtFirst),
+          static_cast<QWidget *>(sbtPrior), static_cast<QWidget *>(sbtNext), static_cast<QWidget *>(sbtLast)})
         w->hide();
     for (QAction *a : {popHotkeyAdd, popHotkeyDelete})
         if (a) a->setEnabled(false);
@@ -119,12 +120,16 @@ TfrmCAH042::TfrmCAH042(QWidget *parent) : TfrmCZI010(parent)
     const auto col = [](const QString &title, const QString &field, int width) {
         return widgets::GridColumn{.title = title, .fieldName = field, .width = width, .readOnly = true};
     };
-    rgrGrid->setColumns({col(u"예약번호"_s, u"RSV_NO"_s, 85), col(u"업장코드"_s, u"UPJANG_CODE"_s, 64),
-                         col(u"우대 및 요금구분"_s, u"CHARGE_GUBUN"_s, 58), col(u"이용일자"_s, u"COME_DATE"_s, 73),
-                         col(u"객실형 및 TeeTime"_s, u"COME_TIME"_s, 59), col(u"고객명"_s, u"GUEST_NAME"_s, 64),
-                         col(u"연락처"_s, u"TEL_NO"_s, 104),
-                         {.title = u"선택"_s, .fieldName = u"CHK_YN"_s, .width = 30, .readOnly = true, .checkColumn = true},
-                         col(u"요금구분Check"_s, u"PKG_CHECK"_s, 56)});
+    rgrGrid->setColumns(
+        {col(u"예약번호"_s, u"RSV_NO"_s, 85),
+         col(u"업장코드"_s, u"UPJANG_CODE"_s, 64),
+         col(u"우대 및 요금구분"_s, u"CHARGE_GUBUN"_s, 58),
+         col(u"이용일자"_s, u"COME_DATE"_s, 73),
+         col(u"객실형 및 TeeTime"_s, u"COME_TIME"_s, 59),
+         col(u"고객명"_s, u"GUEST_NAME"_s, 64),
+         col(u"연락처"_s, u"TEL_NO"_s, 104),
+         {.title = u"선택"_s, .fieldName = u"CHK_YN"_s, .width = 30, .readOnly = true, .checkColumn = true},
+         col(u"요금구분Check"_s, u"PKG_CHECK"_s, 56)});
     rgrGrid->setHeaderHeight(40);
     rgrGrid->setInsertOnDown(false);
     qryQuery.setSql(CandidateSql);
@@ -267,7 +272,8 @@ void TfrmCAH042::sbtListS2DClick(QToolButton *sender)
         }
         // Nothing to move is no save: say so rather than report one.
         if (calls.isEmpty()) {
-            ShowErrorBox(all ? QStringLiteral("이동할 자료가 없습니다.") : QStringLiteral("이동할 자료를 선택하십시오."));
+            ShowErrorBox(all ? QStringLiteral("이동할 자료가 없습니다.")
+                             : QStringLiteral("이동할 자료를 선택하십시오."));
             Abort();
         }
     } else if (sender == sbtDeleteOne) {
@@ -323,7 +329,9 @@ void TfrmCAH042::bbtCancelClick()
 void TfrmCAH042::bbtCloseClick()
 {
     try {
-        saveInTransaction(qryTemp.database(), [&] { callBundleProc(QStringLiteral("PR_CAH042_01"), {{u"AGUBUN"_s, u"TD"_s}}); });
+        saveInTransaction(qryTemp.database(), [&] {
+            callBundleProc(QStringLiteral("PR_CAH042_01"), {{u"AGUBUN"_s, u"TD"_s}});
+        });
     } catch (const std::exception &) {
         Abort(); // the popup stays open with its work list
     }

@@ -33,8 +33,7 @@ public:
 
     widgets::Grid *rgrPkg = nullptr;
     QWidget *panAction = nullptr;
-    QToolButton *sbtMoveSelected = nullptr, *sbtMoveAll = nullptr, *sbtDeleteOne = nullptr,
-                *sbtDeleteBundle = nullptr;
+    QToolButton *sbtMoveSelected = nullptr, *sbtMoveAll = nullptr, *sbtDeleteOne = nullptr, *sbtDeleteBundle = nullptr;
 
 protected:
     void FormShow() override;

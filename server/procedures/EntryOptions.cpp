@@ -160,9 +160,9 @@ const QStringList &bundleParams()
 QList<db::ProcParamDecl> bundleDecls()
 {
     static const QHash<QString, int> lengths = {
-        {QStringLiteral("AUPJANG_CODE"), 4}, {QStringLiteral("AGUBUN"), 2},       {QStringLiteral("ARSV_NO"), 10},
-        {QStringLiteral("ACHARGE_GUBUN"), 3}, {QStringLiteral("ACOME_DATE"), 8},  {QStringLiteral("ACOME_TIME"), 4},
-        {QStringLiteral("AGUEST_NAME"), 30},  {QStringLiteral("ATEL_NO"), 20},    {QStringLiteral("AU_EMP_NO"), 10},
+        {QStringLiteral("AUPJANG_CODE"), 4},  {QStringLiteral("AGUBUN"), 2},     {QStringLiteral("ARSV_NO"), 10},
+        {QStringLiteral("ACHARGE_GUBUN"), 3}, {QStringLiteral("ACOME_DATE"), 8}, {QStringLiteral("ACOME_TIME"), 4},
+        {QStringLiteral("AGUEST_NAME"), 30},  {QStringLiteral("ATEL_NO"), 20},   {QStringLiteral("AU_EMP_NO"), 10},
         {QStringLiteral("AU_IP"), 15},        {QStringLiteral("ATM_GUBUN"), 10}};
     QList<std::pair<QString, int>> inputs;
     for (const QString &name : bundleParams())
@@ -250,18 +250,25 @@ void makeBundle(db::ProcCall &call)
 
 void registerEntryOptions()
 {
-    db::procedures::add(
-        {QStringLiteral("PR_CAI010_31"),
-         ins({{QStringLiteral("ASEQ_NO"), 0},           {QStringLiteral("ARSV_NO"), 10},
-              {QStringLiteral("AGREETING"), 30},        {QStringLiteral("AVIP_NAME"), 30},
-              {QStringLiteral("AVIP_PAX"), 30},         {QStringLiteral("ACOMPANY"), 30},
-              {QStringLiteral("ATITLE"), 30},           {QStringLiteral("ACHECKIN_DATE"), 0},
-              {QStringLiteral("ACHECKOUT_DATE"), 0},    {QStringLiteral("AROOM_NO"), 10},
-              {QStringLiteral("AROOM_TYPE"), 4},        {QStringLiteral("AROOM_RATE"), 0},
-              {QStringLiteral("AROOM_TREATMENT"), 30},  {QStringLiteral("AREMARKS"), 2000},
-              {QStringLiteral("AU_EMP_NO"), 10},        {QStringLiteral("AU_IP"), 15},
-              {QStringLiteral("AEDITSTATUS"), 1}}),
-         &vipSave});
+    db::procedures::add({QStringLiteral("PR_CAI010_31"),
+                         ins({{QStringLiteral("ASEQ_NO"), 0},
+                              {QStringLiteral("ARSV_NO"), 10},
+                              {QStringLiteral("AGREETING"), 30},
+                              {QStringLiteral("AVIP_NAME"), 30},
+                              {QStringLiteral("AVIP_PAX"), 30},
+                              {QStringLiteral("ACOMPANY"), 30},
+                              {QStringLiteral("ATITLE"), 30},
+                              {QStringLiteral("ACHECKIN_DATE"), 0},
+                              {QStringLiteral("ACHECKOUT_DATE"), 0},
+                              {QStringLiteral("AROOM_NO"), 10},
+                              {QStringLiteral("AROOM_TYPE"), 4},
+                              {QStringLiteral("AROOM_RATE"), 0},
+                              {QStringLiteral("AROOM_TREATMENT"), 30},
+                              {QStringLiteral("AREMARKS"), 2000},
+                              {QStringLiteral("AU_EMP_NO"), 10},
+                              {QStringLiteral("AU_IP"), 15},
+                              {QStringLiteral("AEDITSTATUS"), 1}}),
+                         &vipSave});
     db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList});
     db::procedures::add({QStringLiteral("PR_CAH042_02"), bundleDecls(), &makeBundle});
 }

@@ -111,7 +111,8 @@ TEST_P(CAH021Test, AFailedSaveKeepsThePopupOpen)
     };
     const Case cases[] = {
         {"no reservation", QString(), QStringLiteral("20261220"), QStringLiteral("선택된 예약번호가 없습니다.")},
-        {"no arrival date", QStringLiteral("9900001234"), QString(), SaveFailed + QStringLiteral("도착일자를 확인하십시오.")},
+        {"no arrival date", QStringLiteral("9900001234"), QString(),
+         SaveFailed + QStringLiteral("도착일자를 확인하십시오.")},
         {"departure before arrival", QStringLiteral("9900001234"), QStringLiteral("20261230"),
          SaveFailed + QStringLiteral("출발일자를 확인하십시오.")},
     };

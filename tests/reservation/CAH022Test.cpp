@@ -36,7 +36,8 @@ protected:
                  {"1002", year + "0407", "03"}, // both have it: the family hotel's counts
                  {"1001", year + "0407", "01"},
                  {"1002", last + "1230", "02"}}) {
-            db::Query q(db(), QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, USE_CODE) VALUES (:D, :U, :K)"));
+            db::Query q(db(),
+                        QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, USE_CODE) VALUES (:D, :U, :K)"));
             q.setParam(QStringLiteral("D"), date);
             q.setParam(QStringLiteral("U"), QString::fromLatin1(place));
             q.setParam(QStringLiteral("K"), QString::fromLatin1(kind));
@@ -46,8 +47,8 @@ protected:
         booking("9900006001", "0022222200", "R", "033", year + "0301", 8);
         booking("9900006002", "0022222201", "U", "033", year + "0302", 4);
         booking("9900006003", "0022222200", "R", "033", year + "0710", 6);
-        booking("9900006004", "0022222200", "C", "033", year + "0301", 5);  // cancelled
-        booking("9900006005", "0022222200", "R", "100", year + "0301", 3);  // another guest type
+        booking("9900006004", "0022222200", "C", "033", year + "0301", 5); // cancelled
+        booking("9900006005", "0022222200", "R", "100", year + "0301", 3); // another guest type
         booking("9900006006", "0022222200", "R", "033", last + "1230", 5); // before the period
         // Member 00333333 booked past the allowance.
         booking("9900007001", "0033333300", "R", "033", year + "0405", 21);
@@ -57,9 +58,10 @@ protected:
     void booking(const char *no, const char *member, const char *status, const char *guestType, const QString &in,
                  int nights)
     {
-        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
-                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:NO, :ST, :M, :GT, "
-                                         "'1002', :IN, :N, :IN, 1)"));
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:NO, :ST, :M, :GT, "
+                                   "'1002', :IN, :N, :IN, 1)"));
         q.setParam(QStringLiteral("NO"), QString::fromLatin1(no));
         q.setParam(QStringLiteral("ST"), QString::fromLatin1(status));
         q.setParam(QStringLiteral("M"), QString::fromLatin1(member));

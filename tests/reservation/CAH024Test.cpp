@@ -1,5 +1,5 @@
-#include "reservation/CAH023.h"
 #include "reservation/CAH024.h"
+#include "reservation/CAH023.h"
 
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -58,7 +58,8 @@ protected:
         q.setParam(QStringLiteral("S"), QString::fromLatin1(season));
         q.setParam(QStringLiteral("R"), QString::fromLatin1(room));
         q.setParam(QStringLiteral("G"), QString::fromLatin1(guest));
-        q.setParam(QStringLiteral("DC"), dc ? QVariant(QString::fromLatin1(dc)) : QVariant(QMetaType(QMetaType::QString)));
+        q.setParam(QStringLiteral("DC"),
+                   dc ? QVariant(QString::fromLatin1(dc)) : QVariant(QMetaType(QMetaType::QString)));
         q.setParam(QStringLiteral("AMT"), amount);
         q.setParam(QStringLiteral("C"), QString::fromLatin1(coupon));
         q.execSql();

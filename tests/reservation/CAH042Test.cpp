@@ -25,9 +25,9 @@ namespace
 
 const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
-const QStringList BundleParams = {"ASEQ_NO",    "AUPJANG_CODE", "AGUBUN",      "ATM_GUBUN", "ARSV_NO",
-                                  "ACHARGE_GUBUN", "ACOME_DATE", "ACOME_TIME", "AGUEST_NAME", "ATEL_NO",
-                                  "AU_EMP_NO",  "AU_DATE",      "AU_IP"};
+const QStringList BundleParams = {"ASEQ_NO",       "AUPJANG_CODE", "AGUBUN",     "ATM_GUBUN",   "ARSV_NO",
+                                  "ACHARGE_GUBUN", "ACOME_DATE",   "ACOME_TIME", "AGUEST_NAME", "ATEL_NO",
+                                  "AU_EMP_NO",     "AU_DATE",      "AU_IP"};
 
 // Every call of the work-list procedure with the parameters it was given (empty ones left out).
 std::vector<QHash<QString, QString>> *g_calls = nullptr;
@@ -115,7 +115,10 @@ protected:
         return out;
     }
     QStringList candidates(TfrmCAH042 &p) { return column(p.rgrGrid, 0); }
-    int count(const char *table) { return testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(); }
+    int count(const char *table)
+    {
+        return testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt();
+    }
     void clickRow(widgets::Grid *grid, int row)
     {
         const QRect cell = grid->visualRect(grid->model()->index(row, 0));
@@ -134,9 +137,10 @@ TEST_P(CAH042Test, OffersTheGuestsPackageStayAndRoundsOfThatDayAndTheNext)
     fill(p);
     ASSERT_TRUE(showActive(&p));
     EXPECT_EQ(p.GuestName, QStringLiteral("홍길동")) << "read from the stay when not handed in";
-    EXPECT_EQ(candidates(p), (QStringList{QStringLiteral("9900004001"), QStringLiteral("9900004103"),
-                                          QStringLiteral("9900004101")}));
-    EXPECT_EQ(column(p.rgrGrid, 8), (QStringList{QStringLiteral("PKG"), QStringLiteral("CHECK"), QStringLiteral("PKG")}));
+    EXPECT_EQ(candidates(p),
+              (QStringList{QStringLiteral("9900004001"), QStringLiteral("9900004103"), QStringLiteral("9900004101")}));
+    EXPECT_EQ(column(p.rgrGrid, 8),
+              (QStringList{QStringLiteral("PKG"), QStringLiteral("CHECK"), QStringLiteral("PKG")}));
     EXPECT_EQ(column(p.rgrGrid, 6).first(), QStringLiteral("01012345678"));
     EXPECT_EQ(p.rgrPkg->rowCount(), 0);
 

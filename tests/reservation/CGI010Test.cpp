@@ -35,7 +35,8 @@ protected:
         add(4, "9900008004", "김접대", "정귀빈", AddDaysToDate(today, 31), QStringLiteral("N"));
         add(5, "9900008005", "김접대", "한귀빈", AddDaysToDate(today, -1), QStringLiteral("N"));
     }
-    void add(int seq, const char *rsvNo, const char *greeting, const char *vip, const QString &in, const QVariant &cancel)
+    void add(int seq, const char *rsvNo, const char *greeting, const char *vip, const QString &in,
+             const QVariant &cancel)
     {
         db::Query q(db(), QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, CHECKIN_DATE, "
                                          "CHECKOUT_DATE, CANCEL_YN) VALUES (:S, :R, :G, :V, :IN, :IN, :C)"));
@@ -87,11 +88,8 @@ TEST_P(CGI010Test, ListsTheNextThirtyDaysOfUncancelledGuestsFilteredByName)
         QStringList rows;
     };
     const Case cases[] = {
-        {"", "", {"2", "1"}},
-        {"김접대", "", {"1"}}, // without "%" only that exact name
-        {"김접대%", "", {"2", "1"}},
-        {"", "박%", {"2"}},
-        {"김접대", "박%", {}},
+        {"", "", {"2", "1"}},        {"김접대", "", {"1"}}, // without "%" only that exact name
+        {"김접대%", "", {"2", "1"}}, {"", "박%", {"2"}},    {"김접대", "박%", {}},
     };
     for (const Case &c : cases) {
         s->wedGuestName->setText(QString::fromUtf8(c.greeting));
@@ -127,7 +125,8 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COMPANY FROM CA060MS WHERE SEQ_NO = 1")), QStringLiteral("ACME"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COMPANY FROM CA050MS WHERE RSV_NO = '9900008001'")), QStringLiteral("ACME"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COMPANY FROM CA050MS WHERE RSV_NO = '9900008001'")),
+              QStringLiteral("ACME"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("6"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GREETING FROM CA060MS WHERE RSV_NO = '9900008009'")),
               QStringLiteral("신규접대"));
