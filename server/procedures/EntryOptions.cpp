@@ -233,6 +233,8 @@ void makeBundle(db::ProcCall &call)
     const qint64 rows = count.asInt(QStringLiteral("N"));
     count.close();
     if (rows == 0) call.raise(QStringLiteral("묶을 예약이 없습니다."));
+    // The counter's row lock, held to the end of the transaction, orders two
+    // bundlings at once: the later one sees the earlier one's rows.
     const qint64 n = server::nextNumber(call.db(), QStringLiteral("CA022MS"));
     const QString pkgNo = QStringLiteral("PK") + QString::number(n).rightJustified(8, u'0');
     db::Query add = call.query(QStringLiteral(
