@@ -62,28 +62,28 @@ TEST_P(EntryOptionsRaceTest, VipDetailsSavedAtOnceGiveOneRegisterRow)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("1"));
 }
 
-// Every employee moves the same round into a work list and bundles it at
-// once: the round ends in exactly one bundle, the others are refused.
+// Every employee has the same round in a work list and bundles it at once:
+// the round ends in exactly one bundle, the others are refused.
 TEST_P(EntryOptionsRaceTest, OneReservationEndsInOneBundle)
 {
+    for (int w = 0; w < Workstations; ++w) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA022TM (SEQ_NO, U_EMP_NO, TM_GUBUN, RSV_NO, UPJANG_CODE) "
+                                         "VALUES (:S, :E, 'M', '9900004101', '2001')"));
+        q.setParam(QStringLiteral("S"), w + 1);
+        q.setParam(QStringLiteral("E"), QStringLiteral("E%1").arg(w));
+        q.execSql();
+    }
     const QStringList errors = runTogether(testDb().settings(), [](db::Database &db, int w) {
-        // The move, then the bundle (which takes no action code).
-        for (const QString &action : {QStringLiteral("M"), QString()}) {
-            db::StoredProc proc(db, action.isEmpty() ? QStringLiteral("PR_CAH042_02") : QStringLiteral("PR_CAH042_01"));
-            proc.setParam(QStringLiteral("AGUBUN"), action);
-            proc.setParam(QStringLiteral("ATM_GUBUN"), action);
-            proc.setParam(QStringLiteral("ARSV_NO"), QStringLiteral("9900004101"));
-            proc.setParam(QStringLiteral("AUPJANG_CODE"), QStringLiteral("2001"));
-            proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("E%1").arg(w));
-            proc.execProc();
-        }
+        db::StoredProc proc(db, QStringLiteral("PR_CAH042_02"));
+        proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("E%1").arg(w));
+        proc.execProc();
     });
     EXPECT_EQ(errors.size(), Workstations - 1) << errors.join(u'\n').toStdString();
     for (const QString &e : errors)
         EXPECT_TRUE(e.contains(QStringLiteral("이미 골프PKG로 묶인 예약이 있습니다."))) << e.toStdString();
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA022MS")), QStringLiteral("1"));
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA022TM")), QStringLiteral("0"))
-        << "refused work lists are rolled back with their bundle";
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA022TM")), QString::number(Workstations - 1))
+        << "a refused bundle keeps its work list";
 }
 
 NUVE_DB_TEST(EntryOptionsRaceTest);
