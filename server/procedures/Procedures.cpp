@@ -20,6 +20,7 @@ void registerAll()
     registerEntryEvents();
     registerEntryPopups();
     registerHotelBooking();
+    registerEntryOptions();
 }
 
 } // namespace server::procedures

@@ -22,5 +22,6 @@ void registerGolfBooking();
 void registerEntryEvents();
 void registerEntryPopups();
 void registerHotelBooking();
+void registerEntryOptions();
 
 } // namespace server::procedures

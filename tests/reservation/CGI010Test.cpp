@@ -1,0 +1,147 @@
+#include "reservation/CGI010.h"
+
+#include "common/Formats.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QPushButton>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace
+{
+
+enum Col { Seq, RsvNo, Greeting, VipName, Pax, Company, Title, CheckIn, CheckOut };
+
+// Register rows around today's arrivals: 1 on today + 30, 2 today, 3 cancelled,
+// 4 beyond the period, 5 before it.
+class CGI010Test : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        today = GetToday();
+        add(1, "9900008001", "김접대", "이귀빈", AddDaysToDate(today, 30), QVariant(QMetaType(QMetaType::QString)));
+        add(2, "9900008002", "김접대인", "박귀빈", today, QStringLiteral("N"));
+        add(3, "9900008003", "김접대", "최귀빈", AddDaysToDate(today, 5), QStringLiteral("Y"));
+        add(4, "9900008004", "김접대", "정귀빈", AddDaysToDate(today, 31), QStringLiteral("N"));
+        add(5, "9900008005", "김접대", "한귀빈", AddDaysToDate(today, -1), QStringLiteral("N"));
+    }
+    void add(int seq, const char *rsvNo, const char *greeting, const char *vip, const QString &in,
+             const QVariant &cancel)
+    {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, CHECKIN_DATE, "
+                                         "CHECKOUT_DATE, CANCEL_YN) VALUES (:S, :R, :G, :V, :IN, :IN, :C)"));
+        q.setParam(QStringLiteral("S"), seq);
+        q.setParam(QStringLiteral("R"), QString::fromLatin1(rsvNo));
+        q.setParam(QStringLiteral("G"), QString::fromUtf8(greeting));
+        q.setParam(QStringLiteral("V"), QString::fromUtf8(vip));
+        q.setParam(QStringLiteral("IN"), in);
+        q.setParam(QStringLiteral("C"), cancel);
+        q.execSql();
+    }
+    std::unique_ptr<TfrmCGI010> open()
+    {
+        auto s = std::make_unique<TfrmCGI010>();
+        s->resize(1200, 600);
+        EXPECT_TRUE(showActive(s.get()));
+        return s;
+    }
+    QStringList seqs(TfrmCGI010 &s)
+    {
+        QStringList out;
+        for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+            out << s.rgrGrid->text(r, Seq);
+        return out;
+    }
+    void save(TfrmCGI010 &s)
+    {
+        prompter.answers.push_back(true);
+        press(&s, Qt::Key_F2);
+    }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+
+    ScriptedPrompter prompter;
+    QString today;
+};
+
+TEST_P(CGI010Test, ListsTheNextThirtyDaysOfUncancelledGuestsFilteredByName)
+{
+    auto s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("VIP 고객 등록"));
+    EXPECT_EQ(s->wmeAppDateFrom->unmaskedText(), today);
+    EXPECT_EQ(s->wmeAppDateTo->unmaskedText(), AddDaysToDate(today, 30));
+    EXPECT_FALSE(s->wlbAppDateFrom->text().isEmpty()) << "the weekday";
+    EXPECT_TRUE(s->bbtDelete->isHidden());
+
+    struct Case {
+        const char *greeting;
+        const char *vip;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"", "", {"2", "1"}},        {"김접대", "", {"1"}}, // without "%" only that exact name
+        {"김접대%", "", {"2", "1"}}, {"", "박%", {"2"}},    {"김접대", "박%", {}},
+    };
+    for (const Case &c : cases) {
+        s->wedGuestName->setText(QString::fromUtf8(c.greeting));
+        s->wedVIPName->setText(QString::fromUtf8(c.vip));
+        press(s.get(), Qt::Key_F3);
+        EXPECT_EQ(seqs(*s), c.rows) << c.greeting << '/' << c.vip;
+        press(s.get(), Qt::Key_F8);
+    }
+}
+
+TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
+{
+    auto s = open();
+    press(s.get(), Qt::Key_F3);
+    ASSERT_EQ(seqs(*s), (QStringList{"2", "1"}));
+
+    // A change of a register row keeps the reservation's details in step.
+    s->rgrGrid->setFocus();
+    s->rgrGrid->setCurrentCell(1, Company);
+    for (const char c : {'A', 'C', 'M', 'E'})
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // A new guest typed at the end.
+    press(s.get(), Qt::Key_F4);
+    const int added = s->rgrGrid->rowCount() - 1;
+    s->rgrGrid->setValue(added, RsvNo, QStringLiteral("9900008009"));
+    s->rgrGrid->setValue(added, Greeting, QStringLiteral("신규접대"));
+    s->rgrGrid->setValue(added, CheckIn, AddDaysToDate(today, 3));
+    s->rgrGrid->setValue(added, CheckOut, AddDaysToDate(today, 4));
+    s->rgrGrid->setCurrentRow(0);
+    save(*s);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COMPANY FROM CA060MS WHERE SEQ_NO = 1")), QStringLiteral("ACME"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COMPANY FROM CA050MS WHERE RSV_NO = '9900008001'")),
+              QStringLiteral("ACME"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("6"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GREETING FROM CA060MS WHERE RSV_NO = '9900008009'")),
+              QStringLiteral("신규접대"));
+
+    // A row the procedure refuses: shown, nothing kept, the change still pending.
+    prompter.clear();
+    s->rgrGrid->setValue(0, CheckIn, QStringLiteral("2026133"));
+    s->rgrGrid->setCurrentRow(1);
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r도착일자를 확인하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE FROM CA060MS WHERE SEQ_NO = 2")), today);
+    EXPECT_TRUE(s->IsModified);
+}
+
+NUVE_DB_TEST(CGI010Test);
+
+} // namespace
