@@ -9,7 +9,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridSave.h"
 #include "messaging/SmsTran.h"
-#include "payment/RefundNotice.h"
+#include "payment/ConfirmedNotice.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -713,12 +713,13 @@ void TfrmCBI020::ExecuteRow()
 void TfrmCBI020::Button1Click()
 {
     if (!ck_sendsms->isChecked() || !ckbRefundYn->isChecked()) return;
-    payment::RefundNotice notice;
-    notice.summary = wlbRsvInfo->text();
-    notice.depositor = wedDepositor->text();
-    notice.phone = ed_depositorPhone->text();
-    notice.bank = m_noticeBank;
-    notice.refundAmt = wneRefundAmt->value();
-    if (ck_rsvdate->isChecked()) notice.scheduledDay = dtp_rsvdate->date();
-    payment::SendRefundNotice(this, MessagingConnection(), notice);
+    payment::RefundNotice refund;
+    refund.holder = wedDepositor->text();
+    refund.phone = ed_depositorPhone->text();
+    refund.bank = m_noticeBank;
+    refund.amount = wneRefundAmt->value();
+    refund.rsvInfo = wlbRsvInfo->text();
+    std::optional<QDate> scheduledDay;
+    if (ck_rsvdate->isChecked()) scheduledDay = dtp_rsvdate->date();
+    payment::SendRefundNotice(this, refund, scheduledDay);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/Members.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -98,10 +99,11 @@ void consultationSave(db::ProcCall &call)
                                         {"REMARKS", "AREMARKS"},
                                         {"MEMBER", "AMEMBER_NO"},
                                         {"MNAME", "AMEMBER_NAME"},
-                                        {"ANAME", "AAPP_NAME"},
-                                        {"T1", "ATEL1"},
-                                        {"T2", "ATEL2"}})
+                                        {"ANAME", "AAPP_NAME"}})
         q.setParam(QString::fromLatin1(column), call.in(QString::fromLatin1(param)));
+    // Telephones are personal data: kept enciphered, as the reservations keep theirs.
+    q.setParam(QStringLiteral("T1"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL1"))));
+    q.setParam(QStringLiteral("T2"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL2"))));
     bindAudit(q, call);
     if (q.execSql() == 0) call.raise(QStringLiteral("변경할 상담 내역이 없습니다."));
 }

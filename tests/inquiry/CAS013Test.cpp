@@ -1,6 +1,6 @@
 #include "inquiry/CAS013.h"
-#include "common/Jumps.h"
 #include "common/Globals.h"
+#include "common/Jumps.h"
 #include "inquiry/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"

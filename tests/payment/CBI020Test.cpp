@@ -1,6 +1,6 @@
 #include "payment/CBI020.h"
 #include "common/Globals.h"
-#include "payment/RefundNotice.h"
+#include "payment/ConfirmedNotice.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
@@ -359,26 +359,13 @@ TEST_P(CBI020Test, TheNoticeIsConfirmedInTheDialogAndQueuedAsCBI020)
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN")), QStringLiteral("1"));
 }
 
-TEST(RefundNoticeTest, RoomCodeIsReadAtBytesSixteenAndSeventeen)
+TEST(RefundNoticeTest, TextNamesTheHolderBankAndAmount)
 {
-    struct Case {
-        QString summary, code, facility;
-    };
-    for (const Case &c : std::vector<Case>{
-             {QStringLiteral("07/10 2박 1실  G 예약"), QStringLiteral("G"), QStringLiteral("가족호텔")},
-             {QStringLiteral("07/10 2박 1실  NA 예약"), QStringLiteral("NA"), QStringLiteral("가족호텔")},
-             {QStringLiteral("07/10 2박 1실  TS 예약"), QStringLiteral("TS"), QStringLiteral("Helvo호텔")},
-             // Ten nights shift the summary: DX reads as D.
-             {QStringLiteral("07/10 10박 1실  DX 예약"), QStringLiteral("D"), QStringLiteral("가족호텔")},
-             // Not in the refund table: the facility stays.
-             {QStringLiteral("07/10 2박 1실  YA 예약"), QStringLiteral("YA"), QStringLiteral("이전")},
-         }) {
-        EXPECT_EQ(payment::RefundRoomCode(c.summary), c.code) << c.summary.toStdString();
-        QString facility = QStringLiteral("이전");
-        payment::RefundFacility(c.code, facility);
-        EXPECT_EQ(facility, c.facility) << c.summary.toStdString();
-    }
-    EXPECT_EQ(payment::RefundNoticeText(QStringLiteral("홍 길동 님 고객"), QStringLiteral("신한"), 1000),
+    payment::RefundNotice refund;
+    refund.holder = QStringLiteral("홍 길동 님 고객");
+    refund.bank = QStringLiteral("신한");
+    refund.amount = 1000;
+    EXPECT_EQ(payment::RefundNoticeText(refund),
               QStringLiteral("홍길동님고님 신한계좌로 1000원 환불완료 되었습니다 [Korvel리조트]"));
 }
 

@@ -68,8 +68,10 @@ protected:
     // The notes as "date/key/kind/remarks/tel2".
     QStringList notes()
     {
-        db::Query q(db(), QStringLiteral("SELECT CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, TEL2, MEMBER_NAME "
-                                         "FROM CA040MS ORDER BY CONSULT_DATE, KEY_SEQ"));
+        db::Query q(db(),
+                    QStringLiteral(
+                        "SELECT CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, FN_ZA010MS_04(TEL2) AS TEL2, MEMBER_NAME "
+                        "FROM CA040MS ORDER BY CONSULT_DATE, KEY_SEQ"));
         QStringList out;
         for (q.open(); !q.eof(); q.next())
             out << QStringList{q.asString(QStringLiteral("CONSULT_DATE")), q.asString(QStringLiteral("KEY_SEQ")),
@@ -107,6 +109,11 @@ TEST_P(CAH005Test, NewNotesTakeTheNextKeyOfTheDay)
                            QStringLiteral("20250301/3/03/조식 추가/")}));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MEMBER_NAME FROM CA040MS WHERE KEY_SEQ = 3")),
               QStringLiteral("나누리"));
+    EXPECT_NE(testDb().scalar(QStringLiteral("SELECT TEL1 FROM CA040MS WHERE KEY_SEQ = 3")),
+              QStringLiteral("010-1111-2222"))
+        << "telephones are kept enciphered";
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(TEL1) FROM CA040MS WHERE KEY_SEQ = 3")),
+              QStringLiteral("010-1111-2222"));
 }
 
 TEST_P(CAH005Test, ChangingANote)
