@@ -1,5 +1,5 @@
 -- The tee sheet view of the slot picker; PostgreSQL reads the same lines
--- through a function (052_golf_booking.pg.sql). Keep both in step.
+-- through a function (096_golf_booking.pg.sql). Keep both in step.
 
 -- One line per tee time of a day: the date, then six slot groups (course,
 -- time, status, text) in the order part 1 IC, part 1 OC, part 2 IC, part 2

@@ -12,7 +12,7 @@ LANGUAGE sql STABLE AS $$
        AND COALESCE(p.use_yn, 'Y') = 'Y'
 $$;
 
--- The tee sheet lines of the slot picker (see 052_golf_booking.sqlite.sql
+-- The tee sheet lines of the slot picker (see 096_golf_booking.sqlite.sql
 -- for the layout). A function body is text to the server, so the view does
 -- not pin CX032MS, CA020MS and ZX010MS; the planner still inlines it.
 CREATE OR REPLACE FUNCTION fn_ca020ve() RETURNS TABLE (
