@@ -1,6 +1,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -11,11 +12,6 @@ namespace
 {
 
 using db::ParamDir;
-
-bool isDate8(const QString &text)
-{
-    return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
-}
 
 // Rows written before the counter existed (imports, other programs): the
 // allocator hands out numbers above them.

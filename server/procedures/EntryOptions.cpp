@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -13,19 +14,6 @@ namespace
 {
 
 using db::ParamDir;
-
-QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
-{
-    QList<db::ProcParamDecl> out;
-    for (const auto &[name, length] : inputs)
-        out.push_back({name, ParamDir::In, length});
-    return out;
-}
-
-bool isDate8(const QString &s)
-{
-    return s.size() == 8 && QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid();
-}
 
 // Statement parameter <- procedure parameter, for the VIP texts both tables keep.
 const QList<std::pair<QString, QString>> &vipColumns()
@@ -167,7 +155,7 @@ QList<db::ProcParamDecl> bundleDecls()
     QList<std::pair<QString, int>> inputs;
     for (const QString &name : bundleParams())
         inputs.push_back({name, lengths.value(name)});
-    return ins(inputs);
+    return inParams(inputs);
 }
 
 // The work list of one employee: "M"/"MA" move a reservation in (once),
@@ -253,23 +241,23 @@ void makeBundle(db::ProcCall &call)
 void registerEntryOptions()
 {
     db::procedures::add({QStringLiteral("PR_CAI010_31"),
-                         ins({{QStringLiteral("ASEQ_NO"), 0},
-                              {QStringLiteral("ARSV_NO"), 10},
-                              {QStringLiteral("AGREETING"), 30},
-                              {QStringLiteral("AVIP_NAME"), 30},
-                              {QStringLiteral("AVIP_PAX"), 30},
-                              {QStringLiteral("ACOMPANY"), 30},
-                              {QStringLiteral("ATITLE"), 30},
-                              {QStringLiteral("ACHECKIN_DATE"), 0},
-                              {QStringLiteral("ACHECKOUT_DATE"), 0},
-                              {QStringLiteral("AROOM_NO"), 10},
-                              {QStringLiteral("AROOM_TYPE"), 4},
-                              {QStringLiteral("AROOM_RATE"), 0},
-                              {QStringLiteral("AROOM_TREATMENT"), 30},
-                              {QStringLiteral("AREMARKS"), 2000},
-                              {QStringLiteral("AU_EMP_NO"), 10},
-                              {QStringLiteral("AU_IP"), 15},
-                              {QStringLiteral("AEDITSTATUS"), 1}}),
+                         inParams({{QStringLiteral("ASEQ_NO"), 0},
+                                   {QStringLiteral("ARSV_NO"), 10},
+                                   {QStringLiteral("AGREETING"), 30},
+                                   {QStringLiteral("AVIP_NAME"), 30},
+                                   {QStringLiteral("AVIP_PAX"), 30},
+                                   {QStringLiteral("ACOMPANY"), 30},
+                                   {QStringLiteral("ATITLE"), 30},
+                                   {QStringLiteral("ACHECKIN_DATE"), 0},
+                                   {QStringLiteral("ACHECKOUT_DATE"), 0},
+                                   {QStringLiteral("AROOM_NO"), 10},
+                                   {QStringLiteral("AROOM_TYPE"), 4},
+                                   {QStringLiteral("AROOM_RATE"), 0},
+                                   {QStringLiteral("AROOM_TREATMENT"), 30},
+                                   {QStringLiteral("AREMARKS"), 2000},
+                                   {QStringLiteral("AU_EMP_NO"), 10},
+                                   {QStringLiteral("AU_IP"), 15},
+                                   {QStringLiteral("AEDITSTATUS"), 1}}),
                          &vipSave});
     db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList});
     db::procedures::add({QStringLiteral("PR_CAH042_02"), bundleDecls(), &makeBundle});

@@ -1,6 +1,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -17,11 +18,10 @@ using db::ParamDir;
 
 const QString Date8 = QStringLiteral("yyyyMMdd");
 
+// The inputs, then the audit and edit-status parameters every popup save sends.
 QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
 {
-    QList<db::ProcParamDecl> out;
-    for (const auto &[name, length] : inputs)
-        out.push_back({name, ParamDir::In, length});
+    QList<db::ProcParamDecl> out = inParams(inputs);
     out.push_back({QStringLiteral("AU_EMP_NO"), ParamDir::In, 10});
     out.push_back({QStringLiteral("AU_IP"), ParamDir::In, 15});
     out.push_back({QStringLiteral("AEDITSTATUS"), ParamDir::In, 0});

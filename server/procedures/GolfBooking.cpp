@@ -2,6 +2,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -12,11 +13,6 @@ namespace
 {
 
 using db::ParamDir;
-
-bool isDate8(const QString &s)
-{
-    return s.size() == 8 && QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid();
-}
 
 bool isHHMM(const QString &s)
 {
@@ -313,30 +309,22 @@ QVariant greenFeeFunction(const QVariantList &args)
     return rows.value(0).value(0).toLongLong();
 }
 
-QList<db::ProcParamDecl> inputs(const QList<std::pair<const char *, int>> &list)
-{
-    QList<db::ProcParamDecl> out;
-    for (const auto &[name, length] : list)
-        out.push_back({QString::fromLatin1(name), ParamDir::In, length});
-    return out;
-}
-
 } // namespace
 
 void registerGolfBooking()
 {
     QList<db::ProcParamDecl> golf = {{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}};
-    golf += inputs({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
-                    {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
-                    {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
-                    {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
-                    {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
-                    {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
+    golf += inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
+                      {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
+                      {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
+                      {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
+                      {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
+                      {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
     golf.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     golf.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
 
-    QList<db::ProcParamDecl> wait = inputs(
+    QList<db::ProcParamDecl> wait = inParams(
         {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},       {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
          {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},      {"ACOME_TIME", 4},   {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
          {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100}, {"AMOBILE_NO", 100}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},

@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -12,19 +13,6 @@ namespace
 using db::ParamDir;
 
 // Inputs with the length of the CC010MS column each is written to (0: a number or flag).
-QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
-{
-    QList<db::ProcParamDecl> out;
-    for (const auto &[name, length] : inputs)
-        out.push_back({name, ParamDir::In, length});
-    return out;
-}
-
-bool isDate8(const QString &s)
-{
-    return s.size() == 8 && QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid();
-}
-
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
 void bindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout, qint64 nights,
                qint64 rooms, const QString &now)
@@ -132,16 +120,16 @@ void hotelWaitSave(db::ProcCall &call)
 
 void registerWaitList()
 {
-    auto params = ins({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
-                       {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
-                       {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
-                       {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
-                       {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
-                       {QStringLiteral("AGUEST_ID_NO"), 100},  {QStringLiteral("AGUEST_TEL_NO"), 100},
-                       {QStringLiteral("AMOBILE_NO"), 100},    {QStringLiteral("AACCEPT_NAME"), 30},
-                       {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
-                       {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
-                       {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});
+    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
+                            {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
+                            {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
+                            {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
+                            {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
+                            {QStringLiteral("AGUEST_ID_NO"), 100},  {QStringLiteral("AGUEST_TEL_NO"), 100},
+                            {QStringLiteral("AMOBILE_NO"), 100},    {QStringLiteral("AACCEPT_NAME"), 30},
+                            {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
+                            {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
+                            {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});
     params.push_back({QStringLiteral("AWAIT_DATE_OUT"), ParamDir::Out});
     params.push_back({QStringLiteral("AKEY_SEQ_OUT"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
