@@ -83,4 +83,6 @@ void registerAllScreens()
     inquiry::registerScreens(keepExisting);
     inquiry::registerGolfScreens(keepExisting);
     payment::registerScreens(keepExisting);
+    reservation::registerHiddenForms(registerHiddenForm);
+    payment::registerHiddenForms(registerHiddenForm);
 }

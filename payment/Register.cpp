@@ -1,5 +1,6 @@
 #include "payment/Register.h"
 
+#include "payment/CBH010.h"
 #include "payment/CBI010.h"
 #include "payment/CBI012.h"
 #include "payment/CBI020.h"
@@ -20,6 +21,11 @@ void registerScreens(const AddScreen &add)
     add(QStringLiteral("CBS020"), [] { return new TfrmCBS020; });
     add(QStringLiteral("CBS021"), [] { return new TfrmCBS021; });
     add(QStringLiteral("CBS022"), [] { return new TfrmCBS022; });
+}
+
+void registerHiddenForms(const AddScreen &add)
+{
+    add(QStringLiteral("TfrmCBH010"), [] { return new TfrmCBH010; });
 }
 
 } // namespace payment

@@ -2,6 +2,8 @@
 
 #include "common/Jumps.h"
 #include "reservation/CAH007.h"
+#include "reservation/CAH021.h"
+#include "reservation/CAH042.h"
 #include "reservation/CAI010.h"
 #include "reservation/CGI010.h"
 
@@ -14,6 +16,12 @@ void registerScreens(const AddScreen &add)
     // The arrivals list borrows the entry's rate popup.
     RateChangePopup() = &OpenRatePopup;
     add(QStringLiteral("CGI010"), [] { return new TfrmCGI010; });
+}
+
+void registerHiddenForms(const AddScreen &add)
+{
+    add(QStringLiteral("TfrmCAH021"), [] { return new TfrmCAH021; });
+    add(QStringLiteral("TfrmCAH042"), [] { return new TfrmCAH042; });
 }
 
 } // namespace reservation

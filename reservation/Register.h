@@ -11,4 +11,6 @@ namespace reservation
 {
 using AddScreen = std::function<void(const QString &programId, std::function<QWidget *()> factory)>;
 void registerScreens(const AddScreen &add);
+// The popups the program creates hidden at start-up, by class name.
+void registerHiddenForms(const AddScreen &add);
 } // namespace reservation

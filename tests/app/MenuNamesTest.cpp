@@ -1,5 +1,7 @@
 #include "tests/app/AppFixture.h"
 
+#include "app/HiddenForms.h"
+
 #include "platform/db/Query.h"
 
 #include <QSet>
@@ -65,6 +67,21 @@ TEST_P(MenuNamesTest, EachRegisteredScreenIsTitledWithItsMenuEntrysName)
         checked << e.programId;
     }
     EXPECT_TRUE(checked.contains(QStringLiteral("SRI070"))) << checked.join(u',').toStdString();
+}
+
+// The start-up's hidden forms that exist so far are made, hidden, by their class names.
+TEST_P(MenuNamesTest, TheHiddenFormsBuiltSoFarAreCreatedAtStartUp)
+{
+    registerAllScreens();
+    const HiddenForms forms = createHiddenForms();
+    QStringList made;
+    for (const auto &form : forms) {
+        EXPECT_FALSE(form->isVisible());
+        made << QString::fromLatin1(form->metaObject()->className());
+    }
+    for (const char *name : {"TfrmCAH012", "TfrmCAH021", "TfrmCAH042", "TfrmCBH010", "TfrmCBI012", "TfrmCAS010",
+                             "TfrmCAS028", "TfrmCGI010"})
+        EXPECT_TRUE(made.contains(QString::fromLatin1(name))) << name << " in " << made.join(u',').toStdString();
 }
 
 NUVE_DB_TEST(MenuNamesTest);
