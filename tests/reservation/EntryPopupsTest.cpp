@@ -301,6 +301,28 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
         EXPECT_EQ(s->rgrConsult->rowCount(), result == QDialog::Accepted ? before + 2 : before);
     }
     EXPECT_EQ(shown, 2);
+
+    // 삭제 asks and deletes without showing the popup; a "no" keeps the note.
+    const int rows = s->rgrConsult->rowCount();
+    ASSERT_GT(rows, 0);
+    s->rgrConsult->setCurrentRow(rows - 1);
+    const QString keySeq = s->rgrConsult->text(rows - 1, 4);
+    auto notes = [&] {
+        db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM CA040MS WHERE APP_NO = :A AND KEY_SEQ = :K"));
+        q.setParam(QStringLiteral("A"), appNo);
+        q.setParam(QStringLiteral("K"), keySeq.toInt());
+        q.open();
+        return q.asInt(QStringLiteral("N"));
+    };
+    for (const bool yes : {false, true}) {
+        prompter.clear();
+        prompter.answers = {yes};
+        s->popConsult->actions().at(2)->trigger();
+        EXPECT_EQ(prompter.texts(QStringLiteral("question")).size(), 1);
+        EXPECT_EQ(notes(), yes ? 0 : 1);
+        EXPECT_EQ(s->rgrConsult->rowCount(), yes ? rows - 1 : rows);
+    }
+    EXPECT_EQ(shown, 2) << "a delete never shows the popup";
 }
 
 } // namespace
