@@ -299,12 +299,6 @@ TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
     EXPECT_EQ(fake.room.CheckOutDate, date(7));
     EXPECT_EQ(fake.room.RoomCount, 2);
     EXPECT_TRUE(fake.room.PeriodChanged);
-
-    // Without a popup wired in, the status bar says so and nothing changes.
-    entry::setPopups(nullptr);
-    s->bbtCharge->setEnabled(true);
-    s->bbtCharge->click();
-    EXPECT_EQ(s->statusMessage(), QStringLiteral("요금변경 화면은 아직 사용할 수 없습니다."));
 }
 
 TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)

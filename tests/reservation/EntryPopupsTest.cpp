@@ -1,0 +1,330 @@
+#include "reservation/CAI010.h"
+
+#include "common/Globals.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "reservation/CAH003.h"
+#include "reservation/CAH005.h"
+#include "reservation/CAH007.h"
+#include "reservation/CAH015.h"
+#include "reservation/CAH021.h"
+#include "reservation/CAH022.h"
+#include "reservation/CAH024.h"
+#include "reservation/CAH041.h"
+#include "reservation/CAH042.h"
+#include "reservation/EntryPopups.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QMenu>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// The popup the modal dialog is, or holds (a grid screen sits in a host dialog).
+template <class Popup> Popup *popupIn(QDialog &dialog)
+{
+    if (auto *p = qobject_cast<Popup *>(&dialog)) return p;
+    return dialog.findChild<Popup *>();
+}
+
+// The built-in popups on the entry; the event member "4100230000" and its
+// hotel booking 9900000101 in five days (two nights), made by 한가람.
+class EntryPopupsTest : public DbTest
+{
+public: // the case tables below call back into the fixture
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+        shared::RaoYn.clear();
+        shared::RaoYnChoice.clear();
+        previous = entry::setPopups(nullptr);
+        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
+                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES "
+                                         "('9900000101', 'R', '1002', 'G', :IN, 2, :OUT, 1, '한가람')"));
+        q.setParam(QStringLiteral("IN"), date(5));
+        q.setParam(QStringLiteral("OUT"), date(7));
+        q.execSql();
+    }
+    void TearDown() override
+    {
+        entry::setPopups(previous);
+        DbTest::TearDown();
+    }
+
+    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
+
+    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search)
+    {
+        auto s = std::make_unique<TfrmCAI010>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wcbSearch->setCurrentIndex(kind);
+        s->wedAccept->setFocus();
+        s->wedAccept->setText(search);
+        QTest::keyClick(s->wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(s.get()));
+        return s;
+    }
+    std::unique_ptr<TfrmCAI010> openBooking()
+    {
+        auto s = open(1, QStringLiteral("00000101"));
+        EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900000101"));
+        return s;
+    }
+
+    // Answers the next popup of class Popup: `look` checks it, the dialog
+    // ends with `result`. Records how many popups came and of which class.
+    template <class Popup> void answer(int result, std::function<void(Popup &)> look)
+    {
+        prompter.onModal = [this, result, look](QDialog &dialog) {
+            ++shown;
+            Popup *p = popupIn<Popup>(dialog);
+            EXPECT_NE(p, nullptr) << "another popup came: " << dialog.objectName().toStdString();
+            if (p && look) look(*p);
+            return result;
+        };
+    }
+
+    ScriptedPrompter prompter;
+    entry::EntryPopups *previous = nullptr;
+    QDate today;
+    int shown = 0;
+};
+
+// 룸지정 and 요금변경 reload the reservation list only when the popup ends with OK.
+TEST_P(EntryPopupsTest, HotelListPopupsGetTheReservationAndReloadOnlyOnOk)
+{
+    struct Case {
+        const char *name;
+        std::function<QPushButton *(TfrmCAI010 &)> button;
+        std::function<void(EntryPopupsTest &, int)> expect; // answers with the result
+    };
+    const Case cases[] = {
+        {"room", [](TfrmCAI010 &s) { return s.bbtAssign; },
+         [](EntryPopupsTest &t, int result) {
+             t.answer<TfrmCAH003>(result, [&t](TfrmCAH003 &p) {
+                 EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
+                 EXPECT_EQ(p.CheckInDate, t.date(5));
+                 EXPECT_EQ(p.CheckOutDate, t.date(7));
+                 EXPECT_EQ(p.RoomCount, QStringLiteral("1"));
+                 EXPECT_EQ(p.UpjangCode, QStringLiteral("1002"));
+                 t.exec(QStringLiteral("UPDATE CA010MS SET ROOM_CNT = 3 WHERE RSV_NO = '9900000101'"));
+             });
+         }},
+        {"rate", [](TfrmCAI010 &s) { return s.bbtCharge; },
+         [](EntryPopupsTest &t, int result) {
+             t.answer<TfrmCAH007>(result, [&t](TfrmCAH007 &p) {
+                 EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
+                 t.exec(QStringLiteral("UPDATE CA010MS SET ROOM_CNT = 3 WHERE RSV_NO = '9900000101'"));
+             });
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+            exec(QStringLiteral("UPDATE CA010MS SET ROOM_CNT = 1 WHERE RSV_NO = '9900000101'"));
+            auto s = openBooking();
+            QPushButton *b = c.button(*s);
+            b->setVisible(true);
+            b->setEnabled(true);
+            shown = 0;
+            c.expect(*this, result);
+            b->click();
+            EXPECT_EQ(shown, 1);
+            ASSERT_GT(s->rgrPreRsv->rowCount(), 0);
+            EXPECT_EQ(s->rgrPreRsv->text(0, QStringLiteral("ROOM_CNT")).trimmed(),
+                      result == QDialog::Accepted ? QStringLiteral("3") : QStringLiteral("1"));
+        }
+    }
+}
+
+// The popups whose result the screen does not use: each gets its key.
+TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
+{
+    auto s = openBooking();
+    s->GolfRsvNo = QStringLiteral("8800000101");
+    s->bbtPerson->setVisible(true);
+    s->bbtPerson->setEnabled(true);
+    answer<TfrmCAH015>(QDialog::Accepted,
+                       [](TfrmCAH015 &p) { EXPECT_EQ(p.RsvNo, QStringLiteral("8800000101")); });
+    s->bbtPerson->click();
+
+    answer<TfrmCAH022>(QDialog::Rejected, [&s](TfrmCAH022 &p) {
+        EXPECT_EQ(p.MemberNo, s->Member->MemberNo);
+    });
+    s->sbtn_special->setVisible(true);
+    s->sbtn_special->click();
+
+    s->wmeCheckInDate->setText(date(5));
+    s->wedGuestName->setText(QStringLiteral("한가람"));
+    answer<TfrmCAH042>(QDialog::Rejected, [this](TfrmCAH042 &p) {
+        EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
+        EXPECT_EQ(p.GolfRsvNo, QStringLiteral("8800000101"));
+        EXPECT_EQ(p.CheckInDate, date(5));
+        EXPECT_EQ(p.GuestName, QStringLiteral("한가람"));
+    });
+    s->bbt_GolfPkg->setVisible(true);
+    s->bbt_GolfPkg->click();
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
+{
+    auto s = openBooking();
+    s->wmeCheckInDate->setText(date(5));
+    s->wedNights->setText(QStringLiteral("2"));
+    s->wedGuestName->setText(QStringLiteral("귀빈"));
+    s->VipParked = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                    QStringLiteral("e")};
+    answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
+        EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
+        EXPECT_EQ(p.CheckInDate, date(5));
+        EXPECT_EQ(p.CheckOutDate, date(7));
+        EXPECT_EQ(p.VipName, QStringLiteral("귀빈"));
+        EXPECT_EQ(p.ParkedTexts[4], QStringLiteral("e"));
+        p.ParkedTexts[0] = QStringLiteral("A");
+    });
+    ASSERT_FALSE(s->ckbVipYn->isChecked());
+    s->ckbVipYn->setChecked(true);
+    EXPECT_EQ(shown, 1);
+    // Cancelled: the parked texts come back all the same, the stay is untouched.
+    EXPECT_EQ(s->VipParked.first(), QStringLiteral("A"));
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+}
+
+TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
+{
+    auto s = openBooking();
+    s->wmeCheckInDate->setText(date(3));
+    s->wedNights->setText(QStringLiteral("2"));
+    s->wedRoomCnt->setText(QStringLiteral("1"));
+    const QString accept = s->wedAccept->text();
+    const QString guestType = s->wedGuestType->text();
+
+    answer<TfrmCAH024>(QDialog::Rejected, [this](TfrmCAH024 &p) {
+        EXPECT_EQ(p.CheckInDate, date(3));
+        EXPECT_EQ(p.Nights, QStringLiteral("2"));
+        EXPECT_EQ(p.RoomCount, QStringLiteral("1"));
+        // What a half-done choice leaves behind must not reach the entry.
+        p.Nights = QStringLiteral("7");
+        p.PackageNo = QStringLiteral("P0009");
+    });
+    s->chkPKG->setChecked(false);
+    s->chkPKG->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(s->wedAccept->text(), accept);
+    EXPECT_EQ(s->wedGuestType->text(), guestType);
+    EXPECT_TRUE(s->PackageNo.isEmpty());
+
+    answer<TfrmCAH024>(QDialog::Accepted, [this](TfrmCAH024 &p) {
+        p.CheckInDate = date(4);
+        p.Nights = QStringLiteral("3");
+        p.RoomCount = QStringLiteral("2");
+        p.PackageNo = QStringLiteral("P0001");
+        p.PkgDetailText = QStringLiteral("조식 포함");
+        p.PkgTotalAmt = QStringLiteral("450000");
+    });
+    s->chkPKG->setChecked(false);
+    s->chkPKG->click();
+    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(4));
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("2"));
+    EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001"));
+    EXPECT_EQ(s->PkgDetailText, QStringLiteral("조식 포함"));
+    EXPECT_EQ(s->PkgTotalAmt, 450000);
+}
+
+TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
+{
+    auto s = openBooking();
+    s->bbtRAO_YN->show();
+    s->wLabRao_YN->setText(QStringLiteral("N"));
+    for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        prompter.clear();
+        answer<TfrmCAH041>(result, [this](TfrmCAH041 &p) {
+            EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
+            EXPECT_EQ(p.CheckOutDate.size(), 8);
+            EXPECT_TRUE(p.CurrentRaoYn.isEmpty());
+            shared::RaoYnChoice = QStringLiteral("Y"); // as its 확인 leaves it
+        });
+        s->bbtRAO_YN->click();
+        const bool ok = result == QDialog::Accepted;
+        EXPECT_EQ(s->wLabRao_YN->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(
+                      QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")),
+                  ok);
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+// The consultation menu's 신규: the popup gets the applicant; the notes are
+// read again only when it wrote one.
+TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
+{
+    auto s = open(0, QStringLiteral("4100230000"));
+    const QString appNo = s->Member->MemberNo;
+    ASSERT_FALSE(appNo.isEmpty());
+    const int before = s->rgrConsult->rowCount();
+    int key = 100;
+    for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        answer<TfrmCAH005>(result, [&](TfrmCAH005 &p) {
+            EXPECT_EQ(p.MemberNo, s->wlbMainMemberNo->text());
+            EXPECT_EQ(p.AppName, s->wedAcceptName->text());
+            EXPECT_EQ(shared::ConsultEditStatus, QStringLiteral("2"));
+            db::Query q(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) "
+                                             "VALUES (:A, :D, :K, '메모')"));
+            q.setParam(QStringLiteral("A"), appNo);
+            q.setParam(QStringLiteral("D"), date(0));
+            q.setParam(QStringLiteral("K"), ++key);
+            q.execSql();
+        });
+        s->popConsult->actions().at(0)->trigger();
+        EXPECT_EQ(s->rgrConsult->rowCount(), result == QDialog::Accepted ? before + 2 : before);
+    }
+    EXPECT_EQ(shown, 2);
+
+    // 삭제 asks and deletes without showing the popup; a "no" keeps the note.
+    const int rows = s->rgrConsult->rowCount();
+    ASSERT_GT(rows, 0);
+    s->rgrConsult->setCurrentRow(rows - 1);
+    const QString keySeq = s->rgrConsult->text(rows - 1, 4);
+    auto notes = [&] {
+        db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM CA040MS WHERE APP_NO = :A AND KEY_SEQ = :K"));
+        q.setParam(QStringLiteral("A"), appNo);
+        q.setParam(QStringLiteral("K"), keySeq.toInt());
+        q.open();
+        return q.asInt(QStringLiteral("N"));
+    };
+    for (const bool yes : {false, true}) {
+        prompter.clear();
+        prompter.answers = {yes};
+        s->popConsult->actions().at(2)->trigger();
+        EXPECT_EQ(prompter.texts(QStringLiteral("question")).size(), 1);
+        EXPECT_EQ(notes(), yes ? 0 : 1);
+        EXPECT_EQ(s->rgrConsult->rowCount(), yes ? rows - 1 : rows);
+    }
+    EXPECT_EQ(shown, 2) << "a delete never shows the popup";
+}
+
+} // namespace
+
+NUVE_DB_TEST(EntryPopupsTest);
