@@ -132,22 +132,7 @@ void TfrmCAI010::edtChange(QWidget *control)
             ShowInfoBox(QStringLiteral("과세 여부를 확인하십시오."));
         } else if (control == wcbUpjangCode) {
             RefillDependentCombo(wcbUpjangCode);
-            const QString place = wcbUpjangCode->code();
-            if (place == QLatin1String("1001")) {
-                wcbRoomType->setCode(QStringLiteral("S"));
-                RefillDependentCombo(wcbRoomType);
-                wcbExclusiveCode->setCode(QStringLiteral("01"));
-                rgrUseDay->hide();
-                if (GolfSavedFlag) {
-                    wedGuestType->setText(QStringLiteral("701"));
-                    GolfSavedFlag = false;
-                }
-            } else if (place == QLatin1String("1002")) {
-                rgrUseDay->show();
-            } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
-                rgrUseDay->show();
-                wcbExclusiveCode->setCode(QStringLiteral("01"));
-            }
+            ApplyPlaceDefaults(wcbUpjangCode->code());
             LoadForecast();
             if (rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty()) rgrUseDay->hide();
         } else if (control == wcbRoomType) {
@@ -506,5 +491,24 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         SetTeeOff(sender);
     } else if (sender == bbtUseG) {
         // the golf usage list arrives with the usage grids
+    }
+}
+
+void TfrmCAI010::ApplyPlaceDefaults(const QString &place)
+{
+    if (place == QLatin1String("1001")) {
+        wcbRoomType->setCode(QStringLiteral("S"));
+        RefillDependentCombo(wcbRoomType);
+        wcbExclusiveCode->setCode(QStringLiteral("01"));
+        rgrUseDay->hide();
+        if (GolfSavedFlag) {
+            wedGuestType->setText(QStringLiteral("701"));
+            GolfSavedFlag = false;
+        }
+    } else if (place == QLatin1String("1002")) {
+        rgrUseDay->show();
+    } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
+        rgrUseDay->show();
+        wcbExclusiveCode->setCode(QStringLiteral("01"));
     }
 }
