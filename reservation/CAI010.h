@@ -177,6 +177,10 @@ public:
     QTimer *timMsg = nullptr;
 
     // ---- screen state
+    // The room desk's reduced entry: no corporate allotments, points, condo
+    // village, packages, Comp or duplicate-night check; the member's own
+    // guest type; a golf search ends on the Hotel page.
+    bool ReducedEntry = false;
     TMemberClass *Member = nullptr;
     TWooDaeClass *WooDae = nullptr;
     QString HotelRsvNo, GolfRsvNo;

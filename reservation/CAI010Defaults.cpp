@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+
 #include <QTabWidget>
+#include <span>
 
 namespace
 {
@@ -58,12 +60,14 @@ void TfrmCAI010::ApplyMemberKindDefaults()
 {
     QString guestType, chargeKind, rateKind;
     bool family = false;
-    for (const KindDefault &k : FamilyHotelKinds)
+    // The reduced entry knows only members and non-members (the first kind).
+    const auto kinds = ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
+    for (const KindDefault &k : kinds)
         if (Member->MemberCode == QLatin1String(k.memberCode)) {
             family = true;
             guestType = QString::fromLatin1(k.guestType);
         }
-    const QString fixedNo = roomGMemberNo();
+    const QString fixedNo = ReducedEntry ? QString() : roomGMemberNo();
     if (family) {
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);

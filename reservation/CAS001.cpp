@@ -19,6 +19,7 @@ TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
 {
     setObjectName(QStringLiteral("TfrmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
+    ReducedEntry = true;
     dropEntryOnlyControls();
 }
 

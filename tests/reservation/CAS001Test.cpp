@@ -96,6 +96,25 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     EXPECT_FALSE(s->rgrUseDay->isVisible());
 }
 
+// The check shows the server's amounts even over changed nightly rates and
+// leaves the entry's point and condo-village state alone.
+TEST_P(RoomTwinTest, CheckReplacesAmountsAndTouchesNoEntryOptions)
+{
+    auto s = openTwin();
+    searchMember(*s);
+    shared::RaoYn = QStringLiteral("Y"); // left by the entry in another tab
+    enterStay(*s, date(10), QStringLiteral("2"));
+    s->ckbRateChangeYn->setChecked(true);
+    s->wnlTotAmt->setValue(1);
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->wnlTotAmt->value(), 200000);
+    EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
+    EXPECT_FALSE(s->bbtRAO_YN->isVisible());
+    EXPECT_TRUE(ownEnabled(s->panGuest));
+    EXPECT_EQ(s->focusWidget(), s->wedGuestName);
+}
+
 // Each refusal names its field, keeps the focus there and writes nothing.
 TEST_P(RoomTwinTest, SaveRefusesDigitNamesAndAMissingTelephone)
 {
