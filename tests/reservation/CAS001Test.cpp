@@ -1,4 +1,6 @@
 #include "reservation/CAS001.h"
+#include "common/Utils.h"
+#include "reservation/EntryPopups.h"
 #include "tests/reservation/HotelBookingFixture.h"
 
 #include <QPushButton>
@@ -8,6 +10,43 @@
 namespace
 {
 
+// Records which popups the screen opens and what it hands the consultation note.
+struct RecordingPopups : entry::EntryPopups {
+    QStringList opened;
+    entry::ConsultInput consult;
+
+    entry::PopupResult done(const char *name)
+    {
+        opened << QString::fromLatin1(name);
+        return {};
+    }
+    entry::PopupResult roomAssignment(QWidget *, const entry::RoomAssignInput &) override { return done("room"); }
+    entry::PopupResult consultation(QWidget *, const entry::ConsultInput &in) override
+    {
+        consult = in;
+        return done("consult");
+    }
+    entry::PopupResult rateChange(QWidget *, const QString &) override { return done("rate"); }
+    entry::PopupResult companions(QWidget *, const QString &) override { return done("companions"); }
+    entry::VipResult vip(QWidget *, const entry::VipInput &) override
+    {
+        done("vip");
+        return {};
+    }
+    entry::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
+    entry::PackageResult package(QWidget *, const entry::PackageInput &) override
+    {
+        done("package");
+        return {};
+    }
+    entry::VillageResult village(QWidget *, const entry::VillageInput &) override
+    {
+        done("village");
+        return {};
+    }
+    entry::PopupResult golfPackage(QWidget *, const entry::GolfPackageInput &) override { return done("golfPackage"); }
+};
+
 // The room reservation desk on the hotel fixture, with the resort's other
 // places and both exclusive codes offered.
 class RoomTwinTest : public HotelBookingTest
@@ -16,12 +55,19 @@ protected:
     void SetUp() override
     {
         HotelBookingTest::SetUp();
+        previousPopups = entry::setPopups(&popups);
         exec("INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1004', '리조트4', '10') "
              "ON CONFLICT (UPJANG_CODE) DO NOTHING");
         exec("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES ('1004', '20260101') "
              "ON CONFLICT (UPJANG_CODE) DO NOTHING");
         exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '01', '일반', 'Y'), "
              "('C0014', '02', '전용', 'Y') ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    }
+
+    void TearDown() override
+    {
+        entry::setPopups(previousPopups);
+        HotelBookingTest::TearDown();
     }
 
     std::unique_ptr<TfrmCAS001> openTwin()
@@ -43,6 +89,9 @@ protected:
     }
 
     QString rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")); }
+
+    RecordingPopups popups;
+    entry::EntryPopups *previousPopups = nullptr;
 };
 
 TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
@@ -182,6 +231,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     prompter.clear();
     s->ckbVipYn->click();
     EXPECT_TRUE(prompter.texts().isEmpty());
+    EXPECT_TRUE(popups.opened.isEmpty());
     const QString status = s->statusMessage();
     save(*s);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
@@ -206,6 +256,18 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(GUEST_TEL_NO) || '/' || NIGHTS FROM CA010MS")),
               QStringLiteral("033-610-1234/3"));
     EXPECT_EQ(booked(12), 1);
+}
+
+// A consultation note written from the desk carries the member and applicant.
+TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
+{
+    auto s = openTwin();
+    searchMember(*s);
+    s->wedAcceptName->setText(QStringLiteral("김신청"));
+    s->popConSultClick(0);
+    ASSERT_EQ(popups.opened, QStringList{QStringLiteral("consult")});
+    EXPECT_EQ(KeepDigits(popups.consult.MemberNo), QStringLiteral("0012345600"));
+    EXPECT_EQ(popups.consult.AppName, QStringLiteral("김신청"));
 }
 
 } // namespace
