@@ -100,8 +100,11 @@ void TfrmCAS001::ApplyPlaceDefaults(const QString &place)
 
 void TfrmCAS001::edtExit(QWidget *control)
 {
-    // The applicant telephone follows the guest telephone, not the mobile number.
-    if (control == wmeMobileNo) {
+    // No Comp entry or usage-limit checks: the guest type's name only.
+    if (control == wedGuestType) {
+        LookupGuestTypeField(wedGuestType, false);
+        // The applicant telephone follows the guest telephone, not the mobile number.
+    } else if (control == wmeMobileNo) {
         wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
     } else if (control == wmeMobileNoG) {
         wmeMobileNoG->setText(FormatMobileNo(wmeMobileNoG->text()));

@@ -143,6 +143,11 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("402"));
     EXPECT_EQ(s->wcbExclusiveCode->code(), QStringLiteral("01"));
     EXPECT_FALSE(s->rgrUseDay->isVisible());
+
+    // Leaving a Comp guest type asks for no Comp code: the desk has none.
+    s->wedGuestType->setText(QStringLiteral("900"));
+    s->edtExit(s->wedGuestType);
+    EXPECT_FALSE(s->wedCompType->isVisible());
 }
 
 // The check shows the server's amounts even over changed nightly rates and
