@@ -325,62 +325,73 @@ void TfrmCAI010::pgcMainChange()
 {
     panHotelBtn->hide();
     panGolfBtn->hide();
-    if (hotelActive()) {
-        panHotelBtn->show();
-        if (Member->GuestType.mid(1, 1) == QLatin1String("3")) rgrGolfHotelUse->show();
-        if (HotelListStale) {
-            LoadHotelRsvList();
-            LoadForecast();
-            HotelListStale = false;
-        }
-        if (!Member->RoomNo.trimmed().isEmpty()) {
-            wcbExclusiveCode->setCode(QStringLiteral("02"));
-            wcbExclusiveCode->show();
-            lblExclusiveCode->show();
-        } else {
-            qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
-                                           "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
-                                           "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
-            qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
-            qryQuery.open();
-            const qint64 n = qryQuery.asInt(QStringLiteral("N"));
-            qryQuery.close();
-            wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
-            wcbExclusiveCode->setVisible(n != 0);
-            lblExclusiveCode->setVisible(n != 0);
-            if (n != 0) LoadForecast();
-        }
-        if (ckbApplyG->isChecked()) {
-            wmeCheckInDate->setText(wmeComeDate->unmaskedText());
-            const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-                {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
-                {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
-            for (const auto &[to, from] : pairs)
-                if (to->text().isEmpty()) to->setText(from->text());
-        }
-        const QString guestType = wedGuestType->text();
-        if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) LoadUsageDays();
-        if (guestType == QLatin1String("032")) sbtn_special->show();
+    hotelActive() ? HotelTabChange() : GolfTabChange();
+}
+
+void TfrmCAI010::HotelTabChange()
+{
+    panHotelBtn->show();
+    if (HotelListStale) {
+        LoadHotelRsvList();
+        LoadForecast();
+        HotelListStale = false;
+    }
+    HotelTabExtras();
+}
+
+void TfrmCAI010::HotelTabExtras()
+{
+    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) rgrGolfHotelUse->show();
+    if (!Member->RoomNo.trimmed().isEmpty()) {
+        wcbExclusiveCode->setCode(QStringLiteral("02"));
+        wcbExclusiveCode->show();
+        lblExclusiveCode->show();
     } else {
-        panGolfBtn->show();
-        if (GolfListStale) {
-            ReloadGolfList();
-            ReloadTeeSheet();
-            GolfListStale = false;
-        }
-        QString todayText;
-        todayText = GetToday();
-        if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
-        if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
-        if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
-        if (ckbApply->isChecked()) {
-            wmeComeDate->setText(wmeCheckInDate->unmaskedText());
-            const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-                {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
-                {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
-            for (const auto &[to, from] : pairs)
-                if (to->text().isEmpty()) to->setText(from->text());
-        }
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
+                                       "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
+                                       "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
+        qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
+        qryQuery.open();
+        const qint64 n = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
+        wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+        wcbExclusiveCode->setVisible(n != 0);
+        lblExclusiveCode->setVisible(n != 0);
+        if (n != 0) LoadForecast();
+    }
+    if (ckbApplyG->isChecked()) {
+        wmeCheckInDate->setText(wmeComeDate->unmaskedText());
+        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+            {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
+            {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
+        for (const auto &[to, from] : pairs)
+            if (to->text().isEmpty()) to->setText(from->text());
+    }
+    const QString guestType = wedGuestType->text();
+    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) LoadUsageDays();
+    if (guestType == QLatin1String("032")) sbtn_special->show();
+}
+
+void TfrmCAI010::GolfTabChange()
+{
+    panGolfBtn->show();
+    if (GolfListStale) {
+        ReloadGolfList();
+        ReloadTeeSheet();
+        GolfListStale = false;
+    }
+    QString todayText;
+    todayText = GetToday();
+    if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
+    if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
+    if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
+    if (ckbApply->isChecked()) {
+        wmeComeDate->setText(wmeCheckInDate->unmaskedText());
+        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+            {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
+            {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
+        for (const auto &[to, from] : pairs)
+            if (to->text().isEmpty()) to->setText(from->text());
     }
 }
 

@@ -177,6 +177,10 @@ public:
     QTimer *timMsg = nullptr;
 
     // ---- screen state
+    // The room desk's reduced entry: no corporate allotments, points, condo
+    // village, packages, Comp or duplicate-night check; the member's own
+    // guest type; a golf search ends on the Hotel page.
+    bool ReducedEntry = false;
     TMemberClass *Member = nullptr;
     TWooDaeClass *WooDae = nullptr;
     QString HotelRsvNo, GolfRsvNo;
@@ -201,7 +205,11 @@ public:
     void bbtSearchClick();
     void bbtCancelClick();
     void bbtCloseClick() override;
-    void pgcMainChange();
+    virtual void pgcMainChange();
+    // The two branches of the tab change; the hotel one ends in its extras.
+    void HotelTabChange();
+    void GolfTabChange();
+    virtual void HotelTabExtras();
     void hotKeyClick(int key);
     void timMsgTimer();
     void bbtClick(QWidget *sender);
@@ -220,7 +228,7 @@ public:
     void ShowWeekdayLabel(QWidget *edit);
     QColor messageColour() const { return m_msgColour; }
     // The status after a save the save itself committed; a search reports nothing.
-    void ReportSaved();
+    virtual void ReportSaved();
 
     // ---- search (CAI010Search.cpp)
     void LookupAcceptEntry(QWidget *sender, int kind, bool force);
@@ -243,6 +251,8 @@ public:
 
     // ---- entry defaults (CAI010Defaults.cpp)
     void ApplyMemberKindDefaults();
+    // What a change of place presets (usage grid, room type, exclusive code).
+    virtual void ApplyPlaceDefaults(const QString &place);
     void RefillDependentCombo(QWidget *sender);
     void FillRoomsLeftMemo(); // rooms left per view on the check-in date
     void ShowRoomViews();
@@ -316,7 +326,7 @@ public:
     void rgrEventSubGRowEnter();
     void chkPKGClick();
     void chkRabenClick();
-    void ckbVipYnClick();
+    virtual void ckbVipYnClick();
     void bbtRAO_YNClick();
     void sbtn_specialClick();
     void ckpApplyClick();
@@ -340,6 +350,15 @@ public:
     void RunDiscountCheck(QPushButton *button);
     void SettleCondoVillage();
     void bbtSaveClick();
+    // The error "<what>을(를) 정확히 입력하십시오.", focus and abort.
+    [[noreturn]] void RefuseEntry(const QString &what, QWidget *control);
+    // The guest checks of a save that is not a cancellation.
+    virtual void CheckHotelGuest();
+    // The hotel save procedure and the parameters only this screen sends.
+    virtual QString HotelSaveProc() const;
+    virtual void BindHotelSaveExtras(db::StoredProc &proc);
+    // The usage figures reloaded after a save.
+    virtual void ReloadUsageAfterSave();
     // Binds the hotel page and runs the save in its transaction; nothing
     // when saved, else the server's refusal (rolled back).
     std::optional<QString> SendHotelSave();

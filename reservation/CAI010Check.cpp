@@ -53,7 +53,9 @@ void TfrmCAI010::RunDiscountCheck(QPushButton *button)
     CallDiscountProc(*WooDae);
 
     const QString code = WooDae->MsgCode;
-    if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
+    // The reduced entry lets these inform only (below), like any other code.
+    if (!ReducedEntry &&
+        (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004"))) {
         ShowProgressBox(QString(), false);
         if (hotel) wcbUpjangCode->setFocus();
         ShowErrorBox(WooDae->Msg);
@@ -108,12 +110,13 @@ void TfrmCAI010::SettleCondoVillage()
 
 void TfrmCAI010::bbtCheckClick()
 {
-    Memo2->hide();
+    if (!ReducedEntry) Memo2->hide();
 
     // One account may not hold two stays on the same night.
     const QString accept = wedAccept->text();
     const QString checkin = wmeCheckInDate->unmaskedText();
-    if (accept.startsWith(QLatin1String("00")) && checkin.size() == 8 && HotelEditStatus == QLatin1String("2")) {
+    if (!ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
+        HotelEditStatus == QLatin1String("2")) {
         const qint64 nights = SafeStrToInt64(wedNights->text());
         const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
         qryQuery.setSql(QStringLiteral(
@@ -152,7 +155,7 @@ void TfrmCAI010::bbtCheckClick()
     if (SafeStrToInt64(wedNights->text()) < 1) refuse(QStringLiteral("박수"), wedNights);
     if (SafeStrToInt64(wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), wedRoomCnt);
     if (wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), wedGuestType);
-    if (wedGuestType->text() == QLatin1String("900")) {
+    if (!ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
         if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
         wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
     } else if (!(Member->MemberNo.isEmpty() && wedPasswordNo->text().isEmpty()) &&
@@ -168,12 +171,13 @@ void TfrmCAI010::bbtCheckClick()
 
     wcbUpjangCode->setFocus();
     ckbTaxYn->setChecked(true);
-    ckpApply->setChecked(false);
+    if (!ReducedEntry) ckpApply->setChecked(false);
     if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(Member->GuestIdNo);
     if (wedGuestName->text().isEmpty()) wedGuestName->setText(Member->MemberName);
     if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(Member->GuestTelNo);
-    if (wmeMobileNo->text().isEmpty()) wmeMobileNo->setText(QStringLiteral(" "));
-    if (ckbRateChangeYn->checkState() != Qt::Checked) {
+    if (wmeMobileNo->text().isEmpty()) wmeMobileNo->setText(ReducedEntry ? Member->MobileNo : QStringLiteral(" "));
+    // The reduced entry shows the server's amounts also over changed nightly rates.
+    if (ReducedEntry || ckbRateChangeYn->checkState() != Qt::Checked) {
         wnlUseAmt->setValue(SafeStrToInt64(WooDae->UseAmt));
         wnlTotAmt->setValue(SafeStrToInt64(WooDae->TotAmt));
     }
@@ -184,6 +188,7 @@ void TfrmCAI010::bbtCheckClick()
         EnablePanel(w, true, false);
     wedGuestName->setFocus();
     pgcHotel->setTabVisible(pgcHotel->indexOf(tstWait), false);
+    if (ReducedEntry) return; // no points, condo village or packages
 
     if (Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
         qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+
 #include <QTabWidget>
+#include <span>
 
 namespace
 {
@@ -58,12 +60,14 @@ void TfrmCAI010::ApplyMemberKindDefaults()
 {
     QString guestType, chargeKind, rateKind;
     bool family = false;
-    for (const KindDefault &k : FamilyHotelKinds)
+    // The reduced entry knows only members and non-members (the first kind).
+    const auto kinds = ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
+    for (const KindDefault &k : kinds)
         if (Member->MemberCode == QLatin1String(k.memberCode)) {
             family = true;
             guestType = QString::fromLatin1(k.guestType);
         }
-    const QString fixedNo = roomGMemberNo();
+    const QString fixedNo = ReducedEntry ? QString() : roomGMemberNo();
     if (family) {
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
@@ -132,22 +136,7 @@ void TfrmCAI010::edtChange(QWidget *control)
             ShowInfoBox(QStringLiteral("과세 여부를 확인하십시오."));
         } else if (control == wcbUpjangCode) {
             RefillDependentCombo(wcbUpjangCode);
-            const QString place = wcbUpjangCode->code();
-            if (place == QLatin1String("1001")) {
-                wcbRoomType->setCode(QStringLiteral("S"));
-                RefillDependentCombo(wcbRoomType);
-                wcbExclusiveCode->setCode(QStringLiteral("01"));
-                rgrUseDay->hide();
-                if (GolfSavedFlag) {
-                    wedGuestType->setText(QStringLiteral("701"));
-                    GolfSavedFlag = false;
-                }
-            } else if (place == QLatin1String("1002")) {
-                rgrUseDay->show();
-            } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
-                rgrUseDay->show();
-                wcbExclusiveCode->setCode(QStringLiteral("01"));
-            }
+            ApplyPlaceDefaults(wcbUpjangCode->code());
             LoadForecast();
             if (rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty()) rgrUseDay->hide();
         } else if (control == wcbRoomType) {
@@ -506,5 +495,24 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         SetTeeOff(sender);
     } else if (sender == bbtUseG) {
         // the golf usage list arrives with the usage grids
+    }
+}
+
+void TfrmCAI010::ApplyPlaceDefaults(const QString &place)
+{
+    if (place == QLatin1String("1001")) {
+        wcbRoomType->setCode(QStringLiteral("S"));
+        RefillDependentCombo(wcbRoomType);
+        wcbExclusiveCode->setCode(QStringLiteral("01"));
+        rgrUseDay->hide();
+        if (GolfSavedFlag) {
+            wedGuestType->setText(QStringLiteral("701"));
+            GolfSavedFlag = false;
+        }
+    } else if (place == QLatin1String("1002")) {
+        rgrUseDay->show();
+    } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
+        rgrUseDay->show();
+        wcbExclusiveCode->setCode(QStringLiteral("01"));
     }
 }

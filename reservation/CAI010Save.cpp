@@ -108,20 +108,60 @@ void TfrmCAI010::CheckRoomAssignment()
     framework::Abort();
 }
 
+void TfrmCAI010::RefuseEntry(const QString &what, QWidget *control)
+{
+    ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
+    FocusAndAbort(control);
+}
+
+void TfrmCAI010::CheckHotelGuest()
+{
+    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
+    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
+    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("연락처"), wmeGuestTelNo);
+    if (wmeMobileNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("휴대폰 번호"), wmeMobileNo);
+    CheckRoomAssignment();
+}
+
+QString TfrmCAI010::HotelSaveProc() const
+{
+    return QStringLiteral("PR_CAI010_01");
+}
+
+// The dealer, a ten-digit "53" entry, the point choice and the condo-village flag.
+void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
+{
+    QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
+    if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
+    if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
+        acceptNo = wedAccept->text();
+    proc.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
+    proc.setParam(QStringLiteral("APOINT"), PointChoice);
+    proc.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
+}
+
+void TfrmCAI010::ReloadUsageAfterSave()
+{
+    if (wedAccept->text().startsWith(QLatin1String("00")))
+        LoadUsageDays();
+    else if (wedAccept->text().startsWith(QLatin1String("10")))
+        LoadGiwonUse40();
+    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
+        LoadGolfHotelUse();
+        rgrUseDay->hide();
+    }
+}
+
 std::optional<QString> TfrmCAI010::SendHotelSave()
 {
     db::Database &db = qryQuery.database();
     if (!db.isOpen()) db.open();
     db::TransactionGuard transaction(db);
-    db::StoredProc prcHotel(db, QStringLiteral("PR_CAI010_01"));
-    QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
-    if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
-    if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
-        acceptNo = wedAccept->text();
-    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
+    db::StoredProc prcHotel(db, HotelSaveProc());
+    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(HotelRsvNo, Member->MemberNo));
     prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
-    prcHotel.setParam(QStringLiteral("APOINT"), PointChoice);
-    prcHotel.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
+    BindHotelSaveExtras(prcHotel);
     prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
     prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
     prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
@@ -141,25 +181,13 @@ void TfrmCAI010::bbtSaveClick()
     if (!framework::canPress(bbtSave)) framework::Abort();
     edtExit(wmeGuestTelNo);
 
-    const auto refuse = [this](const QString &what, QWidget *control) {
-        ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
-        FocusAndAbort(control);
-    };
-    const bool cancelling = HotelEditStatus == QLatin1String("3");
-    if (!cancelling) {
-        if (wedGuestName->text().trimmed().isEmpty()) refuse(QStringLiteral("투숙객명"), wedGuestName);
-        if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
-            refuse(QStringLiteral("주민번호"), wedGuestIdNo);
-        if (wmeGuestTelNo->text().trimmed().isEmpty()) refuse(QStringLiteral("연락처"), wmeGuestTelNo);
-        if (wmeMobileNo->text().trimmed().isEmpty()) refuse(QStringLiteral("휴대폰 번호"), wmeMobileNo);
-        CheckRoomAssignment();
-    }
-    if (wedAcceptName->text().trimmed().isEmpty()) refuse(QStringLiteral("신청자"), wedAcceptName);
+    if (HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
+    if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
     if (IsAllDigits(wedAcceptName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
         FocusAndAbort(wedAcceptName);
     }
-    if (wedAcceptTelNo->text().trimmed().isEmpty()) refuse(QStringLiteral("신청자연락처"), wedAcceptTelNo);
+    if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
     if (!HotelChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
@@ -207,14 +235,7 @@ void TfrmCAI010::bbtSaveClick()
         wlbMsg->setText(message);
         LoadForecast();
         LoadHotelRsvList();
-        if (wedAccept->text().startsWith(QLatin1String("00")))
-            LoadUsageDays();
-        else if (wedAccept->text().startsWith(QLatin1String("10")))
-            LoadGiwonUse40();
-        if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
-            LoadGolfHotelUse();
-            rgrUseDay->hide();
-        }
+        ReloadUsageAfterSave();
         ReloadHotelAmounts();
         HotelChanged = false;
     }

@@ -114,7 +114,7 @@ void TfrmCAI010::bbtSearchClick()
         WooDae->AcceptNo = Member->MemberNo;
         WooDae->TempIn1 = shared::EmpNo;
         CallDiscountProc(*WooDae);
-        LoadAllotments();
+        if (!ReducedEntry) LoadAllotments();
         if (WooDae->RsvYN != QLatin1String("Y")) {
             ShowProgressBox(QString(), false);
             wedAccept->setFocus();
@@ -155,8 +155,9 @@ void TfrmCAI010::bbtSearchClick()
             return v;
         };
         const bool guest100 = Member->GuestType == QLatin1String("100");
-        if (guest100 || wedGuestType->text() == QLatin1String("101")) PointFlag = rsvValue("MOM_OVER_YN");
-        if (!(guest100 && wedGuestType->text() == QLatin1String("101"))) {
+        if (!ReducedEntry && (guest100 || wedGuestType->text() == QLatin1String("101")))
+            PointFlag = rsvValue("MOM_OVER_YN");
+        if (!ReducedEntry && !(guest100 && wedGuestType->text() == QLatin1String("101"))) {
             TaxFlag = rsvValue("TAX_YN");
             Label74->setText(TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
         }
@@ -168,7 +169,7 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
         qryQuery.setParam(QStringLiteral("TODAY"), today());
         qryQuery.open();
-        if (!qryQuery.eof()) {
+        if (!qryQuery.eof() && !ReducedEntry) {
             wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
             wlbGon_FROM_TIME->setText(FormatHHMM(qryQuery.asString(QStringLiteral("FROM_TIME"))));
             wlbGon_SALE_QTY->setText(qryQuery.asString(QStringLiteral("SALE_QTY")));
@@ -177,17 +178,20 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.close();
 
         ApplyMemberKindDefaults();
-        wedGuestType->setText(WooDae->GuestType);
+        // The reduced entry keeps the member's own guest type.
+        if (!ReducedEntry) wedGuestType->setText(WooDae->GuestType);
 
         const QString guestType = Member->GuestType;
-        const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3");
+        const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3") && !ReducedEntry;
         if (Member->DisplayUpjang != QLatin1String("2001")) {
             {
                 QSignalBlocker block(pgcMain);
                 pgcMain->setCurrentWidget(tstHotel);
             }
             pgcMainChange();
-            if (Member->MemberCode != QLatin1String("99")) {
+            if (ReducedEntry) {
+                if (Member->MemberCode != QLatin1String("99")) LoadUsageDays();
+            } else if (Member->MemberCode != QLatin1String("99")) {
                 if (guestType != QLatin1String("100")) {
                     LoadUsageDays();
                     rgrGolfHotelUse->hide();
@@ -225,6 +229,8 @@ void TfrmCAI010::bbtSearchClick()
                 pgcMain->setCurrentWidget(tstGolf);
             }
             pgcMainChange();
+            // The reduced entry never stays on the Golf page: the search ends here.
+            if (ReducedEntry) throw framework::SilentAbort();
             wmeComeDate->setFocus();
         }
 
@@ -234,7 +240,7 @@ void TfrmCAI010::bbtSearchClick()
             w->setVisible(password);
 
         LoadConsultations();
-        ShowMemberLimit();
+        if (!ReducedEntry) ShowMemberLimit();
         LoadMemberAddress();
 
         if (!HotelRsvNo.isEmpty() || !GolfRsvNo.isEmpty()) {
@@ -262,7 +268,7 @@ void TfrmCAI010::bbtSearchClick()
     ShowProgressBox(QString(), false);
     shared::PendingRsvNo.clear();
     bbtRAO_YN->hide();
-    if (Member->GuestType == QLatin1String("090")) {
+    if (!ReducedEntry && Member->GuestType == QLatin1String("090")) {
         qryQuery.setSql(QStringLiteral("SELECT GUEST_TYPE FROM BB010MS WHERE MEMBER_NO = :M"));
         qryQuery.setParam(QStringLiteral("M"), Member->MemberNo.left(8) + QStringLiteral("00"));
         qryQuery.open();

@@ -3,6 +3,7 @@
 // conditional UPDATE per night, so two workstations can never both take the
 // last room; a refusal undoes everything the call did and answers with
 // AMSGCODE / AMSG.
+#include "server/procedures/HotelBooking.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
@@ -67,7 +68,7 @@ struct Refusal {
 class HotelSave
 {
 public:
-    explicit HotelSave(db::ProcCall &call) : m_call(call), m_db(call.db()) {}
+    HotelSave(db::ProcCall &call, bool options) : m_call(call), m_db(call.db()), m_options(options) {}
 
     void run()
     {
@@ -97,6 +98,8 @@ public:
 
 private:
     QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
+    // A parameter of the option-bearing call only; empty for the reduced one.
+    QString option(const char *name) const { return m_options ? in(name) : QString(); }
     // The parameter of a column: "A" + its name.
     QString field(const char *column) const { return m_call.in(QStringLiteral("A") + QLatin1String(column)).trimmed(); }
 
@@ -344,7 +347,7 @@ private:
         qint64 total = 0;
         for (const Night &n : m_stay)
             total += n.amount * m_rooms;
-        const QString momOver = in("APOINT") == QLatin1String("P") ? QStringLiteral("P") : m_stay.first().momOver;
+        const QString momOver = option("APOINT") == QLatin1String("P") ? QStringLiteral("P") : m_stay.first().momOver;
         const QString columns = QStringLiteral(
             "ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
             "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, VIP_YN, "
@@ -390,7 +393,7 @@ private:
             q.setParam(QString::fromLatin1(name), yn(field(name)));
         q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
         q.setParam(QStringLiteral("MOM_OVER_YN"), momOver);
-        q.setParam(QStringLiteral("RAO_YN"), yn(in("ARAO_Y")));
+        q.setParam(QStringLiteral("RAO_YN"), yn(option("ARAO_Y")));
         q.setParam(QStringLiteral("USE_AMT"), m_stay.first().amount);
         q.setParam(QStringLiteral("TOT_AMT"), total);
         q.setParam(QStringLiteral("U_EMP_NO"), in("AU_EMP_NO"));
@@ -424,6 +427,7 @@ private:
 
     db::ProcCall &m_call;
     db::Database &m_db;
+    bool m_options = true;
     QString m_rsvNo, m_now;
     QString m_upjang, m_roomType, m_view, m_exclusive, m_checkin, m_checkout;
     int m_nights = 0, m_rooms = 0;
@@ -432,14 +436,21 @@ private:
 
 } // namespace
 
-void registerHotelBooking()
+void addHotelSave(const QString &name, bool options)
 {
+    // The reduced call lacks the last three inputs (point, guest type over, condo village).
+    const int inputs = int(std::size(InputNames)) - (options ? 0 : 3);
     QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut}};
-    for (const char *name : InputNames)
-        params.push_back({QString::fromLatin1(name), ParamDir::In});
+    for (int i = 0; i < inputs; ++i)
+        params.push_back({QString::fromLatin1(InputNames[i]), ParamDir::In});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    db::procedures::add({QStringLiteral("PR_CAI010_01"), params, [](db::ProcCall &call) { HotelSave(call).run(); }});
+    db::procedures::add({name, params, [options](db::ProcCall &call) { HotelSave(call, options).run(); }});
+}
+
+void registerHotelBooking()
+{
+    addHotelSave(QStringLiteral("PR_CAI010_01"), true);
 }
 
 } // namespace server::procedures

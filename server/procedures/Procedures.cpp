@@ -21,6 +21,7 @@ void registerAll()
     registerEntryPopups();
     registerHotelBooking();
     registerEntryOptions();
+    registerRoomTwin();
 }
 
 } // namespace server::procedures

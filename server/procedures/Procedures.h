@@ -23,5 +23,6 @@ void registerEntryEvents();
 void registerEntryPopups();
 void registerHotelBooking();
 void registerEntryOptions();
+void registerRoomTwin();
 
 } // namespace server::procedures

@@ -1,0 +1,145 @@
+// The room reservation desk: the reservation entry's screen with the
+// controls it lacks taken away and its differing steps overridden.
+#include "reservation/CAS001.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
+{
+    setObjectName(QStringLiteral("TfrmCAS001"));
+    setWindowTitle(QStringLiteral("객실 예약입력조회"));
+    ReducedEntry = true;
+    dropEntryOnlyControls();
+}
+
+void TfrmCAS001::dropEntryOnlyControls()
+{
+    // Every guest class is searched.
+    rbtAll->setChecked(true);
+    const std::initializer_list<QWidget *> absent{GroupBox1,       ckpApply,          ckpNoTax,         ckbRaoYn1,
+                                                  Label67,         Label74,           wLabRao_YN,       ckbRaoYn,
+                                                  wlb812TOT,       wlb812USE,         wlb500TOT,        wlb500USE,
+                                                  chkPKG,          chkRaben,          chkcoupon,        Memo2,
+                                                  Panel10,         rgrGiwonHotelUse,  rgrGolfHotelUse,  wlbCompanyName,
+                                                  wlbGon_Use_date, wlbGon_FROM_TIME,  wlbGon_SALE_QTY,  wlbGon_Rsv_no,
+                                                  rgrReason,       bbt_GolfPkg,       bbtVIP,           sbtn_special,
+                                                  bbtRAO_YN,       sbtn_sendsmsHotel, sbtn_sendsmsGolf, chk_FoodChk,
+                                                  edtdiller,       bbtdiller,         wlbdiller,        bbtSaveG,
+                                                  panRsvWayG};
+    for (QWidget *w : absent)
+        if (w) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
+
+    wedGuestName->setMaxLength(30);
+    wedAcceptName->setMaxLength(30);
+    ckbApply->setText(QStringLiteral("골프적용"));
+    // The mobile number is optional and comes first; the telephone is required.
+    for (QWidget *panel : {panGuest, panGuestG})
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("* 휴 대 폰"))
+                label->setText(QStringLiteral("  휴 대 폰"));
+            else if (label->text() == QLatin1String("연 락 처"))
+                label->setText(QStringLiteral("* 연 락 처"));
+        }
+    setTabOrder(wmeMobileNo, wmeGuestTelNo);
+    setTabOrder(wmeMobileNoG, wmeGuestTelNoG);
+
+    // 동반자 lies beside the hotel buttons, so enabling the common buttons covers it.
+    panCommBtn->layout()->addWidget(panGolfBtn);
+    panGolfBtn->setParent(panCommBtn);
+    panGolfBtn->hide();
+}
+
+void TfrmCAS001::pgcMainChange()
+{
+    panHotelBtn->hide();
+    panGolfBtn->hide();
+    if (pgcMain->currentWidget() == tstGolf) {
+        // The Golf page never stays: back to Hotel with the golf buttons.
+        {
+            QSignalBlocker block(pgcMain);
+            pgcMain->setCurrentWidget(tstHotel);
+        }
+        GolfTabChange();
+    } else {
+        HotelTabChange();
+    }
+}
+
+void TfrmCAS001::HotelTabExtras()
+{
+    const bool exclusive = !Member->RoomNo.trimmed().isEmpty();
+    wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
+    wcbExclusiveCode->setVisible(exclusive);
+    lblExclusiveCode->setVisible(exclusive);
+}
+
+void TfrmCAS001::ApplyPlaceDefaults(const QString &place)
+{
+    if (place == QLatin1String("1001")) {
+        TfrmCAI010::ApplyPlaceDefaults(place);
+        wedGuestType->setText(QStringLiteral("402"));
+    } else if (place == QLatin1String("1002") || place == QLatin1String("1003")) {
+        TfrmCAI010::ApplyPlaceDefaults(place);
+    }
+}
+
+void TfrmCAS001::edtExit(QWidget *control)
+{
+    // No Comp entry or usage-limit checks: the guest type's name only.
+    if (control == wedGuestType) {
+        LookupGuestTypeField(wedGuestType, false);
+        // The applicant telephone follows the guest telephone, not the mobile number.
+    } else if (control == wmeMobileNo) {
+        wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
+    } else if (control == wmeMobileNoG) {
+        wmeMobileNoG->setText(FormatMobileNo(wmeMobileNoG->text()));
+    } else if (control == wmeGuestTelNo || control == wmeGuestTelNoG) {
+        auto *tel = static_cast<widgets::Edit *>(control);
+        tel->setText(FormatTelNo(tel->text()));
+        widgets::Edit *accept = control == wmeGuestTelNo ? wedAcceptTelNo : wedAcceptTelNoG;
+        accept->setText(FirstNonEmpty(accept->text(), tel->text()));
+    } else {
+        TfrmCAI010::edtExit(control);
+    }
+}
+
+void TfrmCAS001::CheckHotelGuest()
+{
+    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
+    if (IsAllDigits(wedGuestName->text().trimmed())) {
+        ShowErrorBox(QStringLiteral("숫자로만 구성된 투숙객명은 입력할 수 없습니다."));
+        FocusAndAbort(wedGuestName);
+    }
+    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
+    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객연락처"), wmeGuestTelNo);
+    CheckRoomAssignment();
+}
+
+QString TfrmCAS001::HotelSaveProc() const
+{
+    return QStringLiteral("PR_CAI010_011");
+}
+
+void TfrmCAS001::BindHotelSaveExtras(db::StoredProc &) {}
+
+void TfrmCAS001::ReloadUsageAfterSave()
+{
+    if (Member->MemberCode != QLatin1String("99")) LoadUsageDays();
+    if (Member->GuestType == QLatin1String("310")) LoadEventRows();
+}
