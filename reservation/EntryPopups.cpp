@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "platform/widgets/Edits.h"
 #include "reservation/CAH003.h"
 #include "reservation/CAH005.h"
 #include "reservation/CAH007.h"
@@ -14,7 +15,6 @@
 #include "reservation/CAH024.h"
 #include "reservation/CAH041.h"
 #include "reservation/CAH042.h"
-#include "platform/widgets/Edits.h"
 
 #include <QDialog>
 #include <QWidget>

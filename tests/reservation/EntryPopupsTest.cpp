@@ -162,13 +162,10 @@ TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
     s->GolfRsvNo = QStringLiteral("8800000101");
     s->bbtPerson->setVisible(true);
     s->bbtPerson->setEnabled(true);
-    answer<TfrmCAH015>(QDialog::Accepted,
-                       [](TfrmCAH015 &p) { EXPECT_EQ(p.RsvNo, QStringLiteral("8800000101")); });
+    answer<TfrmCAH015>(QDialog::Accepted, [](TfrmCAH015 &p) { EXPECT_EQ(p.RsvNo, QStringLiteral("8800000101")); });
     s->bbtPerson->click();
 
-    answer<TfrmCAH022>(QDialog::Rejected, [&s](TfrmCAH022 &p) {
-        EXPECT_EQ(p.MemberNo, s->Member->MemberNo);
-    });
+    answer<TfrmCAH022>(QDialog::Rejected, [&s](TfrmCAH022 &p) { EXPECT_EQ(p.MemberNo, s->Member->MemberNo); });
     s->sbtn_special->setVisible(true);
     s->sbtn_special->click();
 
@@ -269,8 +266,8 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
         s->bbtRAO_YN->click();
         const bool ok = result == QDialog::Accepted;
         EXPECT_EQ(s->wLabRao_YN->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
-        EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(
-                      QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")),
+        EXPECT_EQ(prompter.texts(QStringLiteral("info"))
+                      .contains(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")),
                   ok);
     }
     EXPECT_EQ(shown, 2);
