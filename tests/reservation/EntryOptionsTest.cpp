@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "reservation/EntryPopups.h"
 #include "tests/framework/ScreenHelpers.h"
+#include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
@@ -126,18 +127,7 @@ protected:
         q.execSql();
     }
 
-    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search)
-    {
-        auto s = std::make_unique<TfrmCAI010>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        s->wcbSearch->setCurrentIndex(kind);
-        s->wedAccept->setFocus();
-        s->wedAccept->setText(search);
-        QTest::keyClick(s->wedAccept, Qt::Key_Return);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
-    }
+    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search) { return searchedEntry(kind, search); }
     std::unique_ptr<TfrmCAI010> openEventMember() { return open(0, QStringLiteral("4100230000")); }
     std::unique_ptr<TfrmCAI010> openBooking() { return open(1, QStringLiteral("00000101")); }
 

@@ -15,6 +15,7 @@
 #include "reservation/CAH042.h"
 #include "reservation/EntryPopups.h"
 #include "tests/framework/ScreenHelpers.h"
+#include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
@@ -70,18 +71,7 @@ public: // the case tables below call back into the fixture
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
     void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
 
-    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search)
-    {
-        auto s = std::make_unique<TfrmCAI010>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        s->wcbSearch->setCurrentIndex(kind);
-        s->wedAccept->setFocus();
-        s->wedAccept->setText(search);
-        QTest::keyClick(s->wedAccept, Qt::Key_Return);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
-    }
+    std::unique_ptr<TfrmCAI010> open(int kind, const QString &search) { return searchedEntry(kind, search); }
     std::unique_ptr<TfrmCAI010> openBooking()
     {
         auto s = open(1, QStringLiteral("00000101"));
