@@ -17,7 +17,7 @@
 
 TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
 {
-    setObjectName(QStringLiteral("TfrmCAS001"));
+    setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
     ReducedEntry = true;
     dropEntryOnlyControls();

@@ -1,6 +1,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/HiddenForms.h"
+#include "framework/bases/ZZI000.h"
 
 #include "platform/db/Query.h"
 
@@ -64,6 +65,10 @@ TEST_P(MenuNamesTest, EachRegisteredScreenIsTitledWithItsMenuEntrysName)
         std::unique_ptr<QWidget> screen(createScreen(e.programId));
         ASSERT_NE(screen, nullptr) << e.programId.toStdString();
         EXPECT_EQ(screen->windowTitle().toStdString(), e.name.toStdString()) << e.programId.toStdString();
+        // The status bar, exports and notices name the screen by its program id.
+        if (const auto *base = qobject_cast<TfrmZZI000 *>(screen.get())) {
+            EXPECT_EQ(base->programId(), e.programId);
+        }
         checked << e.programId;
     }
     EXPECT_TRUE(checked.contains(QStringLiteral("SRI070"))) << checked.join(u',').toStdString();
