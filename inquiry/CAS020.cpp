@@ -33,21 +33,32 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60},
     {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("CHARGE_GUBUN_NAME"), .width = 70},
     {.title = QStringLiteral("할인구분"), .fieldName = QStringLiteral("RATE_GUBUN"), .width = 60},
+    {.title = QStringLiteral("입장료"),
+     .fieldName = QStringLiteral("USE_AMT"),
+     .width = 70,
+     .alignment = Qt::AlignRight | Qt::AlignVCenter,
+     .displayFormat = QStringLiteral("#,##0")},
+    {.title = QStringLiteral("동반자"), .fieldName = QStringLiteral("PARTNER"), .width = 120},
+    {.title = QStringLiteral("호텔내역"), .fieldName = QStringLiteral("H_RSV_INFO"), .width = 140},
     {.title = QStringLiteral("예약구분"), .fieldName = QStringLiteral("RSV_WAY_NAME"), .width = 70},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
     {.title = QStringLiteral("입력일,입력자"), .fieldName = QStringLiteral("U_DATE"), .width = 150},
 };
 
-const QString Select = QStringLiteral(
-    "SELECT SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME,\n"
-    "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO,\n"
-    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS "
-    "COME_DATE,\n"
-    "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
-    "       s.DETAIL_NAME AS STATUS_CODE_NAME, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.RATE_GUBUN,\n"
-    "       w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS,\n"
-    "       SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
-    "       || SUBSTR(c1.U_DATE, 12, 5) || ', ' || z.EMP_NAME AS U_DATE\n");
+const QString Select =
+    QStringLiteral(
+        "SELECT SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME,\n"
+        "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO,\n"
+        "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) "
+        "AS COME_DATE,\n"
+        "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
+        "       s.DETAIL_NAME AS STATUS_CODE_NAME, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.RATE_GUBUN,\n       ") +
+    inquiry::golfFeeColumn() + QStringLiteral(",\n       ") + inquiry::golfCompanyColumns() +
+    QStringLiteral(
+        ",\n"
+        "       w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS,\n"
+        "       SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
+        "       || SUBSTR(c1.U_DATE, 12, 5) || ', ' || z.EMP_NAME AS U_DATE\n");
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "framework/kit/Builders.h"
 #include "inquiry/CAP022.h"
 #include "inquiry/GolfNotice.h"
+#include "inquiry/GolfSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -52,6 +53,20 @@ const QList<widgets::GridColumn> Columns{
      .readOnly = true},
     {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 40, .readOnly = true},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60, .readOnly = true},
+    {.title = QStringLiteral("실입금액"),
+     .fieldName = QStringLiteral("REAL_AMT"),
+     .width = 70,
+     .alignment = Qt::AlignRight | Qt::AlignVCenter,
+     .displayFormat = QStringLiteral("#,##0"),
+     .readOnly = true},
+    {.title = QStringLiteral("입장료"),
+     .fieldName = QStringLiteral("USE_AMT"),
+     .width = 70,
+     .alignment = Qt::AlignRight | Qt::AlignVCenter,
+     .displayFormat = QStringLiteral("#,##0"),
+     .readOnly = true},
+    {.title = QStringLiteral("동반자"), .fieldName = QStringLiteral("PARTNER"), .width = 120, .readOnly = true},
+    {.title = QStringLiteral("호텔내역"), .fieldName = QStringLiteral("H_RSV_INFO"), .width = 140, .readOnly = true},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200, .readOnly = true},
 };
 
@@ -86,12 +101,16 @@ void TfrmCAS022::FormShow()
 
 QString TfrmCAS022::selectPart() const
 {
+    // The deposits actually received; the fee, companions and hotel stay as the golf lists show them.
     return QStringLiteral(
-        "SELECT 'N' AS SMS_YN, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME,\n"
-        "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.VIP_YN, "
-        "c1.COME_DATE,\n"
-        "       c1.COME_TIME, c1.COURSE_CODE, s.DETAIL_NAME AS STATUS_CODE_NAME,\n"
-        "       REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
+               "SELECT 'N' AS SMS_YN, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME,\n"
+               "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO, g.DETAIL_NAME AS CHARGE_GUBUN_NAME, c1.VIP_YN,\n"
+               "       c1.COME_DATE, c1.COME_TIME, c1.COURSE_CODE, s.DETAIL_NAME AS STATUS_CODE_NAME,\n"
+               "       (SELECT COALESCE(SUM(p.RSV_AMT), 0) FROM CB010MS p\n"
+               "         WHERE p.RSV_NO = c1.RSV_NO AND p.IPGUM_YN = 'Y') AS REAL_AMT,\n"
+               "       ") +
+           inquiry::golfFeeColumn() + QStringLiteral(",\n       ") + inquiry::golfCompanyColumns() +
+           QStringLiteral(",\n       REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
 }
 
 void TfrmCAS022::addFilters(QString &sql) const

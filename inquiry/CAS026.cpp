@@ -30,20 +30,29 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("내장일자"), .fieldName = QStringLiteral("COME_DATE"), .width = 80},
     {.title = QStringLiteral("시간"), .fieldName = QStringLiteral("COME_TIME"), .width = 45},
     {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 40},
+    {.title = QStringLiteral("이용금액"),
+     .fieldName = QStringLiteral("USE_AMT"),
+     .width = 70,
+     .alignment = Qt::AlignRight | Qt::AlignVCenter,
+     .displayFormat = QStringLiteral("#,##0")},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 60},
     {.title = QStringLiteral("예약구분"), .fieldName = QStringLiteral("RSV_WAY_NAME"), .width = 70},
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
 };
 
-const QString Select = QStringLiteral(
-    "SELECT SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
-    "       || SUBSTR(c1.U_DATE, 12, 5) AS U_DATE, z.EMP_NAME, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO,\n"
-    "       b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME, FN_ZA010MS_04(c1.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
-    "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2) AS "
-    "COME_DATE,\n"
-    "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
-    "       s.DETAIL_NAME AS STATUS_CODE_NAME, w.DETAIL_NAME AS RSV_WAY_NAME, REPLACE(c1.REMARKS, :crlf, ' ') AS "
-    "REMARKS\n");
+const QString Select =
+    QStringLiteral(
+        "SELECT SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
+        "       || SUBSTR(c1.U_DATE, 12, 5) AS U_DATE, z.EMP_NAME, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO,\n"
+        "       b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME, FN_ZA010MS_04(c1.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
+        "       SUBSTR(c1.COME_DATE, 1, 4) || '-' || SUBSTR(c1.COME_DATE, 5, 2) || '-' || SUBSTR(c1.COME_DATE, 7, 2)\n"
+        "       AS COME_DATE,\n"
+        "       SUBSTR(c1.COME_TIME, 1, 2) || ':' || SUBSTR(c1.COME_TIME, 3, 2) AS COME_TIME, c1.COURSE_CODE,\n"
+        "       ") +
+    inquiry::golfFeeColumn() +
+    QStringLiteral(",\n"
+                   "       s.DETAIL_NAME AS STATUS_CODE_NAME, w.DETAIL_NAME AS RSV_WAY_NAME,\n"
+                   "       REPLACE(c1.REMARKS, :crlf, ' ') AS REMARKS\n");
 
 // The stamp as stored ("yyyy-mm-dd hh:mm:ss") from a yyyymmdd date, an hhmm time and the seconds.
 QString stamp(const QString &date8, const QString &hhmm, const char *seconds)

@@ -46,11 +46,12 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .visible = false},
 };
 
-// The fee of a round is kept on its round record.
+// The fee of a round: the one recorded on its round record, else its price.
 const QString Select = QStringLiteral(
     "SELECT h1.MEMBER_NO, b.MEMBER_NAME, h1.COME_NAME, SUBSTR(h1.RSV_NO, 3, 8) AS RSV_NO, h1.SALE_DATE,\n"
     "       h1.COME_TIME, h1.COME_COURSE, h1.LOCKER_NO || h1.LOCKER_SEQ AS LOCKER,\n"
-    "       g.DETAIL_NAME AS CHARGE_GUBUN_NAME, h1.RATE_GUBUN, h1.ROUND_GUBUN, h1.GREEN_FEE AS USE_AMT,\n"
+    "       g.DETAIL_NAME AS CHARGE_GUBUN_NAME, h1.RATE_GUBUN, h1.ROUND_GUBUN,\n"
+    "       FN_CAI020_04(h1.SALE_DATE, h1.LOCKER_NO, h1.LOCKER_SEQ) AS USE_AMT,\n"
     "       CASE WHEN COALESCE(h1.CHECKOUT_TIME, '') <> '' THEN 'Y' ELSE 'N' END AS CHECKOUT_YN,\n"
     "       SUBSTR(h1.U_DATE, 6, 2) || '/' || SUBSTR(h1.U_DATE, 9, 2) || ' ' || SUBSTR(h1.U_DATE, 12, 5) || ' '\n"
     "       || z.EMP_NAME AS U_DATE, CAST(NULL AS VARCHAR(1)) AS REMARKS\n"

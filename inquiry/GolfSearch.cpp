@@ -88,4 +88,18 @@ void bindGolfList(db::Query &query)
     query.setParam(QStringLiteral("crlf"), QStringLiteral("\r\n"));
 }
 
+QString golfFeeColumn()
+{
+    // A time laid out in two parts takes the first part's fee.
+    return QStringLiteral("FN_CAI020_01(NULL, c1.CHARGE_GUBUN, c1.RATE_GUBUN, d.BUSI_CODE, NULL,\n"
+                          "                    (SELECT MIN(t.BU_CODE) FROM CX032MS t WHERE t.USE_DATE = c1.COME_DATE\n"
+                          "                        AND t.COURSE_CODE = c1.COURSE_CODE AND t.TEE_TIME = c1.COME_TIME)) "
+                          "AS USE_AMT");
+}
+
+QString golfCompanyColumns()
+{
+    return QStringLiteral("FN_CAI020_02(c1.RSV_NO) AS PARTNER, FN_CAI020_03(c1.MEMBER_NO, c1.COME_DATE) AS H_RSV_INFO");
+}
+
 } // namespace inquiry

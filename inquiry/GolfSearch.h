@@ -32,5 +32,10 @@ void fillRoomTypeBox(widgets::CodeCombo *box, const QString &upjangCode);
 // row and its codes their names. ":crlf" is bound by bindGolfList.
 QString golfListFrom();
 void bindGolfList(db::Query &query);
+// Columns over golfListFrom: USE_AMT the fee per person of the day kind and
+// the slot's part; PARTNER the companions; H_RSV_INFO the member's hotel
+// stay on the play date.
+QString golfFeeColumn();
+QString golfCompanyColumns();
 
 } // namespace inquiry

@@ -1,3 +1,4 @@
+#include "platform/db/Database.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Procedures.h"
@@ -102,6 +103,55 @@ void consultSave(db::ProcCall &call)
     q.execSql();
 }
 
+// Same bodies as fn_cai020_02 .. fn_cai020_04 of the PostgreSQL schema.
+QVariant companions(const QVariantList &args)
+{
+    if (args.value(0).isNull()) return {};
+    const auto rows = db::sqlFunctionRows("SELECT C.GUEST_NAME, B.MEMBER_NAME FROM CA021DT C "
+                                          "LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO "
+                                          "WHERE C.RSV_NO = ? ORDER BY C.KEY_SEQ",
+                                          {args.value(0).toString()});
+    QStringList names;
+    for (const QVariantList &row : rows) {
+        const QString guest = row.value(0).toString().trimmed();
+        const QVariant name = guest.isEmpty() ? row.value(1) : QVariant(guest);
+        if (!name.isNull()) names << name.toString();
+    }
+    if (names.isEmpty()) return {};
+    return names.join(u',');
+}
+
+QVariant hotelStays(const QVariantList &args)
+{
+    if (args.value(0).isNull() || args.value(1).isNull()) return {};
+    const auto rows = db::sqlFunctionRows(
+        "SELECT COALESCE(J.UPJANG_NAME, R.UPJANG_CODE), COALESCE(R.ROOM_TYPE, ''), R.CHECKIN_DATE, R.NIGHTS "
+        "FROM CA010MS R LEFT JOIN JA010MS J ON J.UPJANG_CODE = R.UPJANG_CODE "
+        "WHERE R.MEMBER_NO = ? AND R.CHECKIN_DATE <= ? AND R.CHECKOUT_DATE >= ? AND R.STATUS_CODE IN ('R', 'U') "
+        "ORDER BY R.CHECKIN_DATE, R.RSV_NO",
+        {args.value(0).toString(), args.value(1).toString(), args.value(1).toString()});
+    QStringList stays;
+    for (const QVariantList &row : rows) {
+        const QString checkin = row.value(2).toString();
+        stays << row.value(0).toString() + u' ' + row.value(1).toString() + u' ' + checkin.mid(4, 2) + u'/' +
+                     checkin.mid(6, 2) + u' ' + QString::number(row.value(3).toLongLong()) + QStringLiteral("박");
+    }
+    if (stays.isEmpty()) return {};
+    return stays.join(QStringLiteral(", "));
+}
+
+QVariant roundFee(const QVariantList &args)
+{
+    const auto rows = db::sqlFunctionRows(
+        "SELECT COALESCE(H.GREEN_FEE, FN_CAI020_01(NULL, H.CHARGE_GUBUN, H.RATE_GUBUN, "
+        "(SELECT D.BUSI_CODE FROM CX030MS D WHERE D.USE_DATE = H.SALE_DATE), NULL, "
+        "(SELECT MIN(T.BU_CODE) FROM CX032MS T WHERE T.USE_DATE = H.SALE_DATE AND T.COURSE_CODE = H.COME_COURSE "
+        "AND T.TEE_TIME = H.COME_TIME))) "
+        "FROM HA010MS H WHERE H.SALE_DATE = ? AND H.LOCKER_NO = ? AND H.LOCKER_SEQ = ?",
+        {args.value(0), args.value(1), args.value(2)});
+    return rows.value(0).value(0).toLongLong();
+}
+
 } // namespace
 
 void registerGolfLists()
@@ -120,6 +170,9 @@ void registerGolfLists()
                               QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID"),
                               QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
                          &consultSave});
+    db::registerSqlFunction({QStringLiteral("FN_CAI020_02"), 1, &companions});
+    db::registerSqlFunction({QStringLiteral("FN_CAI020_03"), 2, &hotelStays});
+    db::registerSqlFunction({QStringLiteral("FN_CAI020_04"), 3, &roundFee});
 }
 
 } // namespace server::procedures
