@@ -17,6 +17,7 @@
 #include "inquiry/CAS051.h"
 #include "inquiry/CAS100.h"
 #include "inquiry/CAS110.h"
+#include "inquiry/CAS120.h"
 
 namespace inquiry
 {
@@ -34,6 +35,7 @@ void registerGolfScreens(const std::function<void(const QString &programId, std:
     add(QStringLiteral("CAS040"), [] { return new TfrmCAS040; });
     add(QStringLiteral("CAS100"), [] { return new TfrmCAS100; });
     add(QStringLiteral("CAS110"), [] { return new TfrmCAS110; });
+    add(QStringLiteral("CAS120"), [] { return new TfrmCAS120; });
     add(QStringLiteral("CAI040"), [] { return new TfrmCAI040; });
     add(QStringLiteral("CAI041"), [] { return new TfrmCAI041; });
     add(QStringLiteral("CAI050"), [] { return new TfrmCAI050; });
