@@ -239,7 +239,7 @@ void TfrmCAI010::FormShow()
 void TfrmCAI010::bbtCancelClick()
 {
     if (!framework::canPress(bbtCancel)) framework::Abort();
-    GroupBox1->show();
+    GroupBox1->setVisible(!ReducedEntry);
     EnablePanel(panSearch, true, false);
     for (QWidget *w : {static_cast<QWidget *>(pgcMain), panMemerInfo, panCommBtn, panCst, panAddress})
         EnablePanel(w, false, true);
@@ -253,12 +253,16 @@ void TfrmCAI010::bbtCancelClick()
     AssignFirstNight.clear();
     AssignLastNight.clear();
     AssignRoomType.clear();
-    PointChoice.clear();
-    shared::RaoYn.clear();
-    Label67->clear();
-    Label74->clear();
-    for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
-        c->setChecked(false);
+    // The room desk has no points or options, and leaves the entry's
+    // condo-village choice alone.
+    if (!ReducedEntry) {
+        PointChoice.clear();
+        shared::RaoYn.clear();
+        Label67->clear();
+        Label74->clear();
+        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
+            c->setChecked(false);
+    }
     for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
         ClearSortMarks(-1, g);
     pgcHotel->setCurrentIndex(0);
@@ -271,8 +275,9 @@ void TfrmCAI010::bbtCancelClick()
         pgcMain->setCurrentWidget(tstHotel);
         RefillDependentCombo(wcbUpjangCode);
     }
-    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
-        g->hide();
+    if (!ReducedEntry)
+        for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
+            g->hide();
     edtdiller->clear();
     wlbdiller->clear();
     showCompGroup(false);
@@ -318,7 +323,7 @@ int TfrmCAI010::guestClass() const
 void TfrmCAI010::showCompGroup(bool show)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Label73, wedCompType, wlbCompType, bbtCompType, wlbComp})
-        w->setVisible(show);
+        w->setVisible(show && !ReducedEntry);
 }
 
 void TfrmCAI010::pgcMainChange()
@@ -535,5 +540,5 @@ bool TfrmCAI010::edtKeyDown(QWidget *control, int key)
 void TfrmCAI010::edtEnter(QWidget *control)
 {
     HighlightEdit(control);
-    LoadGuestTypeQuotas();
+    if (!ReducedEntry) LoadGuestTypeQuotas();
 }

@@ -103,7 +103,7 @@ void TfrmCAI010::ApplyMemberKindDefaults()
 void TfrmCAI010::edtChange(QWidget *control)
 {
     if (control == wedAccept) {
-        if (wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
+        if (!ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
         if (WooDae->GuestType.isEmpty()) wlbAccept->clear();
     }
     if (hotelActive()) {
@@ -355,16 +355,18 @@ void TfrmCAI010::RefillDependentCombo(QWidget *sender)
 
 void TfrmCAI010::ShowRoomViews()
 {
-    // Only the Helvo hotel sells by view; a lone "XX" view is no choice.
+    // Only the Helvo hotel sells by view (the room desk offers a view
+    // wherever there is one); a lone "XX" view is no choice.
     const bool helvo = wcbUpjangCode->currentText() == QLatin1String("Helvo호텔");
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
-    wcbRoomView->setVisible(helvo && choice);
-    Memo2->setVisible(helvo);
+    wcbRoomView->setVisible((helvo || ReducedEntry) && choice);
+    Memo2->setVisible(helvo && !ReducedEntry);
 }
 
 void TfrmCAI010::FillRoomsLeftMemo()
 {
     Memo2->clear();
+    if (ReducedEntry) return; // the room desk has no availability memo
     db::Query qryHelvoView(qryQuery.database());
     qryHelvoView.setSql(QStringLiteral(
         "SELECT D.ROOM_VIEW,\n"
@@ -476,6 +478,7 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         LookupAcceptEntry(bbtAccept, searchKind(), true);
     } else if (sender == bbtGuestType) {
         LookupGuestTypeField(bbtGuestType, true);
+        if (ReducedEntry) return; // no quotas or Comp on the room desk
         LoadGuestTypeQuotas();
         const bool comp = wedGuestType->text() == QLatin1String("900");
         showCompGroup(comp);

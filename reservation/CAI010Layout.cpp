@@ -163,7 +163,9 @@ void TfrmCAI010::buildSearchPanel()
 
     for (QWidget *w : std::initializer_list<QWidget *>{wcbSearch, wedAccept, bbtAccept, wlbAccept, GroupBox1})
         row->addWidget(w);
-    row->addWidget(new QLabel(QStringLiteral("딜러번호"), panSearch));
+    auto *dealer = new QLabel(QStringLiteral("딜러번호"), panSearch);
+    dealer->setBuddy(edtdiller);
+    row->addWidget(dealer);
     for (QWidget *w : std::initializer_list<QWidget *>{edtdiller, bbtdiller, wlbdiller, bbtSearch})
         row->addWidget(w);
     row->addWidget(wlbMsg, 1);

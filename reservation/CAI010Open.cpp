@@ -59,6 +59,7 @@ QString TfrmCAI010::preRsvCell(const QString &field) const
 // The surcharge of a remodelled room booked at the member rate of the family hotel.
 qint64 TfrmCAI010::ComputeRemodelSurcharge()
 {
+    if (ReducedEntry) return 0; // the room desk sells no remodelled rooms apart
     const QString rsvNo =
         QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
     qryQuery.setSql(QStringLiteral(
@@ -115,6 +116,7 @@ void TfrmCAI010::popPreRsvPopup()
 // The point reservation flag of the stored reservation, for member type 100 or 101.
 bool TfrmCAI010::ReadPointFlag()
 {
+    if (ReducedEntry) return false; // the room desk has no point reservations
     if (Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
     qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
     qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
@@ -170,13 +172,16 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
             Label67->setText(point ? QStringLiteral("P") : QString());
         }
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
-        qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND ACCEPT_MEMBER_NO = :R "
-                                       "AND STATUS_CODE <> 'C'"));
-        qryQuery.setParam(QStringLiteral("TODAY"), today());
-        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
-        qryQuery.open();
-        const bool gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
-        qryQuery.close();
+        bool gondola = false; // the room desk does not look for a gondola booking
+        if (!ReducedEntry) {
+            qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
+                                           "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
+            qryQuery.setParam(QStringLiteral("TODAY"), today());
+            qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+            qryQuery.open();
+            gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
+            qryQuery.close();
+        }
         wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) + QStringLiteral("예약번호 ") +
                         n + QStringLiteral(" 취소 중..."));
         HotelEditStatus = QStringLiteral("3");

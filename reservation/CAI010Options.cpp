@@ -382,11 +382,13 @@ void TfrmCAI010::ShowRateHint()
                 QStringLiteral("SELECT SUBSTR(Z.DETAIL_NAME, 1, 2) AS NAME, J.UNIT_AMT\n"
                                "  FROM CX011MS C\n"
                                "  JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_ITEM1 = C.SEASON_CODE\n"
-                               "   AND J.MENU_ITEM2 IN ('000', '020', '310', '201', '710') AND J.MENU_ITEM3 = :T\n"
+                               "   AND J.MENU_ITEM2 IN ('000', '020', :G, '201', '710') AND J.MENU_ITEM3 = :T\n"
                                "   AND J.MENU_ITEM4 = '1'\n"
                                "  JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = J.MENU_ITEM2\n"
                                " WHERE C.UPJANG_CODE = :U AND C.USE_DATE = :D ORDER BY J.MENU_ITEM2"));
     q.setParam(QStringLiteral("T"), rgrFct->column(std::max(0, rgrFct->currentColumn())).title);
+    // The room desk quotes the rate of the member type 100 where the entry quotes 310.
+    q.setParam(QStringLiteral("G"), ReducedEntry ? QStringLiteral("100") : QStringLiteral("310"));
     q.setParam(QStringLiteral("U"), wcbUpjangCode->code());
     q.setParam(QStringLiteral("D"), rgrFct->text(rgrFct->currentRow(), 1));
     q.open();

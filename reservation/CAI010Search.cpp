@@ -24,10 +24,11 @@
 namespace
 {
 
-// The columns of a hotel reservation list row, in grid order.
-QString preRsvSelect()
+// The columns of a hotel reservation list row, in grid order; the room desk
+// reads no condo-village flag.
+QString preRsvSelect(bool condoFlag)
 {
-    return QStringLiteral(
+    static const QString sql = QStringLiteral(
         "SELECT U.USE_CODE, Z1.DETAIL_NAME AS STATUS_NAME, SUBSTR(C.RSV_NO, 3, 8) AS RSV_NO_VIEW, C.GUEST_NAME,\n"
         "       SUBSTR(C.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(C.CHECKIN_DATE, 7, 2) AS CHECKIN_VIEW,\n"
         "       C.NIGHTS, C.ROOM_CNT, J.UPJANG_NAME, C.ROOM_TYPE, C.ROOM_VIEW, C.VIP_YN,\n"
@@ -36,13 +37,14 @@ QString preRsvSelect()
         "USE_AMT,\n"
         "       SUBSTR(C.U_DATE, 6, 2) || '/' || SUBSTR(C.U_DATE, 9, 2) || ',' || SUBSTR(C.U_DATE, 12, 5) || ',' ||\n"
         "       COALESCE(E.EMP_NAME, '') AS U_DATE_VIEW,\n"
-        "       Z2.DETAIL_NAME AS RSV_WAY_NAME, C.RAO_YN,\n"
+        "       Z2.DETAIL_NAME AS RSV_WAY_NAME, %1,\n"
         "       C.ACCEPT_NO, C.MEMBER_NO, C.USER_CODE, C.GUEST_TYPE, C.CHECKOUT_DATE,\n"
         "       FN_ZA010MS_04(C.GUEST_ID_NO) AS GUEST_ID_NO, FN_ZA010MS_04(C.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
         "       C.NATION_CODE, C.TAX_YN, FN_ZA010MS_04(C.MOBILE_NO) AS MOBILE_NO, C.ACCEPT_NAME, C.ACCEPT_TEL_NO,\n"
         "       C.RSV_GUBUN, C.MARKET_SEGMENT, C.RATE_TYPE, C.RSV_LIMIT, C.RATE_CHANGE_YN, C.REMARKS,\n"
         "       C.AUTO_CANCEL_YN, C.CHECKIN_YN, C.STATUS_CODE, C.RSV_NO, C.CHECKIN_DATE, C.UPJANG_CODE,\n"
         "       C.EXCLUSIVE_CODE, B.MAIN_MEMBER_NO, B.CAP_MEMBER_NO, C.RSV_WAY, C.MARKET_SEGMENT_SE\n");
+    return sql.arg(condoFlag ? QStringLiteral("C.RAO_YN") : QStringLiteral("CAST(NULL AS VARCHAR(1)) AS RAO_YN"));
 }
 
 QString preRsvJoins()
@@ -54,9 +56,11 @@ QString preRsvJoins()
                           "  LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n");
 }
 
-// A key of the guest list: "1" (and for telephones "0") stands for none.
-bool usableKey(const QString &value, bool telephone)
+// A key of the guest list: "1" (and for telephones "0") stands for none,
+// except on the room desk, which compares whatever was entered.
+bool usableKey(const QString &value, bool telephone, bool asEntered)
 {
+    if (asEntered) return !value.isEmpty();
     const QString v = value.trimmed();
     return !v.isEmpty() && v != QLatin1String("1") && !(telephone && v == QLatin1String("0"));
 }
@@ -102,8 +106,9 @@ void TfrmCAI010::bbtSearchClick()
     if (!framework::canPress(bbtSearch)) return;
 
     ProgressScope progress(QStringLiteral("회원 기본 내역을 조회 중입니다..."));
-    for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
-        g->hide();
+    if (!ReducedEntry)
+        for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
+            g->hide();
     if (!wedAccept->text().isEmpty() && wlbAccept->text().isEmpty()) {
         ShowProgressBox(QString(), false);
         ShowErrorBox(wcbSearch->code() + QStringLiteral("을(를) 정확히 입력하십시오."));
@@ -320,8 +325,10 @@ void TfrmCAI010::LoadMemberInfo()
             const QString roomType = qryQuery.asString(QStringLiteral("EXCLUSIVE_ROOM_TYPE")).trimmed();
             Member->GuestType =
                 FirstNonEmpty(qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed(), QStringLiteral("201"));
-            Member->DefaultRoomType =
-                roomType.isEmpty() ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed() : roomType;
+            // The room desk takes the membership product's room type, whatever room the membership records.
+            Member->DefaultRoomType = roomType.isEmpty() || ReducedEntry
+                                          ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed()
+                                          : roomType;
         }
         qryQuery.close();
         if (!Member->DefaultRoomType.isEmpty()) {
@@ -351,6 +358,7 @@ void TfrmCAI010::LoadMemberInfo()
         Member->GuestType = QStringLiteral("201");
         Member->DefaultRoomType = QStringLiteral("S");
     }
+    if (ReducedEntry) return; // no company name on the room desk
     qryQuery.setSql(QStringLiteral("SELECT COMPANY_NAME FROM BA020MS WHERE MEMBER_NO = :M AND JOB_CODE = '44'"));
     qryQuery.setParam(QStringLiteral("M"), Member->MainMemberNo + QStringLiteral("00"));
     qryQuery.open();
@@ -362,7 +370,7 @@ void TfrmCAI010::LoadHotelRsvList()
 {
     db::Query q(qryQuery.database());
     if (!Member->MemberNo.isEmpty()) {
-        q.setSql(preRsvSelect() +
+        q.setSql(preRsvSelect(!ReducedEntry) +
                  QStringLiteral("  FROM BB010MS B\n"
                                 "  JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n") +
                  preRsvJoins() +
@@ -373,13 +381,13 @@ void TfrmCAI010::LoadHotelRsvList()
     } else {
         // One key in order of priority; the column comes from code, the value is bound.
         QString column, key;
-        if (usableKey(Member->GuestIdNo, false)) {
+        if (usableKey(Member->GuestIdNo, false, ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO) = :KEY");
             key = Member->GuestIdNo;
-        } else if (usableKey(Member->MobileNo, true)) {
+        } else if (usableKey(Member->MobileNo, true, ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = :KEY");
             key = Member->MobileNo;
-        } else if (usableKey(Member->GuestTelNo, true)) {
+        } else if (usableKey(Member->GuestTelNo, true, ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.GUEST_TEL_NO) = :KEY");
             key = Member->GuestTelNo;
         } else if (!Member->GuestName.trimmed().isEmpty()) {
@@ -388,7 +396,7 @@ void TfrmCAI010::LoadHotelRsvList()
         } else {
             return;
         }
-        q.setSql(preRsvSelect() +
+        q.setSql(preRsvSelect(!ReducedEntry) +
                  QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n") +
                  preRsvJoins() +
                  QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
@@ -410,10 +418,12 @@ void TfrmCAI010::LoadHotelRsvList()
 void TfrmCAI010::LoadForecast()
 {
     QString columns;
-    for (const QString &code : cai010::ForecastRoomTypes) {
-        // A type without rooms that day shows its count in brackets.
+    // A type without rooms that day shows its count in brackets (on the room
+    // desk only at exactly none, not when overbooked).
+    const QString none = ReducedEntry ? QStringLiteral(" = 0") : QStringLiteral(" <= 0");
+    for (const QString &code : ReducedEntry ? cai010::DeskForecastRoomTypes : cai010::ForecastRoomTypes) {
         const QString left = QStringLiteral("A.R_") + code, rooms = QStringLiteral("B.R_") + code + u'0';
-        columns += QStringLiteral("       CASE WHEN ") + rooms + QStringLiteral(" <= 0 THEN '[' || CAST(") + left +
+        columns += QStringLiteral("       CASE WHEN ") + rooms + none + QStringLiteral(" THEN '[' || CAST(") + left +
                    QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
                    QStringLiteral(" AS VARCHAR(10)) END AS R_") + code + QStringLiteral(",\n");
     }
@@ -435,7 +445,7 @@ void TfrmCAI010::LoadForecast()
     const int width = wcbUpjangCode->code() == QLatin1String("1001") ? 30 : 45;
     for (int c = 1; c < rgrFct->columnCount(); ++c) {
         const QString code = rgrFct->column(c).fieldName.mid(2);
-        const bool roomType = c > 4 && code != QLatin1String("TOT");
+        const bool roomType = c > 4 && !code.isEmpty() && code != QLatin1String("TOT");
         if (roomType) rgrFct->setColumnWidth(c, width);
         const int index = offered.indexOf(code);
         if (roomType && index >= 0) rgrFct->gridModel()->setHeaderData(c, Qt::Horizontal, wcbRoomType->itemText(index));

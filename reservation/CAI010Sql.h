@@ -23,6 +23,9 @@ inline const QStringList PreRsvHiddenFields = {
 // Room types of the forecast, in column order.
 inline const QStringList ForecastRoomTypes =
     QStringLiteral("H S G R P D NA NB NC ND YA YB YC DX TW PR EX JS MS FS GS AS AU TS SS").split(u' ');
+// The room desk's forecast: the same without YA, YB and YC.
+inline const QStringList DeskForecastRoomTypes =
+    QStringLiteral("H S G R P D NA NB NC ND DX TW PR EX JS MS FS GS AS AU TS SS").split(u' ');
 
 // Corporate allotments: room type and contract ("TOT" all accounts).
 inline const QStringList AllotmentFields =

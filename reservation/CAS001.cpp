@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "reservation/CAI010Sql.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,26 @@ void TfrmCAS001::dropEntryOnlyControls()
             w->hide();
             w->setEnabled(false);
         }
+    // Their captions go with them; the guest type of the member strip is named in full.
+    for (QLabel *caption : findChildren<QLabel *>())
+        if (caption->buddy() && std::find(absent.begin(), absent.end(), caption->buddy()) != absent.end())
+            caption->hide();
+        else if (caption->buddy() == wlbGuestTypeName)
+            caption->setText(QStringLiteral("우대구분"));
     pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
+
+    // The list reads no condo-village flag: its column stays, hidden.
+    rgrPreRsv->setColumnVisible(rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
+    // The forecast has no YA, YB or YC; of the 25 room columns of its layout
+    // the query fills 22 types and TOT, the last two stay empty and hidden.
+    QList<widgets::GridColumn> forecast;
+    for (int c = 0; c < rgrFct->columnCount(); ++c) {
+        const QString field = rgrFct->column(c).fieldName;
+        if (c < 5 || field == QLatin1String("R_TOT") || cai010::DeskForecastRoomTypes.contains(field.mid(2)))
+            forecast << rgrFct->column(c);
+    }
+    forecast << widgets::GridColumn{.visible = false} << widgets::GridColumn{.visible = false};
+    rgrFct->setColumns(forecast);
 
     wedGuestName->setMaxLength(30);
     wedAcceptName->setMaxLength(30);

@@ -1,8 +1,13 @@
 #include "reservation/CAS001.h"
+#include "common/Formats.h"
 #include "common/Utils.h"
+#include "platform/db/StoredProc.h"
 #include "reservation/EntryPopups.h"
+#include "server/procedures/Members.h"
 #include "tests/reservation/HotelBookingFixture.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +50,28 @@ struct RecordingPopups : entry::EntryPopups {
         return {};
     }
     entry::PopupResult golfPackage(QWidget *, const entry::GolfPackageInput &) override { return done("golfPackage"); }
+};
+
+// The pricing answers the hotel check with a notice code while it still
+// allows the stay; the real procedure comes back at the end of the scope.
+class PricingNotice
+{
+public:
+    explicit PricingNotice(const QString &code) : m_saved(*db::procedures::find(QStringLiteral("PR_DC_MAIN")))
+    {
+        db::ProcDef def = m_saved;
+        def.body = [body = m_saved.body, code](db::ProcCall &call) {
+            body(call);
+            if (call.in(QStringLiteral("aupjang_seq")) != QLatin1String("99")) return;
+            call.out(QStringLiteral("AMsgCode"), code);
+            call.out(QStringLiteral("AMsg"), QStringLiteral("알림 ") + code);
+        };
+        db::procedures::add(def);
+    }
+    ~PricingNotice() { db::procedures::add(m_saved); }
+
+private:
+    db::ProcDef m_saved;
 };
 
 // The room reservation desk on the hotel fixture, with the resort's other
@@ -90,6 +117,46 @@ protected:
 
     QString rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")); }
 
+    // The entry or the desk, shown.
+    std::unique_ptr<TfrmCAI010> openScreen(bool desk)
+    {
+        if (desk) return openTwin();
+        return open();
+    }
+
+    // Searches as the desk does: the search kind chosen, the text typed, Enter.
+    void searchAs(TfrmCAI010 &s, int kind, const QString &text)
+    {
+        s.wcbSearch->setCurrentIndex(kind);
+        s.wedAccept->setFocus();
+        s.wedAccept->setText(text);
+        QTest::keyClick(s.wedAccept, Qt::Key_Return);
+        EXPECT_TRUE(showActive(&s));
+    }
+
+    // A reservation of a guest without membership from day 10, its numbers enciphered as stored.
+    void guestBooking(const QString &rsvNo, const QString &mobile, const QString &tel)
+    {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, GUEST_TYPE, UPJANG_CODE, "
+                                         "ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                                         "MOBILE_NO, GUEST_TEL_NO, CHECKIN_YN) VALUES (:R, 'R', '201', '1002', 'G', "
+                                         ":IN, 1, :OUT, 1, '손님', :M, :T, 'N')"));
+        q.setParam(QStringLiteral("R"), rsvNo);
+        q.setParam(QStringLiteral("IN"), date(10));
+        q.setParam(QStringLiteral("OUT"), date(11));
+        q.setParam(QStringLiteral("M"), server::encipherPersonal(db(), mobile));
+        q.setParam(QStringLiteral("T"), server::encipherPersonal(db(), tel));
+        q.execSql();
+    }
+
+    QStringList listedRsvNos(TfrmCAI010 &s)
+    {
+        QStringList out;
+        for (int r = 0; r < s.rgrPreRsv->rowCount(); ++r)
+            out << s.rgrPreRsv->text(r, QStringLiteral("RSV_NO"));
+        return out;
+    }
+
     RecordingPopups popups;
     entry::EntryPopups *previousPopups = nullptr;
 };
@@ -116,8 +183,13 @@ TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
     s->bbtPerson->click();
     EXPECT_EQ(prompter.last(), QStringLiteral("선택된 예약번호가 없습니다."));
 
-    // A following search of a hotel member brings the hotel buttons back.
+    // 취소 brings back no guest classes and leaves the entry's condo-village choice alone.
+    shared::RaoYn = QStringLiteral("Y");
     key(*s, Qt::Key_F8);
+    EXPECT_TRUE(s->GroupBox1->isHidden());
+    EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
+
+    // A following search of a hotel member brings the hotel buttons back.
     searchMember(*s);
     EXPECT_TRUE(s->bbtAssign->isVisible());
     EXPECT_FALSE(s->bbtPerson->isVisible());
@@ -154,6 +226,9 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
 // leaves the entry's point and condo-village state alone.
 TEST_P(RoomTwinTest, CheckReplacesAmountsAndTouchesNoEntryOptions)
 {
+    db::Query mobile(db(), QStringLiteral("UPDATE BB010MS SET MOBILE_TEL = :M WHERE MEMBER_NO = '0012345600'"));
+    mobile.setParam(QStringLiteral("M"), server::encipherPersonal(db(), QStringLiteral("010-5555-6666")));
+    mobile.execSql();
     auto s = openTwin();
     searchMember(*s);
     shared::RaoYn = QStringLiteral("Y"); // left by the entry in another tab
@@ -167,6 +242,9 @@ TEST_P(RoomTwinTest, CheckReplacesAmountsAndTouchesNoEntryOptions)
     EXPECT_FALSE(s->bbtRAO_YN->isVisible());
     EXPECT_TRUE(ownEnabled(s->panGuest));
     EXPECT_EQ(s->focusWidget(), s->wedGuestName);
+    // The member's mobile number fills the empty field (the entry puts a blank there).
+    EXPECT_EQ(s->wmeMobileNo->text(), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("나누리"));
 }
 
 // Each refusal names its field, keeps the focus there and writes nothing.
@@ -275,6 +353,224 @@ TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
     EXPECT_EQ(popups.consult.AppName, QStringLiteral("김신청"));
 }
 
+// The forecast brackets a count only where a type has no rooms at all (the
+// entry also where it is overbooked), each column holds the type it names,
+// and the rate hint quotes the member type 100 (the entry 310).
+TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
+{
+    auto run = [this](const QString &sql) { db::Query(db(), sql).execSql(); };
+    exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'DX', '00')");
+    exec("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "UNIT_AMT) VALUES ('1002', 'D1001', '01', '310', 'G', '1', '1', 90000)");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '310', '골프패키지', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    // Day 1 has no G rooms, day 2 is overbooked by one, day 3 has seven DX rooms besides.
+    run(QStringLiteral("UPDATE CX020MS SET USE_CNT = 0 WHERE USE_DATE = '%1'").arg(date(1)));
+    run(QStringLiteral("UPDATE CX020MS SET USE_CNT = 1, DEFECT_CNT = 2 WHERE USE_DATE = '%1'").arg(date(2)));
+    run(QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) "
+                       "VALUES ('%1', '1002', 'DX', '00', '01', 7)")
+            .arg(date(3)));
+
+    const struct {
+        bool desk;
+        int columns;
+        const char *overbooked, *quoted, *notQuoted;
+    } cases[] = {
+        {false, 31, "[-1]", "90,000", "100,000"},
+        {true, 30, "-1", "100,000", "90,000"},
+    };
+    for (const auto &c : cases) {
+        auto s = openScreen(c.desk);
+        searchMember(*s);
+        s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+        s->edtChange(s->wcbUpjangCode);
+        widgets::Grid *fct = s->rgrFct;
+        auto row = [&](int day) {
+            for (int r = 0; r < fct->rowCount(); ++r)
+                if (fct->text(r, 1) == date(day)) return r;
+            return -1;
+        };
+        auto cell = [&](int day, const char *field) {
+            return fct->text(row(day), fct->columnIndex(QString::fromLatin1(field)));
+        };
+        EXPECT_EQ(fct->columnCount(), c.columns) << c.desk;
+        EXPECT_EQ(fct->columnIndex(QStringLiteral("R_YA")) < 0, c.desk);
+        EXPECT_EQ(cell(1, "R_G"), QStringLiteral("[0]")) << c.desk;
+        EXPECT_EQ(cell(2, "R_G"), QString::fromLatin1(c.overbooked)) << c.desk;
+        EXPECT_EQ(cell(3, "R_G"), QStringLiteral("5")) << c.desk;
+        EXPECT_EQ(cell(3, "R_DX"), QStringLiteral("7")) << c.desk;
+        EXPECT_EQ(cell(3, "R_TOT"), QStringLiteral("12")) << c.desk;
+        for (const char *shown : {"R_G", "R_DX", "R_TOT"})
+            EXPECT_TRUE(fct->isColumnVisible(fct->columnIndex(QString::fromLatin1(shown)))) << shown;
+        EXPECT_EQ(fct->visibleColumnsInOrder().size(), 4) << "the date, G, DX and TOT";
+
+        fct->setCurrentRow(row(3));
+        fct->setCurrentColumn(fct->columnIndex(QStringLiteral("R_G")));
+        s->ShowRateHint();
+        EXPECT_TRUE(fct->toolTip().contains(QString::fromLatin1(c.quoted))) << fct->toolTip().toStdString();
+        EXPECT_FALSE(fct->toolTip().contains(u' ' + QString::fromLatin1(c.notQuoted))) << c.desk;
+    }
+}
+
+// The member's default room type is the product's, whatever room the
+// membership records; no company name is read; "41" keeps the search kind.
+TEST_P(RoomTwinTest, MemberDefaultsAndSearchKindFollowTheDesksRules)
+{
+    exec("INSERT INTO AA010MS (MEMBER_NO, COMMODITY_TYPE, RECOMMENDER_MEMBER_NO) VALUES ('0012345600', 'E', "
+         "'02101')");
+    exec("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE) VALUES ('02101', '1002', 'S')");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM4) VALUES ('A0004', 'E', '일반', 'Y', 'G') "
+         "ON CONFLICT (HEAD, DETAIL) DO UPDATE SET ITEM4 = 'G'");
+    exec("INSERT INTO BA020MS (MEMBER_NO, JOB_CODE, COMPANY_NAME) VALUES ('001234560000', '44', '누리상사')");
+    const struct {
+        bool desk;
+        const char *roomType, *company;
+        int kindAfter41;
+    } cases[] = {{false, "S", "누리상사", 0}, {true, "G", "", 1}};
+    for (const auto &c : cases) {
+        auto s = openScreen(c.desk);
+        searchMember(*s);
+        EXPECT_EQ(s->Member->DefaultRoomType, QString::fromLatin1(c.roomType)) << c.desk;
+        EXPECT_EQ(s->wlbCompanyName->text(), QString::fromUtf8(c.company)) << c.desk;
+
+        key(*s, Qt::Key_F8);
+        s->wcbSearch->setCurrentIndex(1);
+        s->wedAccept->setText(QStringLiteral("41"));
+        EXPECT_EQ(s->wcbSearch->currentIndex(), c.kindAfter41) << c.desk;
+    }
+}
+
+// A guest's list is read by the first known key, compared as entered: a
+// mobile number "0" is a key like any other (the entry passes over it to the
+// telephone).
+TEST_P(RoomTwinTest, GuestListComparesTheEnteredNumbersAsTheyStand)
+{
+    guestBooking(QStringLiteral("9900000081"), QStringLiteral("0"), QStringLiteral("033-610-1234"));
+    guestBooking(QStringLiteral("9900000082"), QStringLiteral("0"), QStringLiteral("02-555-0000"));
+    guestBooking(QStringLiteral("9900000083"), QStringLiteral("010-2222-3333"), QStringLiteral("033-610-1234"));
+    const struct {
+        bool desk;
+        QStringList listed;
+    } cases[] = {
+        {false, {QStringLiteral("9900000081"), QStringLiteral("9900000083")}},
+        {true, {QStringLiteral("9900000081"), QStringLiteral("9900000082")}},
+    };
+    for (const auto &c : cases) {
+        auto s = openScreen(c.desk);
+        searchAs(*s, 1, QStringLiteral("81"));
+        ASSERT_EQ(s->Member->MobileNo, QStringLiteral("0"));
+        EXPECT_EQ(listedRsvNos(*s), c.listed) << c.desk;
+        // The found reservation opens for change with its numbers readable.
+        EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+        EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
+    }
+}
+
+// Changing or cancelling from the list reads no point flag and looks for no
+// gondola booking.
+TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
+{
+    auto s = openTwin();
+    searchMember(*s);
+    const QString rsvNo = book(*s);
+    ASSERT_FALSE(rsvNo.isEmpty()) << prompter.last().toStdString();
+    db::Query point(db(), QStringLiteral("UPDATE CA010MS SET MOM_OVER_YN = 'P' WHERE RSV_NO = :R"));
+    point.setParam(QStringLiteral("R"), rsvNo);
+    point.execSql();
+    db::Query gondola(db(), QStringLiteral("INSERT INTO JK010MS (RSV_NO, ACCEPT_MEMBER_NO, USE_DATE, FROM_TIME, "
+                                           "SALE_QTY, STATUS_CODE) VALUES ('9900000900', :R, :D, '1000', 2, 'R')"));
+    gondola.setParam(QStringLiteral("R"), rsvNo);
+    gondola.setParam(QStringLiteral("D"), date(10));
+    gondola.execSql();
+
+    selectRow(*s, rsvNo);
+    prompter.clear();
+    s->popPreRsvClick(s->popPreRsvKeyUpdate);
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
+    EXPECT_TRUE(s->PointChoice.isEmpty());
+    EXPECT_TRUE(s->Label67->text().isEmpty());
+
+    s->popPreRsvClick(s->popPreRsvKeyCanCel);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(SafeStrToInt64(ShortRsvNo(rsvNo))));
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("3"));
+}
+
+// The pricing's notices 2004 to 2006 only inform when it still allows the
+// stay: the check goes on to the server's amounts and the guest entry.
+TEST_P(RoomTwinTest, PricingNoticesOnlyInform)
+{
+    for (const char *code : {"2004", "2005", "2006"}) {
+        PricingNotice notice(QString::fromLatin1(code));
+        auto s = openTwin();
+        searchMember(*s);
+        enterStay(*s, date(10), QStringLiteral("2"));
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("알림 ") + code});
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+        EXPECT_EQ(s->wnlTotAmt->value(), 200000) << code;
+        EXPECT_TRUE(ownEnabled(s->panGuest)) << code;
+        EXPECT_FALSE(ownEnabled(s->panUpjang)) << code;
+    }
+}
+
+// A golf reservation found by its number ends the search on the Hotel page
+// with the golf buttons, the hotel list not yet read; 동반자 works on it.
+TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
+{
+    // 0120010000 is a golf member of the seed.
+    db::Query golf(db(), QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, COME_DATE, "
+                                        "COME_TIME, COURSE_CODE, GUEST_NAME) VALUES ('9900000202', 'RR', "
+                                        "'0120010000', '301', :D, '0730', 'IC', '골프인')"));
+    golf.setParam(QStringLiteral("D"), date(5));
+    golf.execSql();
+
+    auto s = openTwin();
+    searchAs(*s, 1, QStringLiteral("202"));
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->GolfRsvNo, QStringLiteral("9900000202"));
+    EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
+    EXPECT_TRUE(s->bbtPerson->isVisible());
+    EXPECT_FALSE(s->bbtAssign->isVisible());
+    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(ownEnabled(s->panUpjang));
+    EXPECT_EQ(s->rgrPreRsv->rowCount(), 0);
+    EXPECT_TRUE(s->HotelListStale);
+
+    s->bbtPerson->click();
+    EXPECT_EQ(popups.opened, QStringList{QStringLiteral("companions")});
+}
+
+// The entry's extras are gone with their captions; the guest-type button
+// looks the type up and opens no Comp entry.
+TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
+{
+    auto s = openTwin();
+    searchMember(*s);
+    QStringList captions;
+    QLabel *guestTypeCaption = nullptr;
+    for (QLabel *label : s->findChildren<QLabel *>()) {
+        if (label->isVisible()) captions << label->text();
+        if (label->buddy() == s->wlbGuestTypeName) guestTypeCaption = label;
+    }
+    for (const char *gone : {"상호명", "곤도라", "딜러번호", "Comp구분", "숙 박 권", "우대권 외", "P", "F"})
+        EXPECT_FALSE(captions.contains(QString::fromUtf8(gone))) << gone;
+    ASSERT_TRUE(guestTypeCaption);
+    EXPECT_EQ(guestTypeCaption->text(), QStringLiteral("우대구분"));
+    EXPECT_FALSE(s->rgrPreRsv->isColumnVisible(s->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN"))));
+
+    // A room type sold by view offers its views at any place (the entry only at the Helvo hotel).
+    s->wcbRoomType->setCode(QStringLiteral("G"));
+    s->edtChange(s->wcbRoomType);
+    EXPECT_TRUE(s->wcbRoomView->isVisible());
+    EXPECT_FALSE(s->Memo2->isVisible());
+
+    s->wedGuestType->setText(QStringLiteral("900"));
+    s->bbtClick(s->bbtGuestType);
+    EXPECT_FALSE(s->wedCompType->isVisible());
+    EXPECT_FALSE(s->Label73->isVisible());
+}
 } // namespace
 
 NUVE_DB_TEST(RoomTwinTest);
