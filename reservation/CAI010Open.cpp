@@ -91,6 +91,7 @@ qint64 TfrmCAI010::ComputeRemodelSurcharge()
 
 void TfrmCAI010::rgrPreRsvDblClick()
 {
+    if (golfActive()) return GolfRsvDblClick();
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
@@ -103,6 +104,7 @@ void TfrmCAI010::rgrPreRsvDblClick()
 
 void TfrmCAI010::popPreRsvPopup()
 {
+    if (golfActive()) return GolfRsvPopup();
     if (!hotelActive()) return;
     RemodelSurcharge = ComputeRemodelSurcharge();
     if (rgrPreRsv->rowCount() == 0) return;
@@ -136,6 +138,7 @@ void TfrmCAI010::LoadHotelRow()
 
 void TfrmCAI010::popPreRsvClick(QAction *item)
 {
+    if (golfActive()) return GolfRsvClick(item);
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
