@@ -375,6 +375,77 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_EQ(slotStatus(day, QStringLiteral("0630")), QStringLiteral("RP"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE = 'RC'")), QStringLiteral("1"))
         << "the other booking stays";
+
+    // The cancelled row offers only the copy, and a double click copies it.
+    widgets::Grid *list = s->rgrPreRsvG;
+    ASSERT_GE(list->currentRow(), 0);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    s->popPreRsvPopup();
+    EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
+    prompter.clear();
+    ASSERT_TRUE(showActive(s.get()));
+    const QRect cell = list->visualRect(list->model()->index(list->currentRow(), 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다.")});
+    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
+    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
+}
+
+// Cancelling a golf package booking from the list settles its food use
+// first: registered food ticks "PKG식음이용", none unticks it with a warning,
+// and a booking outside any package leaves the tick alone and locked.
+TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
+{
+    const QString day = date(3);
+    const QString noFood = book(db(), day, QStringLiteral("0600"), QStringLiteral("0012345600"));
+    const QString food = book(db(), day, QStringLiteral("0610"), QStringLiteral("0012345600"));
+    const QString plain = book(db(), day, QStringLiteral("0620"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(noFood.isEmpty() || food.isEmpty() || plain.isEmpty());
+    for (const auto &[pkg, rsv, used] : {std::tuple{"9900005001", noFood, "N"}, {"9900005002", food, "Y"}}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, UPJANG_CODE, FOOD_YN) "
+                                         "VALUES (:P, :R, '2001', :F)"));
+        q.setParam(QStringLiteral("P"), QString::fromLatin1(pkg));
+        q.setParam(QStringLiteral("R"), rsv);
+        q.setParam(QStringLiteral("F"), QString::fromLatin1(used));
+        q.execSql();
+    }
+    auto s = open();
+    searchMember(*s);
+    widgets::Grid *list = s->rgrPreRsvG;
+    ASSERT_EQ(list->rowCount(), 3);
+    const struct {
+        QString rsvNo;
+        const char *kind, *message;
+        bool ticked, enabled;
+    } cases[] = {
+        {noFood, "error", "골프PKG 우천취소의 경우 식음이용여부를 꼭 확인하시고 취소하시기 바랍니다.", false, true},
+        {food, "info", "골프PKG 우천취소지만 식음이용등록된 골프 예약번호입니다.", true, true},
+        {plain, "error", nullptr, true, false},
+    };
+    for (const auto &c : cases) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
+        prompter.clear();
+        s->popPreRsvClick(s->popPreRsvKeyCanCel);
+        EXPECT_EQ(s->GolfRsvNo, c.rsvNo);
+        EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
+        QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};
+        if (c.message && QLatin1String(c.kind) == QLatin1String("info")) want << QString::fromUtf8(c.message);
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")), want) << c.rsvNo.toStdString();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), c.message && QLatin1String(c.kind) == QLatin1String("error")
+                                                               ? QStringList{QString::fromUtf8(c.message)}
+                                                               : QStringList())
+            << c.rsvNo.toStdString();
+        EXPECT_EQ(s->chk_FoodChk->isChecked(), c.ticked) << c.rsvNo.toStdString();
+        EXPECT_EQ(s->chk_FoodChk->isEnabled(), c.enabled) << c.rsvNo.toStdString();
+    }
 }
 
 // A slot whose booking the list does not show (a past day) is searched but
