@@ -245,6 +245,7 @@ void TfrmCAI010::buildGolfBooking()
         popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
     });
     onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));

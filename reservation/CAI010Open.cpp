@@ -235,8 +235,10 @@ void TfrmCAI010::popHotkeyNewClick()
 
 void TfrmCAI010::rgrPreRsvRowChange()
 {
-    if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
-    const bool open = preRsvCell(QStringLiteral("STATUS_CODE")) != QLatin1String("C");
+    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? rgrPreRsvG : nullptr;
+    if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
+    const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
+    const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
     for (QPushButton *b : {bbtRsvAmt, bbtAssign, bbtCharge})
         b->setEnabled(open);
 }

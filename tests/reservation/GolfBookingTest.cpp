@@ -380,6 +380,8 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     widgets::Grid *list = s->rgrPreRsvG;
     ASSERT_GE(list->currentRow(), 0);
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " on a cancelled row";
     s->popPreRsvPopup();
     EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
     EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
@@ -396,6 +398,9 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
     EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
+    list->setCurrentRow(list->currentRow() == 0 ? 1 : 0); // the open booking
+    for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 // Cancelling a golf package booking from the list settles its food use
