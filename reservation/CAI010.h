@@ -289,11 +289,19 @@ public:
     void rgrTeeOffDblClick();
     void popTeeOffPopup();
     void popTeeOffClick(QAction *item);
+    // The golf list's double click and menu (change, cancel, copy of a row).
+    void GolfRsvDblClick();
+    void GolfRsvPopup();
+    void GolfRsvClick(QAction *item);
     void SetTeeOff(QWidget *sender);
     QColor TeeSlotColour(int row, int col) const; // invalid: the grid's own colour
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
     void bbtSaveGWClick();
+    // The golf "&Use" list and its period.
+    widgets::MaskEdit *wmeUseBgnDateG = nullptr, *wmeUseEndDateG = nullptr;
+    widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
+    void LoadGolfUsage();
     // ---- events, options, forecast, buttons (CAI010Events/Options.cpp)
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
@@ -324,6 +332,7 @@ public:
     void rgrEventSubRowEnter();
     void rgrInventorySubRowEnter();
     void rgrEventSubGRowEnter();
+    void rgrEventSubGKeyDown(int key);
     void chkPKGClick();
     void chkRabenClick();
     virtual void ckbVipYnClick();

@@ -497,7 +497,7 @@ void TfrmCAI010::bbtClick(QWidget *sender)
     } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
         SetTeeOff(sender);
     } else if (sender == bbtUseG) {
-        // the golf usage list arrives with the usage grids
+        LoadGolfUsage();
     }
 }
 

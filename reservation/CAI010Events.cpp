@@ -9,7 +9,9 @@
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
+#include "reservation/EntryPopups.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QPushButton>
 #include <QTabBar>
@@ -268,6 +270,15 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     onSignal(s.rgrEventSub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubRowEnter(); });
     onSignal(s.rgrInventorySub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventorySubRowEnter(); });
     onSignal(s.rgrEventSubG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubGRowEnter(); });
+    // Entering the inventory rows decides their typing as entering a row does.
+    onSignal(qApp, &QApplication::focusChanged, &s, [&s](QWidget *old, QWidget *now) {
+        const auto inside = [&s](QWidget *w) {
+            return w && (w == s.rgrInventorySub || s.rgrInventorySub->isAncestorOf(w));
+        };
+        if (inside(now) && !inside(old)) s.rgrInventorySubRowEnter();
+    });
+    onSignal(s.rgrEventSubG, &widgets::Grid::keyDown, &s,
+             [&s](int key, Qt::KeyboardModifiers) { s.rgrEventSubGKeyDown(key); });
     onSignal(s.rgrEventSubG, &widgets::Grid::valueChanged, &s, [golf](int row, int col) {
         const QString text = golf->text(row, col);
         if (col == GCourse && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
@@ -552,7 +563,9 @@ void TfrmCAI010::rgrInventorySubRowEnter()
     const QString blockCancel = q.eof() ? QString() : q.asString(QStringLiteral("BLOCK_CANCELDATE")).trimmed();
     q.close();
     if (blockCancel.isEmpty()) {
+        // Without a block cancel date nothing here is typed: the desk is sent on to 취소.
         setTyping(g, false);
+        bbtCancel->setFocus();
         return;
     }
     const int r = g->currentRow();
@@ -566,4 +579,16 @@ void TfrmCAI010::rgrEventSubGRowEnter()
     const int r = g->currentRow();
     if (r < 0) return;
     setTyping(g, g->text(r, GRsvNo).trimmed().isEmpty());
+}
+
+void TfrmCAI010::rgrEventSubGKeyDown(int key)
+{
+    widgets::Grid *g = rgrEventSubG;
+    const int r = g->currentRow();
+    if (key != Qt::Key_F1 || r < 0 || g->currentColumn() > GCourse || !g->text(r, GRsvNo).trimmed().isEmpty()) return;
+    const entry::TeeOffResult slot = entry::popups().teeOff(this, g->text(r, GDate).trimmed());
+    if (!slot.accepted || slot.ComeTime.isEmpty()) return;
+    g->setValue(r, GDate, slot.UseDate);
+    g->setValue(r, GTime, slot.ComeTime);
+    g->setValue(r, GCourse, slot.CourseCode);
 }

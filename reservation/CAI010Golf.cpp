@@ -9,14 +9,17 @@
 #include "common/Progress.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -116,6 +119,58 @@ QString golfListSelect()
         "  LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n");
 }
 
+// The member family's golf plays and their cancelled or missed bookings
+// (qryUseG), in field order.
+QList<GridColumn> golfUsageColumns()
+{
+    const auto shown = [](const char *title, const char *field, int width,
+                          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+        return GridColumn{.title = QString::fromUtf8(title),
+                          .fieldName = QString::fromLatin1(field),
+                          .width = width,
+                          .alignment = align};
+    };
+    GridColumn amount = shown("객실요금", "AMT", 70, Qt::AlignRight | Qt::AlignVCenter);
+    amount.displayFormat = QStringLiteral("0,");
+    return {shown("사용일코드", "USE_CODE", 40, Centre),
+            shown("상태", "STATUS_NAME", 40, Centre),
+            shown("내장일자", "COME_DATE_VIEW", 70, Centre),
+            shown("시간", "COME_TIME_VIEW", 44, Centre),
+            shown("코스", "COURSE_CODE", 34, Centre),
+            shown("예약번호", "RSV_NO_VIEW", 70),
+            shown("투숙객명", "GUEST_NAME", 70),
+            shown("요금", "CHARGE_GUBUN", 40, Centre),
+            shown("할인", "RATE_GUBUN", 40, Centre),
+            amount,
+            shown("락카", "LOCKER", 60),
+            shown("회원번호", "MEMBER_NO", 90),
+            shown("회원명", "MEMBER_NAME", 70)};
+}
+
+const QString GolfUsageSql = QStringLiteral(
+    "SELECT D.USE_CODE, X.STATUS_NAME,\n"
+    "       SUBSTR(X.COME_DATE, 3, 2) || '/' || SUBSTR(X.COME_DATE, 5, 2) || '/' || SUBSTR(X.COME_DATE, 7, 2) "
+    "AS COME_DATE_VIEW,\n"
+    "       SUBSTR(X.COME_TIME, 1, 2) || ':' || SUBSTR(X.COME_TIME, 3, 2) AS COME_TIME_VIEW, X.COURSE_CODE,\n"
+    "       SUBSTR(X.RSV_NO, 3, 8) AS RSV_NO_VIEW, X.GUEST_NAME, X.CHARGE_GUBUN, X.RATE_GUBUN, 0 AS AMT, X.LOCKER,\n"
+    "       X.MEMBER_NO, X.MEMBER_NAME\n"
+    "  FROM (SELECT CASE WHEN COALESCE(H.CHECKOUT_TIME, '') = '' THEN 'C/I' ELSE 'C/O' END AS STATUS_NAME,\n"
+    "               H.SALE_DATE AS COME_DATE, H.COME_TIME, H.COME_COURSE AS COURSE_CODE, H.RSV_NO,\n"
+    "               H.COME_NAME AS GUEST_NAME, H.CHARGE_GUBUN, H.RATE_GUBUN, H.LOCKER_NO || H.LOCKER_SEQ AS LOCKER,\n"
+    "               H.MEMBER_NO, B.MEMBER_NAME\n"
+    "          FROM HA010MS H JOIN BB010MS B ON B.MEMBER_NO = H.MEMBER_NO\n"
+    "         WHERE B.MEMBER_NO > ' ' AND B.MAIN_MEMBER_NO = :MAIN AND H.SALE_DATE BETWEEN :BGN AND :END\n"
+    "        UNION ALL\n"
+    "        SELECT CASE C.STATUS_CODE WHEN 'RC' THEN '취소' WHEN 'NS' THEN 'N/S' ELSE '' END,\n"
+    "               C.COME_DATE, C.COME_TIME, C.COURSE_CODE, C.RSV_NO, C.GUEST_NAME, C.CHARGE_GUBUN, C.RATE_GUBUN,\n"
+    "               '', C.MEMBER_NO, B.MEMBER_NAME\n"
+    "          FROM CA020MS C JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n"
+    "         WHERE B.MEMBER_NO > ' ' AND B.MAIN_MEMBER_NO = :MAIN AND C.COME_DATE BETWEEN :BGN AND :END\n"
+    "           AND C.STATUS_CODE IN ('RC', 'NS', 'PC')) X\n"
+    // A day missing from the calendar still lists its play.
+    "  LEFT JOIN CX030MS D ON D.USE_DATE = X.COME_DATE\n"
+    " ORDER BY X.COME_DATE, X.COME_TIME, X.RSV_NO");
+
 } // namespace
 
 void TfrmCAI010::buildGolfBooking()
@@ -156,8 +211,44 @@ void TfrmCAI010::buildGolfBooking()
     tstWait->setEnabled(false);
     tstWaitG->setEnabled(false);
 
+    // The usage period above the golf usage list, with 조회 beside it.
+    wmeUseBgnDateG = framework::make<widgets::MaskEdit>(tstUseG, "wmeUseBgnDateG");
+    wlbUseBgnDateG = framework::make<widgets::Label>(tstUseG, "wlbUseBgnDateG");
+    wmeUseEndDateG = framework::make<widgets::MaskEdit>(tstUseG, "wmeUseEndDateG");
+    wlbUseEndDateG = framework::make<widgets::Label>(tstUseG, "wlbUseEndDateG");
+    for (widgets::Label *l : {wlbUseBgnDateG, wlbUseEndDateG}) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(50);
+    }
+    if (auto *box = qobject_cast<QBoxLayout *>(tstUseG->layout())) {
+        box->removeWidget(bbtUseG);
+        auto *bar = new QWidget(tstUseG);
+        framework::FormBuilder(bar)
+            .field(QStringLiteral("기간"), wmeUseBgnDateG)
+            .add(wlbUseBgnDateG)
+            .field(QStringLiteral("~"), wmeUseEndDateG)
+            .add(wlbUseEndDateG)
+            .add(bbtUseG)
+            .stretch();
+        box->insertWidget(0, bar);
+    }
+    rgrUseG->setColumns(golfUsageColumns());
+
     rgrPreRsvG->setColumns(golfListColumns());
     rgrPreRsvG->setTitlesClickable(true);
+    // The list's menu is the hotel list's: its handlers act on the active page.
+    rgrPreRsvG->setContextMenuPolicy(Qt::CustomContextMenu);
+    onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = rgrPreRsvG->indexAt(at);
+        if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
+        popPreRsvPopup();
+        popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
+    });
+    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+    // The applicant's caption turns into the canceller's while a cancel is entered.
+    for (auto *label : panAcceptG->findChildren<QLabel *>())
+        if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
 
     onClick(bbtCheckG, [this] { bbtCheckGClick(); });
     onClick(bbtSaveG, [this] { bbtSaveGClick(); });
@@ -180,7 +271,14 @@ void TfrmCAI010::pgcGolfChange()
     if (!golfActive()) return;
     QWidget *page = pgcGolf->currentWidget();
     if (page == tstUseG) {
-        if (rgrUseG->rowCount() == 0) bbtUseG->click();
+        if (rgrUseG->rowCount() == 0) {
+            if (wmeUseBgnDateG->isEmpty()) {
+                const QString year = GetToday().left(4);
+                wmeUseBgnDateG->setText(year + QStringLiteral("0301"));
+                wmeUseEndDateG->setText(year + QStringLiteral("1210"));
+            }
+            LoadGolfUsage();
+        }
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
@@ -419,4 +517,121 @@ void TfrmCAI010::FillControlsFromQuery(db::Query &query, QWidget *container)
         if (hint.isEmpty() || !values.contains(hint) || !framework::isWithin(c, container, 5)) return;
         framework::hints::setFromColumn(c, values.value(hint).trimmed());
     });
+}
+
+namespace
+{
+
+bool openGolfStatus(const QString &status)
+{
+    return status == QLatin1String("RR") || status == QLatin1String("RU");
+}
+
+} // namespace
+
+void TfrmCAI010::GolfRsvDblClick()
+{
+    if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
+    const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
+    if (openGolfStatus(status))
+        GolfRsvClick(popPreRsvKeyUpdate);
+    else if (status == QLatin1String("RC"))
+        GolfRsvClick(popPreRsvKeyCopy);
+    bbtRAO_YN->hide();
+}
+
+void TfrmCAI010::GolfRsvPopup()
+{
+    if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
+    const bool open =
+        openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
+    popPreRsvKeyUpdate->setVisible(open);
+    popPreRsvKeyCanCel->setVisible(open);
+    popPreRsvKeyCopy->setVisible(true);
+}
+
+void TfrmCAI010::GolfRsvClick(QAction *item)
+{
+    const int row = rgrPreRsvG->currentRow();
+    if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
+    if (item != popPreRsvKeyUpdate && item != popPreRsvKeyCanCel && item != popPreRsvKeyCopy) return;
+    auto *acceptCaption = findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    pgcGolf->setCurrentIndex(0);
+    if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
+    for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, panGolfBtn})
+        EnablePanel(w, false, false);
+    const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
+    const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
+
+    if (item == popPreRsvKeyUpdate) {
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
+            EnablePanel(w, true, false);
+        GolfEditStatus = QStringLiteral("1");
+        GolfRsvNo = rowRsvNo;
+        wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+        wmeComeDate->setFocus();
+    } else if (item == popPreRsvKeyCanCel) {
+        EnablePanel(panAcceptG, true, false);
+        ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
+        GolfEditStatus = QStringLiteral("3");
+        GolfRsvNo = rowRsvNo;
+        if (acceptCaption) acceptCaption->setText(QStringLiteral("* 취소자명"));
+        wedAcceptNameG->clear();
+        wedAcceptTelNoG->clear();
+        ckbAutoCanCelYnG->setEnabled(false);
+        ckbApplyG->setEnabled(false);
+        wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+        // A rain cancel of a golf package must settle its food use first.
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
+                                       "WHERE RSV_NO = :R"));
+        qryQuery.setParam(QStringLiteral("R"), GolfRsvNo);
+        qryQuery.open();
+        const qint64 packages = qryQuery.asInt(QStringLiteral("PKG_CNT"));
+        const bool foodUsed = qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
+        qryQuery.close();
+        if (packages != 0 && !foodUsed) {
+            chk_FoodChk->setChecked(false);
+            ShowErrorBox(QStringLiteral("골프PKG 우천취소의 경우 식음이용여부를 꼭 확인하시고 취소하시기 바랍니다."));
+        } else if (packages != 0) {
+            chk_FoodChk->setChecked(true);
+            ShowInfoBox(QStringLiteral("골프PKG 우천취소지만 식음이용등록된 골프 예약번호입니다."));
+        } else {
+            chk_FoodChk->setEnabled(false);
+        }
+        wedAcceptNameG->setFocus();
+    } else {
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
+            EnablePanel(w, true, false);
+        ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
+        GolfRsvNo.clear();
+        GolfEditStatus = QStringLiteral("2");
+        wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        wmeComeDate->setFocus();
+    }
+    LoadPageFromRow(rgrPreRsvG, GolfListFields, tstGolf);
+    ShowDepositTotals();
+}
+
+void TfrmCAI010::LoadGolfUsage()
+{
+    if (Member->MemberNo.isEmpty()) return;
+    if (wlbUseBgnDateG->text().isEmpty()) {
+        ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
+        FocusAndAbort(wmeUseBgnDateG);
+    }
+    if (wlbUseEndDateG->text().isEmpty()) {
+        ShowErrorBox(QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
+        FocusAndAbort(wmeUseEndDateG);
+    }
+    if (SafeStrToInt64(wmeUseEndDateG->unmaskedText()) < SafeStrToInt64(wmeUseBgnDateG->unmaskedText())) {
+        ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
+        FocusAndAbort(wmeUseBgnDateG);
+    }
+    ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
+    db::Query q(qryQuery.database(), GolfUsageSql);
+    q.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+    q.setParam(QStringLiteral("BGN"), wmeUseBgnDateG->unmaskedText());
+    q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
+    FillGridFromQuery(rgrUseG, q);
+    rgrUseG->setFocus();
 }

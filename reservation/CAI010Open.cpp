@@ -92,6 +92,7 @@ qint64 TfrmCAI010::ComputeRemodelSurcharge()
 
 void TfrmCAI010::rgrPreRsvDblClick()
 {
+    if (golfActive()) return GolfRsvDblClick();
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
@@ -104,6 +105,7 @@ void TfrmCAI010::rgrPreRsvDblClick()
 
 void TfrmCAI010::popPreRsvPopup()
 {
+    if (golfActive()) return GolfRsvPopup();
     if (!hotelActive()) return;
     RemodelSurcharge = ComputeRemodelSurcharge();
     if (rgrPreRsv->rowCount() == 0) return;
@@ -138,6 +140,7 @@ void TfrmCAI010::LoadHotelRow()
 
 void TfrmCAI010::popPreRsvClick(QAction *item)
 {
+    if (golfActive()) return GolfRsvClick(item);
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
@@ -237,8 +240,10 @@ void TfrmCAI010::popHotkeyNewClick()
 
 void TfrmCAI010::rgrPreRsvRowChange()
 {
-    if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
-    const bool open = preRsvCell(QStringLiteral("STATUS_CODE")) != QLatin1String("C");
+    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? rgrPreRsvG : nullptr;
+    if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
+    const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
+    const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
     for (QPushButton *b : {bbtRsvAmt, bbtAssign, bbtCharge})
         b->setEnabled(open);
 }

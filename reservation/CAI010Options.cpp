@@ -167,13 +167,18 @@ void TfrmCAI010::buildEventsAndOptions()
     rgrNoRoom->setCellTextColour([this, stayCell](int row, int col) -> QColor {
         return stayCell(rgrNoRoom, 0, row, col) ? QColor(Qt::white) : QColor();
     });
+    rgrFct->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrFct, 1, row, col); });
+    rgrNoRoom->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrNoRoom, 0, row, col); });
     rgrUse->setCellColour([this](int row, int col) -> QColor {
         if (col != 5) return {};
         const QColor c = UseColours.value(rgrUse->text(row, 0).trimmed());
         return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });
-    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse})
+    // The fourth row of the usage grids stands out: bold on the button face.
+    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse}) {
         g->setCellColour([g](int row, int) { return row == 3 ? g->palette().color(QPalette::Button) : QColor(); });
+        g->setCellBold([](int row, int) { return row == 3; });
+    }
 }
 
 // ---- options

@@ -325,7 +325,14 @@ void TfrmCAI010::popTeeOffClick(QAction *item)
         wedAccept->setText(ShortRsvNo(rsvNo));
     }
     bbtSearch->click();
-    Q_UNUSED(item); // the list's cancel of the opened row belongs to the list's own menu
+    if (item != popTeeOffKeyCanCel) return;
+    // The cancel acts on the list's selected row: only when the search found
+    // and selected the slot's own booking, never on whatever row is current.
+    const int listRow = rgrPreRsvG->currentRow();
+    if (!golfActive() || !RsvRowFound || listRow < 0 ||
+        rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
+        return;
+    popPreRsvClick(popPreRsvKeyCanCel);
 }
 
 void TfrmCAI010::SetTeeOff(QWidget *sender)

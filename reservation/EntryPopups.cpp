@@ -9,6 +9,7 @@
 #include "reservation/CAH003.h"
 #include "reservation/CAH005.h"
 #include "reservation/CAH007.h"
+#include "reservation/CAH014.h"
 #include "reservation/CAH015.h"
 #include "reservation/CAH021.h"
 #include "reservation/CAH022.h"
@@ -166,6 +167,19 @@ BuiltIn builtIn;
 EntryPopups *installed = &builtIn;
 
 } // namespace
+
+TeeOffResult EntryPopups::teeOff(QWidget *, const QString &useDate)
+{
+    TfrmCAH014 popup;
+    popup.UseDate = useDate;
+    TeeOffResult r;
+    if (popup.ShowModal() != QDialog::Accepted) return r;
+    r.accepted = true;
+    r.UseDate = popup.UseDate;
+    r.ComeTime = popup.ComeTime;
+    r.CourseCode = popup.CourseCode;
+    return r;
+}
 
 EntryPopups &popups()
 {

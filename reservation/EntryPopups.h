@@ -76,6 +76,13 @@ struct GolfPackageInput {
     QString CheckInDate, RsvNo, GolfRsvNo, GuestName, GuestTel;
 };
 
+// Tee-off slot picker (TfrmCAH014): the date shown first; on OK the chosen
+// slot's date, time (hhmm) and course.
+struct TeeOffResult {
+    bool accepted = false;
+    QString UseDate, ComeTime, CourseCode;
+};
+
 // The popups as the screen reaches them. The running program uses the
 // installed set; a test installs its own to see what the screen hands over.
 class EntryPopups
@@ -91,6 +98,8 @@ public:
     virtual PackageResult package(QWidget *owner, const PackageInput &in) = 0;
     virtual VillageResult village(QWidget *owner, const VillageInput &in) = 0;
     virtual PopupResult golfPackage(QWidget *owner, const GolfPackageInput &in) = 0;
+    // The built-in picker unless a set brings its own.
+    virtual TeeOffResult teeOff(QWidget *owner, const QString &useDate);
 };
 
 EntryPopups &popups();

@@ -214,6 +214,7 @@ public:
 
     std::function<QColor(int, int)> background;
     std::function<QColor(int, int)> foreground;
+    std::function<bool(int, int)> bold;
 
     // Tick boxes sit in the middle of their cell, and a click anywhere in the
     // cell (or Space) ticks, as the screens' check columns always did.
@@ -276,6 +277,10 @@ protected:
         if (foreground) {
             const QColor c = foreground(index.row(), index.column());
             if (c.isValid()) option->palette.setColor(QPalette::Text, c);
+        }
+        if (bold && bold(index.row(), index.column())) {
+            option->font.setBold(true);
+            option->fontMetrics = QFontMetrics(option->font);
         }
     }
 
@@ -762,6 +767,18 @@ void Grid::setCellTextColour(ColourFn fn)
     m_textColour = std::move(fn);
     static_cast<GridDelegate *>(itemDelegate())->foreground = m_textColour;
     viewport()->update();
+}
+
+void Grid::setCellBold(CellTest fn)
+{
+    m_bold = std::move(fn);
+    static_cast<GridDelegate *>(itemDelegate())->bold = m_bold;
+    viewport()->update();
+}
+
+bool Grid::cellBold(int row, int col) const
+{
+    return m_bold && m_bold(row, col);
 }
 
 QColor Grid::cellColour(int row, int col) const

@@ -29,6 +29,7 @@ class Grid : public QTableView
     Q_OBJECT
 public:
     using ColourFn = std::function<QColor(int row, int col)>;
+    using CellTest = std::function<bool(int row, int col)>;
 
     explicit Grid(QWidget *parent = nullptr);
     ~Grid() override;
@@ -128,6 +129,9 @@ public:
     void setCellColour(ColourFn fn);
     void setCellTextColour(ColourFn fn);
     QColor cellColour(int row, int col) const; // the colour a cell is painted with
+    // Cells the callback names are written in bold.
+    void setCellBold(CellTest fn);
+    bool cellBold(int row, int col) const;
     void repaintCells();
 
 signals:
@@ -165,6 +169,7 @@ private:
     GridFooter *m_footer = nullptr;
     ColourFn m_cellColour;
     ColourFn m_textColour;
+    CellTest m_bold;
     int m_dirtyRow = -1; // key of the row changed since it became current
     int m_lastRow = -1;
     bool m_insertOnDown = false;

@@ -215,6 +215,30 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
         << "one log line per change";
 }
 
+// Without a block cancel date the inventory rows take no typing and entering
+// them sends the desk on to 취소; with one, open future rows take typing.
+TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
+{
+    auto s = openOnEvent();
+    pickTab(s->pgcHotel, s->tstInventory);
+    widgets::Grid *g = s->rgrInventorySub;
+    ASSERT_EQ(g->rowCount(), 3);
+    ASSERT_TRUE(showActive(s.get()));
+    g->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), s->bbtCancel);
+    EXPECT_FALSE(g->isEditable());
+
+    exec(QStringLiteral("UPDATE FA010MS SET BLOCK_CANCELDATE = :D"), date(5));
+    s->rgrInventory->setFocus();
+    g->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    for (int r = 0; r < g->rowCount(); ++r) {
+        g->setCurrentRow(r);
+        EXPECT_EQ(g->isEditable(), g->text(r, 12) >= date(0)) << "row of key " << g->text(r, 11).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), g);
+    }
+}
+
 TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestoresTheTicks)
 {
     auto s = openOnEvent();

@@ -397,6 +397,9 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     EXPECT_EQ(s->rgrFct->cellColour(1, dx), stay);
     EXPECT_NE(s->rgrFct->cellColour(2, dx), stay);
     EXPECT_EQ(s->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
+    EXPECT_TRUE(s->rgrFct->cellBold(1, dx)) << "the stay is written bold";
+    EXPECT_FALSE(s->rgrFct->cellBold(0, dx));
+    EXPECT_FALSE(s->rgrFct->cellBold(1, tot));
 
     // Space on the TOT column takes the date and clears the room type.
     s->rgrFct->setCurrentCell(2, tot);
@@ -404,6 +407,15 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     QTest::keyClick(s->rgrFct, Qt::Key_Space);
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(3));
     EXPECT_TRUE(s->wcbRoomType->code().isEmpty());
+
+    // The usage grids set their fourth row apart, bold on the button face.
+    for (widgets::Grid *g : {s->rgrUseDay, s->rgrGiwonHotelUse}) {
+        g->setRows(QList<QVariantList>(6, QVariantList(6, QStringLiteral("1"))));
+        for (int row = 0; row < 6; ++row) {
+            EXPECT_EQ(g->cellBold(row, 2), row == 3) << g->objectName().toStdString() << row;
+            EXPECT_EQ(g->cellColour(row, 2) == g->palette().color(QPalette::Button), row == 3) << row;
+        }
+    }
 }
 
 NUVE_DB_TEST(EntryOptionsTest);

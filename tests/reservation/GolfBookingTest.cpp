@@ -1,7 +1,12 @@
+#include "reservation/CAH014.h"
 #include "tests/reservation/GolfFixture.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace
 {
@@ -325,6 +330,322 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     EXPECT_EQ(s->wcbCourseCode->code(), QStringLiteral("OC"));
     ASSERT_EQ(prompter.texts(QStringLiteral("info")).size(), 1);
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("블럭 입력 : 데모사원 ("))) << prompter.last().toStdString();
+}
+
+// "선택번호 취소(&D)" on a booked slot finds the booking by its number and
+// opens it for cancellation; the save then cancels it and frees the slot.
+TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
+{
+    const QString day = date(5);
+    const QString rsvNo = book(db(), day, QStringLiteral("0630"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(book(db(), date(6), QStringLiteral("0700"), QStringLiteral("0012345600")).isEmpty());
+    ASSERT_FALSE(rsvNo.isEmpty());
+    auto s = open();
+    searchMember(*s);
+    s->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0630"));
+    ASSERT_GE(row, 0);
+    s->rgrTeeOff->setCurrentCell(row, 3);
+    prompter.clear();
+    s->popTeeOffClick(s->popTeeOffKeyCanCel);
+
+    const QString n = QString::number(rsvNo.mid(2).toLongLong());
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
+    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->GolfRsvNo, rsvNo);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+    auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QStringLiteral("* 취소자명"));
+    EXPECT_TRUE(ownEnabled(s->panAcceptG));
+    EXPECT_FALSE(ownEnabled(s->panComeDate));
+    EXPECT_FALSE(s->ckbAutoCanCelYnG->isEnabled());
+    EXPECT_EQ(s->wedGuestNameG->text(), QStringLiteral("손님0630")) << "the booking is shown";
+
+    s->wedAcceptNameG->setText(QStringLiteral("취소자"));
+    s->wedAcceptTelNoG->setText(QStringLiteral("010-2222-3333"));
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("저장(G) 하시겠습니까?")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 취소하였습니다."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("RC"));
+    EXPECT_EQ(slotStatus(day, QStringLiteral("0630")), QStringLiteral("RP"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE = 'RC'")), QStringLiteral("1"))
+        << "the other booking stays";
+
+    // The cancelled row offers only the copy, and a double click copies it.
+    widgets::Grid *list = s->rgrPreRsvG;
+    ASSERT_GE(list->currentRow(), 0);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " on a cancelled row";
+    s->popPreRsvPopup();
+    EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
+    prompter.clear();
+    ASSERT_TRUE(showActive(s.get()));
+    const QRect cell = list->visualRect(list->model()->index(list->currentRow(), 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다.")});
+    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
+    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
+    list->setCurrentRow(list->currentRow() == 0 ? 1 : 0); // the open booking
+    for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// Cancelling a golf package booking from the list settles its food use
+// first: registered food ticks "PKG식음이용", none unticks it with a warning,
+// and a booking outside any package leaves the tick alone and locked.
+TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
+{
+    const QString day = date(3);
+    const QString noFood = book(db(), day, QStringLiteral("0600"), QStringLiteral("0012345600"));
+    const QString food = book(db(), day, QStringLiteral("0610"), QStringLiteral("0012345600"));
+    const QString plain = book(db(), day, QStringLiteral("0620"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(noFood.isEmpty() || food.isEmpty() || plain.isEmpty());
+    for (const auto &[pkg, rsv, used] : {std::tuple{"9900005001", noFood, "N"}, {"9900005002", food, "Y"}}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, UPJANG_CODE, FOOD_YN) "
+                                         "VALUES (:P, :R, '2001', :F)"));
+        q.setParam(QStringLiteral("P"), QString::fromLatin1(pkg));
+        q.setParam(QStringLiteral("R"), rsv);
+        q.setParam(QStringLiteral("F"), QString::fromLatin1(used));
+        q.execSql();
+    }
+    auto s = open();
+    searchMember(*s);
+    widgets::Grid *list = s->rgrPreRsvG;
+    ASSERT_EQ(list->rowCount(), 3);
+    const struct {
+        QString rsvNo;
+        const char *kind, *message;
+        bool ticked, enabled;
+    } cases[] = {
+        {noFood, "error", "골프PKG 우천취소의 경우 식음이용여부를 꼭 확인하시고 취소하시기 바랍니다.", false, true},
+        {food, "info", "골프PKG 우천취소지만 식음이용등록된 골프 예약번호입니다.", true, true},
+        {plain, "error", nullptr, true, false},
+    };
+    for (const auto &c : cases) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
+        prompter.clear();
+        s->popPreRsvClick(s->popPreRsvKeyCanCel);
+        EXPECT_EQ(s->GolfRsvNo, c.rsvNo);
+        EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
+        QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};
+        if (c.message && QLatin1String(c.kind) == QLatin1String("info")) want << QString::fromUtf8(c.message);
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")), want) << c.rsvNo.toStdString();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), c.message && QLatin1String(c.kind) == QLatin1String("error")
+                                                               ? QStringList{QString::fromUtf8(c.message)}
+                                                               : QStringList())
+            << c.rsvNo.toStdString();
+        EXPECT_EQ(s->chk_FoodChk->isChecked(), c.ticked) << c.rsvNo.toStdString();
+        EXPECT_EQ(s->chk_FoodChk->isEnabled(), c.enabled) << c.rsvNo.toStdString();
+    }
+}
+
+// A slot whose booking the list does not show (a past day) is searched but
+// never cancelled: the cancel would fall on whatever list row is current.
+TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
+{
+    const QString past = date(-1);
+    const QString listed = book(db(), date(2), QStringLiteral("0700"), QStringLiteral("0012345600"));
+    const QString old = book(db(), date(3), QStringLiteral("0640"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(listed.isEmpty());
+    ASSERT_FALSE(old.isEmpty());
+    db::Query move(db(), QStringLiteral("UPDATE CA020MS SET COME_DATE = :D WHERE RSV_NO = :R"));
+    move.setParam(QStringLiteral("D"), past);
+    move.setParam(QStringLiteral("R"), old);
+    move.execSql();
+    auto s = open();
+    searchMember(*s);
+    s->wmeTeeOffDate->setText(past);
+    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0640"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(s->rgrTeeOff->text(row, 6), old);
+    s->rgrTeeOff->setCurrentCell(row, 3);
+    prompter.clear();
+    s->popTeeOffClick(s->popTeeOffKeyCanCel);
+    EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
+    EXPECT_NE(s->GolfEditStatus, QStringLiteral("3"));
+    EXPECT_NE(s->GolfRsvNo, listed);
+}
+
+// The golf "&Use" list: the first entry sets this year's season and lists the
+// family's rounds and its cancelled, missed and closed bookings of the period.
+TEST_P(GolfBookingTest, UsageListShowsTheSeasonsRoundsAndBookings)
+{
+    const QString year = today.toString(QStringLiteral("yyyy"));
+    const auto in = [&](const char *mmdd) { return year + QLatin1String(mmdd); };
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+         "COMMODITY_TYPE, GUEST_TYPE) VALUES ('0012345601', '나가족', '0012345600', '0012345600', '01', 'E', '100')");
+    const QString round = QStringLiteral(
+        "INSERT INTO HA010MS (SALE_DATE, LOCKER_NO, LOCKER_SEQ, MEMBER_NO, COME_NAME, RSV_NO, COME_TIME, "
+        "COME_COURSE, CHARGE_GUBUN, RATE_GUBUN, CHECKOUT_TIME) VALUES (:D, :L, '1', :M, :N, '9900000777', '0715', "
+        "'IC', '10', '00', :OUT)");
+    const struct {
+        QString day;
+        const char *locker, *member, *name, *out;
+    } rounds[] = {
+        {in("0402"), "A101", "0012345600", "나누리", "1230"},
+        {in("0403"), "A102", "0012345601", "나가족", ""},
+        {in("0201"), "A103", "0012345600", "나누리", "1230"}, // before the season
+    };
+    for (const auto &r : rounds) {
+        db::Query q(db(), round);
+        q.setParam(QStringLiteral("D"), r.day);
+        q.setParam(QStringLiteral("L"), QString::fromLatin1(r.locker));
+        q.setParam(QStringLiteral("M"), QString::fromLatin1(r.member));
+        q.setParam(QStringLiteral("N"), QString::fromUtf8(r.name));
+        q.setParam(QStringLiteral("OUT"), QString::fromLatin1(r.out));
+        q.execSql();
+    }
+    const QString booking = QStringLiteral(
+        "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME) "
+        "VALUES (:R, :S, '0012345600', :D, '0800', 'OC', '나누리')");
+    for (const auto &[rsv, status, day] : {std::tuple{"9900000801", "RC", in("0510")},
+                                           {"9900000802", "NS", in("0511")},
+                                           {"9900000803", "PC", in("0512")},
+                                           {"9900000804", "RR", in("0513")}}) {
+        db::Query q(db(), booking);
+        q.setParam(QStringLiteral("R"), QString::fromLatin1(rsv));
+        q.setParam(QStringLiteral("S"), QString::fromLatin1(status));
+        q.setParam(QStringLiteral("D"), day);
+        q.execSql();
+    }
+
+    auto s = open();
+    searchMember(*s);
+    prompter.clear();
+    s->pgcGolf->setCurrentWidget(s->tstUseG);
+    EXPECT_EQ(s->wmeUseBgnDateG->unmaskedText(), in("0301"));
+    EXPECT_EQ(s->wmeUseEndDateG->unmaskedText(), in("1210"));
+    EXPECT_FALSE(s->wlbUseBgnDateG->text().isEmpty()) << "the weekday follows at once";
+    EXPECT_FALSE(s->wlbUseEndDateG->text().isEmpty());
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+
+    widgets::Grid *g = s->rgrUseG;
+    ASSERT_EQ(g->rowCount(), 5);
+    QStringList seen;
+    for (int r = 0; r < g->rowCount(); ++r)
+        seen << QStringList{g->text(r, 1), g->text(r, 2), g->text(r, 3), g->text(r, 5), g->text(r, 10), g->text(r, 12)}
+                    .join(u'|');
+    const QString yy = year.mid(2);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("C/O|%1/04/02|07:15|00000777|A1011|나누리").arg(yy),
+                                 QStringLiteral("C/I|%1/04/03|07:15|00000777|A1021|나가족").arg(yy),
+                                 QStringLiteral("취소|%1/05/10|08:00|00000801||나누리").arg(yy),
+                                 QStringLiteral("N/S|%1/05/11|08:00|00000802||나누리").arg(yy),
+                                 QStringLiteral("|%1/05/12|08:00|00000803||나누리").arg(yy)}));
+    EXPECT_EQ(g->text(0, 0),
+              scalar(QStringLiteral("SELECT USE_CODE FROM CX030MS WHERE USE_DATE = '%1'").arg(in("0402"))))
+        << "the day's use code";
+
+    // A period that does not read is refused before anything is read.
+    const struct {
+        QString from, to;
+        const char *message, *focus;
+    } refused[] = {
+        {QString(), in("1210"), "시작일자을(를) 정확히 입력하십시오.", "wmeUseBgnDateG"},
+        {in("0301"), in("1341"), "종료일자을(를) 정확히 입력하십시오.", "wmeUseEndDateG"},
+        {in("0601"), in("0501"), "일자 기간을 정확히 입력하십시오.", "wmeUseBgnDateG"},
+    };
+    for (const auto &c : refused) {
+        s->wmeUseBgnDateG->setText(c.from);
+        s->wmeUseEndDateG->setText(c.to);
+        prompter.clear();
+        ASSERT_TRUE(showActive(s.get()));
+        s->bbtUseG->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus));
+        EXPECT_EQ(g->rowCount(), 5) << "the list keeps its rows";
+    }
+}
+
+// F1 on the play date, time or course of an open tee-time block row opens the
+// slot picker on the row's day; a chosen slot fills the row, anything else
+// leaves it alone; a converted row or another column opens nothing.
+TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
+{
+    const QString event = QStringLiteral("4100230000");
+    db::Query ev(db(),
+                 QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, "
+                                "DATE_FROM, DATE_TO, CONFIRM_DATE) VALUES (:E, :E, '02', '가을 골프', '행사담당', "
+                                ":D, :D, :D)"));
+    ev.setParam(QStringLiteral("E"), event);
+    ev.setParam(QStringLiteral("D"), date(5));
+    ev.execSql();
+    const QString tee = QStringLiteral(
+        "INSERT INTO FA014MS (EVENT_NO, KEY_SEQ, COME_DATE, COME_TIME, COURSE_CODE, CHARGE_GUBUN, RATE_GUBUN, "
+        "GREEN_FEE, STATUS_CODE, RSV_NO) VALUES (:E, :K, :D, '0730', 'IC', '10', '00', 150000, 'Y', :R)");
+    for (const auto &[key, rsv] : {std::pair{"1", ""}, {"2", "9900000999"}}) {
+        db::Query q(db(), tee);
+        q.setParam(QStringLiteral("E"), event);
+        q.setParam(QStringLiteral("K"), QString::fromLatin1(key));
+        q.setParam(QStringLiteral("D"), date(5));
+        q.setParam(QStringLiteral("R"), *rsv ? QVariant(QString::fromLatin1(rsv)) : QVariant());
+        q.execSql();
+    }
+    auto s = open();
+    s->wedAccept->setFocus();
+    s->wedAccept->setText(event);
+    QTest::keyClick(s->wedAccept, Qt::Key_Return);
+    ASSERT_EQ(s->Member->MemberCode, QStringLiteral("41"));
+    s->pgcMain->setCurrentWidget(s->tstGolf);
+    s->pgcGolf->setCurrentWidget(s->tstEventG);
+    widgets::Grid *g = s->rgrEventSubG;
+    ASSERT_EQ(g->rowCount(), 2);
+    ASSERT_TRUE(g->text(0, 5).isEmpty());
+
+    int shown = 0;
+    QString shownDay;
+    // In the picker: the next day, then the part-1 OC slot; or close it.
+    const auto picker = [&](bool choose) {
+        prompter.onModal = [&, choose](QDialog &d) {
+            ++shown;
+            d.show();
+            QCoreApplication::processEvents();
+            auto *p = d.findChild<TfrmCAH014 *>();
+            EXPECT_TRUE(p);
+            if (!p) return int(QDialog::Rejected);
+            shownDay = p->wmeUseDate->unmaskedText();
+            if (!choose) return int(QDialog::Rejected);
+            p->bbtTeeOffRight->click();
+            p->rgrGrid->setCurrentCell(0, 8);
+            keyOn(p->rgrGrid, Qt::Key_Space);
+            return d.result();
+        };
+    };
+    const auto row = [&](int r) { return g->text(r, 0) + g->text(r, 1) + g->text(r, 2); };
+
+    picker(false);
+    g->setCurrentCell(0, 1);
+    keyOn(g, Qt::Key_F1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownDay, date(5)) << "the picker opens on the row's day";
+    EXPECT_EQ(row(0), date(5) + QStringLiteral("0730IC")) << "a closed picker changes nothing";
+
+    picker(true);
+    g->setCurrentCell(0, 0);
+    keyOn(g, Qt::Key_F1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(row(0), date(6) + QStringLiteral("0600OC"));
+
+    for (const auto &[r, col] : {std::pair{1, 1}, {0, 3}}) {
+        g->setCurrentCell(r, col);
+        keyOn(g, Qt::Key_F1);
+    }
+    EXPECT_EQ(shown, 2) << "a converted row and the fee column open no picker";
+    EXPECT_EQ(row(1), date(5) + QStringLiteral("0730IC"));
 }
 
 NUVE_DB_TEST(GolfBookingTest);

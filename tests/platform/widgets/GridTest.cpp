@@ -321,6 +321,34 @@ TEST(Grid, CellColoursComeFromTheCallbackThenTheColumn)
     EXPECT_EQ(shot.pixelColor(grey.topLeft() + QPoint(3, 3)), QColor(0xEC, 0xEC, 0xEC));
 }
 
+// Bold cells are written with more ink than the same text in a plain cell,
+// with and without a text margin.
+TEST(Grid, BoldCellsAreWrittenBold)
+{
+    Shown s;
+    s.grid.setValue(0, 0, QStringLiteral("WWWW"));
+    s.grid.setValue(1, 0, QStringLiteral("WWWW"));
+    s.grid.setCellBold([](int row, int col) { return row == 1 && col == 0; });
+    EXPECT_TRUE(s.grid.cellBold(1, 0));
+    EXPECT_FALSE(s.grid.cellBold(0, 0));
+    s.grid.setCurrentCell(2, 2);
+    const auto ink = [&](int row) {
+        const QImage shot = s.grid.viewport()->grab().toImage();
+        const QRect cell = s.grid.visualRect(s.grid.model()->index(row, 0));
+        int dark = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (shot.pixelColor(x, y).lightness() < 128) ++dark;
+        return dark;
+    };
+    for (const int margin : {0, 4}) {
+        s.grid.setCellTextMargin(margin);
+        const int plain = ink(0), bold = ink(1);
+        EXPECT_GT(plain, 0) << margin;
+        EXPECT_GT(bold, plain) << margin;
+    }
+}
+
 // With a text margin the grid paints plain cells itself: their background
 // must still cover the whole cell in the colour the style would give it.
 TEST(Grid, CellsWithATextMarginKeepTheirBackgrounds)
