@@ -379,6 +379,8 @@ public:
     void popPreRsvPopup();
     void popPreRsvClick(QAction *item);
     void popHotkeyNewClick();
+    void NewGolfEntry();
+    bool PasswordMatches(const widgets::Edit *field) const;
     void rgrPreRsvRowChange();
     void LoadRoomAssignment();
     void ShowDepositTotals();

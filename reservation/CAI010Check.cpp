@@ -158,9 +158,7 @@ void TfrmCAI010::bbtCheckClick()
     if (!ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
         if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
         wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
-    } else if (!(Member->MemberNo.isEmpty() && wedPasswordNo->text().isEmpty()) &&
-               !CheckMemberPassword(Member->MemberNo, wedPasswordNo->text())) {
-        // The comparison runs on the server: the password never reaches the screen.
+    } else if (!PasswordMatches(wedPasswordNo)) {
         refuse(QStringLiteral("비밀번호"), wedPasswordNo);
     }
 
@@ -213,4 +211,11 @@ void TfrmCAI010::bbtCheckClick()
             ShowErrorBox(QStringLiteral("라벤 휴 패키지를 확인하세요."));
     }
     bbtRAO_YN->show();
+}
+
+bool TfrmCAI010::PasswordMatches(const widgets::Edit *field) const
+{
+    // The comparison runs on the server: the password never reaches the screen.
+    if (Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
+    return CheckMemberPassword(Member->MemberNo, field->text());
 }

@@ -320,8 +320,7 @@ void TfrmCAI010::bbtCheckGClick()
         fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
         fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
-    if (wedPasswordNoG->text() != Member->PasswordNo)
-        fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
+    if (!PasswordMatches(wedPasswordNoG)) fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
     WooDae->Clear();
@@ -634,4 +633,24 @@ void TfrmCAI010::LoadGolfUsage()
     q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
     FillGridFromQuery(rgrUseG, q);
     rgrUseG->setFocus();
+}
+
+void TfrmCAI010::NewGolfEntry()
+{
+    EnablePanel(panComeDate, true, true);
+    for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
+        EnablePanel(w, false, true);
+    EnablePanel(tstTeeOff, true, false);
+    GolfEditStatus = QStringLiteral("2");
+    if (auto *caption = findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
+        caption->setText(QStringLiteral("* 신청자"));
+    GolfRsvNo.clear();
+    wmeComeDate->setText(GetToday());
+    // the first block's tee time of the sheet's first row
+    wmeComeTime->setText(rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString());
+    wedPersonCnt->setText(QStringLiteral("1"));
+    wedChargeGubun->setText(Member->ChargeGubun);
+    wedRateGubun->setText(Member->RateGubun);
+    LoadGolfRsvList();
+    wmeComeDate->setFocus();
 }

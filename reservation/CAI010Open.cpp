@@ -216,7 +216,8 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
 void TfrmCAI010::popHotkeyNewClick()
 {
     wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    if (!hotelActive()) return; // the golf page's new entry belongs to the golf booking
+    if (golfActive()) return NewGolfEntry();
+    if (!hotelActive()) return;
     EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         EnablePanel(w, false, true);

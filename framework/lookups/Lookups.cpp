@@ -187,7 +187,8 @@ const QString MemberSelectSql = QStringLiteral(
     "       B1.MAIN_MEMBER_NO, B1.CAP_MEMBER_NO, A1.EXCLUSIVE_ROOM_NO AS ROOM_NO,\n"
     "       SUBSTR(FN_ZA010MS_04(C1.ADDRESS), 1, 120) AS ADDRESS, B1.CANCEL_DATE,\n"
     "       SUBSTR(FN_ZA010MS_04(C1.TEL), 1, 20) AS GUEST_TEL_NO, FN_ZA010MS_04(C1.MOBILE_TEL) AS MOBILE_NO,\n"
-    "       CASE WHEN B1.MEMBER_GROUP_CODE = '03' THEN '2001' ELSE ' ' END AS DISPLAY_UPJANG\n");
+    "       CASE WHEN B1.MEMBER_GROUP_CODE = '03' THEN '2001' ELSE ' ' END AS DISPLAY_UPJANG,\n"
+    "       CASE WHEN COALESCE(B1.PASSWORD_NO, '') = '' THEN ' ' ELSE '*' END AS PASSWORD_NO\n");
 
 // Members by number as typed (kind 0).
 void buildMemberQuery(db::Query &q, const QString &memberNo)
@@ -236,7 +237,7 @@ void buildReservationQuery(db::Query &q, const QString &search)
         "       COALESCE(B1.GOLF_CODE, '99') AS CHARGE_GUBUN, COALESCE(B1.GOLF_RATE_CODE, '00') AS RATE_GUBUN,\n"
         "       B1.MAIN_MEMBER_NO, B1.CAP_MEMBER_NO, ' ' AS ROOM_NO, ' ' AS ADDRESS, B1.CANCEL_DATE,\n"
         "       FN_ZA010MS_04(R.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(R.MOBILE_NO) AS MOBILE_NO,\n"
-        "       R.DISPLAY_UPJANG\n"
+        "       R.DISPLAY_UPJANG, CASE WHEN COALESCE(B1.PASSWORD_NO, '') = '' THEN ' ' ELSE '*' END AS PASSWORD_NO\n"
         "  FROM (SELECT C.RSV_NO, C.GUEST_NAME,\n"
         "               SUBSTR(C.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(C.CHECKIN_DATE, 5, 2) || '/' ||\n"
         "               SUBSTR(C.CHECKIN_DATE, 7, 2) || ', ' || CAST(C.NIGHTS AS VARCHAR(10)) || ', ' ||\n"
@@ -297,7 +298,8 @@ MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, b
                              {QStringLiteral("CANCEL_DATE"), &m.CancelDate},
                              {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
                              {QStringLiteral("MOBILE_NO"), &m.MobileNo},
-                             {QStringLiteral("DISPLAY_UPJANG"), &m.DisplayUpjang}};
+                             {QStringLiteral("DISPLAY_UPJANG"), &m.DisplayUpjang},
+                             {QStringLiteral("PASSWORD_NO"), &m.PasswordNo}};
     const QString text = search.trimmed();
     if (!force) {
         if (text.isEmpty()) return m;
@@ -333,7 +335,7 @@ MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, b
     m = MemberOrRsv{popup.RsvNo,        popup.GuestName,     popup.MemberNo,    popup.MemberName,   popup.MemberCode,
                     popup.SaleinlotCnt, popup.CommodityType, popup.GuestType,   popup.GuestIdNo,    popup.ChargeGubun,
                     popup.RateGubun,    popup.MainMemberNo,  popup.CapMemberNo, popup.RoomNo,       popup.CancelDate,
-                    popup.GuestTelNo,   popup.MobileNo,      QString(),         popup.DisplayUpjang};
+                    popup.GuestTelNo,   popup.MobileNo,      popup.PasswordNo,  popup.DisplayUpjang};
     return m;
 }
 

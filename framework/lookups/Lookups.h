@@ -31,9 +31,9 @@ bool hasPopup(const QString &className);
 } // namespace lookups
 
 // kind: 0 member, 1 reservation or guest, 2 exclusive room; guestClass is
-// only handed to the popup. Every field is emptied first. The password number
-// is never read: PasswordNo stays empty (the screens check a password with
-// CheckMemberPassword).
+// only handed to the popup. Every field is emptied first. The password itself
+// is never read: PasswordNo is "*" when the member has one (the screens check
+// a password with CheckMemberPassword).
 MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, bool force);
 // The same into the first nineteen fields of a member record.
 void LookupMemberOrRsv(const QString &search, TMemberClass &member, int kind, int guestClass, bool force);

@@ -188,7 +188,7 @@ TEST_P(CAH006Test, MemberSearchesByNumberAndByName)
         {"GUEST_TEL_NO", "033-330-1000"},
         {"MOBILE_NO", "010-1234-5678"},
         {"DISPLAY_UPJANG", ""},
-        {"PASSWORD_NO", ""}, // never fetched, though the member has one
+        {"PASSWORD_NO", "*"}, // only whether there is one: the password itself is never fetched
     };
     for (const QStringList &e : expected)
         EXPECT_EQ(column(*popup, e[0].toLatin1().constData()), QStringList{e[1]}) << e[0].toStdString();

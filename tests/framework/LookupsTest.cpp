@@ -335,7 +335,7 @@ TEST_P(LookupsTest, MemberOrRsvKind0ByNumberFillsTheMemberWithoutItsPassword)
     EXPECT_EQ(m.DisplayUpjang, QString());
     EXPECT_TRUE(m.RsvNo.isEmpty());
     EXPECT_FALSE(scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '0010010000'")).isEmpty());
-    EXPECT_TRUE(m.PasswordNo.isEmpty()) << "the password never leaves the server";
+    EXPECT_EQ(m.PasswordNo, QStringLiteral("*")) << "only that there is one: the password never leaves the server";
 
     // Golf members are shown on the golf place; eight digits are searched as typed.
     LookupMemberOrRsv(QStringLiteral("0120010000"), m, 0, 4, false);

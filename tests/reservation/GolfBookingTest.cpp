@@ -651,3 +651,35 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
 NUVE_DB_TEST(GolfBookingTest);
 
 } // namespace
+
+// 신규(F5) on the golf page after a save: a fresh booking of today with the
+// sheet's first tee time and the member's fee kinds, the saved one untouched.
+TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
+{
+    auto s = open();
+    searchMember(*s);
+    fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
+    checkAndFill(*s);
+    prompter.answers = {true};
+    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    const QString saved = s->GolfRsvNo;
+
+    s->wedChargeGubun->clear();
+    keyOn(s->wmeComeDate, Qt::Key_F5);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
+    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->wmeComeDate->unmaskedText(), date(0));
+    ASSERT_GT(s->rgrTeeOff->rowCount(), 0);
+    EXPECT_EQ(s->wmeComeTime->unmaskedText().trimmed(), s->rgrTeeOff->text(0, 2).trimmed());
+    EXPECT_EQ(s->wedPersonCnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->wedChargeGubun->text(), s->Member->ChargeGubun);
+    EXPECT_EQ(s->wedRateGubun->text(), s->Member->RateGubun);
+    EXPECT_TRUE(ownEnabled(s->panComeDate));
+    EXPECT_FALSE(ownEnabled(s->panGuestG));
+    EXPECT_TRUE(s->wedAcceptNameG->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), s->wmeComeDate);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(saved)),
+              QStringLiteral("RR"));
+}

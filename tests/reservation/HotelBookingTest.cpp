@@ -403,3 +403,28 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
 } // namespace
 
 NUVE_DB_TEST(HotelBookingTest);
+
+// A member with a password sees the field and is checked on the server: the
+// wrong one is refused, the right one books.
+TEST_P(HotelBookingTest, MemberWithAPasswordTypesItAndTheServerComparesIt)
+{
+    exec("UPDATE BB010MS SET PASSWORD_NO = '4321' WHERE MEMBER_NO = '0012345600'");
+    auto s = open();
+    searchMember(*s);
+    EXPECT_NE(s->Member->PasswordNo, QStringLiteral("4321"));
+    ASSERT_TRUE(s->wedPasswordNo->isVisible());
+    EXPECT_FALSE(s->wedPasswordNoG->isHidden());
+
+    enterStay(*s, date(10), QStringLiteral("3"));
+    s->wedPasswordNo->setText(QStringLiteral("1111"));
+    key(*s, Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).contains(QStringLiteral("비밀번호을(를) 정확히 입력하십시오.")))
+        << prompter.last().toStdString();
+    EXPECT_TRUE(ownEnabled(s->panUpjang));
+
+    prompter.clear();
+    s->wedPasswordNo->setText(QStringLiteral("4321"));
+    key(*s, Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_TRUE(ownEnabled(s->panGuest));
+}
