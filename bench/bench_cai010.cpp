@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
 #include "server/Schema.h"
+#include "server/procedures/Members.h"
 #include "server/seed/Calendar.h"
 
 #include <QApplication>
@@ -209,6 +210,7 @@ int main(int argc, char **argv)
     font.setFamilies({QStringLiteral("NanumBarunGothic"), font.family()});
     QApplication::setFont(font);
     server::install();
+    server::setPersonalKeyText(QStringLiteral("bench installation key"));
     shared::EmpNo = QStringLiteral("D0001");
     shared::UserName = QStringLiteral("데모사원");
     const QStringList args = app.arguments();

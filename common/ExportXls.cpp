@@ -34,7 +34,9 @@ constexpr quint16 KoreanCodePage = 949;
 // Largest record body readers of this format accept.
 constexpr int MaxRecordData = 2080;
 constexpr int MaxLabelBytes = MaxRecordData - 8;
-constexpr qsizetype WriteBlock = 1 << 16;
+// Large writes: the kernel takes a file's pages in larger pieces, and each
+// write costs a good deal more than its copy below a megabyte or so.
+constexpr qsizetype WriteBlock = 1 << 20;
 
 void put16(char *at, quint16 value)
 {
@@ -70,24 +72,6 @@ bool cellNumber(const QVariant &value, double &number)
     return ok;
 }
 
-// The whole number a value holds, read in place (no conversion on the way).
-bool wholeValue(const QVariant &value, int type, qint64 &whole)
-{
-    switch (type) {
-    case QMetaType::Int:
-        whole = *static_cast<const int *>(value.constData());
-        return true;
-    case QMetaType::UInt:
-        whole = *static_cast<const uint *>(value.constData());
-        return true;
-    case QMetaType::LongLong:
-        whole = *static_cast<const qlonglong *>(value.constData());
-        return true;
-    default:
-        return false;
-    }
-}
-
 // CP949 bytes per UTF-16 unit, looked up in the real code page 949 table
 // once per character: a converter per cell costs more than the whole record.
 class Cp949Table
@@ -99,46 +83,111 @@ public:
         return table;
     }
 
-    // Writes the text's bytes (at most two per character) at out; their
-    // count, or -1 (nothing written) for texts with surrogates, which go
-    // through the converter whole.
+    // Writes the text's bytes at out, which has room for two per character
+    // (a spare byte past the last may be written); their count, or -1 for
+    // texts with surrogates, which go through the converter whole.
     qsizetype encode(QStringView text, char *out)
     {
-        for (QChar c : text)
-            if (c.isSurrogate()) return -1;
         char *at = out;
+        const quint32 *entries = m_entries.data();
         for (QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u < 0x80) {
-                *at++ = char(u);
-                continue;
+            quint32 entry = entries[c.unicode()];
+            // One test for both rare cases: not looked up yet, or a surrogate.
+            if (quint32(entry - OneByte) >= 2 * OneByte) {
+                if (entry == Surrogate) return -1;
+                entry = lookup(c.unicode());
             }
-            const quint32 bytes = lookup(u);
-            *at++ = char(bytes & 0xFF);
-            if (bytes >> 16 == 2) *at++ = char((bytes >> 8) & 0xFF);
+            // Both bytes always: the length decides how far the next one goes.
+            qToLittleEndian(quint16(entry), at);
+            at += entry >> 16;
         }
         return at - out;
     }
 
 private:
-    // Length in the top half, bytes in the low half; 0 until looked up.
-    quint32 lookup(char16_t u)
+    // An entry: the byte count in the top half, the bytes in the low half;
+    // 0 until looked up.
+    static constexpr quint32 OneByte = 1u << 16;
+    static constexpr quint32 Surrogate = 0xFFFFFFFFu;
+
+    Cp949Table()
     {
-        quint32 &entry = m_entries[u];
-        if (entry == 0) {
-            const QChar c(u);
-            const QByteArray bytes = m_encoder.encode(QStringView(&c, 1));
-            entry = bytes.size() == 2 ? (2u << 16) | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
-                                      : (1u << 16) | quint8(bytes.isEmpty() ? '?' : bytes.at(0));
-            m_encoder.resetState();
-        }
-        return entry;
+        for (char16_t u = 0; u < 0x80; ++u)
+            m_entries[u] = OneByte | u;
+        std::fill(m_entries.begin() + 0xD800, m_entries.begin() + 0xE000, Surrogate);
+    }
+
+    Q_DECL_COLD_FUNCTION quint32 lookup(char16_t u)
+    {
+        const QChar c(u);
+        const QByteArray bytes = m_encoder.encode(QStringView(&c, 1));
+        m_encoder.resetState();
+        return m_entries[u] = bytes.size() == 2 ? 2 * OneByte | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
+                                                : OneByte | quint8(bytes.isEmpty() ? '?' : bytes.at(0));
     }
 
     // ICU's "CP949" is an IBM table that garbles Hangul; "windows-949" is the real one.
     QStringEncoder m_encoder{"windows-949"};
     std::vector<quint32> m_entries = std::vector<quint32>(0x10000, 0);
 };
+
+} // namespace
+
+namespace xls
+{
+
+// A sheet's cells straight into the writer's block, without the checks each
+// public write makes: the sheet's rows and columns are checked once, and
+// ok() after each row.
+struct SheetCells {
+    // True when written; false (nothing written) for texts too long or
+    // holding surrogates.
+    static bool tryLabel(BiffWriter &writer, int row, int column, const QString &text)
+    {
+        if (text.size() * 2 > MaxLabelBytes) return false;
+        if (writer.m_used >= WriteBlock) writer.flush();
+        // The record's length is known once the text is encoded in place.
+        char *at = writer.m_block + writer.m_used;
+        const qsizetype length = Cp949Table::instance().encode(text, at + 12);
+        if (length < 0) return false;
+        put16(at, RecLabel);
+        put16(at + 2, quint16(8 + length));
+        put16(at + 4, quint16(row));
+        put16(at + 6, quint16(column));
+        put16(at + 8, 0);
+        put16(at + 10, quint16(length));
+        writer.m_used += 12 + length;
+        return true;
+    }
+
+    static void label(BiffWriter &writer, int row, int column, const QString &text)
+    {
+        if (!tryLabel(writer, row, column, text)) writer.writeLabel(row, column, text);
+    }
+
+    static void number(BiffWriter &writer, int row, int column, double value)
+    {
+        if (writer.m_used >= WriteBlock) writer.flush();
+        char *at = writer.m_block + writer.m_used;
+        put16(at, RecNumber);
+        put16(at + 2, 14);
+        put16(at + 4, quint16(row));
+        put16(at + 6, quint16(column));
+        put16(at + 8, 0);
+        quint64 bits;
+        static_assert(sizeof bits == sizeof value);
+        std::memcpy(&bits, &value, sizeof bits);
+        qToLittleEndian(bits, at + 10);
+        writer.m_used += 18;
+    }
+};
+
+} // namespace xls
+
+namespace
+{
+
+using xls::SheetCells;
 
 class WaitCursor
 {
@@ -168,9 +217,26 @@ enum class CellRule {
     Numeric,            // a number when the value reads as one
 };
 
-// One cell as its rule makes it. Whole values skip their text entirely: the
-// record comes out the same as through the text.
-void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &value, CellRule rule)
+// The whole number a value holds, read in place (no conversion on the way).
+bool wholeValue(const QVariant &value, int type, qint64 &whole)
+{
+    switch (type) {
+    case QMetaType::Int:
+        whole = *static_cast<const int *>(value.constData());
+        return true;
+    case QMetaType::UInt:
+        whole = *static_cast<const uint *>(value.constData());
+        return true;
+    case QMetaType::LongLong:
+        whole = *static_cast<const qlonglong *>(value.constData());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Any cell, through its text where it has to.
+Q_NEVER_INLINE void writeAnyCell(xls::BiffWriter &writer, int row, int column, const QVariant &value, CellRule rule)
 {
     const int type = value.typeId();
     qint64 whole = 0;
@@ -203,6 +269,70 @@ void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &val
         writer.writeLabel(row, column, text);
 }
 
+// One cell of a sheet whose rows and columns fit the grid, as its rule makes
+// it. Nearly every cell of a list is a string, a whole number or empty: those
+// are written from the value in place, with the records writeAnyCell makes of
+// them. The type is read from the variant's own data, as QVariant::typeId()
+// would, without a call per cell.
+inline void writeCell(xls::BiffWriter &writer, int row, int column, const QVariant &value, CellRule rule)
+{
+    const QVariant::Private &d = value.data_ptr();
+    switch (d.type().id()) {
+    case QMetaType::UnknownType:
+        if (rule == CellRule::Text)
+            SheetCells::label(writer, row, column, QString());
+        else
+            SheetCells::number(writer, row, column, 0);
+        return;
+    case QMetaType::QString:
+        if (rule != CellRule::Text) break;
+        SheetCells::label(writer, row, column, *static_cast<const QString *>(d.storage()));
+        return;
+    case QMetaType::Int:
+        if (d.is_null) break;
+        if (rule == CellRule::Text)
+            writer.writeLabel(row, column, qint64(*static_cast<const int *>(d.storage())));
+        else
+            SheetCells::number(writer, row, column, double(*static_cast<const int *>(d.storage())));
+        return;
+    case QMetaType::LongLong:
+        if (d.is_null) break;
+        if (rule == CellRule::Text)
+            writer.writeLabel(row, column, qint64(*static_cast<const qlonglong *>(d.storage())));
+        else
+            SheetCells::number(writer, row, column, double(*static_cast<const qlonglong *>(d.storage())));
+        return;
+    default:
+        break;
+    }
+    writeAnyCell(writer, row, column, value, rule);
+}
+
+// A list's values and texts lie all over the heap: asking for the next rows'
+// memory ahead keeps the writer from waiting on every cell.
+void prefetch([[maybe_unused]] const void *at)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#endif
+}
+
+void prefetchValues(const QVariantList &row)
+{
+    const char *values = reinterpret_cast<const char *>(row.constData());
+    const qsizetype bytes = row.size() * qsizetype(sizeof(QVariant));
+    for (qsizetype at = 0; at < bytes; at += 64)
+        prefetch(values + at);
+}
+
+void prefetchTexts(const QVariantList &row)
+{
+    for (const QVariant &value : row) {
+        const QVariant::Private &d = value.data_ptr();
+        if (d.type().id() == QMetaType::QString) prefetch(static_cast<const QString *>(d.storage())->constData());
+    }
+}
+
 // Writes the whole file; false on any write error.
 bool writeSheet(const QString &fileName, const QString &title, const ExportTable &table, const QList<int> &columns,
                 const QList<CellRule> &rules)
@@ -218,12 +348,28 @@ bool writeSheet(const QString &fileName, const QString &title, const ExportTable
         for (int i = 0; i < columns.size(); ++i)
             writer.writeLabel(2, i, table.column(columns.at(i)).title);
         const int rows = table.rowCount();
+        const qsizetype count = columns.size();
+        // The cells are written unchecked: the last row and column must fit.
+        if (rows > xls::MaxRecords || count > 0x10000) return false;
+        const int *columnOf = columns.constData();
+        const CellRule *ruleOf = rules.constData();
+        static const QVariant none;
+        // About 80 cells ahead for the values, 40 for their texts.
+        const int valuesAhead = std::max(2, 80 / int(std::max<qsizetype>(count, 1)));
+        const int textsAhead = std::max(1, valuesAhead / 2);
         for (int r = 0; r < rows && writer.ok(); ++r) {
-            for (int i = 0; i < columns.size(); ++i) {
-                if (const QVariant *stored = table.storedValue(r, columns.at(i)))
-                    writeCell(writer, r + 3, i, *stored, rules.at(i));
-                else
-                    writeCell(writer, r + 3, i, table.value(r, columns.at(i)), rules.at(i));
+            if (const QVariantList *stored = table.storedRow(r)) {
+                if (r + valuesAhead < rows) prefetchValues(*table.storedRow(r + valuesAhead));
+                if (r + textsAhead < rows) prefetchTexts(*table.storedRow(r + textsAhead));
+                const QVariant *values = stored->constData();
+                const qsizetype size = stored->size();
+                for (qsizetype i = 0; i < count; ++i) {
+                    const int c = columnOf[i];
+                    writeCell(writer, r + 3, int(i), c < size ? values[c] : none, ruleOf[i]);
+                }
+            } else {
+                for (qsizetype i = 0; i < count; ++i)
+                    writeCell(writer, r + 3, int(i), table.value(r, columnOf[i]), ruleOf[i]);
             }
         }
         writer.writeEof();
@@ -258,7 +404,10 @@ QByteArray encodeText(const QString &text)
     return encoder.encode(text);
 }
 
-BiffWriter::BiffWriter(QIODevice &out) : m_out(out), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized) {}
+BiffWriter::BiffWriter(QIODevice &out)
+    : m_out(out), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized), m_block(m_buffer.data())
+{
+}
 
 BiffWriter::~BiffWriter()
 {
@@ -268,14 +417,14 @@ BiffWriter::~BiffWriter()
 void BiffWriter::flush()
 {
     if (m_used == 0) return;
-    if (m_ok && m_out.write(m_buffer.constData(), m_used) != m_used) m_ok = false;
+    if (m_ok && m_out.write(m_block, m_used) != m_used) m_ok = false;
     m_used = 0;
 }
 
 char *BiffWriter::record(quint16 type, int length)
 {
     if (m_used >= WriteBlock) flush();
-    char *at = m_buffer.data() + m_used;
+    char *at = m_block + m_used;
     put16(at, type);
     put16(at + 2, quint16(length));
     m_used += 4 + length;
@@ -316,22 +465,7 @@ void BiffWriter::writeLabelBytes(int row, int column, const char *bytes, int len
 void BiffWriter::writeLabel(int row, int column, const QString &text)
 {
     if (!m_ok || !inRange(row, column)) return;
-    if (text.size() * 2 <= MaxLabelBytes) {
-        // Straight into the block: the record's length is known afterwards.
-        if (m_used >= WriteBlock) flush();
-        char *data = m_buffer.data() + m_used + 4;
-        const qsizetype length = Cp949Table::instance().encode(text, data + 8);
-        if (length >= 0) {
-            put16(data - 4, RecLabel);
-            put16(data - 2, quint16(8 + length));
-            put16(data, quint16(row));
-            put16(data + 2, quint16(column));
-            put16(data + 4, 0);
-            put16(data + 6, quint16(length));
-            m_used += 12 + length;
-            return;
-        }
-    }
+    if (SheetCells::tryLabel(*this, row, column, text)) return;
     QByteArray bytes = encodeText(text);
     if (bytes.size() > MaxLabelBytes) {
         // Cut on a character boundary so the record stays readable.
@@ -354,14 +488,7 @@ void BiffWriter::writeLabel(int row, int column, qint64 number)
 void BiffWriter::writeNumber(int row, int column, double value)
 {
     if (!m_ok || !inRange(row, column)) return;
-    char *data = record(RecNumber, 14);
-    put16(data, quint16(row));
-    put16(data + 2, quint16(column));
-    put16(data + 4, 0);
-    quint64 bits;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, data + 6);
+    SheetCells::number(*this, row, column, value);
 }
 
 void BiffWriter::writeEof()
@@ -394,11 +521,9 @@ QVariant ExportRows::value(int row, int column) const
     return column < values.size() ? values.at(column) : QVariant();
 }
 
-const QVariant *ExportRows::storedValue(int row, int column) const
+const QVariantList *ExportRows::storedRow(int row) const
 {
-    static const QVariant none;
-    const QVariantList &values = rows.at(row);
-    return column < values.size() ? &values.at(column) : &none;
+    return &rows.at(row);
 }
 
 QString ExportGridToExcel(const ExportTable *table, const QString &caption, const QString &programId,

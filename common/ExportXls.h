@@ -22,6 +22,8 @@ QString tooManyRecordsMessage(int records);
 // CP949 bytes of a text; characters CP949 lacks become "?".
 QByteArray encodeText(const QString &text);
 
+struct SheetCells;
+
 // Records go to the device in large blocks: writeEof (or the destructor)
 // hands over the rest.
 class BiffWriter
@@ -46,12 +48,14 @@ public:
     bool ok() const { return m_ok; }
 
 private:
+    friend struct SheetCells;
     char *record(quint16 type, int length); // room for the body, header written
     void writeLabelBytes(int row, int column, const char *bytes, int length);
     bool inRange(int row, int column);
 
     QIODevice &m_out;
     QByteArray m_buffer;
+    char *m_block; // m_buffer's bytes, taken once
     qsizetype m_used = 0;
     bool m_ok = true;
 };
@@ -85,9 +89,10 @@ public:
     virtual ExportColumn column(int index) const = 0;
     virtual int rowCount() const = 0;
     virtual QVariant value(int row, int column) const = 0;
-    // The value where the table keeps it, read without a copy; null when the
-    // table makes its values (value() is asked then).
-    virtual const QVariant *storedValue(int, int) const { return nullptr; }
+    // The row's values where the table keeps them, in column order (missing
+    // ones are null), read without a copy; null when the table makes its
+    // values (value() is asked then).
+    virtual const QVariantList *storedRow(int) const { return nullptr; }
     // The cell as the user reads it: the value's text (null is empty).
     QString text(int row, int column) const;
 };
@@ -103,7 +108,7 @@ public:
     ExportColumn column(int index) const override { return columns.at(index); }
     int rowCount() const override { return rows.size(); }
     QVariant value(int row, int column) const override;
-    const QVariant *storedValue(int row, int column) const override;
+    const QVariantList *storedRow(int row) const override;
 };
 
 // The writer behind a list screen's Excel button: visible columns only; a cell

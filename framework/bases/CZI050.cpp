@@ -66,10 +66,9 @@ int EditableDataGrid::fieldOfColumn(int column) const
 void EditableDataGrid::reload()
 {
     if (!m_ds || !m_grid) return;
-    const QList<QVariantList> rows = boundgrid::rows(*m_ds, *m_grid);
     {
         const QScopedValueRollback syncing(m_syncing, true);
-        m_grid->setRows(rows);
+        boundgrid::fill(*m_ds, *m_grid);
     }
     if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
 }

@@ -13,30 +13,47 @@ int boundgrid::fieldOfColumn(const data::ClientDataSet *dataSet, const widgets::
     return name.isEmpty() ? -1 : dataSet->fieldIndex(name);
 }
 
-QList<QVariantList> boundgrid::rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid)
+namespace
+{
+
+// The grid row of each dataset row.
+std::function<QVariantList(qsizetype)> gridRowOf(const data::ClientDataSet &dataSet, const widgets::Grid &grid)
 {
     const int columns = grid.columnCount();
     QList<int> fields(columns);
     for (int c = 0; c < columns; ++c)
-        fields[c] = fieldOfColumn(&dataSet, grid, c);
+        fields[c] = boundgrid::fieldOfColumn(&dataSet, grid, c);
+    // Columns that are the fields in order share the dataset's rows.
+    bool sameOrder = columns == dataSet.fieldCount();
+    for (int c = 0; c < columns && sameOrder; ++c)
+        sameOrder = fields[c] == c;
+    if (sameOrder) return [&dataSet](qsizetype r) { return dataSet.rowValues(int(r)); };
+    return [&dataSet, fields](qsizetype r) {
+        QVariantList cells(fields.size());
+        for (qsizetype c = 0; c < fields.size(); ++c)
+            if (fields[c] >= 0) cells[c] = dataSet.value(int(r), fields[c]);
+        return cells;
+    };
+}
+
+} // namespace
+
+QList<QVariantList> boundgrid::rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid)
+{
     QList<QVariantList> rows;
-    if (dataSet.isActive()) {
-        const int count = dataSet.recordCount();
-        rows.reserve(count);
-        // Columns that are the fields in order share the dataset's rows.
-        bool sameOrder = columns == dataSet.fieldCount();
-        for (int c = 0; c < columns && sameOrder; ++c)
-            sameOrder = fields[c] == c;
-        for (int r = 0; r < count && sameOrder; ++r)
-            rows.append(dataSet.rowValues(r));
-        for (int r = 0; r < count && !sameOrder; ++r) {
-            QVariantList cells(columns);
-            for (int c = 0; c < columns; ++c)
-                if (fields[c] >= 0) cells[c] = dataSet.value(r, fields[c]);
-            rows.append(std::move(cells));
-        }
-    }
+    if (!dataSet.isActive()) return rows;
+    const int count = dataSet.recordCount();
+    const auto rowOf = gridRowOf(dataSet, grid);
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r)
+        rows.append(rowOf(r));
     return rows;
+}
+
+void boundgrid::fill(const data::ClientDataSet &dataSet, widgets::Grid &grid)
+{
+    const int count = dataSet.isActive() ? dataSet.recordCount() : 0;
+    grid.setRows(count, gridRowOf(dataSet, grid));
 }
 
 void boundgrid::showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid, int row)
@@ -142,9 +159,8 @@ int DataGridLink::fieldOfColumn(int column) const
 void DataGridLink::reload()
 {
     if (!m_ds || !m_grid) return;
-    const QList<QVariantList> rows = boundgrid::rows(*m_ds, *m_grid);
     m_syncing = true;
-    m_grid->setRows(rows);
+    boundgrid::fill(*m_ds, *m_grid);
     m_syncing = false;
     if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
 }

@@ -19,6 +19,8 @@ namespace boundgrid
 int fieldOfColumn(const data::ClientDataSet *dataSet, const widgets::Grid &grid, int column);
 // The dataset's rows as grid rows, each field under its column; none when closed.
 QList<QVariantList> rows(const data::ClientDataSet &dataSet, const widgets::Grid &grid);
+// Puts those rows in the grid one by one, without a list of them all on the way.
+void fill(const data::ClientDataSet &dataSet, widgets::Grid &grid);
 // Writes a dataset row into the grid row of the same number and marks it unchanged.
 void showRow(const data::ClientDataSet &dataSet, widgets::Grid &grid, int row);
 // A grid's columns and its query do not agree; the text names the column and

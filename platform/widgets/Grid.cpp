@@ -478,8 +478,13 @@ int Grid::loadRow(const QVariantList &values)
 
 void Grid::setRows(const QList<QVariantList> &rows)
 {
-    m_model->setRows(rows);
-    if (!rows.isEmpty())
+    setRows(rows.size(), [&rows](qsizetype i) { return rows.at(i); });
+}
+
+void Grid::setRows(qsizetype count, const std::function<QVariantList(qsizetype)> &rowAt)
+{
+    m_model->setRows(count, rowAt);
+    if (count > 0)
         setCurrentCell(0, firstVisibleColumn());
     else
         emit currentRowChanged(-1);

@@ -57,6 +57,7 @@ public:
     int appendRow(const QVariantList &values);
     int loadRow(const QVariantList &values);
     void setRows(const QList<QVariantList> &rows);
+    void setRows(qsizetype count, const std::function<QVariantList(qsizetype)> &rowAt); // row by row
     void deleteRow(int row);
     void clear();
     QVariant value(int row, int col) const { return m_model->value(row, col); }

@@ -157,17 +157,22 @@ int GridModel::loadRow(const QVariantList &values)
 
 void GridModel::setRows(const QList<QVariantList> &rows)
 {
+    setRows(rows.size(), [&rows](qsizetype i) { return rows.at(i); });
+}
+
+void GridModel::setRows(qsizetype count, const std::function<QVariantList(qsizetype)> &rowAt)
+{
     beginResetModel();
     m_rows.clear();
     m_log.clear();
-    m_rows.reserve(rows.size());
+    m_rows.reserve(count);
     const qsizetype width = m_columns.size();
-    for (const QVariantList &values : rows) {
+    for (qsizetype i = 0; i < count; ++i) {
         Row r;
         r.key = ++m_lastKey;
         // Shared with the caller's rows until a cell changes: a list of the
         // right width is taken as it is.
-        r.cells = values;
+        r.cells = rowAt(i);
         if (r.cells.size() != width) r.cells.resize(width);
         m_rows.append(std::move(r));
     }

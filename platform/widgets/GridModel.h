@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 namespace widgets
 {
 
@@ -67,6 +69,8 @@ public:
     int appendRow(const QVariantList &values);     // an Inserted row with these cells
     int loadRow(const QVariantList &values);       // an Unchanged row, not logged
     void setRows(const QList<QVariantList> &rows); // replaces everything with Unchanged rows
+    // The same, each row asked for in turn: no list of them all beside the model's.
+    void setRows(qsizetype count, const std::function<QVariantList(qsizetype)> &rowAt);
     void deleteRow(int row);
     void clear();                   // rows and change log
     bool isRowEmpty(int row) const; // every cell null or empty text

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
@@ -150,10 +151,18 @@ TEST(Cp949Text, HangulGoesOutAsWindowsCodePage949)
         // Outside KS X 1001: only the real code page 949 table has it.
         {QStringLiteral("똠"), QByteArray::fromHex("8c63")},
         {QStringLiteral("A-1 "), QByteArray("A-1 ")},
+        // One-byte and two-byte characters in turn.
+        {QStringLiteral("김 A-1가B"), QByteArray::fromHex("b1e820412d31b0a142")},
         {QString(), QByteArray()},
     };
     for (const Case &c : cases)
         EXPECT_EQ(xls::encodeText(c.text).toHex(), c.bytes.toHex()) << c.text.toStdString();
+
+    // A text with a surrogate pair goes through the converter whole, the
+    // characters around it included.
+    const QString wide = QStringLiteral("가") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("A");
+    QStringEncoder converter("windows-949");
+    EXPECT_EQ(xls::encodeText(wide).toHex(), QByteArray(converter.encode(wide)).toHex());
 }
 
 TEST(XlsRecords, BofCellsAndEofAreLaidOutAsTheFormatFixes)
@@ -607,6 +616,63 @@ TEST_F(ExportXlsTest, ExportedBytesArePinnedRecordByRecord)
         "0402 0c00 05000400000004008c632041",
     });
     EXPECT_EQ(recordsOf(fileBytes(memory)), head + rowsOfMemory + eof);
+}
+
+// Strings, whole numbers and empty cells are read in place; typed nulls
+// (as a database hands them) and other values go through their text. Both
+// must come out by the same rules.
+TEST_F(ExportXlsTest, EveryKindOfValueComesOutByItsColumnsRule)
+{
+    struct Case {
+        const char *what;
+        QVariant value;
+        // As a label in a text column, as a number (or a label when null) in
+        // a numeric one.
+        QString label;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"nothing", QVariant(), QString(), 0.0},
+        {"null int", QVariant(QMetaType::fromType<int>()), QString(), 0.0},
+        {"null bigint", QVariant(QMetaType::fromType<qlonglong>()), QString(), 0.0},
+        {"null text", QVariant(QMetaType::fromType<QString>()), QString(), 0.0},
+        {"null double", QVariant(QMetaType::fromType<double>()), QString(), 0.0},
+        {"int", -2147483647 - 1, QStringLiteral("-2147483648"), -2147483648.0},
+        {"bigint", qlonglong(-9007199254740993LL), QStringLiteral("-9007199254740993"), -9007199254740992.0},
+        {"unsigned", 4000000000u, QStringLiteral("4000000000"), 4000000000.0},
+        {"double", 12.5, QStringLiteral("12.5"), 12.5},
+        {"whole double", 3.0, QStringLiteral("3"), 3.0},
+        {"text", QStringLiteral("홍길동"), QStringLiteral("홍길동"), std::nullopt},
+        {"digit text", QStringLiteral(" 12 "), QStringLiteral(" 12 "), 12.0},
+        {"empty text", QString(), QString(), 0.0},
+    };
+    ExportRows table;
+    table.columns << column(QStringLiteral("글자"))
+                  << column(QStringLiteral("수"), Qt::AlignRight, true, ExportColumn::Kind::Integer);
+    for (const Case &c : cases)
+        table.rows << QVariantList{c.value, c.value};
+    table.rows << QVariantList{} << QVariantList{QStringLiteral("x")}; // short rows: the rest is empty
+    QString result;
+    ExportGridToXls(table, QString(), false, path(QStringLiteral("kinds")), result);
+    const XlsFile file = readXls(result);
+    ASSERT_TRUE(file.wellFormed) << qPrintable(result);
+    auto expectCell = [&](int row, int column, const QString &label, std::optional<double> number, const char *what) {
+        const XlsCell &cell = file.cells.at({row, column});
+        EXPECT_EQ(cell.number, number.has_value()) << what << " in column " << column;
+        if (number)
+            EXPECT_EQ(cell.value, *number) << what;
+        else
+            EXPECT_EQ(cell.bytes, xls::encodeText(label)) << what;
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case &c = cases[i];
+        expectCell(3 + i, 0, c.label, std::nullopt, c.what);
+        expectCell(3 + i, 1, c.label, c.number, c.what);
+    }
+    const int last = 3 + int(std::ssize(cases));
+    expectCell(last, 0, QString(), std::nullopt, "missing text");
+    expectCell(last, 1, QString(), 0.0, "missing number");
+    expectCell(last + 1, 1, QString(), 0.0, "missing number after a value");
 }
 
 namespace
