@@ -4,7 +4,10 @@
 #include "common/Messages.h"
 #include "platform/db/DbError.h"
 
+#include <QEvent>
 #include <QHash>
+#include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -62,4 +65,47 @@ HiddenForms createHiddenForms()
         }
     }
     return forms;
+}
+
+namespace
+{
+
+class OnceShown : public QObject
+{
+public:
+    OnceShown(QWidget &window, HiddenForms &into) : QObject(&window), forms(into) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && event->type() == QEvent::Show && widget->windowHandle()) {
+            widget->removeEventFilter(this);
+            widget->windowHandle()->installEventFilter(this);
+            if (widget->windowHandle()->isExposed()) create();
+        } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            create();
+        }
+        return false;
+    }
+
+private:
+    void create()
+    {
+        if (done) return;
+        done = true;
+        // Posted behind the expose, which has painted the window.
+        QTimer::singleShot(0, parent(), [&f = forms] { f = createHiddenForms(); });
+        deleteLater();
+    }
+
+    HiddenForms &forms;
+    bool done = false;
+};
+
+} // namespace
+
+void createHiddenFormsOnceShown(QWidget &window, HiddenForms &forms)
+{
+    new OnceShown(window, forms);
 }

@@ -19,3 +19,6 @@ void registerHiddenForm(const QString &className, std::function<QWidget *()> fac
 
 using HiddenForms = std::vector<std::unique_ptr<QWidget>>;
 HiddenForms createHiddenForms();
+// The same into `forms` once `window` has painted for the first time, so the
+// window shows without waiting for them.
+void createHiddenFormsOnceShown(QWidget &window, HiddenForms &forms);

@@ -101,8 +101,9 @@ int runClient(int argc, char **argv)
         return RefusedExitCode;
     }
     startMessages.reset();
-    // Created after the main window and destroyed before it.
-    const HiddenForms hiddenForms = createHiddenForms();
+    // Created once the main window is on screen, and destroyed before it.
+    HiddenForms hiddenForms;
+    createHiddenFormsOnceShown(mainWindow, hiddenForms);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {
         mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         mainWindow.show();

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -32,8 +33,12 @@ int showAndReport(QMainWindow &window)
     window.showMaximized();
     QElapsedTimer wait;
     wait.start();
+    // One pass of the event loop at a time, as exec() runs it: "shown" is the
+    // pass that exposes the window, not whatever else a time slice would take.
+    QTimer wake;
+    wake.start(10);
     while (!(window.windowHandle() && window.windowHandle()->isExposed()) && wait.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::puts("shown");
     std::fflush(stdout);
     return 0;
@@ -63,7 +68,8 @@ int client(int argc, char **argv)
     if (dataModule.refused()) return 1;
     TfrmC0Main mainWindow;
     if (!mainWindow.connected()) return 1;
-    const HiddenForms hiddenForms = createHiddenForms();
+    HiddenForms hiddenForms;
+    createHiddenFormsOnceShown(mainWindow, hiddenForms);
     return showAndReport(mainWindow);
 }
 

@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ constexpr int BlockSize = 16;
 
 struct PersonalKey {
     QMutex mutex;
-    QByteArray key; // 32 bytes, or empty
+    std::shared_future<QByteArray> key; // 32 bytes, or empty
 };
 
 PersonalKey &personalKey()
@@ -36,8 +37,12 @@ PersonalKey &personalKey()
 
 QByteArray currentKey()
 {
-    QMutexLocker lock(&personalKey().mutex);
-    return personalKey().key;
+    std::shared_future<QByteArray> key;
+    {
+        QMutexLocker lock(&personalKey().mutex);
+        key = personalKey().key;
+    }
+    return key.valid() ? key.get() : QByteArray();
 }
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -45,6 +50,16 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 const unsigned char *bytes(const QByteArray &a)
 {
     return reinterpret_cast<const unsigned char *>(a.constData());
+}
+
+QByteArray deriveKey(const QByteArray &secret)
+{
+    static const QByteArray salt("nuve personal columns");
+    QByteArray key(32, '\0');
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), bytes(salt), int(salt.size()), 20000, EVP_sha256(),
+                          int(key.size()), reinterpret_cast<unsigned char *>(key.data())) != 1)
+        key.clear();
+    return key;
 }
 
 // One pass of AES-256-CBC with PKCS padding; empty on any failure.
@@ -110,16 +125,10 @@ QVariant decipherLocal(const QVariant &stored)
 
 void setPersonalKeyText(const QString &keyText)
 {
-    QByteArray key;
-    if (!keyText.isEmpty()) {
-        // Derived once: every row a lookup reads goes through the key.
-        static const QByteArray salt("nuve personal columns");
-        const QByteArray secret = keyText.toUtf8();
-        key.resize(32);
-        if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), bytes(salt), int(salt.size()), 20000,
-                              EVP_sha256(), int(key.size()), reinterpret_cast<unsigned char *>(key.data())) != 1)
-            key.clear();
-    }
+    // Derived once, every row a lookup reads goes through the key; on a thread
+    // of its own, so the start-up does not wait for it before its first use.
+    std::shared_future<QByteArray> key;
+    if (!keyText.isEmpty()) key = std::async(std::launch::async, deriveKey, keyText.toUtf8()).share();
     QMutexLocker lock(&personalKey().mutex);
     personalKey().key = key;
 }

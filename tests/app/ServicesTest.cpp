@@ -72,6 +72,20 @@ TEST(HiddenFormsList, CreatesOnlyRegisteredFormsHiddenInListOrder)
         for (const auto &form : forms)
             EXPECT_FALSE(form->isVisible());
     }
+    // At start-up they wait until the main window has painted.
+    {
+        order.clear();
+        QWidget window;
+        HiddenForms forms;
+        createHiddenFormsOnceShown(window, forms);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(order.isEmpty()) << "nothing before the window shows";
+        window.show();
+        for (int i = 0; i < 50 && forms.empty(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(order, (QStringList{"CFS161", "CAH012", "CAS010"}));
+        EXPECT_EQ(forms.size(), 3u);
+    }
     // A form whose creation fails is reported; the others are still created.
     registerHiddenForm(QStringLiteral("TfrmCAH012"), []() -> QWidget * {
         throw db::DbError(QStringLiteral("ORA-00942: table or view does not exist"));
