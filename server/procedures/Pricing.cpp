@@ -1,9 +1,12 @@
+#include "server/procedures/Pricing.h"
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace server::procedures
 {
@@ -48,7 +51,10 @@ struct Member {
 class DiscountCheck
 {
 public:
-    explicit DiscountCheck(db::ProcCall &call) : m_call(call) {}
+    DiscountCheck(db::Database &db, const QHash<QString, QString> &inputs, DiscountAnswer &answer)
+        : m_db(db), m_inputs(inputs), m_answer(answer)
+    {
+    }
 
     void run()
     {
@@ -56,7 +62,7 @@ public:
         if (!resolveMember()) return;
         if (in("aupjang_seq") == QLatin1String("11")) return accept(QString(), 0, 0, 0, false, 0, QString());
 
-        db::Query place = m_call.query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
+        db::Query place = query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
         place.setParam(QStringLiteral("U"), upjang);
         place.open();
         const QString type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
@@ -67,31 +73,33 @@ public:
     }
 
 private:
-    QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
+    QString in(const char *name) const { return m_inputs.value(QString::fromLatin1(name)).trimmed(); }
+    db::Query query(const QString &sql) const { return db::Query(m_db, sql); }
+    void out(const QString &name, const QString &value) { m_answer.out.insert(name, value); }
 
     void refuse(const QString &code, const QString &message)
     {
-        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
-        m_call.out(QStringLiteral("AMsgCode"), code);
-        m_call.out(QStringLiteral("AMsg"), message);
+        out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
+        out(QStringLiteral("AMsgCode"), code);
+        out(QStringLiteral("AMsg"), message);
     }
 
     void accept(const QString &menu, qint64 useAmt, qint64 totAmt, int rateCents, bool momOver, int momNights,
                 const QString &spare)
     {
-        m_call.out(QStringLiteral("AMenu_Code"), menu);
-        m_call.out(QStringLiteral("AUse_Amt"), QString::number(useAmt));
-        m_call.out(QStringLiteral("ATot_Amt"), QString::number(totAmt));
-        m_call.out(QStringLiteral("AHalin_Rate"), QString::number(rateCents / 100.0));
-        m_call.out(QStringLiteral("AMom_Over_Yn"), momOver ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_call.out(QStringLiteral("ATemp_Out1"), spare);
-        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("Y"));
+        out(QStringLiteral("AMenu_Code"), menu);
+        out(QStringLiteral("AUse_Amt"), QString::number(useAmt));
+        out(QStringLiteral("ATot_Amt"), QString::number(totAmt));
+        out(QStringLiteral("AHalin_Rate"), QString::number(rateCents / 100.0));
+        out(QStringLiteral("AMom_Over_Yn"), momOver ? QStringLiteral("Y") : QStringLiteral("N"));
+        out(QStringLiteral("ATemp_Out1"), spare);
+        out(QStringLiteral("ARsv_YN"), QStringLiteral("Y"));
         if (momNights > 0) {
-            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("1001"));
-            m_call.out(QStringLiteral("AMsg"), QStringLiteral("Mom Over 요금이 %1박에 적용되었습니다.").arg(momNights));
+            out(QStringLiteral("AMsgCode"), QStringLiteral("1001"));
+            out(QStringLiteral("AMsg"), QStringLiteral("Mom Over 요금이 %1박에 적용되었습니다.").arg(momNights));
         } else {
-            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("0000"));
-            m_call.out(QStringLiteral("AMsg"), QString());
+            out(QStringLiteral("AMsgCode"), QStringLiteral("0000"));
+            out(QStringLiteral("AMsg"), QString());
         }
     }
 
@@ -103,8 +111,8 @@ private:
         QString memberNo = acceptNo;
         if (acceptNo.size() == 10 && acceptNo.startsWith(QLatin1String("99"))) {
             m_ownRsvNo = acceptNo;
-            db::Query rsv = m_call.query(QStringLiteral("SELECT MEMBER_NO FROM CA010MS WHERE RSV_NO = :R "
-                                                        "UNION ALL SELECT MEMBER_NO FROM CA020MS WHERE RSV_NO = :R"));
+            db::Query rsv = query(QStringLiteral("SELECT MEMBER_NO FROM CA010MS WHERE RSV_NO = :R "
+                                                 "UNION ALL SELECT MEMBER_NO FROM CA020MS WHERE RSV_NO = :R"));
             rsv.setParam(QStringLiteral("R"), acceptNo);
             rsv.open();
             if (rsv.eof()) {
@@ -114,7 +122,7 @@ private:
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
         }
         if (!memberNo.isEmpty()) {
-            db::Query q = m_call.query(
+            db::Query q = query(
                 QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
                                "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
             q.setParam(QStringLiteral("M"), memberNo);
@@ -133,10 +141,10 @@ private:
         }
         m_guestType = in("agubun_code8");
         if (m_guestType.isEmpty()) m_guestType = m_member.found ? m_member.guestType : QStringLiteral("201");
-        m_call.out(QStringLiteral("AMember_No"), m_member.no);
-        m_call.out(QStringLiteral("AMember_Name"), m_member.name);
-        m_call.out(QStringLiteral("AGuest_Type"), m_guestType);
-        m_call.out(QStringLiteral("AId_No"), m_member.idNo);
+        out(QStringLiteral("AMember_No"), m_member.no);
+        out(QStringLiteral("AMember_Name"), m_member.name);
+        out(QStringLiteral("AGuest_Type"), m_guestType);
+        out(QStringLiteral("AId_No"), m_member.idNo);
         return true;
     }
 
@@ -176,65 +184,28 @@ private:
         if (rooms == 0) return refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
         if (!memberValidOn(checkin)) return;
 
-        db::Query calendar = m_call.query(QStringLiteral(
-            "SELECT SEASON_CODE, MOM_OVER_YN, HALIN_RATE FROM CX011MS WHERE UPJANG_CODE = :U AND USE_DATE = :D"));
-        db::Query stock = m_call.query(QStringLiteral(
-            "SELECT COUNT(*) AS N, COALESCE(SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + "
-            "RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)), 0) AS LEFT_CNT FROM CX020MS "
-            "WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = "
-            "'') "
-            "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')"));
-        db::Query own = m_call.query(QStringLiteral(
-            "SELECT COALESCE(SUM(M.ROOM_CNT), 0) AS N FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
-            "WHERE D.RSV_NO = :R AND D.USE_DATE = :D AND M.STATUS_CODE IN ('R', 'U') AND M.UPJANG_CODE = :U "
-            "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
-            "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')"));
-        db::Query price = m_call.query(QStringLiteral(
-            "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
-            "AND MENU_ITEM1 = :SEASON AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER "
-            "AND MENU_ITEM5 = '1' AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
+        // The whole stay is read in one statement per table and priced
+        // night by night from those rows.
+        const QString from = checkin.toString(QStringLiteral("yyyyMMdd"));
+        const QString last = checkin.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd"));
+        const StayRows stay = readStay(upjang, roomType, roomView, exclusive, userCode, from, last);
 
-        qint64 firstAmt = 0, total = 0;
-        int firstRate = 0, momNights = 0;
-        bool firstMomOver = false;
+        QList<PricedNight> priced;
+        qint64 total = 0;
+        int momNights = 0;
         for (int i = 0; i < nights; ++i) {
             const QDate day = checkin.addDays(i);
             const QString d = day.toString(QStringLiteral("yyyyMMdd"));
 
-            calendar.setParam(QStringLiteral("U"), upjang);
-            calendar.setParam(QStringLiteral("D"), d);
-            calendar.open();
-            const QString season =
-                calendar.eof() ? QString() : calendar.asString(QStringLiteral("SEASON_CODE")).trimmed();
-            const bool momOver =
-                !calendar.eof() && calendar.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y");
-            const int rateCents =
-                calendar.eof() ? 0 : int(qRound(calendar.asFloat(QStringLiteral("HALIN_RATE")) * 100));
-            calendar.close();
+            const auto calendar = stay.calendar.constFind(d);
+            const QString season = calendar == stay.calendar.cend() ? QString() : calendar->season;
             if (season.isEmpty())
                 return refuse(QStringLiteral("2004"),
                               QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
+            const bool momOver = calendar->momOver;
 
-            stock.setParam(QStringLiteral("D"), d);
-            stock.setParam(QStringLiteral("U"), upjang);
-            stock.setParam(QStringLiteral("RT"), roomType);
-            stock.setParam(QStringLiteral("RV"), roomView);
-            stock.setParam(QStringLiteral("EX"), exclusive);
-            stock.open();
-            qint64 left = stock.asInt(QStringLiteral("N")) > 0 ? stock.asInt(QStringLiteral("LEFT_CNT")) : 0;
-            stock.close();
             // A reservation being changed may keep the rooms it already holds.
-            if (!m_ownRsvNo.isEmpty()) {
-                own.setParam(QStringLiteral("R"), m_ownRsvNo);
-                own.setParam(QStringLiteral("D"), d);
-                own.setParam(QStringLiteral("U"), upjang);
-                own.setParam(QStringLiteral("RT"), roomType);
-                own.setParam(QStringLiteral("RV"), roomView);
-                own.setParam(QStringLiteral("EX"), exclusive);
-                own.open();
-                left += own.asInt(QStringLiteral("N"));
-                own.close();
-            }
+            const qint64 left = stay.left.value(d) + stay.own.value(d);
             if (left < rooms)
                 return refuse(QStringLiteral("2005"),
                               QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
@@ -242,34 +213,116 @@ private:
                                   .arg(qMax<qint64>(left, 0))
                                   .arg(rooms));
 
-            price.setParam(QStringLiteral("U"), upjang);
-            price.setParam(QStringLiteral("MENU"), RoomMenu);
-            price.setParam(QStringLiteral("SEASON"), season);
-            price.setParam(QStringLiteral("GT"), m_guestType);
-            price.setParam(QStringLiteral("RT"), roomType);
-            price.setParam(QStringLiteral("USER"), userCode);
-            price.setParam(QStringLiteral("D"), d);
-            price.open();
-            const bool priced = price.asInt(QStringLiteral("N")) > 0;
-            const qint64 unit = priced ? price.asInt(QStringLiteral("AMT")) : 0;
-            price.close();
-            if (!priced)
+            // The largest amount of the rates that apply; a rate without one counts as none.
+            bool found = false;
+            std::optional<qint64> largest;
+            for (const Rate &r : stay.rates)
+                if (r.season == season && r.from <= d && r.to >= d) {
+                    found = true;
+                    if (r.amount && (!largest || *r.amount > *largest)) largest = r.amount;
+                }
+            const qint64 unit = largest.value_or(0);
+            if (!found)
                 return refuse(QStringLiteral("2006"),
                               QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
                                   .arg(shown(day), season, m_guestType, roomType));
 
             // Mom Over days take their rate off the night, rounded to the won.
-            const int off = momOver ? rateCents : 0;
+            const int off = momOver ? calendar->rateCents : 0;
             const qint64 amount = (unit * (10000 - off) + 5000) / 10000;
             if (momOver) ++momNights;
-            if (i == 0) {
-                firstAmt = amount;
-                firstRate = off;
-                firstMomOver = momOver;
-            }
+            priced << PricedNight{d, season, amount, off, momOver};
             total += amount * rooms;
         }
-        accept(RoomMenu, firstAmt, total, firstRate, firstMomOver, momNights, QString());
+        const PricedNight &first = priced.first();
+        accept(RoomMenu, first.amount, total, first.rateCents, first.momOver, momNights, QString());
+        m_answer.nights = priced;
+    }
+
+    struct CalendarDay {
+        QString season;
+        bool momOver = false;
+        int rateCents = 0;
+    };
+    struct Rate {
+        QString season, from, to;
+        std::optional<qint64> amount;
+    };
+    struct StayRows {
+        QHash<QString, CalendarDay> calendar;
+        QHash<QString, qint64> left, own;
+        QList<Rate> rates;
+    };
+
+    StayRows readStay(const QString &upjang, const QString &roomType, const QString &roomView, const QString &exclusive,
+                      const QString &userCode, const QString &from, const QString &last)
+    {
+        StayRows rows;
+        db::Query calendar = query(QStringLiteral("SELECT USE_DATE, SEASON_CODE, MOM_OVER_YN, HALIN_RATE FROM CX011MS "
+                                                  "WHERE UPJANG_CODE = :U AND USE_DATE >= :F AND USE_DATE <= :L"));
+        calendar.setParam(QStringLiteral("U"), upjang);
+        calendar.setParam(QStringLiteral("F"), from);
+        calendar.setParam(QStringLiteral("L"), last);
+        for (calendar.open(); !calendar.eof(); calendar.next())
+            rows.calendar.insert(calendar.asString(QStringLiteral("USE_DATE")),
+                                 {calendar.asString(QStringLiteral("SEASON_CODE")).trimmed(),
+                                  calendar.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
+                                  int(qRound(calendar.asFloat(QStringLiteral("HALIN_RATE")) * 100))});
+        calendar.close();
+
+        db::Query stock = query(QStringLiteral(
+            "SELECT USE_DATE, SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
+            "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)) AS LEFT_CNT FROM CX020MS WHERE USE_DATE >= :F AND "
+            "USE_DATE <= :L AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = '') "
+            "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '') GROUP BY USE_DATE"));
+        stock.setParam(QStringLiteral("F"), from);
+        stock.setParam(QStringLiteral("L"), last);
+        stock.setParam(QStringLiteral("U"), upjang);
+        stock.setParam(QStringLiteral("RT"), roomType);
+        stock.setParam(QStringLiteral("RV"), roomView);
+        stock.setParam(QStringLiteral("EX"), exclusive);
+        for (stock.open(); !stock.eof(); stock.next())
+            rows.left.insert(stock.asString(QStringLiteral("USE_DATE")), stock.asInt(QStringLiteral("LEFT_CNT")));
+        stock.close();
+
+        if (!m_ownRsvNo.isEmpty()) {
+            db::Query own = query(QStringLiteral(
+                "SELECT D.USE_DATE, SUM(M.ROOM_CNT) AS N FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
+                "WHERE D.RSV_NO = :R AND D.USE_DATE >= :F AND D.USE_DATE <= :L AND M.STATUS_CODE IN ('R', 'U') "
+                "AND M.UPJANG_CODE = :U AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR "
+                "COALESCE(:RV, '') = '') AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR "
+                "COALESCE(:EX, '') = '') GROUP BY D.USE_DATE"));
+            own.setParam(QStringLiteral("R"), m_ownRsvNo);
+            own.setParam(QStringLiteral("F"), from);
+            own.setParam(QStringLiteral("L"), last);
+            own.setParam(QStringLiteral("U"), upjang);
+            own.setParam(QStringLiteral("RT"), roomType);
+            own.setParam(QStringLiteral("RV"), roomView);
+            own.setParam(QStringLiteral("EX"), exclusive);
+            for (own.open(); !own.eof(); own.next())
+                rows.own.insert(own.asString(QStringLiteral("USE_DATE")), own.asInt(QStringLiteral("N")));
+            own.close();
+        }
+
+        db::Query price = query(QStringLiteral(
+            "SELECT MENU_ITEM1, DATE_FROM, DATE_TO, UNIT_AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
+            "AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER AND MENU_ITEM5 = '1' "
+            "AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :L AND DATE_TO >= :F"));
+        price.setParam(QStringLiteral("U"), upjang);
+        price.setParam(QStringLiteral("MENU"), RoomMenu);
+        price.setParam(QStringLiteral("GT"), m_guestType);
+        price.setParam(QStringLiteral("RT"), roomType);
+        price.setParam(QStringLiteral("USER"), userCode);
+        price.setParam(QStringLiteral("F"), from);
+        price.setParam(QStringLiteral("L"), last);
+        for (price.open(); !price.eof(); price.next())
+            rows.rates << Rate{price.asString(QStringLiteral("MENU_ITEM1")),
+                               price.asString(QStringLiteral("DATE_FROM")), price.asString(QStringLiteral("DATE_TO")),
+                               price.isNull(QStringLiteral("UNIT_AMT"))
+                                   ? std::nullopt
+                                   : std::optional<qint64>(price.asInt(QStringLiteral("UNIT_AMT")))};
+        price.close();
+        return rows;
     }
 
     // One round: the slot must exist and be open (or be this reservation's
@@ -291,7 +344,7 @@ private:
         if (!memberValidOn(day)) return;
         const QString d = day.toString(QStringLiteral("yyyyMMdd"));
 
-        db::Query days = m_call.query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
+        db::Query days = query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
         days.setParam(QStringLiteral("D"), d);
         days.open();
         const QString busi = days.eof() ? QString() : days.asString(QStringLiteral("BUSI_CODE")).trimmed();
@@ -300,8 +353,8 @@ private:
             return refuse(QStringLiteral("2004"), QStringLiteral("%1 일자는 골프 영업일이 아닙니다.").arg(shown(day)));
 
         const QString slotText = QStringLiteral("%1 %2:%3 %4").arg(shown(day), time.left(2), time.mid(2), course);
-        db::Query slot = m_call.query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
-                                                     "AND COURSE_CODE = :C AND TEE_TIME = :T"));
+        db::Query slot = query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
+                                              "AND COURSE_CODE = :C AND TEE_TIME = :T"));
         slot.setParam(QStringLiteral("D"), d);
         slot.setParam(QStringLiteral("C"), course);
         slot.setParam(QStringLiteral("T"), time);
@@ -313,7 +366,7 @@ private:
         if (status != QLatin1String("RP") && !holdsSlot(d, course, time))
             return refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
 
-        db::Query price = m_call.query(QStringLiteral(
+        db::Query price = query(QStringLiteral(
             "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
             "AND MENU_ITEM1 = :CHARGE AND MENU_ITEM2 = :RATE AND MENU_ITEM3 = :BUSI AND MENU_ITEM4 = :HOLE "
             "AND MENU_ITEM5 = :PART AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
@@ -338,9 +391,8 @@ private:
     bool holdsSlot(const QString &d, const QString &course, const QString &time)
     {
         if (m_ownRsvNo.isEmpty()) return false;
-        db::Query q =
-            m_call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
-                                        "AND COURSE_CODE = :C AND COME_TIME = :T AND STATUS_CODE <> 'RC'"));
+        db::Query q = query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
+                                           "AND COURSE_CODE = :C AND COME_TIME = :T AND STATUS_CODE <> 'RC'"));
         q.setParam(QStringLiteral("R"), m_ownRsvNo);
         q.setParam(QStringLiteral("D"), d);
         q.setParam(QStringLiteral("C"), course);
@@ -349,28 +401,46 @@ private:
         return q.asInt(QStringLiteral("N")) > 0;
     }
 
-    db::ProcCall &m_call;
+    db::Database &m_db;
+    const QHash<QString, QString> &m_inputs;
+    DiscountAnswer &m_answer;
     Member m_member;
     QString m_guestType;
     QString m_ownRsvNo;
 };
 
+const char *const InputNames[] = {"aupjang_code", "aupjang_seq",  "aaccept_no",   "agubun_code1", "agubun_code2",
+                                  "agubun_code3", "agubun_code4", "agubun_code5", "agubun_code6", "agubun_code7",
+                                  "agubun_code8", "atemp_in1",    "atemp_in2"};
+const char *const OutputNames[] = {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No",       "AMenu_Code",
+                                   "AUse_Amt",   "AHalin_Rate",  "ATot_Amt",    "AMom_Over_Yn", "ATemp_Out1",
+                                   "ARsv_YN",    "AMsgCode",     "AMsg"};
+
 void discountMain(db::ProcCall &call)
 {
-    DiscountCheck(call).run();
+    QHash<QString, QString> inputs;
+    for (const char *name : InputNames)
+        inputs.insert(QString::fromLatin1(name), call.in(QString::fromLatin1(name)));
+    const DiscountAnswer answer = checkDiscount(call.db(), inputs);
+    for (auto it = answer.out.constBegin(); it != answer.out.constEnd(); ++it)
+        call.out(it.key(), it.value());
 }
 
 } // namespace
 
+DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    DiscountAnswer answer;
+    DiscountCheck(db, inputs, answer).run();
+    return answer;
+}
+
 void registerPricing()
 {
     QList<db::ProcParamDecl> params;
-    for (const char *name :
-         {"aupjang_code", "aupjang_seq", "aaccept_no", "agubun_code1", "agubun_code2", "agubun_code3", "agubun_code4",
-          "agubun_code5", "agubun_code6", "agubun_code7", "agubun_code8", "atemp_in1", "atemp_in2"})
+    for (const char *name : InputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::In});
-    for (const char *name : {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No", "AMenu_Code", "AUse_Amt",
-                             "AHalin_Rate", "ATot_Amt", "AMom_Over_Yn", "ATemp_Out1", "ARsv_YN", "AMsgCode", "AMsg"})
+    for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_DC_MAIN"), params, &discountMain});
 }
