@@ -153,6 +153,27 @@ void TfrmCAI010::ReloadUsageAfterSave()
     }
 }
 
+// Sales charged to the reservation at the two outlets today, when the stay
+// began today: a reservation entered today, or a guest checked in today.
+void TfrmCAI010::NoticeOutletDiscount()
+{
+    if (HotelRsvNo.isEmpty()) return;
+    const QString day = today();
+    qryQuery.setSql(QStringLiteral(
+        "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
+        "('5002', '5073') AND MEMBER_ADD_NO = :R AND (EXISTS (SELECT 1 FROM CA010MS WHERE RSV_NO = :R AND "
+        "CHECKIN_DATE = :TODAY AND SUBSTR(I_DATE, 1, 10) = :ENTERED) OR EXISTS (SELECT 1 FROM DA010MS WHERE "
+        "RSV_NO = :R AND CHECKIN_DATE = :TODAY))"));
+    qryQuery.setParam(QStringLiteral("TODAY"), day);
+    qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
+    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.open();
+    const qint64 discount = qryQuery.asInt(QStringLiteral("DC_AMT"));
+    qryQuery.close();
+    if (discount > 0)
+        ShowInfoBox(QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : ") + QString::number(discount));
+}
+
 std::optional<QString> TfrmCAI010::SendHotelSave()
 {
     db::Database &db = qryQuery.database();
@@ -180,6 +201,7 @@ void TfrmCAI010::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
     edtExit(wmeGuestTelNo);
+    if (HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
     if (HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
     if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);

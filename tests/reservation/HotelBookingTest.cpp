@@ -345,6 +345,86 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
     }
 }
 
+// Cancelling a stay that began today tells what the two outlets already took
+// off it today; the cancel goes on either way.
+TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
+{
+    const QString notice = QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : 10000");
+    const struct {
+        const char *name;
+        int checkin;
+        bool enteredToday, checkedInToday, noticed;
+    } cases[] = {
+        {"entered today for today", 0, true, false, true},
+        {"entered earlier, not checked in", 0, false, false, false},
+        {"entered earlier, checked in today", 0, false, true, true},
+        {"stay from tomorrow", 1, true, false, false},
+    };
+    for (const auto &c : cases) {
+        exec("DELETE FROM IA010MS");
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(c.checkin), QStringLiteral("1"));
+        key(*s, Qt::Key_F4);
+        enterGuest(*s);
+        save(*s);
+        const QString no = s->HotelRsvNo;
+        ASSERT_FALSE(no.isEmpty()) << c.name << ": " << prompter.last().toStdString();
+        if (!c.enteredToday) exec("UPDATE CA010MS SET I_DATE = '2000-01-01 09:00:00'");
+        if (c.checkedInToday) {
+            db::Query in(db(), QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, CHECKIN_DATE, "
+                                              "CHECKOUT_DATE) VALUES ('1002', '000000000001', :R, :IN, :OUT)"));
+            in.setParam(QStringLiteral("R"), no);
+            in.setParam(QStringLiteral("IN"), date(0));
+            in.setParam(QStringLiteral("OUT"), date(1));
+            in.execSql();
+        }
+        // Two outlets' discounts today count; another day, place or reservation does not.
+        const struct {
+            int day;
+            const char *place;
+            bool own;
+            int amount;
+        } sales[] = {{0, "5002", true, 7000},
+                     {0, "5073", true, 3000},
+                     {-1, "5002", true, 900},
+                     {0, "1001", true, 500},
+                     {0, "5002", false, 800}};
+        for (const auto &sale : sales) {
+            db::Query q(db(), QStringLiteral("INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, MEMBER_ADD_NO, DC_AMT) "
+                                             "VALUES (:D, :U, :R, :AMT)"));
+            q.setParam(QStringLiteral("D"), date(sale.day));
+            q.setParam(QStringLiteral("U"), QString::fromLatin1(sale.place));
+            q.setParam(QStringLiteral("R"), sale.own ? no : QStringLiteral("9900077777"));
+            q.setParam(QStringLiteral("AMT"), sale.amount);
+            q.execSql();
+        }
+
+        // A change says nothing of them.
+        selectRow(*s, no);
+        s->rgrPreRsvDblClick();
+        key(*s, Qt::Key_F4);
+        enterGuest(*s, QStringLiteral("이신청"));
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 변경하였습니다.").arg(no.mid(2).toInt()))
+            << c.name << ": " << prompter.texts().join(u'|').toStdString();
+        EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(notice)) << c.name;
+
+        selectRow(*s, no);
+        s->popPreRsvPopup();
+        s->popPreRsvKeyCanCel->trigger();
+        ASSERT_EQ(s->HotelEditStatus, QStringLiteral("3")) << c.name;
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(notice), c.noticed)
+            << c.name << ": " << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+                  QStringLiteral("C"))
+            << c.name;
+    }
+}
+
 // Two workstations save the last free room at the same moment, twenty times:
 // one reservation each time, the other save refused, never below zero.
 TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
@@ -375,6 +455,11 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
                                                                        {"AU_EMP_NO", QStringLiteral("D0001")}};
                     for (const auto &[name, value] : params)
                         proc.setParam(QString::fromLatin1(name), value);
+                    // Every other round names the inventory row, as the screen does.
+                    if (round % 2) {
+                        proc.setParam(QStringLiteral("AROOM_VIEW"), QStringLiteral("00"));
+                        proc.setParam(QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("01"));
+                    }
                     start.arrive_and_wait();
                     proc.execProc();
                     std::lock_guard lock(guard);
