@@ -14,7 +14,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -23,12 +27,27 @@ namespace
 // so that the waiting-list sub-page's own guest fields stay out.
 QList<QWidget *> pageControls(QWidget *page)
 {
+    // A page's controls are made with its screen: walking the page's whole
+    // tree on every save was a good part of a save's time. The walk
+    // is kept per page while the page and all its controls live.
+    struct Walked {
+        QPointer<QWidget> page;
+        QList<QPointer<QWidget>> controls;
+    };
+    static QHash<const QWidget *, Walked> walked;
+    auto it = walked.constFind(page);
+    if (it == walked.cend() || it->page != page ||
+        std::any_of(it->controls.cbegin(), it->controls.cend(), [](const auto &c) { return c.isNull(); })) {
+        walked.removeIf([](const auto &entry) { return entry.value().page.isNull(); });
+        Walked fresh{page, {}};
+        framework::forEachControl(page, [&](QWidget *c) {
+            if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c)) fresh.controls << c;
+        });
+        it = walked.insert(page, fresh);
+    }
     QList<QWidget *> out;
-    framework::forEachControl(page, [&](QWidget *c) {
-        if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c) &&
-            !widgets::hintOf(c).isEmpty())
-            out << c;
-    });
+    for (const QPointer<QWidget> &c : it->controls)
+        if (!widgets::hintOf(c).isEmpty()) out << c;
     return out;
 }
 

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace server::procedures
 {
 namespace
@@ -77,7 +79,10 @@ public:
         const QString status = in("AEDITSTATUS");
         m_rsvNo = in("ARSV_NO");
         m_now = m_db.serverNow();
-        db::SavepointGuard work(m_db);
+        // A new reservation writes nothing before all its rooms are taken and
+        // gives back what it took when they are not: it needs no savepoint.
+        std::optional<db::SavepointGuard> work;
+        if (status != QLatin1String("2")) work.emplace(m_db);
         try {
             if (status == QLatin1String("2"))
                 create();
@@ -88,12 +93,12 @@ public:
             else
                 throw Refusal{QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오.")};
         } catch (const Refusal &r) {
-            work.rollback();
+            if (work) work->rollback();
             m_call.result(r.code, r.message);
             return;
         }
         recordReservationHistory(m_db, m_rsvNo);
-        work.commit();
+        if (work) work->commit();
         m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
         m_call.result(QStringLiteral("0000"));
     }
@@ -175,7 +180,8 @@ private:
                                             "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
                                             "AND EXCLUSIVE_CODE = :EX AND ") +
                                  LeftRooms + QStringLiteral(" >= :N"));
-        for (Night &n : m_stay) {
+        for (qsizetype i = 0; i < m_stay.size(); ++i) {
+            Night &n = m_stay[i];
             QList<std::pair<QString, QString>> candidates;
             rows.setParam(QStringLiteral("D"), n.date);
             rows.setParam(QStringLiteral("U"), m_upjang);
@@ -202,7 +208,10 @@ private:
                     break;
                 }
             }
-            if (!taken) throw shortOfRooms(n.date);
+            if (!taken) {
+                giveBack(m_stay.first(i));
+                throw shortOfRooms(n.date);
+            }
         }
     }
 
@@ -225,10 +234,34 @@ private:
         for (take.open(); !take.eof(); take.next())
             taken.insert(take.asString(QStringLiteral("USE_DATE")));
         take.close();
+        QList<Night> took;
         for (Night &n : m_stay) {
-            if (!taken.contains(n.date)) throw shortOfRooms(n.date);
             n.view = m_view;
             n.exclusive = m_exclusive;
+            if (taken.contains(n.date)) took << n;
+        }
+        for (const Night &n : m_stay)
+            if (!taken.contains(n.date)) {
+                giveBack(took);
+                throw shortOfRooms(n.date);
+            }
+    }
+
+    // The rooms of nights this save took, given back when the stay cannot be
+    // had whole. The rows stay locked by this transaction since their take.
+    void giveBack(const QList<Night> &nights)
+    {
+        db::Query back(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
+                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
+                                            "EXCLUSIVE_CODE = :EX"));
+        for (const Night &n : nights) {
+            back.setParam(QStringLiteral("N"), m_rooms);
+            back.setParam(QStringLiteral("D"), n.date);
+            back.setParam(QStringLiteral("U"), m_upjang);
+            back.setParam(QStringLiteral("RT"), m_roomType);
+            back.setParam(QStringLiteral("RV"), n.view);
+            back.setParam(QStringLiteral("EX"), n.exclusive);
+            back.execSql();
         }
     }
 
@@ -296,8 +329,8 @@ private:
     {
         readStay();
         priceStay(memberNo(), {});
-        m_rsvNo = server::nextReservationNo(m_db);
         takeRooms();
+        m_rsvNo = server::nextReservationNo(m_db);
         writeReservation(true);
         writeNights();
     }

@@ -6,8 +6,6 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include <optional>
-
 namespace server::procedures
 {
 namespace
@@ -18,6 +16,36 @@ using db::ParamDir;
 const QString RoomMenu = QStringLiteral("D1001");
 const QString GreenFeeMenu = QStringLiteral("2001210001");
 const QString EighteenHoles = QStringLiteral("A2");
+
+// One row per calendar day of a stay (:F to :L) with what its pricing needs:
+// the rooms left of the type (and view and exclusive code when given), the
+// rooms reservation :R holds there itself, and the rates of the night.
+const QString RoomsLeft = QStringLiteral(
+    "SELECT COALESCE(SUM((S.USE_CNT + S.OUT_TYPE_PLAN_CNT) - (S.DEFECT_CNT + S.INVENTORY_CNT + S.RINVENTORY_CNT + "
+    "S.STAY_CNT + S.STAY_TYPE_PLAN_CNT + S.IN_TYPE_PLAN_CNT)), 0) FROM CX020MS S WHERE S.USE_DATE = C.USE_DATE "
+    "AND S.UPJANG_CODE = :U AND S.ROOM_TYPE = :RT AND (S.ROOM_VIEW = :RV OR COALESCE(:RV, '') = '') "
+    "AND (S.EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')");
+const QString RoomsHeld =
+    QStringLiteral("SELECT COALESCE(SUM(M.ROOM_CNT), 0) FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
+                   "WHERE D.RSV_NO = :R AND D.USE_DATE = C.USE_DATE AND M.RSV_NO = :R AND M.STATUS_CODE IN ('R', 'U') "
+                   "AND M.UPJANG_CODE = :U "
+                   "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
+                   "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')");
+const QString RatesOfNight = QStringLiteral(
+    "FROM JB010MS P WHERE P.UPJANG_CODE = :U AND P.MENU_CODE = :MENU AND P.MENU_ITEM1 = TRIM(C.SEASON_CODE) "
+    "AND P.MENU_ITEM2 = :GT AND P.MENU_ITEM3 = :RT AND P.MENU_ITEM4 = :USER AND P.MENU_ITEM5 = '1' "
+    "AND COALESCE(P.USE_YN, 'Y') = 'Y' AND P.DATE_FROM <= C.USE_DATE AND P.DATE_TO >= C.USE_DATE");
+// held: whether reservation :R's own rooms are counted.
+QString nightsOfStay(bool held)
+{
+    return QStringLiteral("SELECT C.USE_DATE, C.SEASON_CODE, C.MOM_OVER_YN, C.HALIN_RATE, (") + RoomsLeft +
+           QStringLiteral(") AS LEFT_CNT, ") +
+           (held ? QStringLiteral("(") + RoomsHeld + QStringLiteral(")") : QStringLiteral("0")) +
+           QStringLiteral(" AS OWN_CNT, (SELECT COUNT(*) ") + RatesOfNight +
+           QStringLiteral(") AS RATES, (SELECT MAX(P.UNIT_AMT) ") + RatesOfNight +
+           QStringLiteral(") AS UNIT_AMT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE "
+                          "<= :L");
+}
 
 QDate date8(const QString &s)
 {
@@ -167,7 +195,8 @@ private:
     }
 
     // Every night is priced on its own season; the stay is refused as a whole
-    // on the first night without a calendar row, rooms or a rate.
+    // on the first night without a calendar row, rooms or a rate. The whole
+    // stay is read in one statement.
     void hotel(const QString &upjang)
     {
         const QString roomType = in("agubun_code1");
@@ -184,11 +213,34 @@ private:
         if (rooms == 0) return refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
         if (!memberValidOn(checkin)) return;
 
-        // The whole stay is read in one statement per table and priced
-        // night by night from those rows.
-        const QString from = checkin.toString(QStringLiteral("yyyyMMdd"));
-        const QString last = checkin.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd"));
-        const StayRows stay = readStay(upjang, roomType, roomView, exclusive, userCode, from, last);
+        // A reservation being changed may keep the rooms it already holds.
+        static const QString withHeld = nightsOfStay(true), withoutHeld = nightsOfStay(false);
+        db::Query stay = query(m_ownRsvNo.isEmpty() ? withoutHeld : withHeld);
+        stay.setParam(QStringLiteral("U"), upjang);
+        stay.setParam(QStringLiteral("RT"), roomType);
+        stay.setParam(QStringLiteral("RV"), roomView);
+        stay.setParam(QStringLiteral("EX"), exclusive);
+        if (!m_ownRsvNo.isEmpty()) stay.setParam(QStringLiteral("R"), m_ownRsvNo);
+        stay.setParam(QStringLiteral("MENU"), RoomMenu);
+        stay.setParam(QStringLiteral("GT"), m_guestType);
+        stay.setParam(QStringLiteral("USER"), userCode);
+        stay.setParam(QStringLiteral("F"), checkin.toString(QStringLiteral("yyyyMMdd")));
+        stay.setParam(QStringLiteral("L"), checkin.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd")));
+        struct Day {
+            QString season;
+            bool momOver = false;
+            int rateCents = 0;
+            qint64 left = 0, rates = 0, unit = 0;
+        };
+        QHash<QString, Day> days;
+        for (stay.open(); !stay.eof(); stay.next())
+            days.insert(stay.asString(QStringLiteral("USE_DATE")),
+                        {stay.asString(QStringLiteral("SEASON_CODE")).trimmed(),
+                         stay.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
+                         int(qRound(stay.asFloat(QStringLiteral("HALIN_RATE")) * 100)),
+                         stay.asInt(QStringLiteral("LEFT_CNT")) + stay.asInt(QStringLiteral("OWN_CNT")),
+                         stay.asInt(QStringLiteral("RATES")), stay.asInt(QStringLiteral("UNIT_AMT"))});
+        stay.close();
 
         QList<PricedNight> priced;
         qint64 total = 0;
@@ -196,133 +248,31 @@ private:
         for (int i = 0; i < nights; ++i) {
             const QDate day = checkin.addDays(i);
             const QString d = day.toString(QStringLiteral("yyyyMMdd"));
-
-            const auto calendar = stay.calendar.constFind(d);
-            const QString season = calendar == stay.calendar.cend() ? QString() : calendar->season;
-            if (season.isEmpty())
+            const Day night = days.value(d);
+            if (night.season.isEmpty())
                 return refuse(QStringLiteral("2004"),
                               QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
-            const bool momOver = calendar->momOver;
-
-            // A reservation being changed may keep the rooms it already holds.
-            const qint64 left = stay.left.value(d) + stay.own.value(d);
-            if (left < rooms)
+            if (night.left < rooms)
                 return refuse(QStringLiteral("2005"),
                               QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
                                   .arg(shown(day), roomType)
-                                  .arg(qMax<qint64>(left, 0))
+                                  .arg(qMax<qint64>(night.left, 0))
                                   .arg(rooms));
-
-            // The largest amount of the rates that apply; a rate without one counts as none.
-            bool found = false;
-            std::optional<qint64> largest;
-            for (const Rate &r : stay.rates)
-                if (r.season == season && r.from <= d && r.to >= d) {
-                    found = true;
-                    if (r.amount && (!largest || *r.amount > *largest)) largest = r.amount;
-                }
-            const qint64 unit = largest.value_or(0);
-            if (!found)
+            if (night.rates == 0)
                 return refuse(QStringLiteral("2006"),
                               QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
-                                  .arg(shown(day), season, m_guestType, roomType));
+                                  .arg(shown(day), night.season, m_guestType, roomType));
 
             // Mom Over days take their rate off the night, rounded to the won.
-            const int off = momOver ? calendar->rateCents : 0;
-            const qint64 amount = (unit * (10000 - off) + 5000) / 10000;
-            if (momOver) ++momNights;
-            priced << PricedNight{d, season, amount, off, momOver};
+            const int off = night.momOver ? night.rateCents : 0;
+            const qint64 amount = (night.unit * (10000 - off) + 5000) / 10000;
+            if (night.momOver) ++momNights;
+            priced << PricedNight{d, night.season, amount, off, night.momOver};
             total += amount * rooms;
         }
         const PricedNight &first = priced.first();
         accept(RoomMenu, first.amount, total, first.rateCents, first.momOver, momNights, QString());
         m_answer.nights = priced;
-    }
-
-    struct CalendarDay {
-        QString season;
-        bool momOver = false;
-        int rateCents = 0;
-    };
-    struct Rate {
-        QString season, from, to;
-        std::optional<qint64> amount;
-    };
-    struct StayRows {
-        QHash<QString, CalendarDay> calendar;
-        QHash<QString, qint64> left, own;
-        QList<Rate> rates;
-    };
-
-    StayRows readStay(const QString &upjang, const QString &roomType, const QString &roomView, const QString &exclusive,
-                      const QString &userCode, const QString &from, const QString &last)
-    {
-        StayRows rows;
-        db::Query calendar = query(QStringLiteral("SELECT USE_DATE, SEASON_CODE, MOM_OVER_YN, HALIN_RATE FROM CX011MS "
-                                                  "WHERE UPJANG_CODE = :U AND USE_DATE >= :F AND USE_DATE <= :L"));
-        calendar.setParam(QStringLiteral("U"), upjang);
-        calendar.setParam(QStringLiteral("F"), from);
-        calendar.setParam(QStringLiteral("L"), last);
-        for (calendar.open(); !calendar.eof(); calendar.next())
-            rows.calendar.insert(calendar.asString(QStringLiteral("USE_DATE")),
-                                 {calendar.asString(QStringLiteral("SEASON_CODE")).trimmed(),
-                                  calendar.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
-                                  int(qRound(calendar.asFloat(QStringLiteral("HALIN_RATE")) * 100))});
-        calendar.close();
-
-        db::Query stock = query(QStringLiteral(
-            "SELECT USE_DATE, SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
-            "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)) AS LEFT_CNT FROM CX020MS WHERE USE_DATE >= :F AND "
-            "USE_DATE <= :L AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = '') "
-            "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '') GROUP BY USE_DATE"));
-        stock.setParam(QStringLiteral("F"), from);
-        stock.setParam(QStringLiteral("L"), last);
-        stock.setParam(QStringLiteral("U"), upjang);
-        stock.setParam(QStringLiteral("RT"), roomType);
-        stock.setParam(QStringLiteral("RV"), roomView);
-        stock.setParam(QStringLiteral("EX"), exclusive);
-        for (stock.open(); !stock.eof(); stock.next())
-            rows.left.insert(stock.asString(QStringLiteral("USE_DATE")), stock.asInt(QStringLiteral("LEFT_CNT")));
-        stock.close();
-
-        if (!m_ownRsvNo.isEmpty()) {
-            db::Query own = query(QStringLiteral(
-                "SELECT D.USE_DATE, SUM(M.ROOM_CNT) AS N FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
-                "WHERE D.RSV_NO = :R AND D.USE_DATE >= :F AND D.USE_DATE <= :L AND M.STATUS_CODE IN ('R', 'U') "
-                "AND M.UPJANG_CODE = :U AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR "
-                "COALESCE(:RV, '') = '') AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR "
-                "COALESCE(:EX, '') = '') GROUP BY D.USE_DATE"));
-            own.setParam(QStringLiteral("R"), m_ownRsvNo);
-            own.setParam(QStringLiteral("F"), from);
-            own.setParam(QStringLiteral("L"), last);
-            own.setParam(QStringLiteral("U"), upjang);
-            own.setParam(QStringLiteral("RT"), roomType);
-            own.setParam(QStringLiteral("RV"), roomView);
-            own.setParam(QStringLiteral("EX"), exclusive);
-            for (own.open(); !own.eof(); own.next())
-                rows.own.insert(own.asString(QStringLiteral("USE_DATE")), own.asInt(QStringLiteral("N")));
-            own.close();
-        }
-
-        db::Query price = query(QStringLiteral(
-            "SELECT MENU_ITEM1, DATE_FROM, DATE_TO, UNIT_AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
-            "AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER AND MENU_ITEM5 = '1' "
-            "AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :L AND DATE_TO >= :F"));
-        price.setParam(QStringLiteral("U"), upjang);
-        price.setParam(QStringLiteral("MENU"), RoomMenu);
-        price.setParam(QStringLiteral("GT"), m_guestType);
-        price.setParam(QStringLiteral("RT"), roomType);
-        price.setParam(QStringLiteral("USER"), userCode);
-        price.setParam(QStringLiteral("F"), from);
-        price.setParam(QStringLiteral("L"), last);
-        for (price.open(); !price.eof(); price.next())
-            rows.rates << Rate{price.asString(QStringLiteral("MENU_ITEM1")),
-                               price.asString(QStringLiteral("DATE_FROM")), price.asString(QStringLiteral("DATE_TO")),
-                               price.isNull(QStringLiteral("UNIT_AMT"))
-                                   ? std::nullopt
-                                   : std::optional<qint64>(price.asInt(QStringLiteral("UNIT_AMT")))};
-        price.close();
-        return rows;
     }
 
     // One round: the slot must exist and be open (or be this reservation's
