@@ -1,5 +1,6 @@
 #include "tests/reservation/HotelBookingFixture.h"
 
+#include "common/Utils.h"
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
@@ -343,6 +344,50 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
         EXPECT_FALSE(ownEnabled(s->ckbRaoYn));
         EXPECT_EQ(shared::RaoYn, c.keeps ? QStringLiteral("Y") : QStringLiteral("N"));
     }
+}
+
+// Rooms enough over the type, but on no single inventory row of the second
+// night: the save is refused there and the first night's rooms come back.
+TEST_P(HotelBookingTest, NewStayRefusedOnALaterNightGivesBackTheNightsItTook)
+{
+    setRooms(0);
+    const struct {
+        int day;
+        const char *exclusive;
+        int rooms;
+    } rows[] = {{10, "01", 2}, {11, "01", 1}, {11, "02", 1}};
+    for (const auto &r : rows) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', :EX, :N) "
+                                         "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) "
+                                         "DO UPDATE SET USE_CNT = :N"));
+        q.setParam(QStringLiteral("D"), date(r.day));
+        q.setParam(QStringLiteral("EX"), QString::fromLatin1(r.exclusive));
+        q.setParam(QStringLiteral("N"), r.rooms);
+        q.execSql();
+    }
+    db::StoredProc proc(db(), QStringLiteral("PR_CAI010_01"));
+    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
+                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                       {"AROOM_TYPE", QStringLiteral("G")},
+                                                       {"ACHECKIN_DATE", date(10)},
+                                                       {"ANIGHTS", QStringLiteral("2")},
+                                                       {"AROOM_CNT", QStringLiteral("2")},
+                                                       {"AGUEST_TYPE", QStringLiteral("100")},
+                                                       {"AGUEST_NAME", QStringLiteral("손님")},
+                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
+    for (const auto &[name, value] : params)
+        proc.setParam(QString::fromLatin1(name), value);
+    proc.execProc();
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("2005"));
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSG")),
+              QStringLiteral("%1 일자 G 객실이 부족합니다. (요청 2실)").arg(FormatDate8(date(11))));
+    EXPECT_EQ(booked(10) + booked(11), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_SEQUENCE WHERE SEQ_NAME = 'RSV_NO' AND LAST_NO > 0")),
+              QStringLiteral("0"))
+        << "a refused stay takes no number";
 }
 
 // Cancelling a stay that began today tells what the two outlets already took
