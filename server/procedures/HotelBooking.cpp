@@ -320,7 +320,9 @@ private:
         db::Query q(m_db, QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("R"), m_rsvNo);
         q.open();
-        return q.asString(QStringLiteral("RATE_CHANGE_YN")).trimmed();
+        const QString rateChanged = q.asString(QStringLiteral("RATE_CHANGE_YN")).trimmed();
+        q.close();
+        return rateChanged;
     }
 
     QString memberNo() const { return in("AMEMBER_NO"); }
@@ -346,6 +348,7 @@ private:
             q.open();
             for (; !q.eof(); q.next())
                 kept.insert(q.asString(QStringLiteral("USE_DATE")), q.asInt(QStringLiteral("USE_AMT")));
+            q.close();
         }
         priceStay(m_rsvNo, kept);
         giveBackRooms();

@@ -41,8 +41,7 @@ QString nightsOfStay(bool held)
     return QStringLiteral("SELECT C.USE_DATE, C.SEASON_CODE, C.MOM_OVER_YN, C.HALIN_RATE, (") + RoomsLeft +
            QStringLiteral(") AS LEFT_CNT, ") +
            (held ? QStringLiteral("(") + RoomsHeld + QStringLiteral(")") : QStringLiteral("0")) +
-           QStringLiteral(" AS OWN_CNT, (SELECT COUNT(*) ") + RatesOfNight +
-           QStringLiteral(") AS RATES, (SELECT MAX(P.UNIT_AMT) ") + RatesOfNight +
+           QStringLiteral(" AS OWN_CNT, (SELECT MAX(P.UNIT_AMT) ") + RatesOfNight +
            QStringLiteral(") AS UNIT_AMT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE "
                           "<= :L");
 }
@@ -148,6 +147,7 @@ private:
                 return false;
             }
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
+            rsv.close();
         }
         if (!memberNo.isEmpty()) {
             db::Query q = query(
@@ -166,6 +166,7 @@ private:
             m_member.idNo = q.asString(QStringLiteral("ID_NO"));
             m_member.useDateTo = q.asString(QStringLiteral("USE_DATE_TO")).trimmed();
             m_member.cancelDate = q.asString(QStringLiteral("CANCEL_DATE")).trimmed();
+            q.close(); // closed, its prepared statement serves the next call
         }
         m_guestType = in("agubun_code8");
         if (m_guestType.isEmpty()) m_guestType = m_member.found ? m_member.guestType : QStringLiteral("201");
@@ -230,7 +231,9 @@ private:
             QString season;
             bool momOver = false;
             int rateCents = 0;
-            qint64 left = 0, rates = 0, unit = 0;
+            qint64 left = 0;
+            bool priced = false; // a rate applies (amounts are never null)
+            qint64 unit = 0;
         };
         QHash<QString, Day> days;
         for (stay.open(); !stay.eof(); stay.next())
@@ -239,7 +242,7 @@ private:
                          stay.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
                          int(qRound(stay.asFloat(QStringLiteral("HALIN_RATE")) * 100)),
                          stay.asInt(QStringLiteral("LEFT_CNT")) + stay.asInt(QStringLiteral("OWN_CNT")),
-                         stay.asInt(QStringLiteral("RATES")), stay.asInt(QStringLiteral("UNIT_AMT"))});
+                         !stay.isNull(QStringLiteral("UNIT_AMT")), stay.asInt(QStringLiteral("UNIT_AMT"))});
         stay.close();
 
         QList<PricedNight> priced;
@@ -258,7 +261,7 @@ private:
                                   .arg(shown(day), roomType)
                                   .arg(qMax<qint64>(night.left, 0))
                                   .arg(rooms));
-            if (night.rates == 0)
+            if (!night.priced)
                 return refuse(QStringLiteral("2006"),
                               QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
                                   .arg(shown(day), night.season, m_guestType, roomType));
@@ -334,6 +337,7 @@ private:
                 QStringLiteral("2006"),
                 QStringLiteral("그린피가 없습니다. (요금 %1, 할인 %2, 영업 %3, %4부)").arg(charge, rate, busi, part));
         const qint64 fee = price.asInt(QStringLiteral("AMT"));
+        price.close();
         accept(GreenFeeMenu, fee, fee, 0, false, 0, QString());
     }
 
@@ -348,7 +352,9 @@ private:
         q.setParam(QStringLiteral("C"), course);
         q.setParam(QStringLiteral("T"), time);
         q.open();
-        return q.asInt(QStringLiteral("N")) > 0;
+        const bool held = q.asInt(QStringLiteral("N")) > 0;
+        q.close();
+        return held;
     }
 
     db::Database &m_db;
