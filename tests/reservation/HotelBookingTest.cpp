@@ -226,6 +226,36 @@ TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
               QStringLiteral("100000"));
 }
 
+// A Mom Over night takes its rate off that night alone, the same in the
+// check's amounts and in the nights the save writes.
+TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
+{
+    db::Query mom(db(), QStringLiteral("UPDATE CX011MS SET MOM_OVER_YN = 'Y', HALIN_RATE = 12.5 WHERE USE_DATE = :D"));
+    mom.setParam(QStringLiteral("D"), date(11));
+    mom.execSql();
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("3"));
+    key(*s, Qt::Key_F4);
+    EXPECT_EQ(s->wnlTotAmt->value(), 287500);
+    enterGuest(*s);
+    save(*s);
+    const QString no = s->HotelRsvNo;
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    const QString nights = QStringLiteral(
+        "SELECT USE_DATE || '/' || USE_AMT || '/' || CAST(HALIN_RATE * 10 AS INTEGER) || '/' || MOM_OVER_YN "
+        "FROM CA011DT WHERE RSV_NO = '%1' ORDER BY USE_DATE");
+    db::Query q(db(), nights.arg(no));
+    QStringList rows;
+    for (q.open(); !q.eof(); q.next())
+        rows << q.asString(0);
+    q.close();
+    EXPECT_EQ(rows, (QStringList{date(10) + QStringLiteral("/100000/0/N"), date(11) + QStringLiteral("/87500/125/Y"),
+                                 date(12) + QStringLiteral("/100000/0/N")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT || '/' || TOT_AMT || '/' || MOM_OVER_YN FROM CA010MS")),
+              QStringLiteral("100000/287500/N"));
+}
+
 TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
 {
     auto s = open();
