@@ -89,11 +89,15 @@ public:
         if (!resolveMember()) return;
         if (in("aupjang_seq") == QLatin1String("11")) return accept(QString(), 0, 0, 0, false, 0, QString());
 
-        db::Query place = query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
-        place.setParam(QStringLiteral("U"), upjang);
-        place.open();
-        const QString type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
-        place.close();
+        // The member's row brought the place's type along.
+        QString type = m_placeType;
+        if (!m_member.found) {
+            db::Query place = query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
+            place.setParam(QStringLiteral("U"), upjang);
+            place.open();
+            type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
+            place.close();
+        }
         if (type == QLatin1String("10")) return hotel(upjang);
         if (type == QLatin1String("20")) return golf(upjang);
         refuse(QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오."));
@@ -152,8 +156,10 @@ private:
         if (!memberNo.isEmpty()) {
             db::Query q = query(
                 QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
-                               "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
+                               "CANCEL_DATE, (SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U) AS UPJANG_TYPE "
+                               "FROM BB010MS WHERE MEMBER_NO = :M"));
             q.setParam(QStringLiteral("M"), memberNo);
+            q.setParam(QStringLiteral("U"), in("aupjang_code"));
             q.open();
             if (q.eof()) {
                 refuse(QStringLiteral("2002"), QStringLiteral("회원번호를 확인하십시오."));
@@ -166,6 +172,7 @@ private:
             m_member.idNo = q.asString(QStringLiteral("ID_NO"));
             m_member.useDateTo = q.asString(QStringLiteral("USE_DATE_TO")).trimmed();
             m_member.cancelDate = q.asString(QStringLiteral("CANCEL_DATE")).trimmed();
+            m_placeType = q.asString(QStringLiteral("UPJANG_TYPE"));
             q.close(); // closed, its prepared statement serves the next call
         }
         m_guestType = in("agubun_code8");
@@ -363,6 +370,7 @@ private:
     Member m_member;
     QString m_guestType;
     QString m_ownRsvNo;
+    QString m_placeType; // read with the member
 };
 
 const char *const InputNames[] = {"aupjang_code", "aupjang_seq",  "aaccept_no",   "agubun_code1", "agubun_code2",
