@@ -368,6 +368,8 @@ public:
     virtual void BindHotelSaveExtras(db::StoredProc &proc);
     // The usage figures reloaded after a save.
     virtual void ReloadUsageAfterSave();
+    // Before a cancellation: what the outlets already took off the stay today.
+    virtual void NoticeOutletDiscount();
     // Binds the hotel page and runs the save in its transaction; nothing
     // when saved, else the server's refusal (rolled back).
     std::optional<QString> SendHotelSave();

@@ -14,7 +14,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -23,12 +27,27 @@ namespace
 // so that the waiting-list sub-page's own guest fields stay out.
 QList<QWidget *> pageControls(QWidget *page)
 {
+    // A page's controls are made with its screen: walking the page's whole
+    // tree on every save was a good part of a save's time. The walk
+    // is kept per page while the page and all its controls live.
+    struct Walked {
+        QPointer<QWidget> page;
+        QList<QPointer<QWidget>> controls;
+    };
+    static QHash<const QWidget *, Walked> walked;
+    auto it = walked.constFind(page);
+    if (it == walked.cend() || it->page != page ||
+        std::any_of(it->controls.cbegin(), it->controls.cend(), [](const auto &c) { return c.isNull(); })) {
+        walked.removeIf([](const auto &entry) { return entry.value().page.isNull(); });
+        Walked fresh{page, {}};
+        framework::forEachControl(page, [&](QWidget *c) {
+            if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c)) fresh.controls << c;
+        });
+        it = walked.insert(page, fresh);
+    }
     QList<QWidget *> out;
-    framework::forEachControl(page, [&](QWidget *c) {
-        if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c) &&
-            !widgets::hintOf(c).isEmpty())
-            out << c;
-    });
+    for (const QPointer<QWidget> &c : it->controls)
+        if (!widgets::hintOf(c).isEmpty()) out << c;
     return out;
 }
 
@@ -153,6 +172,27 @@ void TfrmCAI010::ReloadUsageAfterSave()
     }
 }
 
+// Sales charged to the reservation at the two outlets today, when the stay
+// began today: a reservation entered today, or a guest checked in today.
+void TfrmCAI010::NoticeOutletDiscount()
+{
+    if (HotelRsvNo.isEmpty()) return;
+    const QString day = today();
+    qryQuery.setSql(QStringLiteral(
+        "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
+        "('5002', '5073') AND MEMBER_ADD_NO = :R AND (EXISTS (SELECT 1 FROM CA010MS WHERE RSV_NO = :R AND "
+        "CHECKIN_DATE = :TODAY AND SUBSTR(I_DATE, 1, 10) = :ENTERED) OR EXISTS (SELECT 1 FROM DA010MS WHERE "
+        "RSV_NO = :R AND CHECKIN_DATE = :TODAY))"));
+    qryQuery.setParam(QStringLiteral("TODAY"), day);
+    qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
+    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.open();
+    const qint64 discount = qryQuery.asInt(QStringLiteral("DC_AMT"));
+    qryQuery.close();
+    if (discount > 0)
+        ShowInfoBox(QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : ") + QString::number(discount));
+}
+
 std::optional<QString> TfrmCAI010::SendHotelSave()
 {
     db::Database &db = qryQuery.database();
@@ -180,6 +220,7 @@ void TfrmCAI010::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
     edtExit(wmeGuestTelNo);
+    if (HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
     if (HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
     if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);

@@ -22,6 +22,7 @@ public:
     QString HotelSaveProc() const override;
     void BindHotelSaveExtras(db::StoredProc &proc) override;
     void ReloadUsageAfterSave() override;
+    void NoticeOutletDiscount() override {}
     void ReportSaved() override {} // no search follows the save: the status bar keeps its text
 
 private:

@@ -8,10 +8,6 @@ namespace server
 qint64 nextNumber(db::Database &db, const QString &sequence, qint64 floor)
 {
     db::TransactionGuard tx(db);
-    db::Query create(db, QStringLiteral("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES (:NAME, 0) "
-                                        "ON CONFLICT (SEQ_NAME) DO NOTHING"));
-    create.setParam(QStringLiteral("NAME"), sequence);
-    create.execSql();
     // The row lock taken here orders concurrent callers; LAST_NO is read
     // again after the wait, so each gets its own number.
     db::Query bump(
@@ -21,6 +17,15 @@ qint64 nextNumber(db::Database &db, const QString &sequence, qint64 floor)
     bump.setParam(QStringLiteral("NAME"), sequence);
     bump.setParam(QStringLiteral("FLOOR"), floor);
     bump.open();
+    if (bump.eof()) {
+        // A sequence's first number: its row is made once, then bumped as usual.
+        bump.close();
+        db::Query create(db, QStringLiteral("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES (:NAME, 0) "
+                                            "ON CONFLICT (SEQ_NAME) DO NOTHING"));
+        create.setParam(QStringLiteral("NAME"), sequence);
+        create.execSql();
+        bump.open();
+    }
     const qint64 value = bump.asInt(QStringLiteral("LAST_NO"));
     bump.close();
     tx.commit();

@@ -8,10 +8,14 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/InquiryHistory.h"
+#include "server/procedures/Pricing.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
+
+#include <optional>
 
 namespace server::procedures
 {
@@ -56,7 +60,7 @@ struct Night {
     QString date;
     QString season;
     qint64 amount = 0;
-    QString halinRate = QStringLiteral("0");
+    double halinRate = 0;
     QString momOver = QStringLiteral("N");
     QString view, exclusive; // the inventory row it was taken from
 };
@@ -75,7 +79,10 @@ public:
         const QString status = in("AEDITSTATUS");
         m_rsvNo = in("ARSV_NO");
         m_now = m_db.serverNow();
-        db::SavepointGuard work(m_db);
+        // A new reservation writes nothing before all its rooms are taken and
+        // gives back what it took when they are not: it needs no savepoint.
+        std::optional<db::SavepointGuard> work;
+        if (status != QLatin1String("2")) work.emplace(m_db);
         try {
             if (status == QLatin1String("2"))
                 create();
@@ -86,12 +93,12 @@ public:
             else
                 throw Refusal{QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오.")};
         } catch (const Refusal &r) {
-            work.rollback();
+            if (work) work->rollback();
             m_call.result(r.code, r.message);
             return;
         }
         recordReservationHistory(m_db, m_rsvNo);
-        work.commit();
+        if (work) work->commit();
         m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
         m_call.result(QStringLiteral("0000"));
     }
@@ -129,70 +136,42 @@ private:
         }
     }
 
-    // The stay priced by PR_DC_MAIN, which also refuses a stay that cannot be
-    // sold. One call for the whole stay; when its nights differ in price,
-    // one call per night gives each night's amount. A rate changed by hand
-    // keeps the amounts of the nights it had.
+    // The stay priced as PR_DC_MAIN prices it, which also refuses a stay that
+    // cannot be sold. A rate changed by hand keeps the amounts of the nights it had.
     void priceStay(const QString &acceptor, const QHash<QString, qint64> &kept)
     {
-        db::StoredProc dc(m_db, QStringLiteral("PR_DC_MAIN"));
-        const auto call = [&](const QString &from, int nights) {
-            dc.clearParams();
-            const std::pair<const char *, QString> inputs[] = {{"aupjang_code", m_upjang},
-                                                               {"aupjang_seq", QStringLiteral("99")},
-                                                               {"aaccept_no", acceptor},
-                                                               {"agubun_code1", m_roomType},
-                                                               {"agubun_code2", m_view},
-                                                               {"agubun_code3", m_exclusive},
-                                                               {"agubun_code4", from},
-                                                               {"agubun_code5", QString::number(nights)},
-                                                               {"agubun_code6", QString::number(m_rooms)},
-                                                               {"agubun_code7", in("AUSER_CODE")},
-                                                               {"agubun_code8", in("AGUEST_TYPE")},
-                                                               {"atemp_in1", in("AU_EMP_NO")}};
-            for (const auto &[name, value] : inputs)
-                dc.setParam(QString::fromLatin1(name), value);
-            dc.execProc();
-            if (dc.asString(QStringLiteral("ARsv_YN")) != QLatin1String("Y"))
-                throw Refusal{dc.asString(QStringLiteral("AMsgCode")), dc.asString(QStringLiteral("AMsg"))};
-        };
-        const auto take = [&](Night &n) {
-            n.amount = dc.asString(QStringLiteral("AUse_Amt")).toLongLong();
-            n.halinRate = dc.asString(QStringLiteral("AHalin_Rate"));
-            n.momOver = yn(dc.asString(QStringLiteral("AMom_Over_Yn")));
-        };
-        db::Query season(m_db, QStringLiteral("SELECT USE_DATE, SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = :U "
-                                              "AND USE_DATE >= :F AND USE_DATE < :T"));
-        season.setParam(QStringLiteral("U"), m_upjang);
-        season.setParam(QStringLiteral("F"), m_checkin);
-        season.setParam(QStringLiteral("T"), m_checkout);
-        season.open();
-        QHash<QString, QString> seasons;
-        for (; !season.eof(); season.next())
-            seasons.insert(season.asString(QStringLiteral("USE_DATE")).trimmed(),
-                           season.asString(QStringLiteral("SEASON_CODE")).trimmed());
-        for (Night &n : m_stay)
-            n.season = seasons.value(n.date);
-        bool oneSeason = true;
-        for (const Night &n : m_stay)
-            oneSeason = oneSeason && n.season == m_stay.first().season;
-        call(m_checkin, m_nights);
-        const bool even = oneSeason &&
-                          dc.asString(QStringLiteral("ATot_Amt")).toLongLong() ==
-                              dc.asString(QStringLiteral("AUse_Amt")).toLongLong() * m_nights * m_rooms &&
-                          dc.asString(QStringLiteral("AMsgCode")) == QLatin1String("0000");
-        for (Night &n : m_stay) {
-            if (!even && n.date != m_checkin) call(n.date, 1);
-            take(n);
+        const QHash<QString, QString> inputs = {{QStringLiteral("aupjang_code"), m_upjang},
+                                                {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                                                {QStringLiteral("aaccept_no"), acceptor},
+                                                {QStringLiteral("agubun_code1"), m_roomType},
+                                                {QStringLiteral("agubun_code2"), m_view},
+                                                {QStringLiteral("agubun_code3"), m_exclusive},
+                                                {QStringLiteral("agubun_code4"), m_checkin},
+                                                {QStringLiteral("agubun_code5"), QString::number(m_nights)},
+                                                {QStringLiteral("agubun_code6"), QString::number(m_rooms)},
+                                                {QStringLiteral("agubun_code7"), in("AUSER_CODE")},
+                                                {QStringLiteral("agubun_code8"), in("AGUEST_TYPE")},
+                                                {QStringLiteral("atemp_in1"), in("AU_EMP_NO")}};
+        const DiscountAnswer answer = checkDiscount(m_db, inputs);
+        if (!answer.accepted()) throw Refusal{answer.code(), answer.message()};
+        // Only a hotel place prices its nights; anything else cannot be a stay.
+        if (answer.nights.size() != m_stay.size())
+            throw Refusal{QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오.")};
+        for (qsizetype i = 0; i < m_stay.size(); ++i) {
+            Night &n = m_stay[i];
+            const PricedNight &p = answer.nights[i];
+            n.season = p.season;
+            n.amount = kept.value(n.date, p.amount);
+            n.halinRate = p.rateCents / 100.0;
+            n.momOver = p.momOver ? QStringLiteral("Y") : QStringLiteral("N");
         }
-        for (Night &n : m_stay)
-            if (const auto keep = kept.constFind(n.date); keep != kept.cend()) n.amount = *keep;
     }
 
     // Takes the rooms of every night from one inventory row each, checking
     // and taking in one statement; the first row with enough rooms serves.
     void takeRooms()
     {
+        if (!m_view.isEmpty() && !m_exclusive.isEmpty()) return takeNamedRooms();
         db::Query rows(m_db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
                                             "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
                                             "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
@@ -201,22 +180,19 @@ private:
                                             "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
                                             "AND EXCLUSIVE_CODE = :EX AND ") +
                                  LeftRooms + QStringLiteral(" >= :N"));
-        for (Night &n : m_stay) {
+        for (qsizetype i = 0; i < m_stay.size(); ++i) {
+            Night &n = m_stay[i];
             QList<std::pair<QString, QString>> candidates;
-            if (!m_view.isEmpty() && !m_exclusive.isEmpty()) {
-                candidates << std::pair{m_view, m_exclusive};
-            } else {
-                rows.setParam(QStringLiteral("D"), n.date);
-                rows.setParam(QStringLiteral("U"), m_upjang);
-                rows.setParam(QStringLiteral("RT"), m_roomType);
-                rows.setParam(QStringLiteral("RV"), m_view);
-                rows.setParam(QStringLiteral("EX"), m_exclusive);
-                rows.open();
-                for (; !rows.eof(); rows.next())
-                    candidates << std::pair{rows.asString(QStringLiteral("ROOM_VIEW")),
-                                            rows.asString(QStringLiteral("EXCLUSIVE_CODE"))};
-                rows.close();
-            }
+            rows.setParam(QStringLiteral("D"), n.date);
+            rows.setParam(QStringLiteral("U"), m_upjang);
+            rows.setParam(QStringLiteral("RT"), m_roomType);
+            rows.setParam(QStringLiteral("RV"), m_view);
+            rows.setParam(QStringLiteral("EX"), m_exclusive);
+            rows.open();
+            for (; !rows.eof(); rows.next())
+                candidates << std::pair{rows.asString(QStringLiteral("ROOM_VIEW")),
+                                        rows.asString(QStringLiteral("EXCLUSIVE_CODE"))};
+            rows.close();
             bool taken = false;
             for (const auto &[view, exclusive] : candidates) {
                 take.setParam(QStringLiteral("N"), m_rooms);
@@ -232,13 +208,70 @@ private:
                     break;
                 }
             }
-            if (!taken)
-                throw Refusal{QStringLiteral("2005"), QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                                                          .arg(QDate::fromString(n.date, QStringLiteral("yyyyMMdd"))
-                                                                   .toString(QStringLiteral("yyyy-MM-dd")),
-                                                               m_roomType)
-                                                          .arg(m_rooms)};
+            if (!taken) {
+                giveBack(m_stay.first(i));
+                throw shortOfRooms(n.date);
+            }
         }
+    }
+
+    // The stay's one inventory row per night named: every night taken in one
+    // statement, each row only when it still has the rooms.
+    void takeNamedRooms()
+    {
+        db::Query take(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE >= "
+                                            ":F AND USE_DATE < :T AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
+                                            "ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX AND ") +
+                                 LeftRooms + QStringLiteral(" >= :N RETURNING USE_DATE"));
+        take.setParam(QStringLiteral("N"), m_rooms);
+        take.setParam(QStringLiteral("F"), m_checkin);
+        take.setParam(QStringLiteral("T"), m_checkout);
+        take.setParam(QStringLiteral("U"), m_upjang);
+        take.setParam(QStringLiteral("RT"), m_roomType);
+        take.setParam(QStringLiteral("RV"), m_view);
+        take.setParam(QStringLiteral("EX"), m_exclusive);
+        QSet<QString> taken;
+        for (take.open(); !take.eof(); take.next())
+            taken.insert(take.asString(QStringLiteral("USE_DATE")));
+        take.close();
+        QList<Night> took;
+        for (Night &n : m_stay) {
+            n.view = m_view;
+            n.exclusive = m_exclusive;
+            if (taken.contains(n.date)) took << n;
+        }
+        for (const Night &n : m_stay)
+            if (!taken.contains(n.date)) {
+                giveBack(took);
+                throw shortOfRooms(n.date);
+            }
+    }
+
+    // The rooms of nights this save took, given back when the stay cannot be
+    // had whole. The rows stay locked by this transaction since their take.
+    void giveBack(const QList<Night> &nights)
+    {
+        db::Query back(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
+                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
+                                            "EXCLUSIVE_CODE = :EX"));
+        for (const Night &n : nights) {
+            back.setParam(QStringLiteral("N"), m_rooms);
+            back.setParam(QStringLiteral("D"), n.date);
+            back.setParam(QStringLiteral("U"), m_upjang);
+            back.setParam(QStringLiteral("RT"), m_roomType);
+            back.setParam(QStringLiteral("RV"), n.view);
+            back.setParam(QStringLiteral("EX"), n.exclusive);
+            back.execSql();
+        }
+    }
+
+    Refusal shortOfRooms(const QString &date) const
+    {
+        return {QStringLiteral("2005"),
+                QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+                    .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
+                         m_roomType)
+                    .arg(m_rooms)};
     }
 
     // Gives back what the reservation holds; never below zero.
@@ -287,7 +320,9 @@ private:
         db::Query q(m_db, QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("R"), m_rsvNo);
         q.open();
-        return q.asString(QStringLiteral("RATE_CHANGE_YN")).trimmed();
+        const QString rateChanged = q.asString(QStringLiteral("RATE_CHANGE_YN")).trimmed();
+        q.close();
+        return rateChanged;
     }
 
     QString memberNo() const { return in("AMEMBER_NO"); }
@@ -296,8 +331,8 @@ private:
     {
         readStay();
         priceStay(memberNo(), {});
-        m_rsvNo = server::nextReservationNo(m_db);
         takeRooms();
+        m_rsvNo = server::nextReservationNo(m_db);
         writeReservation(true);
         writeNights();
     }
@@ -313,6 +348,7 @@ private:
             q.open();
             for (; !q.eof(); q.next())
                 kept.insert(q.asString(QStringLiteral("USE_DATE")), q.asInt(QStringLiteral("USE_AMT")));
+            q.close();
         }
         priceStay(m_rsvNo, kept);
         giveBackRooms();
@@ -402,25 +438,39 @@ private:
         q.execSql();
     }
 
+    // Many nights go in one statement, in slices that stay well inside the
+    // engines' limit on bound values.
     void writeNights()
     {
-        db::Query q(m_db, QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
+        constexpr qsizetype Slice = 31;
+        for (qsizetype first = 0; first < m_stay.size(); first += Slice) {
+            const qsizetype n = qMin(Slice, m_stay.size() - first);
+            QString sql = QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
                                          "HALIN_RATE, USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, "
-                                         "U_DATE, U_IP) VALUES (:R, :D, :RT, :SEASON, :AMT, :RATE, :AMT, :MOM, :V, "
-                                         ":EX, :EMP, :NOW, :IP)"));
-        for (const Night &n : m_stay) {
+                                         "U_DATE, U_IP) VALUES ");
+            for (qsizetype i = 0; i < n; ++i)
+                sql +=
+                    QStringLiteral("%1(:R, :D%2, :RT, :SEASON%2, :AMT%2, :RATE%2, :AMT%2, :MOM%2, :V%2, :EX%2, :EMP, "
+                                   ":NOW, :IP)")
+                        .arg(i ? QStringLiteral(", ") : QString())
+                        .arg(i);
+            db::Query q(m_db, sql);
             q.setParam(QStringLiteral("R"), m_rsvNo);
-            q.setParam(QStringLiteral("D"), n.date);
             q.setParam(QStringLiteral("RT"), m_roomType);
-            q.setParam(QStringLiteral("SEASON"), textOrNull(n.season));
-            q.setParam(QStringLiteral("AMT"), n.amount);
-            q.setParam(QStringLiteral("RATE"), n.halinRate.toDouble());
-            q.setParam(QStringLiteral("MOM"), n.momOver);
-            q.setParam(QStringLiteral("V"), n.view);
-            q.setParam(QStringLiteral("EX"), n.exclusive);
             q.setParam(QStringLiteral("EMP"), in("AU_EMP_NO"));
             q.setParam(QStringLiteral("NOW"), m_now);
             q.setParam(QStringLiteral("IP"), in("AU_IP"));
+            for (qsizetype i = 0; i < n; ++i) {
+                const Night &night = m_stay[first + i];
+                const QString k = QString::number(i);
+                q.setParam(QStringLiteral("D") + k, night.date);
+                q.setParam(QStringLiteral("SEASON") + k, textOrNull(night.season));
+                q.setParam(QStringLiteral("AMT") + k, night.amount);
+                q.setParam(QStringLiteral("RATE") + k, night.halinRate);
+                q.setParam(QStringLiteral("MOM") + k, night.momOver);
+                q.setParam(QStringLiteral("V") + k, night.view);
+                q.setParam(QStringLiteral("EX") + k, night.exclusive);
+            }
             q.execSql();
         }
     }

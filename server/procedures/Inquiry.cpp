@@ -20,19 +20,16 @@ const QString HistoryColumns = QStringLiteral(
 int recordReservationHistory(db::Database &db, const QString &rsvNo)
 {
     db::TransactionGuard guard(db);
-    db::Query seq(
-        db, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS KEY_SEQ FROM CA010MH WHERE RSV_NO = :RSV_NO"));
-    seq.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    seq.open();
-    const int keySeq = int(seq.asInt(QStringLiteral("KEY_SEQ")));
-    seq.close();
-
+    // The version number is found by the insert itself: one statement less.
     db::Query master(db, QStringLiteral("INSERT INTO CA010MH (") + HistoryColumns +
                              QStringLiteral(", KEY_SEQ) SELECT ") + HistoryColumns +
-                             QStringLiteral(", :KEY_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO"));
+                             QStringLiteral(", (SELECT COALESCE(MAX(H.KEY_SEQ), 0) + 1 FROM CA010MH H WHERE H.RSV_NO = "
+                                            ":RSV_NO) FROM CA010MS WHERE RSV_NO = :RSV_NO RETURNING KEY_SEQ"));
     master.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    master.setParam(QStringLiteral("KEY_SEQ"), keySeq);
-    if (master.execSql() == 0) return 0;
+    master.open();
+    const int keySeq = master.eof() ? 0 : int(master.asInt(QStringLiteral("KEY_SEQ")));
+    master.close();
+    if (keySeq == 0) return 0;
 
     db::Query nights(
         db,

@@ -1,3 +1,4 @@
+#include "server/procedures/Pricing.h"
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/Procedures.h"
@@ -15,6 +16,35 @@ using db::ParamDir;
 const QString RoomMenu = QStringLiteral("D1001");
 const QString GreenFeeMenu = QStringLiteral("2001210001");
 const QString EighteenHoles = QStringLiteral("A2");
+
+// One row per calendar day of a stay (:F to :L) with what its pricing needs:
+// the rooms left of the type (and view and exclusive code when given), the
+// rooms reservation :R holds there itself, and the rates of the night.
+const QString RoomsLeft = QStringLiteral(
+    "SELECT COALESCE(SUM((S.USE_CNT + S.OUT_TYPE_PLAN_CNT) - (S.DEFECT_CNT + S.INVENTORY_CNT + S.RINVENTORY_CNT + "
+    "S.STAY_CNT + S.STAY_TYPE_PLAN_CNT + S.IN_TYPE_PLAN_CNT)), 0) FROM CX020MS S WHERE S.USE_DATE = C.USE_DATE "
+    "AND S.UPJANG_CODE = :U AND S.ROOM_TYPE = :RT AND (S.ROOM_VIEW = :RV OR COALESCE(:RV, '') = '') "
+    "AND (S.EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')");
+const QString RoomsHeld =
+    QStringLiteral("SELECT COALESCE(SUM(M.ROOM_CNT), 0) FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
+                   "WHERE D.RSV_NO = :R AND D.USE_DATE = C.USE_DATE AND M.RSV_NO = :R AND M.STATUS_CODE IN ('R', 'U') "
+                   "AND M.UPJANG_CODE = :U "
+                   "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
+                   "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')");
+const QString RatesOfNight = QStringLiteral(
+    "FROM JB010MS P WHERE P.UPJANG_CODE = :U AND P.MENU_CODE = :MENU AND P.MENU_ITEM1 = TRIM(C.SEASON_CODE) "
+    "AND P.MENU_ITEM2 = :GT AND P.MENU_ITEM3 = :RT AND P.MENU_ITEM4 = :USER AND P.MENU_ITEM5 = '1' "
+    "AND COALESCE(P.USE_YN, 'Y') = 'Y' AND P.DATE_FROM <= C.USE_DATE AND P.DATE_TO >= C.USE_DATE");
+// held: whether reservation :R's own rooms are counted.
+QString nightsOfStay(bool held)
+{
+    return QStringLiteral("SELECT C.USE_DATE, C.SEASON_CODE, C.MOM_OVER_YN, C.HALIN_RATE, (") + RoomsLeft +
+           QStringLiteral(") AS LEFT_CNT, ") +
+           (held ? QStringLiteral("(") + RoomsHeld + QStringLiteral(")") : QStringLiteral("0")) +
+           QStringLiteral(" AS OWN_CNT, (SELECT MAX(P.UNIT_AMT) ") + RatesOfNight +
+           QStringLiteral(") AS UNIT_AMT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE "
+                          "<= :L");
+}
 
 QDate date8(const QString &s)
 {
@@ -48,7 +78,10 @@ struct Member {
 class DiscountCheck
 {
 public:
-    explicit DiscountCheck(db::ProcCall &call) : m_call(call) {}
+    DiscountCheck(db::Database &db, const QHash<QString, QString> &inputs, DiscountAnswer &answer)
+        : m_db(db), m_inputs(inputs), m_answer(answer)
+    {
+    }
 
     void run()
     {
@@ -56,42 +89,48 @@ public:
         if (!resolveMember()) return;
         if (in("aupjang_seq") == QLatin1String("11")) return accept(QString(), 0, 0, 0, false, 0, QString());
 
-        db::Query place = m_call.query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
-        place.setParam(QStringLiteral("U"), upjang);
-        place.open();
-        const QString type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
-        place.close();
+        // The member's row brought the place's type along.
+        QString type = m_placeType;
+        if (!m_member.found) {
+            db::Query place = query(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U"));
+            place.setParam(QStringLiteral("U"), upjang);
+            place.open();
+            type = place.eof() ? QString() : place.asString(QStringLiteral("UPJANG_TYPE"));
+            place.close();
+        }
         if (type == QLatin1String("10")) return hotel(upjang);
         if (type == QLatin1String("20")) return golf(upjang);
         refuse(QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오."));
     }
 
 private:
-    QString in(const char *name) const { return m_call.in(QString::fromLatin1(name)).trimmed(); }
+    QString in(const char *name) const { return m_inputs.value(QString::fromLatin1(name)).trimmed(); }
+    db::Query query(const QString &sql) const { return db::Query(m_db, sql); }
+    void out(const QString &name, const QString &value) { m_answer.out.insert(name, value); }
 
     void refuse(const QString &code, const QString &message)
     {
-        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
-        m_call.out(QStringLiteral("AMsgCode"), code);
-        m_call.out(QStringLiteral("AMsg"), message);
+        out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
+        out(QStringLiteral("AMsgCode"), code);
+        out(QStringLiteral("AMsg"), message);
     }
 
     void accept(const QString &menu, qint64 useAmt, qint64 totAmt, int rateCents, bool momOver, int momNights,
                 const QString &spare)
     {
-        m_call.out(QStringLiteral("AMenu_Code"), menu);
-        m_call.out(QStringLiteral("AUse_Amt"), QString::number(useAmt));
-        m_call.out(QStringLiteral("ATot_Amt"), QString::number(totAmt));
-        m_call.out(QStringLiteral("AHalin_Rate"), QString::number(rateCents / 100.0));
-        m_call.out(QStringLiteral("AMom_Over_Yn"), momOver ? QStringLiteral("Y") : QStringLiteral("N"));
-        m_call.out(QStringLiteral("ATemp_Out1"), spare);
-        m_call.out(QStringLiteral("ARsv_YN"), QStringLiteral("Y"));
+        out(QStringLiteral("AMenu_Code"), menu);
+        out(QStringLiteral("AUse_Amt"), QString::number(useAmt));
+        out(QStringLiteral("ATot_Amt"), QString::number(totAmt));
+        out(QStringLiteral("AHalin_Rate"), QString::number(rateCents / 100.0));
+        out(QStringLiteral("AMom_Over_Yn"), momOver ? QStringLiteral("Y") : QStringLiteral("N"));
+        out(QStringLiteral("ATemp_Out1"), spare);
+        out(QStringLiteral("ARsv_YN"), QStringLiteral("Y"));
         if (momNights > 0) {
-            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("1001"));
-            m_call.out(QStringLiteral("AMsg"), QStringLiteral("Mom Over 요금이 %1박에 적용되었습니다.").arg(momNights));
+            out(QStringLiteral("AMsgCode"), QStringLiteral("1001"));
+            out(QStringLiteral("AMsg"), QStringLiteral("Mom Over 요금이 %1박에 적용되었습니다.").arg(momNights));
         } else {
-            m_call.out(QStringLiteral("AMsgCode"), QStringLiteral("0000"));
-            m_call.out(QStringLiteral("AMsg"), QString());
+            out(QStringLiteral("AMsgCode"), QStringLiteral("0000"));
+            out(QStringLiteral("AMsg"), QString());
         }
     }
 
@@ -103,8 +142,8 @@ private:
         QString memberNo = acceptNo;
         if (acceptNo.size() == 10 && acceptNo.startsWith(QLatin1String("99"))) {
             m_ownRsvNo = acceptNo;
-            db::Query rsv = m_call.query(QStringLiteral("SELECT MEMBER_NO FROM CA010MS WHERE RSV_NO = :R "
-                                                        "UNION ALL SELECT MEMBER_NO FROM CA020MS WHERE RSV_NO = :R"));
+            db::Query rsv = query(QStringLiteral("SELECT MEMBER_NO FROM CA010MS WHERE RSV_NO = :R "
+                                                 "UNION ALL SELECT MEMBER_NO FROM CA020MS WHERE RSV_NO = :R"));
             rsv.setParam(QStringLiteral("R"), acceptNo);
             rsv.open();
             if (rsv.eof()) {
@@ -112,12 +151,15 @@ private:
                 return false;
             }
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
+            rsv.close();
         }
         if (!memberNo.isEmpty()) {
-            db::Query q = m_call.query(
+            db::Query q = query(
                 QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, USE_DATE_TO, "
-                               "CANCEL_DATE FROM BB010MS WHERE MEMBER_NO = :M"));
+                               "CANCEL_DATE, (SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_CODE = :U) AS UPJANG_TYPE "
+                               "FROM BB010MS WHERE MEMBER_NO = :M"));
             q.setParam(QStringLiteral("M"), memberNo);
+            q.setParam(QStringLiteral("U"), in("aupjang_code"));
             q.open();
             if (q.eof()) {
                 refuse(QStringLiteral("2002"), QStringLiteral("회원번호를 확인하십시오."));
@@ -130,13 +172,15 @@ private:
             m_member.idNo = q.asString(QStringLiteral("ID_NO"));
             m_member.useDateTo = q.asString(QStringLiteral("USE_DATE_TO")).trimmed();
             m_member.cancelDate = q.asString(QStringLiteral("CANCEL_DATE")).trimmed();
+            m_placeType = q.asString(QStringLiteral("UPJANG_TYPE"));
+            q.close(); // closed, its prepared statement serves the next call
         }
         m_guestType = in("agubun_code8");
         if (m_guestType.isEmpty()) m_guestType = m_member.found ? m_member.guestType : QStringLiteral("201");
-        m_call.out(QStringLiteral("AMember_No"), m_member.no);
-        m_call.out(QStringLiteral("AMember_Name"), m_member.name);
-        m_call.out(QStringLiteral("AGuest_Type"), m_guestType);
-        m_call.out(QStringLiteral("AId_No"), m_member.idNo);
+        out(QStringLiteral("AMember_No"), m_member.no);
+        out(QStringLiteral("AMember_Name"), m_member.name);
+        out(QStringLiteral("AGuest_Type"), m_guestType);
+        out(QStringLiteral("AId_No"), m_member.idNo);
         return true;
     }
 
@@ -159,7 +203,8 @@ private:
     }
 
     // Every night is priced on its own season; the stay is refused as a whole
-    // on the first night without a calendar row, rooms or a rate.
+    // on the first night without a calendar row, rooms or a rate. The whole
+    // stay is read in one statement.
     void hotel(const QString &upjang)
     {
         const QString roomType = in("agubun_code1");
@@ -176,100 +221,68 @@ private:
         if (rooms == 0) return refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
         if (!memberValidOn(checkin)) return;
 
-        db::Query calendar = m_call.query(QStringLiteral(
-            "SELECT SEASON_CODE, MOM_OVER_YN, HALIN_RATE FROM CX011MS WHERE UPJANG_CODE = :U AND USE_DATE = :D"));
-        db::Query stock = m_call.query(QStringLiteral(
-            "SELECT COUNT(*) AS N, COALESCE(SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + "
-            "RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)), 0) AS LEFT_CNT FROM CX020MS "
-            "WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = "
-            "'') "
-            "AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')"));
-        db::Query own = m_call.query(QStringLiteral(
-            "SELECT COALESCE(SUM(M.ROOM_CNT), 0) AS N FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = D.RSV_NO "
-            "WHERE D.RSV_NO = :R AND D.USE_DATE = :D AND M.STATUS_CODE IN ('R', 'U') AND M.UPJANG_CODE = :U "
-            "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
-            "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')"));
-        db::Query price = m_call.query(QStringLiteral(
-            "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
-            "AND MENU_ITEM1 = :SEASON AND MENU_ITEM2 = :GT AND MENU_ITEM3 = :RT AND MENU_ITEM4 = :USER "
-            "AND MENU_ITEM5 = '1' AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
+        // A reservation being changed may keep the rooms it already holds.
+        static const QString withHeld = nightsOfStay(true), withoutHeld = nightsOfStay(false);
+        db::Query stay = query(m_ownRsvNo.isEmpty() ? withoutHeld : withHeld);
+        stay.setParam(QStringLiteral("U"), upjang);
+        stay.setParam(QStringLiteral("RT"), roomType);
+        stay.setParam(QStringLiteral("RV"), roomView);
+        stay.setParam(QStringLiteral("EX"), exclusive);
+        if (!m_ownRsvNo.isEmpty()) stay.setParam(QStringLiteral("R"), m_ownRsvNo);
+        stay.setParam(QStringLiteral("MENU"), RoomMenu);
+        stay.setParam(QStringLiteral("GT"), m_guestType);
+        stay.setParam(QStringLiteral("USER"), userCode);
+        stay.setParam(QStringLiteral("F"), checkin.toString(QStringLiteral("yyyyMMdd")));
+        stay.setParam(QStringLiteral("L"), checkin.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd")));
+        struct Day {
+            QString season;
+            bool momOver = false;
+            int rateCents = 0;
+            qint64 left = 0;
+            bool priced = false; // a rate applies (amounts are never null)
+            qint64 unit = 0;
+        };
+        QHash<QString, Day> days;
+        for (stay.open(); !stay.eof(); stay.next())
+            days.insert(stay.asString(QStringLiteral("USE_DATE")),
+                        {stay.asString(QStringLiteral("SEASON_CODE")).trimmed(),
+                         stay.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
+                         int(qRound(stay.asFloat(QStringLiteral("HALIN_RATE")) * 100)),
+                         stay.asInt(QStringLiteral("LEFT_CNT")) + stay.asInt(QStringLiteral("OWN_CNT")),
+                         !stay.isNull(QStringLiteral("UNIT_AMT")), stay.asInt(QStringLiteral("UNIT_AMT"))});
+        stay.close();
 
-        qint64 firstAmt = 0, total = 0;
-        int firstRate = 0, momNights = 0;
-        bool firstMomOver = false;
+        QList<PricedNight> priced;
+        qint64 total = 0;
+        int momNights = 0;
         for (int i = 0; i < nights; ++i) {
             const QDate day = checkin.addDays(i);
             const QString d = day.toString(QStringLiteral("yyyyMMdd"));
-
-            calendar.setParam(QStringLiteral("U"), upjang);
-            calendar.setParam(QStringLiteral("D"), d);
-            calendar.open();
-            const QString season =
-                calendar.eof() ? QString() : calendar.asString(QStringLiteral("SEASON_CODE")).trimmed();
-            const bool momOver =
-                !calendar.eof() && calendar.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y");
-            const int rateCents =
-                calendar.eof() ? 0 : int(qRound(calendar.asFloat(QStringLiteral("HALIN_RATE")) * 100));
-            calendar.close();
-            if (season.isEmpty())
+            const Day night = days.value(d);
+            if (night.season.isEmpty())
                 return refuse(QStringLiteral("2004"),
                               QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
-
-            stock.setParam(QStringLiteral("D"), d);
-            stock.setParam(QStringLiteral("U"), upjang);
-            stock.setParam(QStringLiteral("RT"), roomType);
-            stock.setParam(QStringLiteral("RV"), roomView);
-            stock.setParam(QStringLiteral("EX"), exclusive);
-            stock.open();
-            qint64 left = stock.asInt(QStringLiteral("N")) > 0 ? stock.asInt(QStringLiteral("LEFT_CNT")) : 0;
-            stock.close();
-            // A reservation being changed may keep the rooms it already holds.
-            if (!m_ownRsvNo.isEmpty()) {
-                own.setParam(QStringLiteral("R"), m_ownRsvNo);
-                own.setParam(QStringLiteral("D"), d);
-                own.setParam(QStringLiteral("U"), upjang);
-                own.setParam(QStringLiteral("RT"), roomType);
-                own.setParam(QStringLiteral("RV"), roomView);
-                own.setParam(QStringLiteral("EX"), exclusive);
-                own.open();
-                left += own.asInt(QStringLiteral("N"));
-                own.close();
-            }
-            if (left < rooms)
+            if (night.left < rooms)
                 return refuse(QStringLiteral("2005"),
                               QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
                                   .arg(shown(day), roomType)
-                                  .arg(qMax<qint64>(left, 0))
+                                  .arg(qMax<qint64>(night.left, 0))
                                   .arg(rooms));
-
-            price.setParam(QStringLiteral("U"), upjang);
-            price.setParam(QStringLiteral("MENU"), RoomMenu);
-            price.setParam(QStringLiteral("SEASON"), season);
-            price.setParam(QStringLiteral("GT"), m_guestType);
-            price.setParam(QStringLiteral("RT"), roomType);
-            price.setParam(QStringLiteral("USER"), userCode);
-            price.setParam(QStringLiteral("D"), d);
-            price.open();
-            const bool priced = price.asInt(QStringLiteral("N")) > 0;
-            const qint64 unit = priced ? price.asInt(QStringLiteral("AMT")) : 0;
-            price.close();
-            if (!priced)
+            if (!night.priced)
                 return refuse(QStringLiteral("2006"),
                               QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
-                                  .arg(shown(day), season, m_guestType, roomType));
+                                  .arg(shown(day), night.season, m_guestType, roomType));
 
             // Mom Over days take their rate off the night, rounded to the won.
-            const int off = momOver ? rateCents : 0;
-            const qint64 amount = (unit * (10000 - off) + 5000) / 10000;
-            if (momOver) ++momNights;
-            if (i == 0) {
-                firstAmt = amount;
-                firstRate = off;
-                firstMomOver = momOver;
-            }
+            const int off = night.momOver ? night.rateCents : 0;
+            const qint64 amount = (night.unit * (10000 - off) + 5000) / 10000;
+            if (night.momOver) ++momNights;
+            priced << PricedNight{d, night.season, amount, off, night.momOver};
             total += amount * rooms;
         }
-        accept(RoomMenu, firstAmt, total, firstRate, firstMomOver, momNights, QString());
+        const PricedNight &first = priced.first();
+        accept(RoomMenu, first.amount, total, first.rateCents, first.momOver, momNights, QString());
+        m_answer.nights = priced;
     }
 
     // One round: the slot must exist and be open (or be this reservation's
@@ -291,7 +304,7 @@ private:
         if (!memberValidOn(day)) return;
         const QString d = day.toString(QStringLiteral("yyyyMMdd"));
 
-        db::Query days = m_call.query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
+        db::Query days = query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
         days.setParam(QStringLiteral("D"), d);
         days.open();
         const QString busi = days.eof() ? QString() : days.asString(QStringLiteral("BUSI_CODE")).trimmed();
@@ -300,8 +313,8 @@ private:
             return refuse(QStringLiteral("2004"), QStringLiteral("%1 일자는 골프 영업일이 아닙니다.").arg(shown(day)));
 
         const QString slotText = QStringLiteral("%1 %2:%3 %4").arg(shown(day), time.left(2), time.mid(2), course);
-        db::Query slot = m_call.query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
-                                                     "AND COURSE_CODE = :C AND TEE_TIME = :T"));
+        db::Query slot = query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
+                                              "AND COURSE_CODE = :C AND TEE_TIME = :T"));
         slot.setParam(QStringLiteral("D"), d);
         slot.setParam(QStringLiteral("C"), course);
         slot.setParam(QStringLiteral("T"), time);
@@ -313,7 +326,7 @@ private:
         if (status != QLatin1String("RP") && !holdsSlot(d, course, time))
             return refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
 
-        db::Query price = m_call.query(QStringLiteral(
+        db::Query price = query(QStringLiteral(
             "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
             "AND MENU_ITEM1 = :CHARGE AND MENU_ITEM2 = :RATE AND MENU_ITEM3 = :BUSI AND MENU_ITEM4 = :HOLE "
             "AND MENU_ITEM5 = :PART AND COALESCE(USE_YN, 'Y') = 'Y' AND DATE_FROM <= :D AND DATE_TO >= :D"));
@@ -331,6 +344,7 @@ private:
                 QStringLiteral("2006"),
                 QStringLiteral("그린피가 없습니다. (요금 %1, 할인 %2, 영업 %3, %4부)").arg(charge, rate, busi, part));
         const qint64 fee = price.asInt(QStringLiteral("AMT"));
+        price.close();
         accept(GreenFeeMenu, fee, fee, 0, false, 0, QString());
     }
 
@@ -338,39 +352,59 @@ private:
     bool holdsSlot(const QString &d, const QString &course, const QString &time)
     {
         if (m_ownRsvNo.isEmpty()) return false;
-        db::Query q =
-            m_call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
-                                        "AND COURSE_CODE = :C AND COME_TIME = :T AND STATUS_CODE <> 'RC'"));
+        db::Query q = query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :R AND COME_DATE = :D "
+                                           "AND COURSE_CODE = :C AND COME_TIME = :T AND STATUS_CODE <> 'RC'"));
         q.setParam(QStringLiteral("R"), m_ownRsvNo);
         q.setParam(QStringLiteral("D"), d);
         q.setParam(QStringLiteral("C"), course);
         q.setParam(QStringLiteral("T"), time);
         q.open();
-        return q.asInt(QStringLiteral("N")) > 0;
+        const bool held = q.asInt(QStringLiteral("N")) > 0;
+        q.close();
+        return held;
     }
 
-    db::ProcCall &m_call;
+    db::Database &m_db;
+    const QHash<QString, QString> &m_inputs;
+    DiscountAnswer &m_answer;
     Member m_member;
     QString m_guestType;
     QString m_ownRsvNo;
+    QString m_placeType; // read with the member
 };
+
+const char *const InputNames[] = {"aupjang_code", "aupjang_seq",  "aaccept_no",   "agubun_code1", "agubun_code2",
+                                  "agubun_code3", "agubun_code4", "agubun_code5", "agubun_code6", "agubun_code7",
+                                  "agubun_code8", "atemp_in1",    "atemp_in2"};
+const char *const OutputNames[] = {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No",       "AMenu_Code",
+                                   "AUse_Amt",   "AHalin_Rate",  "ATot_Amt",    "AMom_Over_Yn", "ATemp_Out1",
+                                   "ARsv_YN",    "AMsgCode",     "AMsg"};
 
 void discountMain(db::ProcCall &call)
 {
-    DiscountCheck(call).run();
+    QHash<QString, QString> inputs;
+    for (const char *name : InputNames)
+        inputs.insert(QString::fromLatin1(name), call.in(QString::fromLatin1(name)));
+    const DiscountAnswer answer = checkDiscount(call.db(), inputs);
+    for (auto it = answer.out.constBegin(); it != answer.out.constEnd(); ++it)
+        call.out(it.key(), it.value());
 }
 
 } // namespace
 
+DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    DiscountAnswer answer;
+    DiscountCheck(db, inputs, answer).run();
+    return answer;
+}
+
 void registerPricing()
 {
     QList<db::ProcParamDecl> params;
-    for (const char *name :
-         {"aupjang_code", "aupjang_seq", "aaccept_no", "agubun_code1", "agubun_code2", "agubun_code3", "agubun_code4",
-          "agubun_code5", "agubun_code6", "agubun_code7", "agubun_code8", "atemp_in1", "atemp_in2"})
+    for (const char *name : InputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::In});
-    for (const char *name : {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No", "AMenu_Code", "AUse_Amt",
-                             "AHalin_Rate", "ATot_Amt", "AMom_Over_Yn", "ATemp_Out1", "ARsv_YN", "AMsgCode", "AMsg"})
+    for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_DC_MAIN"), params, &discountMain});
 }

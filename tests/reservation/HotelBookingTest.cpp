@@ -1,5 +1,6 @@
 #include "tests/reservation/HotelBookingFixture.h"
 
+#include "common/Utils.h"
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
@@ -225,6 +226,36 @@ TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
               QStringLiteral("100000"));
 }
 
+// A Mom Over night takes its rate off that night alone, the same in the
+// check's amounts and in the nights the save writes.
+TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
+{
+    db::Query mom(db(), QStringLiteral("UPDATE CX011MS SET MOM_OVER_YN = 'Y', HALIN_RATE = 12.5 WHERE USE_DATE = :D"));
+    mom.setParam(QStringLiteral("D"), date(11));
+    mom.execSql();
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("3"));
+    key(*s, Qt::Key_F4);
+    EXPECT_EQ(s->wnlTotAmt->value(), 287500);
+    enterGuest(*s);
+    save(*s);
+    const QString no = s->HotelRsvNo;
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    const QString nights = QStringLiteral(
+        "SELECT USE_DATE || '/' || USE_AMT || '/' || CAST(HALIN_RATE * 10 AS INTEGER) || '/' || MOM_OVER_YN "
+        "FROM CA011DT WHERE RSV_NO = '%1' ORDER BY USE_DATE");
+    db::Query q(db(), nights.arg(no));
+    QStringList rows;
+    for (q.open(); !q.eof(); q.next())
+        rows << q.asString(0);
+    q.close();
+    EXPECT_EQ(rows, (QStringList{date(10) + QStringLiteral("/100000/0/N"), date(11) + QStringLiteral("/87500/125/Y"),
+                                 date(12) + QStringLiteral("/100000/0/N")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT || '/' || TOT_AMT || '/' || MOM_OVER_YN FROM CA010MS")),
+              QStringLiteral("100000/287500/N"));
+}
+
 TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
 {
     auto s = open();
@@ -345,6 +376,130 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
     }
 }
 
+// Rooms enough over the type, but on no single inventory row of the second
+// night: the save is refused there and the first night's rooms come back.
+TEST_P(HotelBookingTest, NewStayRefusedOnALaterNightGivesBackTheNightsItTook)
+{
+    setRooms(0);
+    const struct {
+        int day;
+        const char *exclusive;
+        int rooms;
+    } rows[] = {{10, "01", 2}, {11, "01", 1}, {11, "02", 1}};
+    for (const auto &r : rows) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', :EX, :N) "
+                                         "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) "
+                                         "DO UPDATE SET USE_CNT = :N"));
+        q.setParam(QStringLiteral("D"), date(r.day));
+        q.setParam(QStringLiteral("EX"), QString::fromLatin1(r.exclusive));
+        q.setParam(QStringLiteral("N"), r.rooms);
+        q.execSql();
+    }
+    db::StoredProc proc(db(), QStringLiteral("PR_CAI010_01"));
+    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
+                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                       {"AROOM_TYPE", QStringLiteral("G")},
+                                                       {"ACHECKIN_DATE", date(10)},
+                                                       {"ANIGHTS", QStringLiteral("2")},
+                                                       {"AROOM_CNT", QStringLiteral("2")},
+                                                       {"AGUEST_TYPE", QStringLiteral("100")},
+                                                       {"AGUEST_NAME", QStringLiteral("손님")},
+                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
+    for (const auto &[name, value] : params)
+        proc.setParam(QString::fromLatin1(name), value);
+    proc.execProc();
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("2005"));
+    EXPECT_EQ(proc.asString(QStringLiteral("AMSG")),
+              QStringLiteral("%1 일자 G 객실이 부족합니다. (요청 2실)").arg(FormatDate8(date(11))));
+    EXPECT_EQ(booked(10) + booked(11), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_SEQUENCE WHERE SEQ_NAME = 'RSV_NO' AND LAST_NO > 0")),
+              QStringLiteral("0"))
+        << "a refused stay takes no number";
+}
+
+// Cancelling a stay that began today tells what the two outlets already took
+// off it today; the cancel goes on either way.
+TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
+{
+    const QString notice = QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : 10000");
+    const struct {
+        const char *name;
+        int checkin;
+        bool enteredToday, checkedInToday, noticed;
+    } cases[] = {
+        {"entered today for today", 0, true, false, true},
+        {"entered earlier, not checked in", 0, false, false, false},
+        {"entered earlier, checked in today", 0, false, true, true},
+        {"stay from tomorrow", 1, true, false, false},
+    };
+    for (const auto &c : cases) {
+        exec("DELETE FROM IA010MS");
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(c.checkin), QStringLiteral("1"));
+        key(*s, Qt::Key_F4);
+        enterGuest(*s);
+        save(*s);
+        const QString no = s->HotelRsvNo;
+        ASSERT_FALSE(no.isEmpty()) << c.name << ": " << prompter.last().toStdString();
+        if (!c.enteredToday) exec("UPDATE CA010MS SET I_DATE = '2000-01-01 09:00:00'");
+        if (c.checkedInToday) {
+            db::Query in(db(), QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, CHECKIN_DATE, "
+                                              "CHECKOUT_DATE) VALUES ('1002', '000000000001', :R, :IN, :OUT)"));
+            in.setParam(QStringLiteral("R"), no);
+            in.setParam(QStringLiteral("IN"), date(0));
+            in.setParam(QStringLiteral("OUT"), date(1));
+            in.execSql();
+        }
+        // Two outlets' discounts today count; another day, place or reservation does not.
+        const struct {
+            int day;
+            const char *place;
+            bool own;
+            int amount;
+        } sales[] = {{0, "5002", true, 7000},
+                     {0, "5073", true, 3000},
+                     {-1, "5002", true, 900},
+                     {0, "1001", true, 500},
+                     {0, "5002", false, 800}};
+        for (const auto &sale : sales) {
+            db::Query q(db(), QStringLiteral("INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, MEMBER_ADD_NO, DC_AMT) "
+                                             "VALUES (:D, :U, :R, :AMT)"));
+            q.setParam(QStringLiteral("D"), date(sale.day));
+            q.setParam(QStringLiteral("U"), QString::fromLatin1(sale.place));
+            q.setParam(QStringLiteral("R"), sale.own ? no : QStringLiteral("9900077777"));
+            q.setParam(QStringLiteral("AMT"), sale.amount);
+            q.execSql();
+        }
+
+        // A change says nothing of them.
+        selectRow(*s, no);
+        s->rgrPreRsvDblClick();
+        key(*s, Qt::Key_F4);
+        enterGuest(*s, QStringLiteral("이신청"));
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 변경하였습니다.").arg(no.mid(2).toInt()))
+            << c.name << ": " << prompter.texts().join(u'|').toStdString();
+        EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(notice)) << c.name;
+
+        selectRow(*s, no);
+        s->popPreRsvPopup();
+        s->popPreRsvKeyCanCel->trigger();
+        ASSERT_EQ(s->HotelEditStatus, QStringLiteral("3")) << c.name;
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(notice), c.noticed)
+            << c.name << ": " << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+                  QStringLiteral("C"))
+            << c.name;
+    }
+}
+
 // Two workstations save the last free room at the same moment, twenty times:
 // one reservation each time, the other save refused, never below zero.
 TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
@@ -375,6 +530,11 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
                                                                        {"AU_EMP_NO", QStringLiteral("D0001")}};
                     for (const auto &[name, value] : params)
                         proc.setParam(QString::fromLatin1(name), value);
+                    // Every other round names the inventory row, as the screen does.
+                    if (round % 2) {
+                        proc.setParam(QStringLiteral("AROOM_VIEW"), QStringLiteral("00"));
+                        proc.setParam(QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("01"));
+                    }
                     start.arrive_and_wait();
                     proc.execProc();
                     std::lock_guard lock(guard);

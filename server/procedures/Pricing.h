@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace server::procedures
+{
+
+// One night of a hotel stay as PR_DC_MAIN prices it.
+struct PricedNight {
+    QString date; // yyyymmdd
+    QString season;
+    qint64 amount = 0; // one room, Mom Over rate taken off
+    int rateCents = 0; // the rate taken off, in hundredths of a percent
+    bool momOver = false;
+};
+
+// PR_DC_MAIN's answer: its outputs by parameter name and, for a hotel stay
+// it accepts, every night of the stay in order.
+struct DiscountAnswer {
+    QHash<QString, QString> out;
+    QList<PricedNight> nights;
+
+    bool accepted() const { return out.value(QStringLiteral("ARsv_YN")) == QLatin1String("Y"); }
+    QString code() const { return out.value(QStringLiteral("AMsgCode")); }
+    QString message() const { return out.value(QStringLiteral("AMsg")); }
+};
+
+// PR_DC_MAIN's check and amounts run on db without a procedure call, for the
+// saves that price a stay the same way; inputs by their parameter names.
+DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs);
+
+} // namespace server::procedures
