@@ -1,4 +1,5 @@
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 
 #include <gtest/gtest.h>
 
@@ -621,4 +622,31 @@ TEST(Grid, FooterTextTakesItsColourAlignmentAndMargins)
         EXPECT_GE(gap, c.gap) << why;
         EXPECT_LE(gap, c.gap + 2) << why;
     }
+}
+
+// The row header measures one untitled row; it must still ask for exactly
+// what measuring every row would, for any number of rows and any font.
+TEST(Grid, RowHeaderAsksForTheSizeEveryRowWould)
+{
+    Grid grid;
+    grid.setColumns({column("A", "A"), column("B", "B", 120)});
+    QHeaderView *rows = grid.verticalHeader();
+    const auto matches = [&](const char *when) { EXPECT_EQ(rows->sizeHint(), rows->QHeaderView::sizeHint()) << when; };
+    matches("no rows");
+    grid.loadRow({"1", "x"});
+    matches("one row");
+    QList<QVariantList> many;
+    for (int i = 0; i < 450; ++i)
+        many.append({QString::number(i), QStringLiteral("행")});
+    grid.setRows(many);
+    matches("450 rows");
+    QFont big = grid.font();
+    big.setPixelSize(30);
+    rows->setFont(big);
+    matches("a larger font");
+    grid.resize(500, 300);
+    grid.show();
+    matches("shown");
+    // Widths as laid out: the columns keep the widths asked for.
+    EXPECT_EQ(grid.columnWidth(1), scaledWidth(120));
 }
