@@ -30,14 +30,30 @@ public:
 
     GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
 
+    // Qt measures every title again after any column is resized; the size
+    // depends only on the titles, which are shown, the font and the style.
     QSize sizeHint() const override
     {
-        QSize size = QHeaderView::sizeHint();
+        QList<bool> hidden(count());
+        for (int i = 0; i < hidden.size(); ++i)
+            hidden[i] = isSectionHidden(i);
+        if (!m_hint.isValid() || hidden != m_hidden) {
+            m_hint = QHeaderView::sizeHint();
+            m_hidden = hidden;
+        }
+        QSize size = m_hint;
         if (gridModel() && gridModel()->hasColumnGroups()) size.setHeight(size.height() * 2);
         return size;
     }
+    void titlesChanged() { m_hint = QSize(); }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) titlesChanged();
+        QHeaderView::changeEvent(event);
+    }
+
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         GridModel *m = gridModel();
@@ -81,6 +97,10 @@ protected:
         style()->drawControl(QStyle::CE_Header, &opt, painter, this);
         painter->restore();
     }
+
+private:
+    mutable QSize m_hint; // the titles' size as Qt measures it
+    mutable QList<bool> m_hidden;
 };
 
 // The application's style, with the lines between cells in a colour of the grid's.
@@ -352,6 +372,14 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_header = new GroupHeader(this);
     setHorizontalHeader(m_header);
     setVerticalHeader(new IndicatorHeader(this));
+    // Before the views' own reactions to the same signals, which measure the titles.
+    const auto titlesChanged = [this] { m_header->titlesChanged(); };
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, titlesChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, titlesChanged);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, titlesChanged);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, titlesChanged);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, titlesChanged);
+    connect(m_model, &QAbstractItemModel::columnsMoved, this, titlesChanged);
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     m_footer = new GridFooter(this);

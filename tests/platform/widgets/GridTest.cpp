@@ -650,3 +650,39 @@ TEST(Grid, RowHeaderAsksForTheSizeEveryRowWould)
     // Widths as laid out: the columns keep the widths asked for.
     EXPECT_EQ(grid.columnWidth(1), scaledWidth(120));
 }
+
+// The title row keeps its measured size across column resizes; every change
+// that can alter it (titles, their number, which are shown, marks, font)
+// must still give what Qt would measure afresh.
+TEST(Grid, TitleRowAsksForTheSizeItsTitlesNeed)
+{
+    Grid grid;
+    grid.resize(600, 300);
+    grid.show();
+    QHeaderView *titles = grid.horizontalHeader();
+    const auto matches = [&](const char *when) {
+        EXPECT_EQ(titles->sizeHint(), titles->QHeaderView::sizeHint()) << when;
+    };
+    grid.setColumns({column("A", "예약"), column("B", "성명"), column("C", "금액")});
+    matches("set");
+    grid.setColumnWidth(1, 200);
+    matches("resized");
+    const int oneLine = titles->sizeHint().height();
+    grid.gridModel()->setColumn(2, column("C", "금액\n(원)"));
+    matches("a title of two lines");
+    EXPECT_GT(titles->sizeHint().height(), oneLine);
+    grid.setColumnVisible(2, false);
+    matches("the tall title hidden");
+    EXPECT_EQ(titles->sizeHint().height(), oneLine);
+    grid.setColumnVisible(2, true);
+    grid.setSortMark(0, SortMark::Ascending);
+    matches("a sort mark");
+    grid.addColumn(column("D", "비고\n첫째\n둘째"));
+    matches("a column added");
+    QFont big = titles->font();
+    big.setPixelSize(28);
+    titles->setFont(big);
+    matches("a larger font");
+    grid.setColumns({column("A", "예약")});
+    matches("columns replaced");
+}
