@@ -372,14 +372,15 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_header = new GroupHeader(this);
     setHorizontalHeader(m_header);
     setVerticalHeader(new IndicatorHeader(this));
-    // Before the views' own reactions to the same signals, which measure the titles.
+    // Before the views' own reactions to the same signals, which measure the
+    // titles; loading rows changes none, and columnsChanged comes before the
+    // columns are laid out again.
     const auto titlesChanged = [this] { m_header->titlesChanged(); };
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, titlesChanged);
-    connect(m_model, &QAbstractItemModel::modelReset, this, titlesChanged);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, titlesChanged);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, titlesChanged);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, titlesChanged);
     connect(m_model, &QAbstractItemModel::columnsMoved, this, titlesChanged);
+    connect(m_model, &GridModel::columnsChanged, this, titlesChanged);
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     m_footer = new GridFooter(this);

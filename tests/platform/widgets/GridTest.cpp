@@ -685,4 +685,10 @@ TEST(Grid, TitleRowAsksForTheSizeItsTitlesNeed)
     matches("a larger font");
     grid.setColumns({column("A", "예약")});
     matches("columns replaced");
+    grid.setRows({{"1"}, {"2"}});
+    matches("rows loaded");
+    grid.setColumns({column("A", "예약\n번호")});
+    matches("as many columns, a taller title");
+    grid.gridModel()->setColumns({column("A", "예약")});
+    matches("columns replaced on the model");
 }
