@@ -30,27 +30,33 @@ public:
 
     GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
 
-    // Qt measures every title again after any column is resized; the size
-    // depends only on the titles, which are shown, the font and the style.
+    // Qt measures every title again after any column is resized or shown;
+    // the size depends only on the titles, which are shown, the font and the
+    // style (the model gives no fonts, icons or sizes for titles).
     QSize sizeHint() const override
     {
-        QList<bool> hidden(count());
-        for (int i = 0; i < hidden.size(); ++i)
+        const int sections = count();
+        QList<bool> hidden(sections);
+        QStringList titles;
+        titles.reserve(sections);
+        for (int i = 0; i < sections; ++i) {
             hidden[i] = isSectionHidden(i);
-        if (!m_hint.isValid() || hidden != m_hidden) {
+            titles << model()->headerData(i, orientation(), Qt::DisplayRole).toString();
+        }
+        if (!m_hint.isValid() || hidden != m_hidden || titles != m_titles) {
             m_hint = QHeaderView::sizeHint();
             m_hidden = hidden;
+            m_titles = titles;
         }
         QSize size = m_hint;
         if (gridModel() && gridModel()->hasColumnGroups()) size.setHeight(size.height() * 2);
         return size;
     }
-    void titlesChanged() { m_hint = QSize(); }
 
 protected:
     void changeEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) titlesChanged();
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_hint = QSize();
         QHeaderView::changeEvent(event);
     }
 
@@ -101,6 +107,7 @@ protected:
 private:
     mutable QSize m_hint; // the titles' size as Qt measures it
     mutable QList<bool> m_hidden;
+    mutable QStringList m_titles;
 };
 
 // The application's style, with the lines between cells in a colour of the grid's.
@@ -372,15 +379,6 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_header = new GroupHeader(this);
     setHorizontalHeader(m_header);
     setVerticalHeader(new IndicatorHeader(this));
-    // Before the views' own reactions to the same signals, which measure the
-    // titles; loading rows changes none, and columnsChanged comes before the
-    // columns are laid out again.
-    const auto titlesChanged = [this] { m_header->titlesChanged(); };
-    connect(m_model, &QAbstractItemModel::headerDataChanged, this, titlesChanged);
-    connect(m_model, &QAbstractItemModel::columnsInserted, this, titlesChanged);
-    connect(m_model, &QAbstractItemModel::columnsRemoved, this, titlesChanged);
-    connect(m_model, &QAbstractItemModel::columnsMoved, this, titlesChanged);
-    connect(m_model, &GridModel::columnsChanged, this, titlesChanged);
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     m_footer = new GridFooter(this);
