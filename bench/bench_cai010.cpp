@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QPushButton>
+#include <QTimer>
 #include <cstring>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ constexpr int Reservations = 100000;
 constexpr int PerMember = 50;
 constexpr int Rounds = 15;
 const QString Searched = QStringLiteral("7700000000");
+constexpr int SettleMs = 60;
 
 QString memberNo(int m)
 {
@@ -88,24 +91,46 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+struct Round {
+    double total = 0;       // open + search, ms
+    double inside = 0;      // of which in the database (driver and SQL), ms
+    double paint = 0;       // the new screen's first paint (processor time), ms, not counted
+    double paintInside = 0; // database time while it paints (none expected)
+};
+
 // Opens the screen (creation and its first show, which reads the codes) and
-// searches; (total, inside the database) in ms. Painting is left to the
-// event loop and not counted.
-std::pair<double, double> openAndSearch(const QString &member, int *rows = nullptr)
+// searches. Painting is left to the event loop and not counted: the loop
+// paints the new screen before anyone can press 조회, so it runs (timed on
+// its own) between the open and the search, not inside the search.
+[[gnu::noinline]] Round openAndSearch(const QString &member, int *rows = nullptr)
 {
+    Round round;
     db::DbClock::reset();
     QElapsedTimer t;
     t.start();
     auto *screen = new TfrmCAI010;
     screen->resize(1600, 1000);
     screen->show();
+    const qint64 opened = t.nsecsElapsed();
+    const qint64 openedInside = db::DbClock::elapsedNs();
+    {
+        // Repaints wait for the window's next frame: the loop runs a while.
+        const double cpu = bench::cpuNow();
+        QEventLoop settle;
+        QTimer::singleShot(SettleMs, &settle, &QEventLoop::quit);
+        settle.exec();
+        round.paint = (bench::cpuNow() - cpu) * 1000.0;
+        round.paintInside = (db::DbClock::elapsedNs() - openedInside) / 1e6;
+    }
+    db::DbClock::reset();
+    t.restart();
     screen->wedAccept->setText(member);
     screen->bbtSearch->click();
-    const double total = t.nsecsElapsed() / 1e6;
-    const double inside = db::DbClock::elapsedNs() / 1e6;
+    round.total = (opened + t.nsecsElapsed()) / 1e6;
+    round.inside = (openedInside + db::DbClock::elapsedNs()) / 1e6;
     if (rows) *rows = screen->rgrPreRsv->rowCount();
     delete screen;
-    return {total, inside};
+    return round;
 }
 
 bool runBench(const db::ConnectionSettings &settings, const char *engine, const QString &screenshot)
@@ -132,13 +157,17 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
     }
     grow(db);
 
-    std::vector<double> totals, insides;
+    std::vector<double> totals, insides, outsides, paints;
+    double paintInside = 0;
     int rows = 0;
     for (int r = 0; r <= Rounds; ++r) {
-        const auto [total, inside] = openAndSearch(Searched, &rows);
+        const Round round = openAndSearch(Searched, &rows);
         if (r == 0) continue; // the first round warms caches and statements
-        totals.push_back(total);
-        insides.push_back(inside);
+        totals.push_back(round.total);
+        insides.push_back(round.inside);
+        outsides.push_back(round.total - round.inside);
+        paints.push_back(round.paint);
+        paintInside = std::max(paintInside, round.paintInside);
     }
     // NUVE_BENCH_DETAIL=1 breaks the time down by step.
     if (qEnvironmentVariableIsSet("NUVE_BENCH_DETAIL")) {
@@ -191,12 +220,13 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         });
         delete screen;
     }
-    const double total = median(totals), inside = median(insides);
-    const bool fast = total < 300.0, balanced = total - inside <= inside;
+    const double total = median(totals), inside = median(insides), outside = median(outsides);
+    const bool fast = total < 300.0, balanced = outside <= inside;
     std::printf("%-10s open + search of a member with %d reservations (%d listed) among %d: median %.1f ms "
-                "(target < 300%s), database %.1f ms = %.0f%% (target >= 50%%%s)\n",
+                "(target < 300%s), database %.1f ms = %.0f%% (target >= 50%%%s), outside %.1f ms; "
+                "first paint %.1f ms (not counted; database %.1f ms in it)\n",
                 engine, PerMember, rows, Reservations, total, fast ? "" : ", OVER", inside, 100.0 * inside / total,
-                balanced ? "" : ", UNDER");
+                balanced ? "" : ", UNDER", outside, median(paints), paintInside);
     return true;
 }
 

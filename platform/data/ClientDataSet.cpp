@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 
+#include "platform/db/DbClock.h"
 #include "platform/db/ReadDialect.h"
 
 #include <QSet>
@@ -269,11 +270,14 @@ void ClientDataSet::load(bool keepPosition)
     QSqlQuery q(database.sql());
     q.setForwardOnly(true);
     const db::Engine engine = database.engine();
-    if (!q.prepare(db::preparedText(parsed, engine)))
-        throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
-    for (const QString &name : db::bindingOrder(parsed, engine))
-        q.addBindValue(m_query->param(name));
-    if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+    {
+        db::DbClock::Scope clock;
+        if (!q.prepare(db::preparedText(parsed, engine)))
+            throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+        for (const QString &name : db::bindingOrder(parsed, engine))
+            q.addBindValue(m_query->param(name));
+        if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+    }
 
     // Fields: the query's, then the local ones; edit masks and formats a
     // screen set survive a reopen of the same statement.
@@ -305,18 +309,21 @@ void ClientDataSet::load(bool keepPosition)
     const int width = int(fields.size());
 
     std::vector<Row> rows;
-    while (q.next()) {
-        Row row;
-        row.values.reserve(width);
-        for (int i = 0; i < queryFields; ++i)
-            row.values.append(q.value(i));
-        for (int i = queryFields; i < width; ++i)
-            row.values.append(QVariant());
-        row.id = m_nextId++;
-        row.seq = m_nextSeq++;
-        rows.push_back(std::move(row));
+    {
+        db::DbClock::Scope clock; // the driver's fetch and conversion of every row
+        while (q.next()) {
+            Row row;
+            row.values.reserve(width);
+            for (int i = 0; i < queryFields; ++i)
+                row.values.append(q.value(i));
+            for (int i = queryFields; i < width; ++i)
+                row.values.append(QVariant());
+            row.id = m_nextId++;
+            row.seq = m_nextSeq++;
+            rows.push_back(std::move(row));
+        }
+        q.finish();
     }
-    q.finish();
 
     // Text-typed columns (SQLite without a declared type) take the kind of their values.
     for (int i = 0; i < queryFields; ++i) {

@@ -1,5 +1,6 @@
 #include "platform/data/Provider.h"
 
+#include "platform/db/DbClock.h"
 #include "platform/db/Query.h"
 #include "platform/db/ReadDialect.h"
 
@@ -247,6 +248,7 @@ std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
 {
     const db::ParsedSql &parsed = db::parseSql(*row.sql);
     const QString &text = db::preparedText(parsed, db.engine());
+    db::DbClock::Scope clock;
     bool prepared = false;
     QSqlQuery q = db.takeStatement(text, prepared);
     auto refused = [](const QSqlError &error) {

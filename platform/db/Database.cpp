@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/DbClock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -224,6 +225,7 @@ void Database::exec(const QString &statement)
         clearStatementCache();
         m_columnLengths.clear();
     }
+    DbClock::Scope clock;
     QSqlQuery q(sql());
     if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement);
 }
@@ -250,6 +252,7 @@ void Database::rollback()
     if (!m_inTransaction) return;
     m_inTransaction = false;
     {
+        DbClock::Scope clock;
         QSqlQuery q(sql());
         q.exec(QStringLiteral("ROLLBACK")); // a failed rollback leaves nothing to undo
     }
@@ -281,6 +284,7 @@ const QHash<QString, int> &Database::columnLengths(const QString &table)
     const QString key = table.toUpper();
     auto it = m_columnLengths.find(key);
     if (it != m_columnLengths.end()) return *it;
+    DbClock::Scope clock;
     QHash<QString, int> lengths;
     const QString schema = key.contains(u'.') ? key.section(u'.', 0, 0) : QString();
     const QString name = key.section(u'.', -1);
@@ -324,6 +328,7 @@ QString Database::serverNow()
     // Asking the server on every save or lookup costs a round trip; its clock
     // runs with ours, so the offset is enough, read again every few minutes.
     if (!m_clockAge.isValid() || m_clockAge.elapsed() > qint64(5) * 60 * 1000) {
+        DbClock::Scope clock;
         QSqlQuery q(sql());
         const QString statement = engine() == Engine::Sqlite
                                       ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")

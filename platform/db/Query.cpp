@@ -114,6 +114,7 @@ void Query::bindAndRun(bool rows)
     if (!m_db->isOpen()) m_db->open();
     const ParsedSql &parsed = this->parsed();
     const bool numbered = m_db->engine() == Engine::Postgres;
+    m_driverConverts = numbered;
     const QString &text = numbered ? parsed.numberedText : parsed.text;
     // Refused here, before the driver: it would cut the text at U+0000.
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
@@ -218,7 +219,14 @@ int Query::fieldIndex(const QString &name) const
 QVariant Query::value(int index) const
 {
     if (!m_onRow || index < 0 || index >= m_fieldNames.size()) return QVariant();
-    return m_buffered ? m_buffer[m_bufferPos][index] : m_query.value(index);
+    if (m_buffered) return m_buffer[m_bufferPos][index];
+    // PostgreSQL's driver turns the field's text into a value only when asked:
+    // that is the driver's time, not the screen's.
+    if (m_driverConverts) {
+        DbClock::Scope clock;
+        return m_query.value(index);
+    }
+    return m_query.value(index);
 }
 
 QVariant Query::value(const QString &name) const

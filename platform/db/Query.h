@@ -95,6 +95,7 @@ private:
     bool m_active = false;
     bool m_onRow = false;
     bool m_hadRows = false;
+    bool m_driverConverts = false; // value() does the driver's conversion
 };
 
 // Text of a value as the screens read it: null is empty, whole doubles carry no ".0".

@@ -30,14 +30,36 @@ public:
 
     GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
 
+    // Qt measures every title again after any column is resized or shown;
+    // the size depends only on the titles, which are shown, the font and the
+    // style (the model gives no fonts, icons or sizes for titles).
     QSize sizeHint() const override
     {
-        QSize size = QHeaderView::sizeHint();
+        const int sections = count();
+        QList<bool> hidden(sections);
+        QStringList titles;
+        titles.reserve(sections);
+        for (int i = 0; i < sections; ++i) {
+            hidden[i] = isSectionHidden(i);
+            titles << model()->headerData(i, orientation(), Qt::DisplayRole).toString();
+        }
+        if (!m_hint.isValid() || hidden != m_hidden || titles != m_titles) {
+            m_hint = QHeaderView::sizeHint();
+            m_hidden = hidden;
+            m_titles = titles;
+        }
+        QSize size = m_hint;
         if (gridModel() && gridModel()->hasColumnGroups()) size.setHeight(size.height() * 2);
         return size;
     }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_hint = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         GridModel *m = gridModel();
@@ -81,6 +103,11 @@ protected:
         style()->drawControl(QStyle::CE_Header, &opt, painter, this);
         painter->restore();
     }
+
+private:
+    mutable QSize m_hint; // the titles' size as Qt measures it
+    mutable QList<bool> m_hidden;
+    mutable QStringList m_titles;
 };
 
 // The application's style, with the lines between cells in a colour of the grid's.
@@ -103,7 +130,26 @@ class IndicatorHeader : public QHeaderView
 public:
     explicit IndicatorHeader(Grid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {}
 
+    // The rows have no titles, so every section asks for the same size: one
+    // is measured, not the hundred first and last rows of a long list.
+    QSize sizeHint() const override
+    {
+        const int sections = count();
+        int shown = 0;
+        while (shown < sections && isSectionHidden(shown))
+            ++shown;
+        if (shown == sections) return QSize(0, 0);
+        if (!m_hint.isValid()) m_hint = sectionSizeFromContents(shown);
+        return m_hint;
+    }
+
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_hint = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         painter->save();
@@ -124,6 +170,7 @@ protected:
 
 private:
     Grid *m_grid;
+    mutable QSize m_hint; // of one untitled section, in the current font and style
 };
 
 // The footer row: a title under the indicator column, then one cell per
@@ -358,7 +405,9 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
     connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_model, &GridModel::valueChanged, this, &Grid::onValueChanged);
-    connect(m_model, &GridModel::columnsChanged, this, [this] { applyColumns(); });
+    connect(m_model, &GridModel::columnsChanged, this, [this] {
+        if (!m_settingColumns) applyColumns();
+    });
     // Rows arrive one by one while a list loads: recalculate once afterwards.
     auto rowsChanged = [this] {
         if (!m_autoFooters || !isFooterVisible() || m_footerPending) return;
@@ -399,7 +448,10 @@ void Grid::applyColumns()
 
 void Grid::setColumns(const QList<GridColumn> &columns)
 {
+    // Laid out once, after the widths are in (each pass redoes the geometry).
+    m_settingColumns = true;
     m_model->setColumns(columns);
+    m_settingColumns = false;
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, scaledWidth(columns.at(i).width));
     applyColumns();

@@ -180,6 +180,7 @@ private:
     bool m_posting = false;
     bool m_footerOn = false;
     bool m_inGeometry = false;
+    bool m_settingColumns = false;
     bool m_footerPending = false;
     int m_textMargin = 0;
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour

@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/db/DbClock.h"
 #include "tests/support/TestDb.h"
 
 #include <QAbstractItemModelTester>
@@ -519,4 +520,12 @@ TEST_P(DataSetTest, ModelFollowsTheDataSetAndEditsThroughIt)
     ds.open();
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_EQ(model.rowCount(), 6);
+}
+
+TEST_P(DataSetTest, LoadingCountsAsDatabaseTime)
+{
+    db::DbClock::reset();
+    openDepts();
+    EXPECT_GT(db::DbClock::elapsedNs(), 0);
+    EXPECT_EQ(ds.recordCount(), 5);
 }

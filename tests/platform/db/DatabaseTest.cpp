@@ -1,3 +1,4 @@
+#include "platform/db/DbClock.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "tests/support/TestDb.h"
@@ -185,4 +186,29 @@ TEST_P(DatabaseTest, TlsSettingsReachTheDriver)
     db::Database lenient(QStringLiteral("tls-preferred"));
     lenient.setSettings(s);
     EXPECT_NO_THROW(lenient.open());
+}
+
+// The benchmarks split time into the database's and the client's: every call
+// into the driver counts.
+TEST_P(DatabaseTest, DatabaseTimeCountsEveryCallIntoTheDriver)
+{
+    db::DbClock::reset();
+    db().exec(QStringLiteral("SELECT 1"));
+    EXPECT_GT(db::DbClock::elapsedNs(), 0) << "a statement run without parameters";
+
+    db::Query q(db(), QStringLiteral("SELECT EMP_NO, EMP_NAME FROM ZA010MS ORDER BY EMP_NO"));
+    db::DbClock::reset();
+    q.open();
+    EXPECT_GT(db::DbClock::elapsedNs(), 0) << "open";
+    db::DbClock::reset();
+    for (int i = 0; i < 200; ++i)
+        q.value(1);
+    // PostgreSQL's driver converts a field when it is read; SQLite's already did.
+    if (db().engine() == db::Engine::Postgres)
+        EXPECT_GT(db::DbClock::elapsedNs(), 0) << "reading fields";
+    else
+        EXPECT_EQ(db::DbClock::elapsedNs(), 0) << "reading fields";
+    db::DbClock::reset();
+    q.next();
+    EXPECT_GT(db::DbClock::elapsedNs(), 0) << "next";
 }

@@ -1,4 +1,5 @@
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 
 #include <gtest/gtest.h>
 
@@ -649,4 +650,73 @@ TEST(Grid, FooterTextTakesItsColourAlignmentAndMargins)
         EXPECT_GE(gap, c.gap) << why;
         EXPECT_LE(gap, c.gap + 2) << why;
     }
+}
+
+// The row header measures one untitled row; it must still ask for exactly
+// what measuring every row would, for any number of rows and any font.
+TEST(Grid, RowHeaderAsksForTheSizeEveryRowWould)
+{
+    Grid grid;
+    grid.setColumns({column("A", "A"), column("B", "B", 120)});
+    QHeaderView *rows = grid.verticalHeader();
+    const auto matches = [&](const char *when) { EXPECT_EQ(rows->sizeHint(), rows->QHeaderView::sizeHint()) << when; };
+    matches("no rows");
+    grid.loadRow({"1", "x"});
+    matches("one row");
+    QList<QVariantList> many;
+    for (int i = 0; i < 450; ++i)
+        many.append({QString::number(i), QStringLiteral("행")});
+    grid.setRows(many);
+    matches("450 rows");
+    QFont big = grid.font();
+    big.setPixelSize(30);
+    rows->setFont(big);
+    matches("a larger font");
+    grid.resize(500, 300);
+    grid.show();
+    matches("shown");
+    // Widths as laid out: the columns keep the widths asked for.
+    EXPECT_EQ(grid.columnWidth(1), scaledWidth(120));
+}
+
+// The title row keeps its measured size across column resizes; every change
+// that can alter it (titles, their number, which are shown, marks, font)
+// must still give what Qt would measure afresh.
+TEST(Grid, TitleRowAsksForTheSizeItsTitlesNeed)
+{
+    Grid grid;
+    grid.resize(600, 300);
+    grid.show();
+    QHeaderView *titles = grid.horizontalHeader();
+    const auto matches = [&](const char *when) {
+        EXPECT_EQ(titles->sizeHint(), titles->QHeaderView::sizeHint()) << when;
+    };
+    grid.setColumns({column("A", "예약"), column("B", "성명"), column("C", "금액")});
+    matches("set");
+    grid.setColumnWidth(1, 200);
+    matches("resized");
+    const int oneLine = titles->sizeHint().height();
+    grid.gridModel()->setColumn(2, column("C", "금액\n(원)"));
+    matches("a title of two lines");
+    EXPECT_GT(titles->sizeHint().height(), oneLine);
+    grid.setColumnVisible(2, false);
+    matches("the tall title hidden");
+    EXPECT_EQ(titles->sizeHint().height(), oneLine);
+    grid.setColumnVisible(2, true);
+    grid.setSortMark(0, SortMark::Ascending);
+    matches("a sort mark");
+    grid.addColumn(column("D", "비고\n첫째\n둘째"));
+    matches("a column added");
+    QFont big = titles->font();
+    big.setPixelSize(28);
+    titles->setFont(big);
+    matches("a larger font");
+    grid.setColumns({column("A", "예약")});
+    matches("columns replaced");
+    grid.setRows({{"1"}, {"2"}});
+    matches("rows loaded");
+    grid.setColumns({column("A", "예약\n번호")});
+    matches("as many columns, a taller title");
+    grid.gridModel()->setColumns({column("A", "예약")});
+    matches("columns replaced on the model");
 }
