@@ -37,21 +37,13 @@ TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
     using framework::make;
     setObjectName(QStringLiteral("frmCAI040"));
     setWindowTitle(QStringLiteral("회원 상담 내역"));
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wcbConsultCode = make<widgets::CodeCombo>(panSearch, "wcbConsultCode");
     auto *hint = make<widgets::Label>(panSearch, "lblDateHint");
     hint->setText(QStringLiteral("일자 입력은 20070101 형식으로 입력하시기 바랍니다."));
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("회원번호"), wedMember)
-        .add(sbtMember)
-        .add(wlbMember)
-        .field(QStringLiteral("접수일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
+    framework::FormBuilder form(searchFields);
+    form.field(QStringLiteral("회원번호"), wedMember).add(sbtMember).add(wlbMember);
+    addPeriodField(form, QStringLiteral("접수일자"))
         .field(QStringLiteral("상담코드"), wcbConsultCode)
         .add(hint)
         .stretch();
@@ -61,13 +53,9 @@ TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
 void TfrmCAI040::FormShow()
 {
     TfrmConsultBase::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
-    wlbFrom->setText(GetWeekdayName(today));
-    wlbTo->setText(GetWeekdayName(later));
+    setPeriodDays(30);
+    wlbFrom->setText(GetWeekdayName(wmeFrom->unmaskedText()));
+    wlbTo->setText(GetWeekdayName(wmeTo->unmaskedText()));
     wcbConsultCode->clear();
     wcbConsultCode->addItem(QStringLiteral("전체"), QString());
     try {

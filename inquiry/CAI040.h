@@ -1,16 +1,15 @@
 #pragma once
 
+#include "framework/kit/PeriodField.h"
 #include "inquiry/ConsultBase.h"
 
 namespace widgets
 {
 class CodeCombo;
-class Label;
-class MaskEdit;
 } // namespace widgets
 
 // 회원 상담 내역: the consultation log of members.
-class TfrmCAI040 : public TfrmConsultBase
+class TfrmCAI040 : public TfrmConsultBase, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -18,10 +17,6 @@ public:
 
     void bbtSearchClick() override;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::CodeCombo *wcbConsultCode = nullptr;
 
 protected:

@@ -64,19 +64,11 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
     using framework::make;
     setObjectName(objectName);
     setWindowTitle(title);
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wedEventNo = make<widgets::Edit>(panSearch, "wedEventNo");
     wedEventNo->setMaxLength(10);
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 조회일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
-        .field(QStringLiteral("EVENT_NO"), wedEventNo)
-        .stretch();
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 조회일자")).field(QStringLiteral("EVENT_NO"), wedEventNo).stretch();
     rgrGrid->setInsertOnDown(false); // blocks are only changed here
     bbtAdd->hide();
     bbtDelete->hide();
@@ -88,11 +80,7 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
 void TfrmCAI050::FormShow()
 {
     TfrmCZI010::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
+    setPeriodDays(30);
 }
 
 QString TfrmCAI050::selectPart() const
@@ -103,7 +91,7 @@ QString TfrmCAI050::selectPart() const
 void TfrmCAI050::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
+    periodFieldExit(control);
     if (control == wedEventNo && !wedEventNo->text().trimmed().isEmpty())
         wedEventNo->setText(ShortRsvNo(wedEventNo->text().trimmed()));
 }
@@ -112,13 +100,8 @@ void TfrmCAI050::bbtSearchClick()
 {
     const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
     const QString eventNo = wedEventNo->text().trimmed();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        ErrFocus(control);
-    };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    checkPeriod(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
 
     // Both ends of a block lie inside the period.
     QString sql = selectPart() + QStringLiteral("WHERE m.DATE_FROM >= :ADATE_FROM AND m.DATE_TO <= :ADATE_TO");

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "framework/kit/PeriodField.h"
 
 namespace widgets
 {
 struct GridColumn;
 class Edit;
-class Label;
-class MaskEdit;
 } // namespace widgets
 
 namespace inquiry
@@ -22,7 +21,7 @@ inline QString dateMask()
 
 // 단체예약블럭 관리: the group room blocks of a period; only their automatic
 // cancellation date is changed here.
-class TfrmCAI050 : public TfrmCZI010
+class TfrmCAI050 : public TfrmCZI010, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -31,10 +30,6 @@ public:
     void bbtSearchClick() override;
     void edtExit(QWidget *control) override;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::Edit *wedEventNo = nullptr;
 
 protected:

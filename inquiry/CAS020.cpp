@@ -84,10 +84,7 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
     using framework::make;
     setObjectName(objectName);
     setWindowTitle(title);
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wcbCourse = make<widgets::CodeCombo>(panSearch, "wcbCourse");
     wcbCharge = make<widgets::CodeCombo>(panSearch, "wcbCharge");
     wcbRsvWay = make<widgets::CodeCombo>(panSearch, "wcbRsvWay");
@@ -95,7 +92,7 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
     framework::FormBuilder form(searchFields);
-    form.field(QStringLiteral("* 내장일자"), wmeFrom).add(wlbFrom).field(QStringLiteral("~"), wmeTo).add(wlbTo);
+    addPeriodField(form, QStringLiteral("* 내장일자"));
     if (codeBoxes) {
         form.field(QStringLiteral("코스구분"), wcbCourse)
             .field(QStringLiteral("요금구분"), wcbCharge)
@@ -122,11 +119,7 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
 void TfrmCAS020::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
+    setPeriodDays(30);
     inquiry::fillCodeBox(wcbCourse, QStringLiteral("C0101"), inquiry::CodeItem::Item1, true);
     inquiry::fillCodeBox(wcbCharge, QStringLiteral("B0003"), inquiry::CodeItem::Item2, false);
     inquiry::fillCodeBox(wcbRsvWay, QStringLiteral("C0017"), inquiry::CodeItem::Item1, false);
@@ -135,7 +128,7 @@ void TfrmCAS020::FormShow()
 void TfrmCAS020::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
+    periodFieldExit(control);
     if (control == wedRsvNo && wedRsvNo->text().size() == 8) wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
     if (control == wedMember) {
         wedMember->setText(ExpandMemberNo(wedMember->text()));
@@ -146,14 +139,11 @@ void TfrmCAS020::edtExit(QWidget *control)
 
 void TfrmCAS020::checkSearch()
 {
-    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    checkPeriod(QString::fromUtf8(startDateMessage), QString::fromUtf8(endDateMessage));
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    if (!IsValidDate8(from)) fail(wmeFrom, QString::fromUtf8(startDateMessage));
-    if (!IsValidDate8(to)) fail(wmeTo, QString::fromUtf8(endDateMessage));
-    if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
     const bool memberFound = !wlbMember->text().isEmpty();
     if (!wedMember->text().trimmed().isEmpty() && !memberFound)
         fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZS010.h"
+#include "framework/kit/PeriodField.h"
 #include "inquiry/MemberField.h"
 
 #include <QList>
@@ -19,12 +20,10 @@ namespace widgets
 {
 class CodeCombo;
 class Edit;
-class Label;
-class MaskEdit;
 } // namespace widgets
 
 // 골프 예약 현황: golf reservations of a play-date period.
-class TfrmCAS020 : public TfrmCZS010, public inquiry::MemberField
+class TfrmCAS020 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -39,10 +38,6 @@ public:
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::CodeCombo *wcbCourse = nullptr;
     widgets::CodeCombo *wcbCharge = nullptr;
     widgets::CodeCombo *wcbRsvWay = nullptr;

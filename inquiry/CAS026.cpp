@@ -96,10 +96,7 @@ TfrmCAS026::TfrmCAS026(QWidget *parent) : TfrmCZS010(parent)
 void TfrmCAS026::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today;
-    today = GetToday();
-    wmeFrom->setText(today);
-    wmeTo->setText(today);
+    setPeriodDays(0);
     wmeFromTime->setText(QStringLiteral("0000"));
     wmeToTime->setText(QStringLiteral("2359"));
     inquiry::fillCodeBox(wcbStatus, QStringLiteral("C0103"), inquiry::CodeItem::Item10, false);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "framework/bases/CZS010.h"
+#include "framework/kit/PeriodField.h"
 
 namespace widgets
 {
 class CodeCombo;
-class Label;
 class MaskEdit;
 } // namespace widgets
 
 // 골프당일예약내역: golf reservations entered or changed within a time window.
-class TfrmCAS026 : public TfrmCZS010
+class TfrmCAS026 : public TfrmCZS010, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -23,11 +23,7 @@ public:
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
     widgets::MaskEdit *wmeFromTime = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::MaskEdit *wmeToTime = nullptr;
     widgets::CodeCombo *wcbStatus = nullptr;
     widgets::CodeCombo *wcbRsvWay = nullptr;

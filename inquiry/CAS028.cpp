@@ -74,10 +74,7 @@ TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : TfrmCZS010(
     setObjectName(objectName);
     setWindowTitle(objectName == QLatin1String("frmCAS028") ? QStringLiteral("라운딩 결과 조회")
                                                             : QStringLiteral("Tee Off 현황"));
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wcbCourse = make<widgets::CodeCombo>(panSearch, "wcbCourse");
     buildMemberField(panSearch);
     wedName = make<widgets::Edit>(panSearch, "wedName");
@@ -88,11 +85,8 @@ TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : TfrmCZS010(
     wcbCheckOut->setItems({QStringLiteral("전체"), QStringLiteral("Y"), QStringLiteral("N")},
                           {QString(), QStringLiteral("Y"), QStringLiteral("N")});
     wcbCharge = make<widgets::CodeCombo>(panSearch, "wcbCharge");
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 내장일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 내장일자"))
         .field(QStringLiteral("코스구분"), wcbCourse)
         .row()
         .field(QStringLiteral("회원명/No"), wedMember)
@@ -109,10 +103,7 @@ TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : TfrmCZS010(
 void TfrmCAS028::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today;
-    today = GetToday();
-    wmeFrom->setText(today);
-    wmeTo->setText(today);
+    setPeriodDays(0);
     inquiry::fillCodeBox(wcbCourse, QStringLiteral("C0101"), inquiry::CodeItem::Item1, true);
     wcbCheckOut->selectFirst();
     inquiry::fillCodeBox(wcbCharge, QStringLiteral("B0003"), inquiry::CodeItem::Item2, false);
@@ -121,7 +112,7 @@ void TfrmCAS028::FormShow()
 void TfrmCAS028::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
+    periodFieldExit(control);
     if (control == wedRsvNo && !wedRsvNo->text().trimmed().isEmpty())
         wedRsvNo->setText(ShortRsvNo(wedRsvNo->text().trimmed()));
     if (control == wedMember && wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty())
@@ -135,14 +126,12 @@ void TfrmCAS028::sbtMemberClick()
 
 void TfrmCAS028::checkSearch()
 {
-    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    checkPeriod(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
     if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty())
         fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
     const QString rsvNo = wedRsvNo->text().trimmed();

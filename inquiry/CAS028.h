@@ -1,19 +1,18 @@
 #pragma once
 
 #include "framework/bases/CZS010.h"
+#include "framework/kit/PeriodField.h"
 #include "inquiry/MemberField.h"
 
 namespace widgets
 {
 class CodeCombo;
 class Edit;
-class Label;
-class MaskEdit;
 } // namespace widgets
 
 // 라운딩 결과 조회: the round records of the golf course, one row per player
 // and round, with the played tee sheet as its print.
-class TfrmCAS028 : public TfrmCZS010, public inquiry::MemberField
+class TfrmCAS028 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -28,10 +27,6 @@ public:
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::CodeCombo *wcbCourse = nullptr;
     widgets::Edit *wedName = nullptr;
     widgets::Edit *wedRsvNo = nullptr;

@@ -76,20 +76,14 @@ TfrmCAS051::TfrmCAS051(QWidget *parent) : TfrmCZS010(parent)
     using framework::make;
     setObjectName(QStringLiteral("frmCAS051"));
     setWindowTitle(QStringLiteral("단체별 블럭 HISTORY"));
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wcbUpjang = make<widgets::CodeCombo>(panSearch, "wcbUpjang");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     buildMemberField(panSearch);
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
     wedGuestName = make<widgets::Edit>(panSearch, "wedGuestName");
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 입실/유숙"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 입실/유숙"))
         .field(QStringLiteral("호텔구분"), wcbUpjang)
         .add(wcbRoomType)
         .row()
@@ -113,11 +107,7 @@ TfrmCAS051::TfrmCAS051(QWidget *parent) : TfrmCZS010(parent)
 void TfrmCAS051::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
+    setPeriodDays(30);
     inquiry::fillHotelBox(wcbUpjang);
     wcbUpjangChange();
 }
@@ -147,9 +137,8 @@ void TfrmCAS051::bbtSearchClick()
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("입실일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("입실일자을(를) 정확히 입력하십시오."));
-    if (SafeStrToInt64(from) > SafeStrToInt64(to)) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    checkPeriod(QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("입실일자을(를) 정확히 입력하십시오."));
     const QString memberMessage = QStringLiteral("회원번호을(를) 정확히 입력하십시오.");
     if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) fail(wedMember, memberMessage);
     const QString rsvNo = wedRsvNo->text().trimmed();

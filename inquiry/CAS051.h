@@ -1,18 +1,17 @@
 #pragma once
 
 #include "framework/bases/CZS010.h"
+#include "framework/kit/PeriodField.h"
 #include "inquiry/MemberField.h"
 
 namespace widgets
 {
 class CodeCombo;
 class Edit;
-class Label;
-class MaskEdit;
 } // namespace widgets
 
 // 단체별 블럭 HISTORY: the logged changes of one group member's room blocks.
-class TfrmCAS051 : public TfrmCZS010, public inquiry::MemberField
+class TfrmCAS051 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -23,10 +22,6 @@ public:
     void sbtMemberClick();
     void wcbUpjangChange();
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::CodeCombo *wcbUpjang = nullptr;
     widgets::CodeCombo *wcbRoomType = nullptr;
     widgets::Edit *wedRsvNo = nullptr;

@@ -86,10 +86,7 @@ TfrmCAS100::TfrmCAS100(QWidget *parent) : TfrmCZS010(parent)
     using framework::make;
     setObjectName(QStringLiteral("frmCAS100"));
     setWindowTitle(QStringLiteral("단체 예약 현황"));
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
+    buildPeriodField(panSearch);
     wedGroup = make<widgets::Edit>(panSearch, "wedGroup");
     sbtGroup = make<QToolButton>(panSearch, "sbtGroup");
     wlbGroup = make<widgets::Label>(panSearch, "wlbGroup");
@@ -98,11 +95,8 @@ TfrmCAS100::TfrmCAS100(QWidget *parent) : TfrmCZS010(parent)
     wlbEvent = make<widgets::Label>(panSearch, "wlbEvent");
     for (QToolButton *button : {sbtGroup, sbtEvent})
         button->setText(QStringLiteral("..."));
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 행사일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 행사일자"))
         .field(QStringLiteral("단체"), wedGroup)
         .add(sbtGroup)
         .add(wlbGroup)
@@ -122,11 +116,7 @@ TfrmCAS100::TfrmCAS100(QWidget *parent) : TfrmCZS010(parent)
 void TfrmCAS100::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
+    setPeriodDays(30);
 }
 
 void TfrmCAS100::lookup(widgets::Edit *field, widgets::Label *name, const QString &group, bool force)
@@ -159,13 +149,8 @@ void TfrmCAS100::sbtEventClick()
 void TfrmCAS100::bbtSearchClick()
 {
     const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        ErrFocus(control);
-    };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    if (SafeStrToInt64(from) > SafeStrToInt64(to)) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    checkPeriod(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
 
     const QString group = wedGroup->text().trimmed(), event = wedEvent->text().trimmed();
     QString sql = select();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZS010.h"
+#include "framework/kit/PeriodField.h"
 
 class QToolButton;
 
@@ -8,11 +9,10 @@ namespace widgets
 {
 class Edit;
 class Label;
-class MaskEdit;
 } // namespace widgets
 
 // 단체 예약 현황: the room blocks of the group events overlapping a period.
-class TfrmCAS100 : public TfrmCZS010
+class TfrmCAS100 : public TfrmCZS010, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -28,10 +28,6 @@ public:
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 
-    widgets::MaskEdit *wmeFrom = nullptr;
-    widgets::Label *wlbFrom = nullptr;
-    widgets::MaskEdit *wmeTo = nullptr;
-    widgets::Label *wlbTo = nullptr;
     widgets::Edit *wedGroup = nullptr;
     QToolButton *sbtGroup = nullptr;
     widgets::Label *wlbGroup = nullptr;

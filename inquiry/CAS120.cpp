@@ -129,16 +129,9 @@ TfrmCAS120::TfrmCAS120(QWidget *parent) : TfrmCZS010(parent)
     setWindowTitle(QStringLiteral("법인 객실 할당 사용 현황"));
     const QSettings ini(shared::ExePath + QStringLiteral("Main.ini"), QSettings::IniFormat);
     CorporateName = ini.value(QStringLiteral("CAS120/MEMBER_NAME")).toString().trimmed();
-    wmeFrom = make<widgets::MaskEdit>(panSearch, "wmeFrom");
-    wlbFrom = make<widgets::Label>(panSearch, "wlbFrom");
-    wmeTo = make<widgets::MaskEdit>(panSearch, "wmeTo");
-    wlbTo = make<widgets::Label>(panSearch, "wlbTo");
-    framework::FormBuilder(searchFields)
-        .field(QStringLiteral("* 조회일자"), wmeFrom)
-        .add(wlbFrom)
-        .field(QStringLiteral("~"), wmeTo)
-        .add(wlbTo)
-        .stretch();
+    buildPeriodField(panSearch);
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 조회일자")).stretch();
     rgrGrid->setColumns(columns());
     for (QWidget *w : {static_cast<QWidget *>(bbtPrint), static_cast<QWidget *>(bbtPreview)})
         if (w) w->hide();
@@ -147,23 +140,14 @@ TfrmCAS120::TfrmCAS120(QWidget *parent) : TfrmCZS010(parent)
 void TfrmCAS120::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString today, later;
-    today = GetToday();
-    later = AddDaysToDate(today, 30);
-    wmeFrom->setText(today);
-    wmeTo->setText(later);
+    setPeriodDays(30);
 }
 
 void TfrmCAS120::bbtSearchClick()
 {
     const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        ErrFocus(control);
-    };
-    if (!IsValidDate8(from)) fail(wmeFrom, QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-    if (!IsValidDate8(to)) fail(wmeTo, QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    if (SafeStrToInt64(from) > SafeStrToInt64(to)) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    checkPeriod(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
 
     // The last line is the ORDER BY slot the title sort replaces.
     qryQuery.setSql(statement() + QStringLiteral("\nORDER BY REMAIN_DAYS DESC, MEMBER_NO"));

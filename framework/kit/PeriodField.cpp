@@ -1,0 +1,53 @@
+#include "framework/kit/PeriodField.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Builders.h"
+#include "framework/kit/KeyHandling.h"
+#include "platform/widgets/Edits.h"
+
+namespace framework
+{
+
+void PeriodField::buildPeriodField(QWidget *panel)
+{
+    wmeFrom = make<widgets::MaskEdit>(panel, "wmeFrom");
+    wlbFrom = make<widgets::Label>(panel, "wlbFrom");
+    wmeTo = make<widgets::MaskEdit>(panel, "wmeTo");
+    wlbTo = make<widgets::Label>(panel, "wlbTo");
+}
+
+FormBuilder &PeriodField::addPeriodField(FormBuilder &form, const QString &caption)
+{
+    return form.field(caption, wmeFrom).add(wlbFrom).field(QStringLiteral("~"), wmeTo).add(wlbTo);
+}
+
+void PeriodField::setPeriodDays(int days)
+{
+    const QString today = GetToday();
+    wmeFrom->setText(today);
+    wmeTo->setText(days == 0 ? today : AddDaysToDate(today, days));
+}
+
+bool PeriodField::periodFieldExit(QWidget *control)
+{
+    if (control != wmeFrom) return false;
+    if (IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
+    return true;
+}
+
+void PeriodField::checkPeriod(const QString &startMessage, const QString &endMessage)
+{
+    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    const auto fail = [](QWidget *control, const QString &message) {
+        ShowErrorBox(message);
+        focusAndAbort(control, -1);
+    };
+    if (!IsValidDate8(from)) fail(wmeFrom, startMessage);
+    if (!IsValidDate8(to)) fail(wmeTo, endMessage);
+    // Both are yyyymmdd here: the text order is the date order.
+    if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+}
+
+} // namespace framework

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace widgets
+{
+class Label;
+class MaskEdit;
+} // namespace widgets
+
+namespace framework
+{
+
+class FormBuilder;
+
+// A search panel's date period: the start and end edits, each followed by its
+// weekday label.
+class PeriodField
+{
+public:
+    widgets::MaskEdit *wmeFrom = nullptr;
+    widgets::Label *wlbFrom = nullptr;
+    widgets::MaskEdit *wmeTo = nullptr;
+    widgets::Label *wlbTo = nullptr;
+
+protected:
+    // Creates the four controls in tab order: start, its label, end, its label.
+    void buildPeriodField(QWidget *panel);
+    // caption start label "~" end label, on the builder's current row.
+    FormBuilder &addPeriodField(FormBuilder &form, const QString &caption);
+    // Today, and today plus days.
+    void setPeriodDays(int days);
+    // Leaving a valid start carries it to the end; true when control is the start.
+    bool periodFieldExit(QWidget *control);
+    // Refuses an invalid start or end with its message, then a start after the
+    // end; the refused edit gets the focus and the action is aborted.
+    void checkPeriod(const QString &startMessage, const QString &endMessage);
+};
+
+} // namespace framework
