@@ -125,7 +125,11 @@ void TfrmZZI000::FormResize()
     stbMessage->setPanelWidth(0, w0);
     stbMessage->setPanelWidth(2, w2);
     stbMessage->setPanelWidth(3, w3);
-    stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3));
+    // The message panel takes what is left less the gaps between the panels:
+    // any more and the bar outgrows the window, which then widens on every
+    // layout pass and is laid out and painted whole again.
+    const int gaps = stbMessage->layout()->spacing() * (w3 > 0 ? 3 : 2);
+    stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3 - gaps));
 }
 
 void TfrmZZI000::bbtCloseClick()

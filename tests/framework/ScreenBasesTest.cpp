@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -138,10 +139,19 @@ TEST(ScreenBase, ProgramIdUserAndRoleInTheStatusBar)
             EXPECT_TRUE(shared::RolePlaceCode.isEmpty() && shared::RoleTeamCode.isEmpty() &&
                         shared::RoleOutletCode.isEmpty());
         }
-        // The message panel takes what the other three leave.
+        // The message panel takes what the other three and the gaps between
+        // the shown panels leave, so the bar fits and the window keeps its
+        // width through later layout passes.
         const int others =
             screen.stbMessage->panelWidth(0) + screen.stbMessage->panelWidth(2) + screen.stbMessage->panelWidth(3);
-        EXPECT_EQ(screen.stbMessage->panelWidth(1), 1200 - others);
+        const int gaps = 2 * (c.shown.isEmpty() ? 2 : 3);
+        EXPECT_EQ(screen.stbMessage->panelWidth(1), 1200 - others - gaps);
+        for (int pass = 0; pass < 3; ++pass) {
+            screen.layout()->invalidate();
+            screen.layout()->activate();
+        }
+        EXPECT_EQ(screen.width(), 1200);
+        EXPECT_EQ(screen.stbMessage->panelWidth(1), 1200 - others - gaps);
         if (c.shown.isEmpty()) {
             EXPECT_EQ(screen.stbMessage->panelWidth(3), 0);
         }
