@@ -17,10 +17,8 @@ using db::ParamDir;
 // allocator hands out numbers above them.
 qint64 highest(const db::ProcCall &call, const QString &column, const QString &table)
 {
-    db::Query q =
-        call.query(QStringLiteral("SELECT COALESCE(MAX(") + column + QStringLiteral("), 0) AS N FROM ") + table);
-    q.open();
-    return q.asInt(QStringLiteral("N"));
+    return queryNumber(call,
+                       QStringLiteral("SELECT COALESCE(MAX(") + column + QStringLiteral("), 0) AS N FROM ") + table);
 }
 
 // Same body as fn_cbi010_01 of the PostgreSQL schema.

@@ -78,10 +78,7 @@ void insertRegister(db::ProcCall &call, const QString &now)
         ":ROOM_NO, :ROOM_TYPE, :ROOM_RATE, :ROOM_TREATMENT, :REMARKS, 'N', :EMP, :NOW, :IP)"));
     bindVip(q, call, now);
     // Rows written before the counter (imports, seeds) set its floor.
-    db::Query highest = call.query(QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) AS N FROM CA060MS"));
-    highest.open();
-    const qint64 floor = highest.asInt(QStringLiteral("N"));
-    highest.close();
+    const qint64 floor = queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) AS N FROM CA060MS"));
     q.setParam(QStringLiteral("SEQ_NO"), server::nextNumber(call.db(), QStringLiteral("CA060MS"), floor));
     q.execSql();
 }

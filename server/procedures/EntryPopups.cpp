@@ -41,17 +41,6 @@ void bindAudit(db::Query &q, const db::ProcCall &call)
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
 }
 
-qint64 highest(const db::ProcCall &call, const QString &sql, const QList<std::pair<QString, QString>> &params)
-{
-    db::Query q = call.query(sql);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    q.open();
-    const qint64 n = q.asInt(QStringLiteral("N"));
-    q.close();
-    return n;
-}
-
 // PR_CAI010_04: "2" adds a note under the next key of its person and date,
 // "1" changes it, "3" deletes it.
 void consultationSave(db::ProcCall &call)
@@ -73,11 +62,11 @@ void consultationSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
-        const qint64 top =
-            highest(call,
-                    QStringLiteral(
-                        "SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
-                    {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
+        const qint64 top = queryNumber(
+            call,
+            QStringLiteral(
+                "SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
+            {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
         key = server::nextDayKey(call.db(), QStringLiteral("CA040MS"), app + u':' + date, top);
         sql = QStringLiteral(
             "INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, MEMBER_NAME, "
@@ -164,12 +153,12 @@ void roomAssignSave(db::ProcCall &call)
     const QString upjang = place.asString(QStringLiteral("UPJANG_CODE"));
     place.close();
 
-    const qint64 taken = highest(call,
-                                 QStringLiteral("SELECT COUNT(*) AS N FROM DA100MS WHERE ROOM_NO = :ROOM "
-                                                "AND USE_DATE >= :F AND USE_DATE < :T"),
-                                 {{QStringLiteral("ROOM"), room},
-                                  {QStringLiteral("F"), from.toString(Date8)},
-                                  {QStringLiteral("T"), to.toString(Date8)}});
+    const qint64 taken = queryNumber(call,
+                                     QStringLiteral("SELECT COUNT(*) AS N FROM DA100MS WHERE ROOM_NO = :ROOM "
+                                                    "AND USE_DATE >= :F AND USE_DATE < :T"),
+                                     {{QStringLiteral("ROOM"), room},
+                                      {QStringLiteral("F"), from.toString(Date8)},
+                                      {QStringLiteral("T"), to.toString(Date8)}});
     if (taken > 0) call.raise(QStringLiteral("다른 예약에 지정된 객실입니다: ") + room);
 
     db::Query add = call.query(QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS, "
@@ -192,15 +181,15 @@ void companionSave(db::ProcCall &call)
 {
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
     const QString st = status(call);
-    if (highest(call, QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :RSV"),
-                {{QStringLiteral("RSV"), rsvNo}}) == 0)
+    if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :RSV"),
+                    {{QStringLiteral("RSV"), rsvNo}}) == 0)
         call.raise(QStringLiteral("골프 예약이 없습니다: ") + rsvNo);
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
         const qint64 top =
-            highest(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
-                    {{QStringLiteral("RSV"), rsvNo}});
+            queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
+                        {{QStringLiteral("RSV"), rsvNo}});
         key = server::nextDayKey(call.db(), QStringLiteral("CA021DT"), rsvNo, top);
         sql = QStringLiteral("INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO, U_EMP_NO, U_DATE, "
                              "U_IP) VALUES (:RSV, :K, :MEMBER, :NAME, :TEL, :EMP, :NOW, :IP)");

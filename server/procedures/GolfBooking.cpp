@@ -264,12 +264,9 @@ void golfWaitSave(db::ProcCall &call)
         waitDate = now.left(10).remove(u'-');
         // The highest sequence written is only a floor; the allocator's row
         // lock is what keeps two workstations' sequences apart.
-        db::Query seq =
-            call.query(QStringLiteral("SELECT COALESCE(MAX(WAIT_SEQ), 0) AS N FROM CC020MS WHERE WAIT_DATE = :D"));
-        seq.setParam(QStringLiteral("D"), waitDate);
-        seq.open();
-        const qint64 highest = seq.asInt(QStringLiteral("N"));
-        seq.close();
+        const qint64 highest = queryNumber(
+            call, QStringLiteral("SELECT COALESCE(MAX(WAIT_SEQ), 0) AS N FROM CC020MS WHERE WAIT_DATE = :D"),
+            {{QStringLiteral("D"), waitDate}});
         waitSeq = server::nextDayKey(call.db(), QStringLiteral("CC020MS"), waitDate, highest);
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, ACCEPT_NO, "

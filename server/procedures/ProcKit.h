@@ -26,4 +26,18 @@ inline bool isDate8(const QString &text)
     return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
 }
 
+// The number a statement reads as its column N (a count, or the highest key
+// already written, which key allocation takes as its floor).
+inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,
+                          const QList<std::pair<QString, QString>> &params = {})
+{
+    db::Query q = call.query(sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.open();
+    const qint64 n = q.asInt(QStringLiteral("N"));
+    q.close();
+    return n;
+}
+
 } // namespace server::procedures

@@ -76,12 +76,9 @@ void hotelWaitSave(db::ProcCall &call)
         waitDate = now.left(10).remove(u'-');
         // The highest key written is only a floor for the day's counter: the
         // counter's row lock is what keeps two workstations' keys apart.
-        db::Query seq =
-            call.query(QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"));
-        seq.setParam(QStringLiteral("D"), waitDate);
-        seq.open();
-        const qint64 highest = seq.asInt(QStringLiteral("N"));
-        seq.close();
+        const qint64 highest =
+            queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"),
+                        {{QStringLiteral("D"), waitDate}});
         keySeq = server::nextDayKey(call.db(), QStringLiteral("CC010MS"), waitDate, highest);
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
