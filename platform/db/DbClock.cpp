@@ -2,12 +2,16 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+
 namespace db
 {
 namespace
 {
-qint64 total = 0;
-int depth = 0;
+// Workstation threads of the tests run statements at once: each thread nests
+// its own scopes, and the sum is shared.
+std::atomic<qint64> total{0};
+thread_local int depth = 0;
 
 qint64 now()
 {
@@ -22,7 +26,7 @@ qint64 now()
 
 qint64 DbClock::elapsedNs()
 {
-    return total;
+    return total.load();
 }
 
 void DbClock::reset()
