@@ -14,6 +14,9 @@ namespace
 {
 
 constexpr int Changes = 1000;
+// SQLite's floor is a few milliseconds, so one stray scheduling delay moves a
+// run by half: the median needs more runs than the usual seven to settle.
+constexpr int Runs = 21;
 
 QString keyOf(int i)
 {
@@ -72,7 +75,7 @@ int main(int argc, char **argv)
                                       "AND AMT = :P4"),
                        updates, true);
             },
-            [&] { provider.applyUpdates(dataSet); }, 7,
+            [&] { provider.applyUpdates(dataSet); }, Runs,
             [&] {
                 reset();
                 ++round;
@@ -101,7 +104,7 @@ int main(int argc, char **argv)
                                       ":P3, :P4)"),
                        inserts, false);
             },
-            [&] { provider.applyUpdates(dataSet); }, 7,
+            [&] { provider.applyUpdates(dataSet); }, Runs,
             [&] {
                 reset();
                 dataSet.close();
