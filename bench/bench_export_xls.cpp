@@ -45,6 +45,19 @@ int main(int argc, char **argv)
         },
         [&] { ExportGridToXls(table, QStringLiteral("호텔 예약자 조회"), false, projectFile, result); });
     bench::report(".xls export, 65,000 x 20", "-", f, 2.0);
+    // The same to a new file: no old one to empty first.
+    const bench::Figures fresh = bench::timeBoth(
+        [&] {
+            QFile file(floorFile);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+                std::printf("floor write failed\n");
+        },
+        [&] { ExportGridToXls(table, QStringLiteral("호텔 예약자 조회"), false, projectFile, result); }, 7,
+        [&] {
+            QFile::remove(floorFile);
+            QFile::remove(projectFile);
+        });
+    bench::report(".xls export, 65,000 x 20, new file", "-", fresh, 2.0);
     std::printf("%-44s %.1f MB written\n", "", double(bytes.size()) / (1024.0 * 1024.0));
     return 0;
 }
