@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -399,8 +400,6 @@ void writeRows(xls::BiffWriter &writer, const SheetRows &sheet, int begin, int e
 // Below this many rows a list is written on the calling thread: starting
 // threads would cost more than they save.
 constexpr int ParallelRowsFrom = 4096;
-// Cells' records run to about 20 bytes: a chunk of rows fills about a block.
-constexpr qsizetype ChunkCells = WriteBlock / 20;
 // Chunks encoded ahead of the file, about a block each. Emptying an old file
 // of the same name waits on the disk for about as long as writing the new
 // one: that is the time the ring lets the workers get ahead.
@@ -425,10 +424,16 @@ public:
     ParallelRows(const ParallelRows &) = delete;
     ParallelRows &operator=(const ParallelRows &) = delete;
 
-    void start()
+    // False when no thread could be started: the rows are then the caller's.
+    bool start()
     {
-        for (int i = 0; i < m_threads; ++i)
-            m_workers.emplace_back([this] { work(); });
+        try {
+            for (int i = 0; i < m_threads; ++i)
+                m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            // Those started take every chunk in turn.
+        }
+        return !m_workers.empty();
     }
 
     // Every row after what the writer holds; stops at its first failed
@@ -520,6 +525,31 @@ private:
     std::exception_ptr m_failure;
 };
 
+// Rows to a chunk for about a block of records each, judged by the cells of
+// rows spread over the list: a list of long texts gets short chunks, so the
+// ring holds about as many bytes whatever the list.
+int chunkRowsOf(const SheetRows &sheet)
+{
+    constexpr int Samples = 16;
+    qsizetype bytes = 0;
+    for (int i = 0; i < Samples; ++i) {
+        const int row = int(qint64(sheet.rows) * i / Samples);
+        for (qsizetype c = 0; c < sheet.count; ++c) {
+            const QVariant value = sheet.table.value(row, sheet.columnOf[c]);
+            if (value.typeId() != QMetaType::QString) {
+                bytes += 18; // a number, or the short text of one
+                continue;
+            }
+            qsizetype length = 0;
+            for (const QChar ch : *static_cast<const QString *>(value.constData()))
+                length += ch.unicode() < 0x80 ? 1 : 2;
+            bytes += 12 + std::min<qsizetype>(length, MaxLabelBytes);
+        }
+    }
+    const qsizetype perRow = std::max<qsizetype>(1, bytes / Samples);
+    return int(std::clamp<qsizetype>(WriteBlock / perRow, 16, xls::MaxRecords));
+}
+
 // Writes the whole file; false on any write error.
 bool writeSheet(const QString &fileName, const QString &title, const ExportTable &table, const QList<int> &columns,
                 const QList<CellRule> &rules)
@@ -527,14 +557,15 @@ bool writeSheet(const QString &fileName, const QString &title, const ExportTable
     const SheetRows sheet{table, columns.constData(), rules.constData(), columns.size(), table.rowCount()};
     // The cells are written unchecked: the last row and column must fit.
     const bool fits = sheet.rows <= xls::MaxRecords && sheet.count <= 0x10000;
-    const int chunkRows = int(std::max<qsizetype>(64, ChunkCells / std::max<qsizetype>(sheet.count, 1)));
     const int threads = std::min(QThread::idealThreadCount(), 4);
     std::optional<ParallelRows> parallel;
-    if (fits && threads > 1 && sheet.rows >= ParallelRowsFrom && sheet.rows > chunkRows && table.readsFromThreads()) {
+    if (fits && threads > 1 && sheet.rows >= ParallelRowsFrom && table.readsFromThreads()) {
         // Encoding starts while the file is opened: emptying an old one of
         // the same name takes about as long as writing it.
-        parallel.emplace(sheet, chunkRows, threads);
-        parallel->start();
+        if (const int chunkRows = chunkRowsOf(sheet); sheet.rows > chunkRows) {
+            parallel.emplace(sheet, chunkRows, threads);
+            if (!parallel->start()) parallel.reset();
+        }
     }
     QFile file(fileName);
     // The writer hands over whole blocks: a second buffer would only copy them.
