@@ -865,7 +865,9 @@ ExportRows largeSheet()
                 row << r * (c + 1);
                 break;
             case 1:
-                row << (c == 1 ? (r % 2 ? tooLong : longLatin) : names.at((r + c) % names.size()));
+                // Long texts but on every fifth row: chunks judged by round
+                // rows come out larger than judged.
+                row << (c == 1 && r % 5 ? (r % 2 ? tooLong : longLatin) : names.at((r + c) % names.size()));
                 break;
             case 2:
                 row << qlonglong(r) * 1000000007LL - c;
