@@ -9,9 +9,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringEncoder>
-#include <QtEndian>
-
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
