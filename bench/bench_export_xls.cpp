@@ -1,5 +1,7 @@
 // The .xls export of a 65,000 x 20 list against its floor: the same bytes
-// written with one buffered write. Target: at most 2x.
+// written with one buffered write. Target: at most 2x. Both write over the
+// file of their previous run, as an export saved again does; the second line
+// writes a new file each time, where the floor is the page cache's copy alone.
 #include "BenchData.h"
 #include "BenchKit.h"
 #include "common/ExportXls.h"
@@ -37,14 +39,18 @@ int main(int argc, char **argv)
     }
     const QByteArray bytes = written.readAll();
 
-    const bench::Figures f = bench::timeBoth(
-        [&] {
-            QFile file(floorFile);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-                std::printf("floor write failed\n");
-        },
-        [&] { ExportGridToXls(table, QStringLiteral("호텔 예약자 조회"), false, projectFile, result); });
-    bench::report(".xls export, 65,000 x 20", "-", f, 2.0);
+    auto floor = [&] {
+        QFile file(floorFile);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            std::printf("floor write failed\n");
+    };
+    auto project = [&] { ExportGridToXls(table, QStringLiteral("호텔 예약자 조회"), false, projectFile, result); };
+    bench::report(".xls export, 65,000 x 20", "-", bench::timeBoth(floor, project), 2.0);
+    auto removeBoth = [&] {
+        QFile::remove(floorFile);
+        QFile::remove(projectFile);
+    };
+    bench::report(".xls export, 65,000 x 20, new file", "-", bench::timeBoth(floor, project, 7, removeBoth), 2.0);
     std::printf("%-44s %.1f MB written\n", "", double(bytes.size()) / (1024.0 * 1024.0));
     return 0;
 }

@@ -9,11 +9,20 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace
@@ -74,6 +83,8 @@ bool cellNumber(const QVariant &value, double &number)
 
 // CP949 bytes per UTF-16 unit, looked up in the real code page 949 table
 // once per character: a converter per cell costs more than the whole record.
+// Several threads encode at once: an entry is one atomic word, filled once
+// under the converter's lock.
 class Cp949Table
 {
 public:
@@ -89,9 +100,9 @@ public:
     qsizetype encode(QStringView text, char *out)
     {
         char *at = out;
-        const quint32 *entries = m_entries.data();
+        const std::atomic<quint32> *entries = m_entries.get();
         for (QChar c : text) {
-            quint32 entry = entries[c.unicode()];
+            quint32 entry = entries[c.unicode()].load(std::memory_order_relaxed);
             // One test for both rare cases: not looked up yet, or a surrogate.
             if (quint32(entry - OneByte) >= 2 * OneByte) {
                 if (entry == Surrogate) return -1;
@@ -113,22 +124,28 @@ private:
     Cp949Table()
     {
         for (char16_t u = 0; u < 0x80; ++u)
-            m_entries[u] = OneByte | u;
-        std::fill(m_entries.begin() + 0xD800, m_entries.begin() + 0xE000, Surrogate);
+            m_entries[u].store(OneByte | u, std::memory_order_relaxed);
+        for (char16_t u = 0xD800; u < 0xE000; ++u)
+            m_entries[u].store(Surrogate, std::memory_order_relaxed);
     }
 
     Q_DECL_COLD_FUNCTION quint32 lookup(char16_t u)
     {
+        const std::lock_guard lock(m_encoderLock);
         const QChar c(u);
         const QByteArray bytes = m_encoder.encode(QStringView(&c, 1));
         m_encoder.resetState();
-        return m_entries[u] = bytes.size() == 2 ? 2 * OneByte | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
+        const quint32 entry = bytes.size() == 2 ? 2 * OneByte | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
                                                 : OneByte | quint8(bytes.isEmpty() ? '?' : bytes.at(0));
+        m_entries[u].store(entry, std::memory_order_relaxed);
+        return entry;
     }
 
+    std::mutex m_encoderLock;
     // ICU's "CP949" is an IBM table that garbles Hangul; "windows-949" is the real one.
     QStringEncoder m_encoder{"windows-949"};
-    std::vector<quint32> m_entries = std::vector<quint32>(0x10000, 0);
+    // Value-initialised: 0, not looked up yet.
+    std::unique_ptr<std::atomic<quint32>[]> m_entries = std::make_unique<std::atomic<quint32>[]>(0x10000);
 };
 
 } // namespace
@@ -145,7 +162,7 @@ struct SheetCells {
     static bool tryLabel(BiffWriter &writer, int row, int column, const QString &text)
     {
         if (text.size() * 2 > MaxLabelBytes) return false;
-        if (writer.m_used >= WriteBlock) writer.flush();
+        if (writer.m_used >= writer.m_limit) writer.makeRoom();
         // The record's length is known once the text is encoded in place.
         char *at = writer.m_block + writer.m_used;
         const qsizetype length = Cp949Table::instance().encode(text, at + 12);
@@ -167,7 +184,7 @@ struct SheetCells {
 
     static void number(BiffWriter &writer, int row, int column, double value)
     {
-        if (writer.m_used >= WriteBlock) writer.flush();
+        if (writer.m_used >= writer.m_limit) writer.makeRoom();
         char *at = writer.m_block + writer.m_used;
         put16(at, RecNumber);
         put16(at + 2, 14);
@@ -179,6 +196,17 @@ struct SheetCells {
         std::memcpy(&bits, &value, sizeof bits);
         qToLittleEndian(bits, at + 10);
         writer.m_used += 18;
+    }
+
+    // A writer that keeps its records in memory, for a part of a sheet.
+    static std::unique_ptr<BiffWriter> inMemory() { return std::unique_ptr<BiffWriter>(new BiffWriter); }
+    static void clear(BiffWriter &part) { part.m_used = 0; }
+
+    // The part's records after what the writer holds, straight to its device.
+    static void append(BiffWriter &writer, const BiffWriter &part)
+    {
+        writer.flush();
+        if (writer.m_ok && writer.m_out->write(part.m_block, part.m_used) != part.m_used) writer.m_ok = false;
     }
 };
 
@@ -333,10 +361,211 @@ void prefetchTexts(const QVariantList &row)
     }
 }
 
+// The sheet's data rows as the writers read them.
+struct SheetRows {
+    const ExportTable &table;
+    const int *columnOf;
+    const CellRule *ruleOf;
+    qsizetype count; // columns written
+    int rows;
+};
+
+// Rows [begin, end) of the sheet, its data starting at row 3.
+void writeRows(xls::BiffWriter &writer, const SheetRows &sheet, int begin, int end)
+{
+    static const QVariant none;
+    const ExportTable &table = sheet.table;
+    const qsizetype count = sheet.count;
+    // About 80 cells ahead for the values, 40 for their texts.
+    const int valuesAhead = std::max(2, 80 / int(std::max<qsizetype>(count, 1)));
+    const int textsAhead = std::max(1, valuesAhead / 2);
+    for (int r = begin; r < end && writer.ok(); ++r) {
+        if (const QVariantList *stored = table.storedRow(r)) {
+            if (r + valuesAhead < end) prefetchValues(*table.storedRow(r + valuesAhead));
+            if (r + textsAhead < end) prefetchTexts(*table.storedRow(r + textsAhead));
+            const QVariant *values = stored->constData();
+            const qsizetype size = stored->size();
+            for (qsizetype i = 0; i < count; ++i) {
+                const int c = sheet.columnOf[i];
+                writeCell(writer, r + 3, int(i), c < size ? values[c] : none, sheet.ruleOf[i]);
+            }
+        } else {
+            for (qsizetype i = 0; i < count; ++i)
+                writeCell(writer, r + 3, int(i), table.value(r, sheet.columnOf[i]), sheet.ruleOf[i]);
+        }
+    }
+}
+
+// Below this many rows a list is written on the calling thread: starting
+// threads would cost more than they save.
+constexpr int ParallelRowsFrom = 4096;
+// Chunks encoded ahead of the file, about a block each. Emptying an old file
+// of the same name waits on the disk for about as long as writing the new
+// one: that is the time the ring lets the workers get ahead.
+constexpr int RingChunks = 16;
+
+// Reading a large list's values is most of an export's time: worker threads
+// encode it a chunk of rows at a time into a ring of buffers, and the caller
+// writes the chunks in order as they are done, so the file is written while
+// the rest is encoded and no more than the ring is held.
+class ParallelRows
+{
+public:
+    ParallelRows(const SheetRows &sheet, int chunkRows, int threads)
+        : m_sheet(sheet), m_chunkRows(chunkRows), m_chunks((sheet.rows + chunkRows - 1) / chunkRows), m_threads(threads)
+    {
+        for (int i = 0; i < std::min(m_chunks, RingChunks); ++i)
+            m_slots.push_back(Slot{SheetCells::inMemory(), false});
+    }
+
+    ~ParallelRows() { stop(); }
+
+    ParallelRows(const ParallelRows &) = delete;
+    ParallelRows &operator=(const ParallelRows &) = delete;
+
+    // False when no thread could be started: the rows are then the caller's.
+    bool start()
+    {
+        try {
+            for (int i = 0; i < m_threads; ++i)
+                m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            // Those started take every chunk in turn.
+        }
+        return !m_workers.empty();
+    }
+
+    // Every row after what the writer holds; stops at its first failed
+    // write. A worker's exception comes out here once all have stopped.
+    void writeTo(xls::BiffWriter &writer)
+    {
+        for (int chunk = 0; chunk < m_chunks && writer.ok(); ++chunk) {
+            Slot &slot = slotOf(chunk);
+            {
+                std::unique_lock lock(m_lock);
+                m_changed.wait(lock, [&] { return slot.ready || m_stopped; });
+                if (!slot.ready) break;
+            }
+            SheetCells::append(writer, *slot.part);
+            {
+                const std::lock_guard lock(m_lock);
+                slot.ready = false;
+                m_written = chunk + 1;
+            }
+            m_changed.notify_all();
+        }
+        stop();
+        if (m_failure) std::rethrow_exception(m_failure);
+    }
+
+private:
+    struct Slot {
+        std::unique_ptr<xls::BiffWriter> part;
+        bool ready; // holds its chunk's records, not written yet
+    };
+
+    // A chunk's slot: the one the chunk a ring before it had.
+    Slot &slotOf(int chunk) { return m_slots[size_t(chunk) % m_slots.size()]; }
+
+    void work()
+    {
+        for (;;) {
+            int chunk = 0;
+            {
+                std::unique_lock lock(m_lock);
+                if (m_stopped || m_next >= m_chunks) return;
+                chunk = m_next++;
+                m_changed.wait(lock, [&] { return m_stopped || chunk - m_written < int(m_slots.size()); });
+                if (m_stopped) return;
+            }
+            Slot &slot = slotOf(chunk);
+            try {
+                SheetCells::clear(*slot.part);
+                const int begin = chunk * m_chunkRows;
+                writeRows(*slot.part, m_sheet, begin, std::min(m_sheet.rows, begin + m_chunkRows));
+            } catch (...) {
+                const std::lock_guard lock(m_lock);
+                if (!m_failure) m_failure = std::current_exception();
+                m_stopped = true;
+                m_changed.notify_all();
+                return;
+            }
+            {
+                const std::lock_guard lock(m_lock);
+                slot.ready = true;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    void stop()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &worker : m_workers)
+            worker.join();
+        m_workers.clear();
+    }
+
+    const SheetRows &m_sheet;
+    const int m_chunkRows;
+    const int m_chunks;
+    const int m_threads;
+    std::vector<Slot> m_slots;
+    std::vector<std::thread> m_workers;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_next = 0;    // the next chunk a worker takes
+    int m_written = 0; // chunks written, in order
+    bool m_stopped = false;
+    std::exception_ptr m_failure;
+};
+
+// Rows to a chunk for about a block of records each, judged by the cells of
+// rows spread over the list: a list of long texts gets short chunks, so the
+// ring holds about as many bytes whatever the list.
+int chunkRowsOf(const SheetRows &sheet)
+{
+    constexpr int Samples = 16;
+    qsizetype bytes = 0;
+    for (int i = 0; i < Samples; ++i) {
+        const int row = int(qint64(sheet.rows) * i / Samples);
+        for (qsizetype c = 0; c < sheet.count; ++c) {
+            const QVariant value = sheet.table.value(row, sheet.columnOf[c]);
+            if (value.typeId() != QMetaType::QString) {
+                bytes += 18; // a number, or the short text of one
+                continue;
+            }
+            qsizetype length = 0;
+            for (const QChar ch : *static_cast<const QString *>(value.constData()))
+                length += ch.unicode() < 0x80 ? 1 : 2;
+            bytes += 12 + std::min<qsizetype>(length, MaxLabelBytes);
+        }
+    }
+    const qsizetype perRow = std::max<qsizetype>(1, bytes / Samples);
+    return int(std::clamp<qsizetype>(WriteBlock / perRow, 16, xls::MaxRecords));
+}
+
 // Writes the whole file; false on any write error.
 bool writeSheet(const QString &fileName, const QString &title, const ExportTable &table, const QList<int> &columns,
                 const QList<CellRule> &rules)
 {
+    const SheetRows sheet{table, columns.constData(), rules.constData(), columns.size(), table.rowCount()};
+    // The cells are written unchecked: the last row and column must fit.
+    const bool fits = sheet.rows <= xls::MaxRecords && sheet.count <= 0x10000;
+    const int threads = std::min(QThread::idealThreadCount(), 4);
+    std::optional<ParallelRows> parallel;
+    if (fits && threads > 1 && sheet.rows >= ParallelRowsFrom && table.readsFromThreads()) {
+        // Encoding starts while the file is opened: emptying an old one of
+        // the same name takes about as long as writing it.
+        if (const int chunkRows = chunkRowsOf(sheet); sheet.rows > chunkRows) {
+            parallel.emplace(sheet, chunkRows, threads);
+            if (!parallel->start()) parallel.reset();
+        }
+    }
     QFile file(fileName);
     // The writer hands over whole blocks: a second buffer would only copy them.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
@@ -347,31 +576,11 @@ bool writeSheet(const QString &fileName, const QString &title, const ExportTable
         if (!title.isEmpty()) writer.writeLabel(0, 0, title);
         for (int i = 0; i < columns.size(); ++i)
             writer.writeLabel(2, i, table.column(columns.at(i)).title);
-        const int rows = table.rowCount();
-        const qsizetype count = columns.size();
-        // The cells are written unchecked: the last row and column must fit.
-        if (rows > xls::MaxRecords || count > 0x10000) return false;
-        const int *columnOf = columns.constData();
-        const CellRule *ruleOf = rules.constData();
-        static const QVariant none;
-        // About 80 cells ahead for the values, 40 for their texts.
-        const int valuesAhead = std::max(2, 80 / int(std::max<qsizetype>(count, 1)));
-        const int textsAhead = std::max(1, valuesAhead / 2);
-        for (int r = 0; r < rows && writer.ok(); ++r) {
-            if (const QVariantList *stored = table.storedRow(r)) {
-                if (r + valuesAhead < rows) prefetchValues(*table.storedRow(r + valuesAhead));
-                if (r + textsAhead < rows) prefetchTexts(*table.storedRow(r + textsAhead));
-                const QVariant *values = stored->constData();
-                const qsizetype size = stored->size();
-                for (qsizetype i = 0; i < count; ++i) {
-                    const int c = columnOf[i];
-                    writeCell(writer, r + 3, int(i), c < size ? values[c] : none, ruleOf[i]);
-                }
-            } else {
-                for (qsizetype i = 0; i < count; ++i)
-                    writeCell(writer, r + 3, int(i), table.value(r, columnOf[i]), ruleOf[i]);
-            }
-        }
+        if (!fits) return false;
+        if (parallel)
+            parallel->writeTo(writer);
+        else
+            writeRows(writer, sheet, 0, sheet.rows);
         writer.writeEof();
         ok = writer.ok();
     }
@@ -405,7 +614,14 @@ QByteArray encodeText(const QString &text)
 }
 
 BiffWriter::BiffWriter(QIODevice &out)
-    : m_out(out), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized), m_block(m_buffer.data())
+    : m_out(&out), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized), m_block(m_buffer.data()),
+      m_limit(WriteBlock)
+{
+}
+
+BiffWriter::BiffWriter()
+    : m_out(nullptr), m_buffer(WriteBlock + MaxRecordData + 4, Qt::Uninitialized), m_block(m_buffer.data()),
+      m_limit(WriteBlock)
 {
 }
 
@@ -416,14 +632,25 @@ BiffWriter::~BiffWriter()
 
 void BiffWriter::flush()
 {
-    if (m_used == 0) return;
-    if (m_ok && m_out.write(m_block, m_used) != m_used) m_ok = false;
+    if (m_used == 0 || !m_out) return;
+    if (m_ok && m_out->write(m_block, m_used) != m_used) m_ok = false;
     m_used = 0;
+}
+
+void BiffWriter::makeRoom()
+{
+    if (m_out) {
+        flush();
+        return;
+    }
+    m_limit += WriteBlock;
+    m_buffer.resize(m_limit + MaxRecordData + 4);
+    m_block = m_buffer.data();
 }
 
 char *BiffWriter::record(quint16 type, int length)
 {
-    if (m_used >= WriteBlock) flush();
+    if (m_used >= m_limit) makeRoom();
     char *at = m_block + m_used;
     put16(at, type);
     put16(at + 2, quint16(length));

@@ -49,13 +49,18 @@ public:
 
 private:
     friend struct SheetCells;
+    // Keeps its records in memory, growing as needed: a part of a sheet
+    // encoded on another thread, handed to the file's writer whole.
+    BiffWriter();
     char *record(quint16 type, int length); // room for the body, header written
+    void makeRoom();                        // the block is full: flush, or grow in memory
     void writeLabelBytes(int row, int column, const char *bytes, int length);
     bool inRange(int row, int column);
 
-    QIODevice &m_out;
+    QIODevice *m_out; // null while kept in memory
     QByteArray m_buffer;
-    char *m_block; // m_buffer's bytes, taken once
+    char *m_block;     // m_buffer's bytes, taken again when it grows
+    qsizetype m_limit; // a record may start below it: the largest one fits behind
     qsizetype m_used = 0;
     bool m_ok = true;
 };
@@ -93,6 +98,12 @@ public:
     // ones are null), read without a copy; null when the table makes its
     // values (value() is asked then).
     virtual const QVariantList *storedRow(int) const { return nullptr; }
+    // Large sheets are encoded on several threads at once: each asks value()
+    // and storedRow() of its own rows while the calling thread reads the
+    // columns and writes the file; nothing changes the table meanwhile. A
+    // table whose reads are not safe so (a cache filled on reading, a cursor
+    // moved) returns false and is read on the calling thread alone.
+    virtual bool readsFromThreads() const { return true; }
     // The cell as the user reads it: the value's text (null is empty).
     QString text(int row, int column) const;
 };

@@ -2,6 +2,7 @@
 #include "tests/support/Prompter.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
@@ -18,7 +20,11 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -67,6 +73,15 @@ XlsFile parseRecords(const QByteArray &data)
     }
     if (pos != data.size()) out.wellFormed = false;
     return out;
+}
+
+// Where two files part, for a message that does not print them whole.
+qsizetype firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const qsizetype size = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < size; ++i)
+        if (a.at(i) != b.at(i)) return i;
+    return size;
 }
 
 XlsFile readXls(const QString &path)
@@ -726,4 +741,249 @@ TEST_F(ExportXlsTest, LibreOfficeReadsEveryHangulTextByTheCodePageRecord)
         const QStringList expected = {names.at(i % names.size()), QString::number(1000 * i)};
         ASSERT_EQ(rows.at(3 + i), expected) << "record " << i;
     }
+}
+
+TEST(Cp949Text, CharactersFirstMetOnSeveralThreadsAtOnceComeOutRight)
+{
+    // Hanja, which no other text here uses: every thread meets each one before
+    // the table knows it.
+    QString hanja;
+    for (char16_t u = 0x4E00; u < 0x9FA6; ++u)
+        hanja += QChar(u);
+    QStringEncoder converter("windows-949");
+    const QByteArray expected = converter.encode(hanja);
+    std::vector<QByteArray> results(4);
+    {
+        std::vector<std::thread> threads;
+        for (QByteArray &result : results)
+            threads.emplace_back([&hanja, &result] { result = xls::encodeText(hanja); });
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    for (const QByteArray &result : results)
+        EXPECT_TRUE(result == expected) << "differs from the converter at byte " << firstDifference(result, expected);
+}
+
+namespace
+{
+
+// Another table's rows read through storedRow() or value() alone, or on the
+// calling thread alone; notes the threads that read rows, and fails a row on
+// request as a table might.
+class ReadRecorder : public ExportTable
+{
+public:
+    enum class Reads { StoredRows, ValuesOnly, CallingThreadOnly };
+
+    ReadRecorder(const ExportRows &rows, Reads reads, int failingRow = -1)
+        : m_rows(rows), m_reads(reads), m_failingRow(failingRow)
+    {
+    }
+    int columnCount() const override { return m_rows.columnCount(); }
+    ExportColumn column(int index) const override { return m_rows.column(index); }
+    int rowCount() const override { return m_rows.rowCount(); }
+    QVariant value(int row, int column) const override
+    {
+        if (column == 0) noteRead(row);
+        return m_rows.value(row, column);
+    }
+    const QVariantList *storedRow(int row) const override
+    {
+        if (m_reads != Reads::StoredRows) return nullptr;
+        noteRead(row);
+        return m_rows.storedRow(row);
+    }
+    bool readsFromThreads() const override { return m_reads != Reads::CallingThreadOnly; }
+
+    std::set<std::thread::id> readers() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_readers;
+    }
+
+private:
+    void noteRead(int row) const
+    {
+        if (row == m_failingRow) throw std::runtime_error("row cannot be read");
+        const std::lock_guard lock(m_lock);
+        m_readers.insert(std::this_thread::get_id());
+    }
+
+    const ExportRows &m_rows;
+    const Reads m_reads;
+    const int m_failingRow;
+    mutable std::mutex m_lock;
+    mutable std::set<std::thread::id> m_readers;
+};
+
+// A list large enough to be encoded on several threads, in chunks of a few
+// hundred rows that wrap round the ring of buffers and outgrow a block, with
+// every kind of cell: strings, Hangul, texts too long for a record, whole and
+// fractional numbers, dates, typed and untyped nulls, digit texts, surrogate
+// pairs, and short rows.
+ExportRows largeSheet()
+{
+    constexpr int Columns = 150;
+    constexpr int Rows = 6000;
+    ExportRows table;
+    for (int c = 0; c < Columns; ++c) {
+        const QString title = QStringLiteral("항목%1").arg(c);
+        switch (c % 8) {
+        case 0:
+        case 2:
+            table.columns << column(title, Qt::AlignRight, true, ExportColumn::Kind::Integer);
+            break;
+        case 3:
+            table.columns << column(title, Qt::AlignRight, c % 3 != 0, ExportColumn::Kind::Float);
+            break;
+        case 5:
+            table.columns << column(title, Qt::AlignRight, true, ExportColumn::Kind::Integer,
+                                    QStringLiteral("0000-00-00"));
+            break;
+        case 6:
+            table.columns << column(title, Qt::AlignRight);
+            break;
+        default:
+            table.columns << column(title);
+        }
+    }
+    // Shared texts keep the list quick to build.
+    QStringList names;
+    for (int i = 0; i < 997; ++i)
+        names << QStringLiteral("회원%1 똠").arg(i);
+    const QString tooLong(1037, QChar(u'가')); // two bytes past a record
+    const QString longLatin(1100, QChar(u'x'));
+    const QString wide = QStringLiteral("가") + QString::fromUcs4(U"\U0001F600");
+    table.rows.reserve(Rows);
+    for (int r = 0; r < Rows; ++r) {
+        QVariantList row;
+        const int width = r % 7 == 6 ? r % Columns : Columns;
+        row.reserve(width);
+        for (int c = 0; c < width; ++c) {
+            switch (c % 8) {
+            case 0:
+                row << r * (c + 1);
+                break;
+            case 1:
+                // Long texts but on every fifth row: chunks judged by round
+                // rows come out larger than judged.
+                row << (c == 1 && r % 5 ? (r % 2 ? tooLong : longLatin) : names.at((r + c) % names.size()));
+                break;
+            case 2:
+                row << qlonglong(r) * 1000000007LL - c;
+                break;
+            case 3:
+                row << (r % 5 ? QVariant(r + 0.25 * c) : QVariant(QMetaType::fromType<double>()));
+                break;
+            case 4:
+                row << QDate(2026, 1 + r % 12, 1 + c % 28);
+                break;
+            case 5:
+                row << (r % 2 ? QVariant(QMetaType::fromType<int>()) : QVariant());
+                break;
+            case 6:
+                row << (r % 3 ? QString::number(r - 3000) : names.at(c));
+                break;
+            default:
+                row << (r % 5 ? QString() : wide);
+            }
+        }
+        table.rows << row;
+    }
+    return table;
+}
+
+} // namespace
+
+// The chunks encoded on worker threads come out in order, byte for byte as
+// one thread writes them, whether the table hands over its stored rows or
+// its values one by one, by either writer's rules.
+TEST_F(ExportXlsTest, LargeListsEncodedOnSeveralThreadsMatchOneThreadByteForByte)
+{
+    const ExportRows rows = largeSheet();
+    using Reads = ReadRecorder::Reads;
+    for (const bool gridWriter : {false, true}) {
+        std::map<Reads, QByteArray> written;
+        for (const Reads reads : {Reads::CallingThreadOnly, Reads::StoredRows, Reads::ValuesOnly}) {
+            const ReadRecorder table(rows, reads);
+            const QString name = path(QStringLiteral("large%1%2").arg(gridWriter).arg(int(reads)));
+            if (gridWriter) {
+                prompter.fileNames.push_back(name);
+                ASSERT_EQ(ExportGridToExcel(&table, QStringLiteral("대용량"), QStringLiteral("P")),
+                          name + QStringLiteral(".xls"));
+            } else {
+                QString result;
+                ExportGridToXls(table, QStringLiteral("대용량"), false, name, result);
+                ASSERT_EQ(result, name + QStringLiteral(".xls"));
+            }
+            written[reads] = fileBytes(name + QStringLiteral(".xls"));
+            const std::set<std::thread::id> readers = table.readers();
+            if (reads == Reads::CallingThreadOnly) {
+                EXPECT_EQ(readers, std::set{std::this_thread::get_id()})
+                    << "a table that says so is read on one thread";
+            } else if (QThread::idealThreadCount() > 1) {
+                EXPECT_GT(readers.size(), 1u) << "a list this large is read on several threads";
+            }
+        }
+        const QByteArray &one = written.at(Reads::CallingThreadOnly);
+        const XlsFile file = parseRecords(one);
+        ASSERT_TRUE(file.wellFormed);
+        ASSERT_EQ(file.cells.count({3 + 5999, 0}), 1u) << "the last row is written";
+        EXPECT_EQ(file.cells.at({3 + 5999, 0}).value, 5999.0);
+        EXPECT_EQ(file.cells.at({3 + 5998, 0}).value, 5998.0);
+        for (const Reads reads : {Reads::StoredRows, Reads::ValuesOnly})
+            EXPECT_TRUE(written.at(reads) == one)
+                << "grid writer " << gridWriter << ", reads " << int(reads) << ": first difference at byte "
+                << firstDifference(written.at(reads), one) << " of " << one.size();
+    }
+}
+
+// A write that fails, a folder that is not there and a row that cannot be
+// read end the export as they do on one thread, with the workers stopped.
+TEST_F(ExportXlsTest, FailuresOfLargeListsEndTheExportAsOfSmallOnes)
+{
+    const ExportRows large = largeSheet();
+    ExportRows small;
+    small.columns = large.columns;
+    small.rows = large.rows.mid(0, 10);
+    // A full disk: every write fails.
+    const QString full = path(QStringLiteral("full.xls"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+
+    for (const ExportRows *rows : {&std::as_const(small), &large}) {
+        const ReadRecorder table(*rows, ReadRecorder::Reads::StoredRows);
+        for (const QString &name : {full, path(QStringLiteral("no/folder/x"))}) {
+            QString result;
+            ExportGridToXls(table, QStringLiteral("T"), false, name, result);
+            EXPECT_EQ(result, QStringLiteral("^Excel 파일로 저장할 수 없습니다."))
+                << rows->rows.size() << " rows to " << name.toStdString();
+            prompter.clear();
+            prompter.fileNames.push_back(name);
+            prompter.answers.push_back(true); // overwrite: the full disk is there already
+            EXPECT_TRUE(ExportGridToExcel(&table, QStringLiteral("T"), QStringLiteral("P")).isEmpty());
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                      QStringList{QStringLiteral("Excel 파일로 저장할 수 없습니다.")});
+        }
+    }
+
+    // A row that throws: the exception leaves the export as it would on one
+    // thread, near the start, in the middle or on the last row.
+    for (const int failingRow : {0, 3000, 5999}) {
+        for (const auto reads : {ReadRecorder::Reads::StoredRows, ReadRecorder::Reads::ValuesOnly,
+                                 ReadRecorder::Reads::CallingThreadOnly}) {
+            const ReadRecorder table(large, reads, failingRow);
+            QString result;
+            EXPECT_THROW(ExportGridToXls(table, QStringLiteral("T"), false, path(QStringLiteral("thrown")), result),
+                         std::runtime_error)
+                << "row " << failingRow << ", reads " << int(reads);
+        }
+    }
+
+    // The workers are gone: the next export writes the whole list.
+    QString result;
+    ExportGridToXls(large, QStringLiteral("T"), false, path(QStringLiteral("after")), result);
+    ASSERT_EQ(result, path(QStringLiteral("after.xls")));
+    const XlsFile file = readXls(result);
+    ASSERT_TRUE(file.wellFormed);
+    EXPECT_EQ(file.cells.count({3 + 5999, 0}), 1u);
 }
