@@ -1,5 +1,6 @@
 #include "app/C0Main.h"
 
+#include "app/HiddenForms.h"
 #include "app/Registry.h"
 #include "common/Cipher.h"
 #include "common/Globals.h"
@@ -16,8 +17,10 @@ TfrmC0Main::TfrmC0Main(QWidget *parent) : TfrmZZMain(AppTitle, parent)
     registerAllScreens();
     configureConnections();
     // Looking through the running processes takes a while; the start reports
-    // nothing, so it runs beside the rest of the start-up.
-    m_cardStart = std::thread([folder = shared::ExePath] { StartKSCatProgram(folder, card::KindKSCat); });
+    // nothing, so it runs on a thread of its own once the window is painted.
+    runOncePainted(*this, [this] {
+        m_cardStart = std::thread([folder = shared::ExePath] { StartKSCatProgram(folder, card::KindKSCat); });
+    });
 }
 
 TfrmC0Main::~TfrmC0Main()

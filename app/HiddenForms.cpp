@@ -73,7 +73,10 @@ namespace
 class OnceShown : public QObject
 {
 public:
-    OnceShown(QWidget &window, HiddenForms &into) : QObject(&window), forms(into) { window.installEventFilter(this); }
+    OnceShown(QWidget &window, std::function<void()> then) : QObject(&window), work(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -82,30 +85,35 @@ protected:
         if (widget && event->type() == QEvent::Show && widget->windowHandle()) {
             widget->removeEventFilter(this);
             widget->windowHandle()->installEventFilter(this);
-            if (widget->windowHandle()->isExposed()) create();
+            if (widget->windowHandle()->isExposed()) run();
         } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            create();
+            run();
         }
         return false;
     }
 
 private:
-    void create()
+    void run()
     {
         if (done) return;
         done = true;
         // Posted behind the expose, which has painted the window.
-        QTimer::singleShot(0, parent(), [&f = forms] { f = createHiddenForms(); });
+        QTimer::singleShot(0, parent(), std::move(work));
         deleteLater();
     }
 
-    HiddenForms &forms;
+    std::function<void()> work;
     bool done = false;
 };
 
 } // namespace
 
+void runOncePainted(QWidget &window, std::function<void()> work)
+{
+    new OnceShown(window, std::move(work));
+}
+
 void createHiddenFormsOnceShown(QWidget &window, HiddenForms &forms)
 {
-    new OnceShown(window, forms);
+    runOncePainted(window, [&forms] { forms = createHiddenForms(); });
 }

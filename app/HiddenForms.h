@@ -17,6 +17,10 @@ const QStringList &hiddenFormClasses(); // in the order of creation
 
 void registerHiddenForm(const QString &className, std::function<QWidget *()> factory);
 
+// Runs `work` once `window` has painted for the first time (never, if the
+// window goes first): start-up work the window need not wait for.
+void runOncePainted(QWidget &window, std::function<void()> work);
+
 using HiddenForms = std::vector<std::unique_ptr<QWidget>>;
 HiddenForms createHiddenForms();
 // The same into `forms` once `window` has painted for the first time, so the

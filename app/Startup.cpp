@@ -11,11 +11,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
 
+#include <future>
 #include <memory>
 
 namespace
@@ -59,17 +62,26 @@ QFont interfaceFont()
     return font;
 }
 
-void applyApplicationLook()
+std::future<void> applyApplicationLook()
 {
     const QFont font = interfaceFont();
     QApplication::setFont(font);
-    widgets::setWidthScale(widgets::widthScaleFor(font));
+    // Reading the system's font list takes longer than anything else before
+    // the window shows: a thread reads it while the database opens, and the
+    // width scale is measured only when a screen first needs it.
+    auto fontList = std::async(std::launch::async, [font] {
+        QFontDatabase::families();
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("0가"));
+    });
+    widgets::setWidthScaleFor(font);
     QApplication::setStyle(new ShellStyle);
+    return fontList;
 }
 
 int runClient(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const auto look = applyApplicationLook(); // first: the font list is read beside all that follows
     SingleInstance instance(QStringLiteral("Nuve_C"));
     if (instance.notifyRunning()) return 0; // the first instance raises itself
     instance.listen();
@@ -77,7 +89,6 @@ int runClient(int argc, char **argv)
     // No display name: Qt would append it to the main window's caption, which
     // already begins with the title.
     QApplication::setApplicationName(AppTitle);
-    applyApplicationLook();
     server::install();
 
     QStringList arguments = QApplication::arguments();

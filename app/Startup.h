@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <future>
+
 // The program: single instance, data module, main window, message loop.
 int runClient(int argc, char **argv);
 
@@ -9,8 +11,10 @@ int runClient(int argc, char **argv);
 // font of its own, so that Korean captions need no search through the
 // system's fallback fonts, and a style that draws the menu bar's overflow
 // arrow itself, so that showing the main window loads no image plugins.
-// It also scales the screens' designed widths to that font.
-void applyApplicationLook();
+// It also scales the screens' designed widths to that font. The system's
+// font list is read meanwhile on a thread, which the result waits for when it
+// goes: keep it no longer than the QApplication.
+[[nodiscard]] std::future<void> applyApplicationLook();
 
 // The interface font applyApplicationLook sets.
 QFont interfaceFont();

@@ -56,11 +56,11 @@ int emptyWindow(int argc, char **argv)
 int client(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const auto look = applyApplicationLook();
     SingleInstance instance(QStringLiteral("Nuve_C_bench"));
     if (instance.notifyRunning()) return 1;
     instance.listen();
     QApplication::setApplicationName(AppTitle);
-    applyApplicationLook();
     server::install();
     setProgramBaseName(QStringLiteral("nuve_c"));
     TfrmZZD000 dataModule(QStringList{QStringLiteral("DEMO"), QStringLiteral("demo"), QStringLiteral("D0001"),

@@ -1,10 +1,12 @@
 #include "platform/widgets/Scale.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace widgets
 {
@@ -13,6 +15,17 @@ namespace
 {
 
 WidthScale current;
+std::optional<QFont> pendingFont; // measured into `current` at the first use
+
+const WidthScale &settled()
+{
+    if (pendingFont) {
+        const QFont font = *pendingFont;
+        pendingFont.reset();
+        setWidthScale(widthScaleFor(font));
+    }
+    return current;
+}
 
 } // namespace
 
@@ -28,19 +41,26 @@ WidthScale widthScaleFor(const QFont &font)
 
 WidthScale widthScale()
 {
-    return current;
+    return settled();
 }
 
 void setWidthScale(const WidthScale &scale)
 {
+    pendingFont.reset();
     current = scale;
     if (!(current.factor > 0)) current.factor = 1.0;
+}
+
+void setWidthScaleFor(const QFont &font)
+{
+    pendingFont = font;
 }
 
 int scaledWidth(int designedWidth)
 {
     if (designedWidth <= 0) return designedWidth;
-    return int(std::ceil(designedWidth * current.factor)) + current.allowance;
+    const WidthScale &scale = settled();
+    return int(std::ceil(designedWidth * scale.factor)) + scale.allowance;
 }
 
 void setDesignedWidth(QWidget *control, int designedWidth)

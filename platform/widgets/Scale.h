@@ -28,6 +28,11 @@ WidthScale widthScaleFor(const QFont &font);
 WidthScale widthScale();
 void setWidthScale(const WidthScale &scale);
 
+// Sets widthScaleFor(font), measured at the scale's first use rather than
+// now: measuring loads the font, which a start-up need not wait for before
+// its first screen.
+void setWidthScaleFor(const QFont &font);
+
 // A designed width as real pixels. 0 and negative widths stay as they are.
 int scaledWidth(int designedWidth);
 

@@ -2,16 +2,22 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/HiddenForms.h"
+#include "app/Startup.h"
 #include "common/Lookups.h"
 #include "platform/card/KSCat.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Scale.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
+#include <memory>
 
 namespace
 {
@@ -289,4 +295,51 @@ TEST_F(KSCatStart, StartsOnlyWhenNotRunningAndOnlyForItsKind)
     StartKSCatProgram(m_folder.chopped(1), card::KindKSCat); // running: not again (folder without "/")
     QTest::qWait(300);
     EXPECT_EQ(starts(), 1);
+}
+
+TEST(RunOncePainted, RunsOnceAfterTheFirstPaintAndNeverForAWindowGoneFirst)
+{
+    int runs = 0;
+    {
+        QWidget window;
+        runOncePainted(window, [&runs] { ++runs; });
+        window.show();
+        for (int i = 0; i < 50 && runs == 0; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(runs, 1);
+        window.hide();
+        window.show();
+        QTest::qWait(50);
+        EXPECT_EQ(runs, 1) << "a second show runs nothing";
+    }
+    runs = 0;
+    {
+        auto window = std::make_unique<QWidget>();
+        runOncePainted(*window, [&runs] { ++runs; });
+        window->show();
+        window.reset(); // before the event loop has run
+    }
+    {
+        QWidget neverShown;
+        runOncePainted(neverShown, [&runs] { ++runs; });
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(ApplicationLook, ScreensTakeTheWidthScaleOfTheInterfaceFont)
+{
+    const QFont previousFont = QApplication::font();
+    const widgets::WidthScale previousScale = widgets::widthScale();
+    const QString previousStyle = QApplication::style()->name();
+    const widgets::WidthScale wanted = widgets::widthScaleFor(interfaceFont());
+    widgets::setWidthScale({1.0, 0});
+
+    applyApplicationLook().wait();
+    EXPECT_EQ(QApplication::font().families().value(0), QStringLiteral("NanumBarunGothic"));
+    EXPECT_EQ(widgets::scaledWidth(100), int(std::ceil(100 * wanted.factor)) + wanted.allowance);
+
+    QApplication::setStyle(QStyleFactory::create(previousStyle));
+    QApplication::setFont(previousFont);
+    widgets::setWidthScale(previousScale);
 }

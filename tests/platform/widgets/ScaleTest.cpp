@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <cmath>
+
 using namespace widgets;
 
 namespace
@@ -80,4 +82,26 @@ TEST(Scale, GridColumnsTakeTheScaledWidthHoweverTheyArrive)
     grid.horizontalHeader()->resizeSection(0, 77); // the user's own width stays
     grid.setColumnVisible(2, false);
     EXPECT_EQ(grid.columnWidth(0), 77);
+}
+
+TEST(Scale, AScaleSetForAFontIsThatFontsOnceUsed)
+{
+    QFont font(QStringLiteral("NanumBarunGothic"));
+    font.setPixelSize(16);
+    const WidthScale wanted = widthScaleFor(font);
+    ASSERT_GT(wanted.factor, 1.0) << "a font the designed widths do not fit";
+    const ScaleInForce before({1.0, 0});
+    setWidthScaleFor(font);
+    // However a width is first asked for: a grid's column, a control, the scale itself.
+    Grid grid;
+    grid.setColumns({column("A", 80)});
+    EXPECT_EQ(grid.columnWidth(0), int(std::ceil(80 * wanted.factor)) + wanted.allowance);
+    EXPECT_EQ(scaledWidth(85), int(std::ceil(85 * wanted.factor)) + wanted.allowance);
+    EXPECT_DOUBLE_EQ(widthScale().factor, wanted.factor);
+    EXPECT_EQ(widthScale().allowance, wanted.allowance);
+
+    // A scale set afterwards replaces one not yet measured.
+    setWidthScaleFor(font);
+    setWidthScale({1.0, 0});
+    EXPECT_EQ(scaledWidth(85), 85);
 }
