@@ -267,62 +267,68 @@ void ClientDataSet::load(bool keepPosition)
     if (!database.isOpen()) database.open();
     const QString statement = m_query->sql();
     const db::ParsedSql &parsed = db::parseSql(statement);
-    QSqlQuery q(database.sql());
-    q.setForwardOnly(true);
-    const db::Engine engine = database.engine();
-    {
-        db::DbClock::Scope clock;
-        if (!q.prepare(db::preparedText(parsed, engine)))
-            throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
-        for (const QString &name : db::bindingOrder(parsed, engine))
-            q.addBindValue(m_query->param(name));
-        if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
-    }
-
-    // Fields: the query's, then the local ones; edit masks and formats a
-    // screen set survive a reopen of the same statement.
-    const QSqlRecord record = q.record();
-    const int queryFields = record.count();
     QList<FieldDef> fields;
-    fields.reserve(queryFields + m_localFields.size());
-    for (int i = 0; i < queryFields; ++i) {
-        const QSqlField f = record.field(i);
-        FieldDef def;
-        def.name = f.name().toUpper();
-        def.type = QMetaType::Type(f.metaType().id());
-        def.kind = kindOfType(def.type);
-        if (db::isExactDecimal(q, i, engine)) def.kind = FieldKind::Bcd;
-        const int old = m_fieldIndex.value(def.name, -1);
-        if (old >= 0 && old < m_fields.size() && !m_fields[old].local) {
-            def.editMask = m_fields[old].editMask;
-            def.displayFormat = m_fields[old].displayFormat;
-            def.readOnly = m_fields[old].readOnly;
-        }
-        fields.append(def);
-    }
-    for (const FieldDef &local : m_localFields) {
-        FieldDef def = local;
-        const int old = m_fieldIndex.value(def.name, -1);
-        if (old >= 0 && old < m_fields.size() && m_fields[old].local) def = m_fields[old];
-        fields.append(def);
-    }
-    const int width = int(fields.size());
-
     std::vector<Row> rows;
+    int queryFields = 0;
+    // The statement, its record and the driver's buffers go before the
+    // dataset and its views take their share, so opening peaks no higher
+    // than holding.
     {
-        db::DbClock::Scope clock; // the driver's fetch and conversion of every row
-        while (q.next()) {
-            Row row;
-            row.values.reserve(width);
-            for (int i = 0; i < queryFields; ++i)
-                row.values.append(q.value(i));
-            for (int i = queryFields; i < width; ++i)
-                row.values.append(QVariant());
-            row.id = m_nextId++;
-            row.seq = m_nextSeq++;
-            rows.push_back(std::move(row));
+        QSqlQuery q(database.sql());
+        q.setForwardOnly(true);
+        const db::Engine engine = database.engine();
+        {
+            db::DbClock::Scope clock;
+            if (!q.prepare(db::preparedText(parsed, engine)))
+                throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+            for (const QString &name : db::bindingOrder(parsed, engine))
+                q.addBindValue(m_query->param(name));
+            if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
         }
-        q.finish();
+
+        // Fields: the query's, then the local ones; edit masks and formats a
+        // screen set survive a reopen of the same statement.
+        const QSqlRecord record = q.record();
+        queryFields = record.count();
+        fields.reserve(queryFields + m_localFields.size());
+        for (int i = 0; i < queryFields; ++i) {
+            const QSqlField f = record.field(i);
+            FieldDef def;
+            def.name = f.name().toUpper();
+            def.type = QMetaType::Type(f.metaType().id());
+            def.kind = kindOfType(def.type);
+            if (db::isExactDecimal(q, i, engine)) def.kind = FieldKind::Bcd;
+            const int old = m_fieldIndex.value(def.name, -1);
+            if (old >= 0 && old < m_fields.size() && !m_fields[old].local) {
+                def.editMask = m_fields[old].editMask;
+                def.displayFormat = m_fields[old].displayFormat;
+                def.readOnly = m_fields[old].readOnly;
+            }
+            fields.append(def);
+        }
+        for (const FieldDef &local : m_localFields) {
+            FieldDef def = local;
+            const int old = m_fieldIndex.value(def.name, -1);
+            if (old >= 0 && old < m_fields.size() && m_fields[old].local) def = m_fields[old];
+            fields.append(def);
+        }
+        const int width = int(fields.size());
+
+        {
+            db::DbClock::Scope clock; // the driver's fetch and conversion of every row
+            while (q.next()) {
+                Row row;
+                row.values.reserve(width);
+                for (int i = 0; i < queryFields; ++i)
+                    row.values.append(q.value(i));
+                for (int i = queryFields; i < width; ++i)
+                    row.values.append(QVariant());
+                row.id = m_nextId++;
+                row.seq = m_nextSeq++;
+                rows.push_back(std::move(row));
+            }
+            q.finish();
+        }
     }
 
     // Text-typed columns (SQLite without a declared type) take the kind of their values.
@@ -353,7 +359,7 @@ void ClientDataSet::load(bool keepPosition)
         }
     }
 
-    m_fields = fields;
+    m_fields = std::move(fields);
     m_fieldIndex.clear();
     for (int i = 0; i < m_fields.size(); ++i)
         if (!m_fieldIndex.contains(m_fields[i].name)) m_fieldIndex.insert(m_fields[i].name, i);

@@ -139,6 +139,11 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
     checkValues(t, dataSet, change);
     const QList<FieldDef> &fields = dataSet.fieldDefs();
     GeneratedStatement out;
+    // Room for every column and the key once: the values and shape of most
+    // rows then grow without copying.
+    const qsizetype items = fields.size() + t.keys.size();
+    out.values.reserve(items);
+    if (shape) shape->reserve(1 + items * qsizetype(1 + sizeof(int)));
     QStringList names, marks, where;
     // One item of the statement: a field with its value, or a field IS NULL.
     enum Part : char { Column = 'c', Where = 'w', WhereNull = 'n' };

@@ -13,6 +13,18 @@ namespace db
 
 QString variantText(const QVariant &value)
 {
+    // Text and whole numbers, nearly every field read, skip the general conversion.
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        // A null variant of a type holds that type's default: a null string.
+        return *static_cast<const QString *>(value.constData());
+    case QMetaType::LongLong:
+        return value.isNull() ? QString() : QString::number(*static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::Int:
+        return value.isNull() ? QString() : QString::number(*static_cast<const int *>(value.constData()));
+    default:
+        break;
+    }
     if (value.isNull()) return QString();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         const double d = value.toDouble();
@@ -46,7 +58,12 @@ void Query::readRestIntoMemory()
     m_streaming = false; // the connection already forgot us
     m_buffer.clear();
     const int columns = m_fieldNames.size();
-    for (bool on = m_onRow; on; on = m_query.next()) {
+    bool on = m_onRow;
+    if (on) { // the current row is already converted
+        m_buffer.push_back(QVector<QVariant>(m_row.begin(), m_row.end()));
+        on = m_query.next();
+    }
+    for (; on; on = m_query.next()) {
         QVector<QVariant> row(columns);
         for (int i = 0; i < columns; ++i)
             row[i] = m_query.value(i);
@@ -152,8 +169,10 @@ void Query::bindAndRun(bool rows)
         m_fieldNames << upper;
         if (!m_fieldIndex.contains(upper)) m_fieldIndex.insert(upper, i);
     }
+    m_row.assign(m_driverConverts ? record.count() : 0, QVariant());
     m_active = true;
     m_onRow = m_query.next();
+    if (m_onRow && m_driverConverts) convertRow();
     m_hadRows = m_onRow;
     if (m_onRow && m_db->engine() == Engine::Postgres) {
         m_streaming = true;
@@ -179,6 +198,7 @@ void Query::close()
     stopStreaming();
     m_buffer.clear();
     m_buffered = false;
+    m_row.clear();
     if (!m_preparedText.isEmpty()) {
         if (m_db->isOpen()) m_db->giveBackStatement(m_preparedText, std::move(m_query));
         m_query = QSqlQuery();
@@ -198,7 +218,16 @@ void Query::next()
     }
     DbClock::Scope clock;
     m_onRow = m_query.next();
-    if (!m_onRow) stopStreaming();
+    if (!m_onRow)
+        stopStreaming();
+    else if (m_driverConverts)
+        convertRow();
+}
+
+void Query::convertRow()
+{
+    for (int i = 0; i < int(m_row.size()); ++i)
+        m_row[i] = m_query.value(i);
 }
 
 int Query::fieldIndex(const QString &name) const
@@ -220,12 +249,7 @@ QVariant Query::value(int index) const
 {
     if (!m_onRow || index < 0 || index >= m_fieldNames.size()) return QVariant();
     if (m_buffered) return m_buffer[m_bufferPos][index];
-    // PostgreSQL's driver turns the field's text into a value only when asked:
-    // that is the driver's time, not the screen's.
-    if (m_driverConverts) {
-        DbClock::Scope clock;
-        return m_query.value(index);
-    }
+    if (m_driverConverts) return m_row[index];
     return m_query.value(index);
 }
 
@@ -238,11 +262,18 @@ QVariant Query::value(const QString &name) const
 
 QString Query::asString(const QString &name) const
 {
-    return variantText(value(name));
+    const int index = fieldIndex(name);
+    if (index < 0) throw DbError(QStringLiteral("Field '%1' not found").arg(name), m_sql);
+    return asString(index);
 }
 
 QString Query::asString(int index) const
 {
+    // Held rows are read in place rather than copied out first.
+    if (m_onRow && index >= 0 && index < m_fieldNames.size()) {
+        if (m_buffered) return variantText(m_buffer[m_bufferPos][index]);
+        if (m_driverConverts) return variantText(m_row[index]);
+    }
     return variantText(value(index));
 }
 

@@ -68,6 +68,7 @@ public:
 private:
     void bindAndRun(bool rows);
     void readRestIntoMemory();
+    void convertRow();
     void stopStreaming();
 
     const struct ParsedSql &parsed() const; // parsed once per text
@@ -87,6 +88,10 @@ private:
         int index;
     };
     mutable std::vector<NameHit> m_nameHits;
+    // PostgreSQL's driver turns a field's text into a value only when asked;
+    // the whole row is turned as it is fetched, inside the fetch's clock, as
+    // SQLite's driver does, so reading a field is no call into the driver.
+    std::vector<QVariant> m_row;
     // Rows read ahead when another statement needed the connection.
     std::vector<QVector<QVariant>> m_buffer;
     size_t m_bufferPos = 0;
@@ -95,7 +100,7 @@ private:
     bool m_active = false;
     bool m_onRow = false;
     bool m_hadRows = false;
-    bool m_driverConverts = false; // value() does the driver's conversion
+    bool m_driverConverts = false; // rows are converted into m_row
 };
 
 // Text of a value as the screens read it: null is empty, whole doubles carry no ".0".

@@ -203,12 +203,101 @@ TEST_P(DatabaseTest, DatabaseTimeCountsEveryCallIntoTheDriver)
     db::DbClock::reset();
     for (int i = 0; i < 200; ++i)
         q.value(1);
-    // PostgreSQL's driver converts a field when it is read; SQLite's already did.
-    if (db().engine() == db::Engine::Postgres)
-        EXPECT_GT(db::DbClock::elapsedNs(), 0) << "reading fields";
-    else
-        EXPECT_EQ(db::DbClock::elapsedNs(), 0) << "reading fields";
+    // Both drivers' conversions of a row are counted as it is fetched, so
+    // reading a field again is no call into the driver.
+    EXPECT_EQ(db::DbClock::elapsedNs(), 0) << "reading fields";
     db::DbClock::reset();
     q.next();
     EXPECT_GT(db::DbClock::elapsedNs(), 0) << "next";
+}
+
+// Text of a value as the screens read it, by type: null is empty whatever
+// the type, whole doubles carry no fraction.
+TEST(VariantText, EachTypeReadsAsTheScreensExpect)
+{
+    const struct {
+        QVariant value;
+        QString text;
+        bool null;
+    } cases[] = {
+        {QVariant(), QString(), true},
+        {QVariant(QMetaType::fromType<QString>()), QString(), true},
+        {QVariant(QMetaType::fromType<int>()), QString(), true},
+        {QVariant(QMetaType::fromType<qlonglong>()), QString(), true},
+        {QVariant(QMetaType::fromType<double>()), QString(), true},
+        {QVariant(QString()), QString(), true},
+        {QVariant(QStringLiteral("")), QStringLiteral(""), false},
+        {QVariant(QStringLiteral("투숙객 7")), QStringLiteral("투숙객 7"), false},
+        {QVariant(0), QStringLiteral("0"), false},
+        {QVariant(-42), QStringLiteral("-42"), false},
+        {QVariant(qlonglong(9007199254740993LL)), QStringLiteral("9007199254740993"), false},
+        {QVariant(150000.0), QStringLiteral("150000"), false},
+        {QVariant(-0.25), QStringLiteral("-0.25"), false},
+        {QVariant(true), QStringLiteral("true"), false},
+        {QVariant(QByteArray("AB")), QStringLiteral("AB"), false},
+    };
+    for (const auto &c : cases) {
+        const QString text = db::variantText(c.value);
+        EXPECT_EQ(text, c.text) << c.value.typeName();
+        EXPECT_EQ(text.isNull(), c.null) << c.value.typeName();
+    }
+}
+
+// A row reads the same however the layer holds it: as fetched, or read ahead
+// into memory when another statement needed the connection mid-result.
+TEST_P(DatabaseTest, FieldsReadTheSameAsFetchedAndWhenReadAhead)
+{
+    db().exec(
+        QStringLiteral("CREATE TABLE ZZ_READ (K INTEGER, T VARCHAR(10), N INTEGER, B BIGINT, D DOUBLE PRECISION)"));
+    db::Query ins(db(), QStringLiteral("INSERT INTO ZZ_READ VALUES (:K, :T, :N, :B, :D)"));
+    const QVariantList rows[] = {
+        {1, QStringLiteral("서도윤"), -7, qlonglong(1234567890123LL), 150000.0},
+        {2, QStringLiteral(""), 0, qlonglong(0), 0.5},
+        {3, QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    for (const QVariantList &r : rows) {
+        int i = 0;
+        for (const char *name : {"K", "T", "N", "B", "D"})
+            ins.setParam(QLatin1String(name), r[i++]);
+        ins.execSql();
+    }
+    const QStringList expected = {"1|서도윤|-7|1234567890123|150000|-7|nulls:00000", "2||0|0|0.5|0|nulls:00000",
+                                  "3|||||0|nulls:01111"};
+    const QString sql = QStringLiteral("SELECT K, T, N, B, D FROM ZZ_READ ORDER BY K");
+    const auto rowText = [](const db::Query &q) {
+        QStringList out;
+        for (const QString &f :
+             {QStringLiteral("K"), QStringLiteral("t"), QStringLiteral("N"), QStringLiteral("B"), QStringLiteral("D")})
+            out << q.asString(f);
+        out << QString::number(q.asInt(QStringLiteral("N")));
+        QString nulls = QStringLiteral("nulls:");
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            nulls += q.value(i).isNull() ? u'1' : u'0';
+            EXPECT_EQ(q.asString(i), q.asString(q.fieldNames()[i]));
+            EXPECT_EQ(q.isNull(q.fieldNames()[i]), q.value(i).isNull());
+        }
+        return out.join(u'|') + u'|' + nulls;
+    };
+
+    db::Query q(db(), sql);
+    q.open();
+    QStringList fetched;
+    for (; !q.eof(); q.next())
+        fetched << rowText(q);
+    EXPECT_EQ(fetched, expected);
+    EXPECT_TRUE(q.asString(QStringLiteral("T")).isNull()) << "past the last row";
+
+    // Another statement on the connection takes the rest of the rows into
+    // memory while the first row is current.
+    q.open();
+    QStringList readAhead{rowText(q)};
+    db::Query other(db(), QStringLiteral("SELECT COUNT(*) AS N FROM ZZ_READ"));
+    other.open();
+    EXPECT_EQ(other.asInt(QStringLiteral("N")), 3);
+    other.close();
+    for (; !q.eof(); q.next())
+        readAhead << rowText(q);
+    EXPECT_EQ(readAhead.mid(1), expected) << "the current row reads the same once more, then the rest";
+    EXPECT_EQ(readAhead.first(), expected.first());
+    EXPECT_THROW(q.asString(QStringLiteral("NO_SUCH_FIELD")), db::DbError);
 }
