@@ -940,10 +940,24 @@ void Grid::scrollContentsBy(int dx, int dy)
 void Grid::updateGeometries()
 {
     if (m_inGeometry) return;
+    // A grid inside a window not shown is laid out when it is shown: the
+    // screens build many grids, most on pages not shown, and Qt asks again
+    // after every column and title change.
+    if (!isVisible() && parentWidget()) {
+        m_geometryPending = true;
+        return;
+    }
+    m_geometryPending = false;
     m_inGeometry = true;
     QTableView::updateGeometries();
     placeFooter();
     m_inGeometry = false;
+}
+
+void Grid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (m_geometryPending) updateGeometries();
 }
 
 // The table leaves no room under the rows, so the footer takes its height

@@ -156,6 +156,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class GridFooter;
@@ -182,6 +183,7 @@ private:
     bool m_inGeometry = false;
     bool m_settingColumns = false;
     bool m_footerPending = false;
+    bool m_geometryPending = false;
     int m_textMargin = 0;
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
