@@ -193,7 +193,7 @@ public:
 
     QRect cellRect(int col) const
     {
-        QHeaderView *header = m_grid->horizontalHeader();
+        const QHeaderView *header = m_grid->m_header;
         if (col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
         return {indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col), height()};
     }
@@ -384,7 +384,6 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_header = new GroupHeader(this);
     setHorizontalHeader(m_header);
     setVerticalHeader(new IndicatorHeader(this));
-    setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     m_footer = new GridFooter(this);
     m_footer->hide();
@@ -393,9 +392,10 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     m_header->setSectionsMovable(true);
     m_header->setHighlightSections(false);
     m_header->setSortIndicatorShown(false);
-    verticalHeader()->setMinimumWidth(IndicatorWidth);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(23);
+    QHeaderView *rows = QTableView::verticalHeader();
+    rows->setMinimumWidth(IndicatorWidth);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(23);
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
@@ -436,12 +436,13 @@ Grid::~Grid()
 void Grid::applyColumns()
 {
     const QList<GridColumn> &cols = m_model->columns();
-    for (int i = 0; i < cols.size(); ++i) {
-        setColumnHidden(i, !cols.at(i).visible);
-        if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
-            setColumnWidth(i, scaledWidth(cols.at(i).width));
-    }
     m_footer->texts.resize(cols.size());
+    if (!m_attached) return; // the view takes the columns when it takes the model
+    for (int i = 0; i < cols.size(); ++i) {
+        QTableView::setColumnHidden(i, !cols.at(i).visible);
+        if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
+            QTableView::setColumnWidth(i, scaledWidth(cols.at(i).width));
+    }
     updateGeometries();
     m_footer->update();
 }
@@ -452,15 +453,16 @@ void Grid::setColumns(const QList<GridColumn> &columns)
     m_settingColumns = true;
     m_model->setColumns(columns);
     m_settingColumns = false;
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, scaledWidth(columns.at(i).width));
+    if (m_attached)
+        for (int i = 0; i < columns.size(); ++i)
+            QTableView::setColumnWidth(i, scaledWidth(columns.at(i).width));
     applyColumns();
 }
 
 int Grid::addColumn(const GridColumn &c)
 {
     const int col = m_model->addColumn(c);
-    setColumnWidth(col, scaledWidth(c.width));
+    if (m_attached) QTableView::setColumnWidth(col, scaledWidth(c.width));
     applyColumns();
     return col;
 }
@@ -478,6 +480,11 @@ bool Grid::isColumnVisible(int col) const
 QList<int> Grid::visibleColumnsInOrder() const
 {
     QList<int> out;
+    if (!m_attached) { // nothing moved yet
+        for (int col = 0; col < m_model->columnCount(); ++col)
+            if (m_model->column(col).visible) out.append(col);
+        return out;
+    }
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
         if (logical >= 0 && m_model->column(logical).visible) out.append(logical);
@@ -575,12 +582,14 @@ void Grid::clear()
 
 int Grid::currentRow() const
 {
-    return currentIndex().isValid() ? currentIndex().row() : -1;
+    const QModelIndex at = m_attached ? QTableView::currentIndex() : QModelIndex();
+    return at.isValid() ? at.row() : -1;
 }
 
 int Grid::currentColumn() const
 {
-    return currentIndex().isValid() ? currentIndex().column() : -1;
+    const QModelIndex at = m_attached ? QTableView::currentIndex() : QModelIndex();
+    return at.isValid() ? at.column() : -1;
 }
 
 void Grid::setCurrentRow(int row)
@@ -597,6 +606,7 @@ void Grid::setCurrentCell(int row, int col)
 {
     if (row < 0 || row >= m_model->rowCount()) return;
     if (col < 0) col = 0;
+    attachModel();
     const QModelIndex at = m_model->index(row, col);
     if (m_multi)
         selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -619,6 +629,7 @@ void Grid::setMultiSelect(bool multi)
 QList<int> Grid::selectedRows() const
 {
     QList<int> rows;
+    if (!m_attached) return rows; // nothing selected, no current row
     for (const QModelIndex &i : selectionModel()->selectedIndexes())
         if (!rows.contains(i.row())) rows.append(i.row());
     std::sort(rows.begin(), rows.end());
@@ -681,8 +692,9 @@ void Grid::setHeaderHeight(int height)
 
 void Grid::setRowHeight(int height)
 {
-    verticalHeader()->setDefaultSectionSize(height);
-    verticalHeader()->setMinimumSectionSize(std::min(height, verticalHeader()->minimumSectionSize()));
+    QHeaderView *rows = QTableView::verticalHeader();
+    rows->setDefaultSectionSize(height);
+    rows->setMinimumSectionSize(std::min(height, rows->minimumSectionSize()));
 }
 
 void Grid::setFooterVisible(bool visible)
@@ -702,7 +714,7 @@ void Grid::setFooterTitle(const QString &title)
 {
     m_footer->title = title;
     const int needed = m_footer->fontMetrics().horizontalAdvance(title) + 6;
-    verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
+    QTableView::verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
     updateGeometries();
     m_footer->update();
 }
@@ -773,6 +785,7 @@ void Grid::setFooterCellLook(int col, const FooterCellLook &look)
 QRect Grid::footerCellRect(int col) const
 {
     if (!m_footerOn) return {};
+    attachModel();
     const QRect cell = m_footer->cellRect(col);
     return cell.isEmpty() ? QRect() : cell.translated(m_footer->pos());
 }
@@ -907,7 +920,7 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
     }
     if (row != m_lastRow) {
         m_lastRow = row;
-        verticalHeader()->viewport()->update();
+        QTableView::verticalHeader()->viewport()->update();
         emit currentRowChanged(row);
     }
     emit currentCellChanged(row, current.isValid() ? current.column() : -1);
@@ -954,6 +967,87 @@ void Grid::updateGeometries()
     m_inGeometry = false;
 }
 
+bool Grid::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show) attachModel();
+    return QTableView::event(event);
+}
+
+void Grid::attachModel() const
+{
+    if (m_attached) return;
+    m_attached = true;
+    auto *self = const_cast<Grid *>(this);
+    self->QTableView::setModel(m_model);
+    self->applyColumns();
+}
+
+QAbstractItemModel *Grid::model() const
+{
+    attachModel();
+    return QTableView::model();
+}
+
+QItemSelectionModel *Grid::selectionModel() const
+{
+    attachModel();
+    return QTableView::selectionModel();
+}
+
+QModelIndex Grid::currentIndex() const
+{
+    attachModel();
+    return QTableView::currentIndex();
+}
+
+void Grid::setCurrentIndex(const QModelIndex &index)
+{
+    attachModel();
+    QTableView::setCurrentIndex(index);
+}
+
+QHeaderView *Grid::horizontalHeader() const
+{
+    attachModel();
+    return QTableView::horizontalHeader();
+}
+
+QHeaderView *Grid::verticalHeader() const
+{
+    attachModel();
+    return QTableView::verticalHeader();
+}
+
+void Grid::setColumnWidth(int col, int width)
+{
+    attachModel();
+    QTableView::setColumnWidth(col, width);
+}
+
+int Grid::columnWidth(int col) const
+{
+    attachModel();
+    return QTableView::columnWidth(col);
+}
+
+void Grid::setColumnHidden(int col, bool hide)
+{
+    attachModel();
+    QTableView::setColumnHidden(col, hide);
+}
+
+bool Grid::isColumnHidden(int col) const
+{
+    attachModel();
+    return QTableView::isColumnHidden(col);
+}
+
+void Grid::selectAll()
+{
+    attachModel();
+    QTableView::selectAll();
+}
+
 void Grid::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
@@ -970,9 +1064,10 @@ void Grid::placeFooter()
         margins.setBottom(FooterHeight);
         setViewportMargins(margins);
     }
+    QHeaderView *rows = QTableView::verticalHeader();
     const int room = viewport()->height();
     if (verticalScrollMode() == ScrollPerPixel) {
-        verticalScrollBar()->setRange(0, std::max(0, verticalHeader()->length() - room));
+        verticalScrollBar()->setRange(0, std::max(0, rows->length() - room));
         verticalScrollBar()->setPageStep(room);
     } else {
         int fit = 0;
@@ -986,8 +1081,8 @@ void Grid::placeFooter()
     }
 
     const QRect vg = viewport()->geometry();
-    const int indicator = verticalHeader()->isHidden() ? 0 : margins.left();
-    verticalHeader()->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
+    const int indicator = rows->isHidden() ? 0 : margins.left();
+    rows->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
     m_header->setGeometry(vg.left(), m_header->geometry().top(), vg.width(), m_header->height());
     m_footer->indicatorWidth = indicator;
     m_footer->setGeometry(vg.left() - indicator, vg.bottom() + 1, vg.width() + indicator, FooterHeight);

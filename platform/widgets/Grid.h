@@ -36,6 +36,23 @@ public:
 
     GridModel *gridModel() const { return m_model; }
 
+    // The view takes its model when first shown or asked for something that
+    // needs it (a current cell, a column's width, the model itself): most of
+    // a screen's grids sit on pages never opened, and attaching is the
+    // greater part of a grid's setup. These hide QTableView's own (Qt's
+    // own calls of its virtuals need no model while nothing is shown).
+    QAbstractItemModel *model() const;
+    QItemSelectionModel *selectionModel() const;
+    QModelIndex currentIndex() const;
+    void setCurrentIndex(const QModelIndex &index);
+    QHeaderView *horizontalHeader() const;
+    QHeaderView *verticalHeader() const;
+    void setColumnWidth(int col, int width);
+    int columnWidth(int col) const;
+    void setColumnHidden(int col, bool hide);
+    bool isColumnHidden(int col) const;
+    void selectAll() override;
+
     // Columns (forwarded to the model; the view follows widths and visibility).
     void setColumns(const QList<GridColumn> &columns);
     int addColumn(const GridColumn &column);
@@ -157,10 +174,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     friend class GridFooter;
     void applyColumns();
+    void attachModel() const;
     void onTitleClicked(int section);
     void onValueChanged(int row, int col);
     void placeFooter();
@@ -184,6 +203,7 @@ private:
     bool m_settingColumns = false;
     bool m_footerPending = false;
     bool m_geometryPending = false;
+    mutable bool m_attached = false; // the view has its model
     int m_textMargin = 0;
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
