@@ -194,7 +194,7 @@ public:
     QRect cellRect(int col) const
     {
         const QHeaderView *header = m_grid->m_header;
-        if (col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
+        if (!header || col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
         return {indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col), height()};
     }
 
@@ -381,17 +381,17 @@ private:
 
 Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
-    m_header = new GroupHeader(this);
-    setHorizontalHeader(m_header);
-    setVerticalHeader(new IndicatorHeader(this));
-    setItemDelegate(new GridDelegate(this));
+    m_delegate = new GridDelegate(this);
     m_footer = new GridFooter(this);
     m_footer->hide();
 
-    m_header->setSectionsClickable(true);
-    m_header->setSectionsMovable(true);
-    m_header->setHighlightSections(false);
-    m_header->setSortIndicatorShown(false);
+    // Until the view takes its model, Qt's own headers stand in and keep
+    // what is set on them; the grid's own take it over then.
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setSectionsClickable(true);
+    titles->setSectionsMovable(true);
+    titles->setHighlightSections(false);
+    titles->setSortIndicatorShown(false);
     QHeaderView *rows = QTableView::verticalHeader();
     rows->setMinimumWidth(IndicatorWidth);
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -401,9 +401,6 @@ Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
 
-    connect(m_header, &QHeaderView::sectionClicked, this, &Grid::onTitleClicked);
-    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
-    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_model, &GridModel::valueChanged, this, &Grid::onValueChanged);
     connect(m_model, &GridModel::columnsChanged, this, [this] {
         if (!m_settingColumns) applyColumns();
@@ -685,8 +682,9 @@ void Grid::sortByColumn(int col, Qt::SortOrder order)
 
 void Grid::setHeaderHeight(int height)
 {
-    m_header->setMinimumHeight(height);
-    m_header->setMaximumHeight(height);
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setMinimumHeight(height);
+    titles->setMaximumHeight(height);
     updateGeometries();
 }
 
@@ -828,21 +826,21 @@ void Grid::setSelectionColours(const QColor &background, const QColor &text)
 void Grid::setCellColour(ColourFn fn)
 {
     m_cellColour = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->background = m_cellColour;
+    static_cast<GridDelegate *>(m_delegate)->background = m_cellColour;
     viewport()->update();
 }
 
 void Grid::setCellTextColour(ColourFn fn)
 {
     m_textColour = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->foreground = m_textColour;
+    static_cast<GridDelegate *>(m_delegate)->foreground = m_textColour;
     viewport()->update();
 }
 
 void Grid::setCellBold(CellTest fn)
 {
     m_bold = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->bold = m_bold;
+    static_cast<GridDelegate *>(m_delegate)->bold = m_bold;
     viewport()->update();
 }
 
@@ -978,8 +976,37 @@ void Grid::attachModel() const
     if (m_attached) return;
     m_attached = true;
     auto *self = const_cast<Grid *>(this);
+    self->installParts();
     self->QTableView::setModel(m_model);
     self->applyColumns();
+}
+
+void Grid::installParts()
+{
+    const QHeaderView *titlesBefore = QTableView::horizontalHeader();
+    m_header = new GroupHeader(this);
+    m_header->setSectionsClickable(true);
+    m_header->setSectionsMovable(true);
+    m_header->setHighlightSections(false);
+    m_header->setSortIndicatorShown(false);
+    m_header->setMinimumHeight(titlesBefore->minimumHeight());
+    m_header->setMaximumHeight(titlesBefore->maximumHeight());
+    const QHeaderView *rowsBefore = QTableView::verticalHeader();
+    auto *rows = new IndicatorHeader(this);
+    rows->setMinimumWidth(rowsBefore->minimumWidth());
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(rowsBefore->minimumSectionSize());
+    rows->setDefaultSectionSize(rowsBefore->defaultSectionSize());
+    setHorizontalHeader(m_header);
+    setVerticalHeader(rows);
+    setItemDelegate(m_delegate);
+    if (isVisible()) { // taken while being shown: the grid's children are already out
+        m_header->show();
+        rows->show();
+    }
+    connect(m_header, &QHeaderView::sectionClicked, this, &Grid::onTitleClicked);
+    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
 }
 
 QAbstractItemModel *Grid::model() const
@@ -1083,7 +1110,8 @@ void Grid::placeFooter()
     const QRect vg = viewport()->geometry();
     const int indicator = rows->isHidden() ? 0 : margins.left();
     rows->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
-    m_header->setGeometry(vg.left(), m_header->geometry().top(), vg.width(), m_header->height());
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setGeometry(vg.left(), titles->geometry().top(), vg.width(), titles->height());
     m_footer->indicatorWidth = indicator;
     m_footer->setGeometry(vg.left() - indicator, vg.bottom() + 1, vg.width() + indicator, FooterHeight);
     m_footer->raise();

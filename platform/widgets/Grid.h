@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QStyledItemDelegate;
+
 namespace widgets
 {
 
@@ -180,13 +182,15 @@ private:
     friend class GridFooter;
     void applyColumns();
     void attachModel() const;
+    void installParts(); // the grid's own headers and delegate, as the model arrives
     void onTitleClicked(int section);
     void onValueChanged(int row, int col);
     void placeFooter();
     void moveToNextCell();
 
     GridModel *m_model = nullptr;
-    GroupHeader *m_header = nullptr;
+    GroupHeader *m_header = nullptr; // with the model
+    QStyledItemDelegate *m_delegate = nullptr;
     GridFooter *m_footer = nullptr;
     ColourFn m_cellColour;
     ColourFn m_textColour;

@@ -768,6 +768,29 @@ TEST(Grid, FilledWhileHiddenEndsLikeFilledWhileShown)
     EXPECT_EQ(hiddenFirst->visualRect(hiddenFirst->model()->index(1, 3)),
               shownFirst->visualRect(shownFirst->model()->index(1, 3)));
     EXPECT_EQ(hiddenFirst->currentColumn(), 3);
+
+    // Columns only, no rows: the grid takes its model as it is shown.
+    QWidget emptyEarly, emptyLate;
+    auto *e1 = new Grid(&emptyEarly);
+    auto *e2 = new Grid(&emptyLate);
+    emptyEarly.show();
+    for (Grid *g : {e1, e2}) {
+        g->setHeaderHeight(30);
+        g->setRowHeight(19);
+        g->setColumns({column("A", "가", 70), column("B", "나", 90)});
+        g->setGeometry(0, 0, 400, 200);
+    }
+    emptyLate.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e2->horizontalHeader()->isVisible());
+    EXPECT_TRUE(e2->verticalHeader()->isVisible());
+    EXPECT_EQ(e2->horizontalHeader()->geometry(), e1->horizontalHeader()->geometry());
+    EXPECT_EQ(e2->horizontalHeader()->height(), 30);
+    EXPECT_EQ(e2->columnWidth(1), e1->columnWidth(1));
+    e2->loadRow({"1", "2"});
+    e1->loadRow({"1", "2"});
+    EXPECT_EQ(e2->rowHeight(0), 19);
+    EXPECT_EQ(e2->verticalHeader()->geometry(), e1->verticalHeader()->geometry());
 }
 
 // Asking a grid never shown for its model, its widths or a cell's place
