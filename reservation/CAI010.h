@@ -342,6 +342,7 @@ public:
     void bbt_GolfPkgClick();
     void rgrFctDblClick();
     void ShowRateHint();
+    QString forecastRoomType(int col) const;
     void bbtRsvAmtClick();
     void sbtn_sendsmsHotelClick();
     void sbtn_sendsmsGolfClick();

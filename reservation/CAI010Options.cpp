@@ -149,8 +149,9 @@ void TfrmCAI010::buildEventsAndOptions()
         return !date.isEmpty() && date >= wmeCheckInDate->unmaskedText() && date < out;
     };
     auto stayCell = [this, inStay](widgets::Grid *g, int dateCol, int row, int col) {
-        return g->column(col).title == wcbRoomType->code() && !wcbRoomType->code().isEmpty() &&
-               inStay(g->text(row, dateCol));
+        // The allotment grid's titles are its room types; the forecast's are their names.
+        const QString type = g == rgrFct ? forecastRoomType(col) : g->column(col).title;
+        return type == wcbRoomType->code() && !wcbRoomType->code().isEmpty() && inStay(g->text(row, dateCol));
     };
     rgrFct->setCellColour([this, stayCell](int row, int col) -> QColor {
         if (stayCell(rgrFct, 1, row, col)) return StayColour;
@@ -360,6 +361,13 @@ void TfrmCAI010::bbt_GolfPkgClick()
 
 // ---- forecast
 
+// The room type of a forecast column ("R_DX" is DX); titles show the type's name.
+QString TfrmCAI010::forecastRoomType(int col) const
+{
+    const QString field = col >= 0 && col < rgrFct->columnCount() ? rgrFct->column(col).fieldName : QString();
+    return field.startsWith(QLatin1String("R_")) ? field.mid(2) : QString();
+}
+
 void TfrmCAI010::rgrFctDblClick()
 {
     EnablePanel(panUpjang, true, false);
@@ -373,7 +381,7 @@ void TfrmCAI010::rgrFctDblClick()
     }
     const int r = rgrFct->currentRow();
     wmeCheckInDate->setText(rgrFct->text(r, 1));
-    const int index = wcbRoomType->indexOfCode(rgrFct->column(rgrFct->currentColumn()).title);
+    const int index = wcbRoomType->indexOfCode(forecastRoomType(rgrFct->currentColumn()));
     wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
     wcbUpjangCode->setFocus();
     rgrFct->repaintCells();
@@ -391,7 +399,7 @@ void TfrmCAI010::ShowRateHint()
                                "   AND J.MENU_ITEM4 = '1'\n"
                                "  JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = J.MENU_ITEM2\n"
                                " WHERE C.UPJANG_CODE = :U AND C.USE_DATE = :D ORDER BY J.MENU_ITEM2"));
-    q.setParam(QStringLiteral("T"), rgrFct->column(std::max(0, rgrFct->currentColumn())).title);
+    q.setParam(QStringLiteral("T"), forecastRoomType(std::max(0, rgrFct->currentColumn())));
     // The room desk quotes the rate of the member type 100 where the entry quotes 310.
     q.setParam(QStringLiteral("G"), ReducedEntry ? QStringLiteral("100") : QStringLiteral("310"));
     q.setParam(QStringLiteral("U"), wcbUpjangCode->code());

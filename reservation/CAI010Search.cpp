@@ -448,7 +448,7 @@ void TfrmCAI010::LoadForecast()
         const bool roomType = c > 4 && !code.isEmpty() && code != QLatin1String("TOT");
         if (roomType) rgrFct->setColumnWidth(c, width);
         const int index = offered.indexOf(code);
-        if (roomType && index >= 0) rgrFct->gridModel()->setHeaderData(c, Qt::Horizontal, wcbRoomType->itemText(index));
+        if (roomType && index >= 0) rgrFct->gridModel()->setColumnTitle(c, wcbRoomType->itemText(index));
         rgrFct->setColumnVisible(c, code == QLatin1String("TOT") || (roomType && index >= 0));
     }
 }

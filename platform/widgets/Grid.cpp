@@ -193,8 +193,8 @@ public:
 
     QRect cellRect(int col) const
     {
-        QHeaderView *header = m_grid->horizontalHeader();
-        if (col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
+        const QHeaderView *header = m_grid->m_header;
+        if (!header || col < 0 || col >= header->count() || header->isSectionHidden(col)) return {};
         return {indicatorWidth + header->sectionViewportPosition(col), 0, header->sectionSize(col), height()};
     }
 
@@ -381,29 +381,26 @@ private:
 
 Grid::Grid(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {
-    m_header = new GroupHeader(this);
-    setHorizontalHeader(m_header);
-    setVerticalHeader(new IndicatorHeader(this));
-    setModel(m_model);
-    setItemDelegate(new GridDelegate(this));
+    m_delegate = new GridDelegate(this);
     m_footer = new GridFooter(this);
     m_footer->hide();
 
-    m_header->setSectionsClickable(true);
-    m_header->setSectionsMovable(true);
-    m_header->setHighlightSections(false);
-    m_header->setSortIndicatorShown(false);
-    verticalHeader()->setMinimumWidth(IndicatorWidth);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(23);
+    // Until the view takes its model, Qt's own headers stand in and keep
+    // what is set on them; the grid's own take it over then.
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setSectionsClickable(true);
+    titles->setSectionsMovable(true);
+    titles->setHighlightSections(false);
+    titles->setSortIndicatorShown(false);
+    QHeaderView *rows = QTableView::verticalHeader();
+    rows->setMinimumWidth(IndicatorWidth);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(23);
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
 
-    connect(m_header, &QHeaderView::sectionClicked, this, &Grid::onTitleClicked);
-    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
-    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_model, &GridModel::valueChanged, this, &Grid::onValueChanged);
     connect(m_model, &GridModel::columnsChanged, this, [this] {
         if (!m_settingColumns) applyColumns();
@@ -436,12 +433,13 @@ Grid::~Grid()
 void Grid::applyColumns()
 {
     const QList<GridColumn> &cols = m_model->columns();
-    for (int i = 0; i < cols.size(); ++i) {
-        setColumnHidden(i, !cols.at(i).visible);
-        if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
-            setColumnWidth(i, scaledWidth(cols.at(i).width));
-    }
     m_footer->texts.resize(cols.size());
+    if (!m_attached) return; // the view takes the columns when it takes the model
+    for (int i = 0; i < cols.size(); ++i) {
+        QTableView::setColumnHidden(i, !cols.at(i).visible);
+        if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
+            QTableView::setColumnWidth(i, scaledWidth(cols.at(i).width));
+    }
     updateGeometries();
     m_footer->update();
 }
@@ -452,15 +450,16 @@ void Grid::setColumns(const QList<GridColumn> &columns)
     m_settingColumns = true;
     m_model->setColumns(columns);
     m_settingColumns = false;
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, scaledWidth(columns.at(i).width));
+    if (m_attached)
+        for (int i = 0; i < columns.size(); ++i)
+            QTableView::setColumnWidth(i, scaledWidth(columns.at(i).width));
     applyColumns();
 }
 
 int Grid::addColumn(const GridColumn &c)
 {
     const int col = m_model->addColumn(c);
-    setColumnWidth(col, scaledWidth(c.width));
+    if (m_attached) QTableView::setColumnWidth(col, scaledWidth(c.width));
     applyColumns();
     return col;
 }
@@ -478,6 +477,11 @@ bool Grid::isColumnVisible(int col) const
 QList<int> Grid::visibleColumnsInOrder() const
 {
     QList<int> out;
+    if (!m_attached) { // nothing moved yet
+        for (int col = 0; col < m_model->columnCount(); ++col)
+            if (m_model->column(col).visible) out.append(col);
+        return out;
+    }
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
         if (logical >= 0 && m_model->column(logical).visible) out.append(logical);
@@ -575,12 +579,14 @@ void Grid::clear()
 
 int Grid::currentRow() const
 {
-    return currentIndex().isValid() ? currentIndex().row() : -1;
+    const QModelIndex at = m_attached ? QTableView::currentIndex() : QModelIndex();
+    return at.isValid() ? at.row() : -1;
 }
 
 int Grid::currentColumn() const
 {
-    return currentIndex().isValid() ? currentIndex().column() : -1;
+    const QModelIndex at = m_attached ? QTableView::currentIndex() : QModelIndex();
+    return at.isValid() ? at.column() : -1;
 }
 
 void Grid::setCurrentRow(int row)
@@ -597,6 +603,7 @@ void Grid::setCurrentCell(int row, int col)
 {
     if (row < 0 || row >= m_model->rowCount()) return;
     if (col < 0) col = 0;
+    attachModel();
     const QModelIndex at = m_model->index(row, col);
     if (m_multi)
         selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -619,6 +626,7 @@ void Grid::setMultiSelect(bool multi)
 QList<int> Grid::selectedRows() const
 {
     QList<int> rows;
+    if (!m_attached) return rows; // nothing selected, no current row
     for (const QModelIndex &i : selectionModel()->selectedIndexes())
         if (!rows.contains(i.row())) rows.append(i.row());
     std::sort(rows.begin(), rows.end());
@@ -674,15 +682,17 @@ void Grid::sortByColumn(int col, Qt::SortOrder order)
 
 void Grid::setHeaderHeight(int height)
 {
-    m_header->setMinimumHeight(height);
-    m_header->setMaximumHeight(height);
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setMinimumHeight(height);
+    titles->setMaximumHeight(height);
     updateGeometries();
 }
 
 void Grid::setRowHeight(int height)
 {
-    verticalHeader()->setDefaultSectionSize(height);
-    verticalHeader()->setMinimumSectionSize(std::min(height, verticalHeader()->minimumSectionSize()));
+    QHeaderView *rows = QTableView::verticalHeader();
+    rows->setDefaultSectionSize(height);
+    rows->setMinimumSectionSize(std::min(height, rows->minimumSectionSize()));
 }
 
 void Grid::setFooterVisible(bool visible)
@@ -702,7 +712,7 @@ void Grid::setFooterTitle(const QString &title)
 {
     m_footer->title = title;
     const int needed = m_footer->fontMetrics().horizontalAdvance(title) + 6;
-    verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
+    QTableView::verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
     updateGeometries();
     m_footer->update();
 }
@@ -773,6 +783,7 @@ void Grid::setFooterCellLook(int col, const FooterCellLook &look)
 QRect Grid::footerCellRect(int col) const
 {
     if (!m_footerOn) return {};
+    attachModel();
     const QRect cell = m_footer->cellRect(col);
     return cell.isEmpty() ? QRect() : cell.translated(m_footer->pos());
 }
@@ -815,21 +826,21 @@ void Grid::setSelectionColours(const QColor &background, const QColor &text)
 void Grid::setCellColour(ColourFn fn)
 {
     m_cellColour = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->background = m_cellColour;
+    static_cast<GridDelegate *>(m_delegate)->background = m_cellColour;
     viewport()->update();
 }
 
 void Grid::setCellTextColour(ColourFn fn)
 {
     m_textColour = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->foreground = m_textColour;
+    static_cast<GridDelegate *>(m_delegate)->foreground = m_textColour;
     viewport()->update();
 }
 
 void Grid::setCellBold(CellTest fn)
 {
     m_bold = std::move(fn);
-    static_cast<GridDelegate *>(itemDelegate())->bold = m_bold;
+    static_cast<GridDelegate *>(m_delegate)->bold = m_bold;
     viewport()->update();
 }
 
@@ -907,7 +918,7 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
     }
     if (row != m_lastRow) {
         m_lastRow = row;
-        verticalHeader()->viewport()->update();
+        QTableView::verticalHeader()->viewport()->update();
         emit currentRowChanged(row);
     }
     emit currentCellChanged(row, current.isValid() ? current.column() : -1);
@@ -940,10 +951,134 @@ void Grid::scrollContentsBy(int dx, int dy)
 void Grid::updateGeometries()
 {
     if (m_inGeometry) return;
+    // A grid inside a window not shown is laid out when it is shown: the
+    // screens build many grids, most on pages not shown, and Qt asks again
+    // after every column and title change.
+    if (!isVisible() && parentWidget()) {
+        m_geometryPending = true;
+        return;
+    }
+    m_geometryPending = false;
     m_inGeometry = true;
     QTableView::updateGeometries();
     placeFooter();
     m_inGeometry = false;
+}
+
+bool Grid::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show) attachModel();
+    return QTableView::event(event);
+}
+
+void Grid::attachModel() const
+{
+    if (m_attached) return;
+    m_attached = true;
+    auto *self = const_cast<Grid *>(this);
+    self->installParts();
+    self->QTableView::setModel(m_model);
+    self->applyColumns();
+}
+
+void Grid::installParts()
+{
+    const QHeaderView *titlesBefore = QTableView::horizontalHeader();
+    m_header = new GroupHeader(this);
+    m_header->setSectionsClickable(true);
+    m_header->setSectionsMovable(true);
+    m_header->setHighlightSections(false);
+    m_header->setSortIndicatorShown(false);
+    m_header->setMinimumHeight(titlesBefore->minimumHeight());
+    m_header->setMaximumHeight(titlesBefore->maximumHeight());
+    const QHeaderView *rowsBefore = QTableView::verticalHeader();
+    auto *rows = new IndicatorHeader(this);
+    rows->setMinimumWidth(rowsBefore->minimumWidth());
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(rowsBefore->minimumSectionSize());
+    rows->setDefaultSectionSize(rowsBefore->defaultSectionSize());
+    setHorizontalHeader(m_header);
+    setVerticalHeader(rows);
+    setItemDelegate(m_delegate);
+    if (isVisible()) { // taken while being shown: the grid's children are already out
+        m_header->show();
+        rows->show();
+    }
+    connect(m_header, &QHeaderView::sectionClicked, this, &Grid::onTitleClicked);
+    connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
+}
+
+QAbstractItemModel *Grid::model() const
+{
+    attachModel();
+    return QTableView::model();
+}
+
+QItemSelectionModel *Grid::selectionModel() const
+{
+    attachModel();
+    return QTableView::selectionModel();
+}
+
+QModelIndex Grid::currentIndex() const
+{
+    attachModel();
+    return QTableView::currentIndex();
+}
+
+void Grid::setCurrentIndex(const QModelIndex &index)
+{
+    attachModel();
+    QTableView::setCurrentIndex(index);
+}
+
+QHeaderView *Grid::horizontalHeader() const
+{
+    attachModel();
+    return QTableView::horizontalHeader();
+}
+
+QHeaderView *Grid::verticalHeader() const
+{
+    attachModel();
+    return QTableView::verticalHeader();
+}
+
+void Grid::setColumnWidth(int col, int width)
+{
+    attachModel();
+    QTableView::setColumnWidth(col, width);
+}
+
+int Grid::columnWidth(int col) const
+{
+    attachModel();
+    return QTableView::columnWidth(col);
+}
+
+void Grid::setColumnHidden(int col, bool hide)
+{
+    attachModel();
+    QTableView::setColumnHidden(col, hide);
+}
+
+bool Grid::isColumnHidden(int col) const
+{
+    attachModel();
+    return QTableView::isColumnHidden(col);
+}
+
+void Grid::selectAll()
+{
+    attachModel();
+    QTableView::selectAll();
+}
+
+void Grid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (m_geometryPending) updateGeometries();
 }
 
 // The table leaves no room under the rows, so the footer takes its height
@@ -956,9 +1091,10 @@ void Grid::placeFooter()
         margins.setBottom(FooterHeight);
         setViewportMargins(margins);
     }
+    QHeaderView *rows = QTableView::verticalHeader();
     const int room = viewport()->height();
     if (verticalScrollMode() == ScrollPerPixel) {
-        verticalScrollBar()->setRange(0, std::max(0, verticalHeader()->length() - room));
+        verticalScrollBar()->setRange(0, std::max(0, rows->length() - room));
         verticalScrollBar()->setPageStep(room);
     } else {
         int fit = 0;
@@ -972,9 +1108,10 @@ void Grid::placeFooter()
     }
 
     const QRect vg = viewport()->geometry();
-    const int indicator = verticalHeader()->isHidden() ? 0 : margins.left();
-    verticalHeader()->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
-    m_header->setGeometry(vg.left(), m_header->geometry().top(), vg.width(), m_header->height());
+    const int indicator = rows->isHidden() ? 0 : margins.left();
+    rows->setGeometry(vg.left() - indicator, vg.top(), indicator, vg.height());
+    QHeaderView *titles = QTableView::horizontalHeader();
+    titles->setGeometry(vg.left(), titles->geometry().top(), vg.width(), titles->height());
     m_footer->indicatorWidth = indicator;
     m_footer->setGeometry(vg.left() - indicator, vg.bottom() + 1, vg.width() + indicator, FooterHeight);
     m_footer->raise();

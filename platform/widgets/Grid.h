@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QStyledItemDelegate;
+
 namespace widgets
 {
 
@@ -35,6 +37,23 @@ public:
     ~Grid() override;
 
     GridModel *gridModel() const { return m_model; }
+
+    // The view takes its model when first shown or asked for something that
+    // needs it (a current cell, a column's width, the model itself): most of
+    // a screen's grids sit on pages never opened, and attaching is the
+    // greater part of a grid's setup. These hide QTableView's own (Qt's
+    // own calls of its virtuals need no model while nothing is shown).
+    QAbstractItemModel *model() const;
+    QItemSelectionModel *selectionModel() const;
+    QModelIndex currentIndex() const;
+    void setCurrentIndex(const QModelIndex &index);
+    QHeaderView *horizontalHeader() const;
+    QHeaderView *verticalHeader() const;
+    void setColumnWidth(int col, int width);
+    int columnWidth(int col) const;
+    void setColumnHidden(int col, bool hide);
+    bool isColumnHidden(int col) const;
+    void selectAll() override;
 
     // Columns (forwarded to the model; the view follows widths and visibility).
     void setColumns(const QList<GridColumn> &columns);
@@ -156,17 +175,22 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     friend class GridFooter;
     void applyColumns();
+    void attachModel() const;
+    void installParts(); // the grid's own headers and delegate, as the model arrives
     void onTitleClicked(int section);
     void onValueChanged(int row, int col);
     void placeFooter();
     void moveToNextCell();
 
     GridModel *m_model = nullptr;
-    GroupHeader *m_header = nullptr;
+    GroupHeader *m_header = nullptr; // with the model
+    QStyledItemDelegate *m_delegate = nullptr;
     GridFooter *m_footer = nullptr;
     ColourFn m_cellColour;
     ColourFn m_textColour;
@@ -182,6 +206,8 @@ private:
     bool m_inGeometry = false;
     bool m_settingColumns = false;
     bool m_footerPending = false;
+    bool m_geometryPending = false;
+    mutable bool m_attached = false; // the view has its model
     int m_textMargin = 0;
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };

@@ -56,6 +56,13 @@ void GridModel::setColumn(int col, const GridColumn &column)
     emit columnsChanged();
 }
 
+void GridModel::setColumnTitle(int col, const QString &title)
+{
+    if (m_columns.at(col).title == title) return;
+    m_columns[col].title = title;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
 int GridModel::columnIndex(const QString &fieldName) const
 {
     for (int i = 0; i < m_columns.size(); ++i)

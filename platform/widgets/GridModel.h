@@ -52,7 +52,8 @@ public:
     const QList<GridColumn> &columns() const { return m_columns; }
     const GridColumn &column(int col) const { return m_columns.at(col); }
     void setColumn(int col, const GridColumn &column);
-    int columnIndex(const QString &fieldName) const; // -1 when absent; case ignored
+    void setColumnTitle(int col, const QString &title); // the title alone: no relayout
+    int columnIndex(const QString &fieldName) const;    // -1 when absent; case ignored
     int columnCount() const { return m_columns.size(); }
     void setColumnVisible(int col, bool visible);
     void setSortMark(int col, SortMark mark);

@@ -418,6 +418,49 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     }
 }
 
+// The forecast titles its room types by name; picks and the stay still go by type.
+TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
+{
+    db::Query(db(),
+              QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
+        .execSql();
+    auto s = openEventMember();
+    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->RefillDependentCombo(s->wcbUpjangCode);
+    const int offered = s->wcbRoomType->indexOfCode(QStringLiteral("DX"));
+    ASSERT_GE(offered, 0);
+    // The combo lists codes; a name in its place shows where the title comes from.
+    const QString name = QStringLiteral("디럭스");
+    s->wcbRoomType->setItemText(offered, name);
+    s->LoadForecast();
+    const int dx = s->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    const int ya = s->rgrFct->columnIndex(QStringLiteral("R_YA"));
+    QAbstractItemModel *m = s->rgrFct->model();
+    EXPECT_EQ(m->headerData(dx, Qt::Horizontal).toString(), name);
+    EXPECT_TRUE(s->rgrFct->isColumnVisible(dx));
+    EXPECT_EQ(m->headerData(tot, Qt::Horizontal).toString(), QStringLiteral("TOT"));
+    EXPECT_FALSE(s->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
+
+    QList<QVariantList> rows;
+    for (int d = 1; d <= 2; ++d) {
+        QVariantList row(s->rgrFct->columnCount(), QStringLiteral("5"));
+        row[0] = date(d);
+        row[1] = date(d);
+        row[2] = QStringLiteral("01");
+        rows << row;
+    }
+    s->rgrFct->setRows(rows);
+    s->wcbRoomType->setCurrentIndex(0);
+    s->rgrFct->setCurrentCell(1, dx);
+    s->rgrFct->setFocus();
+    QTest::keyClick(s->rgrFct, Qt::Key_Space);
+    EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
+    s->wedNights->setText(QStringLiteral("1"));
+    EXPECT_TRUE(s->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
+    EXPECT_FALSE(s->rgrFct->cellBold(1, tot));
+}
+
 NUVE_DB_TEST(EntryOptionsTest);
 
 } // namespace

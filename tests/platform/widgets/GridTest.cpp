@@ -720,3 +720,94 @@ TEST(Grid, TitleRowAsksForTheSizeItsTitlesNeed)
     grid.gridModel()->setColumns({column("A", "예약")});
     matches("columns replaced on the model");
 }
+
+// A grid in a window not yet shown takes its model and lays itself out when
+// shown: filled then shown, it must end as one shown first and filled after.
+TEST(Grid, FilledWhileHiddenEndsLikeFilledWhileShown)
+{
+    auto fill = [](Grid &g) {
+        GridColumn hidden = column("KEY", "키", 300);
+        hidden.visible = false;
+        GridColumn amt = column("AMT", "금액", 90);
+        amt.footer = FooterKind::Sum;
+        g.setColumns({column("NO", "번호", 60), hidden, amt, column("NAME", "성명", 120)});
+        g.setFooterVisible(true);
+        g.setFooterTitle(QStringLiteral("합계"));
+        g.setRowHeight(20);
+        g.setRows({{"1", "a", "1000", "가"}, {"2", "b", "2500", "나"}, {"3", "c", "4000", "다"}});
+        g.setColumnVisible(3, false);
+        g.setColumnVisible(3, true);
+        g.setCurrentCell(2, 3);
+    };
+    QWidget early, late;
+    for (QWidget *w : {&early, &late})
+        w->resize(600, 300);
+    auto *shownFirst = new Grid(&early);
+    auto *hiddenFirst = new Grid(&late);
+    for (Grid *g : {shownFirst, hiddenFirst})
+        g->setGeometry(0, 0, 500, 250);
+    early.show();
+    fill(*shownFirst);
+    fill(*hiddenFirst);
+    EXPECT_EQ(hiddenFirst->currentRow(), 2) << "a current cell while hidden";
+    EXPECT_EQ(hiddenFirst->visibleColumnsInOrder(), (QList<int>{0, 2, 3}));
+    late.show();
+    QCoreApplication::processEvents();
+
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_EQ(hiddenFirst->isColumnHidden(col), shownFirst->isColumnHidden(col)) << col;
+        EXPECT_EQ(hiddenFirst->columnWidth(col), shownFirst->columnWidth(col)) << col;
+    }
+    EXPECT_EQ(hiddenFirst->columnWidth(2), scaledWidth(90));
+    EXPECT_EQ(hiddenFirst->horizontalHeader()->geometry(), shownFirst->horizontalHeader()->geometry());
+    EXPECT_EQ(hiddenFirst->verticalHeader()->geometry(), shownFirst->verticalHeader()->geometry());
+    EXPECT_EQ(hiddenFirst->viewport()->geometry(), shownFirst->viewport()->geometry());
+    EXPECT_EQ(hiddenFirst->footerCellRect(2), shownFirst->footerCellRect(2));
+    EXPECT_FALSE(hiddenFirst->footerCellRect(2).isEmpty());
+    EXPECT_EQ(hiddenFirst->footerText(2), QStringLiteral("7,500"));
+    EXPECT_EQ(hiddenFirst->visualRect(hiddenFirst->model()->index(1, 3)),
+              shownFirst->visualRect(shownFirst->model()->index(1, 3)));
+    EXPECT_EQ(hiddenFirst->currentColumn(), 3);
+
+    // Columns only, no rows: the grid takes its model as it is shown.
+    QWidget emptyEarly, emptyLate;
+    auto *e1 = new Grid(&emptyEarly);
+    auto *e2 = new Grid(&emptyLate);
+    emptyEarly.show();
+    for (Grid *g : {e1, e2}) {
+        g->setHeaderHeight(30);
+        g->setRowHeight(19);
+        g->setColumns({column("A", "가", 70), column("B", "나", 90)});
+        g->setGeometry(0, 0, 400, 200);
+    }
+    emptyLate.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e2->horizontalHeader()->isVisible());
+    EXPECT_TRUE(e2->verticalHeader()->isVisible());
+    EXPECT_EQ(e2->horizontalHeader()->geometry(), e1->horizontalHeader()->geometry());
+    EXPECT_EQ(e2->horizontalHeader()->height(), 30);
+    EXPECT_EQ(e2->columnWidth(1), e1->columnWidth(1));
+    e2->loadRow({"1", "2"});
+    e1->loadRow({"1", "2"});
+    EXPECT_EQ(e2->rowHeight(0), 19);
+    EXPECT_EQ(e2->verticalHeader()->geometry(), e1->verticalHeader()->geometry());
+}
+
+// Asking a grid never shown for its model, its widths or a cell's place
+// answers as a shown grid would.
+TEST(Grid, NeverShownGridAnswersForItsModelAndColumns)
+{
+    QWidget page;
+    auto *grid = new Grid(&page);
+    grid->setColumns({column("A", "A", 70), column("B", "B", 110)});
+    EXPECT_EQ(grid->currentRow(), -1);
+    EXPECT_TRUE(grid->selectedRows().isEmpty());
+    grid->setColumnWidth(1, 150);
+    EXPECT_EQ(grid->columnWidth(0), scaledWidth(70));
+    EXPECT_EQ(grid->columnWidth(1), 150);
+    grid->loadRow({"x", "y"});
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("y"));
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->selectionModel()->currentIndex().row(), 0);
+}
