@@ -116,6 +116,20 @@ protected:
 
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
+    // Days 1..days in the forecast, every room count 5.
+    void fillForecast(widgets::Grid &forecast, int days) const
+    {
+        QList<QVariantList> rows;
+        for (int d = 1; d <= days; ++d) {
+            QVariantList row(forecast.columnCount(), QStringLiteral("5"));
+            row[0] = date(d);
+            row[1] = date(d);
+            row[2] = QStringLiteral("01");
+            rows << row;
+        }
+        forecast.setRows(rows);
+    }
+
     void booking(const QString &no, int days)
     {
         db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
@@ -368,15 +382,7 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     s->wcbUpjangCode->setCode(QStringLiteral("1001"));
     s->RefillDependentCombo(s->wcbUpjangCode);
     ASSERT_GE(s->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
-    QList<QVariantList> rows;
-    for (int d = 1; d <= 3; ++d) {
-        QVariantList row(s->rgrFct->columnCount(), QStringLiteral("5"));
-        row[0] = date(d);
-        row[1] = date(d);
-        row[2] = QStringLiteral("01");
-        rows << row;
-    }
-    s->rgrFct->setRows(rows);
+    fillForecast(*s->rgrFct, 3);
     s->rgrFct->setColumnVisible(dx, true);
     s->HotelEditStatus = QStringLiteral("3");
     s->HotelRsvNo = QStringLiteral("9900000101");
@@ -442,15 +448,7 @@ TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
     EXPECT_EQ(m->headerData(tot, Qt::Horizontal).toString(), QStringLiteral("TOT"));
     EXPECT_FALSE(s->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
 
-    QList<QVariantList> rows;
-    for (int d = 1; d <= 2; ++d) {
-        QVariantList row(s->rgrFct->columnCount(), QStringLiteral("5"));
-        row[0] = date(d);
-        row[1] = date(d);
-        row[2] = QStringLiteral("01");
-        rows << row;
-    }
-    s->rgrFct->setRows(rows);
+    fillForecast(*s->rgrFct, 2);
     s->wcbRoomType->setCurrentIndex(0);
     s->rgrFct->setCurrentCell(1, dx);
     s->rgrFct->setFocus();
