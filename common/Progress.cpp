@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,6 +13,29 @@ namespace
 {
 
 QPointer<TfrmCAH998> slot;
+
+// The box is made for every wait: a painted border spares it the style
+// sheet machinery each time.
+class BorderedLabel : public QLabel
+{
+public:
+    static constexpr int Border = 2;
+    static constexpr int Padding = 8;
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), Border), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - Border + 1, r.width(), Border), colour);
+        painter.fillRect(QRect(r.left(), r.top(), Border, r.height()), colour);
+        painter.fillRect(QRect(r.right() - Border + 1, r.top(), Border, r.height()), colour);
+    }
+};
 
 } // namespace
 
@@ -26,12 +50,14 @@ TfrmCAH998::TfrmCAH998(QWidget *parent)
 
     panProgress = new QFrame(this);
     panProgress->setObjectName(QStringLiteral("panProgress"));
-    wlbProgress = new QLabel(panProgress);
+    wlbProgress = new BorderedLabel(panProgress);
     wlbProgress->setObjectName(QStringLiteral("wlbProgress"));
     wlbProgress->setAlignment(Qt::AlignCenter);
     wlbProgress->setMinimumSize(320, 48);
-    wlbProgress->setStyleSheet(
-        QStringLiteral("QLabel#wlbProgress { border: 2px solid palette(highlight); padding: 8px; }"));
+    // Border and padding inside the label's margins.
+    wlbProgress->setContentsMargins(
+        BorderedLabel::Border + BorderedLabel::Padding, BorderedLabel::Border + BorderedLabel::Padding,
+        BorderedLabel::Border + BorderedLabel::Padding, BorderedLabel::Border + BorderedLabel::Padding);
 
     auto *panelLayout = new QVBoxLayout(panProgress);
     panelLayout->setContentsMargins(6, 6, 6, 6);

@@ -279,9 +279,13 @@ void TfrmZZI000::attachEdits(QWidget *root)
 
 bool TfrmZZI000::eventFilter(QObject *watched, QEvent *event)
 {
+    // Most events are none of these: spare them the property lookup.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     auto *control = qobject_cast<QWidget *>(watched);
     if (!control || !control->property("nuveHooked").toBool()) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::FocusIn:
         runAction([&] { edtEnter(control); });
         break;

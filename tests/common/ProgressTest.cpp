@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -145,4 +146,41 @@ TEST_F(ProgressBox, ScopeHidesOnEveryWayOut)
     }
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(CurrentProgressBox(), nullptr);
+}
+
+// The box's label draws its own frame; it must look as a 2px highlight
+// border with 8px padding drawn by a style sheet would.
+TEST_F(ProgressBox, LabelLooksAsAStyledBorder)
+{
+    ShowProgressBox(QStringLiteral("회원 기본 내역을 조회 중입니다..."), true);
+    TfrmCAH998 *box = CurrentProgressBox();
+    ASSERT_TRUE(box);
+    QLabel *painted = box->wlbProgress;
+
+    QWidget holder;
+    holder.setPalette(painted->palette());
+    auto *styled = new QLabel(painted->text(), &holder);
+    styled->setObjectName(QStringLiteral("wlbProgress"));
+    styled->setAlignment(Qt::AlignCenter);
+    styled->setMinimumSize(painted->minimumSize());
+    styled->setStyleSheet(QStringLiteral("QLabel#wlbProgress { border: 2px solid palette(highlight); padding: 8px; }"));
+    styled->resize(painted->size());
+    holder.resize(painted->size());
+    holder.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(styled->sizeHint(), painted->sizeHint());
+    EXPECT_EQ(styled->contentsRect(), painted->contentsRect());
+    const QImage want = styled->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage got = painted->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(want.size(), got.size());
+    int differing = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            if (want.pixel(x, y) != got.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    // The border really is there, in the highlight colour.
+    EXPECT_EQ(QColor(got.pixel(0, 0)), painted->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(QColor(got.pixel(got.width() - 1, got.height() - 1)),
+              painted->palette().color(QPalette::Active, QPalette::Highlight));
 }
