@@ -28,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -156,6 +158,8 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         delete screen;
     }
     grow(db);
+    // The grown database goes to disk now, not as writeback inside the rounds.
+    ::sync();
 
     std::vector<double> totals, insides, outsides, paints;
     double paintInside = 0;
