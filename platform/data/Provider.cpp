@@ -270,6 +270,55 @@ std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
     return {};
 }
 
+// Runs planned rows in the apply's first pass, keeping the prepared
+// statement while consecutive rows share its text (most applies are of one
+// shape), so a row costs its binds and its run alone. What is kept goes back
+// to the database's statements at the end; a statement that failed does not.
+class PlannedRun
+{
+public:
+    explicit PlannedRun(db::Database &db) : m_db(db) {}
+    ~PlannedRun() { giveBack(); }
+    PlannedRun(const PlannedRun &) = delete;
+    PlannedRun &operator=(const PlannedRun &) = delete;
+
+    // True when the row was written as planned.
+    bool run(const Planned &row)
+    {
+        if (row.sql != m_sql) {
+            giveBack();
+            m_text = db::preparedText(db::parseSql(*row.sql), m_db.engine());
+            db::DbClock::Scope clock;
+            bool prepared = false;
+            m_query = m_db.takeStatement(m_text, prepared);
+            if (!prepared && !m_query.prepare(m_text)) return false;
+            m_sql = row.sql;
+        }
+        db::DbClock::Scope clock;
+        for (int i = 0; i < row.values.size(); ++i)
+            m_query.bindValue(i, row.values.at(i));
+        if (!m_query.exec() || m_query.numRowsAffected() != 1) {
+            m_sql = nullptr; // not kept: the row goes again on its own
+            m_query = QSqlQuery();
+            return false;
+        }
+        return true;
+    }
+
+    void giveBack()
+    {
+        if (!m_sql) return;
+        m_sql = nullptr;
+        m_db.giveBackStatement(m_text, std::move(m_query));
+    }
+
+private:
+    db::Database &m_db;
+    const QString *m_sql = nullptr; // the planned text m_query runs
+    QString m_text;                 // its prepared form
+    QSqlQuery m_query;
+};
+
 } // namespace
 
 ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
@@ -311,11 +360,13 @@ ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
     // one, each under a savepoint, so the refused ones are reported and the
     // others still written (PostgreSQL aborts a transaction on any error).
     bool refused = false;
-    for (const Planned &row : plan) {
-        if (!row.sql) continue;
-        if (!runPlanned(m_db, row).first.isEmpty()) {
-            refused = true;
-            break;
+    {
+        PlannedRun run(m_db);
+        for (const Planned &row : plan) {
+            if (row.sql && !run.run(row)) {
+                refused = true;
+                break;
+            }
         }
     }
     if (refused) m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DATA_APPLY"));
