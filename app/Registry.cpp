@@ -4,11 +4,14 @@
 #include "framework/lookups/CAH012.h"
 
 #include "framework/popups/SRI070.h"
+#include "golf/Register.h"
 #include "inquiry/GolfScreens.h"
 #include "inquiry/Screens.h"
+#include "lottery/Register.h"
 #include "messaging/Registry.h"
 #include "payment/Register.h"
 #include "reservation/Register.h"
+#include "setup/Register.h"
 
 #include <QHash>
 
@@ -83,6 +86,12 @@ void registerAllScreens()
     inquiry::registerScreens(keepExisting);
     inquiry::registerGolfScreens(keepExisting);
     payment::registerScreens(keepExisting);
+    golf::registerScreens(keepExisting);
+    lottery::registerScreens(keepExisting);
+    setup::registerScreens(keepExisting);
     reservation::registerHiddenForms(registerHiddenForm);
     payment::registerHiddenForms(registerHiddenForm);
+    golf::registerHiddenForms(registerHiddenForm);
+    lottery::registerHiddenForms(registerHiddenForm);
+    setup::registerHiddenForms(registerHiddenForm);
 }

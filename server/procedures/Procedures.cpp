@@ -22,6 +22,12 @@ void registerAll()
     registerHotelBooking();
     registerEntryOptions();
     registerRoomTwin();
+    registerWaitListConfirm();
+    registerWeekend();
+    registerLottery();
+    registerCalendars();
+    registerRates();
+    registerUsage();
 }
 
 } // namespace server::procedures

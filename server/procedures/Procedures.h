@@ -24,5 +24,11 @@ void registerEntryPopups();
 void registerHotelBooking();
 void registerEntryOptions();
 void registerRoomTwin();
+void registerWaitListConfirm();
+void registerWeekend();
+void registerLottery();
+void registerCalendars();
+void registerRates();
+void registerUsage();
 
 } // namespace server::procedures

@@ -1,0 +1,8 @@
+#include "server/procedures/Procedures.h"
+
+namespace server::procedures
+{
+
+void registerCalendars() {}
+
+} // namespace server::procedures

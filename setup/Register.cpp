@@ -1,0 +1,20 @@
+#include "setup/Register.h"
+
+namespace setup
+{
+
+void registerScreens(const AddScreen &add)
+{
+    registerCalendarScreens(add);
+    registerRateScreens(add);
+    registerUsageScreens(add);
+}
+
+void registerHiddenForms(const AddScreen &add)
+{
+    registerCalendarHiddenForms(add);
+    registerRateHiddenForms(add);
+    registerUsageHiddenForms(add);
+}
+
+} // namespace setup
