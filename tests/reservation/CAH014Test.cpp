@@ -1,4 +1,4 @@
-#include "reservation/CAH014.h"
+#include "framework/lookups/CAH014.h"
 #include "tests/reservation/GolfFixture.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "reservation/CAH014.h"
+#include "framework/lookups/CAH014.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
