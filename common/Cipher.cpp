@@ -101,7 +101,9 @@ QString EncipherIniPassword(const QString &password, const QString &keyText)
 
 QString DecipherIniPassword(const QString &stored, const QString &keyText)
 {
-    if (!stored.startsWith(Prefix)) throw std::runtime_error("the stored password is not in a known form");
+    if (!stored.startsWith(Prefix))
+        throw std::runtime_error("the stored password is not enciphered: write the output of "
+                                 "'echo PASSWORD | nuve_c --encipher' there");
     const QByteArray raw = QByteArray::fromBase64(stored.mid(Prefix.size()).toLatin1());
     if (raw.size() < SaltSize + NonceSize + TagSize) throw std::runtime_error("the stored password is damaged");
     const QByteArray salt = raw.left(SaltSize);

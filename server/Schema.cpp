@@ -61,6 +61,17 @@ void runScript(db::Database &db, const QString &script, const QString &origin)
             try {
                 db.exec(statement);
             } catch (const db::DbError &e) {
+                // A desk login on a server whose schema is behind: say who has to act,
+                // not the driver's "permission denied".
+                if (e.nativeCode() == QLatin1String("42501"))
+                    throw db::DbError(
+                        QStringLiteral("데이터베이스 사용자 %1에게 스키마를 만들거나 바꿀 권한이 없습니다 "
+                                       "(no right to create the schema's tables).\r"
+                                       "관리자에게 스키마 소유자로 'nuve_c --init-database <별칭> <소유자>'를 "
+                                       "실행하도록 요청하십시오 (ask the administrator to run --init-database as "
+                                       "the owner).")
+                            .arg(db.settings().user),
+                        origin, e.nativeCode());
                 throw db::DbError(e.text(), origin + QStringLiteral(": ") + statement.left(200), e.nativeCode());
             }
             statement.clear();

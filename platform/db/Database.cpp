@@ -227,7 +227,7 @@ void Database::exec(const QString &statement)
     }
     DbClock::Scope clock;
     QSqlQuery q(sql());
-    if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement);
+    if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
 }
 
 void Database::startTransaction()

@@ -55,6 +55,17 @@ QVariant enc(db::Database &db, const QString &plain)
     return plain.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(server::encipherPersonal(db, plain));
 }
 
+// Demo identity numbers pass the desk's check: the last digit is the checksum
+// of the twelve before it.
+QString withCheckDigit(const QString &twelve)
+{
+    static const int weights[12] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
+    int sum = 0, n = 0;
+    for (const QChar c : twelve)
+        if (c.isDigit()) sum += c.digitValue() * weights[n++];
+    return twelve + QString::number((11 - sum % 11) % 10);
+}
+
 QVariant orNull(const QString &s)
 {
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
@@ -62,11 +73,11 @@ QVariant orNull(const QString &s)
 
 void addMember(db::Database &db, BulkInsert &rows, const Person &p, int i, const QString &useFrom)
 {
-    const QString id = QStringLiteral("%1%2%3-%4")
-                           .arg(60 + (i * 3) % 35, 2, 10, QChar(u'0'))
-                           .arg(1 + i % 12, 2, 10, QChar(u'0'))
-                           .arg(1 + (i * 5) % 28, 2, 10, QChar(u'0'))
-                           .arg(1000000 + i * 7919 % 900000 + (i % 2 ? 1000000 : 0));
+    const QString id = withCheckDigit(QStringLiteral("%1%2%3-%4")
+                                          .arg(60 + (i * 3) % 35, 2, 10, QChar(u'0'))
+                                          .arg(1 + i % 12, 2, 10, QChar(u'0'))
+                                          .arg(1 + (i * 5) % 28, 2, 10, QChar(u'0'))
+                                          .arg(100000 + i * 7919 % 90000 + (i % 2 ? 100000 : 0)));
     const QString mobile = QStringLiteral("010-%1-%2").arg(5000 + (i * 37) % 4000).arg(1000 + (i * 91) % 9000);
     const QString home =
         i % 3 == 0 ? QString() : QStringLiteral("033-%1-%2").arg(300 + i % 600).arg(2000 + (i * 13) % 7000);

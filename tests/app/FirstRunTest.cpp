@@ -109,6 +109,29 @@ TEST(FirstRun, EveryRefusedStartExitsNonZeroWithItsMessageOnStandardError)
     }
 }
 
+TEST(FirstRun, HelpPrintsTheUsageOnStandardOutput)
+{
+    ProgramFolder folder;
+    for (const char *flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const Finished f = folder.run({QString::fromLatin1(flag)});
+        EXPECT_EQ(f.exitCode, 0);
+        for (const char *part : {"ALIAS", "DB_USER", "EMP_NO", "EMP_NAME", "--init-database", "--encipher"})
+            EXPECT_TRUE(f.out.contains(QLatin1String(part))) << part << "\n" << f.out.toStdString();
+        EXPECT_TRUE(f.err.isEmpty()) << f.err.toStdString();
+    }
+}
+
+TEST(FirstRun, APlainPasswordInTheIniSaysHowToEncipherIt)
+{
+    ProgramFolder folder;
+    folder.addLocalAlias();
+    folder.set(QStringLiteral("VQUpdate.ini"), QStringLiteral("PROGRAM/PASS"), QStringLiteral("secret"));
+    const Finished f = folder.run({"LOCAL", "u", "D0001", "데모"});
+    EXPECT_EQ(f.exitCode, RefusedExitCode);
+    EXPECT_TRUE(f.err.contains(QStringLiteral("nuve_c --encipher"))) << f.err.toStdString();
+}
+
 TEST(FirstRun, InitDatabaseGivesAFreshLocalDatabaseItsFirstEmployeesOnce)
 {
     ProgramFolder folder;

@@ -21,6 +21,39 @@ TEST_P(ServerTest, SchemaIsRecordedAndCreatedOnlyOnce)
     EXPECT_THROW(server::seed(db(), {QStringLiteral("no-such-seed")}), db::DbError);
 }
 
+// A desk login that may not create tables meets a server whose schema is
+// missing: it is told who has to install it, not the driver's refusal.
+TEST_P(ServerTest, ALoginWithoutTheRightToCreateTheSchemaIsToldWhoMust)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a SQLite file belongs to whoever opens it";
+    const QString name = QStringLiteral("bare_") + testDb().settings().database;
+    const QString role = QStringLiteral("desk_") + testDb().settings().database;
+    db().exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
+    db().exec(QStringLiteral("CREATE DATABASE ") + name);
+    db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + role);
+    db().exec(QStringLiteral("CREATE ROLE ") + role + QStringLiteral(" LOGIN"));
+    QString text;
+    {
+        db::ConnectionSettings s = testDb().settings();
+        s.database = name;
+        s.user = role;
+        db::Database desk(QStringLiteral("desk"));
+        desk.setSettings(s);
+        desk.open();
+        try {
+            server::ensureSchema(desk);
+        } catch (const db::DbError &e) {
+            text = e.text();
+        }
+        EXPECT_EQ(server::installedVersion(desk), 0) << "nothing half-installed";
+    }
+    db().exec(QStringLiteral("DROP DATABASE ") + name);
+    db().exec(QStringLiteral("DROP ROLE ") + role);
+    EXPECT_TRUE(text.contains(QStringLiteral("--init-database"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(role)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("permission denied"))) << text.toStdString();
+}
+
 TEST_P(ServerTest, NumbersAreUniqueAcrossWorkstations)
 {
     auto other = testDb().openSecond(QStringLiteral("workstation-2"));
