@@ -10,7 +10,6 @@
 #include "platform/widgets/Scale.h"
 #include "setup/RateKit.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 
 using namespace setup;
@@ -55,8 +54,7 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
     // On the button bar: it works on the lines of a search, when the search panel is closed.
     chkAll = make<QCheckBox>(panButtons, "chkAll");
     chkAll->setText(QStringLiteral("All Check"));
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bar->insertWidget(bar->count() > 0 ? 1 : 0, chkAll);
+    rates::addToButtonRow(panButtons, {chkAll});
     framework::FormBuilder(searchFields)
         .field(QStringLiteral("호텔구분"), wcbhotel)
         .field(QStringLiteral("시즌구분"), wcbseason)

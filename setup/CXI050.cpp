@@ -6,8 +6,8 @@
 #include "framework/kit/Builders.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Grid.h"
+#include "setup/RateKit.h"
 
-#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -51,11 +51,7 @@ TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString
     panCnt = panel(panButtons, "panCnt", 60);
     panCnt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panCnt->setText(QStringLiteral("0"));
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout())) {
-        int at = bar->count() > 0 ? 1 : 0;
-        bar->insertWidget(at++, countCaption);
-        bar->insertWidget(at, panCnt);
-    }
+    rates::addToButtonRow(panButtons, {countCaption, panCnt});
     btnSave1 = addButton(QStringLiteral("btnSave1"), QStringLiteral(" 업데이트"), [this] { btnSave1Click(); });
 
     QList<widgets::GridColumn> columns;

@@ -6,6 +6,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 
 #include <cmath>
@@ -39,6 +40,20 @@ void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll)
     }
     combo->setItems(names, codes);
     combo->selectFirst();
+}
+
+void addToButtonRow(QWidget *panButtons, const QList<QWidget *> &controls)
+{
+    auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout());
+    QBoxLayout *row = nullptr;
+    for (int i = 0; bar && i < bar->count() && !row; ++i)
+        row = qobject_cast<QBoxLayout *>(bar->itemAt(i)->layout());
+    if (!row) return;
+    int at = 0;
+    while (at < row->count() && !row->itemAt(at)->spacerItem())
+        ++at;
+    for (QWidget *control : controls)
+        row->insertWidget(at++, control);
 }
 
 CodeListDelegate::CodeListDelegate(CodeList list, QObject *parent)

@@ -30,6 +30,9 @@ CodeList commonCodes(db::Database &db, const QString &head, bool inUseOnly);
 // "전체" with an empty code first when withAll; the first item is chosen.
 void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll = false);
 
+// Puts controls on a screen's button row, left, after its speed buttons.
+void addToButtonRow(QWidget *panButtons, const QList<QWidget *> &controls);
+
 // A grid column edited as a list: names shown, codes stored.
 class CodeListDelegate : public QStyledItemDelegate
 {

@@ -9,7 +9,9 @@
 #include "tests/setup/rates/RatesFixture.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -292,6 +294,35 @@ TEST_P(RoomChargeTest, TheNextBookingIsChargedThePriceSavedHere)
     screen.bbtSave->click();
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(charged(), QStringLiteral("165000/330000"));
+}
+
+// The Excel button writes the matrix as shown: titles, then a row per guest type.
+TEST_P(RoomChargeTest, ExcelWritesTheMatrixAsShown)
+{
+    QTemporaryDir dir;
+    TfrmCXI080 screen;
+    screen.show();
+    screen.bbtSearch->click();
+    const QString path = dir.filePath(QStringLiteral("객실요금.xls"));
+    prompter.fileNames = {path};
+    prompter.answers = {false}; // do not open it
+    screen.bbtExcel->click();
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    // Read back by another program, numbers as numbers.
+    QProcess xlrd;
+    xlrd.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, xlrd\n"
+                               "s = xlrd.open_workbook(sys.argv[1], encoding_override='cp949').sheet_by_index(0)\n"
+                               "for r in range(s.nrows):\n"
+                               "    print('|'.join('%d:%s' % (c.ctype, c.value) for c in s.row(r)[:5]))\n"),
+                path});
+    ASSERT_TRUE(xlrd.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(xlrd.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 5) << xlrd.readAllStandardError().toStdString();
+    EXPECT_EQ(rows.at(2), QStringLiteral("1:우대코드|1:우대구분|1:H|1:S|1:G"));
+    EXPECT_EQ(rows.at(3), QStringLiteral("1:100|1:일반|2:0.0|2:0.0|2:150000.0"));
+    EXPECT_EQ(rows.at(4), QStringLiteral("1:200|1:임직원|2:0.0|2:90000.0|2:0.0"));
 }
 
 TEST_P(RoomChargeTest, TheHiddenCopyOffersOnlyItsOwnHotels)
