@@ -1,4 +1,6 @@
 #include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -13,7 +15,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace
 {
@@ -323,6 +327,45 @@ TEST_P(RoomChargeTest, ExcelWritesTheMatrixAsShown)
     EXPECT_EQ(rows.at(2), QStringLiteral("1:우대코드|1:우대구분|1:H|1:S|1:G"));
     EXPECT_EQ(rows.at(3), QStringLiteral("1:100|1:일반|2:0.0|2:0.0|2:150000.0"));
     EXPECT_EQ(rows.at(4), QStringLiteral("1:200|1:임직원|2:0.0|2:90000.0|2:0.0"));
+}
+
+// Workstations saving the same new price at once all succeed, and one row holds it.
+TEST_P(RoomChargeTest, EightWorkstationsSavingOnePriceAtOnceLeaveOneRow)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    for (int round = 0; round < 5; ++round) {
+        exec(QStringLiteral("DELETE FROM JB010MS WHERE MENU_ITEM3 = 'P'"));
+        std::atomic<int> saved{0};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 8; ++w)
+            threads.emplace_back([&, w] {
+                auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
+                try {
+                    db::TransactionGuard tx(*conn);
+                    db::StoredProc proc(*conn, QStringLiteral("PR_JBI000_ALL"));
+                    const qint64 price = 100000 + w;
+                    const setup::rates::RoomChargeSplit split = setup::rates::splitRoomCharge(price);
+                    setup::rates::saveMenuPrice(proc, {.upjang = QStringLiteral("1002"),
+                                                       .menuCode = QStringLiteral("D1001"),
+                                                       .item1 = QStringLiteral("01"),
+                                                       .item2 = QStringLiteral("100"),
+                                                       .item3 = QStringLiteral("P"),
+                                                       .item4 = QStringLiteral("1"),
+                                                       .item5 = QStringLiteral("1"),
+                                                       .unit = double(price),
+                                                       .net = split.net,
+                                                       .vat = split.vat,
+                                                       .tip = split.tip});
+                    tx.commit();
+                    ++saved;
+                } catch (const db::DbError &) {
+                }
+            });
+        for (auto &t : threads)
+            t.join();
+        EXPECT_EQ(saved.load(), 8);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM JB010MS WHERE MENU_ITEM3 = 'P'")), QStringLiteral("1"));
+    }
 }
 
 TEST_P(RoomChargeTest, TheHiddenCopyOffersOnlyItsOwnHotels)
