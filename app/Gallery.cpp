@@ -15,6 +15,8 @@
 #include "framework/popups/CZH001.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "setup/CXH080.h"
+#include "setup/CXH090.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -105,6 +107,8 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCZH001"), make<TfrmCZH001>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH002"), make<TfrmCZH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH003"), make<TfrmCZH003>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH080"), make<TfrmCXH080>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH090"), make<TfrmCXH090>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)

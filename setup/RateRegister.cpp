@@ -1,3 +1,12 @@
+#include "setup/CXI040.h"
+#include "setup/CXI041.h"
+#include "setup/CXI050.h"
+#include "setup/CXI080.h"
+#include "setup/CXI081.h"
+#include "setup/CXI090.h"
+#include "setup/CXI130.h"
+#include "setup/CXI150.h"
+#include "setup/CXI180.h"
 #include "setup/Register.h"
 
 namespace setup
@@ -5,12 +14,20 @@ namespace setup
 
 void registerRateScreens(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("CXI040"), [] { return new TfrmCXI040; });
+    add(QStringLiteral("CXI041"), [] { return new TfrmCXI041; });
+    add(QStringLiteral("CXI050"), [] { return new TfrmCXI050; });
+    add(QStringLiteral("CXI080"), [] { return new TfrmCXI080; });
+    add(QStringLiteral("CXI081"), [] { return new TfrmCXI081; });
+    add(QStringLiteral("CXI090"), [] { return new TfrmCXI090; });
+    add(QStringLiteral("CXI130"), [] { return new TfrmCXI130; });
+    add(QStringLiteral("CXI150"), [] { return new TfrmCXI150; });
 }
 
 void registerRateHiddenForms(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("TfrmCXI050"), [] { return new TfrmCXI050; });
+    add(QStringLiteral("TfrmCXI180"), [] { return new TfrmCXI180; });
 }
 
 } // namespace setup

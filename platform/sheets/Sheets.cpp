@@ -268,4 +268,35 @@ Rows readFirstSheet(const QString &path)
     fail(QStringLiteral("Not a spreadsheet"), path);
 }
 
+QString firstSheetName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("xlsx")) {
+        QuaZip zip(path);
+        if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("Cannot read the .xlsx file"), path);
+        QXmlStreamReader xml(readEntry(zip, QStringLiteral("xl/workbook.xml"), true, path));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
+                return xml.attributes().value(QLatin1String("name")).toString();
+        }
+        fail(QStringLiteral("No worksheet"), path);
+    }
+    if (suffix == QLatin1String("xls")) {
+        const void *handle = nullptr;
+        const QByteArray native = QFile::encodeName(path);
+        if (freexl_open_info(native.constData(), &handle) != FREEXL_OK) {
+            if (handle) freexl_close(handle);
+            fail(QStringLiteral("Cannot read the .xls file"), path);
+        }
+        const char *name = nullptr;
+        const bool named = freexl_get_worksheet_name(handle, 0, &name) == FREEXL_OK && name;
+        const QString text = named ? QString::fromUtf8(name) : QString();
+        freexl_close(handle);
+        if (!named) fail(QStringLiteral("No worksheet"), path);
+        return text;
+    }
+    fail(QStringLiteral("Not a spreadsheet"), path);
+}
+
 } // namespace sheets

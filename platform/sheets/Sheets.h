@@ -28,6 +28,8 @@ using Rows = QList<QStringList>;
 Rows readFirstSheet(const QString &path);
 Rows readXls(const QString &path);
 Rows readXlsx(const QString &path);
+// The name of the sheet the readers read (the workbook's first).
+QString firstSheetName(const QString &path);
 
 // "AB12" -> column 27 (0-based 27) and row 11 (0-based); false when not a cell reference.
 bool parseCellRef(const QString &ref, int &row, int &column);

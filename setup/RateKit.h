@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+#include <array>
+
+namespace db
+{
+class Database;
+class StoredProc;
+} // namespace db
+
+namespace widgets
+{
+class CodeCombo;
+class Grid;
+} // namespace widgets
+
+// What the rate and user screens share.
+namespace setup::rates
+{
+
+// Details of a common-code head, names and codes in code order; blank codes
+// are left out. inUseOnly keeps the details whose ITEM1 is 'Y'.
+struct CodeList {
+    QStringList names, codes;
+};
+CodeList commonCodes(db::Database &db, const QString &head, bool inUseOnly);
+// "전체" with an empty code first when withAll; the first item is chosen.
+void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll = false);
+
+// Puts controls on a screen's button row, left, after its speed buttons.
+void addToButtonRow(QWidget *panButtons, const QList<QWidget *> &controls);
+
+// A grid column edited as a list: names shown, codes stored.
+class CodeListDelegate : public QStyledItemDelegate
+{
+public:
+    CodeListDelegate(CodeList list, QObject *parent);
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+private:
+    CodeList m_list;
+};
+void setListColumn(widgets::Grid *grid, int column, const CodeList &list);
+
+// A price cell as whole won: blank or not a number counts as 0.
+qint64 cellAmount(const widgets::Grid *grid, int row, int column);
+
+// The split of a room charge that includes service charge and tax: net
+// 100/121, service charge 10/121 and tax 11/121 of the price, unrounded.
+struct RoomChargeSplit {
+    double net = 0, vat = 0, tip = 0;
+};
+RoomChargeSplit splitRoomCharge(qint64 price);
+
+// Green fees of a row derived from its 18-hole fee: index 0 is 17 holes down
+// to index 16 for one hole, then index 17 the second 9-hole price [A0].
+inline constexpr qint64 LowestGreenFee = 21120;
+using GreenFees = std::array<double, 18>;
+// False when the fee is refused (0 < fee < 21120).
+bool deriveGreenFees(qint64 fee18, bool pricedInHundreds, GreenFees &fees);
+
+// One menu price row as PR_JBI000_ALL takes it; parameters not named here
+// are sent empty or 0.
+struct MenuPrice {
+    QString gubun = QStringLiteral("U");
+    QString upjang, menuCode, item1, item2, item3, item4, item5;
+    QString name, shortName, engName, gubunCode, typeCode1;
+    double unit = 0, net = 0, vat = 0, tip = 0, excise = 0, edu = 0, village = 0;
+};
+// Sets every parameter of PR_JBI000_ALL on proc and runs it.
+void saveMenuPrice(db::StoredProc &proc, const MenuPrice &price);
+
+} // namespace setup::rates

@@ -1,0 +1,242 @@
+#include "platform/db/SavepointGuard.h"
+#include "platform/widgets/Grid.h"
+#include "setup/CXI050.h"
+#include "setup/CXI150.h"
+#include "tests/platform/sheets/MakeSheet.h"
+#include "tests/setup/rates/RatesFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+using namespace setup;
+
+const QStringList Heading = {"s:패키지번호", "s:패키지명", "s:마스터", "s:우대",   "s:시즌",
+                             "s:객실",       "s:인원",     "s:시작일", "s:종료일", "s:요금"};
+
+// A heading and ten packages with Hangul names.
+QList<QStringList> packageSheet()
+{
+    QList<QStringList> rows{Heading};
+    for (int i = 1; i <= 10; ++i)
+        rows << QStringList{QStringLiteral("s:PK%1").arg(i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("s:조식 포함 패키지 %1").arg(i),
+                            QStringLiteral("s:M26"),
+                            QStringLiteral("s:205"),
+                            QStringLiteral("s:0%1").arg(1 + i % 2),
+                            QStringLiteral("s:G"),
+                            QStringLiteral("n:2"),
+                            QStringLiteral("s:20270101"),
+                            QStringLiteral("s:20271231"),
+                            QStringLiteral("n:%1").arg(150000 + i * 1000)};
+    return rows;
+}
+
+class PackageImportTest : public RatesTest
+{
+protected:
+    QString write(const QString &name, const QList<QStringList> &rows)
+    {
+        const QString path = dir.filePath(name);
+        const QString error = makeSheet(path, rows);
+        EXPECT_EQ(error, QString());
+        return path;
+    }
+    void load(TfrmCXI050 &screen, const QString &path)
+    {
+        prompter.fileNames = {path};
+        screen.bbtSearch->click();
+    }
+    void update(TfrmCXI050 &screen)
+    {
+        prompter.clear();
+        screen.btnSave1->click();
+    }
+    QStringList packages()
+    {
+        return lines(QStringLiteral("SELECT PAKAGE_NO, PAKAGE_NAME, PKG_MASTER_NO, MEMBER_GROUP_CODE, POS_SALE_YN, "
+                                    "COUPON_GUBUN, DC_CODE, GUEST_TYPE, SEASON_CODE, ROOM_TYPE, INWON_CNT, "
+                                    "USE_DATE_FROM, USE_DATE_TO, USE_REMARK, SALE_AMT, U_EMP_NO, U_IP FROM JI010MS_3 "
+                                    "ORDER BY PAKAGE_NO"));
+    }
+
+    QTemporaryDir dir;
+};
+NUVE_DB_TEST(PackageImportTest);
+
+// The same sheet saved by two other programs as .xls and as .xlsx: both
+// import the ten packages, Hangul intact; the heading row is named as failed.
+TEST_P(PackageImportTest, AHeadingAndTenPackagesImportTenFromXlsAndXlsx)
+{
+    QStringList first;
+    for (const QString &name : {QStringLiteral("패키지.xls"), QStringLiteral("패키지.xlsx")}) {
+        SCOPED_TRACE(name.toStdString());
+        prompter.clear();
+        exec(QStringLiteral("DELETE FROM JI010MS_3"));
+        TfrmCXI050 screen;
+        screen.show();
+        load(screen, write(name, packageSheet()));
+        EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+        EXPECT_EQ(screen.rgrGrid->rowCount(), 11);
+        EXPECT_EQ(screen.panCnt->text(), QStringLiteral("11"));
+        EXPECT_EQ(screen.panName->text(), QStringLiteral("명단"));
+        EXPECT_EQ(screen.rgrGrid->text(3, 1), QStringLiteral("조식 포함 패키지 3"));
+
+        update(screen);
+        const QStringList infos = prompter.texts(QStringLiteral("info"));
+        ASSERT_EQ(infos.size(), 1);
+        EXPECT_TRUE(
+            infos.at(0).startsWith(QStringLiteral("업데이트가 완료 되었습니다.10\r\r입력하지 못한 행 1건:\r1행: ")))
+            << infos.at(0).toStdString();
+        const QStringList rows = packages();
+        ASSERT_EQ(rows.size(), 10);
+        EXPECT_EQ(rows.at(0),
+                  QStringLiteral(
+                      "PK001|조식 포함 패키지 1|M26|53|Y|1|0|205|02|G|2|20270101|20271231| |151000|D0001|10.1.2.3"));
+        if (first.isEmpty())
+            first = rows;
+        else
+            EXPECT_EQ(rows, first) << "both formats give the same rows";
+
+        // One stamp for the import, its own time rather than a fixed day.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT U_SYS_DATE) FROM JI010MS_3")), QStringLiteral("1"));
+        const QString stamp = scalar(QStringLiteral("SELECT MAX(U_SYS_DATE) FROM JI010MS_3"));
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(stamp).hasMatch())
+            << stamp.toStdString();
+        EXPECT_NE(stamp.left(10), QStringLiteral("2013-01-25"));
+    }
+}
+
+// " 업데이트" works only on a sheet just loaded: before a load, and again
+// after an import, it does nothing; a reloaded sheet's packages are refused
+// as already there, each named.
+TEST_P(PackageImportTest, TheSameSheetIsNotImportedTwice)
+{
+    TfrmCXI050 screen;
+    screen.show();
+    update(screen);
+    EXPECT_TRUE(prompter.shown.empty());
+
+    const QString path = write(QStringLiteral("p.xls"), packageSheet().mid(1, 3));
+    load(screen, path);
+    update(screen);
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("업데이트가 완료 되었습니다.3")});
+    update(screen);
+    EXPECT_TRUE(prompter.shown.empty());
+
+    screen.bbtCancel->click(); // Search(F3) again only after Cancel(F8)
+    load(screen, path);
+    update(screen);
+    const QString text = prompter.last();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("업데이트가 완료 되었습니다.0\r\r입력하지 못한 행 3건:\r1행: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r3행: ")));
+    EXPECT_EQ(packages().size(), 3);
+}
+
+TEST_P(PackageImportTest, RowsThatDoNotFitAreNamedAndTheOthersGoIn)
+{
+    QList<QStringList> rows = packageSheet().mid(1, 4);
+    rows[0][9] = QStringLiteral("s:무료");                         // price not a number
+    rows[1][1] = QStringLiteral("s:") + QString(31, QChar(u'가')); // name over 30 characters
+    rows[2][0] = QString();                                        // no package number
+    TfrmCXI050 screen;
+    screen.show();
+    load(screen, write(QStringLiteral("bad.xlsx"), rows));
+    update(screen);
+    const QString text = prompter.last();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("업데이트가 완료 되었습니다.1\r\r입력하지 못한 행 3건:")))
+        << text.toStdString();
+    for (const char *line : {"\r1행: ", "\r2행: ", "\r3행: "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(lines(QStringLiteral("SELECT PAKAGE_NO FROM JI010MS_3")), QStringList{QStringLiteral("PK004")});
+}
+
+TEST_P(PackageImportTest, ALoadErrorIsShownAndBlocksTheUpdate)
+{
+    TfrmCXI050 screen;
+    screen.show();
+    load(screen, write(QStringLiteral("p.xls"), packageSheet()));
+    const QString broken = dir.filePath(QStringLiteral("broken.xls"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a workbook");
+    file.close();
+    screen.bbtCancel->click();
+    load(screen, broken);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).startsWith(QStringLiteral("파일을 읽을 수 없습니다.")));
+    EXPECT_EQ(screen.rgrGrid->rowCount(), 0);
+    EXPECT_EQ(screen.panCnt->text(), QStringLiteral("0"));
+    update(screen);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(packages().size(), 0);
+}
+
+TEST_P(PackageImportTest, SaleAmountsGoToTheirOwnTable)
+{
+    TfrmCXI150 screen;
+    screen.show();
+    load(screen, write(QStringLiteral("sale.xlsx"), packageSheet().mid(0, 3)));
+    update(screen);
+    EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("업데이트가 완료 되었습니다.2\r\r")))
+        << prompter.last().toStdString();
+    EXPECT_EQ(lines(QStringLiteral("SELECT PAKAGE_NO, SALE_AMT, U_EMP_NO, U_IP FROM JI110MS ORDER BY PAKAGE_NO")),
+              QStringList({"PK001|151000|D0001|10.1.2.3", "PK002|152000|D0001|10.1.2.3"}));
+    EXPECT_EQ(packages().size(), 0);
+}
+
+// Inside a transaction someone else opened, a refused row leaves the rows
+// before it in place (PostgreSQL refuses all further work after a failed statement).
+TEST_P(PackageImportTest, ARefusedRowInsideAnOpenTransactionKeepsTheOthers)
+{
+    exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('PK005', 1)"));
+    db::TransactionGuard outer(db());
+    QList<QStringList> rows;
+    for (const QStringList &row : packageSheet())
+        rows << QStringList(row).replaceInStrings(QRegularExpression(QStringLiteral("^[sn]:")), QString());
+    const packages::Result result = packages::insertRows(db(), packages::packageTarget(), rows, db().serverNow());
+    outer.commit();
+    EXPECT_EQ(result.inserted, 9);
+    ASSERT_EQ(result.failures.size(), 2);
+    EXPECT_EQ(result.failures.at(0).line, 1); // the heading, refused here
+    EXPECT_EQ(result.failures.at(1).line, 6); // PK005, refused by the database
+    EXPECT_EQ(packages().size(), 10);
+}
+
+TEST_P(PackageImportTest, TwoWorkstationsImportingTheSameSheetInsertEachPackageOnce)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    QList<QStringList> rows;
+    for (const QStringList &row : packageSheet().mid(1))
+        rows << QStringList(row).replaceInStrings(QRegularExpression(QStringLiteral("^[sn]:")), QString());
+    for (int round = 0; round < 5; ++round) {
+        exec(QStringLiteral("DELETE FROM JI010MS_3"));
+        std::atomic<int> inserted{0}, failed{0};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 4; ++w)
+            threads.emplace_back([&, w] {
+                auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
+                const packages::Result r =
+                    packages::insertRows(*conn, packages::packageTarget(), rows, QStringLiteral("2026-12-15 01:00:00"));
+                inserted += r.inserted;
+                failed += int(r.failures.size());
+            });
+        for (auto &t : threads)
+            t.join();
+        EXPECT_EQ(inserted.load(), 10);
+        EXPECT_EQ(failed.load(), 30);
+        EXPECT_EQ(packages().size(), 10);
+    }
+}
+
+} // namespace
