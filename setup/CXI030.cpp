@@ -20,6 +20,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -429,6 +430,26 @@ void TfrmCXI030::rgrTeeOffTitleClick(int column)
         rgrTeeOff->setValue(r, column, value);
     SheetChanged = true;
     IsModified = true;
+}
+
+void TfrmCXI030::rgrGridColumnTitleClick(int column)
+{
+    TfrmCZI050::rgrGridColumnTitleClick(column);
+    if (rgrGrid->column(column).fieldName.toUpper() != QLatin1String("INT_RSV_YN") || cdsGrid->isEmpty()) return;
+    // Every day listed takes the other value of the first day's.
+    const quint64 at = cdsGrid->currentRowId();
+    // Walking the days must not load each one's rules and sheet.
+    cdsGrid->disableControls();
+    const auto enable = qScopeGuard([this] { cdsGrid->enableControls(); });
+    cdsGrid->moveTo(0);
+    const QString value = cdsGrid->fieldByName(u"INT_RSV_YN"_s).asString() != QLatin1String("N") ? u"N"_s : u"Y"_s;
+    for (int r = 0; r < cdsGrid->recordCount(); ++r) {
+        cdsGrid->moveTo(r);
+        cdsGrid->edit();
+        cdsGrid->fieldByName(u"INT_RSV_YN"_s).setAsString(value);
+        cdsGrid->post();
+    }
+    cdsGrid->gotoRowId(at);
 }
 
 void TfrmCXI030::ckbIntAllTimeClick()

@@ -35,6 +35,7 @@ public:
     void popStatusClick(const QString &code);
     void ckbIntAllTimeClick();
     void rgrTeeOffTitleClick(int column);
+    void rgrGridColumnTitleClick(int column) override;
     // Reloads the gap list and the sheet of the current day.
     void LoadDay();
 

@@ -153,39 +153,20 @@ void inventoryRecount(db::ProcCall &call)
     reset.setParam(QStringLiteral("T"), t);
     reset.execSql();
 
-    db::Query booked = call.query(
-        QStringLiteral("SELECT N.USE_DATE, C.ROOM_TYPE, COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW) AS RV, "
-                       "COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE) AS EX, SUM(C.ROOM_CNT) AS ROOMS "
-                       "FROM CA011DT N JOIN CA010MS C ON C.RSV_NO = N.RSV_NO "
-                       "WHERE N.USE_DATE BETWEEN :F AND :T AND C.UPJANG_CODE = :U AND C.STATUS_CODE IN ('R', 'U') "
-                       "GROUP BY N.USE_DATE, C.ROOM_TYPE, COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW), "
-                       "COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE)"));
-    booked.setParam(QStringLiteral("U"), upjang);
-    booked.setParam(QStringLiteral("F"), f);
-    booked.setParam(QStringLiteral("T"), t);
-    struct Count {
-        QString date, type, view, exclusive;
-        qint64 rooms;
-    };
-    QList<Count> counts;
-    for (booked.open(); !booked.eof(); booked.next())
-        counts << Count{booked.asString(QStringLiteral("USE_DATE")), booked.asString(QStringLiteral("ROOM_TYPE")),
-                        booked.asString(QStringLiteral("RV")), booked.asString(QStringLiteral("EX")),
-                        booked.asInt(QStringLiteral("ROOMS"))};
-    booked.close();
-
-    db::Query set = call.query(
-        QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = :N WHERE USE_DATE = :D "
-                       "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX"));
-    for (const Count &c : counts) {
-        set.setParam(QStringLiteral("N"), c.rooms);
-        set.setParam(QStringLiteral("D"), c.date);
-        set.setParam(QStringLiteral("U"), upjang);
-        set.setParam(QStringLiteral("RT"), c.type);
-        set.setParam(QStringLiteral("RV"), c.view);
-        set.setParam(QStringLiteral("EX"), c.exclusive);
-        set.execSql();
-    }
+    // The counts of the nights, written in one statement from their aggregate.
+    db::Query set = call.query(QStringLiteral(
+        "UPDATE CX020MS SET INVENTORY_CNT = A.ROOMS FROM (SELECT N.USE_DATE, C.ROOM_TYPE, "
+        "COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW) AS RV, COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE) AS EX, "
+        "SUM(C.ROOM_CNT) AS ROOMS FROM CA011DT N JOIN CA010MS C ON C.RSV_NO = N.RSV_NO "
+        "WHERE N.USE_DATE BETWEEN :F AND :T AND C.UPJANG_CODE = :U AND C.STATUS_CODE IN ('R', 'U') "
+        "GROUP BY N.USE_DATE, C.ROOM_TYPE, COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW), "
+        "COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE)) A WHERE CX020MS.USE_DATE = A.USE_DATE "
+        "AND CX020MS.UPJANG_CODE = :U AND CX020MS.ROOM_TYPE = A.ROOM_TYPE AND CX020MS.ROOM_VIEW = A.RV "
+        "AND CX020MS.EXCLUSIVE_CODE = A.EX"));
+    set.setParam(QStringLiteral("U"), upjang);
+    set.setParam(QStringLiteral("F"), f);
+    set.setParam(QStringLiteral("T"), t);
+    set.execSql();
 }
 
 // ---- tee sheet ----------------------------------------------------------------

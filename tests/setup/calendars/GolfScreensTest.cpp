@@ -158,6 +158,21 @@ TEST_P(GolfScreens, LeavingADayWithUnsavedSlotsAsksFirst)
     EXPECT_FALSE(s->SheetChanged);
 }
 
+TEST_P(GolfScreens, TheInternetTitleSwitchesEveryDayListed)
+{
+    seedBaseDay(date(2));
+    seedBaseDay(date(3));
+    auto s = openSheet(2, 3);
+    const int column = s->rgrGrid->columnIndex(QStringLiteral("INT_RSV_YN"));
+    ASSERT_GE(column, 0);
+    framework::runAction([&] { s->rgrGridColumnTitleClick(column); });
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "no day is left";
+    EXPECT_EQ(s->CurrentDay, date(2));
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE INT_RSV_YN = 'N'")), 2);
+}
+
 TEST_P(GolfScreens, TeeRecountAsksBeforeDroppingChangesAndRunsOnlyWithBothDates)
 {
     seedBaseDay(date(2));
