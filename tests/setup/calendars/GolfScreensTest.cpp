@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "setup/CXH003.h"
 #include "setup/CXH004.h"
 #include "setup/CXI030.h"
 #include "setup/RecountPopup.h"
@@ -299,7 +300,64 @@ TEST_P(AddTimes, RowRulesAndDaysBeforeTodayAreRefused)
               QStringList{QStringLiteral("현일자의 이전일자는 입력할 수 없습니다.")});
 }
 
+class CopyDay : public CalendarTest
+{
+protected:
+    std::unique_ptr<TfrmCXH003> open(const QString &source, int from, int to)
+    {
+        auto p = std::make_unique<TfrmCXH003>();
+        p->SelDate = source;
+        p->FromDate = date(from);
+        p->ToDate = date(to);
+        p->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(showActive(p.get()));
+        return p;
+    }
+    bool tick(TfrmCXH003 &p, int row, bool on)
+    {
+        p.rgrGrid->setCurrentCell(row, 6);
+        return p.rgrGrid->model()->setData(p.rgrGrid->model()->index(row, 6), on ? Qt::Checked : Qt::Unchecked,
+                                           Qt::CheckStateRole);
+    }
+};
+
+TEST_P(CopyDay, TheChosenDaysGetTheSourceDaysLayoutAndAnUntickedDayIsSentAsNo)
+{
+    for (int d = 2; d <= 4; ++d)
+        seedBaseDay(date(d));
+    exec(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE <> '%1'").arg(date(2)));
+    addSlot(date(2), "IC", "3", QStringLiteral("1500"), "BA");
+    auto p = open(date(2), 2, 4);
+    ASSERT_EQ(p->rgrGrid->rowCount(), 3) << "listed at once";
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(p->rgrGrid->text(r, 6), QStringLiteral("N"));
+
+    tick(*p, 0, true);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("기준일자는 선택할 수 없습니다.")});
+    EXPECT_EQ(p->rgrGrid->text(0, 6), QStringLiteral("N"));
+    tick(*p, 1, true);
+    tick(*p, 2, true);
+    tick(*p, 2, false);
+    QStringList sent;
+    ProcSwap record(QStringLiteral("PR_CXI030_01"), [&](db::ProcCall &c, const db::ProcBody &body) {
+        sent << c.in(QStringLiteral("AUSE_DATE")) + u'=' + c.in(QStringLiteral("AAPP_YN"));
+        body(c);
+    });
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { p->bbtSaveClick(); });
+    EXPECT_TRUE(sent.contains(date(3) + QStringLiteral("=Y"))) << sent.join(u' ').toStdString();
+    EXPECT_TRUE(sent.contains(date(4) + QStringLiteral("=N"))) << sent.join(u' ').toStdString();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("자료를 정상적으로 저장했습니다.")});
+    EXPECT_FALSE(p->isVisible()) << "closed after the save";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(3))), 6);
+    EXPECT_EQ(slotStatus(date(3), QStringLiteral("IC"), QStringLiteral("3"), QStringLiteral("1500")),
+              QStringLiteral("BA"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(4))), 0);
+}
+
 NUVE_DB_TEST(GolfScreens);
+NUVE_DB_TEST(CopyDay);
 NUVE_DB_TEST(AddTimes);
 
 } // namespace
