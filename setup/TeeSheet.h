@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The tee-off sheet as the golf day calendar lays it out: one row per rank,
+// six pairs of course and part side by side, each pair three cells (time,
+// status, internet flag). Pair order: (IC,1), (OC,1), (IC,2), (OC,2), (IC,3),
+// (OC,3); cell of a pair = 6 x (part - 1) + 3 x course + 0, 1, 2.
+namespace setup::teesheet
+{
+
+constexpr int Columns = 18;
+using Row = QStringList; // Columns cells
+using Sheet = QList<Row>;
+
+struct Pair {
+    QString course; // "IC" or "OC"
+    QString part;   // "1" .. "3"
+    int timeColumn() const;
+    int statusColumn() const { return timeColumn() + 1; }
+    int flagColumn() const { return timeColumn() + 2; }
+};
+// The six pairs in the order the save writes them.
+const QList<Pair> &pairs();
+// The pair of a course and part; nothing for any other course or part.
+std::optional<Pair> pairOf(const QString &course, const QString &part);
+
+// The intervals of a gap text: whole minutes above 0 separated by ",";
+// nothing when any entry is not one.
+std::optional<QList<int>> parseGaps(const QString &text);
+// The slot times hhmm from first while not after last, the intervals used
+// in turn; empty for a time that is not hhmm.
+QStringList layoutTimes(const QString &first, const QString &last, const QList<int> &gaps);
+
+// True for the statuses the sheet sets itself; every other status belongs to
+// a booking.
+bool isSheetStatus(const QString &status);
+
+// Lays the times out for one pair: its time and status cells are emptied on
+// every row and refilled from the top with "RP", appending rows as needed
+// (never removing one); internet flags stay. A booked slot keeps its status
+// and stays on the sheet, in time order with the new times. Returns the
+// booked slots kept, as "hh:mm".
+QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times);
+
+// The sheet of a day from its slots, each ranked by time within its pair.
+struct Slot {
+    QString course, part, time, status, internet;
+};
+Sheet sheetOf(const QList<Slot> &day);
+
+} // namespace setup::teesheet

@@ -1,0 +1,363 @@
+#include "tests/setup/calendars/CalendarFixture.h"
+
+#include "framework/kit/Actions.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "setup/CXH003.h"
+#include "setup/CXH004.h"
+#include "setup/CXI030.h"
+#include "setup/RecountPopup.h"
+#include "setup/TeeSheet.h"
+
+#include <memory>
+
+namespace
+{
+
+namespace ts = setup::teesheet;
+
+const QString GapRefused = QStringLiteral("시간간격을(를) 정확히 입력하십시오.");
+const QString Duplicate = QStringLiteral("시간이 중복되었습니다.");
+
+class GolfScreens : public CalendarTest
+{
+protected:
+    std::unique_ptr<TfrmCXI030> openSheet(int fromDay, int toDay)
+    {
+        auto s = std::make_unique<TfrmCXI030>();
+        s->setAttribute(Qt::WA_DeleteOnClose, false);
+        s->resize(1400, 800);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wmeBgnDate->setText(date(fromDay));
+        s->wmeEndDate->setText(date(toDay));
+        framework::runAction([&] { s->bbtSearchClick(); });
+        return s;
+    }
+    // Sets a rule of the gap list the way typing it does.
+    void setRule(TfrmCXI030 &s, const char *course, const char *part, const char *bgn, const char *end,
+                 const char *gaps)
+    {
+        data::ClientDataSet &ds = *s.cdsGap;
+        bool found = false;
+        for (int r = 0; r < ds.recordCount() && !found; ++r) {
+            ds.moveTo(r);
+            found = ds.fieldByName(QStringLiteral("COURSE_CODE")).asString() == QLatin1String(course) &&
+                    ds.fieldByName(QStringLiteral("BU_CODE")).asString() == QLatin1String(part);
+        }
+        if (found)
+            ds.edit();
+        else {
+            ds.append();
+            ds.fieldByName(QStringLiteral("COURSE_CODE")).setAsString(QString::fromLatin1(course));
+            ds.fieldByName(QStringLiteral("BU_CODE")).setAsString(QString::fromLatin1(part));
+        }
+        ds.fieldByName(QStringLiteral("BGN_TIME")).setAsString(QString::fromLatin1(bgn));
+        ds.fieldByName(QStringLiteral("END_TIME")).setAsString(QString::fromLatin1(end));
+        ds.fieldByName(QStringLiteral("GAP_TIME")).setAsString(QString::fromLatin1(gaps));
+        ds.post();
+    }
+    QStringList column(TfrmCXI030 &s, const char *course, const char *part)
+    {
+        const ts::Pair pair = *ts::pairOf(QString::fromLatin1(course), QString::fromLatin1(part));
+        QStringList out;
+        for (int r = 0; r < s.rgrTeeOff->rowCount(); ++r)
+            out << s.rgrTeeOff->text(r, pair.timeColumn());
+        return out;
+    }
+    QString stored(const QString &day, const char *course, const char *part)
+    {
+        db::Query q(db(), QStringLiteral("SELECT TEE_TIME, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D AND "
+                                         "COURSE_CODE = :C AND BU_CODE = :B ORDER BY TEE_TIME"));
+        q.setParam(QStringLiteral("D"), day);
+        q.setParam(QStringLiteral("C"), QString::fromLatin1(course));
+        q.setParam(QStringLiteral("B"), QString::fromLatin1(part));
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(QStringLiteral("TEE_TIME")) + u'=' + q.asString(QStringLiteral("STATUS_CODE"));
+        return out.join(u' ');
+    }
+};
+
+TEST_P(GolfScreens, GeneratedSlotsAreSavedPairByPairAndBookedOnesStay)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    addSlot(day, "IC", "1", QStringLiteral("0607"), "RR");
+    auto s = openSheet(2, 2);
+    ASSERT_EQ(s->CurrentDay, day);
+    EXPECT_EQ(column(*s, "IC", "1").join(u' ').trimmed(), QStringLiteral("0600 0607 0610 0620"));
+
+    setRule(*s, "IC", "1", "0600", "0700", "7,8");
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              (QStringList{QStringLiteral("기존 티업 시간 설정은 무시됩니다..."),
+                           QStringLiteral("예약된 티업 시간은 그대로 둡니다:\rIC 1부 06:07")}));
+    EXPECT_EQ(column(*s, "IC", "1").join(u' '), QStringLiteral("0600 0607 0615 0622 0630 0637 0645 0652 0700"));
+    EXPECT_EQ(column(*s, "OC", "2").join(u' ').trimmed(), QStringLiteral("1100 1110"));
+
+    QStringList calls;
+    ProcSwap record(QStringLiteral("PR_CXI030_02"), [&](db::ProcCall &c, const db::ProcBody &body) {
+        if (c.in(QStringLiteral("AEDITSTATUS")) == QLatin1String("4"))
+            calls << c.in(QStringLiteral("ACOURSE_CODE")) + c.in(QStringLiteral("ABU_CODE"));
+        body(c);
+    });
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(calls, (QStringList{"IC1", "OC1", "IC2", "OC2", "IC3", "OC3"}));
+    EXPECT_EQ(stored(day, "IC", "1"), QStringLiteral("0600=RP 0607=RR 0615=RP 0622=RP 0630=RP 0637=RP 0645=RP "
+                                                     "0652=RP 0700=RP"));
+    EXPECT_EQ(stored(day, "OC", "2"), QStringLiteral("1100=RP 1110=RP"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT GAP_TIME FROM CX031MS WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC'").arg(day)),
+        QStringLiteral("7,8"));
+    EXPECT_FALSE(s->SheetChanged);
+    EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+}
+
+TEST_P(GolfScreens, ABadIntervalIsRefusedBeforeTheSheetChanges)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    for (const char *gaps : {"10,0", "7.5", "", "0"}) {
+        prompter.clear();
+        setRule(*s, "OC", "2", "1100", "1130", gaps);
+        framework::runAction([&] { s->bbtMakeTimeClick(); });
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{GapRefused}) << '"' << gaps << '"';
+        EXPECT_TRUE(prompter.texts(QStringLiteral("info")).isEmpty()) << gaps;
+        EXPECT_EQ(column(*s, "OC", "2").join(u' ').trimmed(), QStringLiteral("1100 1110")) << gaps;
+        EXPECT_FALSE(s->SheetChanged);
+    }
+    prompter.clear();
+    prompter.answers.push_back(true);
+    s->cdsGap->cancelUpdates();
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("변경된 자료가 없습니다.")});
+}
+
+TEST_P(GolfScreens, LeavingADayWithUnsavedSlotsAsksFirst)
+{
+    seedBaseDay(date(2));
+    seedBaseDay(date(3));
+    auto s = openSheet(2, 3);
+    ASSERT_EQ(s->CurrentDay, date(2));
+    s->rgrTeeOff->setCurrentCell(0, 1);
+    framework::runAction([&] { s->popStatusClick(QStringLiteral("RB")); });
+    ASSERT_TRUE(s->SheetChanged);
+
+    prompter.answers.push_back(false);
+    s->cdsGrid->moveTo(1);
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")).size(), 1);
+    EXPECT_EQ(s->CurrentDay, date(2));
+    EXPECT_EQ(s->rgrTeeOff->text(0, 1), QStringLiteral("RB")) << "the change is still there";
+
+    prompter.answers.push_back(true);
+    s->cdsGrid->moveTo(1);
+    EXPECT_EQ(s->CurrentDay, date(3));
+    EXPECT_EQ(s->rgrTeeOff->text(0, 1), QStringLiteral("RP"));
+    EXPECT_FALSE(s->SheetChanged);
+}
+
+TEST_P(GolfScreens, TheInternetTitleSwitchesEveryDayListed)
+{
+    seedBaseDay(date(2));
+    seedBaseDay(date(3));
+    auto s = openSheet(2, 3);
+    const int column = s->rgrGrid->columnIndex(QStringLiteral("INT_RSV_YN"));
+    ASSERT_GE(column, 0);
+    framework::runAction([&] { s->rgrGridColumnTitleClick(column); });
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "no day is left";
+    EXPECT_EQ(s->CurrentDay, date(2));
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE INT_RSV_YN = 'N'")), 2);
+}
+
+TEST_P(GolfScreens, TeeRecountAsksBeforeDroppingChangesAndRunsOnlyWithBothDates)
+{
+    seedBaseDay(date(2));
+    auto s = openSheet(2, 2);
+    int runs = 0;
+    ProcSwap count(QStringLiteral("PR_CXI030_03"), [&](db::ProcCall &c, const db::ProcBody &body) {
+        ++runs;
+        body(c);
+    });
+    s->rgrTeeOff->setCurrentCell(0, 1);
+    framework::runAction([&] { s->popStatusClick(QStringLiteral("RB")); });
+    prompter.answers = {true, false}; // recount yes, drop the change no
+    framework::runAction([&] { s->bbtReCalcClick(); });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(prompter.last(), QStringLiteral("재집계가 취소되었습니다..."));
+    EXPECT_TRUE(s->SheetChanged);
+
+    prompter.answers = {true, true};
+    prompter.onModal = [](QDialog &) { return int(QDialog::Rejected); };
+    framework::runAction([&] { s->bbtReCalcClick(); });
+    EXPECT_EQ(runs, 0) << "a popup closed with 종료 does nothing";
+
+    prompter.answers = {true, true};
+    prompter.onModal = [](QDialog &d) {
+        d.show();
+        auto *popup = dynamic_cast<setup::RecountPopup *>(&d);
+        EXPECT_TRUE(popup);
+        if (popup) framework::runAction([&] { popup->bbtOKClick(); });
+        return d.result();
+    };
+    framework::runAction([&] { s->bbtReCalcClick(); });
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(s->SheetChanged);
+    EXPECT_EQ(s->rgrTeeOff->text(0, 1), QStringLiteral("RP"));
+}
+
+class AddTimes : public CalendarTest
+{
+protected:
+    std::unique_ptr<TfrmCXH004> open(const QString &day)
+    {
+        auto p = std::make_unique<TfrmCXH004>();
+        p->UseDate = day;
+        p->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(showActive(p.get()));
+        return p;
+    }
+    void addRow(TfrmCXH004 &p, const char *time, const char *part, const char *course)
+    {
+        widgets::Grid *g = p.rgrGrid;
+        const int row = g->appendRow();
+        g->setCurrentRow(row);
+        g->setValue(row, 0, QString::fromLatin1(time));
+        g->setValue(row, 1, QString::fromLatin1(part));
+        g->setValue(row, 2, QString::fromLatin1(course));
+        g->post();
+    }
+    int slotCount(const QString &day)
+    {
+        return number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(day));
+    }
+};
+
+TEST_P(AddTimes, ATimeTheCourseHasInAnyPartOrTwiceInTheListIsRefused)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    addSlot(day, "OC", "2", QStringLiteral("0710"), "RP");
+    const int before = slotCount(day);
+    {
+        auto p = open(day);
+        ASSERT_EQ(p->rgrGrid->rowCount(), before);
+        addRow(*p, "0710", "1", "OC");
+        prompter.answers.push_back(true);
+        framework::runAction([&] { p->bbtSaveClick(); });
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{Duplicate});
+        EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+        EXPECT_EQ(slotCount(day), before);
+    }
+    {
+        prompter.clear();
+        auto p = open(day);
+        addRow(*p, "0900", "1", "IC");
+        addRow(*p, "0900", "3", "IC");
+        framework::runAction([&] { p->bbtSaveClick(); });
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{Duplicate}) << "two new rows alike";
+        EXPECT_EQ(slotCount(day), before);
+    }
+    {
+        prompter.clear();
+        auto p = open(day);
+        addRow(*p, "0710", "1", "IC"); // the other course at that time is free
+        prompter.answers.push_back(true);
+        framework::runAction([&] { p->bbtSaveClick(); });
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+        EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+                  QStringList{QStringLiteral("자료를 정상적으로 저장했습니다.")});
+        EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0710")),
+                  QStringLiteral("RP"));
+        EXPECT_EQ(slotCount(day), before + 1);
+    }
+}
+
+TEST_P(AddTimes, RowRulesAndDaysBeforeTodayAreRefused)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto p = open(day);
+    struct Case {
+        const char *time, *part, *course, *message;
+    } cases[] = {{"0700", "1", "XC", "코스을(를) 정확히 입력하십시오."},
+                 {"0700", "4", "IC", "부구분을(를) 정확히 입력하십시오."},
+                 {"2460", "1", "OC", "시간을(를) 정확히 입력하십시오."}};
+    for (const Case &c : cases) {
+        prompter.clear();
+        framework::runAction([&] { addRow(*p, c.time, c.part, c.course); });
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)}) << c.time;
+        p->rgrGrid->deleteRow(p->rgrGrid->rowCount() - 1);
+    }
+    prompter.clear();
+    p->wmeUseDate->setText(date(-1));
+    framework::runAction([&] { p->bbtSearchClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("현일자의 이전일자는 입력할 수 없습니다.")});
+}
+
+class CopyDay : public CalendarTest
+{
+protected:
+    std::unique_ptr<TfrmCXH003> open(const QString &source, int from, int to)
+    {
+        auto p = std::make_unique<TfrmCXH003>();
+        p->SelDate = source;
+        p->FromDate = date(from);
+        p->ToDate = date(to);
+        p->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(showActive(p.get()));
+        return p;
+    }
+    bool tick(TfrmCXH003 &p, int row, bool on)
+    {
+        p.rgrGrid->setCurrentCell(row, 6);
+        return p.rgrGrid->model()->setData(p.rgrGrid->model()->index(row, 6), on ? Qt::Checked : Qt::Unchecked,
+                                           Qt::CheckStateRole);
+    }
+};
+
+TEST_P(CopyDay, TheChosenDaysGetTheSourceDaysLayoutAndAnUntickedDayIsSentAsNo)
+{
+    for (int d = 2; d <= 4; ++d)
+        seedBaseDay(date(d));
+    exec(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE <> '%1'").arg(date(2)));
+    addSlot(date(2), "IC", "3", QStringLiteral("1500"), "BA");
+    auto p = open(date(2), 2, 4);
+    ASSERT_EQ(p->rgrGrid->rowCount(), 3) << "listed at once";
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(p->rgrGrid->text(r, 6), QStringLiteral("N"));
+
+    tick(*p, 0, true);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("기준일자는 선택할 수 없습니다.")});
+    EXPECT_EQ(p->rgrGrid->text(0, 6), QStringLiteral("N"));
+    tick(*p, 1, true);
+    tick(*p, 2, true);
+    tick(*p, 2, false);
+    QStringList sent;
+    ProcSwap record(QStringLiteral("PR_CXI030_01"), [&](db::ProcCall &c, const db::ProcBody &body) {
+        sent << c.in(QStringLiteral("AUSE_DATE")) + u'=' + c.in(QStringLiteral("AAPP_YN"));
+        body(c);
+    });
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { p->bbtSaveClick(); });
+    EXPECT_TRUE(sent.contains(date(3) + QStringLiteral("=Y"))) << sent.join(u' ').toStdString();
+    EXPECT_TRUE(sent.contains(date(4) + QStringLiteral("=N"))) << sent.join(u' ').toStdString();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("자료를 정상적으로 저장했습니다.")});
+    EXPECT_FALSE(p->isVisible()) << "closed after the save";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(3))), 6);
+    EXPECT_EQ(slotStatus(date(3), QStringLiteral("IC"), QStringLiteral("3"), QStringLiteral("1500")),
+              QStringLiteral("BA"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(4))), 0);
+}
+
+NUVE_DB_TEST(GolfScreens);
+NUVE_DB_TEST(CopyDay);
+NUVE_DB_TEST(AddTimes);
+
+} // namespace

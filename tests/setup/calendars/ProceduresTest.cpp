@@ -1,0 +1,268 @@
+#include "tests/setup/calendars/CalendarFixture.h"
+
+#include "platform/db/DbError.h"
+
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+class CalendarProcs : public CalendarTest
+{
+protected:
+    void slotSave(const QString &day, const char *course, const char *part, const char *time, const char *status,
+                  const char *state)
+    {
+        db::StoredProc proc(db(), QStringLiteral("PR_CXI030_02"));
+        call(proc, {{QStringLiteral("AUSE_DATE"), day},
+                    {QStringLiteral("ACOURSE_CODE"), QString::fromLatin1(course)},
+                    {QStringLiteral("ABU_CODE"), QString::fromLatin1(part)},
+                    {QStringLiteral("ATEE_TIME"), QString::fromLatin1(time)},
+                    {QStringLiteral("ASTATUS_CODE"), QString::fromLatin1(status)},
+                    {QStringLiteral("AINT_RSV_YN"), QStringLiteral("N")},
+                    {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                    {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                    {QStringLiteral("AEDITSTATUS"), QString::fromLatin1(state)}});
+    }
+    QString slotsOf(const QString &day)
+    {
+        db::Query q(db(), QStringLiteral("SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE FROM CX032MS WHERE "
+                                         "USE_DATE = :D ORDER BY COURSE_CODE, BU_CODE, TEE_TIME"));
+        q.setParam(QStringLiteral("D"), day);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(QStringLiteral("COURSE_CODE")) + q.asString(QStringLiteral("BU_CODE")) + u' ' +
+                       q.asString(QStringLiteral("TEE_TIME")) + u'=' + q.asString(QStringLiteral("STATUS_CODE"));
+        return out.join(u", ");
+    }
+    void generate(const char *proc, const QString &upjang, const QString &from, const QString &to)
+    {
+        db::StoredProc p(db(), QString::fromLatin1(proc));
+        QList<std::pair<QString, QString>> params{{QStringLiteral("AFROM_DATE"), from},
+                                                  {QStringLiteral("ATO_DATE"), to},
+                                                  {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                                                  {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")}};
+        if (!upjang.isEmpty()) params.push_back({QStringLiteral("AUPJANG_CODE"), upjang});
+        call(p, params);
+    }
+};
+
+TEST_P(CalendarProcs, ClearingAndWritingTheSheetNeverTouchesABookedSlot)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    addSlot(day, "IC", "1", QStringLiteral("0630"), "RR");
+    slotSave(day, "IC", "1", "", "", "4");
+    EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0630=RR, OC2 1100=RP, OC2 1110=RP")) << "the pair's open slots go";
+    slotSave(day, "IC", "1", "0630", "RB", "1");
+    slotSave(day, "IC", "1", "0640", "BA", "1");
+    EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0630=RR, IC1 0640=BA, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_THROW(slotSave(day, "IC", "1", "0630", "RP", "3"), db::DbError) << "a booked slot cannot be removed";
+    slotSave(day, "IC", "1", "0640", "BA", "3");
+    EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0630=RR, OC2 1100=RP, OC2 1110=RP"));
+    for (const char *bad : {"XX", "IC"}) {
+        const char *part = QByteArray(bad) == "IC" ? "4" : "1";
+        EXPECT_THROW(slotSave(day, bad, part, "0700", "RP", "1"), db::DbError) << bad << " part " << part;
+    }
+}
+
+TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
+{
+    const QString source = date(3), target = date(4);
+    seedBaseDay(source);
+    addSlot(source, "IC", "1", QStringLiteral("0630"), "RR");
+    addRule(target, "OC", "3", "1500", "1600", "30");
+    addSlot(target, "OC", "3", QStringLiteral("1500"), "RP");
+    addSlot(target, "IC", "1", QStringLiteral("0610"), "RR");
+    db::StoredProc copy(db(), QStringLiteral("PR_CXI030_01"));
+    const auto run = [&](const QString &day, const char *yn) {
+        call(copy, {{QStringLiteral("ASEL_DATE"), source},
+                    {QStringLiteral("AUSE_DATE"), day},
+                    {QStringLiteral("AAPP_YN"), QString::fromLatin1(yn)},
+                    {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                    {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                    {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+    };
+    run(target, "N");
+    EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0610=RR, OC3 1500=RP")) << "an unticked day stays";
+    run(target, "Y");
+    EXPECT_EQ(slotsOf(target),
+              QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=RP, IC1 0630=RP, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1'").arg(target)),
+              QStringLiteral("2"));
+    EXPECT_THROW(run(source, "Y"), db::DbError);
+}
+
+TEST_P(CalendarProcs, TeeRecountFollowsTheLiveGolfBookings)
+{
+    const QString day = date(5);
+    seedBaseDay(day);
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0610")), QStringLiteral("0000"));
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE USE_DATE = '%1' AND TEE_TIME = '0610'").arg(day));
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR' WHERE USE_DATE = '%1' AND TEE_TIME = '0620'").arg(day));
+    addSlot(date(9), "IC", "1", QStringLiteral("0600"), "RR"); // outside the range
+    db::StoredProc recount(db(), QStringLiteral("PR_CXI030_03"));
+    call(recount, {{QStringLiteral("ABGN_DATE"), date(1)}, {QStringLiteral("AEND_DATE"), date(8)}});
+    EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=RP, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_EQ(slotStatus(date(9), QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0600")),
+              QStringLiteral("RR"));
+    EXPECT_THROW(call(recount, {{QStringLiteral("ABGN_DATE"), date(8)}, {QStringLiteral("AEND_DATE"), date(1)}}),
+                 db::DbError);
+}
+
+TEST_P(CalendarProcs, InventoryRecountCountsOpenReservationsOnTheRowsTheyTook)
+{
+    for (int d = 0; d < 6; ++d)
+        seedBaseDay(date(d));
+    ASSERT_EQ(bookRoom(date(1), 3, 2), QStringLiteral("0000")); // days 1..3, 2 rooms
+    ASSERT_EQ(bookRoom(date(2), 1, 1), QStringLiteral("0000")); // day 2, 1 room
+    ASSERT_EQ(bookRoom(date(2), 2, 1, QStringLiteral("S")), QStringLiteral("0000"));
+    // A cancelled stay and a reservation changed by hand are not what the rows say.
+    exec(QStringLiteral("UPDATE CA010MS SET STATUS_CODE = 'C' WHERE ROOM_TYPE = 'S'"));
+    exec("UPDATE CX020MS SET INVENTORY_CNT = 9");
+    db::StoredProc recount(db(), QStringLiteral("PR_CXI021_02"));
+    call(recount, {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                   {QStringLiteral("AFROM_DATE"), date(1)},
+                   {QStringLiteral("ATO_DATE"), date(4)}});
+    const int expected[] = {9, 2, 3, 2, 0, 9};
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(booked(date(d)), expected[d]) << "day " << d;
+        EXPECT_EQ(booked(date(d), QStringLiteral("S")), d >= 1 && d <= 4 ? 0 : 9) << "day " << d;
+    }
+    EXPECT_THROW(call(recount, {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                {QStringLiteral("AFROM_DATE"), QStringLiteral("2025-01-01")},
+                                {QStringLiteral("ATO_DATE"), date(4)}}),
+                 db::DbError);
+}
+
+TEST_P(CalendarProcs, GenerationContinuesEachTableWithoutDuplicates)
+{
+    const QString base = QStringLiteral("20241231");
+    seedBaseDay(base);
+    exec("UPDATE CX011MS SET SEASON_CODE = '03', PEAK_YN = 'Y' WHERE UPJANG_CODE = '1002'");
+    exec("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, WEEK_CODE) VALUES "
+         "('20250103', '1002', '04', '02', '2')"); // a day that exists already
+    for (int round = 0; round < 2; ++round) {
+        for (const char *hotel : {"1001", "1002", "1003", "1004"}) {
+            generate("PR_CXI070_01", QString::fromLatin1(hotel), QStringLiteral("20250101"),
+                     QStringLiteral("20251231"));
+            generate("PR_CXI070_02", QString::fromLatin1(hotel), QStringLiteral("20250101"),
+                     QStringLiteral("20251231"));
+        }
+        generate("PR_CXI070_03", QString(), QStringLiteral("20250101"), QStringLiteral("20251231"));
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX011MS WHERE USE_DATE LIKE '2025%'")), 4 * 365);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SEASON_CODE || PEAK_YN FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+                                    "USE_DATE = '20251230'")),
+              QStringLiteral("03Y"))
+        << "52 weeks after a day it takes that day's settings";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SEASON_CODE FROM CX011MS WHERE UPJANG_CODE = '1002' AND USE_DATE = "
+                                    "'20250103'")),
+              QStringLiteral("04"))
+        << "an existing day is kept";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_CODE || WEEK_CODE FROM CX011MS WHERE UPJANG_CODE = '1001' AND "
+                                    "USE_DATE = '20250104'")),
+              QStringLiteral("022"))
+        << "a Saturday night without a model day is a weekend day";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX020MS WHERE USE_DATE LIKE '2025%' AND USE_CNT = 5 AND "
+                                    "INVENTORY_CNT = 0 AND INT_RSV_YN = 'Y'")),
+              2 * 365);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE USE_DATE LIKE '2025%'")), 365);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE LIKE '2025%'")), 2 * 365);
+    // 06:00..07:00 every 10 minutes and 11:00..11:30: 7 + 4 slots a day.
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE LIKE '2025%'")), 11 * 365);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = '20250104'")),
+              QStringLiteral("02"));
+}
+
+TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
+{
+    for (int d = 0; d < 3; ++d)
+        seedBaseDay(date(d));
+    db::StoredProc batch(db(), QStringLiteral("PR_CXI071_01"));
+    const auto run = [&](const char *count, const char *nights) {
+        return call(batch, {{QStringLiteral("ARSV_CNT"), QString::fromLatin1(count)},
+                            {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                            {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                            {QStringLiteral("ACHECKIN_DATE"), date(1)},
+                            {QStringLiteral("ANIGHTS"), QString::fromLatin1(nights)},
+                            {QStringLiteral("AROOM_CNT"), QStringLiteral("1")},
+                            {QStringLiteral("AGUEST_TYPE"), QStringLiteral("201")},
+                            {QStringLiteral("AGUEST_NAME"), QStringLiteral("예약할당")},
+                            {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-1000")},
+                            {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                            {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")}})
+            .asString(QStringLiteral("AREMARKS"));
+    };
+    EXPECT_EQ(run("3", "2"), QString());
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE GUEST_NAME = '예약할당' AND STATUS_CODE = 'R'")), 3);
+    EXPECT_EQ(booked(date(1)), 3);
+    EXPECT_EQ(booked(date(2)), 3);
+
+    // Three more would need six rooms of five: none is made.
+    EXPECT_FALSE(run("3", "1").isEmpty());
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), 3);
+    EXPECT_EQ(booked(date(1)), 3);
+    EXPECT_FALSE(run("1", "0").isEmpty()) << "a stay needs a night";
+    EXPECT_FALSE(run("0", "1").isEmpty());
+}
+
+// Three workstations hold back two rooms each at the same moment on a day
+// with five: two batches are made whole, the third is refused whole, and a
+// recount afterwards finds what the batches took.
+TEST_P(CalendarProcs, PlaceholderBatchesAtOnceNeverSplitOrOversell)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    seedBaseDay(date(1));
+    for (int round = 0; round < 15; ++round) {
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("UPDATE CX020MS SET INVENTORY_CNT = 0");
+        std::latch start(3);
+        std::mutex guard;
+        QStringList remarks, errors;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 3; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    auto conn = testDb().openSecond(QStringLiteral("batch-%1-%2").arg(round).arg(w));
+                    db::StoredProc batch(*conn, QStringLiteral("PR_CXI071_01"));
+                    const std::pair<const char *, QString> params[] = {
+                        {"ARSV_CNT", QStringLiteral("2")},        {"AUPJANG_CODE", QStringLiteral("1002")},
+                        {"AROOM_TYPE", QStringLiteral("G")},      {"ACHECKIN_DATE", date(1)},
+                        {"ANIGHTS", QStringLiteral("1")},         {"AROOM_CNT", QStringLiteral("1")},
+                        {"AGUEST_TYPE", QStringLiteral("201")},   {"AGUEST_NAME", QStringLiteral("예약할당")},
+                        {"AGUEST_TEL_NO", QStringLiteral("033")}, {"AU_EMP_NO", QStringLiteral("D0001")},
+                        {"AU_IP", QStringLiteral("10.0.0.7")}};
+                    for (const auto &[name, value] : params)
+                        batch.setParam(QString::fromLatin1(name), value);
+                    start.arrive_and_wait();
+                    batch.execProc();
+                    std::lock_guard lock(guard);
+                    remarks << batch.asString(QStringLiteral("AREMARKS"));
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    errors << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(remarks.count(QString()), 2) << "round " << round;
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), 4) << "round " << round;
+        EXPECT_EQ(booked(date(1)), 4) << "round " << round;
+        db::StoredProc recount(db(), QStringLiteral("PR_CXI021_02"));
+        call(recount, {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                       {QStringLiteral("AFROM_DATE"), date(1)},
+                       {QStringLiteral("ATO_DATE"), date(1)}});
+        EXPECT_EQ(booked(date(1)), 4) << "round " << round;
+    }
+}
+
+NUVE_DB_TEST(CalendarProcs);
+
+} // namespace
