@@ -1,3 +1,23 @@
+#include "setup/CDI010.h"
+#include "setup/CDI011.h"
+#include "setup/CDI012.h"
+#include "setup/CDI040.h"
+#include "setup/CDI060.h"
+#include "setup/CDS010.h"
+#include "setup/CDS020.h"
+#include "setup/CDS021.h"
+#include "setup/CDS022.h"
+#include "setup/CDS023.h"
+#include "setup/CDS030.h"
+#include "setup/CDS040.h"
+#include "setup/CDS060.h"
+#include "setup/CXI060.h"
+#include "setup/CXI061.h"
+#include "setup/CXI065.h"
+#include "setup/CXI066.h"
+#include "setup/CXS020.h"
+#include "setup/CXS021.h"
+#include "setup/CXS022.h"
 #include "setup/Register.h"
 
 namespace setup
@@ -5,12 +25,33 @@ namespace setup
 
 void registerUsageScreens(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("CDI010"), [] { return new TfrmCDI010; });
+    add(QStringLiteral("CDI011"), [] { return new TfrmCDI011; });
+    add(QStringLiteral("CDI012"), [] { return new TfrmCDI012; });
+    add(QStringLiteral("CDI040"), [] { return new TfrmCDI040; });
+    add(QStringLiteral("CDI060"), [] { return new TfrmCDI060; });
+    add(QStringLiteral("CDS010"), [] { return new TfrmCDS010; });
+    add(QStringLiteral("CDS020"), [] { return new TfrmCDS020; });
+    add(QStringLiteral("CDS021"), [] { return new TfrmCDS021; });
+    add(QStringLiteral("CDS022"), [] { return new TfrmCDS022; });
+    add(QStringLiteral("CDS023"), [] { return new TfrmCDS023; });
+    add(QStringLiteral("CDS030"), [] { return new TfrmCDS030; });
+    add(QStringLiteral("CDS040"), [] { return new TfrmCDS040; });
+    add(QStringLiteral("CDS060"), [] { return new TfrmCDS060; });
+    add(QStringLiteral("CXI060"), [] { return new TfrmCXI060; });
+    add(QStringLiteral("CXI061"), [] { return new TfrmCXI061; });
+    add(QStringLiteral("CXI065"), [] { return new TfrmCXI065; });
+    add(QStringLiteral("CXI066"), [] { return new TfrmCXI066; });
+    add(QStringLiteral("CXS020"), [] { return new TfrmCXS020; });
+    add(QStringLiteral("CXS021"), [] { return new TfrmCXS021; });
+    add(QStringLiteral("CXS022"), [] { return new TfrmCXS022; });
 }
 
 void registerUsageHiddenForms(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("TfrmCDI010"), [] { return new TfrmCDI010; });
+    add(QStringLiteral("TfrmCXI061"), [] { return new TfrmCXI061; });
+    add(QStringLiteral("TfrmCDS022"), [] { return new TfrmCDS022; });
 }
 
 } // namespace setup

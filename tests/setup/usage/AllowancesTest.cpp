@@ -1,0 +1,264 @@
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "server/procedures/Procedures.h"
+#include "setup/CDI010.h"
+#include "setup/CDI060.h"
+#include "tests/setup/usage/UsageFixture.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace
+{
+
+enum Col { Label, Total, Weekday, Weekend, Summer, Winter };
+
+class AllowancesTest : public UsageTest
+{
+protected:
+    void TearDown() override
+    {
+        screen.reset();
+        // A test may have put a stand-in of its own in place of a procedure.
+        server::procedures::registerUsage();
+        UsageTest::TearDown();
+    }
+    template <class Screen> Screen *open()
+    {
+        auto *s = new Screen;
+        screen.reset(s);
+        s->resize(1200, 700);
+        EXPECT_TRUE(showActive(s));
+        return s;
+    }
+    // Types the member and leaves the field, as the clerk does.
+    static void enterMember(TfrmCDI010 *s, const QString &text)
+    {
+        s->wedMember->setFocus();
+        s->wedMember->setText(text);
+        s->wcbAnnual->setFocus();
+    }
+    std::unique_ptr<TfrmCDI010> screen;
+};
+
+TEST_P(AllowancesTest, SummaryCellRowColumnIsOutputSixRowsPlusColumnAndHidesWhenTheFirstIsEmpty)
+{
+    // Declared under names whose order is not their alphabetical one: the
+    // grid follows the declaration.
+    QList<db::ProcParamDecl> params;
+    for (int i = 0; i < 36; ++i)
+        params.push_back({QStringLiteral("Z%1").arg(35 - i, 2, 10, QLatin1Char('0')), db::ParamDir::Out, 0});
+    params.push_back({QStringLiteral("AMEMBER_NO"), db::ParamDir::In, 10});
+    params.push_back({QStringLiteral("AANNUAL"), db::ParamDir::In, 4});
+    QString askedFor;
+    bool empty = false;
+    db::procedures::add({QStringLiteral("PR_CDI012_01"), params, [&](db::ProcCall &call) {
+                             askedFor = call.in(QStringLiteral("AMEMBER_NO"));
+                             for (int i = 0; i < 36; ++i)
+                                 call.out(QStringLiteral("Z%1").arg(35 - i, 2, 10, QLatin1Char('0')),
+                                          empty && i == 0 ? QString() : QStringLiteral("v%1").arg(i));
+                         }});
+    allowances();
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567801"));
+    ASSERT_EQ(s->wlbMember->text(), QStringLiteral("김가족"));
+    press(s, Qt::Key_F3);
+    // Allowed days by the main member, summary by the member's own number.
+    EXPECT_EQ(rowTexts(s->rgrGrid, 0).mid(0, 6),
+              (QStringList{QStringLiteral("규정일수"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("5"),
+                           QStringLiteral("3"), QStringLiteral("2")}));
+    EXPECT_EQ(askedFor, QStringLiteral("1234567801"));
+    ASSERT_TRUE(s->rgrUseDay->isVisible());
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(s->rgrUseDay->text(r, c), QStringLiteral("v%1").arg(6 * r + c)) << r << ',' << c;
+    EXPECT_TRUE(s->rgrUseDay->cellBold(4, 1));
+    EXPECT_FALSE(s->rgrUseDay->cellBold(3, 1));
+
+    empty = true;
+    press(s, Qt::Key_F8);
+    press(s, Qt::Key_F3);
+    EXPECT_FALSE(s->rgrUseDay->isVisible());
+}
+
+TEST_P(AllowancesTest, ASummaryThatFailsIsShownAndLeavesNoHalfTable)
+{
+    QList<db::ProcParamDecl> params;
+    for (int i = 0; i < 36; ++i)
+        params.push_back({QStringLiteral("AVAL%1").arg(i), db::ParamDir::Out, 0});
+    params.push_back({QStringLiteral("AMEMBER_NO"), db::ParamDir::In, 10});
+    params.push_back({QStringLiteral("AANNUAL"), db::ParamDir::In, 4});
+    db::procedures::add({QStringLiteral("PR_CDI012_01"), params, [](db::ProcCall &call) {
+                             call.out(QStringLiteral("AVAL0"), QStringLiteral("규정일수"));
+                             call.raise(QStringLiteral("집계 테이블 잠김"));
+                         }});
+    allowances();
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567800"));
+    press(s, Qt::Key_F3);
+    EXPECT_FALSE(s->rgrUseDay->isVisible());
+    EXPECT_EQ(s->rgrUseDay->rowCount(), 0);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error"))[0].contains(QStringLiteral("집계 테이블 잠김")));
+    // The allowed days themselves are there to work on.
+    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("10"));
+}
+
+TEST_P(AllowancesTest, SummaryCountsUsedBookedAndLeftPerKindOfDayAndShowsTheProduct)
+{
+    allowances();
+    stay();
+    reservation("9900000002", "20260309", "20260311", 2);
+    reservation("9900000003", "20260302", "20260303", 1, "N");
+    reservation("9900000004", "20260303", "20260304", 1, "C");
+    exec("UPDATE CD010MS SET USE_CNT = 9 WHERE USE_CODE = '03'"); // stale until recounted
+    auto *s = open<TfrmCDI010>();
+    EXPECT_EQ(s->wcbAnnual->code(), QStringLiteral("2026"));
+    EXPECT_EQ(s->wlbAnnualFrom->text(), QStringLiteral("2026-01-01 목요일"));
+    enterMember(s, QStringLiteral("1234567801"));
+    press(s, Qt::Key_F3);
+    ASSERT_TRUE(s->rgrUseDay->isVisible());
+    EXPECT_EQ(rowTexts(s->rgrUseDay, 1),
+              (QStringList{QStringLiteral("사용일수"), QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("9"), QStringLiteral("0")}));
+
+    prompter.answers.push_back(true);
+    press(s, Qt::Key_F10);
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("재집계가 완료되었습니다...")});
+    const QList<QStringList> expected{
+        {QStringLiteral("규정일수"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("5"),
+         QStringLiteral("3"), QStringLiteral("2")},
+        {QStringLiteral("사용일수"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"),
+         QStringLiteral("0")},
+        // Two nights of two rooms; the night of the 11th has no calendar day.
+        {QStringLiteral("예약일수"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0"),
+         QStringLiteral("0")},
+        {QStringLiteral("사용계"), QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("0"),
+         QStringLiteral("0")},
+        {QStringLiteral("잔여일수"), QStringLiteral("13"), QStringLiteral("4"), QStringLiteral("4"),
+         QStringLiteral("3"), QStringLiteral("2")},
+        {QStringLiteral("노쇼일수"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+         QStringLiteral("0")},
+    };
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(rowTexts(s->rgrUseDay, r), expected[r]) << r;
+
+    auto label = [&](const char *name) {
+        return s->grpProduct->findChild<widgets::Label *>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(label("wlbCancelCode"), QStringLiteral("Y")); // never cancelled
+    EXPECT_EQ(label("wlbCommodityType"), QStringLiteral("H"));
+    EXPECT_EQ(label("wlbHotelCode"), QStringLiteral("1002"));
+}
+
+TEST_P(AllowancesTest, AMemberWithoutRowsIsSavedFromTheEmptyRow)
+{
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567801"));
+    press(s, Qt::Key_F3);
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QString());
+    EXPECT_FALSE(s->rgrUseDay->isVisible());
+    type(s->rgrGrid, 0, Weekday, QStringLiteral("12"));
+    type(s->rgrGrid, 0, Winter, QStringLiteral("4"));
+    prompter.answers.push_back(true);
+    press(s, Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    // Keyed by the main member, one row per kind of day.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CD010MS WHERE MEMBER_NO = '1234567800' AND ANNUAL = '2026'"),
+              QStringLiteral("4"));
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("12"));
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '04'"), QStringLiteral("4"));
+    EXPECT_EQ(scalar("SELECT U_EMP_NO FROM CD010MS WHERE USE_CODE = '04'"), QStringLiteral("U1001"));
+}
+
+TEST_P(AllowancesTest, BadCountsAreRefusedAndNothingIsWritten)
+{
+    allowances();
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567800"));
+    press(s, Qt::Key_F3);
+    for (const char *bad : {"-1", "1x"}) {
+        SCOPED_TRACE(bad);
+        prompter.clear();
+        type(s->rgrGrid, 0, Weekday, QStringLiteral("7"));
+        type(s->rgrGrid, 0, Weekend, QString::fromLatin1(bad));
+        prompter.answers.push_back(true);
+        press(s, Qt::Key_F2);
+        EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("자료를 저장하지 못했습니다.")))
+            << prompter.last().toStdString();
+        EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
+    }
+}
+
+TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
+{
+    allowances();
+    stay();
+    auto *s = open<TfrmCDI010>();
+    enterMember(s, QStringLiteral("1234567801"));
+    press(s, Qt::Key_F3);
+    type(s->rgrGrid, 0, Weekday, QStringLiteral("99"));
+
+    prompter.answers.push_back(false);
+    press(s, Qt::Key_F10);
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("0"));
+    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("99"));
+
+    prompter.clear();
+    prompter.answers.push_back(true);
+    press(s, Qt::Key_F10);
+    EXPECT_EQ(
+        prompter.texts(QStringLiteral("question")),
+        QStringList{QStringLiteral("해당회원의 사용일수를 재집계를 하시겠습니까 ?\r현재 수정중인 건은 취소됩니다.")});
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("2"));
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
+    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("10"));
+    EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+    // Nothing pending: 취소 asks nothing.
+    prompter.clear();
+    press(s, Qt::Key_F8);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+}
+
+TEST_P(AllowancesTest, SearchNeedsAFoundMember)
+{
+    auto *s = open<TfrmCDI010>();
+    s->wedMember->setText(QStringLiteral("없는회원"));
+    press(s, Qt::Key_F3);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("회원번호을(를) 정확히 입력하십시오.")});
+    EXPECT_TRUE(s->inSearchMode());
+}
+
+TEST_P(AllowancesTest, TheSecondMembershipKindKeepsItsOwnTableAndHasNoRecount)
+{
+    allowances("CD030MS", "31");
+    auto *s = open<TfrmCDI060>();
+    EXPECT_EQ(s->wcbAnnual->code(), QStringLiteral("31"));
+    EXPECT_EQ(s->wcbAnnual->codes(), (QStringList{QStringLiteral("31"), QStringLiteral("30")}));
+    EXPECT_FALSE(s->bbtReCalc->isVisible());
+    EXPECT_FALSE(s->grpProduct->isVisible());
+    enterMember(s, QStringLiteral("1234567801"));
+    press(s, Qt::Key_F3);
+    EXPECT_EQ(s->rgrGrid->text(0, Total), QStringLiteral("20"));
+    ASSERT_TRUE(s->rgrUseDay->isVisible());
+    EXPECT_EQ(s->rgrUseDay->text(0, Total), QStringLiteral("20"));
+    press(s, Qt::Key_F10);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+
+    type(s->rgrGrid, 0, Summer, QStringLiteral("8"));
+    prompter.answers.push_back(true);
+    press(s, Qt::Key_F2);
+    EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD030MS WHERE USE_CODE = '03'"), QStringLiteral("8"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CD010MS"), QStringLiteral("0"));
+}
+
+NUVE_DB_TEST(AllowancesTest);
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "common/Formats.h"
+#include "common/Utils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "setup/CXI066.h"
+#include "setup/CXS020.h"
+#include "setup/CXS021.h"
+#include "setup/CXS022.h"
+#include "tests/setup/usage/UsageFixture.h"
+
+#include <memory>
+
+namespace
+{
+
+class StatusTest : public UsageTest
+{
+protected:
+    template <class Screen> Screen *open()
+    {
+        auto *s = new Screen;
+        screen.reset(s);
+        s->resize(1400, 700);
+        EXPECT_TRUE(showActive(s));
+        return s;
+    }
+    // One inventory row; the counts a test does not name are 0.
+    void inventory(const char *date, const char *hotel, const char *type, const char *view, const char *exclusive,
+                   const char *assignments)
+    {
+        db().exec(QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) "
+                                 "VALUES ('%1', '%2', '%3', '%4', '%5')")
+                      .arg(QString::fromLatin1(date), QString::fromLatin1(hotel), QString::fromLatin1(type),
+                           QString::fromLatin1(view), QString::fromLatin1(exclusive)));
+        db().exec(QStringLiteral("UPDATE CX020MS SET %1 WHERE USE_DATE = '%2' AND UPJANG_CODE = '%3' AND ROOM_TYPE = "
+                                 "'%4' AND ROOM_VIEW = '%5' AND EXCLUSIVE_CODE = '%6'")
+                      .arg(QString::fromLatin1(assignments), QString::fromLatin1(date), QString::fromLatin1(hotel),
+                           QString::fromLatin1(type), QString::fromLatin1(view), QString::fromLatin1(exclusive)));
+    }
+    QString cell(int row, const char *field) const
+    {
+        auto *grid = screen->findChild<widgets::Grid *>(QStringLiteral("rgrGrid"));
+        return grid->text(row, grid->columnIndex(QString::fromLatin1(field)));
+    }
+    int rows() const { return screen->findChild<widgets::Grid *>(QStringLiteral("rgrGrid"))->rowCount(); }
+    std::unique_ptr<QWidget> screen;
+};
+
+TEST_P(StatusTest, InventoryRollsUpPerDayAndTypeWithOccupancy)
+{
+    // The seed orders the family hotel's types S, then G.
+    // 30 rooms of G over two views with 16 left: (30 + 2) - (1 + 2 + 0 + 10 + 1 + 2) = 16.
+    inventory("20260301", "1002", "G", "01", "01",
+              "USE_CNT = 20, DEFECT_CNT = 1, INVENTORY_CNT = 2, STAY_CNT = 6, STAY_TYPE_PLAN_CNT = 1, "
+              "IN_TYPE_PLAN_CNT = 2, OUT_TYPE_PLAN_CNT = 2, TODAY_IN_CNT = 3");
+    inventory("20260301", "1002", "G", "02", "01", "USE_CNT = 10, STAY_CNT = 4");
+    // No rooms at all: no rate, and the search goes on.
+    inventory("20260301", "1002", "S", "01", "01", "USE_CNT = 0");
+    inventory("20260302", "1002", "G", "01", "01", "USE_CNT = 5, STAY_CNT = 5");
+    inventory("20260301", "1003", "NA", "01", "01", "USE_CNT = 50");
+    auto *s = open<TfrmCXS020>();
+    s->wmeFrom->setText(QStringLiteral("20260301"));
+    s->wmeTo->setText(QStringLiteral("20260302"));
+    s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    press(s, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    ASSERT_EQ(rows(), 6);
+    // The seed orders the family hotel's types S, then G.
+    const QStringList types{QStringLiteral("S"), QStringLiteral("G"), QString(),
+                            QStringLiteral("G"), QString(),           QString()};
+    const QStringList days{QStringLiteral("일요일"), QStringLiteral("일요일"),  QStringLiteral("Sub Tot"),
+                           QStringLiteral("월요일"), QStringLiteral("Sub Tot"), QStringLiteral("Total")};
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(cell(r, "ROOM_TYPE"), types[r]) << r;
+        EXPECT_EQ(cell(r, "YOIL_NAME"), days[r]) << r;
+    }
+    EXPECT_EQ(cell(1, "ROOMS"), QStringLiteral("30"));
+    EXPECT_EQ(cell(1, "SELLABLE"), QStringLiteral("27"));
+    EXPECT_EQ(cell(1, "ROOMS_LEFT"), QStringLiteral("16"));
+    EXPECT_EQ(cell(1, "OCC_RATE"), QStringLiteral("46.67"));
+    EXPECT_EQ(cell(0, "OCC_RATE"), QString());
+    EXPECT_EQ(cell(2, "OCC_RATE"), QStringLiteral("46.67"));
+    EXPECT_EQ(cell(5, "ROOMS"), QStringLiteral("35"));
+    EXPECT_EQ(cell(5, "DISP_DATE"), QString());
+    EXPECT_EQ(cell(5, "TODAY_IN"), QStringLiteral("3"));
+    auto *grid = s->rgrGrid;
+    EXPECT_NE(grid->cellColour(2, 3), grid->cellColour(0, 3));
+    EXPECT_NE(grid->cellColour(5, 3), grid->cellColour(2, 3));
+}
+
+TEST_P(StatusTest, PlannedCountsAreTheLargestRowForOneExclusiveCodeOrTheNamedHotel)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '02', '회원전용', 'Y')");
+    for (const char *hotel : {"1002", "1001"}) {
+        inventory("20260301", hotel, "G", "01", "02", "USE_CNT = 10, STAY_TYPE_PLAN_CNT = 3, IN_TYPE_PLAN_CNT = 2");
+        inventory("20260301", hotel, "G", "02", "02", "USE_CNT = 10, STAY_TYPE_PLAN_CNT = 4, IN_TYPE_PLAN_CNT = 1");
+    }
+    auto *s = open<TfrmCXS020>();
+    s->wmeFrom->setText(QStringLiteral("20260301"));
+    s->wmeTo->setText(QStringLiteral("20260301"));
+    struct Case {
+        const char *hotel;
+        const char *exclusive;
+        const char *stayOver;
+        const char *arrivals;
+    };
+    for (const Case &c : {Case{"1002", "", "7", "3"}, Case{"1002", "02", "4", "2"}, Case{"1001", "", "4", "2"}}) {
+        SCOPED_TRACE(std::string(c.hotel) + "/" + c.exclusive);
+        s->wcbUpjangCode->setCode(QString::fromLatin1(c.hotel));
+        s->wcbExclusiveCode->setCode(QString::fromLatin1(c.exclusive));
+        press(s, Qt::Key_F3);
+        EXPECT_EQ(cell(0, "ROOMS"), QStringLiteral("20"));
+        EXPECT_EQ(cell(0, "STAY_OVER"), QString::fromLatin1(c.stayOver));
+        EXPECT_EQ(cell(0, "ARRIVALS"), QString::fromLatin1(c.arrivals));
+    }
+}
+
+TEST_P(StatusTest, InventoryDatesAreChecked)
+{
+    auto *s = open<TfrmCXS020>();
+    struct Case {
+        const char *from, *to, *message;
+    };
+    for (const Case &c : {Case{"2026", "20260301", "관리일자을(를) 정확히 입력하십시오."},
+                          Case{"20260302", "20260301", "일자 기간을 정확히 입력하십시오."}}) {
+        prompter.clear();
+        s->wmeFrom->setText(QString::fromLatin1(c.from));
+        s->wmeTo->setText(QString::fromLatin1(c.to));
+        press(s, Qt::Key_F3);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
+    }
+}
+
+// The booking status: guest groups "01" members and "02" general, guest
+// types 002 and 100 in them, the family hotel's calendar of March.
+class BookingStatusTest : public StatusTest
+{
+protected:
+    void SetUp() override
+    {
+        StatusTest::SetUp();
+        exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0022', '01', '회원', 'Y'), "
+             "('C0022', '02', '일반', 'Y'), ('C0022', '03', '폐지', 'N')");
+        exec("UPDATE ZX010MS SET ITEM10 = '01' WHERE HEAD = 'Z0006' AND DETAIL IN ('001', '002')");
+        exec("UPDATE ZX010MS SET ITEM10 = '02' WHERE HEAD = 'Z0006' AND DETAIL = '100'");
+        for (int d = 1; d <= 10; ++d)
+            db().exec(
+                QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES ('202603%1')").arg(d, 2, 10, QLatin1Char('0')));
+        exec("INSERT INTO ZX020MS (USE_DATE) VALUES ('20260401')");
+        exec("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, USE_CODE) VALUES ('20260401', '1002', '01')");
+    }
+};
+
+TEST_P(BookingStatusTest, AStayCountsOnItsNightsNotOnItsCheckOutDay)
+{
+    reservation("9900000001", "20260301", "20260303", 2); // S rooms of a member, general
+    exec("UPDATE CA010MS SET EXCLUSIVE_CODE = '02' WHERE RSV_NO = '9900000001'");
+    reservation("9900000002", "20260302", "20260303", 1, "U", "N", "100"); // general guests
+    reservation("9900000003", "20260302", "20260303", 5, "C");             // cancelled
+    auto *s = open<TfrmCXS021>();
+    s->wmeFrom->setText(QStringLiteral("20260301"));
+    s->wmeTo->setText(QStringLiteral("20260303"));
+    press(s, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    // Three days of three rows and their subtotal, then the total.
+    ASSERT_EQ(rows(), 13);
+    const QStringList groups{QStringLiteral("회원일반"), QStringLiteral("회원전용"), QStringLiteral("일반"),
+                             QStringLiteral("소계")};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(cell(r, "GRP_NAME"), groups[r]) << r;
+    EXPECT_EQ(cell(0, "DISP_DATE"), QStringLiteral("20260301"));
+    EXPECT_EQ(cell(1, "T1002_S"), QStringLiteral("2")); // 1st, exclusive
+    EXPECT_EQ(cell(5, "T1002_S"), QStringLiteral("2")); // 2nd, exclusive
+    EXPECT_EQ(cell(6, "T1002_S"), QStringLiteral("1")); // 2nd, general guests
+    EXPECT_EQ(cell(7, "S1002"), QStringLiteral("3"));
+    EXPECT_EQ(cell(7, "TOT"), QStringLiteral("3"));
+    EXPECT_EQ(cell(11, "TOT"), QStringLiteral("0")); // the 3rd: check-out day
+    EXPECT_EQ(cell(12, "GRP_NAME"), QStringLiteral("총계"));
+    EXPECT_EQ(cell(12, "TOT"), QStringLiteral("5"));
+    EXPECT_EQ(cell(12, "T1001_DX"), QStringLiteral("0"));
+}
+
+TEST_P(BookingStatusTest, MonthsSumTheirDaysAndKeepTheMembersTogether)
+{
+    reservation("9900000001", "20260301", "20260303", 2);
+    exec("UPDATE CA010MS SET EXCLUSIVE_CODE = '02' WHERE RSV_NO = '9900000001'");
+    reservation("9900000002", "20260401", "20260402", 1);
+    auto *s = open<TfrmCXS022>();
+    s->wmeMonthFrom->setText(QStringLiteral("202603"));
+    s->wmeMonthTo->setText(QStringLiteral("202604"));
+    press(s, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    ASSERT_EQ(rows(), 7);
+    EXPECT_EQ(cell(0, "DISP_DATE"), QStringLiteral("2026/03"));
+    EXPECT_EQ(cell(0, "GRP_NAME"), QStringLiteral("회원"));
+    EXPECT_EQ(cell(0, "T1002_S"), QStringLiteral("4"));
+    EXPECT_EQ(cell(3, "DISP_DATE"), QStringLiteral("2026/04"));
+    EXPECT_EQ(cell(3, "T1002_S"), QStringLiteral("1"));
+    EXPECT_EQ(cell(6, "TOT"), QStringLiteral("5"));
+}
+
+TEST_P(StatusTest, DailyCountsListTodayOnOnly)
+{
+    const QString today = testDb().db().serverToday();
+    for (int d = -3; d <= 2; ++d)
+        db().exec(QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES ('%1')").arg(AddDaysToDate(today, d)));
+    db().exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, EXCLUSIVE_CODE, "
+                             "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES "
+                             "('9900000001', 'R', '1002', 'G', '02', '%1', 2, '%2', 3)")
+                  .arg(today, AddDaysToDate(today, 2)));
+    auto *s = open<TfrmCXI066>();
+    EXPECT_EQ(s->wmeCheckDateTo->unmaskedText(), AddDaysToDate(GetToday(), 30));
+
+    struct Case {
+        int from, to;
+        QStringList dates;
+    };
+    for (const Case &c : {Case{-3, 1, {today, AddDaysToDate(today, 1)}}, Case{-3, -1, {}}}) {
+        SCOPED_TRACE(c.from);
+        s->wmeCheckDateFrom->setText(AddDaysToDate(today, c.from));
+        s->wmeCheckDateTo->setText(AddDaysToDate(today, c.to));
+        press(s, Qt::Key_F3);
+        QStringList dates;
+        for (int r = 0; r < rows(); ++r)
+            dates << cell(r, "USE_DATE");
+        EXPECT_EQ(dates, c.dates);
+        if (c.dates.isEmpty())
+            EXPECT_EQ(s->statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
+        else
+            EXPECT_EQ(cell(0, "familyex_rsv"), QStringLiteral("3"));
+    }
+    // A new start date carries over to the end.
+    s->wmeCheckDateFrom->setText(QStringLiteral("20240501"));
+    EXPECT_EQ(s->wmeCheckDateTo->unmaskedText(), QStringLiteral("20240501"));
+}
+
+TEST_P(StatusTest, DailyCountsCheckTheirDates)
+{
+    auto *s = open<TfrmCXI066>();
+    struct Case {
+        const char *from, *to, *message;
+    };
+    for (const Case &c : {Case{"2026", "20260301", "시작일자을(를) 정확히 입력하십시오."},
+                          Case{"20260301", "2026", "종료일자을(를) 정확히 입력하십시오."},
+                          Case{"20260302", "20260301", "일자 기간을 정확히 입력하십시오."}}) {
+        prompter.clear();
+        s->wmeCheckDateFrom->setText(QString::fromLatin1(c.from));
+        s->wmeCheckDateTo->setText(QString::fromLatin1(c.to));
+        press(s, Qt::Key_F3);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
+    }
+}
+
+NUVE_DB_TEST(StatusTest);
+NUVE_DB_TEST(BookingStatusTest);
+
+} // namespace
