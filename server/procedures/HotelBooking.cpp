@@ -498,6 +498,32 @@ void addHotelSave(const QString &name, bool options)
     db::procedures::add({name, params, [options](db::ProcCall &call) { HotelSave(call, options).run(); }});
 }
 
+namespace
+{
+
+BookingAnswer createReservation(db::Database &db, const QString &procName, const QHash<QString, QString> &inputs)
+{
+    db::StoredProc proc(db, procName);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
+        proc.setParam(it.key(), it.value());
+    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+    proc.execProc();
+    return {proc.asString(QStringLiteral("AMSGCODE")), proc.asString(QStringLiteral("AMSG")),
+            proc.asString(QStringLiteral("ARSV_NO"))};
+}
+
+} // namespace
+
+BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    return createReservation(db, QStringLiteral("PR_CAI010_01"), inputs);
+}
+
+BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    return createReservation(db, QStringLiteral("PR_CAI020_01"), inputs);
+}
+
 void registerHotelBooking()
 {
     addHotelSave(QStringLiteral("PR_CAI010_01"), true);

@@ -1,8 +1,302 @@
+// Confirmation of waiting-list entries into reservations. A ticked entry
+// without a number is claimed in one conditional UPDATE (of two workstations
+// confirming it at once, the second finds it taken), then booked by the
+// reservation saves themselves, so a confirmed stay is exactly what the
+// entry screen would have booked. Every refusal is a database error: the
+// screens read no AMSGCODE, and the whole save must roll back.
+#include "platform/db/StoredProc.h"
+#include "server/procedures/HotelBooking.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
+
+#include <QDate>
 
 namespace server::procedures
 {
+namespace
+{
 
-void registerWaitListConfirm() {}
+using db::ParamDir;
+
+const QString AlreadyConfirmed = QStringLiteral("이미 예약 확정된 대기자입니다.");
+const QString NoEntry = QStringLiteral("대기 자료가 없습니다.");
+
+QString in(const db::ProcCall &call, const char *name)
+{
+    return call.in(QString::fromLatin1(name)).trimmed();
+}
+
+// The entry's columns the grid does not carry, and its state.
+struct Entry {
+    bool found = false;
+    QString status, rsvNo, remarks, memberNo, idNo, rsvWay, acceptNo, acceptName, acceptTel, persons;
+};
+
+Entry readEntry(const db::ProcCall &call, const QString &sql, qint64 key)
+{
+    db::Query q = call.query(sql);
+    q.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+    q.setParam(QStringLiteral("K"), key);
+    q.open();
+    Entry e;
+    if (!q.eof()) {
+        e.found = true;
+        const auto text = [&q](const char *column) { return q.asString(QString::fromLatin1(column)).trimmed(); };
+        e.status = text("STATUS_CODE");
+        e.rsvNo = text("RSV_NO");
+        e.remarks = q.asString(QStringLiteral("REMARKS"));
+        e.memberNo = text("MEMBER_NO");
+        e.idNo = text("GUEST_ID_NO");
+        e.rsvWay = text("RSV_WAY");
+        e.acceptNo = text("ACCEPT_NO");
+        e.acceptName = text("ACCEPT_NAME");
+        e.acceptTel = text("ACCEPT_TEL_NO");
+        e.persons = text("PERSON_CNT");
+    }
+    q.close();
+    return e;
+}
+
+// The shown form of a stored reservation number ("99" + 8 digits).
+QString shownRsvNo(const QString &stored)
+{
+    return stored.size() == 10 && stored.startsWith(QLatin1String("99")) ? stored.mid(2) : stored;
+}
+
+void answer(db::ProcCall &call, const QString &rsvNo, const QString &remarks)
+{
+    call.out(QStringLiteral("ARSV_NO"), shownRsvNo(rsvNo));
+    call.out(QStringLiteral("AREMARKS"), remarks);
+}
+
+// The view and exclusive code the entry screen proposes for the stay: the
+// first view of the room type, and "03" for a main member holding an
+// exclusive membership, "01" otherwise.
+void addEntryDefaults(const db::ProcCall &call, QHash<QString, QString> &inputs)
+{
+    db::Query view = call.query(QStringLiteral(
+        "SELECT D.ROOM_VIEW FROM DZ022MS D JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW "
+        "WHERE D.UPJANG_CODE = :U AND D.ROOM_TYPE = :T GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
+    view.setParam(QStringLiteral("U"), in(call, "AUPJANG_CODE"));
+    view.setParam(QStringLiteral("T"), in(call, "AROOM_TYPE"));
+    view.open();
+    if (!view.eof()) inputs.insert(QStringLiteral("AROOM_VIEW"), view.asString(QStringLiteral("ROOM_VIEW")).trimmed());
+    view.close();
+    const qint64 exclusive = queryNumber(
+        call,
+        QStringLiteral(
+            "SELECT COUNT(*) AS N FROM AA010MS A JOIN BB010MS B ON A.MEMBER_NO = SUBSTR(B.MAIN_MEMBER_NO, 1, "
+            "8) || '00' WHERE B.MEMBER_NO = :M AND A.BOND_CODE = '04' AND A.BUYING_CODE = 'C' AND "
+            "A.EXCLUSIVE_GUBUN IN ('F', 'M') AND A.CANCEL_DATE IS NULL"),
+        {{QStringLiteral("M"), in(call, "AMEMBER_NO")}});
+    inputs.insert(QStringLiteral("AEXCLUSIVE_CODE"), exclusive == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+}
+
+void setStamp(db::Query &q, const db::ProcCall &call, const QString &now)
+{
+    q.setParam(QStringLiteral("EMP"), in(call, "AU_EMP_NO"));
+    q.setParam(QStringLiteral("NOW"), now);
+    q.setParam(QStringLiteral("IP"), in(call, "AU_IP"));
+    q.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+}
+
+// Hotel: a changed row updates its entry; ticked without a number it also
+// becomes a reservation and the entry takes "R" and the number.
+void hotelConfirm(db::ProcCall &call)
+{
+    if (in(call, "AEDITSTATUS") != QLatin1String("1")) call.raise(QStringLiteral("처리구분을 확인하십시오."));
+    const bool confirm = in(call, "ARSV_YN") == QLatin1String("Y") && in(call, "ARSV_NO").isEmpty();
+    const QString now = call.db().serverNow();
+    const Entry entry = readEntry(
+        call,
+        QStringLiteral("SELECT STATUS_CODE, RSV_NO, REMARKS, MEMBER_NO, FN_ZA010MS_04(GUEST_ID_NO) AS "
+                       "GUEST_ID_NO, RSV_WAY, MEMBER_NO AS ACCEPT_NO, ACCEPT_NAME, ACCEPT_TEL_NO, ROOM_CNT AS "
+                       "PERSON_CNT FROM CC010MS WHERE WAIT_DATE = :W AND KEY_SEQ = :K"),
+        call.inInt(QStringLiteral("AKEY_SEQ")));
+    if (!entry.found) call.raise(NoEntry);
+    if (entry.status == QLatin1String("R")) {
+        if (confirm) call.raise(AlreadyConfirmed);
+        return answer(call, entry.rsvNo, entry.remarks);
+    }
+
+    const QString checkin = in(call, "ACHECKIN_DATE");
+    const qint64 nights = call.inInt(QStringLiteral("ANIGHTS"));
+    const qint64 rooms = call.inInt(QStringLiteral("AROOM_CNT"));
+    if (!isDate8(checkin)) call.raise(QStringLiteral("입실일자를 확인하십시오."));
+    if (nights < 1 || nights > 99 || rooms < 1 || rooms > 99)
+        call.raise(QStringLiteral("박수와 객실수를 확인하십시오."));
+    const QString checkout =
+        QDate::fromString(checkin, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd"));
+
+    // The claim: only an entry still waiting changes, so a second confirmation finds nothing.
+    db::Query upd = call.query(QStringLiteral(
+        "UPDATE CC010MS SET UPJANG_CODE = :U, ROOM_TYPE = :RT, CHECKIN_DATE = :CI, CHECKOUT_DATE = :CO, NIGHTS = :N, "
+        "ROOM_CNT = :RC, GUEST_TYPE = :GT, GUEST_NAME = :NAME, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, "
+        "ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = :ACCEPT_TEL, REMARKS = :REMARKS, STATUS_CODE = CASE WHEN "
+        ":CONFIRM = 'Y' THEN 'R' ELSE STATUS_CODE END, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+        "WHERE WAIT_DATE = :W AND KEY_SEQ = :K AND STATUS_CODE IN ('W', 'U')"));
+    setStamp(upd, call, now);
+    upd.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    upd.setParam(QStringLiteral("U"), in(call, "AUPJANG_CODE"));
+    upd.setParam(QStringLiteral("RT"), in(call, "AROOM_TYPE"));
+    upd.setParam(QStringLiteral("CI"), checkin);
+    upd.setParam(QStringLiteral("CO"), checkout);
+    upd.setParam(QStringLiteral("N"), nights);
+    upd.setParam(QStringLiteral("RC"), rooms);
+    upd.setParam(QStringLiteral("GT"), in(call, "AGUEST_TYPE"));
+    upd.setParam(QStringLiteral("NAME"), in(call, "AGUEST_NAME"));
+    upd.setParam(QStringLiteral("TEL"), in(call, "AGUEST_TEL_NO"));
+    upd.setParam(QStringLiteral("MOBILE"), in(call, "AMOBILE_NO"));
+    upd.setParam(QStringLiteral("ACCEPT_NAME"), in(call, "AACCEPT_NAME"));
+    upd.setParam(QStringLiteral("ACCEPT_TEL"), in(call, "AACCEPT_TEL_NO"));
+    upd.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
+    upd.setParam(QStringLiteral("CONFIRM"), confirm ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (upd.execSql() != 1) call.raise(confirm ? AlreadyConfirmed : NoEntry);
+    if (!confirm) return answer(call, QString(), call.in(QStringLiteral("AREMARKS")));
+
+    QHash<QString, QString> inputs;
+    for (const char *name :
+         {"AMEMBER_NO", "AGUEST_TYPE", "AUPJANG_CODE", "AROOM_TYPE", "ACHECKIN_DATE", "ANIGHTS", "AROOM_CNT",
+          "AGUEST_NAME", "AGUEST_TEL_NO", "AMOBILE_NO", "AACCEPT_NAME", "AACCEPT_TEL_NO", "AU_EMP_NO", "AU_IP"})
+        inputs.insert(QString::fromLatin1(name), in(call, name));
+    inputs.insert(QStringLiteral("AACCEPT_NO"), in(call, "AMEMBER_NO"));
+    inputs.insert(QStringLiteral("AGUEST_ID_NO"), entry.idNo);
+    inputs.insert(QStringLiteral("ARSV_WAY"), entry.rsvWay);
+    inputs.insert(QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS")));
+    addEntryDefaults(call, inputs);
+    const BookingAnswer booked = createHotelReservation(call.db(), inputs);
+    if (!booked.accepted()) call.raise(booked.message);
+
+    db::Query done = call.query(QStringLiteral("UPDATE CC010MS SET RSV_NO = :R WHERE WAIT_DATE = :W AND KEY_SEQ = :K"));
+    done.setParam(QStringLiteral("R"), booked.rsvNo);
+    done.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+    done.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
+    done.execSql();
+    answer(call, booked.rsvNo, call.in(QStringLiteral("AREMARKS")));
+}
+
+// Golf: as the hotel, with "RR" for a confirmed entry; "3" cancels a waiting entry.
+void golfConfirm(db::ProcCall &call)
+{
+    const QString status = in(call, "AEDITSTATUS");
+    const bool confirm = in(call, "ARSV_YN") == QLatin1String("Y") && in(call, "ARSV_NO").isEmpty();
+    const QString now = call.db().serverNow();
+    const Entry entry =
+        readEntry(call,
+                  QStringLiteral("SELECT STATUS_CODE, RSV_NO, REMARKS, MEMBER_NO, FN_ZA010MS_04(GUEST_ID_NO) AS "
+                                 "GUEST_ID_NO, RSV_WAY, ACCEPT_NO, ACCEPT_NAME, ACCEPT_TEL_NO, PERSON_CNT FROM CC020MS "
+                                 "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K"),
+                  call.inInt(QStringLiteral("AWAIT_SEQ")));
+    if (!entry.found) call.raise(NoEntry);
+
+    if (status == QLatin1String("3")) {
+        if (entry.status == QLatin1String("RR")) call.raise(QStringLiteral("예약 확정된 대기자는 삭제할 수 없습니다."));
+        db::Query q = call.query(
+            QStringLiteral("UPDATE CC020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                           "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K AND STATUS_CODE IN ('RW', 'RU')"));
+        setStamp(q, call, now);
+        q.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AWAIT_SEQ")));
+        if (q.execSql() != 1) call.raise(NoEntry);
+        return answer(call, QString(), entry.remarks);
+    }
+    if (status != QLatin1String("1")) call.raise(QStringLiteral("처리구분을 확인하십시오."));
+    if (entry.status == QLatin1String("RR")) {
+        if (confirm) call.raise(AlreadyConfirmed);
+        return answer(call, entry.rsvNo, entry.remarks);
+    }
+    if (!isDate8(in(call, "ACOME_DATE"))) call.raise(QStringLiteral("내장일자를 확인하십시오."));
+
+    db::Query upd = call.query(QStringLiteral(
+        "UPDATE CC020MS SET COME_DATE = :D, COME_TIME = :T, COURSE_CODE = :C, GUEST_NAME = :NAME, GUEST_TEL_NO = "
+        ":TEL, MOBILE_NO = :MOBILE, REMARKS = :REMARKS, STATUS_CODE = CASE WHEN :CONFIRM = 'Y' THEN 'RR' ELSE "
+        "STATUS_CODE END, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+        "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K AND STATUS_CODE IN ('RW', 'RU')"));
+    setStamp(upd, call, now);
+    upd.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AWAIT_SEQ")));
+    upd.setParam(QStringLiteral("D"), in(call, "ACOME_DATE"));
+    upd.setParam(QStringLiteral("T"), in(call, "ACOME_TIME"));
+    upd.setParam(QStringLiteral("C"), in(call, "ACOURSE_CODE"));
+    upd.setParam(QStringLiteral("NAME"), in(call, "AGUEST_NAME"));
+    upd.setParam(QStringLiteral("TEL"), in(call, "AGUEST_TEL_NO"));
+    upd.setParam(QStringLiteral("MOBILE"), in(call, "AMOBILE_NO"));
+    upd.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
+    upd.setParam(QStringLiteral("CONFIRM"), confirm ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (upd.execSql() != 1) call.raise(confirm ? AlreadyConfirmed : NoEntry);
+    if (!confirm) return answer(call, QString(), call.in(QStringLiteral("AREMARKS")));
+
+    QHash<QString, QString> inputs;
+    for (const char *name : {"AMEMBER_NO", "AGUEST_TYPE", "ACHARGE_GUBUN", "ARATE_GUBUN", "ACOME_DATE", "ACOME_TIME",
+                             "ACOURSE_CODE", "AGUEST_NAME", "AGUEST_TEL_NO", "AMOBILE_NO", "AU_EMP_NO", "AU_IP"})
+        inputs.insert(QString::fromLatin1(name), in(call, name));
+    inputs.insert(QStringLiteral("AACCEPT_NO"), entry.acceptNo.isEmpty() ? in(call, "AMEMBER_NO") : entry.acceptNo);
+    inputs.insert(QStringLiteral("AGUEST_ID_NO"), entry.idNo);
+    inputs.insert(QStringLiteral("APERSON_CNT"), entry.persons);
+    inputs.insert(QStringLiteral("AACCEPT_NAME"), entry.acceptName);
+    inputs.insert(QStringLiteral("AACCEPT_TEL_NO"), entry.acceptTel);
+    inputs.insert(QStringLiteral("ARSV_WAY"), entry.rsvWay);
+    inputs.insert(QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS")));
+    const BookingAnswer booked = createGolfReservation(call.db(), inputs);
+    if (!booked.accepted()) call.raise(booked.message);
+
+    db::Query done =
+        call.query(QStringLiteral("UPDATE CC020MS SET RSV_NO = :R WHERE WAIT_DATE = :W AND WAIT_SEQ = :K"));
+    done.setParam(QStringLiteral("R"), booked.rsvNo);
+    done.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+    done.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AWAIT_SEQ")));
+    done.execSql();
+    answer(call, booked.rsvNo, call.in(QStringLiteral("AREMARKS")));
+}
+
+void addConfirm(const QString &name, const QList<std::pair<QString, int>> &inputs, const db::ProcBody &body)
+{
+    QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut, 8},
+                                    {QStringLiteral("AREMARKS"), ParamDir::InOut, 200}};
+    params += inParams(inputs);
+    db::procedures::add({name, params, body});
+}
+
+} // namespace
+
+void registerWaitListConfirm()
+{
+    addConfirm(QStringLiteral("PR_CCI011_01"),
+               {{"ARSV_YN", 1},
+                {"AUPJANG_CODE", 4},
+                {"AROOM_TYPE", 4},
+                {"ACHECKIN_DATE", 8},
+                {"ANIGHTS", 0},
+                {"AROOM_CNT", 0},
+                {"AMEMBER_NO", 10},
+                {"AGUEST_TYPE", 3},
+                {"AGUEST_NAME", 30},
+                {"AGUEST_TEL_NO", 20},
+                {"AMOBILE_NO", 20},
+                {"AACCEPT_NAME", 30},
+                {"AACCEPT_TEL_NO", 20},
+                {"AWAIT_DATE", 8},
+                {"AKEY_SEQ", 0},
+                {"AU_EMP_NO", 10},
+                {"AU_IP", 15},
+                {"AEDITSTATUS", 0}},
+               &hotelConfirm);
+    addConfirm(QStringLiteral("PR_CCI021_01"),
+               {{"ARSV_YN", 1},
+                {"ACOME_DATE", 8},
+                {"ACOME_TIME", 4},
+                {"ACOURSE_CODE", 2},
+                {"AMEMBER_NO", 10},
+                {"AGUEST_TYPE", 3},
+                {"ACHARGE_GUBUN", 3},
+                {"ARATE_GUBUN", 3},
+                {"AGUEST_NAME", 30},
+                {"AGUEST_TEL_NO", 20},
+                {"AMOBILE_NO", 20},
+                {"AWAIT_DATE", 8},
+                {"AWAIT_SEQ", 0},
+                {"AU_EMP_NO", 10},
+                {"AU_IP", 15},
+                {"AEDITSTATUS", 0}},
+               &golfConfirm);
+}
 
 } // namespace server::procedures
