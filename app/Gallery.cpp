@@ -1,7 +1,9 @@
 #include "app/Gallery.h"
 
 #include "app/Registry.h"
+#include "common/Formats.h"
 #include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/lookups/CAH006.h"
 #include "framework/lookups/CAH009.h"
 #include "framework/lookups/CAH010.h"
@@ -15,6 +17,10 @@
 #include "framework/popups/CZH001.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "setup/CXH002.h"
+#include "setup/CXH003.h"
+#include "setup/CXH004.h"
+#include "setup/CXH005.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -105,6 +111,26 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCZH001"), make<TfrmCZH001>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH002"), make<TfrmCZH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH003"), make<TfrmCZH003>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH002"), make<TfrmCXH002>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH003"),
+                          [] {
+                              auto *w = new TfrmCXH003;
+                              w->SelDate = GetToday();
+                              w->FromDate = w->SelDate;
+                              w->ToDate = AddDaysToDate(w->SelDate, 30);
+                              return static_cast<QWidget *>(w);
+                          },
+                          {},
+                          {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH004"),
+                          [] {
+                              auto *w = new TfrmCXH004;
+                              w->UseDate = GetToday();
+                              return static_cast<QWidget *>(w);
+                          },
+                          {},
+                          {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH005"), make<TfrmCXH005>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)
