@@ -1,7 +1,9 @@
 #include "app/Gallery.h"
 
 #include "app/Registry.h"
+#include "common/Formats.h"
 #include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/lookups/CAH006.h"
 #include "framework/lookups/CAH009.h"
 #include "framework/lookups/CAH010.h"
@@ -15,6 +17,10 @@
 #include "framework/popups/CZH001.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "setup/CXH002.h"
+#include "setup/CXH003.h"
+#include "setup/CXH004.h"
+#include "setup/CXH005.h"
 #include "setup/CXH080.h"
 #include "setup/CXH090.h"
 
@@ -109,6 +115,26 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCZH003"), make<TfrmCZH003>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCXH080"), make<TfrmCXH080>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCXH090"), make<TfrmCXH090>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH002"), make<TfrmCXH002>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH003"),
+                          [] {
+                              auto *w = new TfrmCXH003;
+                              w->SelDate = GetToday();
+                              w->FromDate = w->SelDate;
+                              w->ToDate = AddDaysToDate(w->SelDate, 30);
+                              return static_cast<QWidget *>(w);
+                          },
+                          {},
+                          {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH004"),
+                          [] {
+                              auto *w = new TfrmCXH004;
+                              w->UseDate = GetToday();
+                              return static_cast<QWidget *>(w);
+                          },
+                          {},
+                          {}});
+    registerGalleryPopup({QStringLiteral("TfrmCXH005"), make<TfrmCXH005>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)

@@ -19,6 +19,7 @@
 #include "setup/TeeSheet.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScopeGuard>
 
@@ -195,6 +196,11 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
               << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true};
     }
     rgrTeeOff->setColumns(sheet);
+    // The hidden Out times stand last on screen, so each part's band stays whole.
+    for (int part = 0; part < 3; ++part) {
+        QHeaderView *header = rgrTeeOff->horizontalHeader();
+        header->moveSection(header->visualIndex(6 * part + 3), header->count() - 1);
+    }
     rgrTeeOff->setEditable(true);
     rgrTeeOff->setTitlesClickable(true);
     rgrTeeOff->setCellColour([this](int row, int column) -> QColor {

@@ -68,6 +68,7 @@ TfrmCXI071::TfrmCXI071(QWidget *parent) : TfrmCZI000(parent), prcProc(screenData
     bbtGuestType = make<QPushButton>(g, "bbtGuestType");
     bbtGuestType->setText(u"..."_s);
     bbtGuestType->setAutoDefault(false);
+    bbtGuestType->setFixedWidth(28);
     wlbGuestType = make<widgets::Label>(g, "wlbGuestType");
     wedGuestName = make<widgets::Edit>(g, "wedGuestName", "Guest_Name");
     wedGuestName->setMaxLength(30);
