@@ -102,16 +102,16 @@ void saveAllowances(db::ProcCall &call, const Allowances &kind)
 QHash<QString, qint64> bookedDays(const db::ProcCall &call, const QString &mainMemberNo, const Period &period,
                                   const QString &statusCondition)
 {
-    db::Query q =
-        call.query(QStringLiteral("SELECT c.USE_CODE, SUM(r.ROOM_CNT) AS N\n"
-                                  "  FROM BB010MS b\n"
-                                  "  JOIN CA010MS r ON r.MEMBER_NO = b.MEMBER_NO\n"
-                                  "  JOIN CX011MS c ON c.UPJANG_CODE = r.UPJANG_CODE\n"
-                                  "                AND c.USE_DATE >= r.CHECKIN_DATE AND c.USE_DATE < r.CHECKOUT_DATE\n"
-                                  " WHERE b.MAIN_MEMBER_NO = :MAIN AND r.CHECKIN_YN = 'N' AND ") +
-                   statusCondition +
-                   QStringLiteral("\n   AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
-                                  " GROUP BY c.USE_CODE"));
+    db::Query q = call.query(QStringLiteral("SELECT c.USE_CODE, SUM(r.ROOM_CNT) AS N\n"
+                                            "  FROM BB010MS b\n"
+                                            "  JOIN CA010MS r ON r.MEMBER_NO = b.MEMBER_NO\n"
+                                            " CROSS JOIN CX011MS c\n"
+                                            " WHERE c.UPJANG_CODE = r.UPJANG_CODE\n"
+                                            "   AND c.USE_DATE >= r.CHECKIN_DATE AND c.USE_DATE < r.CHECKOUT_DATE\n"
+                                            "   AND b.MAIN_MEMBER_NO = :MAIN AND r.CHECKIN_YN = 'N' AND ") +
+                             statusCondition +
+                             QStringLiteral("\n   AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
+                                            " GROUP BY c.USE_CODE"));
     q.setParam(QStringLiteral("MAIN"), mainMemberNo);
     q.setParam(QStringLiteral("DATE_FROM"), period.from);
     q.setParam(QStringLiteral("DATE_TO"), period.to);
@@ -198,29 +198,44 @@ void usageSummary(db::ProcCall &call, const Allowances &kind)
 void recount(const db::ProcCall &call, const QString &annual, const QString &from8, const QString &to8)
 {
     const Period period = periodOf(call, Hotel.periodHead, annual);
-    db::Query q = call.query(QStringLiteral(
-        "UPDATE CD010MS SET USE_CNT = x.N\n"
-        "  FROM (SELECT k.MEMBER_NO, k.USE_CODE, COALESCE(a.N, 0) AS N\n"
-        "          FROM CD010MS k\n"
-        "          LEFT JOIN (SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*) AS N\n"
-        "                       FROM BB010MS b\n"
-        "                       JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
-        "                       JOIN CX011MS c ON c.UPJANG_CODE = d.UPJANG_CODE\n"
-        "                                     AND c.USE_DATE >= d.CHECKIN_DATE AND c.USE_DATE < d.CHECKOUT_DATE\n"
-        "                      WHERE b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
-        "                        AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
-        "                        AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
-        "                      GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE) a\n"
-        "            ON a.MAIN_MEMBER_NO = k.MEMBER_NO AND a.USE_CODE = k.USE_CODE\n"
-        "         WHERE k.ANNUAL = :ANNUAL AND k.MEMBER_NO >= :LOW AND k.MEMBER_NO <= :HIGH) x\n"
-        " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = x.MEMBER_NO AND CD010MS.USE_CODE = x.USE_CODE\n"
-        "   AND CD010MS.USE_CNT <> x.N"));
-    q.setParam(QStringLiteral("ANNUAL"), annual);
-    q.setParam(QStringLiteral("LOW"), from8 + QStringLiteral("00"));
-    q.setParam(QStringLiteral("HIGH"), to8 + QStringLiteral("99"));
-    q.setParam(QStringLiteral("DATE_FROM"), period.from);
-    q.setParam(QStringLiteral("DATE_TO"), period.to);
-    q.execSql();
+    const QString low = from8 + QStringLiteral("00"), high = to8 + QStringLiteral("99");
+    // The counts once, into a table of this connection's own: the writes
+    // below look them up by key instead of counting again.
+    // DDL is not prepared: run as it stands.
+    call.db().exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TMP_USAGE_RECOUNT (\n"
+                                  "    MEMBER_NO VARCHAR(10) NOT NULL, USE_CODE VARCHAR(2) NOT NULL,\n"
+                                  "    N INTEGER NOT NULL, PRIMARY KEY (MEMBER_NO, USE_CODE))"));
+    call.db().exec(QStringLiteral("DELETE FROM TMP_USAGE_RECOUNT"));
+    db::Query count = call.query(QStringLiteral(
+        "INSERT INTO TMP_USAGE_RECOUNT (MEMBER_NO, USE_CODE, N)\n"
+        "SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*)\n"
+        "  FROM BB010MS b\n"
+        "  JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
+        " CROSS JOIN CX011MS c\n"
+        " WHERE c.UPJANG_CODE = d.UPJANG_CODE AND c.USE_DATE >= d.CHECKIN_DATE AND c.USE_DATE < d.CHECKOUT_DATE\n"
+        "   AND b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
+        "   AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
+        "   AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
+        " GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE"));
+    count.setParam(QStringLiteral("LOW"), low);
+    count.setParam(QStringLiteral("HIGH"), high);
+    count.setParam(QStringLiteral("DATE_FROM"), period.from);
+    count.setParam(QStringLiteral("DATE_TO"), period.to);
+    count.execSql();
+    db::Query used = call.query(QStringLiteral("UPDATE CD010MS SET USE_CNT = t.N FROM TMP_USAGE_RECOUNT t\n"
+                                               " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = t.MEMBER_NO\n"
+                                               "   AND CD010MS.USE_CODE = t.USE_CODE AND CD010MS.USE_CNT <> t.N"));
+    used.setParam(QStringLiteral("ANNUAL"), annual);
+    used.execSql();
+    db::Query unused = call.query(
+        QStringLiteral("UPDATE CD010MS SET USE_CNT = 0\n"
+                       " WHERE ANNUAL = :ANNUAL AND MEMBER_NO >= :LOW AND MEMBER_NO <= :HIGH AND USE_CNT <> 0\n"
+                       "   AND NOT EXISTS (SELECT 1 FROM TMP_USAGE_RECOUNT t\n"
+                       "                    WHERE t.MEMBER_NO = CD010MS.MEMBER_NO AND t.USE_CODE = CD010MS.USE_CODE)"));
+    unused.setParam(QStringLiteral("ANNUAL"), annual);
+    unused.setParam(QStringLiteral("LOW"), low);
+    unused.setParam(QStringLiteral("HIGH"), high);
+    unused.execSql();
 }
 
 QString mainMember8(const db::ProcCall &call, const QString &name)

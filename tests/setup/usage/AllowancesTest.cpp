@@ -215,7 +215,8 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
     EXPECT_EQ(
         prompter.texts(QStringLiteral("question")),
         QStringList{QStringLiteral("해당회원의 사용일수를 재집계를 하시겠습니까 ?\r현재 수정중인 건은 취소됩니다.")});
-    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("2"));
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("2"))
+        << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("1"));
     EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
     EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("10"));
