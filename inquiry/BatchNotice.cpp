@@ -7,12 +7,12 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/SaveRun.h"
+#include "messaging/SmsTran.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
-#include "server/Numbers.h"
 
 #include <QApplication>
 #include <QHash>
@@ -159,22 +159,10 @@ QString noticeText(const QString &name, const QString &rsvNo8, const QString &ch
 
 void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
 {
-    // The allocator, not the highest number plus one: two workstations
-    // sending at once must not collide.
-    const qint64 number = server::nextNumber(db, QStringLiteral("SC_TRAN"));
-    db::Query q(db, QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_MSGTYPE, "
-                                   "TR_PHONE, TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2)\n"
-                                   "VALUES (:TR_NUM, :TR_SENDDATE, :TR_ID, '0', '0', :TR_PHONE, :TR_CALLBACK, "
-                                   ":TR_MSG, :TR_ETC1, :TR_ETC2)"));
-    q.setParam(QStringLiteral("TR_NUM"), number);
-    q.setParam(QStringLiteral("TR_SENDDATE"), row.sendDate.isEmpty() ? db.serverNow() : row.sendDate);
-    q.setParam(QStringLiteral("TR_ID"), row.empNo);
-    q.setParam(QStringLiteral("TR_PHONE"), row.phone);
-    q.setParam(QStringLiteral("TR_CALLBACK"), row.callback);
-    q.setParam(QStringLiteral("TR_MSG"), row.message);
-    q.setParam(QStringLiteral("TR_ETC1"), row.screen);
-    q.setParam(QStringLiteral("TR_ETC2"), row.receiverName);
-    q.execSql();
+    // The agent's queue has one writer and one counter, whichever screen sends.
+    messaging::QueueSmsTran(
+        db, messaging::QueueReach::MainLink,
+        {row.sendDate, row.empNo, row.phone, row.callback, row.message, row.screen, row.receiverName});
 }
 
 void AgentNoticeQueue::queueLms(db::Database &db, const LmsCall &call)

@@ -85,7 +85,7 @@ public:
     virtual void queueLms(db::Database &db, const LmsCall &call) = 0;
 };
 
-// SMS: a row of SC_TRAN@SMS numbered by the server's allocator. LMS: the
+// SMS: a row of SC_TRAN@SMS through the agent queue's one writer. LMS: the
 // server procedure PR_CAH001_01 when the server has it, otherwise an LMS row
 // of the same agent table.
 class AgentNoticeQueue : public NoticeQueue

@@ -17,6 +17,7 @@ void queueInLmsLog(db::Database &db, const LmsNotice &notice)
     proc.setParam(QStringLiteral("AU_EMP_NO"), notice.empNo);
     proc.setParam(QStringLiteral("AIPGUM_PHONE"), notice.phone);
     proc.setParam(QStringLiteral("AMSG_TXT"), notice.text);
+    proc.setParam(QStringLiteral("ARSV_NO"), notice.rsvNo);
     proc.setParam(QStringLiteral("AAPP_ETC2"), notice.receiver);
     proc.execProc();
 }

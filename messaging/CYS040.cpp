@@ -56,6 +56,9 @@ template <class Button> Button *button(QWidget *parent, const char *name, const 
     return b;
 }
 
+// The tick cell of the heading row a sheet load puts first.
+const QString SheetHeadingTick = QStringLiteral("선택/해제");
+
 bool ticked(const QVariant &value)
 {
     return value.typeId() == QMetaType::Bool ? value.toBool() : value.toString() == QLatin1String("Y");
@@ -257,16 +260,13 @@ void TfrmCYS040::Button2Click()
     }
     RealGrid1->clear();
     ProgressBar1->setMaximum(int(rows.size()));
+    // A heading row, then every sheet row as it stands (column 1 the name,
+    // column 2 the phone), blank ones included, so the list matches the sheet.
+    RealGrid1->appendRow({SheetHeadingTick, QStringLiteral("성   명"), QStringLiteral("전화번호")});
     int line = 0;
     for (const QStringList &r : rows) {
         ProgressBar1->setValue(++line);
-        const QString name = r.value(0);
-        const QString phone = r.value(1);
-        // Sheet column 1 holds the name, column 2 the phone; a title row (no
-        // digit in its phone cell) and empty rows are not recipients.
-        if (name.trimmed().isEmpty() && phone.trimmed().isEmpty()) continue;
-        if (line == 1 && messaging::PhoneDigits(phone).isEmpty()) continue;
-        RealGrid1->appendRow({QStringLiteral("N"), name, phone});
+        RealGrid1->appendRow({QStringLiteral("N"), r.value(0), r.value(1)});
     }
     if (CheckBox1->isChecked()) {
         CheckBox1->setChecked(false);
@@ -325,8 +325,10 @@ void TfrmCYS040::ck_rsvClick()
 void TfrmCYS040::CheckBox1Click()
 {
     const QString tick = CheckBox1->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    // A loaded sheet's heading row is no recipient: ticking it would end
+    // every send at its first row.
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
-        RealGrid1->setValue(r, 0, tick);
+        if (RealGrid1->value(r, 0).toString() != SheetHeadingTick) RealGrid1->setValue(r, 0, tick);
 }
 
 void TfrmCYS040::SpeedButton3Click()

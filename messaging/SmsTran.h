@@ -36,10 +36,30 @@ struct TSmsTranRow {
 // is a scheduled day that is not a real yyyymmdd day.
 qint64 InsertSmsTranRow(db::Database &messagingDb, const TSmsTranRow &row);
 
+// How a connection reaches the agent's tables: the messaging connection by
+// their own names, the main connection over the database link "SMS".
+enum class QueueReach { Messaging, MainLink };
+
+// The values of one SC_TRAN row, written as given.
+struct SmsTranValues {
+    QString sendDate; // "yyyy-mm-dd hh:mm:ss"; empty: the database's current time
+    QString empNo;
+    QString phone;
+    QString callback;
+    QString message;
+    QString senderTag;
+    QString receiverName;
+};
+
+// The one writer of SC_TRAN: numbers the row from SC_SEQUENCE (never below
+// the highest TR_NUM queued) and inserts it, committed with its number in a
+// transaction of its own unless the caller holds one; returns its TR_NUM.
+qint64 QueueSmsTran(db::Database &db, QueueReach reach, const SmsTranValues &row);
+
 // The next number of a counter of the messaging database ("SC_SEQUENCE" for
 // SC_TRAN, "S_MSG_ID" for MSG_BOX), inside the caller's transaction or one
 // of its own. SC_SEQUENCE never falls behind the highest TR_NUM queued.
-qint64 NextMessagingNumber(db::Database &messagingDb, const QString &counter);
+qint64 NextMessagingNumber(db::Database &db, const QString &counter, QueueReach reach = QueueReach::Messaging);
 
 // "yyyy-mm-dd hh:mm:ss" of a scheduled send; empty when day or hour is not valid.
 QString ScheduledSendTime(const QString &day8, const QString &hour6);

@@ -981,7 +981,8 @@ void TfrmCAH001::bbtEasySaveClick()
     if (payer.isEmpty() || IsAllDigits(payer)) refuse(QStringLiteral("입금자을(를) 정확히 입력하십시오."), wedEasyName);
     if (!IsAllDigits(wedEasyCardNo->text()))
         refuse(QStringLiteral("카드번호을(를) 정확히 입력하십시오."), wedEasyCardNo);
-    if (!IsAllDigits(wmeEasyValidThru->unmaskedText()))
+    // The typed digits alone would pass a half-typed "28/1".
+    if (!wmeEasyValidThru->isComplete())
         refuse(QStringLiteral("유효기간을(를) 정확히 입력하십시오."), wmeEasyValidThru);
     if (!dateFilled(wmeEasyAgreeDate)) refuse(QStringLiteral("입금일자을(를) 정확히 입력하십시오."), wmeEasyAgreeDate);
     if (!IsAllDigits(wedEasyAgreeNo->text().trimmed()))

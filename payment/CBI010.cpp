@@ -146,7 +146,7 @@ const QString SearchHead = QStringLiteral(
     "       c1.PAY_CODE AS pay_code, c1.IPGUM_NAME AS ipgum_name, FN_ZA010MS_04(c1.IPGUM_PHONE) AS ipgum_phone,\n"
     "       c1.IPGUM_YN AS ipgum_yn, c1.IPGUM_EMP_NO AS ipgum_emp_no, z.EMP_NAME AS ipgum_emp_name,\n"
     "       c1.REMARKS AS remarks, c1.RSV_AMT AS rsv_amt, SUBSTR(c1.RSV_NO, 3, 8) AS rsv_no_view,\n"
-    "       c2.RSV_INFO AS rsv_info, CASE WHEN c1.FOLIO_MANAGE_NO IS NULL THEN 'N' ELSE 'Y' END AS use_yn,\n"
+    "       c2.RSV_INFO AS rsv_info, c1.USE_YN AS use_yn,\n"
     "       c1.RSV_NO AS rsv_no, c2.FLAG AS status_code, c2.CHECKIN_YN AS checkin_yn, c1.AGREE_YN AS agree_yn,\n"
     "       c1.ACCT_NO AS acct_no%1\n"
     "FROM CB010MS c1\n"

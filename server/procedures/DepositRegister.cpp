@@ -13,14 +13,6 @@ namespace
 
 using db::ParamDir;
 
-// Rows written before the counter existed (imports, other programs): the
-// allocator hands out numbers above them.
-qint64 highest(const db::ProcCall &call, const QString &column, const QString &table)
-{
-    return queryNumber(call,
-                       QStringLiteral("SELECT COALESCE(MAX(") + column + QStringLiteral("), 0) AS N FROM ") + table);
-}
-
 // Same body as fn_cbi010_01 of the PostgreSQL schema.
 QVariant amountWithCommas(const QVariantList &args)
 {
@@ -33,7 +25,7 @@ QVariant amountWithCommas(const QVariantList &args)
 }
 
 // A register row: "2" adds it under a key from the allocator, "1" changes
-// it. A deposit already moved onto a folio keeps its money columns: only
+// it. A used deposit (moved onto a folio) keeps its money columns: only
 // its notice flag and remarks change. The key comes back in AKEY_SEQ.
 void registerSave(db::ProcCall &call)
 {
@@ -91,8 +83,7 @@ void registerSave(db::ProcCall &call)
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
-        key = server::nextNumber(call.db(), QStringLiteral("CB010MS"),
-                                 highest(call, QStringLiteral("KEY_SEQ"), QStringLiteral("CB010MS")));
+        key = server::nextKey(call.db(), {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")});
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, IPGUM_PHONE, RSV_AMT, IPGUM_YN, "
             "IPGUM_EMP_NO, USE_YN, PAY_GUBUN, PENULTY_GUBUN, TASK_DATE, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, "
@@ -108,11 +99,11 @@ void registerSave(db::ProcCall &call)
             ":IPGUM_NAME, IPGUM_PHONE = :IPGUM_PHONE, RSV_AMT = :RSV_AMT, IPGUM_YN = :IPGUM_YN, IPGUM_EMP_NO = "
             ":IPGUM_EMP_NO, PAY_GUBUN = :PAY_GUBUN, PENULTY_GUBUN = :PENULTY_GUBUN, TASK_DATE = "
             "COALESCE(NULLIF(:TASK_DATE, ''), TASK_DATE), REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
-            "U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND FOLIO_MANAGE_NO IS NULL"));
+            "U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND FOLIO_MANAGE_NO IS NULL AND USE_YN <> 'Y'"));
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         bind(upd);
         if (upd.execSql() == 0) {
-            // Moved onto a folio meanwhile (or gone): only what does not touch the money.
+            // Used meanwhile (or gone): only what does not touch the money.
             db::Query notes = call.query(
                 QStringLiteral("UPDATE CB010MS SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                                "WHERE KEY_SEQ = :KEY_SEQ AND RSV_AMT = :RSV_AMT AND RSV_NO = :RSV_NO"));
@@ -156,7 +147,7 @@ void transferToFolio(db::ProcCall &call)
     db::Query take = call.query(QStringLiteral(
         "UPDATE CB010MS SET USE_YN = 'Y', FOLIO_UPJANG_CODE = :UPJANG, FOLIO_MANAGE_NO = :MANAGE_NO, U_EMP_NO = :EMP, "
         "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN = 'Y' AND "
-        "FOLIO_MANAGE_NO IS NULL"));
+        "FOLIO_MANAGE_NO IS NULL AND USE_YN <> 'Y'"));
     take.setParam(QStringLiteral("UPJANG"), upjang);
     take.setParam(QStringLiteral("MANAGE_NO"), manageNo);
     take.setParam(QStringLiteral("EMP"), emp);
@@ -172,9 +163,7 @@ void transferToFolio(db::ProcCall &call)
         "FROM CB010MS WHERE KEY_SEQ = :KEY_SEQ"));
     add.setParam(QStringLiteral("UPJANG"), upjang);
     add.setParam(QStringLiteral("MANAGE_NO"), manageNo);
-    add.setParam(QStringLiteral("SEQ"),
-                 server::nextNumber(call.db(), QStringLiteral("DC030MS"),
-                                    highest(call, QStringLiteral("SEQ"), QStringLiteral("DC030MS"))));
+    add.setParam(QStringLiteral("SEQ"), server::nextKey(call.db(), {QStringLiteral("DC030MS"), QStringLiteral("SEQ")}));
     add.setParam(QStringLiteral("TODAY"), call.db().serverToday());
     add.setParam(QStringLiteral("EMP"), emp);
     add.setParam(QStringLiteral("NOW"), now);

@@ -214,17 +214,12 @@ void golfBlockToReservation(db::ProcCall &call)
     call.result(Ok);
 }
 
-// One line of the inventory log per change, numbered under the lock the
-// change itself holds on the CA080MS row.
+// One line of the inventory log per change.
 void logInventory(const db::ProcCall &call, const QString &event, qint64 seq)
 {
-    db::Query next = call.query(
-        QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) + 1 AS K FROM CA080MH WHERE EVENT_NO = :E AND SEQ_NO = :S"));
-    next.setParam(QStringLiteral("E"), event);
-    next.setParam(QStringLiteral("S"), seq);
-    next.open();
-    const qint64 key = next.asInt(QStringLiteral("K"));
-    next.close();
+    const qint64 key = nextKey(call.db(), {QStringLiteral("CA080MH"),
+                                           QStringLiteral("KEY_SEQ"),
+                                           {{QStringLiteral("EVENT_NO"), event}, {QStringLiteral("SEQ_NO"), seq}}});
     db::Query log = call.query(QStringLiteral(
         "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, "
         "DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_DATE, CANCEL_YN, SALE_AMT_WEEKDAYS, "

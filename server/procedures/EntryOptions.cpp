@@ -77,9 +77,8 @@ void insertRegister(db::ProcCall &call, const QString &now)
         "VALUES (:SEQ_NO, :RSV_NO, :GREETING, :VIP_NAME, :VIP_PAX, :COMPANY, :TITLE, :CHECKIN_DATE, :CHECKOUT_DATE, "
         ":ROOM_NO, :ROOM_TYPE, :ROOM_RATE, :ROOM_TREATMENT, :REMARKS, 'N', :EMP, :NOW, :IP)"));
     bindVip(q, call, now);
-    // Rows written before the counter (imports, seeds) set its floor.
-    const qint64 floor = queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(SEQ_NO), 0) AS N FROM CA060MS"));
-    q.setParam(QStringLiteral("SEQ_NO"), server::nextNumber(call.db(), QStringLiteral("CA060MS"), floor));
+    q.setParam(QStringLiteral("SEQ_NO"),
+               server::nextKey(call.db(), {QStringLiteral("CA060MS"), QStringLiteral("SEQ_NO")}));
     q.execSql();
 }
 
@@ -177,7 +176,8 @@ void workList(db::ProcCall &call)
                            ":UPJANG, :CHARGE, :COME_DATE, :COME_TIME, :NAME, :TEL, :NOW, :IP) "
                            "ON CONFLICT (U_EMP_NO, RSV_NO) DO NOTHING"),
             [&](db::Query &q) {
-                q.setParam(QStringLiteral("SEQ"), server::nextNumber(call.db(), QStringLiteral("CA022TM")));
+                q.setParam(QStringLiteral("SEQ"),
+                           server::nextKey(call.db(), {QStringLiteral("CA022TM"), QStringLiteral("SEQ_NO")}));
                 q.setParam(QStringLiteral("TM"), call.in(QStringLiteral("ATM_GUBUN")).trimmed());
                 q.setParam(QStringLiteral("RSV"), rsvNo);
                 q.setParam(QStringLiteral("UPJANG"), call.in(QStringLiteral("AUPJANG_CODE")));
@@ -220,8 +220,8 @@ void makeBundle(db::ProcCall &call)
     if (rows == 0) call.raise(QStringLiteral("묶을 예약이 없습니다."));
     // The counter's row lock, held to the end of the transaction, orders two
     // bundlings at once: the later one sees the earlier one's rows.
-    const qint64 n = server::nextNumber(call.db(), QStringLiteral("CA022MS"));
-    const QString pkgNo = QStringLiteral("PK") + QString::number(n).rightJustified(8, u'0');
+    const QString pkgNo =
+        server::nextCode(call.db(), {QStringLiteral("CA022MS"), QStringLiteral("PKG_RSV_NO")}, QStringLiteral("PK"), 8);
     db::Query add = call.query(QStringLiteral(
         "INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, UPJANG_CODE) SELECT :PKG, T.RSV_NO, COALESCE(T.UPJANG_CODE, '') "
         "FROM CA022TM T WHERE T.U_EMP_NO = :EMP AND NOT EXISTS (SELECT 1 FROM CA022MS M WHERE M.RSV_NO = T.RSV_NO)"));

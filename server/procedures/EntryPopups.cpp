@@ -62,12 +62,9 @@ void consultationSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
-        const qint64 top = queryNumber(
-            call,
-            QStringLiteral(
-                "SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D"),
-            {{QStringLiteral("APP"), app}, {QStringLiteral("D"), date}});
-        key = server::nextDayKey(call.db(), QStringLiteral("CA040MS"), app + u':' + date, top);
+        key = server::nextKey(call.db(), {QStringLiteral("CA040MS"),
+                                          QStringLiteral("KEY_SEQ"),
+                                          {{QStringLiteral("APP_NO"), app}, {QStringLiteral("CONSULT_DATE"), date}}});
         sql = QStringLiteral(
             "INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, MEMBER_NO, MEMBER_NAME, "
             "APP_NAME, "
@@ -187,10 +184,8 @@ void companionSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {
-        const qint64 top =
-            queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CA021DT WHERE RSV_NO = :RSV"),
-                        {{QStringLiteral("RSV"), rsvNo}});
-        key = server::nextDayKey(call.db(), QStringLiteral("CA021DT"), rsvNo, top);
+        key = server::nextKey(
+            call.db(), {QStringLiteral("CA021DT"), QStringLiteral("KEY_SEQ"), {{QStringLiteral("RSV_NO"), rsvNo}}});
         sql = QStringLiteral("INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO, U_EMP_NO, U_DATE, "
                              "U_IP) VALUES (:RSV, :K, :MEMBER, :NAME, :TEL, :EMP, :NOW, :IP)");
     } else if (st == QLatin1String("1")) {

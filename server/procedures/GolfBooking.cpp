@@ -262,12 +262,9 @@ void golfWaitSave(db::ProcCall &call)
 
     if (status == QLatin1String("2")) {
         waitDate = now.left(10).remove(u'-');
-        // The highest sequence written is only a floor; the allocator's row
-        // lock is what keeps two workstations' sequences apart.
-        const qint64 highest = queryNumber(
-            call, QStringLiteral("SELECT COALESCE(MAX(WAIT_SEQ), 0) AS N FROM CC020MS WHERE WAIT_DATE = :D"),
-            {{QStringLiteral("D"), waitDate}});
-        waitSeq = server::nextDayKey(call.db(), QStringLiteral("CC020MS"), waitDate, highest);
+        waitSeq = server::nextKey(
+            call.db(),
+            {QStringLiteral("CC020MS"), QStringLiteral("WAIT_SEQ"), {{QStringLiteral("WAIT_DATE"), waitDate}}});
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, ACCEPT_NO, "
             "MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, "

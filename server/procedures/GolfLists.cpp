@@ -77,14 +77,18 @@ void consultSave(db::ProcCall &call)
     qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
         const bool note = call.in(QStringLiteral("ACONSULT_CODE")) == QLatin1String("00");
-        keySeq = note ? 0 : nextNumber(call.db(), QStringLiteral("CA040DT"));
+        keySeq = note ? 0
+                      : nextKey(call.db(), {QStringLiteral("CA040DT"),
+                                            QStringLiteral("KEY_SEQ"),
+                                            {{QStringLiteral("MEMBER_NO"), memberNo}}});
         db::Query exists = call.query(
             QStringLiteral("SELECT COUNT(*) AS CNT FROM CA040DT WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
         exists.setParam(QStringLiteral("MEMBER_NO"), memberNo);
         exists.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         exists.open();
         if (exists.asInt(QStringLiteral("CNT")) > 0)
-            call.raise(QStringLiteral("이미 등록된 회원 예약 참고사항이 있습니다."));
+            call.raise(note ? QStringLiteral("이미 등록된 회원 예약 참고사항이 있습니다.")
+                            : QStringLiteral("이미 등록된 상담 내역이 있습니다."));
         db::Query q = call.query(QStringLiteral(
             "INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, M_TEL1, M_TEL2, INPUT_DATE, "
             "INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:MEMBER_NO, "

@@ -34,15 +34,10 @@ void blockCancelDate(db::ProcCall &call)
     update.setParam(QStringLiteral("SEQ_NO"), seqNo);
     if (update.execSql() == 0) call.raise(QStringLiteral("단체예약블럭 자료가 없습니다."));
 
-    // The change number comes from the allocator, above any number the log already holds.
-    db::Query highest = call.query(QStringLiteral(
-        "SELECT COALESCE(MAX(KEY_SEQ), 0) AS KEY_SEQ FROM CA080MH WHERE EVENT_NO = :EVENT_NO AND SEQ_NO = :SEQ_NO"));
-    highest.setParam(QStringLiteral("EVENT_NO"), eventNo);
-    highest.setParam(QStringLiteral("SEQ_NO"), seqNo);
-    highest.open();
-    const qint64 keySeq = nextNumber(call.db(), QStringLiteral("CA080MH/%1/%2").arg(eventNo).arg(seqNo),
-                                     highest.asInt(QStringLiteral("KEY_SEQ")));
-    highest.close();
+    const qint64 keySeq =
+        nextKey(call.db(), {QStringLiteral("CA080MH"),
+                            QStringLiteral("KEY_SEQ"),
+                            {{QStringLiteral("EVENT_NO"), eventNo}, {QStringLiteral("SEQ_NO"), seqNo}}});
 
     db::Query log = call.query(QStringLiteral(
         "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, DATE_FROM, "

@@ -103,13 +103,13 @@ void depositSave(db::ProcCall &call)
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
-        key = server::nextNumber(call.db(), QStringLiteral("CB010MS"));
+        key = server::nextKey(call.db(), {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")});
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, USE_YN, CARD_NO, "
             "VALID_THRU, HALBU_MONTH, AGREE_YN, AGREE_NO, ORG_AGREE_NO, CARD_COMPANY_CODE, CARD_COMPANY_NAME, "
             "ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, AGREE_TIME, EASY_YN, TERMINAL_ID, "
             "STATUS_FLAG, IPGUM_PHONE, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:KEY_SEQ, :RSV_NO, "
-            ":PAY_CODE, :APP_DATE, :IPGUM_NAME, :RSV_AMT, :IPGUM_YN, 'Y', :CARD_NO, :VALID_THRU, :HALBU_MONTH, "
+            ":PAY_CODE, :APP_DATE, :IPGUM_NAME, :RSV_AMT, :IPGUM_YN, 'N', :CARD_NO, :VALID_THRU, :HALBU_MONTH, "
             ":AGREE_YN, :AGREE_NO, :ORG_AGREE_NO, :CARD_COMPANY_CODE, :CARD_COMPANY_NAME, :ISSUE_COMPANY_CODE, "
             ":ISSUE_COMPANY_NAME, :CARD_JOIN_NO, :AGREE_DATE, :AGREE_TIME, :EASY_YN, :TERMINAL_ID, :STATUS_FLAG, "
             ":IPGUM_PHONE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
@@ -159,7 +159,7 @@ void lmsQueue(db::ProcCall &call)
         q.open();
         if (!q.eof()) receiver = q.asString(QStringLiteral("GUEST_NAME"));
     }
-    const qint64 seq = server::nextNumber(call.db(), QStringLiteral("LMS_SEQ"));
+    const qint64 seq = server::nextKey(call.db(), {QStringLiteral("SMSQ_SEND_LOG@LMS"), QStringLiteral("MSG_SEQ")});
     db::Query add = call.query(QStringLiteral(
         "INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, DEST_NO, APP_ETC1, "
         "APP_ETC2, "

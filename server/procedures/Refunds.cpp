@@ -116,7 +116,7 @@ void refundSave(db::ProcCall &call)
 
     if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
     if (status == QLatin1String("2")) {
-        key = server::nextNumber(call.db(), QStringLiteral("CB020MS"));
+        key = server::nextKey(call.db(), {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")});
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, ACCEPT_YN, "
             "ACCEPT_DATE, ACCEPT_EMP_NO, ACCEPT_REMARKS, BANK_CODE, ACCT_NO, DEPOSITOR, IPGUM_PHONE, REFUND_AMT, "

@@ -74,12 +74,9 @@ void hotelWaitSave(db::ProcCall &call)
     qint64 keySeq = call.inInt(QStringLiteral("AKEY_SEQ"));
     if (status == QLatin1String("2")) {
         waitDate = now.left(10).remove(u'-');
-        // The highest key written is only a floor for the day's counter: the
-        // counter's row lock is what keeps two workstations' keys apart.
-        const qint64 highest =
-            queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC010MS WHERE WAIT_DATE = :D"),
-                        {{QStringLiteral("D"), waitDate}});
-        keySeq = server::nextDayKey(call.db(), QStringLiteral("CC010MS"), waitDate, highest);
+        keySeq = server::nextKey(
+            call.db(),
+            {QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"), {{QStringLiteral("WAIT_DATE"), waitDate}}});
         db::Query add = call.query(QStringLiteral(
             "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
             "CHECKOUT_DATE, "

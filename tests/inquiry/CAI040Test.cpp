@@ -70,6 +70,34 @@ TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
     EXPECT_TRUE(columnOf(grid(), InputRemark).contains(QStringLiteral("새 상담")));
 }
 
+// A log brought over with entries 1 and 2 of a member: the next two
+// consultations of that member are numbered 3 and 4, and another member's
+// log (entry 7) goes on at 8.
+TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
+{
+    addRow(QStringLiteral("0055555500"), 1, QStringLiteral("A1"), QStringLiteral("이전"), 0, QStringLiteral("옛 1"));
+    addRow(QStringLiteral("0055555500"), 2, QStringLiteral("A1"), QStringLiteral("이전"), 0, QStringLiteral("옛 2"));
+    search();
+    for (const QString &member :
+         {QStringLiteral("0055555500"), QStringLiteral("0055555500"), QStringLiteral("0012345601")}) {
+        press(screen, Qt::Key_F4);
+        const int row = grid()->currentRow();
+        type(grid(), row, MemberNo, member);
+        type(grid(), row, ConsultCode, QStringLiteral("A1"));
+        type(grid(), row, InputDate, daysFromToday(0));
+        type(grid(), row, InputRemark, QStringLiteral("새 상담"));
+    }
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT WHERE MEMBER_NO = '0055555500' AND "
+                                             "INPUT_REMARK = '새 상담' AND KEY_SEQ IN (3, 4)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT KEY_SEQ FROM CA040DT WHERE MEMBER_NO = '0012345601' AND "
+                                             "INPUT_REMARK = '새 상담'")),
+              QStringLiteral("8"));
+}
+
 NUVE_DB_TEST(CAI040Test);
 
 } // namespace

@@ -77,6 +77,18 @@ TEST_P(CAS022Test, TickedGuestsGetTheirConfirmation)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("문자 전송이 완료되었습니다")});
 }
 
+// Each text is linked to its booking: the stored reservation number, and
+// the guest the procedure finds through it.
+TEST_P(CAS022Test, EachLmsCarriesItsReservationNumber)
+{
+    screen->rgrGrid->setValue(rowOf(QStringLiteral("박골프")), 0, QStringLiteral("Y"));
+    screen->bbtLms->click();
+    const QString rsvNo = testDb().scalar(QStringLiteral("SELECT RSV_NO FROM CA020MS WHERE GUEST_NAME = '박골프'"));
+    ASSERT_EQ(rsvNo.size(), 10);
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT APP_ETC3 || '|' || APP_ETC2 FROM SMSQ_SEND_LOG@LMS")),
+              rsvNo + QStringLiteral("|박골프"));
+}
+
 TEST_P(CAS022Test, ARowWithoutMobileStopsTheRunAndNothingIsQueued)
 {
     screen->chkAll->click();

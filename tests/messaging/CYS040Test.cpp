@@ -195,9 +195,11 @@ TEST_P(CYS040SheetTest, RecipientListsFromAnotherProgramKeepTheirHangul)
         screen->CheckBox1->setChecked(true);
         prompter->fileNames = {path};
         screen->Button2->click();
+        // A heading row, then every sheet row, its own title and blank rows included.
         EXPECT_EQ(gridRows(screen->RealGrid1),
-                  (QStringList{QStringLiteral("N|김 하늘|010-1234-5678"), QStringLiteral("N|남궁솔|1098765432"),
-                               QStringLiteral("N|이서윤|010-5555-0000")}))
+                  (QStringList{QStringLiteral("선택/해제|성   명|전화번호"), QStringLiteral("N|성   명|전화번호"),
+                               QStringLiteral("N|김 하늘|010-1234-5678"), QStringLiteral("N|남궁솔|1098765432"),
+                               QStringLiteral("N||"), QStringLiteral("N|이서윤|010-5555-0000")}))
             << name.toStdString();
         EXPECT_FALSE(screen->CheckBox1->isChecked());
         EXPECT_EQ(screen->Label2->text(), name + QStringLiteral("을 읽어들였습니다 5 Line"));
@@ -208,7 +210,20 @@ TEST_P(CYS040SheetTest, RecipientListsFromAnotherProgramKeepTheirHangul)
     prompter->fileNames = {bad};
     screen->Button2->click();
     EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
-    EXPECT_EQ(screen->RealGrid1->rowCount(), 3);
+    EXPECT_EQ(screen->RealGrid1->rowCount(), 6);
+
+    // Select-all passes over the heading row; the sheet's own rows are the
+    // staff's to untick, and a ticked blank row ends the send as typed ones do.
+    screen->CheckBox1->click();
+    EXPECT_EQ(screen->RealGrid1->text(0, 0), QStringLiteral("선택/해제"));
+    screen->RealGrid1->setValue(1, 0, QStringLiteral("N"));
+    prompter->clear();
+    prompter->answers = {true};
+    screen->SpeedButton1->click();
+    EXPECT_EQ(prompter->texts(), (QStringList{QStringLiteral("4 건 선택되었습니다\r발송하시겠습니까?"),
+                                              QStringLiteral("전화번호와 성명을 확인해주세요")}));
+    EXPECT_EQ(smsColumn(QStringLiteral("SELECT TR_PHONE FROM SC_TRAN ORDER BY TR_NUM")),
+              (QStringList{QStringLiteral("01012345678"), QStringLiteral("1098765432")}));
 }
 
 TEST_P(CYS040SheetTest, ExportWritesPhonesAsTextKeepingTheLeadingZero)

@@ -3,6 +3,7 @@
 #include "payment/CBH001.h"
 #include "payment/CBH010.h"
 #include "payment/CBI012.h"
+#include "payment/CBS010.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
@@ -265,6 +266,30 @@ TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
     ASSERT_EQ(errors().size(), 1);
     EXPECT_TRUE(errors().first().contains(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다.")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = 5")), QStringLiteral("10000"));
+}
+
+// The register and the day sheet read one stored flag: a deposit put on a
+// folio by any program is used in both, one still unused in neither.
+TEST_P(CBI010Test, TheRegisterAndTheDaySheetAgreeOnWhatIsUsed)
+{
+    addDeposit(6, QStringLiteral("9900000123"), dayFromToday(-2), QStringLiteral("Y"), 8000, QStringLiteral("둘째"));
+    exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 1"));
+    search();
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), Col::UseYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("둘째")), Col::UseYn), QStringLiteral("N"));
+
+    TfrmCBS010 sheet;
+    ASSERT_TRUE(showActive(&sheet));
+    sheet.wmeSearchDate->setText(dayFromToday(-2));
+    sheet.bbtSearch->click();
+    EXPECT_EQ(sheet.wnlConfirmTot->value(), 58000);
+    EXPECT_EQ(sheet.wnlConfirmUse->value(), 50000);
+    // The flag of a deposit on a folio cannot be cleared behind its back;
+    // taken off the folio, the deposit is free again.
+    exec(QStringLiteral("UPDATE CB010MS SET USE_YN = 'N' WHERE KEY_SEQ = 1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_YN FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("Y"));
+    exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = NULL, FOLIO_MANAGE_NO = NULL WHERE KEY_SEQ = 1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_YN FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("N"));
 }
 
 TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsReadAgain)

@@ -67,7 +67,7 @@ protected:
     {
         db::Query q(db(), QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, "
                                          "IPGUM_PHONE, RSV_AMT, IPGUM_YN, USE_YN) VALUES (:K, :R, :P, :D, :N, :PH, "
-                                         ":A, :Y, 'Y')"));
+                                         ":A, :Y, 'N')"));
         q.setParam(QStringLiteral("K"), key);
         q.setParam(QStringLiteral("R"), rsvNo.isEmpty() ? QStringLiteral("") : rsvNo);
         q.setParam(QStringLiteral("P"), payCode);

@@ -310,6 +310,41 @@ TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
 }
 
+TEST_P(DepositPopup, EasyCheckValidityMustBeTypedInFull)
+{
+    auto popup = open();
+    popup->pgcInput->setCurrentWidget(popup->tabEasy);
+    popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
+    popup->wmeEasyAgreeDate->setText(daysFromToday(0));
+    popup->wedEasyAgreeNo->setText(QStringLiteral("55x"));
+    const struct {
+        QString validity, message;
+    } cases[] = {{QStringLiteral("281"), QStringLiteral("유효기간을(를) 정확히 입력하십시오.")},
+                 {QString(), QStringLiteral("유효기간을(를) 정확히 입력하십시오.")},
+                 {QStringLiteral("2812"), QStringLiteral("승인번호을(를) 정확히 입력하십시오.")}};
+    for (const auto &c : cases) {
+        popup->wmeEasyValidThru->setText(c.validity);
+        prompter.clear();
+        popup->bbtEasySave->click();
+        EXPECT_EQ(prompter.last(), c.message) << c.validity.toStdString();
+    }
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+// Deposit rows brought over keep their keys: a new row is numbered above
+// them, and is not used until it is moved onto a folio.
+TEST_P(DepositPopup, ANewDepositIsNumberedAboveTheRowsThereAndUnused)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, USE_YN) VALUES "
+                             "(7, '9900000999', '115', '20200101', 1000, 'Y')"));
+    auto popup = open();
+    popup->wedBankPhone->setText(QStringLiteral("01012345678"));
+    prompter.answers = {true};
+    popup->bbtBankSave->click();
+    EXPECT_EQ(TfrmCAH001::LastDepositKeySeq, QStringLiteral("8"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT USE_YN FROM CB010MS WHERE KEY_SEQ = 8")), QStringLiteral("N"));
+}
+
 TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
 {
     db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_PHONE, ACCT_NO) "

@@ -136,6 +136,32 @@ TEST_P(ConcurrencyTest, GroupBlockChangesTakeDistinctLogNumbers)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MAX(KEY_SEQ) FROM CA080MH")), QString::number(5 + changes));
 }
 
+// Workstations add consultations for one member whose log already holds
+// entries 1 and 2: every add succeeds, each under its own key above them.
+TEST_P(ConcurrencyTest, ConsultationsOfAMemberWithHistoryTakeDistinctKeysAboveIt)
+{
+    constexpr int PerWorkstation = 4;
+    db().exec(QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, INPUT_REMARK) VALUES "
+                             "('0012345600', 1, 'A1', '옛 상담'), ('0012345600', 2, 'A1', '옛 상담')"));
+    const QStringList errors = runTogether(db().settings(), [&](db::Database &db, int w) {
+        db::StoredProc proc(db, QStringLiteral("PR_CAI040_01"));
+        for (int i = 0; i < PerWorkstation; ++i) {
+            proc.setParam(QStringLiteral("AMEMBER_NO"), QStringLiteral("0012345600"));
+            proc.setParam(QStringLiteral("AKEY_SEQ"), QString());
+            proc.setParam(QStringLiteral("ACONSULT_CODE"), QStringLiteral("A1"));
+            proc.setParam(QStringLiteral("AINPUT_REMARK"), QStringLiteral("상담 %1-%2").arg(w).arg(i));
+            proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+            proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+            proc.execProc();
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const int adds = Workstations * PerWorkstation;
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT KEY_SEQ) FROM CA040DT WHERE KEY_SEQ > 2")),
+              QString::number(adds));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MAX(KEY_SEQ) FROM CA040DT")), QString::number(2 + adds));
+}
+
 // Workstations that start together on an empty database: all of them start,
 // one installs the schema (and what goes with a new database), once.
 TEST_P(ConcurrencyTest, SchemaIsInstalledOnceWhenWorkstationsStartTogether)
