@@ -1,6 +1,8 @@
 #include "app/Gallery.h"
 
+#include "app/C0Main.h"
 #include "app/Registry.h"
+#include "app/ScreenFit.h"
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
@@ -25,13 +27,17 @@
 #include "setup/CXH090.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
+
+#include <iostream>
 
 #include <algorithm>
 #include <memory>
@@ -53,10 +59,10 @@ void settle(int ms = 150)
     loop.exec();
 }
 
-// A screen's page in a maximised main window.
-constexpr QSize ScreenSize(1280, 800);
+// The main window as a clerk's display shows it.
+constexpr QSize WindowSize(1600, 1000);
 
-// The widest the picture grows to show every column.
+// The widest a popup's picture grows to show every column.
 constexpr int MaxPictureWidth = 2400;
 
 void widenToShowEveryColumn(QWidget *w)
@@ -73,6 +79,35 @@ void widenToShowEveryColumn(QWidget *w)
     w->resize(std::min(w->width() + missing, MaxPictureWidth), w->height());
     settle(50);
 }
+
+// Presses the search of a screen or popup whose start left every grid empty,
+// so that the picture shows rows. Report screens name their button bbSearch.
+void searchWhenEmpty(QWidget *w)
+{
+    const auto grids = w->findChildren<widgets::Grid *>();
+    if (std::any_of(grids.begin(), grids.end(), [](const widgets::Grid *g) { return g->rowCount() > 0; })) return;
+    for (const char *name : {"bbtSearch", "bbSearch"}) {
+        auto *search = w->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (search && search->isVisible() && search->isEnabled()) {
+            search->click();
+            settle();
+            return;
+        }
+    }
+}
+
+// Further pictures of a screen: a page the screen does not open on.
+struct ScreenView {
+    QString id;
+    QString suffix;
+    QString tabs; // the tab control and the page to show on it
+    QString page;
+};
+
+const ScreenView ScreenViews[] = {
+    // The entry screen's golf page opens on its tee sheet.
+    {QStringLiteral("CAI010"), QStringLiteral("-golf"), QStringLiteral("pgcMain"), QStringLiteral("tstGolf")},
+};
 
 template <class T> QWidget *make()
 {
@@ -110,8 +145,12 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCAH013"), make<TfrmCAH013>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCAH017"), make<TfrmCAH017>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCAH032"), make<TfrmCAH032>, {}, {}});
-    registerGalleryPopup({QStringLiteral("TfrmCZH001"), make<TfrmCZH001>, {}, {}});
-    registerGalleryPopup({QStringLiteral("TfrmCZH002"), make<TfrmCZH002>, {}, {}});
+    // The sort list as a list screen fills it after two sorted titles.
+    registerGalleryPopup({QStringLiteral("TfrmCZH001"), make<TfrmCZH001>, QStringLiteral("lblSort"),
+                          QStringLiteral("예약일자 Asc ,고객명 Desc ")});
+    // The code popup as SelectCode opens it: on a head, here the reservation statuses.
+    registerGalleryPopup(
+        {QStringLiteral("TfrmCZH002"), make<TfrmCZH002>, QStringLiteral("wedHead"), QStringLiteral("C0001")});
     registerGalleryPopup({QStringLiteral("TfrmCZH003"), make<TfrmCZH003>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCXH080"), make<TfrmCXH080>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCXH090"), make<TfrmCXH090>, {}, {}});
@@ -141,23 +180,67 @@ QString renderWidget(QWidget *w, const QString &pngPath)
 {
     w->show();
     settle();
-    const auto grids = w->findChildren<widgets::Grid *>();
-    const bool searched =
-        std::any_of(grids.begin(), grids.end(), [](const widgets::Grid *g) { return g->rowCount() > 0; });
-    auto *search = w->findChild<QAbstractButton *>(QStringLiteral("bbtSearch"));
-    if (!searched && search && search->isVisible() && search->isEnabled()) {
-        search->click();
-        settle();
-    }
+    searchWhenEmpty(w);
     widenToShowEveryColumn(w);
     if (!w->grab().save(pngPath)) return QStringLiteral("cannot write ") + pngPath;
     return QString();
 }
 
+QStringList renderScreensInMainWindow(const QString &dir)
+{
+    QStringList written;
+    TfrmC0Main window;
+    window.ProgramCount = -1;
+    window.move(0, 0);
+    window.resize(WindowSize);
+    window.show();
+    screenfit::settle(&window);
+    auto save = [&](const QString &name) {
+        screenfit::settle(&window);
+        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+        if (window.grab().save(path))
+            written << name;
+        else
+            ShowErrorBox(name + QStringLiteral(": cannot write ") + path);
+    };
+    for (const QString &id : registeredProgramIds()) {
+        if (!hasScreen(id)) continue;
+        try {
+            if (!window.OpenProgram(id, id)) {
+                ShowErrorBox(id + QStringLiteral(": the screen did not open"));
+                continue;
+            }
+            const int tab = window.pgcTabs->currentIndex();
+            QWidget *screen = window.tabScreen(tab);
+            screenfit::settle(&window);
+            searchWhenEmpty(screen);
+            save(id);
+            // What does not fit its tab is named beside the picture.
+            for (const QString &fault : screenfit::misfits(screen, window.pgcTabs->widget(tab)))
+                std::cout << id.toStdString() << ": " << fault.toStdString() << std::endl;
+            for (const ScreenView &view : ScreenViews) {
+                if (view.id != id) continue;
+                auto *tabs = screen->findChild<QTabWidget *>(view.tabs);
+                QWidget *page = screen->findChild<QWidget *>(view.page);
+                if (!tabs || !page) continue;
+                tabs->setCurrentWidget(page);
+                save(id + view.suffix);
+            }
+        } catch (const db::DbError &e) {
+            ShowErrorBox(id + QStringLiteral(": ") + e.text());
+        } catch (const std::exception &e) {
+            ShowErrorBox(id + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        window.closeProgramTab(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return written;
+}
+
 QStringList renderGallery(const QString &dir)
 {
     QDir().mkpath(dir);
-    QStringList written;
+    QStringList written = renderScreensInMainWindow(dir);
     auto render = [&](const QString &name, const std::function<QWidget *()> &create,
                       const std::function<void(QWidget *)> &seed) {
         try {
@@ -175,14 +258,10 @@ QStringList renderGallery(const QString &dir)
             ShowErrorBox(name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }
     };
-    for (const QString &id : registeredProgramIds())
-        if (hasScreen(id))
-            render(
-                id, [id] { return createScreen(id); }, [](QWidget *w) { w->resize(ScreenSize); });
     for (const GalleryPopup &p : galleryPopups())
         render(p.name, p.create, [&p](QWidget *w) {
             if (p.searchControl.isEmpty()) return;
-            if (auto *edit = w->findChild<QLineEdit *>(p.searchControl)) edit->setText(p.searchText);
+            if (auto *control = w->findChild<QWidget *>(p.searchControl)) control->setProperty("text", p.searchText);
         });
     return written;
 }

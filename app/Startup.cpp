@@ -13,10 +13,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <future>
 #include <memory>
@@ -32,6 +36,18 @@ public:
         if (icon == SP_ToolBarHorizontalExtensionButton) return chevron(false);
         if (icon == SP_ToolBarVerticalExtensionButton) return chevron(true);
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // A label in a panel frame shows a value the clerk reads (a name, a
+    // weekday, a count): a flat sunken box, never raised like a button.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_Frame && qobject_cast<const QLabel *>(widget)) {
+            qDrawShadePanel(painter, option->rect, option->palette, true, 1);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
@@ -121,6 +137,9 @@ int runClient(int argc, char **argv)
         mainWindow.raise();
         mainWindow.activateWindow();
     });
+    // The screen's working area first: without a window manager nobody
+    // maximises the window, which would open at the size of its empty tab area.
+    if (const QScreen *screen = mainWindow.screen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     const int result = QApplication::exec();
     instance.release();

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,18 +28,31 @@ TfrmZZMain *liveInstance = nullptr;
 const char *const HintProperty = "hint";
 
 // A tab's page: the program id it shows (the tab's hint), its screen (the
-// tab's tag) and its entry in the window menu.
+// tab's tag) and its entry in the window menu. The screen fills the page, as
+// a maximised child does, but the page has no layout: a screen's minimum size
+// must never become the main window's, or one wide screen would hold the
+// window wider than the display for as long as it is open.
 class TabPage : public QWidget
 {
 public:
-    explicit TabPage(const QString &id) : programId(id)
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
+    explicit TabPage(const QString &id) : programId(id) {}
     QString programId;
     QPointer<QWidget> screen;
     QAction *entry = nullptr;
+
+    void embed(QWidget *s)
+    {
+        screen = s;
+        s->setParent(this, Qt::Widget); // no border
+        s->setGeometry(rect());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QWidget::resizeEvent(e);
+        if (screen) screen->setGeometry(rect());
+    }
 };
 
 TabPage *pageOf(const QTabWidget *tabs, int index)
@@ -273,9 +287,7 @@ QWidget *TfrmZZMain::CreateProgramForm(const QString &)
 QWidget *TfrmZZMain::EmbedForm(QWidget *screen)
 {
     auto *page = pageOf(pgcTabs, pgcTabs->count() - 1);
-    screen->setParent(page, Qt::Widget); // no border
-    page->layout()->addWidget(screen);
-    page->screen = screen;
+    page->embed(screen);
     screen->show();
     focusFirstControl(screen);
     return screen;

@@ -21,6 +21,9 @@ TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
          std::initializer_list<QWidget *>{wcbRoomType, wcbMemberCode, wcbRsvWay, wcbGuestType, wedMember, sbtMember,
                                           wlbMember, wedGuestName, wedRsvNo, wmeMobileNo})
         hidden->hide();
+    // The period is the time of the cancellation.
+    for (QLabel *caption : panSearch->findChildren<QLabel *>())
+        if (caption->buddy() == wmeCheckDateFrom) caption->setText(QStringLiteral("* 취소일자"));
     for (QLabel *caption : panSearch->findChildren<QLabel *>()) {
         static const QStringList shown{QStringLiteral("호텔구분"), QStringLiteral("* 취소일자"), QStringLiteral("~")};
         if (!caption->objectName().startsWith(QLatin1String("wlb")) && !shown.contains(caption->text()))

@@ -21,6 +21,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("체크인일자"),
      .fieldName = QStringLiteral("CHECKIN_DATE"),
      .width = 75,
+     .displayFormat = QStringLiteral("####-##-##"),
      .groupTitle = Block},
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 35, .groupTitle = Block},
     {.title = QStringLiteral("룸수"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 35, .groupTitle = Block},
@@ -38,6 +39,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("체크인일자"),
      .fieldName = QStringLiteral("RSV_CHECKIN_DATE"),
      .width = 75,
+     .displayFormat = QStringLiteral("####-##-##"),
      .groupTitle = Booking},
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("RSV_NIGHTS"), .width = 35, .groupTitle = Booking},
     {.title = QStringLiteral("룸수"), .fieldName = QStringLiteral("RSV_ROOM_CNT"), .width = 35, .groupTitle = Booking},
@@ -99,9 +101,11 @@ TfrmCAS110::TfrmCAS110(QWidget *parent) : TfrmCZS010(parent)
     setObjectName(QStringLiteral("frmCAS110"));
     setWindowTitle(QStringLiteral("단체연회 객실예약 처리 현황"));
     wcbEventStat = framework::make<widgets::CodeCombo>(panSearch, "wcbEventStat");
-    wcbEventStat->setItems({QStringLiteral("신규"), QStringLiteral("변경"), QStringLiteral("취소")},
-                           {QStringLiteral("N"), QStringLiteral("U"), QStringLiteral("C")});
-    wcbEventStat->setCurrentIndex(-1); // nothing chosen: every kind
+    // "전체" is the kind not chosen, so that a clerk can come back to every kind.
+    wcbEventStat->setItems(
+        {QStringLiteral("전체"), QStringLiteral("신규"), QStringLiteral("변경"), QStringLiteral("취소")},
+        {QString(), QStringLiteral("N"), QStringLiteral("U"), QStringLiteral("C")});
+    wcbEventStat->setCurrentIndex(0);
     framework::FormBuilder(searchFields).field(QStringLiteral("연회구분"), wcbEventStat).stretch();
     rgrGrid->setColumns(Columns);
     rgrGrid->setHeaderHeight(42);

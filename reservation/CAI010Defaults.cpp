@@ -357,9 +357,12 @@ void TfrmCAI010::ShowRoomViews()
 {
     // Only the Helvo hotel sells by view (the room desk offers a view
     // wherever there is one); a lone "XX" view is no choice.
-    const bool helvo = wcbUpjangCode->currentText() == QLatin1String("Helvo호텔");
+    const bool helvo = wcbUpjangCode->currentText() == QStringLiteral("Helvo호텔");
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
     wcbRoomView->setVisible((helvo || ReducedEntry) && choice);
+    // The view combo has a caption of its own when the exclusive code's is not shown.
+    if (auto *caption = findChild<QLabel *>(QStringLiteral("lblRoomView")))
+        caption->setVisible(wcbRoomView->isVisibleTo(this) && !lblExclusiveCode->isVisibleTo(this));
     Memo2->setVisible(helvo && !ReducedEntry);
 }
 

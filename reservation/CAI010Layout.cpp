@@ -2,13 +2,17 @@
 #include "reservation/CAI010.h"
 
 #include "framework/kit/Builders.h"
+#include "reservation/CAI010Sql.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -252,6 +256,16 @@ void TfrmCAI010::buildHotelPage()
         .field(QStringLiteral("객실유형"), wcbRoomType)
         .field(QStringLiteral("전용"), wcbExclusiveCode);
     lblExclusiveCode = up.lastCaption();
+    // The view combo's own caption shares the cell of 전용's: never both are shown.
+    auto *viewCaption = new QLabel(QStringLiteral("전망"), panUpjang);
+    viewCaption->setObjectName(QStringLiteral("lblRoomView"));
+    viewCaption->setBuddy(wcbRoomView);
+    viewCaption->hide();
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        up.layout()->getItemPosition(up.layout()->indexOf(lblExclusiveCode), &row, &column, &rows, &columns);
+        up.layout()->addWidget(viewCaption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+    }
     up.add(wcbRoomView)
         .row()
         .field(QStringLiteral("입실일"), wmeCheckInDate)
@@ -394,6 +408,11 @@ void TfrmCAI010::buildHotelPage()
 
     split->addWidget(panRsvInfoBack, 5);
     auto *right = new QWidget(tstHotel);
+    right->setObjectName(QStringLiteral("panHotelLists"));
+    // The lists give way on a narrow display, so that the entry fields and the
+    // button bar stay whole: their grids scroll, their short bars are cut.
+    right->setSizePolicy(QSizePolicy::Ignored, right->sizePolicy().verticalPolicy());
+    right->setMinimumWidth(420);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     buildHotelSubPages(right);
@@ -428,6 +447,9 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
     rgrUse = grid(tstUse, "rgrUse");
     auto *use = new QVBoxLayout(tstUse);
     use->setContentsMargins(2, 2, 2, 2);
+    // The member periods' names are long: the list shows them whole, the box a part.
+    wcbAnnual->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    wcbAnnual->setMinimumContentsLength(12);
     auto *useBar = new QWidget(tstUse);
     FormBuilder(useBar)
         .field(QStringLiteral("회원기간"), wcbAnnual)
@@ -476,22 +498,35 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
     auto *heading = new QLabel(QStringLiteral("법인가능수량"), Panel10);
     heading->setAlignment(Qt::AlignCenter);
     p10->addWidget(heading);
+    // Each total stands over its grid column, wherever the grid draws it.
     auto *totals = new QWidget(Panel10);
-    auto *totalsLayout = new QHBoxLayout(totals);
-    totalsLayout->setContentsMargins(0, 0, 0, 0);
-    totalsLayout->setSpacing(1);
+    totals->setObjectName(QStringLiteral("panAllotmentTotals"));
     static const char *const names[] = {"pan_S_TOT", "pan_G_TOT", "pan_R_TOT", "pan_D_TOT", "pan_S_11", "pan_G_11",
                                         "pan_R_11",  "pan_S_12",  "pan_G_12",  "pan_R_12",  "pan_D_12", "pan_G_13",
                                         "pan_S_14",  "pan_G_14",  "pan_S_15",  "pan_G_15"};
     for (const char *n : names) {
-        Label *l = valueLabel(totals, n, 24);
+        Label *l = valueLabel(totals, n);
         l->setAlignment(Qt::AlignCenter);
         allotmentPanels << l;
-        totalsLayout->addWidget(l);
     }
+    totals->setFixedHeight(allotmentPanels.first()->sizeHint().height());
     p10->addWidget(totals);
     rgrNoRoom = grid(Panel10, "rgrNoRoom");
     p10->addWidget(rgrNoRoom, 1);
+    const auto alignTotals = [this] {
+        const int left = rgrNoRoom->viewport()->x();
+        for (int i = 0; i < allotmentPanels.size() && i < cai010::AllotmentFields.size(); ++i) {
+            const int c = rgrNoRoom->columnIndex(cai010::AllotmentFields[i]);
+            QLabel *l = allotmentPanels[i];
+            if (c < 0) continue;
+            l->setGeometry(left + rgrNoRoom->columnViewportPosition(c), 0, rgrNoRoom->columnWidth(c),
+                           l->parentWidget()->height());
+        }
+    };
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionResized, this, alignTotals);
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::geometriesChanged, this, alignTotals);
+    connect(rgrNoRoom->horizontalScrollBar(), &QScrollBar::valueChanged, this, alignTotals);
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionCountChanged, this, alignTotals);
 }
 
 void TfrmCAI010::buildGolfPage()

@@ -131,16 +131,27 @@ void TfrmCAI010::buildTeeSheet()
                   {wnlBu2Ic, "wnlBu2Ic", "b2IcRC", "IC"},   {wnlBu2Oc, "wnlBu2Oc", "b2OcRC", "OC"},
                   {wnlBu3, "wnlBu3", "b3TC", "3부"},        {wnlBu3Ic, "wnlBu3Ic", "b3IcRC", "IC"},
                   {wnlBu3Oc, "wnlBu3Oc", "b3OcRC", "OC"}};
+    // Each caption beside its number in a sunken box; the day's totals and
+    // each part (its count, then IC and OC) stand apart as groups.
     auto *bar = new QWidget(tstTeeOff);
+    bar->setObjectName(QStringLiteral("panTeeCounts"));
     auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(3);
+    // A narrow window cuts the line at its end rather than widening the page.
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (const auto &c : counts) {
+        const QString caption = QString::fromUtf8(c.caption);
+        if (caption != QLatin1String("IC") && caption != QLatin1String("OC") && h->count() > 0) h->addSpacing(12);
         c.label = new widgets::NumberLabel(bar);
         c.label->setObjectName(QString::fromLatin1(c.name));
         c.label->setHint(QString::fromLatin1(c.hint));
-        c.label->setMinimumWidth(30);
-        h->addWidget(new QLabel(QString::fromUtf8(c.caption), bar));
+        c.label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        c.label->setMargin(1);
+        c.label->setMinimumWidth(c.label->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
+        h->addWidget(new QLabel(caption, bar));
         h->addWidget(c.label);
+        h->addSpacing(4);
     }
     h->addStretch(1);
     if (auto *box = qobject_cast<QBoxLayout *>(tstTeeOff->layout())) box->insertWidget(1, bar);

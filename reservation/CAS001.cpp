@@ -70,9 +70,9 @@ void TfrmCAS001::dropEntryOnlyControls()
     // The mobile number is optional and comes first; the telephone is required.
     for (QWidget *panel : {panGuest, panGuestG})
         for (QLabel *label : panel->findChildren<QLabel *>()) {
-            if (label->text() == QLatin1String("* 휴 대 폰"))
+            if (label->text() == QStringLiteral("* 휴 대 폰"))
                 label->setText(QStringLiteral("  휴 대 폰"));
-            else if (label->text() == QLatin1String("연 락 처"))
+            else if (label->text() == QStringLiteral("연 락 처"))
                 label->setText(QStringLiteral("* 연 락 처"));
         }
     setTabOrder(wmeMobileNo, wmeGuestTelNo);

@@ -2,6 +2,7 @@
 
 #include "framework/kit/Actions.h"
 #include "framework/kit/DataGrid.h"
+#include "framework/kit/RestPanel.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Grid.h"
 
@@ -46,7 +47,8 @@ TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
     stbMessage->setAlignment(0, Qt::AlignHCenter);
     stbMessage->setPanelWidth(0, 120);
-    stbMessage->setPanelWidth(1, 650);
+    // The message panel runs to the popup's right edge, whatever its width.
+    makeRestPanel(stbMessage, 1);
     addBelowMain(stbMessage);
     stbMessage->setText(0, programId());
     connect(this, &QObject::objectNameChanged, this, [this] { stbMessage->setText(0, programId()); });

@@ -7,6 +7,7 @@
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/KeyHandling.h"
+#include "framework/kit/RestPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ TfrmZZI000::TfrmZZI000(QWidget *parent)
     stbMessage->setAlignment(2, Qt::AlignHCenter);
     stbMessage->setAlignment(3, Qt::AlignHCenter);
     stbMessage->setPanelWidth(0, 120);
-    stbMessage->setPanelWidth(1, 650);
+    makeRestPanel(stbMessage, 1);
     stbMessage->setPanelWidth(2, 120);
     stbMessage->setPanelWidth(3, 500);
     addBelowMain(stbMessage);
@@ -125,11 +126,9 @@ void TfrmZZI000::FormResize()
     stbMessage->setPanelWidth(0, w0);
     stbMessage->setPanelWidth(2, w2);
     stbMessage->setPanelWidth(3, w3);
-    // The message panel takes what is left less the gaps between the panels:
-    // any more and the bar outgrows the window, which then widens on every
-    // layout pass and is laid out and painted whole again.
-    const int gaps = stbMessage->layout()->spacing() * (w3 > 0 ? 3 : 2);
-    stbMessage->setPanelWidth(1, qMax(0, width() - w0 - w2 - w3 - gaps));
+    // The message panel (the rest panel) takes what is left through the
+    // layout's stretch: a width computed here from the screen's own would feed
+    // the screen's minimum width and widen it on every layout pass.
 }
 
 void TfrmZZI000::bbtCloseClick()

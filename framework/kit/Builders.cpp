@@ -1,7 +1,98 @@
 #include "framework/kit/Builders.h"
 
+#include "platform/widgets/Edits.h"
+
+#include <QLineEdit>
+#include <QSpacerItem>
+
+#include <algorithm>
+
 namespace framework
 {
+
+namespace
+{
+
+// One past the last grid column that holds an item.
+int columnsInUse(const QGridLayout *grid)
+{
+    int used = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        used = std::max(used, col + cols);
+    }
+    return used;
+}
+
+// The builder's spare column: a stretching column holding one expanding
+// spacer and nothing else. (An empty column takes no width in a grid layout,
+// whatever its stretch.) Its item index, or -1.
+int spareSpacer(const QGridLayout *grid)
+{
+    const int last = columnsInUse(grid) - 1;
+    if (last < 0 || grid->columnStretch(last) == 0) return -1;
+    int found = -1;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        if (col + cols <= last) continue;
+        if (!grid->itemAt(i)->spacerItem() || found >= 0) return -1;
+        found = i;
+    }
+    return found;
+}
+
+// The spare width of a grid goes to a column after the last one in use,
+// unless the screen stretches a column of its own: fields keep the width of
+// what they hold instead of spreading over the panel.
+void spareWidthLast(QGridLayout *grid)
+{
+    if (spareSpacer(grid) >= 0) return;
+    const int used = columnsInUse(grid);
+    for (int c = 0; c < used; ++c)
+        if (grid->columnStretch(c) > 0) return;
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, used);
+    grid->setColumnStretch(used, 1);
+}
+
+// The spare column moves along as fields are added.
+void dropSpareColumn(QGridLayout *grid)
+{
+    const int at = spareSpacer(grid);
+    if (at < 0) return;
+    const int column = columnsInUse(grid) - 1;
+    delete grid->takeAt(at);
+    grid->setColumnStretch(column, 0);
+}
+
+// Characters an edit is made wide enough for: a mask's own length, a code's
+// or telephone's maximum length; longer texts scroll. 0: leave it as it is.
+int contentChars(const QLineEdit *edit)
+{
+    constexpr int MostChars = 24;
+    if (const auto *mask = qobject_cast<const widgets::MaskEdit *>(edit)) return int(mask->mask().size()) + 1;
+    if (qobject_cast<const widgets::NumberEdit *>(edit)) return 15;
+    if (edit->maxLength() < 32767) return std::clamp(edit->maxLength(), 3, MostChars) + 1;
+    return 0;
+}
+
+// Caps an edit at the width of what it holds, in its own font and style, when
+// the screen gave it no width of its own.
+void sizeToContent(QWidget *control, int span)
+{
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    if (!edit || span != 1 || edit->minimumWidth() > 0 || edit->maximumWidth() != QWIDGETSIZE_MAX) return;
+    const int chars = contentChars(edit);
+    if (chars == 0) return;
+    // QLineEdit asks for 17 'x' plus its margins and frame: keep those.
+    const QFontMetrics fm(edit->font());
+    const int width = edit->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17 +
+                      fm.horizontalAdvance(QLatin1Char('0')) * chars;
+    edit->setMaximumWidth(std::max(width, edit->minimumSizeHint().width()));
+}
+
+} // namespace
 
 FormBuilder::FormBuilder(QGridLayout *grid) : m_grid(grid)
 {
@@ -22,6 +113,7 @@ QWidget *FormBuilder::parentWidget() const
 
 FormBuilder &FormBuilder::field(const QString &caption, QWidget *control, int span)
 {
+    dropSpareColumn(m_grid);
     auto *label = new QLabel(caption, parentWidget());
     label->setBuddy(control);
     m_grid->addWidget(label, m_row, m_col++, Qt::AlignRight | Qt::AlignVCenter);
@@ -31,8 +123,12 @@ FormBuilder &FormBuilder::field(const QString &caption, QWidget *control, int sp
 
 FormBuilder &FormBuilder::add(QWidget *control, int span)
 {
+    dropSpareColumn(m_grid);
+    // A column the screen stretches itself is meant to be filled.
+    if (m_grid->columnStretch(m_col) == 0) sizeToContent(control, span);
     m_grid->addWidget(control, m_row, m_col, 1, span);
     m_col += span;
+    spareWidthLast(m_grid);
     return *this;
 }
 

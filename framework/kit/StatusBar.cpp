@@ -1,5 +1,7 @@
 #include "framework/kit/StatusBar.h"
 
+#include "framework/kit/RestPanel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -45,6 +47,20 @@ void StatusBar::setPanelWidth(int panel, int width)
     QLabel *label = m_panels.at(panel);
     label->setVisible(width > 0);
     label->setFixedWidth(qMax(width, 0));
+}
+
+void makeRestPanel(StatusBar *bar, int panel)
+{
+    auto *box = static_cast<QHBoxLayout *>(bar->layout());
+    // The trailing stretch that ends a bar of fixed panels goes: the rest panel ends it now.
+    if (QLayoutItem *last = box->itemAt(box->count() - 1); last && last->spacerItem())
+        delete box->takeAt(box->count() - 1);
+    QLabel *label = bar->panel(panel);
+    label->setVisible(true);
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    box->setStretch(panel, 1);
 }
 
 void StatusBar::setAlignment(int panel, Qt::Alignment alignment)

@@ -46,7 +46,9 @@ void TfrmCZH002::ShowLookupName()
 void TfrmCZH002::bbtSearchClick()
 {
     if (wedHead->text().trimmed().isEmpty()) {
-        ShowInfoBox(wlbHeadName->text() + QStringLiteral("을(를) 정확히 입력하십시오."));
+        // Without a head there is no head name either: the caption names the field.
+        const QString name = wlbHeadName->text().trimmed();
+        ShowInfoBox((name.isEmpty() ? QStringLiteral("분류") : name) + QStringLiteral("을(를) 정확히 입력하십시오."));
         Abort();
     }
     qryQuery.close();

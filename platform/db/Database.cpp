@@ -328,6 +328,8 @@ QString Database::serverNow()
     // Asking the server on every save or lookup costs a round trip; its clock
     // runs with ours, so the offset is enough, read again every few minutes.
     if (!m_clockAge.isValid() || m_clockAge.elapsed() > qint64(5) * 60 * 1000) {
+        // A connection that opens with its first query may be asked the time first.
+        open();
         DbClock::Scope clock;
         QSqlQuery q(sql());
         const QString statement = engine() == Engine::Sqlite

@@ -77,16 +77,21 @@ protected:
         QHeaderView::paintSection(painter, rect.adjusted(0, band, 0, 0), logicalIndex);
         painter->restore();
 
-        // The band spans the neighbours (in shown order) of the same group.
+        // The band spans the neighbours (in shown order) of the same group,
+        // across hidden columns of that group.
         int first = visualIndex(logicalIndex), last = first;
-        auto sameGroup = [&](int visual) {
-            const int logical = this->logicalIndex(visual);
-            return logical >= 0 && !isSectionHidden(logical) && m->column(logical).groupTitle == group;
+        auto nextShown = [&](int from, int step) {
+            for (int visual = from + step; visual >= 0 && visual < count(); visual += step) {
+                const int logical = this->logicalIndex(visual);
+                if (logical < 0 || m->column(logical).groupTitle != group) return -1;
+                if (!isSectionHidden(logical)) return visual;
+            }
+            return -1;
         };
-        while (first > 0 && sameGroup(first - 1))
-            --first;
-        while (last + 1 < count() && sameGroup(last + 1))
-            ++last;
+        for (int v = nextShown(first, -1); v >= 0; v = nextShown(first, -1))
+            first = v;
+        for (int v = nextShown(last, 1); v >= 0; v = nextShown(last, 1))
+            last = v;
         const int left = sectionViewportPosition(this->logicalIndex(first));
         const int right = sectionViewportPosition(this->logicalIndex(last)) + sectionSize(this->logicalIndex(last));
         const QRect span(left, rect.top(), right - left, band);

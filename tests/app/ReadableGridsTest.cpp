@@ -107,8 +107,12 @@ TEST_P(ReadableGridsTest, GalleryDrawsEveryRegisteredScreenAndPopup)
     registerAllScreens();
     registerAllGalleryPopups();
     QStringList expected;
-    for (const QString &id : registeredProgramIds())
-        if (hasScreen(id)) expected << id;
+    for (const QString &id : registeredProgramIds()) {
+        if (!hasScreen(id)) continue;
+        expected << id;
+        // The entry screen's golf page with its tee sheet is a picture of its own.
+        if (id == QLatin1String("CAI010")) expected << QStringLiteral("CAI010-golf");
+    }
     for (const GalleryPopup &p : galleryPopups())
         expected << p.name;
     ASSERT_TRUE(expected.contains(QStringLiteral("TfrmCAH006")));

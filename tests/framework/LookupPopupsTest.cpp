@@ -324,7 +324,8 @@ TEST_P(LookupPopupsTest, CodePopupNeedsAHead)
     ASSERT_TRUE(showActive(&popup));
     EXPECT_TRUE(prompter.shown.empty()) << "no head: no search on show";
     popup.bbtSearch->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("을(를) 정확히 입력하십시오.")});
+    // The message names the field even without a head name to put in front.
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("분류을(를) 정확히 입력하십시오.")});
     EXPECT_FALSE(popup.cdsQuery->isActive());
     popup.bbtOK->click();
     EXPECT_TRUE(popup.Detail.isEmpty());

@@ -2,6 +2,7 @@
 #include "common/Shell.h"
 #include "common/WindowMessages.h"
 #include "framework/bases/CZS010.h"
+#include "framework/bases/ZZH020.h"
 #include "framework/bases/ZZI010.h"
 #include "framework/bases/ZZS010.h"
 #include "framework/kit/Builders.h"
@@ -12,6 +13,7 @@
 #include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -33,6 +35,7 @@ static void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using namespace Qt::StringLiterals;
 using framework::FormBuilder;
 using framework::make;
 
@@ -157,6 +160,85 @@ TEST(ScreenBase, ProgramIdUserAndRoleInTheStatusBar)
         }
     }
     shared::ExePath.clear();
+}
+
+// The panels run to the form's right edge on the screen base and on
+// the grid lookup base alike, and no message, however long, makes the form
+// wider or its minimum width larger: the form stays the size it was given.
+TEST(ScreenBase, MessagePanelTakesTheRestAndNeverWidensTheForm)
+{
+    InputScreen screen;
+    TfrmZZH020 popup;
+    const struct {
+        const char *base;
+        QWidget *form;
+        framework::StatusBar *bar;
+    } cases[] = {{"screen", &screen, screen.stbMessage}, {"grid lookup", &popup, popup.stbMessage}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.base);
+        c.form->resize(900, 400);
+        c.form->show();
+        const int narrowest = c.form->minimumSizeHint().width();
+        EXPECT_LT(narrowest, 900);
+        c.bar->setText(1, QString(300, u'가'));
+        for (int pass = 0; pass < 3; ++pass) {
+            c.form->layout()->invalidate();
+            c.form->layout()->activate();
+        }
+        EXPECT_EQ(c.form->width(), 900);
+        EXPECT_EQ(c.form->minimumSizeHint().width(), narrowest);
+        int right = 0;
+        for (int i = 0; i < c.bar->panelCount(); ++i)
+            if (c.bar->panel(i)->isVisible()) right = std::max(right, c.bar->panel(i)->geometry().right());
+        EXPECT_EQ(right, c.bar->width() - 1) << "the panels end at the bar's right edge";
+        EXPECT_GT(c.bar->panel(1)->width(), 400) << "the message panel takes the rest";
+        c.form->hide();
+    }
+}
+
+// Fields built with the form builder are as wide as what they hold, and the
+// spare width of the panel lies after the last column, also when a second
+// builder adds wider rows to the same grid; a column the screen stretches
+// itself is filled.
+TEST(FormBuilder, FieldsKeepTheirContentWidthAndTheSpareWidthGoesLast)
+{
+    QWidget panel;
+    auto *date = make<widgets::MaskEdit>(&panel, "wmeDate");
+    auto *code = make<widgets::Edit>(&panel, "wedCode");
+    code->setMaxLength(3);
+    auto *name = make<widgets::Edit>(&panel, "wedName");
+    name->setMaxLength(50);
+    auto *phone = make<widgets::Edit>(&panel, "wedPhone");
+    phone->setMaxLength(20);
+    auto *free = make<widgets::Edit>(&panel, "wedFree");
+    FormBuilder form(&panel);
+    form.field(u"일자"_s, date).field(u"코드"_s, code).row().field(u"이름"_s, name);
+    FormBuilder more(form.layout());
+    more.field(u"전화"_s, phone).field(u"코드"_s, make<widgets::Edit>(&panel, "wedMore")).field(u"비고"_s, free);
+    panel.resize(1400, 200);
+    panel.show();
+    panel.layout()->activate();
+    const QFontMetrics fm(date->font());
+    EXPECT_GE(date->width(), fm.horizontalAdvance(u"2024-01-31"_s));
+    EXPECT_LT(date->width(), fm.horizontalAdvance(u"2024-01-31"_s) * 2);
+    EXPECT_LT(code->width(), date->width());
+    EXPECT_LE(phone->width(), name->width());
+    EXPECT_GE(phone->width(), fm.horizontalAdvance(u"010-1234-5678"_s));
+    int right = 0;
+    for (const QWidget *w : panel.findChildren<QWidget *>())
+        right = std::max(right, w->geometry().right());
+    EXPECT_LT(right, 1000) << "the spare width lies after the last column";
+
+    QWidget stretched;
+    auto *grid = new QGridLayout(&stretched);
+    grid->setColumnStretch(1, 1);
+    auto *wide = make<widgets::Edit>(&stretched, "wedWide");
+    wide->setMaxLength(3);
+    FormBuilder(grid).field(u"주소"_s, wide);
+    stretched.resize(800, 100);
+    stretched.show();
+    grid->activate();
+    EXPECT_GT(wide->width(), 600) << "the screen's own stretch column is filled";
 }
 
 TEST(ScreenBase, MissingIniShowsNoRole)

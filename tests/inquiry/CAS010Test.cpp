@@ -463,6 +463,16 @@ TEST_P(CAS017Test, ListsAutomaticCancellationsUpToTheToDatesMidnight)
     EXPECT_EQ(screen->rgrGrid->columnCount(), 22);
 }
 
+TEST_P(CAS017Test, SearchShowsOnlyTheHotelAndTheCancellationPeriod)
+{
+    QStringList shown;
+    for (const QLabel *caption : screen->panSearch->findChildren<QLabel *>())
+        if (caption->isVisibleTo(screen) && !caption->objectName().startsWith(QLatin1String("wlb")))
+            shown << caption->text();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("* 취소일자"), QStringLiteral("~"), QStringLiteral("호텔구분")}));
+}
+
 TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
 {
     period(QStringLiteral("20240701"), QStringLiteral("20240702"));

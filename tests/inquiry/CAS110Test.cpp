@@ -3,6 +3,8 @@
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -74,15 +76,27 @@ protected:
 
 TEST_P(CAS110Test, NoKindListsEveryKindOfConfirmedFutureEventsOnly)
 {
+    // The kind not chosen reads "전체", and a clerk can pick it again after a kind.
+    EXPECT_EQ(screen->wcbEventStat->currentText(), QStringLiteral("전체"));
     press(screen, Qt::Key_F3);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
     // E1 started yesterday, E2 is not confirmed, E7's block equals its booking.
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("E3:취소"), QStringLiteral("E4:신규"), QStringLiteral("E5:변경"),
                                    QStringLiteral("E6:변경")}));
     EXPECT_EQ(screen->rgrGrid->text(0, 10), QStringLiteral("00000031"));
+    // Both check-in dates read as dates, not as eight bare digits.
+    const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    for (const char *field : {"CHECKIN_DATE", "RSV_CHECKIN_DATE"}) {
+        const int column = screen->rgrGrid->columnIndex(QString::fromLatin1(field));
+        EXPECT_TRUE(date.match(screen->rgrGrid->displayText(0, column)).hasMatch())
+            << field << ": " << screen->rgrGrid->displayText(0, column).toStdString();
+    }
     screen->wcbEventStat->setCode(QStringLiteral("N"));
     press(screen, Qt::Key_F3);
     EXPECT_EQ(rows(), QStringList{QStringLiteral("E4:신규")});
+    screen->wcbEventStat->setCode(QString());
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(rows().size(), 4);
 }
 
 NUVE_DB_TEST(CAS110Test);

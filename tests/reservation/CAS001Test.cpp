@@ -195,6 +195,26 @@ TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
     EXPECT_FALSE(s->bbtPerson->isVisible());
 }
 
+// The mobile number is optional and the telephone required, on both guest
+// panels, and their captions say so.
+TEST_P(RoomTwinTest, GuestCaptionsMarkTheTelephoneRequired)
+{
+    auto s = openTwin();
+    const struct {
+        QWidget *edit;
+        const char *caption;
+    } cases[] = {{s->wmeMobileNo, "  휴 대 폰"},
+                 {s->wmeGuestTelNo, "* 연 락 처"},
+                 {s->wmeMobileNoG, "  휴 대 폰"},
+                 {s->wmeGuestTelNoG, "* 연 락 처"}};
+    for (const auto &c : cases) {
+        QString shown;
+        for (const QLabel *label : s->findChildren<QLabel *>())
+            if (label->buddy() == c.edit) shown = label->text();
+        EXPECT_EQ(shown, QString::fromUtf8(c.caption)) << c.edit->objectName().toStdString();
+    }
+}
+
 TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
 {
     auto s = openTwin();

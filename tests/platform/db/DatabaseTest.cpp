@@ -95,6 +95,12 @@ TEST_P(DatabaseTest, ServerClockIsTextInTheAgreedForms)
 {
     EXPECT_TRUE(QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd")).isValid());
     EXPECT_TRUE(QDateTime::fromString(db().serverNow(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    // A further connection opens with its first use, and asking the time can be that use.
+    db::Database later(QStringLiteral("clock-first"));
+    later.setSettings(testDb().settings());
+    ASSERT_FALSE(later.isOpen());
+    EXPECT_TRUE(QDate::fromString(later.serverToday(), QStringLiteral("yyyyMMdd")).isValid());
+    EXPECT_TRUE(later.isOpen());
 }
 
 // Statements are kept for reuse: a reused one takes fresh values, and two

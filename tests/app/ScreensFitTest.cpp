@@ -1,0 +1,97 @@
+#include "tests/app/AppFixture.h"
+
+#include "app/ScreenFit.h"
+#include "app/Startup.h"
+#include "platform/widgets/Scale.h"
+#include "server/Schema.h"
+
+#include <QGuiApplication>
+#include <QStyle>
+#include <QTest>
+
+// Every registered screen, opened as a clerk opens it: a tab of the real main
+// window, in the program's own font and style, at the sizes of the resort's
+// displays. Run offscreen and, by the xcb test of this folder, on an X server.
+class ScreensFitTest : public MainWindowTest
+{
+protected:
+    // What the screens read when they open: codes, periods, members, rooms.
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
+                QStringLiteral("lookups")};
+    }
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        server::install();
+        m_font = QApplication::font();
+        m_scale = widgets::widthScale();
+        m_style = QApplication::style()->name();
+        m_look = applyApplicationLook();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        if (m_look.valid()) m_look.wait();
+        QApplication::setFont(m_font);
+        widgets::setWidthScale(m_scale);
+        QApplication::setStyle(m_style);
+    }
+
+private:
+    QFont m_font;
+    widgets::WidthScale m_scale;
+    QString m_style;
+    std::future<void> m_look;
+};
+
+// Each screen fills its tab and no more, shows every button of its bar
+// inside the window, and once laid out stays still: no resize or layout pass
+// follows. A failure names the screen, the window size and what is out of place.
+TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
+{
+    const QString platform = QGuiApplication::platformName();
+    TfrmC0Main &w = mainWindow();
+    w.ProgramCount = -1;
+    w.move(0, 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QStringList ids;
+    for (const QString &id : registeredProgramIds())
+        if (hasScreen(id)) ids << id;
+    ASSERT_FALSE(ids.isEmpty());
+
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        w.resize(size);
+        screenfit::settle(&w);
+        const QString where = QStringLiteral("%1×%2 (%3)").arg(size.width()).arg(size.height()).arg(platform);
+        // The window keeps the size it was given: no screen may hold it wider.
+        EXPECT_EQ(w.size(), size) << where.toStdString();
+        for (const QString &id : ids) {
+            m_prompter.clear();
+            const bool opened = w.OpenProgram(id, id);
+            const int tab = w.pgcTabs->currentIndex();
+            if (!opened || w.tabProgramId(tab) != id) {
+                ADD_FAILURE() << id.toStdString() << " at " << where.toStdString()
+                              << " did not open: " << m_prompter.texts().join(u'\n').toStdString();
+                continue;
+            }
+            QWidget *screen = w.tabScreen(tab);
+            QWidget *page = w.pgcTabs->widget(tab);
+            const bool quiet = screenfit::settle(&w);
+            QStringList faults = screenfit::misfits(screen, page);
+            const QStringList moves = screenfit::movesWithin(&w, 150);
+            if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
+            if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));
+            if (w.size() != size) faults << QStringLiteral("the window grew to %1×%2").arg(w.width()).arg(w.height());
+            EXPECT_TRUE(faults.isEmpty()) << id.toStdString() << " at " << where.toStdString() << ":\n  "
+                                          << faults.join(QStringLiteral("\n  ")).toStdString();
+            w.closeProgramTab(id);
+            flushDeletes();
+            if (w.size() != size) w.resize(size);
+        }
+    }
+}
+
+NUVE_DB_TEST(ScreensFitTest);
