@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -496,6 +497,16 @@ void addHotelSave(const QString &name, bool options)
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     db::procedures::add({name, params, [options](db::ProcCall &call) { HotelSave(call, options).run(); }});
+}
+
+QString inventoryLeftRoomsSql(const QString &alias)
+{
+    QString sql = LeftRooms;
+    for (const char *column : {"USE_CNT", "OUT_TYPE_PLAN_CNT", "DEFECT_CNT", "INVENTORY_CNT", "RINVENTORY_CNT",
+                               "STAY_CNT", "STAY_TYPE_PLAN_CNT", "IN_TYPE_PLAN_CNT"})
+        sql.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(column))),
+                    alias + u'.' + QLatin1String(column));
+    return sql;
 }
 
 void registerHotelBooking()

@@ -9,4 +9,8 @@ namespace server::procedures
 // call has no point, guest-type-over or condo-village parameter.
 void addHotelSave(const QString &name, bool options);
 
+// "Rooms left" of an inventory row CX020MS (alias `alias`), as the save and
+// the availability check count them.
+QString inventoryLeftRoomsSql(const QString &alias);
+
 } // namespace server::procedures
