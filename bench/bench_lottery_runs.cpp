@@ -60,8 +60,10 @@ void prepare(db::Database &db)
              {{QStringLiteral("K"), key},
               {QStringLiteral("C"), QString::fromLatin1(code)},
               {QStringLiteral("S"), 10 * key},
-              {QStringLiteral("B"), QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char('0')) + u"01"},
-              {QStringLiteral("E"), QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char('0')) + u"28"}});
+              {QStringLiteral("B"),
+               QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char(u'0')) + QStringLiteral("01")},
+              {QStringLiteral("E"),
+               QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char(u'0')) + QStringLiteral("28")}});
     }
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, "
