@@ -17,6 +17,10 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "framework/popups/CZH001.h"
+#include "lottery/CFH001.h"
+#include "lottery/CFH002.h"
+#include "lottery/CFH003.h"
+#include "lottery/CFH004.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "setup/CXH002.h"
@@ -174,6 +178,10 @@ void registerAllGalleryPopups()
                           {},
                           {}});
     registerGalleryPopup({QStringLiteral("TfrmCXH005"), make<TfrmCXH005>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCFH001"), make<TfrmCFH001>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCFH002"), make<TfrmCFH002>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCFH003"), make<TfrmCFH003>, wedMember, member});
+    registerGalleryPopup({QStringLiteral("TfrmCFH004"), make<TfrmCFH004>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)

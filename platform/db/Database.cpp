@@ -279,6 +279,17 @@ void Database::lockForSchema()
     exec(QStringLiteral("SELECT pg_advisory_xact_lock(8010731)"));
 }
 
+bool Database::tryLockWork(const QString &name)
+{
+    if (engine() != Engine::Postgres) return true;
+    settleStream();
+    QSqlQuery q(sql());
+    q.prepare(QStringLiteral("SELECT pg_try_advisory_xact_lock(8010732, hashtext(?))"));
+    q.addBindValue(name);
+    if (!q.exec() || !q.next()) throw DbError(q.lastError().text(), QStringLiteral("tryLockWork"));
+    return q.value(0).toBool();
+}
+
 const QHash<QString, int> &Database::columnLengths(const QString &table)
 {
     const QString key = table.toUpper();

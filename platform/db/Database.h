@@ -68,6 +68,11 @@ public:
     // Inside a transaction: waits until no other workstation is installing or
     // upgrading the schema, and holds that turn until the transaction ends.
     void lockForSchema();
+    // Inside a transaction: takes the turn of one named piece of work (a run
+    // over a lottery round) until the transaction ends, without waiting;
+    // false when another workstation holds it now. SQLite's write lock
+    // already lets one writer through at a time: always true there.
+    bool tryLockWork(const QString &name);
 
     // Declared length of each length-limited text column of a table (upper-case
     // names; "LINK.TABLE" for a link), read from the catalogue once.

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -522,6 +523,16 @@ BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QStr
 BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs)
 {
     return createReservation(db, QStringLiteral("PR_CAI020_01"), inputs);
+}
+
+QString inventoryLeftRoomsSql(const QString &alias)
+{
+    QString sql = LeftRooms;
+    for (const char *column : {"USE_CNT", "OUT_TYPE_PLAN_CNT", "DEFECT_CNT", "INVENTORY_CNT", "RINVENTORY_CNT",
+                               "STAY_CNT", "STAY_TYPE_PLAN_CNT", "IN_TYPE_PLAN_CNT"})
+        sql.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(column))),
+                    alias + u'.' + QLatin1String(column));
+    return sql;
 }
 
 void registerHotelBooking()

@@ -23,5 +23,8 @@ struct BookingAnswer {
 BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QString> &inputs);
 // A new golf reservation made by the golf booking's save (PR_CAI020_01).
 BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs);
+// "Rooms left" of an inventory row CX020MS (alias `alias`), as the save and
+// the availability check count them.
+QString inventoryLeftRoomsSql(const QString &alias);
 
 } // namespace server::procedures

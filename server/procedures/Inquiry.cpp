@@ -48,6 +48,29 @@ int recordReservationHistory(db::Database &db, const QString &rsvNo)
     return keySeq;
 }
 
+void recordNewReservationsHistory(db::Database &db, const QString &rsvNoSelect,
+                                  const QList<std::pair<QString, QVariant>> &params)
+{
+    db::TransactionGuard guard(db);
+    db::Query master(db, QStringLiteral("INSERT INTO CA010MH (") + HistoryColumns +
+                             QStringLiteral(", KEY_SEQ) SELECT ") + HistoryColumns +
+                             QStringLiteral(", 1 FROM CA010MS WHERE RSV_NO IN (") + rsvNoSelect + u')');
+    db::Query nights(
+        db, QStringLiteral("INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, "
+                           "SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT, U_EMP_NO, U_DATE)\n"
+                           "SELECT D.RSV_NO, 1, D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, "
+                           "M.ROOM_TYPE), D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE\n"
+                           "  FROM CA011DT D, CA010MS M\n"
+                           " WHERE M.RSV_NO = D.RSV_NO AND D.RSV_NO IN (") +
+                rsvNoSelect + u')');
+    for (db::Query *q : {&master, &nights}) {
+        for (const auto &[name, value] : params)
+            q->setParam(name, value);
+        q->execSql();
+    }
+    guard.commit();
+}
+
 namespace procedures
 {
 

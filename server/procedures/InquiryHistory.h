@@ -2,7 +2,11 @@
 
 #include "platform/db/Database.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
 
 namespace server
 {
@@ -13,5 +17,11 @@ namespace server
 // reservation, after the change: that save holds the reservation's row, so
 // two saves of one reservation cannot take the same version number.
 int recordReservationHistory(db::Database &db, const QString &rsvNo);
+
+// The same for many reservations made at once: each reservation whose number
+// `rsvNoSelect` returns (one column, parameters bound from `params`) gets its
+// first version, in two statements.
+void recordNewReservationsHistory(db::Database &db, const QString &rsvNoSelect,
+                                  const QList<std::pair<QString, QVariant>> &params);
 
 } // namespace server

@@ -31,18 +31,17 @@ const QString RoomsHeld =
                    "AND M.UPJANG_CODE = :U "
                    "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
                    "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')");
-const QString RatesOfNight = QStringLiteral(
-    "FROM JB010MS P WHERE P.UPJANG_CODE = :U AND P.MENU_CODE = :MENU AND P.MENU_ITEM1 = TRIM(C.SEASON_CODE) "
-    "AND P.MENU_ITEM2 = :GT AND P.MENU_ITEM3 = :RT AND P.MENU_ITEM4 = :USER AND P.MENU_ITEM5 = '1' "
-    "AND COALESCE(P.USE_YN, 'Y') = 'Y' AND P.DATE_FROM <= C.USE_DATE AND P.DATE_TO >= C.USE_DATE");
 // held: whether reservation :R's own rooms are counted.
 QString nightsOfStay(bool held)
 {
     return QStringLiteral("SELECT C.USE_DATE, C.SEASON_CODE, C.MOM_OVER_YN, C.HALIN_RATE, (") + RoomsLeft +
            QStringLiteral(") AS LEFT_CNT, ") +
            (held ? QStringLiteral("(") + RoomsHeld + QStringLiteral(")") : QStringLiteral("0")) +
-           QStringLiteral(" AS OWN_CNT, (SELECT MAX(P.UNIT_AMT) ") + RatesOfNight +
-           QStringLiteral(") AS UNIT_AMT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE "
+           QStringLiteral(" AS OWN_CNT, ") +
+           hotelNightRateSql(QStringLiteral(":U"), QStringLiteral(":MENU"), QStringLiteral(":GT"),
+                             QStringLiteral(":RT"), QStringLiteral(":USER"), QStringLiteral("C.USE_DATE"),
+                             QStringLiteral("C.SEASON_CODE")) +
+           QStringLiteral(" AS UNIT_AMT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE "
                           "<= :L");
 }
 
@@ -407,6 +406,28 @@ void registerPricing()
     for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});
     db::procedures::add({QStringLiteral("PR_DC_MAIN"), params, &discountMain});
+}
+
+QString hotelNightRateSql(const QString &upjang, const QString &menu, const QString &guestType, const QString &roomType,
+                          const QString &userCode, const QString &day, const QString &season)
+{
+    return QStringLiteral("(SELECT MAX(P.UNIT_AMT) FROM JB010MS P WHERE P.UPJANG_CODE = %1 AND P.MENU_CODE = %2 "
+                          "AND P.MENU_ITEM1 = TRIM(%7) AND P.MENU_ITEM2 = %3 AND P.MENU_ITEM3 = %4 AND P.MENU_ITEM4 = "
+                          "%5 AND P.MENU_ITEM5 = '1' AND COALESCE(P.USE_YN, 'Y') = 'Y' AND P.DATE_FROM <= %6 AND "
+                          "P.DATE_TO >= %6)")
+        .arg(upjang, menu, guestType, roomType, userCode, day, season);
+}
+
+QString hotelNightAmountSql(const QString &unit, const QString &momOver, const QString &halinRate)
+{
+    return QStringLiteral("((%1) * (10000 - CASE WHEN %2 = 'Y' THEN CAST(ROUND((%3) * 100) AS BIGINT) ELSE 0 END) "
+                          "+ 5000) / 10000")
+        .arg(unit, momOver, halinRate);
+}
+
+QString roomMenuCode()
+{
+    return RoomMenu;
 }
 
 } // namespace server::procedures

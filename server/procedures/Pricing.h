@@ -33,4 +33,15 @@ struct DiscountAnswer {
 // saves that price a stay the same way; inputs by their parameter names.
 DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &inputs);
 
+// The room rate of one night as PR_DC_MAIN reads it (a scalar subquery, NULL
+// when no rate applies); each argument is an SQL expression of the caller's
+// statement. `day` and `season` come from the night's hotel calendar row.
+QString hotelNightRateSql(const QString &upjang, const QString &menu, const QString &guestType, const QString &roomType,
+                          const QString &userCode, const QString &day, const QString &season);
+// A night's amount from its rate: Mom Over days take their rate off,
+// rounded to the won (whole-number arithmetic on both engines).
+QString hotelNightAmountSql(const QString &unit, const QString &momOver, const QString &halinRate);
+// The menu code of room nights.
+QString roomMenuCode();
+
 } // namespace server::procedures

@@ -484,6 +484,8 @@ TEST_P(LookupsTest, WeekendRoundNeedsDigitsAndUsesTheRegisteredPopup)
 
 TEST_P(LookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
 {
+    // A table of the view's columns in place of the lottery's view, to shape its rows freely.
+    db().exec(QStringLiteral("DROP VIEW CF001VE"));
     db().exec(QStringLiteral("CREATE TABLE CF001VE (LOT_CNT VARCHAR(4), LOT_CNT_NAME VARCHAR(50), "
                              "STATUS_CODE VARCHAR(2), STATUS_CODE_NAME VARCHAR(20), ACCEPT_DATE_FROM VARCHAR(8), "
                              "ACCEPT_DATE_TO VARCHAR(8), CHECK_DATE_FROM VARCHAR(8), CHECK_DATE_TO VARCHAR(8), "
@@ -600,6 +602,8 @@ TEST_P(LookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSevera
     const auto enc = [](const char *plain) {
         return QStringLiteral("ENC:") + QString::fromLatin1(QByteArray(plain).toHex());
     };
+    db().exec(QStringLiteral("DROP VIEW CF002VE"));
+    db().exec(QStringLiteral("DROP VIEW CF003VE"));
     db().exec(QStringLiteral("CREATE TABLE CF002VE (LOT_CNT VARCHAR(4), ACCEPT_NO VARCHAR(6), "
                              "ACCEPT_NAME VARCHAR(40), MEMBER_NO VARCHAR(10))"));
     exec("INSERT INTO CF002VE VALUES ('0011', '12', '홍길동', '0010010000')");

@@ -1,0 +1,289 @@
+// The lottery's server runs over one round of 50,000 applications and
+// 150,000 wishes: scoring, ranking, confirmation and transfer, each through
+// its procedure call against the raw set-based statements of the same shape
+// run on the bare connection. Target: each run within 1.5x.
+#include "BenchKit.h"
+#include "common/ZZD000.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "server/Schema.h"
+#include "server/procedures/Members.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <cstdio>
+
+namespace
+{
+
+const int Applications =
+    qEnvironmentVariableIntValue("NUVE_BENCH_APPS") ? qEnvironmentVariableIntValue("NUVE_BENCH_APPS") : 50000;
+constexpr int Runs = 3;
+constexpr int StayDays = 30;
+const QDate First(2031, 7, 1);
+
+QString day(int d)
+{
+    return First.addDays(d).toString(QStringLiteral("yyyyMMdd"));
+}
+
+void exec(db::Database &db, const QString &sql, const QList<std::pair<QString, QVariant>> &params = {})
+{
+    db::Query q(db, sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.execSql();
+}
+
+// Numbers 1..n as a statement's source, the same on both engines.
+QString numbers(int n)
+{
+    return QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(n);
+}
+
+void prepare(db::Database &db)
+{
+    db::TransactionGuard tx(db);
+    exec(db,
+         QStringLiteral("INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, ACCEPT_DATE_FROM, ACCEPT_DATE_TO, "
+                        "CHECK_DATE_FROM, CHECK_DATE_TO, LIMIT_NIGHTS, WISH_CNT, PUBLISH_DATE, SAME_CODE1, "
+                        "SAME_CODE2, SAME_CODE3) VALUES (1, '벤치', '01', '20310101', '20310131', :F, :T, 3, 3, "
+                        "'20310201', '01', '02', '03')"),
+         {{QStringLiteral("F"), day(0)}, {QStringLiteral("T"), day(StayDays - 1)}});
+    int key = 0;
+    for (const char *code : {"01", "02", "03"}) {
+        ++key;
+        exec(db,
+             QStringLiteral("INSERT INTO CF010DT (LOT_CNT, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE, LOT_BGN_DATE, "
+                            "LOT_END_DATE) VALUES (1, :K, :C, :K, :S, :B, :E)"),
+             {{QStringLiteral("K"), key},
+              {QStringLiteral("C"), QString::fromLatin1(code)},
+              {QStringLiteral("S"), 10 * key},
+              {QStringLiteral("B"),
+               QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char(u'0')) + QStringLiteral("01")},
+              {QStringLiteral("E"),
+               QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char(u'0')) + QStringLiteral("28")}});
+    }
+    exec(db, numbers(Applications) +
+                 QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, "
+                                "GUEST_TYPE) SELECT '77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
+                                "LENGTH(CAST(I AS VARCHAR(10)))) || '0', '회원', '77' || SUBSTR('0000000' || CAST(I AS "
+                                "VARCHAR(10)), LENGTH(CAST(I AS VARCHAR(10)))) || '0', 'E', '100' FROM N"));
+    // A tenth of the members stayed in a criterion's period.
+    exec(db,
+         numbers(Applications / 10) +
+             QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, CHECKIN_DATE, NIGHTS, "
+                            "CHECKOUT_DATE, ROOM_CNT) SELECT '88' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
+                            "LENGTH(CAST(I AS VARCHAR(10)))), 'R', '77' || SUBSTR('0000000' || CAST(I * 10 AS "
+                            "VARCHAR(10)), LENGTH(CAST(I * 10 AS VARCHAR(10)))) || '0', '1002', '20300310', 1, "
+                            "'20300311', 1 FROM N"));
+    exec(db, numbers(Applications) +
+                 QStringLiteral("INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MEMBER_NAME, ACCEPT_DATE, "
+                                "ACCEPT_NAME) SELECT 1, I, '77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
+                                "LENGTH(CAST(I AS VARCHAR(10)))) || '0', '회원', '20310101', '회원' FROM N"));
+    // Three wishes each: 1 to 3 nights from a day spread over the stay.
+    for (int w = 1; w <= 3; ++w)
+        exec(db,
+             numbers(Applications) +
+                 QStringLiteral("INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
+                                "COMMODITY_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE) SELECT 1, I, :W, '1002', 'G', "
+                                "'E', '203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + :W * 11, 27) AS VARCHAR(2)), "
+                                "LENGTH(CAST(1 + MOD(I * 7 + :W * 11, 27) AS VARCHAR(2)))), 1 + MOD(I + :W, 3), "
+                                "'203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + :W * 11, 27) + 1 + MOD(I + :W, 3) AS "
+                                "VARCHAR(2)), LENGTH(CAST(1 + MOD(I * 7 + :W * 11, 27) + 1 + MOD(I + :W, 3) AS "
+                                "VARCHAR(2)))) FROM N"),
+             {{QStringLiteral("W"), w}});
+    exec(db,
+         QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+                        "MENU_ITEM5, UNIT_AMT) VALUES ('1002', 'D1001', '01', '100', 'G', '1', '1', 100000)"));
+    for (int d = 0; d < StayDays + 3; ++d) {
+        exec(db,
+             QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, "
+                            "HALIN_RATE) VALUES (:D, '1002', '01', '01', 'N', 0)"),
+             {{QStringLiteral("D"), day(d)}});
+        exec(db,
+             QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+                            "USE_CNT) VALUES (:D, '1002', 'G', '00', '01', 5000)"),
+             {{QStringLiteral("D"), day(d)}});
+        exec(db,
+             QStringLiteral("INSERT INTO CF040MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, "
+                            "USE_CNT) VALUES (:D, '1002', 'G', 'E', 2000, 2000)"),
+             {{QStringLiteral("D"), day(d)}});
+    }
+    tx.commit();
+}
+
+void callRun(db::Database &db, const char *name)
+{
+    db::TransactionGuard tx(db);
+    db::StoredProc proc(db, QString::fromLatin1(name));
+    proc.setParam(QStringLiteral("ALOT_CNT"), QStringLiteral("1"));
+    proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("B0001"));
+    proc.setParam(QStringLiteral("AU_IP"), QStringLiteral("127.0.0.1"));
+    proc.execProc();
+    tx.commit();
+}
+
+void rawStatements(db::Database &db, const QStringList &statements)
+{
+    db::TransactionGuard tx(db);
+    for (const QString &s : statements)
+        exec(db, s);
+    tx.commit();
+}
+
+// The statements of each run with its checks, locks and audit left out.
+const QStringList RawScore = {
+    QStringLiteral("DELETE FROM CF030MS WHERE LOT_CNT = 1"),
+    QStringLiteral("INSERT INTO CF030MS (LOT_CNT, ACCEPT_NO, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE) SELECT M.LOT_CNT, "
+                   "M.ACCEPT_NO, C.KEY_SEQ, C.LOT_CODE, C.LOT_RANK, C.LOT_SCORE FROM CF020MS M JOIN CF010DT C ON "
+                   "C.LOT_CNT = M.LOT_CNT WHERE M.LOT_CNT = 1 AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE "
+                   "R.MEMBER_NO = M.MEMBER_NO AND R.STATUS_CODE <> 'C' AND R.CHECKIN_DATE >= C.LOT_BGN_DATE AND "
+                   "R.CHECKIN_DATE <= C.LOT_END_DATE)"),
+    QStringLiteral("UPDATE CF020MS SET LOT_SCORE = 0 WHERE LOT_CNT = 1"),
+    QStringLiteral("UPDATE CF020MS SET LOT_SCORE = E.SCORE FROM (SELECT ACCEPT_NO, SUM(LOT_SCORE) AS SCORE FROM "
+                   "CF030MS WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = "
+                   "E.ACCEPT_NO")};
+const QStringList RawRank = {
+    QStringLiteral("UPDATE CF020MS SET LOT_RANK = 3 WHERE LOT_CNT = 1"),
+    QStringLiteral("UPDATE CF020MS SET LOT_RANK = E.BEST FROM (SELECT ACCEPT_NO, MIN(LOT_RANK) AS BEST FROM CF030MS "
+                   "WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = "
+                   "E.ACCEPT_NO"),
+    QStringLiteral("UPDATE CF020MS SET LOT_SEQ = O.SEQ FROM (SELECT M.ACCEPT_NO, ROW_NUMBER() OVER (ORDER BY "
+                   "M.LOT_RANK, M.LOT_SCORE DESC, M.ACCEPT_DATE, COALESCE(W.WISHES, 0), M.ACCEPT_NO) AS SEQ FROM "
+                   "CF020MS M LEFT JOIN (SELECT ACCEPT_NO, COUNT(*) AS WISHES FROM CF020DT WHERE LOT_CNT = 1 GROUP BY "
+                   "ACCEPT_NO) W ON W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = 1) O WHERE CF020MS.LOT_CNT = 1 AND "
+                   "CF020MS.ACCEPT_NO = O.ACCEPT_NO")};
+
+QStringList rawConfirm()
+{
+    QStringList s = {QStringLiteral("UPDATE CF040MS SET WIN_CNT = 0"),
+                     QStringLiteral("UPDATE CF020DT SET WIN_YN = 'N' WHERE LOT_CNT = 1")};
+    for (int k = 1; k <= 3; ++k) {
+        s << QStringLiteral(
+                 "UPDATE CF020DT SET WIN_YN = 'Y' WHERE LOT_CNT = 1 AND WISH_CNT = %1 AND ACCEPT_NO IN (SELECT "
+                 "P.ACCEPT_NO FROM (SELECT D.ACCEPT_NO, D.NIGHTS, Q.USE_CNT - Q.WIN_CNT AS LEFT_CNT, ROW_NUMBER() OVER "
+                 "(PARTITION BY Q.USE_DATE, Q.UPJANG_CODE, Q.ROOM_TYPE, Q.COMMODITY_TYPE ORDER BY M.LOT_SEQ) AS POS "
+                 "FROM CF020DT D JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO JOIN CF040MS Q "
+                 "ON Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE AND Q.COMMODITY_TYPE = "
+                 "D.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE WHERE D.LOT_CNT = "
+                 "1 AND D.WISH_CNT = %1 AND NOT EXISTS (SELECT 1 FROM CF020DT V WHERE V.LOT_CNT = 1 AND V.ACCEPT_NO = "
+                 "D.ACCEPT_NO AND V.WIN_YN = 'Y')) P GROUP BY P.ACCEPT_NO, P.NIGHTS HAVING COUNT(*) = P.NIGHTS AND "
+                 "MIN(P.LEFT_CNT - P.POS) >= 0)")
+                 .arg(k)
+          << QStringLiteral("UPDATE CF040MS SET WIN_CNT = WIN_CNT + X.N FROM (SELECT Q.USE_DATE, Q.UPJANG_CODE, "
+                            "Q.ROOM_TYPE, Q.COMMODITY_TYPE, COUNT(*) AS N FROM CF020DT D JOIN CF040MS Q ON "
+                            "Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE AND Q.COMMODITY_TYPE = "
+                            "D.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE WHERE "
+                            "D.LOT_CNT = 1 AND D.WIN_YN = 'Y' AND D.WISH_CNT = %1 GROUP BY Q.USE_DATE, Q.UPJANG_CODE, "
+                            "Q.ROOM_TYPE, Q.COMMODITY_TYPE) X WHERE CF040MS.USE_DATE = X.USE_DATE AND "
+                            "CF040MS.UPJANG_CODE = X.UPJANG_CODE AND CF040MS.ROOM_TYPE = X.ROOM_TYPE AND "
+                            "CF040MS.COMMODITY_TYPE = X.COMMODITY_TYPE")
+                 .arg(k);
+    }
+    return s;
+}
+
+// The transfer's rows in as few statements: nights priced from the calendar
+// and rates, reservations from their nights, deposits, inventory.
+const QStringList RawTransfer = {
+    QStringLiteral("INSERT INTO CF060TM (LOT_CNT, ACCEPT_NO, WISH_CNT, SEQ) SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, "
+                   "ROW_NUMBER() OVER (ORDER BY M.LOT_SEQ, D.ACCEPT_NO, D.WISH_CNT) FROM CF020DT D JOIN CF020MS M ON "
+                   "M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO WHERE D.LOT_CNT = 1 AND D.WIN_YN = 'Y'"),
+    QStringLiteral("UPDATE CF060TM SET RSV_NO = '97' || SUBSTR('0000000' || CAST(SEQ AS VARCHAR(20)), "
+                   "LENGTH(CAST(SEQ AS VARCHAR(20)))), KEY_SEQ = 900000000 + SEQ WHERE LOT_CNT = 1"),
+    QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT, "
+                   "MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE) SELECT T.RSV_NO, C.USE_DATE, D.ROOM_TYPE, C.SEASON_CODE, "
+                   "(SELECT MAX(P.UNIT_AMT) FROM JB010MS P WHERE P.UPJANG_CODE = D.UPJANG_CODE AND P.MENU_CODE = "
+                   "'D1001' AND P.MENU_ITEM1 = TRIM(C.SEASON_CODE) AND P.MENU_ITEM2 = B.GUEST_TYPE AND P.MENU_ITEM3 = "
+                   "D.ROOM_TYPE AND P.MENU_ITEM4 = '1' AND P.MENU_ITEM5 = '1' AND P.DATE_FROM <= C.USE_DATE AND "
+                   "P.DATE_TO >= C.USE_DATE), 0, 0, 'N', '00', '01' FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = "
+                   "T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = "
+                   "D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO JOIN "
+                   "CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < "
+                   "D.CHECKOUT_DATE WHERE T.LOT_CNT = 1"),
+    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                   "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT) SELECT T.RSV_NO, 'R', "
+                   "M.MEMBER_NO, '100', D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
+                   "M.MEMBER_NAME, F.UNIT_AMT, S.TOT FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND "
+                   "D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND "
+                   "M.ACCEPT_NO = D.ACCEPT_NO JOIN CA011DT F ON F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE "
+                   "JOIN (SELECT RSV_NO, SUM(UNIT_AMT) AS TOT FROM CA011DT WHERE RSV_NO LIKE '97%' GROUP BY RSV_NO) S "
+                   "ON S.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
+    QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, ACCT_NO) SELECT T.KEY_SEQ, "
+                   "T.RSV_NO, '115', '20310208', R.USE_AMT, '790' || T.RSV_NO || '001' FROM CF060TM T JOIN CA010MS R "
+                   "ON R.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
+    QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + X.N FROM (SELECT F.USE_DATE, COUNT(*) AS N FROM "
+                   "CA011DT F WHERE F.RSV_NO LIKE '97%' GROUP BY F.USE_DATE) X WHERE CX020MS.USE_DATE = X.USE_DATE "
+                   "AND CX020MS.UPJANG_CODE = '1002'"),
+    QStringLiteral(
+        "UPDATE CF020DT SET RSV_NO = T.RSV_NO FROM CF060TM T WHERE T.LOT_CNT = 1 AND CF020DT.LOT_CNT = 1 AND "
+        "CF020DT.ACCEPT_NO = T.ACCEPT_NO AND CF020DT.WISH_CNT = T.WISH_CNT"),
+    QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = 1")};
+
+// Undoes a transfer, raw or called, so the next one starts alike.
+void undoTransfer(db::Database &db)
+{
+    rawStatements(db, {QStringLiteral("DELETE FROM CB010MS"), QStringLiteral("DELETE FROM CA011DH"),
+                       QStringLiteral("DELETE FROM CA010MH"),
+                       QStringLiteral("DELETE FROM CA011DT WHERE RSV_NO NOT LIKE '88%'"),
+                       QStringLiteral("DELETE FROM CA010MS WHERE RSV_NO NOT LIKE '88%'"),
+                       QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0"),
+                       QStringLiteral("UPDATE CF020DT SET RSV_NO = NULL WHERE LOT_CNT = 1"),
+                       QStringLiteral("UPDATE CF010MS SET STATUS_CODE = '05' WHERE LOT_CNT = 1")});
+}
+
+qint64 count(db::Database &db, const QString &sql)
+{
+    db::Query q(db, sql);
+    q.open();
+    return q.asInt(QStringLiteral("N"));
+}
+
+bool runBench(const db::ConnectionSettings &settings, const char *engine)
+{
+    TfrmZZD000 module(settings);
+    db::Database &db = module.dbsDB;
+    server::ensureSchema(db);
+    server::seed(db, {QStringLiteral("framework")});
+    prepare(db);
+    const auto line = [&](const char *path, const std::function<void()> &raw, const std::function<void()> &called,
+                          const std::function<void()> &reset = {}) {
+        const bench::Figures f = bench::timeBoth(raw, called, Runs, reset);
+        bench::report(path, engine, f, 1.5);
+        return f.ratio() <= 1.5;
+    };
+    bool ok = true;
+    ok = line(
+             "lottery scoring (50k applications)", [&] { rawStatements(db, RawScore); },
+             [&] { callRun(db, "PR_CFI030_01"); }) &&
+         ok;
+    ok = line(
+             "lottery ranking", [&] { rawStatements(db, RawRank); }, [&] { callRun(db, "PR_CFI030_02"); }) &&
+         ok;
+    ok = line(
+             "lottery confirmation (150k wishes)", [&] { rawStatements(db, rawConfirm()); },
+             [&] { callRun(db, "PR_CFI050_03"); }) &&
+         ok;
+    callRun(db, "PR_CFI050_03");
+    const qint64 won = count(db, QStringLiteral("SELECT COUNT(*) AS N FROM CF020DT WHERE WIN_YN = 'Y'"));
+    ok = line(
+             "lottery transfer", [&] { rawStatements(db, RawTransfer); }, [&] { callRun(db, "PR_CFI060_01"); },
+             [&] { undoTransfer(db); }) &&
+         ok;
+    const qint64 oversold = count(db, QStringLiteral("SELECT COUNT(*) AS N FROM CF040MS WHERE WIN_CNT > USE_CNT"));
+    std::printf("  %lld wishes won, %lld quota nights oversold\n", won, oversold);
+    return ok && oversold == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    server::install();
+    server::setPersonalKeyText(QStringLiteral("bench installation key"));
+    const bool ok = bench::onFreshDatabases(QStringLiteral("lottery_runs"), runBench);
+    return ok ? 0 : 1;
+}

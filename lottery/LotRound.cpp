@@ -1,0 +1,215 @@
+#include "lottery/LotRound.h"
+
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Queries.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/kit/SaveRun.h"
+#include "platform/widgets/Edits.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace framework;
+
+namespace lottery
+{
+
+void HeldRound::take(const LotRound &r)
+{
+    LotCnt = r.LotCnt.trimmed();
+    LotCntName = r.LotCntName;
+    StatusCode = r.StatusCode.trimmed();
+    StatusCodeName = r.StatusCodeName;
+    AcceptDateFrom = r.AcceptDateFrom.trimmed();
+    AcceptDateTo = r.AcceptDateTo.trimmed();
+    CheckDateFrom = r.CheckDateFrom.trimmed();
+    CheckDateTo = r.CheckDateTo.trimmed();
+    LimitNights = r.LimitNights.trimmed();
+    WishCnt = r.WishCnt.trimmed();
+    PublishDate = r.PublishDate.trimmed();
+    SameCodeName1 = r.SameCodeName1;
+    SameCodeName2 = r.SameCodeName2;
+    SameCodeName3 = r.SameCodeName3;
+}
+
+HeldRound lookUpRound(const QString &typed, bool force)
+{
+    HeldRound held;
+    if (const auto r = LookupLotRound(typed.trimmed(), force)) held.take(*r);
+    return held;
+}
+
+} // namespace lottery
+
+namespace
+{
+const QString NoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
+const QString RemarkText = QStringLiteral("예약으로 이관된 회차입니다...");
+} // namespace
+
+TfrmLotRun::TfrmLotRun(QWidget *parent, const Setup &setup)
+    : TfrmCZI000(parent), prcProc(screenDatabase()), m_setup(setup)
+{
+    setObjectName(setup.name);
+    setWindowTitle(setup.caption);
+    // The run needs no search, cancel or delete: 저장 starts it.
+    panSearch->hide();
+    bbtCancel->hide();
+    bbtCancel->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(panMain);
+    grpRound = new QGroupBox(setup.group, panMain);
+    layout->addWidget(grpRound);
+    layout->addStretch(1);
+    auto label = [this](const char *name, int width) {
+        auto *l = make<widgets::Label>(grpRound, name);
+        l->setMinimumWidth(width);
+        return l;
+    };
+    wedLotCnt = make<widgets::Edit>(grpRound, "wedLotCnt");
+    wedLotCnt->setMaxLength(30);
+    wedLotCnt->setMaximumWidth(80);
+    // A search field's change is no master column: it is hooked here.
+    connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedLotCnt); }); });
+    bbtLotCnt = make<QPushButton>(grpRound, "bbtLotCnt");
+    bbtLotCnt->setText(QStringLiteral("..."));
+    bbtLotCnt->setMaximumWidth(28);
+    connect(bbtLotCnt, &QPushButton::clicked, this, [this] { runAction([this] { bbtLotCntClick(); }); });
+    wlbLotCnt = label("wlbLotCnt", 180);
+    wlbStatusCode = label("wlbStatusCode", 80);
+    wlbAcceptDateFrom = label("wlbAcceptDateFrom", 80);
+    wlbAcceptYoilFrom = label("wlbAcceptYoilFrom", 50);
+    wlbAcceptDateTo = label("wlbAcceptDateTo", 80);
+    wlbAcceptYoilTo = label("wlbAcceptYoilTo", 50);
+    wlbCheckDateFrom = label("wlbCheckDateFrom", 80);
+    wlbCheckYoilFrom = label("wlbCheckYoilFrom", 50);
+    wlbCheckDateTo = label("wlbCheckDateTo", 80);
+    wlbCheckYoilTo = label("wlbCheckYoilTo", 50);
+    wlbSameCodeName1 = label("wlbSameCodeName1", 120);
+    wlbSameCodeName2 = label("wlbSameCodeName2", 120);
+    wlbSameCodeName3 = label("wlbSameCodeName3", 120);
+    lblRemarks = make<QLabel>(grpRound, "lblRemarks");
+    lblRemarks->setText(RemarkText);
+    lblRemarks->setStyleSheet(QStringLiteral("color: red;"));
+    lblRemarks->setVisible(setup.remarkAtStart);
+    lblWarning = make<QLabel>(grpRound, "lblWarning");
+    lblWarning->setText(setup.warning);
+    lblWarning->setStyleSheet(QStringLiteral("color: blue;"));
+    lblWarning->setVisible(!setup.warning.isEmpty());
+
+    FormBuilder form(grpRound);
+    form.field(QStringLiteral("* 추첨회차"), wedLotCnt).add(bbtLotCnt).add(wlbLotCnt, 3).add(wlbStatusCode).row();
+    form.field(QStringLiteral("접수기간"), wlbAcceptDateFrom)
+        .add(wlbAcceptYoilFrom)
+        .add(new QLabel(QStringLiteral("~"), grpRound))
+        .add(wlbAcceptDateTo)
+        .add(wlbAcceptYoilTo)
+        .row();
+    form.field(QStringLiteral("투숙기간"), wlbCheckDateFrom)
+        .add(wlbCheckYoilFrom)
+        .add(new QLabel(QStringLiteral("~"), grpRound))
+        .add(wlbCheckDateTo)
+        .add(wlbCheckYoilTo)
+        .row();
+    form.field(QStringLiteral("동점기준"), wlbSameCodeName1, 2).add(wlbSameCodeName2, 2).add(wlbSameCodeName3, 2).row();
+    form.add(lblWarning, 8).row();
+    form.add(lblRemarks, 8).row();
+    form.stretch();
+}
+
+void TfrmLotRun::FormShow()
+{
+    TfrmCZI000::FormShow();
+    if (!m_setup.procedure.isEmpty() && m_setup.name != QLatin1String("frmCFI050") &&
+        m_setup.name != QLatin1String("frmCFI051"))
+        prcProc.setProcName(m_setup.procedure);
+    EnterEditMode();
+    QString last;
+    GetLastLotRound(last);
+    wedLotCnt->setText(last);
+    runAction([this] { edtExit(wedLotCnt); });
+    wedLotCnt->setFocus();
+}
+
+void TfrmLotRun::clearLabels()
+{
+    for (widgets::Label *l : {wlbLotCnt, wlbStatusCode, wlbAcceptDateFrom, wlbAcceptYoilFrom, wlbAcceptDateTo,
+                              wlbAcceptYoilTo, wlbCheckDateFrom, wlbCheckYoilFrom, wlbCheckDateTo, wlbCheckYoilTo,
+                              wlbSameCodeName1, wlbSameCodeName2, wlbSameCodeName3})
+        l->clear();
+    Round.clear();
+}
+
+void TfrmLotRun::edtChange(QWidget *control)
+{
+    TfrmCZI000::edtChange(control);
+    if (control == wedLotCnt) clearLabels();
+}
+
+void TfrmLotRun::edtExit(QWidget *control)
+{
+    TfrmCZI000::edtExit(control);
+    if (control != wedLotCnt || !wlbLotCnt->text().isEmpty() || wedLotCnt->text().trimmed().isEmpty()) return;
+    showRound(lottery::lookUpRound(wedLotCnt->text(), false));
+}
+
+void TfrmLotRun::bbtLotCntClick()
+{
+    const lottery::HeldRound round = lottery::lookUpRound(wedLotCnt->text(), true);
+    {
+        const QSignalBlocker quiet(wedLotCnt);
+        wedLotCnt->setText(round.LotCnt);
+    }
+    showRound(round);
+    wedLotCnt->setFocus();
+}
+
+void TfrmLotRun::showRound(const lottery::HeldRound &round)
+{
+    Round = round;
+    wlbLotCnt->setText(round.LotCntName);
+    wlbStatusCode->setText(round.StatusCodeName);
+    const auto date = [](widgets::Label *day, widgets::Label *weekday, const QString &d) {
+        day->setText(FormatDate8(d));
+        weekday->setText(GetWeekdayName(d));
+    };
+    date(wlbAcceptDateFrom, wlbAcceptYoilFrom, round.AcceptDateFrom);
+    date(wlbAcceptDateTo, wlbAcceptYoilTo, round.AcceptDateTo);
+    date(wlbCheckDateFrom, wlbCheckYoilFrom, round.CheckDateFrom);
+    date(wlbCheckDateTo, wlbCheckYoilTo, round.CheckDateTo);
+    wlbSameCodeName1->setText(round.SameCodeName1);
+    wlbSameCodeName2->setText(round.SameCodeName2);
+    wlbSameCodeName3->setText(round.SameCodeName3);
+    if (!round.valid()) return;
+    bbtSave->setEnabled(!round.transferred());
+    lblRemarks->setVisible(round.transferred());
+}
+
+void TfrmLotRun::bbtSaveClick()
+{
+    ShowStatusMessage(QString());
+    if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
+    if (wlbLotCnt->text().isEmpty()) {
+        ShowErrorBox(NoRound);
+        ErrFocus(wedLotCnt);
+    }
+    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
+    WaitCursor wait;
+    saveInTransaction(prcProc.database(), [this] {
+        if (prcProc.procName().isEmpty() || m_setup.name == QLatin1String("frmCFI050") ||
+            m_setup.name == QLatin1String("frmCFI051"))
+            prcProc.setProcName(m_setup.procedure);
+        prcProc.clearParams();
+        prcProc.setParam(QStringLiteral("ALot_Cnt"), wedLotCnt->text());
+        prcProc.setParam(QStringLiteral("AU_Emp_No"), shared::EmpNo);
+        prcProc.setParam(QStringLiteral("AU_Ip"), shared::LocalIP);
+        prcProc.execProc();
+    });
+    ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
+    ShowInfoBox(m_setup.done);
+}

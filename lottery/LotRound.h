@@ -1,0 +1,94 @@
+#pragma once
+
+#include "framework/bases/CZI000.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/db/StoredProc.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+
+namespace widgets
+{
+class Edit;
+class Label;
+} // namespace widgets
+
+namespace lottery
+{
+
+// The round a lottery screen works on, as the round lookup returns it; an
+// empty name means no valid round.
+struct HeldRound {
+    QString LotCnt, LotCntName, StatusCode, StatusCodeName;
+    QString AcceptDateFrom, AcceptDateTo, CheckDateFrom, CheckDateTo;
+    QString LimitNights, WishCnt, PublishDate;
+    QString SameCodeName1, SameCodeName2, SameCodeName3;
+
+    bool valid() const { return !LotCntName.isEmpty(); }
+    bool transferred() const { return StatusCode == QLatin1String("04"); }
+    void take(const LotRound &r);
+    void clear() { *this = HeldRound{}; }
+};
+
+// The round lookup as the lottery screens run it: on leaving the field only
+// when no round is shown yet and the field is not empty; forced from the
+// companion button. Empty when nothing was found or the popup was closed.
+HeldRound lookUpRound(const QString &typed, bool force);
+
+} // namespace lottery
+
+// The run screens of the lottery (scoring, ranking, confirmations, the
+// transfer): a round display, and 저장 that asks, calls the screen's
+// procedure with the round in a transaction of its own, and reports.
+class TfrmLotRun : public TfrmCZI000
+{
+    Q_OBJECT
+public:
+    struct Setup {
+        QString name;       // "frmCFI032"
+        QString caption;    // window caption
+        QString group;      // group box caption
+        QString procedure;  // the server run
+        QString done;       // the completion message
+        QString warning;    // a warning line above the round, or empty
+        bool remarkAtStart; // the remark label shows until a round is looked up
+    };
+
+    void bbtSaveClick() override;
+    void edtChange(QWidget *control) override;
+    void edtExit(QWidget *control) override;
+    void bbtLotCntClick();
+
+    widgets::Edit *wedLotCnt = nullptr;
+    QPushButton *bbtLotCnt = nullptr;
+    widgets::Label *wlbLotCnt = nullptr;
+    widgets::Label *wlbStatusCode = nullptr;
+    widgets::Label *wlbAcceptDateFrom = nullptr;
+    widgets::Label *wlbAcceptYoilFrom = nullptr;
+    widgets::Label *wlbAcceptDateTo = nullptr;
+    widgets::Label *wlbAcceptYoilTo = nullptr;
+    widgets::Label *wlbCheckDateFrom = nullptr;
+    widgets::Label *wlbCheckYoilFrom = nullptr;
+    widgets::Label *wlbCheckDateTo = nullptr;
+    widgets::Label *wlbCheckYoilTo = nullptr;
+    widgets::Label *wlbSameCodeName1 = nullptr;
+    widgets::Label *wlbSameCodeName2 = nullptr;
+    widgets::Label *wlbSameCodeName3 = nullptr;
+    QLabel *lblRemarks = nullptr;
+    QLabel *lblWarning = nullptr;
+    QGroupBox *grpRound = nullptr;
+    db::StoredProc prcProc;
+
+    lottery::HeldRound Round;
+
+protected:
+    TfrmLotRun(QWidget *parent, const Setup &setup);
+    void FormShow() override;
+
+private:
+    void showRound(const lottery::HeldRound &round);
+    void clearLabels();
+    Setup m_setup;
+};

@@ -1,0 +1,349 @@
+#include "tests/lottery/LotteryFixture.h"
+
+#include "common/Utils.h"
+#include "lottery/CFH004.h"
+#include "lottery/CFI010.h"
+#include "lottery/CFI020.h"
+#include "lottery/CFI030.h"
+#include "lottery/CFI032.h"
+#include "lottery/CFI040.h"
+#include "lottery/CFI050.h"
+#include "lottery/CFI060.h"
+#include "lottery/Register.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class LotteryScreensTest : public LotteryTest
+{
+protected:
+    void SetUp() override
+    {
+        LotteryTest::SetUp();
+        lottery::registerScreens([](const QString &, std::function<QWidget *()>) {});
+    }
+    template <class Screen> std::unique_ptr<Screen> open()
+    {
+        auto s = std::make_unique<Screen>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        return s;
+    }
+    // Leaves a field as the user does, so its exit handler runs.
+    static void leave(QWidget *screen, QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        Q_UNUSED(screen);
+    }
+    // A round over next year's 08-01 to 08-10, at most 3 nights and 3 wishes.
+    QString augustRound()
+    {
+        const int year = today.year() + 1;
+        QHash<QString, QString> out;
+        const QString error = call(u"PR_CFI010_01"_s,
+                                   {{u"AEDITSTATUS"_s, u"2"_s},
+                                    {u"ALOT_CNT_NAME"_s, u"하계 추첨"_s},
+                                    {u"AACCEPT_DATE_FROM"_s, date(0)},
+                                    {u"AACCEPT_DATE_TO"_s, date(5)},
+                                    {u"ACHECK_DATE_FROM"_s, QString::number(year) + u"0801"_s},
+                                    {u"ACHECK_DATE_TO"_s, QString::number(year) + u"0810"_s},
+                                    {u"ALIMIT_NIGHTS"_s, u"3"_s},
+                                    {u"AWISH_CNT"_s, u"3"_s},
+                                    {u"APUBLISH_DATE"_s, date(6)},
+                                    {u"ASAME_CODE1"_s, u"01"_s}},
+                                   &out);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return out.value(u"ALOT_CNT"_s);
+    }
+};
+
+// The wish rules of the intake screen, on a round over 08-01..08-10 with at
+// most 3 nights and 3 wishes.
+TEST_P(LotteryScreensTest, IntakeKeepsWishesInsideTheRoundsRules)
+{
+    const QString lot = augustRound();
+    const QString year = QString::number(today.year() + 1);
+    auto s = open<TfrmCFI020>();
+    EXPECT_EQ(s->wedLotCnt->text(), lot);
+    EXPECT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    EXPECT_TRUE(s->wlbLotCntInfo->text().contains(u"투숙 : %1-08-01 ~ %1-08-10"_s.arg(year)))
+        << s->wlbLotCntInfo->text().toStdString();
+    press(s.get(), Qt::Key_F3);
+    leave(s.get(), s->wedMemberNo, u"0020000200"_s);
+    ASSERT_EQ(s->wlbMemberNo->text(), u"나래"_s);
+    EXPECT_EQ(s->wedAcceptName->text(), u"나래"_s);
+    ASSERT_EQ(s->rgrDetail->rowCount(), 3);
+    EXPECT_EQ(s->rgrDetail->text(2, u"WISH_CNT"_s), u"3"_s);
+    // The first product row gives the defaults.
+    EXPECT_EQ(s->rgrDetail->text(0, u"UPJANG_CODE"_s) + s->rgrDetail->text(0, u"ROOM_TYPE"_s), u"1001DX"_s);
+    EXPECT_EQ(s->rgrDetail->text(2, u"COMMODITY_TYPE"_s), u"E"_s);
+
+    // A fourth wish is refused.
+    s->rgrDetail->setFocus();
+    prompter.clear();
+    s->bbtAdd->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"최대 희망차수(3)를 초과할 수 없습니다."_s});
+    EXPECT_EQ(s->rgrDetail->rowCount(), 3);
+
+    const struct {
+        const char *checkin, *nights, *message;
+    } cases[] = {
+        {"0810", "1", nullptr},
+        {"0810", "2", "퇴실일자는 투숙기간내에 있어야 합니다."},
+        {"0801", "4", "최대 박수를 초과 할 수 없습니다."},
+        {"0731", "1", "입실일자는 투숙기간내에 있어야 합니다."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.checkin);
+        prompter.clear();
+        s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"CHECKIN_DATE"_s));
+        s->rgrDetail->setValue(0, u"CHECKIN_DATE"_s, year + QString::fromLatin1(c.checkin));
+        s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"NIGHTS"_s));
+        s->rgrDetail->setValue(0, u"NIGHTS"_s, QString::fromLatin1(c.nights));
+        s->rgrDetail->post();
+        if (c.message)
+            EXPECT_EQ(prompter.texts(u"error"_s), QStringList{QString::fromUtf8(c.message)});
+        else
+            EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    }
+    // The last case left 07-31 for 1 night: its check-out follows.
+    EXPECT_EQ(s->rgrDetail->text(0, u"CHECKOUT_DATE"_s), year + u"0801"_s);
+
+    // Wish 3 before wish 2: the wish above comes first.
+    prompter.clear();
+    s->rgrDetail->setCurrentCell(2, s->rgrDetail->columnIndex(u"NIGHTS"_s));
+    s->rgrDetail->setValue(2, u"NIGHTS"_s, u"1"_s);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"상위차수을(를) 먼저 입력하십시오."_s});
+    EXPECT_EQ(s->rgrDetail->currentRow(), 1);
+    EXPECT_TRUE(s->rgrDetail->text(2, u"NIGHTS"_s).isEmpty());
+
+    // Only the last wish may be deleted.
+    prompter.clear();
+    s->rgrDetail->setFocus();
+    s->rgrDetail->setCurrentCell(0, 0);
+    s->bbtDelete->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"하위차수를 먼저 삭제 하십시오."_s});
+
+    // A valid first wish saves the application with that wish only.
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"CHECKIN_DATE"_s));
+    s->rgrDetail->setValue(0, u"CHECKIN_DATE"_s, year + u"0805"_s);
+    s->rgrDetail->setValue(0, u"NIGHTS"_s, u"2"_s);
+    s->wedGuestTelNo->setText(u"033-610-9999"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->wedAcceptNo->text(), u"1"_s);
+    EXPECT_EQ(s->wlbAcceptNo->text(), u"나래"_s);
+    EXPECT_EQ(scalar(u"SELECT MEMBER_NO || '/' || FN_ZA010MS_04(GUEST_TEL_NO) || '/' || ACCEPT_DATE FROM CF020MS"_s),
+              u"0020000200/033-610-9999/%1"_s.arg(date(0)));
+    EXPECT_EQ(joined(u"SELECT WISH_CNT || ':' || CHECKIN_DATE || ':' || NIGHTS || ':' || CHECKOUT_DATE FROM CF020DT"_s),
+              u"1:%1:2:%2"_s.arg(year + u"0805"_s, year + u"0807"_s));
+}
+
+// A member whose membership has used its accounts cannot apply: the memo
+// says why and 저장 is off; a transferred round opens read-only.
+TEST_P(LotteryScreensTest, IntakeIsClosedByTheAccountsAndByATransferredRound)
+{
+    const QString lot = makeRound(10, 19);
+    const QString filed = apply(lot, "0020000100", {{12, 1}});
+    auto s = open<TfrmCFI020>();
+    press(s.get(), Qt::Key_F3);
+    leave(s.get(), s->wedMemberNo, u"0020000101"_s);
+    ASSERT_EQ(s->wlbMemberNo->text(), u"가람둘"_s) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(s->memInfo->toPlainText(),
+              u"접수# %1  회원# 0020000100로 접수\n접수 회수 초과...\n추첨 접수를 할 수 없습니다."_s.arg(filed));
+    EXPECT_FALSE(s->bbtSave->isEnabled());
+    EXPECT_FALSE(s->bbtAdd->isEnabled());
+
+    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+    auto t = open<TfrmCFI020>();
+    leave(t.get(), t->wedAcceptNo, filed);
+    EXPECT_FALSE(t->wlbAcceptNo->text().isEmpty());
+    press(t.get(), Qt::Key_F3);
+    EXPECT_EQ(t->wedMemberNo->text(), u"0020000100"_s);
+    EXPECT_FALSE(t->wedMemberNo->isEnabled());
+    EXPECT_EQ(t->rgrDetail->rowCount(), 1);
+    for (QPushButton *b : {t->bbtAdd, t->bbtDelete, t->bbtSave})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(t->lblRemarks->isVisible());
+}
+
+// The round register: a new round gets its number and "접수"; a transferred
+// round shows why nothing can change, in the screen and in the criteria popup.
+TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
+{
+    auto s = open<TfrmCFI010>();
+    s->wedLotCnt->clear();
+    press(s.get(), Qt::Key_F3);
+    s->wedLotCntName->setText(u"동계 추첨"_s);
+    s->wmeAcceptDateFrom->setText(date(0));
+    s->wmeAcceptDateTo->setText(date(5));
+    s->wmeCheckDateFrom->setText(date(10));
+    s->wmeCheckDateTo->setText(date(5));
+    s->wmePublishDate->setText(date(6));
+    s->wneNights->setText(u"3"_s);
+    s->wneWishCnt->setText(u"2"_s);
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"일자 기간을 정확히 입력하십시오."_s});
+    s->wmeCheckDateTo->setText(date(19));
+    // A criterion row in the same save takes the new round's number.
+    s->rgrDetail->setFocus();
+    s->bbtAdd->click();
+    s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"01"_s);
+    s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"1"_s);
+    s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
+    s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
+    prompter.clear();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(s->wedLotCnt->text(), u"1"_s);
+    EXPECT_EQ(s->wlbStatusCode->text(), u"접수"_s);
+    EXPECT_EQ(scalar(u"SELECT LOT_CNT_NAME || '/' || CHECK_DATE_TO || '/' || LIMIT_NIGHTS || '/' || WISH_CNT || '/' "
+                     "|| SAME_CODE1 FROM CF010MS"_s),
+              u"동계 추첨/%1/3/2/01"_s.arg(date(19)));
+    EXPECT_EQ(scalar(u"SELECT LOT_CNT || '/' || LOT_CODE || '/' || KEY_SEQ FROM CF010DT"_s), u"1/01/1"_s);
+    EXPECT_EQ(s->rgrDetail->text(0, u"KEY_SEQ"_s), u"1"_s);
+
+    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+    auto t = open<TfrmCFI010>();
+    press(t.get(), Qt::Key_F3);
+    EXPECT_EQ(t->lblRemarks->text(), u"예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다."_s);
+    EXPECT_TRUE(t->lblRemarks->isVisible());
+    for (QPushButton *b : {t->bbtAdd, t->bbtDelete, t->bbtSave})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    bool popupSaveOff = false;
+    prompter.onModal = [&](QDialog &d) {
+        auto &popup = dynamic_cast<TfrmCFH004 &>(d);
+        d.show();
+        popupSaveOff = !popup.frmGrid->findChild<QPushButton *>(u"bbtSave"_s)->isEnabled() &&
+                       popup.lblRemarks->isVisibleTo(&popup);
+        return int(QDialog::Rejected);
+    };
+    t->rgrDetailDblClick();
+    EXPECT_TRUE(popupSaveOff);
+}
+
+// The quota screen asks before it generates, then lists every night.
+TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
+{
+    const QString lot = makeRound(10, 12);
+    auto s = open<TfrmCFI040>();
+    EXPECT_EQ(s->wlbLotCnt->text(), u"여름 성수기"_s);
+    s->wcbUpjangCode->setCode(u"1002"_s);
+    s->wcbUpjangCodeChange();
+    press(s.get(), Qt::Key_F3);
+    EXPECT_EQ(s->rgrDetail->rowCount(), 0);
+    prompter.answers = {false};
+    press(s.get(), Qt::Key_F10);
+    EXPECT_EQ(prompter.texts(u"question"_s),
+              QStringList{u"해당 회차의 포캐스팅을 생성 하시겠습니까 ?\r기 저장된 포캐스팅은 취소됩니다."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF040MS"_s), u"0"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSet->click();
+    EXPECT_EQ(prompter.texts(u"info"_s), QStringList{u"포캐스팅 생성이 완료되었습니다..."_s});
+    // 1002: G with products E and F, S with E, for days 10, 11 and 12.
+    EXPECT_EQ(s->rgrDetail->rowCount(), 9);
+    EXPECT_EQ(s->rgrDetail->text(0, u"USE_DATE"_s), date(10));
+    EXPECT_EQ(s->rgrDetail->text(0, u"YOIL_NAME"_s), GetWeekdayName(date(10)).left(1));
+    // Only the number of lottery rooms is sent back.
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"USE_CNT"_s));
+    s->rgrDetail->setValue(0, u"USE_CNT"_s, u"1"_s);
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(scalar(u"SELECT SUM(USE_CNT) || '/' || SUM(ROOM_CNT) FROM CF040MS"_s), u"11/12"_s);
+    Q_UNUSED(lot);
+}
+
+// The four run screens and the transfer: the round, the question, the call in
+// a transaction of its own, and each screen's completion message.
+TEST_P(LotteryScreensTest, RunScreensRunTheirStepAndReport)
+{
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 2}});
+    const struct {
+        std::function<TfrmLotRun *()> make;
+        const char *done;
+        const char *status;
+    } steps[] = {
+        {[] { return new TfrmCFI032; }, "점수 산정이 완료되었습니다...", "02"},
+        {[] { return new TfrmCFI030; }, "점수 산정이 완료되었습니다...", "03"},
+        {[] { return new TfrmCFI050; }, "추첨 확정처리가 완료되었습니다...", "05"},
+        {[] { return new TfrmCFI060; }, "예약 이관이 정상적으로 처리되었습니다...", "04"},
+    };
+    for (const auto &step : steps) {
+        std::unique_ptr<TfrmLotRun> s(step.make());
+        SCOPED_TRACE(s->objectName().toStdString());
+        s->resize(1200, 800);
+        ASSERT_TRUE(showActive(s.get()));
+        EXPECT_EQ(s->wlbLotCnt->text(), u"여름 성수기"_s);
+        EXPECT_EQ(s->wlbCheckDateFrom->text(), FormatDate8(date(10)));
+        EXPECT_EQ(s->wlbSameCodeName1->text(), u"접수일자 빠른 순"_s);
+        prompter.clear();
+        prompter.answers = {false};
+        press(s.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(u"question"_s), QStringList{u"저장 하시겠습니까?"_s});
+        prompter.answers = {true};
+        press(s.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(u"info"_s), QStringList{QString::fromUtf8(step.done)})
+            << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(s->statusMessage(), u"자료를 저장했습니다."_s);
+        EXPECT_EQ(scalar(u"SELECT STATUS_CODE FROM CF010MS"_s), QString::fromLatin1(step.status));
+    }
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CA010MS"_s), u"1"_s);
+
+    // A transferred round: 저장 off and the remark; an unknown round: refused.
+    auto s = open<TfrmCFI060>();
+    EXPECT_FALSE(s->bbtSave->isEnabled());
+    EXPECT_TRUE(s->lblRemarks->isVisible());
+    s->wedLotCnt->setFocus();
+    s->wedLotCnt->setText(u"77"_s);
+    QTest::keyClick(s->wedLotCnt, Qt::Key_Tab);
+    EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
+    s->bbtSave->setEnabled(true);
+    prompter.clear();
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"추첨 회차을(를) 정확히 입력하십시오."_s});
+    EXPECT_TRUE(prompter.texts(u"question"_s).isEmpty());
+}
+
+// A transfer never commits a transaction another screen left open: it runs
+// under a savepoint and the owner decides.
+TEST_P(LotteryScreensTest, TransferInsideAnotherScreensTransactionLeavesTheCommitToItsOwner)
+{
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 2}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+        ASSERT_TRUE(run(proc, lot).isEmpty());
+    auto s = open<TfrmCFI060>();
+    db().startTransaction();
+    exec("UPDATE CF010MS SET LOT_CNT_NAME = '다른 화면의 변경'");
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_TRUE(db().inTransaction());
+    db().rollback();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CA010MS"_s), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT LOT_CNT_NAME || '/' || STATUS_CODE FROM CF010MS"_s), u"여름 성수기/05"_s);
+}
+
+} // namespace
+
+NUVE_DB_TEST(LotteryScreensTest);

@@ -1,0 +1,304 @@
+#include "tests/lottery/LotteryFixture.h"
+
+#include <QStringList>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using LotteryServerTest = LotteryTest;
+
+// The rules a workstation could skip are the server's too: the membership's
+// applications, the stay period, the nights, the wishes, and the lock of a
+// transferred round.
+TEST_P(LotteryServerTest, IntakeRulesAndTheTransferredLockHoldOnTheServer)
+{
+    const QString lot = makeRound(10, 19, 3, 2);
+    QString error;
+    apply(lot, "0020000100", {{10, 1}}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const struct {
+        const char *member;
+        QList<Wish> wishes;
+        const char *refusal;
+    } cases[] = {
+        {"0020000101", {{11, 1}}, "추첨 접수를 할 수 없습니다."}, // the membership's one account is used
+        {"0020000300", {{11, 1}}, "추첨 접수를 할 수 없습니다."}, // no account row: none
+        {"0020000200", {{9, 1}}, "입실일자는 투숙기간내에 있어야 합니다."},
+        {"0020000200", {{19, 2}}, "퇴실일자는 투숙기간내에 있어야 합니다."},
+        {"0020000200", {{12, 4}}, "최대 박수를 초과 할 수 없습니다."},
+        {"0020000200", {{12, 1}, {13, 1}, {14, 1}}, "최대 희망차수(2)를 초과할 수 없습니다."},
+        {"0020000200", {{19, 1}}, nullptr},
+    };
+    for (const auto &c : cases) {
+        apply(lot, c.member, c.wishes, &error);
+        if (c.refusal)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.refusal))) << c.member << ": " << error.toStdString();
+        else
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+
+    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+    const QString locked = QStringLiteral("예약으로 이관된 회차입니다.");
+    apply(lot, "0020000200", {{12, 1}}, &error);
+    EXPECT_TRUE(error.contains(locked)) << error.toStdString();
+    EXPECT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).contains(locked));
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI050_05", "PR_CFI040_02"})
+        EXPECT_TRUE(run(proc, lot).contains(locked)) << proc;
+    EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("이미 예약으로 이관된 회차입니다.")));
+}
+
+TEST_P(LotteryServerTest, CriterionRanksAndCodesAreUniqueWithinARound)
+{
+    const QString lot = makeRound(10, 19);
+    EXPECT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    EXPECT_TRUE(addCriterion(lot, "02", 1, 5, date(0), date(5)).contains(QStringLiteral("순위 1")));
+    EXPECT_TRUE(addCriterion(lot, "01", 2, 5, date(0), date(5)).contains(QStringLiteral("기준코드 01")));
+    EXPECT_TRUE(addCriterion(lot, "02", 2, 5, date(5), date(0)).contains(QStringLiteral("일자 기간")));
+    EXPECT_TRUE(addCriterion(lot, "02", 2, 5, date(0), date(5)).isEmpty());
+    // Another round may use the same rank.
+    EXPECT_TRUE(addCriterion(makeRound(20, 25), "01", 1, 10, date(0), date(5)).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF010DT")), QStringLiteral("3"));
+}
+
+// Six applications compete for the two lottery rooms of each night. The
+// order follows the criteria (a stay in the criterion's period loses its
+// points), the tie-break rules and the draw; the confirmation takes wishes in
+// that order, first wishes first, and never sells a quota night twice.
+TEST_P(LotteryServerTest, RunsRankConfirmInOrderAndNeverOversellAQuota)
+{
+    for (const char *m : {"0020000400", "0020000500", "0020000600"}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, "
+                                         "GUEST_TYPE) VALUES (:M, '회원', :M, 'E', '100')"));
+        q.setParam(QStringLiteral("M"), QString::fromLatin1(m));
+        q.execSql();
+        db::Query a(db(), QStringLiteral("INSERT INTO AA010MS (MEMBER_NO, ACCOUNT_CODE) VALUES (:M, '1')"));
+        a.setParam(QStringLiteral("M"), QString::fromLatin1(m));
+        a.execSql();
+    }
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || MIN(USE_CNT) || '/' || MAX(USE_CNT) FROM CF040MS "
+                                    "WHERE UPJANG_CODE = '1002' AND ROOM_TYPE = 'G' AND COMMODITY_TYPE = 'E'")),
+              QStringLiteral("10/2/2"));
+    // Criterion 01 (rank 1): no stay in the last year's days 0..5.
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "02", 2, 5, date(30), date(34)).isEmpty());
+    // 0020000200 stayed on day 1: criterion 01 does not score for it.
+    db::Query stay(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, "
+                                        "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000001', 'R', "
+                                        "'0020000200', '1002', :IN, 1, :OUT, 1)"));
+    stay.setParam(QStringLiteral("IN"), date(1));
+    stay.setParam(QStringLiteral("OUT"), date(2));
+    stay.execSql();
+
+    // Everyone wants days 12..13 first; three name day 15 second.
+    const QString a1 = apply(lot, "0020000100", {{12, 2}, {15, 1}});
+    const QString a2 = apply(lot, "0020000200", {{12, 2}, {15, 1}});
+    const QString a4 = apply(lot, "0020000400", {{12, 1}, {15, 1}});
+    const QString a5 = apply(lot, "0020000500", {{13, 1}});
+    const QString a6 = apply(lot, "0020000600", {{12, 2}});
+
+    ASSERT_TRUE(run("PR_CFI030_01", lot).isEmpty());
+    ASSERT_TRUE(run("PR_CFI030_02", lot).isEmpty());
+    const QString ranks = QStringLiteral("SELECT LOT_SCORE || '/' || LOT_RANK FROM CF020MS WHERE ACCEPT_NO = %1");
+    EXPECT_EQ(scalar(ranks.arg(a2)), QStringLiteral("5/2"));
+    EXPECT_EQ(scalar(ranks.arg(a1)), QStringLiteral("15/1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF030MS")), QStringLiteral("9"));
+    // Equal scores: fewer wishes first, then the lower application number.
+    EXPECT_EQ(joined(QStringLiteral("SELECT ACCEPT_NO FROM CF020MS ORDER BY LOT_SEQ")),
+              QStringList({a5, a6, a1, a4, a2}).join(u','));
+    ASSERT_TRUE(run("PR_CFI050_03", lot).isEmpty());
+
+    const auto winners = [&] {
+        return joined(QStringLiteral("SELECT ACCEPT_NO || ':' || WISH_CNT FROM CF020DT WHERE WIN_YN = 'Y' ORDER BY "
+                                     "ACCEPT_NO"));
+    };
+    // First wishes: a5 and a6 fill day 13; a1, ranked next, loses day 13, and
+    // still counts on day 12 for the wishes behind it. Second wishes: a1 and
+    // a4 take day 15's two rooms before a2.
+    const QString first = winners();
+    EXPECT_EQ(first, QStringList({a1 + u":2"_s, a4 + u":2"_s, a5 + u":1"_s, a6 + u":1"_s}).join(u','));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF040MS WHERE WIN_CNT > USE_CNT")), QStringLiteral("0"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM CF040MS Q WHERE Q.WIN_CNT <> (SELECT COUNT(*) FROM CF020DT D WHERE "
+                              "D.WIN_YN = 'Y' AND D.UPJANG_CODE = Q.UPJANG_CODE AND D.ROOM_TYPE = Q.ROOM_TYPE AND "
+                              "D.COMMODITY_TYPE = Q.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < "
+                              "D.CHECKOUT_DATE)")),
+        QStringLiteral("0"));
+
+    // Same data, same result; the rooms are given back and taken again.
+    ASSERT_TRUE(run("PR_CFI050_03", lot).isEmpty());
+    EXPECT_EQ(winners(), first);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(WIN_CNT) FROM CF040MS")),
+              scalar(QStringLiteral("SELECT SUM(NIGHTS) FROM CF020DT WHERE WIN_YN = 'Y'")));
+    // Generating the quotas again would sell their rooms twice.
+    EXPECT_TRUE(run("PR_CFI040_02", lot).contains(QStringLiteral("다시 생성할 수 없습니다")));
+    // Nor may a quota drop below what was won.
+    EXPECT_TRUE(call(QStringLiteral("PR_CFI040_01"), {{QStringLiteral("AUSE_DATE"), date(12)},
+                                                      {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                                      {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                                                      {QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("E")},
+                                                      {QStringLiteral("AUSE_CNT"), QStringLiteral("0")}})
+                    .contains(QStringLiteral("당첨된 객실수")));
+}
+
+// Each won wish becomes one reservation with the same rows and amounts as a
+// stay saved at the desk; a second transfer is refused and changes nothing.
+TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
+{
+    exec("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RSV_NO', 500)");
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    const QString a1 = apply(lot, "0020000100", {{12, 3}});
+    const QString a2 = apply(lot, "0020000200", {{14, 2}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    EXPECT_TRUE(run("PR_CFI060_01", QStringLiteral("abc")).contains(QStringLiteral("추첨 회차")));
+    ASSERT_TRUE(run("PR_CFI060_01", lot).isEmpty());
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS")), QStringLiteral("04"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y' AND (RSV_NO IS NULL OR (SELECT "
+                                    "COUNT(*) FROM CA010MS R WHERE R.RSV_NO = CF020DT.RSV_NO) <> 1)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
+              QStringLiteral("9900000501,9900000502"));
+    const QString rsv1 = scalar(QStringLiteral("SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1").arg(a1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || MEMBER_NO || '/' || GUEST_TYPE || '/' || NIGHTS || "
+                                    "'/' || USE_AMT || '/' || TOT_AMT || '/' || CHECKOUT_DATE FROM CA010MS WHERE "
+                                    "RSV_NO = '%1'")
+                         .arg(rsv1)),
+              QStringLiteral("R/0020000100/100/3/100000/300000/%1").arg(date(15)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || SUM(USE_AMT) || '/' || MIN(TAKEN_VIEW) FROM CA011DT "
+                                    "WHERE RSV_NO = '%1'")
+                         .arg(rsv1)),
+              QStringLiteral("3/300000/00"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT || '/' || PAY_CODE || '/' || LENGTH(ACCT_NO) || '/' || IPGUM_YN "
+                                    "FROM CB010MS WHERE RSV_NO = '%1'")
+                         .arg(rsv1)),
+              QStringLiteral("100000/115/16/N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(rsv1)),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(14))),
+              QStringLiteral("2"));
+    Q_UNUSED(a2);
+
+    // The same stay saved at the desk gives the same rows and amounts.
+    QHash<QString, QString> out;
+    ASSERT_TRUE(call(QStringLiteral("PR_CAI010_01"),
+                     {{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                      {QStringLiteral("AMEMBER_NO"), QStringLiteral("0020000100")},
+                      {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                      {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                      {QStringLiteral("ACHECKIN_DATE"), date(12)},
+                      {QStringLiteral("ANIGHTS"), QStringLiteral("3")},
+                      {QStringLiteral("AROOM_CNT"), QStringLiteral("1")},
+                      {QStringLiteral("AGUEST_TYPE"), QStringLiteral("100")},
+                      {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")}},
+                     &out)
+                    .isEmpty());
+    const QString desk = out.value(QStringLiteral("ARSV_NO"));
+    const QString nightColumns =
+        QStringLiteral("USE_DATE || MENU_ITEM3 || SEASON_CODE || UNIT_AMT || "
+                       "CAST(HALIN_RATE AS INTEGER) || USE_AMT || MOM_OVER_YN || TAKEN_VIEW || "
+                       "TAKEN_EXCLUSIVE");
+    const auto nights = [&](const QString &rsv) {
+        return joined(
+            QStringLiteral("SELECT %1 FROM CA011DT WHERE RSV_NO = '%2' ORDER BY USE_DATE").arg(nightColumns, rsv));
+    };
+    EXPECT_EQ(nights(rsv1), nights(desk));
+    const QString master =
+        QStringLiteral("SELECT UPJANG_CODE || ROOM_TYPE || CHECKIN_DATE || NIGHTS || CHECKOUT_DATE "
+                       "|| ROOM_CNT || GUEST_TYPE || USE_AMT || TOT_AMT || MOM_OVER_YN || STATUS_CODE "
+                       "FROM CA010MS WHERE RSV_NO = '%1'");
+    EXPECT_EQ(scalar(master.arg(rsv1)), scalar(master.arg(desk)));
+
+    // A second transfer is refused and leaves everything as it was.
+    EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("이미 예약으로 이관된 회차입니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("3"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF060TM")), QStringLiteral("0"));
+}
+
+// A stay without a rate or without rooms stops the whole transfer.
+TEST_P(LotteryServerTest, TransferThatCannotBookEveryWinChangesNothing)
+{
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 2}});
+    apply(lot, "0020000200", {{16, 1}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    EXPECT_TRUE(run("PR_CFI060_01", QStringLiteral("999")).contains(QStringLiteral("추첨 회차")));
+
+    db::Query full(db(), QStringLiteral("UPDATE CX020MS SET STAY_CNT = 5 WHERE USE_DATE = :D"));
+    full.setParam(QStringLiteral("D"), date(16));
+    full.execSql();
+    EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("객실이 부족합니다")));
+    exec("UPDATE CX020MS SET STAY_CNT = 0");
+    exec("DELETE FROM JB010MS");
+    EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("객실요금이 없어")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS")), QStringLiteral("05"));
+}
+
+// Two workstations start the same run of the same round at once, many times:
+// one runs, the other is refused with the message, or (having waited for the
+// first) finds its work done; no quota night is oversold, no win is booked twice.
+TEST_P(LotteryServerTest, TwoWorkstationsStartingTheSameRunAtOnce)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 2}});
+    apply(lot, "0020000200", {{12, 2}});
+    ASSERT_TRUE(run("PR_CFI030_01", lot).isEmpty());
+    ASSERT_TRUE(run("PR_CFI030_02", lot).isEmpty());
+    const QString busy = QStringLiteral("다른 작업장에서 같은 회차를 처리하고 있습니다.");
+    for (const char *proc : {"PR_CFI050_03", "PR_CFI060_01"}) {
+        for (int round = 0; round < 10; ++round) {
+            if (QLatin1String(proc) == QLatin1String("PR_CFI060_01") && round > 0) break;
+            std::latch start(2);
+            std::mutex guard;
+            QStringList results;
+            std::vector<std::thread> threads;
+            for (int w = 0; w < 2; ++w)
+                threads.emplace_back([&, w] {
+                    auto conn = testDb().openSecond(QStringLiteral("lot-%1-%2-%3").arg(proc).arg(round).arg(w));
+                    start.arrive_and_wait();
+                    const QString r = run(proc, lot, conn.get());
+                    std::lock_guard lock(guard);
+                    results << r;
+                });
+            for (std::thread &t : threads)
+                t.join();
+            results.sort();
+            ASSERT_EQ(results.size(), 2);
+            EXPECT_TRUE(results.at(0).isEmpty()) << proc << ": " << results.join(u'|').toStdString();
+            const bool refused = results.at(1).contains(busy) ||
+                                 results.at(1).contains(QStringLiteral("이미 예약으로 이관된 회차입니다."));
+            EXPECT_TRUE(results.at(1).isEmpty() ? QLatin1String(proc) == QLatin1String("PR_CFI050_03") : refused)
+                << proc << ": " << results.at(1).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF040MS WHERE WIN_CNT > USE_CNT")),
+                      QStringLiteral("0"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(WIN_CNT) FROM CF040MS")),
+                      scalar(QStringLiteral("SELECT SUM(NIGHTS) FROM CF020DT WHERE WIN_YN = 'Y'")));
+        }
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")),
+              scalar(QStringLiteral("SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS")),
+              scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")));
+}
+
+} // namespace
+
+NUVE_DB_TEST(LotteryServerTest);
