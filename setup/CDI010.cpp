@@ -82,7 +82,7 @@ const ProductField ProductFields[] = {
 } // namespace
 
 TfrmCDI010::TfrmCDI010(QWidget *parent)
-    : TfrmCDI010(parent, {.title = QStringLiteral("회원 사용일수 관리"),
+    : TfrmCDI010(parent, {.title = QStringLiteral("회원 객실 사용일수"),
                           .objectName = QStringLiteral("frmCDI010"),
                           .periodHead = QStringLiteral("C0018"),
                           .table = QStringLiteral("CD010MS"),

@@ -60,7 +60,7 @@ const QString Statement =
 TfrmCDI040::TfrmCDI040(QWidget *parent) : TfrmCZI020(parent)
 {
     setObjectName(QStringLiteral("frmCDI040"));
-    setWindowTitle(QStringLiteral("골프회원 객실사용 혜택"));
+    setWindowTitle(QStringLiteral("골프회원 객실 혜택"));
     rgrDetail->setColumns(Columns);
     rgrDetail->setInsertOnDown(false);
     bbtAdd->hide();

@@ -3,7 +3,7 @@
 #include "common/Queries.h"
 
 TfrmCDI060::TfrmCDI060(QWidget *parent)
-    : TfrmCDI010(parent, {.title = QStringLiteral("회원 사용일수 관리(2)"),
+    : TfrmCDI010(parent, {.title = QStringLiteral("회원 객실 사용일수(2)"),
                           .objectName = QStringLiteral("frmCDI060"),
                           .periodHead = QStringLiteral("C0038"),
                           .table = QStringLiteral("CD030MS"),

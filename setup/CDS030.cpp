@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 TfrmCDS030::TfrmCDS030(QWidget *parent)
-    : UsageReport(parent, QStringLiteral("CDS030"), QStringLiteral("예약히스토리 예약방법별 집계"))
+    : UsageReport(parent, QStringLiteral("CDS030"), QStringLiteral("예약히스토리예약방법별집계"))
 {
     wcbUpjangCode = new widgets::CodeCombo(Panel1);
     wcbUpjangCode->setObjectName(QStringLiteral("wcbUpjangCode"));

@@ -50,7 +50,7 @@ QString daysSql()
 TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
 {
     setObjectName(u"frmCXI010"_s);
-    setWindowTitle(u"호텔 월력"_s);
+    setWindowTitle(u"호텔 일자 달력"_s);
     for (QPushButton *b : {bbtAdd, bbtDelete})
         b->hide();
     for (QAction *a : {popHotkeyAdd, popHotkeyDelete})

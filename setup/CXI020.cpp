@@ -134,7 +134,7 @@ widgets::GridColumn count(const QString &title, const QString &field, bool readO
 TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenDatabase()), prcReCalc(screenDatabase())
 {
     setObjectName(u"frmCXI020"_s);
-    setWindowTitle(u"포캐스팅"_s);
+    setWindowTitle(u"객실 포캐스팅"_s);
     registerQuery(qrySub1);
     bbtAdd->hide();
     bbtDelete->hide();

@@ -78,7 +78,7 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
       prcReCalc(qryQuery.database())
 {
     setObjectName(u"frmCXI030"_s);
-    setWindowTitle(u"골프 월력 및 티업시간"_s);
+    setWindowTitle(u"골프 일자 달력"_s);
     registerQuery(qryGap);
     bbtAdd->hide();
     bbtDelete->hide();

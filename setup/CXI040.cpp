@@ -25,7 +25,7 @@ TfrmCXI040::TfrmCXI040(QWidget *parent) : TfrmCZI020(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCXI040"));
-    setWindowTitle(QStringLiteral("사용자 예약권한"));
+    setWindowTitle(QStringLiteral("사용자 예약 권한"));
     wedEmp = make<widgets::Edit>(panSearch, "wedEmp");
     wedEmp->setMaxLength(10);
     sptEmp = make<QToolButton>(panSearch, "sptEmp");

@@ -5,7 +5,7 @@
 TfrmCXI041::TfrmCXI041(QWidget *parent) : TfrmCZI010(parent)
 {
     setObjectName(QStringLiteral("frmCXI041"));
-    setWindowTitle(QStringLiteral("예약 사용자 관리"));
+    setWindowTitle(QStringLiteral("예약 사용자 등록"));
     const QString no = QStringLiteral("N");
     rgrGrid->setColumns({
         {.title = QStringLiteral("사 번"), .fieldName = QStringLiteral("EMP_NO"), .width = 80, .maxLength = 10},

@@ -34,7 +34,7 @@ QLabel *panel(QWidget *parent, const char *name, int width)
 } // namespace
 
 TfrmCXI050::TfrmCXI050(QWidget *parent)
-    : TfrmCXI050(parent, QStringLiteral("frmCXI050"), QStringLiteral("패키지 등록"), packages::packageTarget())
+    : TfrmCXI050(parent, QStringLiteral("frmCXI050"), QStringLiteral("패키지 엑셀 가져오기"), packages::packageTarget())
 {
 }
 

@@ -57,7 +57,7 @@ TfrmCXI066::TfrmCXI066(QWidget *parent) : TfrmCZS010(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCXI066"));
-    setWindowTitle(QStringLiteral("일자별 시설 예약현황"));
+    setWindowTitle(QStringLiteral("시설별 일일 예약 건수"));
     wmeCheckDateFrom = make<widgets::MaskEdit>(panSearch, "wmeCheckDateFrom");
     wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
     wmeCheckDateTo = make<widgets::MaskEdit>(panSearch, "wmeCheckDateTo");

@@ -31,7 +31,7 @@ TfrmCXI070::TfrmCXI070(QWidget *parent)
     : TfrmCZI000(parent), prcSeason(screenDatabase()), prcForeCast(screenDatabase()), prcTeeOff(screenDatabase())
 {
     setObjectName(u"frmCXI070"_s);
-    setWindowTitle(u"월력 생성"_s);
+    setWindowTitle(u"차년도 달력 생성"_s);
     auto *layout = new QVBoxLayout(panMain);
     grpSelect = new QGroupBox(u"선택 항목"_s, panMain);
     grpSelect->setObjectName(u"grpSelect"_s);

@@ -70,7 +70,7 @@ TfrmCXI080::TfrmCXI080(QWidget *parent, const QString &objectName, const QList<L
 {
     using framework::make;
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("객실요금 관리"));
+    setWindowTitle(QStringLiteral("객실 요금표"));
     wcbhotel = make<widgets::CodeCombo>(panSearch, "wcbhotel");
     wcbseason = make<widgets::CodeCombo>(panSearch, "wcbseason");
     wcbrent = make<widgets::CodeCombo>(panSearch, "wcbrent");

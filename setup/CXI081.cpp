@@ -49,7 +49,7 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCXI081"));
-    setWindowTitle(QStringLiteral("입장료 관리"));
+    setWindowTitle(QStringLiteral("그린피 요금표"));
     cmb_search_menugubun = make<widgets::CodeCombo>(panSearch, "cmb_search_menugubun");
     cmb_menuitem2 = make<widgets::CodeCombo>(panSearch, "cmb_menuitem2");
     cmb_menuitem3 = make<widgets::CodeCombo>(panSearch, "cmb_menuitem3");

@@ -27,7 +27,7 @@ const Attribute Attributes[] = {
 TfrmCXI090::TfrmCXI090(QWidget *parent) : TfrmCZI040(parent)
 {
     setObjectName(QStringLiteral("frmCXI090"));
-    setWindowTitle(QStringLiteral("우대구분별 속성"));
+    setWindowTitle(QStringLiteral("우대구분 속성"));
     QList<widgets::GridColumn> columns{
         {.title = QStringLiteral("우대코드"), .fieldName = QStringLiteral("DETAIL"), .width = 60, .readOnly = true},
         {.title = QStringLiteral("우대구분"),

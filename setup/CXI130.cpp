@@ -22,7 +22,7 @@ TfrmCXI130::TfrmCXI130(QWidget *parent) : TfrmCZI010(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCXI130"));
-    setWindowTitle(QStringLiteral("패키지 요금 관리"));
+    setWindowTitle(QStringLiteral("패키지 요금"));
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbseason = make<widgets::CodeCombo>(panSearch, "wcbseason");
     wcbpkgGubun = make<widgets::CodeCombo>(panSearch, "wcbpkgGubun");

@@ -120,7 +120,7 @@ TfrmCXS020::TfrmCXS020(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     registerQuery(qryTemp);
     using framework::make;
     setObjectName(QStringLiteral("frmCXS020"));
-    setWindowTitle(QStringLiteral("객실 Inventory 현황"));
+    setWindowTitle(QStringLiteral("객실 포캐스팅 현황"));
     buildPeriodField(panSearch);
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");

@@ -8,7 +8,7 @@
 TfrmCXS021::TfrmCXS021(QWidget *parent) : BookingStatus(parent, false)
 {
     setObjectName(QStringLiteral("frmCXS021"));
-    setWindowTitle(QStringLiteral("일자별 예약현황"));
+    setWindowTitle(QStringLiteral("일자별 객실 예약 현황"));
     buildPeriodField(panSearch);
     framework::FormBuilder form(searchFields);
     addPeriodField(form, QStringLiteral("* 관리일자")).stretch();

@@ -9,7 +9,7 @@ TfrmCXS022::TfrmCXS022(QWidget *parent) : BookingStatus(parent, true)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCXS022"));
-    setWindowTitle(QStringLiteral("월별 예약현황"));
+    setWindowTitle(QStringLiteral("월별 객실 예약 현황"));
     wmeMonthFrom = make<widgets::MaskEdit>(panSearch, "wmeMonthFrom");
     wmeMonthTo = make<widgets::MaskEdit>(panSearch, "wmeMonthTo");
     for (widgets::MaskEdit *edit : {wmeMonthFrom, wmeMonthTo}) {
