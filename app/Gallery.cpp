@@ -13,6 +13,12 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "framework/popups/CZH001.h"
+#include "golf/CCH001.h"
+#include "golf/CCH002.h"
+#include "golf/CCH003.h"
+#include "golf/CCH004.h"
+#include "golf/CCH005.h"
+#include "golf/CCH007.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
@@ -105,6 +111,12 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCZH001"), make<TfrmCZH001>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH002"), make<TfrmCZH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCZH003"), make<TfrmCZH003>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH001"), make<TfrmCCH001>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH002"), make<TfrmCCH002>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH003"), make<TfrmCCH003>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH004"), make<TfrmCCH004>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH005"), make<TfrmCCH005>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH007"), make<TfrmCCH007>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)
