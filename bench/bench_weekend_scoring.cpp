@@ -60,7 +60,7 @@ void prepare(db::Database &db)
     exec(db, QStringLiteral("INSERT INTO CC040DT (LOT_CNT, KEY_SEQ, LOT_CODE, LOT_SCORE) VALUES (1, 1, '01', 10), "
                             "(1, 2, '02', 5), (1, 3, '09', 20)"));
     db.commit();
-    if (db.engine() == db::Engine::Postgres) exec(db, QStringLiteral("ANALYZE"));
+    if (db.engine() == db::Engine::Postgres) db.exec(QStringLiteral("ANALYZE"));
 }
 
 void runProcedure(db::Database &db)
@@ -98,7 +98,7 @@ void runRaw(db::Database &db, int &logKey)
     score.execSql();
     db::Query log(db, QStringLiteral("INSERT INTO CC041DT (KEY_SEQ, LOT_CNT, CLOSE_BGN_DATE, CLOSE_END_DATE) "
                                      "VALUES (:K, 1, '20300101', '20300120')"));
-    log.setParam(QStringLiteral("K"), 1000000 + ++logKey);
+    log.setParam(QStringLiteral("K"), -(++logKey)); // below the keys the procedure hands out
     log.execSql();
     db.commit();
 }
