@@ -38,7 +38,7 @@ const QStringList CodeItems{QString(), QString(), QString(), QString(), QString(
 TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch)
 {
     setObjectName(u"frmCCI060"_s);
-    setWindowTitle(u"주말신청 제한 등록"_s);
+    setWindowTitle(u"주말 신청 제한 등록"_s);
     wmeLimitDate = framework::make<widgets::MaskEdit>(panSearch, "wmeLimitDate");
     wmeAppDate = framework::make<widgets::MaskEdit>(panSearch, "wmeAppDate");
     framework::FormBuilder(searchFields)

@@ -9,7 +9,7 @@ class Label;
 class MaskEdit;
 } // namespace widgets
 
-// 주말신청 제한 등록: restrictions on members for weekend golf.
+// 주말 신청 제한 등록: restrictions on members for weekend golf.
 class TfrmCCI060 : public TfrmCZI010
 {
     Q_OBJECT

@@ -54,7 +54,7 @@ QString listSql(bool byMember)
 TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch)
 {
     setObjectName(u"frmCCS033"_s);
-    setWindowTitle(u"회원별 주말 점수"_s);
+    setWindowTitle(u"회원 주말 점수 조회"_s);
     wmeBgnDate = framework::make<widgets::MaskEdit>(panSearch, "wmeBgnDate");
     wlbBgnDate = framework::make<widgets::Label>(panSearch, "wlbBgnDate");
     framework::FormBuilder(searchFields)

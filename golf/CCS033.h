@@ -9,7 +9,7 @@ class Label;
 class MaskEdit;
 } // namespace widgets
 
-// 회원별 주말 점수: the weekend score of every full-paid golf membership for
+// 회원 주말 점수 조회: the weekend score of every full-paid golf membership for
 // a reference date, and the score events of the one selected.
 class TfrmCCS033 : public TfrmCZS010
 {
