@@ -17,6 +17,12 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "framework/popups/CZH001.h"
+#include "golf/CCH001.h"
+#include "golf/CCH002.h"
+#include "golf/CCH003.h"
+#include "golf/CCH004.h"
+#include "golf/CCH005.h"
+#include "golf/CCH007.h"
 #include "lottery/CFH001.h"
 #include "lottery/CFH002.h"
 #include "lottery/CFH003.h"
@@ -182,6 +188,12 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCFH002"), make<TfrmCFH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCFH003"), make<TfrmCFH003>, wedMember, member});
     registerGalleryPopup({QStringLiteral("TfrmCFH004"), make<TfrmCFH004>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH001"), make<TfrmCCH001>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH002"), make<TfrmCCH002>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH003"), make<TfrmCCH003>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH004"), make<TfrmCCH004>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH005"), make<TfrmCCH005>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCCH007"), make<TfrmCCH007>, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)

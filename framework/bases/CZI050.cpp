@@ -312,6 +312,7 @@ void TfrmCZI050::bbtSaveClick()
         if (!cdsGrid->isActive()) return;
         dtsGrid->commitEditor();
         cdsGrid->checkBrowseMode(); // stamps the record being edited
+        BeforeApplyUpdates();
         if (cdsGrid->changeCount() > 0) {
             result = dspGrid.applyUpdates(*cdsGrid, 0);
             // A refused row is no saved row: the whole save fails.

@@ -78,6 +78,9 @@ public:
     virtual void cdsGridBeforePost(data::ClientDataSet &dataSet);
     virtual void cdsGridAfterPost(data::ClientDataSet &dataSet);
     void BindPostEvents(data::ClientDataSet &dataSet);
+    // Inside the save's transaction, after the edited record was posted and
+    // before the change log is applied (keys the server hands out).
+    virtual void BeforeApplyUpdates() {}
     void sbtFirstClick() { framework::moveRecord(cdsGrid, framework::Record::First); }
     void sbtPriorClick() { framework::moveRecord(cdsGrid, framework::Record::Prior); }
     void sbtNextClick() { framework::moveRecord(cdsGrid, framework::Record::Next); }

@@ -144,7 +144,6 @@ TEST_P(QueriesTest, PeriodAndRoundQueriesReadOnlyTheirOwnKind)
         exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('%1', 'P%1', 'x', "
                             "'%2', '%2')")
                  .arg(QLatin1String(head), today));
-    db().exec(QStringLiteral("CREATE TABLE CC040MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
     db().exec(QStringLiteral("CREATE TABLE CF010MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
     exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT) VALUES (21)"));
     exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT) VALUES (8)"));

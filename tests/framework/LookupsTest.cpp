@@ -451,10 +451,8 @@ TEST_P(LookupsTest, CompTypeAndGolfChargeKind)
 
 TEST_P(LookupsTest, WeekendRoundNeedsDigitsAndUsesTheRegisteredPopup)
 {
-    db().exec(QStringLiteral("CREATE TABLE CC040MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50), "
-                             "ASSIGN_BGN_DATE VARCHAR(8), ASSIGN_END_DATE VARCHAR(8), CALC_BGN_DATE VARCHAR(8), "
-                             "CALC_END_DATE VARCHAR(8), CALC_YN VARCHAR(1), REMARKS VARCHAR(200))"));
-    exec("INSERT INTO CC040MS VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y', NULL)");
+    exec("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
+         "CALC_YN) VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y')");
 
     frmZZD000->qryQuery.setSql(Marker);
     WeekendLot w = LookupWeekendLot(QStringLiteral("abc"), false);

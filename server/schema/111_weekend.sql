@@ -1,0 +1,190 @@
+-- Weekend and holiday golf applications: rounds, score codes, scoring log,
+-- applications with their wishes and companions, call log, score events,
+-- restrictions and the booking-open schedule.
+CREATE TABLE CC040MS (
+    LOT_CNT          INTEGER       NOT NULL PRIMARY KEY,
+    LOT_NAME         VARCHAR(50),
+    ASSIGN_BGN_DATE  VARCHAR(8),
+    ASSIGN_END_DATE  VARCHAR(8),
+    CALC_BGN_DATE    VARCHAR(8),
+    CALC_END_DATE    VARCHAR(8),
+    CALC_YN          VARCHAR(1)    DEFAULT 'N' NOT NULL,
+    ACCEPT_BGN_DATE  VARCHAR(8),
+    ACCEPT_END_DATE  VARCHAR(8),
+    ACCEPT_TIME      VARCHAR(4),
+    PUBLISH_DATE     VARCHAR(8),
+    PUBLISH_TIME     VARCHAR(4),
+    REMARKS          VARCHAR(200),
+    U_EMP_NO         VARCHAR(10),
+    U_DATE           VARCHAR(19),
+    U_IP             VARCHAR(15)
+);
+
+CREATE TABLE CC040DT (
+    LOT_CNT    INTEGER        NOT NULL,
+    KEY_SEQ    INTEGER        NOT NULL,
+    LOT_CODE   VARCHAR(10)    NOT NULL,
+    LOT_SCORE  NUMERIC(9, 2)  DEFAULT 0 NOT NULL,
+    REMARKS    VARCHAR(200),
+    U_EMP_NO   VARCHAR(10),
+    U_DATE     VARCHAR(19),
+    U_IP       VARCHAR(15),
+    PRIMARY KEY (LOT_CNT, KEY_SEQ),
+    UNIQUE (LOT_CNT, LOT_CODE)
+);
+
+-- One row per scoring run: the span it scored.
+CREATE TABLE CC041DT (
+    KEY_SEQ         INTEGER      NOT NULL PRIMARY KEY,
+    LOT_CNT         INTEGER      NOT NULL,
+    CLOSE_BGN_DATE  VARCHAR(8)   NOT NULL,
+    CLOSE_END_DATE  VARCHAR(8)   NOT NULL,
+    U_EMP_NO        VARCHAR(10),
+    U_DATE          VARCHAR(19),
+    U_IP            VARCHAR(15)
+);
+
+CREATE TABLE CC030MS (
+    WAIT_DATE      VARCHAR(8)     NOT NULL,
+    WAIT_SEQ       INTEGER        NOT NULL,
+    LOT_CNT        INTEGER        NOT NULL,
+    STATUS_CODE    VARCHAR(2)     NOT NULL,
+    ACCEPT_NO      VARCHAR(10),
+    MEMBER_NO      VARCHAR(10),
+    GUEST_TYPE     VARCHAR(3),
+    CHARGE_GUBUN   VARCHAR(3),
+    RATE_GUBUN     VARCHAR(3),
+    PERSON_CNT     INTEGER,
+    RSV_WAY        VARCHAR(2),
+    GUEST_NAME     VARCHAR(30),
+    GUEST_ID_NO    VARCHAR(100),
+    GUEST_TEL_NO   VARCHAR(100),
+    MOBILE_NO      VARCHAR(100),
+    FAX_NO         VARCHAR(20),
+    E_MAIL         VARCHAR(200),
+    ACCEPT_NAME    VARCHAR(30),
+    ACCEPT_TEL_NO  VARCHAR(20),
+    REMARKS        VARCHAR(200),
+    LOT_SCORE      NUMERIC(11, 2),
+    I_EMP_NO       VARCHAR(10),
+    I_DATE         VARCHAR(19),
+    I_IP           VARCHAR(15),
+    U_EMP_NO       VARCHAR(10),
+    U_DATE         VARCHAR(19),
+    U_IP           VARCHAR(15),
+    PRIMARY KEY (WAIT_DATE, WAIT_SEQ)
+);
+CREATE INDEX IX_CC030MS_01 ON CC030MS (LOT_CNT, STATUS_CODE);
+CREATE INDEX IX_CC030MS_02 ON CC030MS (MEMBER_NO);
+
+-- Companions.
+CREATE TABLE CC030DT (
+    WAIT_DATE   VARCHAR(8)    NOT NULL,
+    WAIT_SEQ    INTEGER       NOT NULL,
+    KEY_SEQ     INTEGER       NOT NULL,
+    MEMBER_NO   VARCHAR(10),
+    GUEST_NAME  VARCHAR(30),
+    TEL_NO      VARCHAR(20),
+    U_EMP_NO    VARCHAR(10),
+    U_DATE      VARCHAR(19),
+    U_IP        VARCHAR(15),
+    PRIMARY KEY (WAIT_DATE, WAIT_SEQ, KEY_SEQ)
+);
+
+-- Hotel wishes.
+CREATE TABLE CC031DT (
+    WAIT_DATE     VARCHAR(8)    NOT NULL,
+    WAIT_SEQ      INTEGER       NOT NULL,
+    KEY_SEQ       INTEGER       NOT NULL,
+    UPJANG_CODE   VARCHAR(4),
+    CHECKIN_DATE  VARCHAR(8),
+    NIGHTS        INTEGER,
+    ROOM_TYPE     VARCHAR(4),
+    ROOM_CNT      INTEGER,
+    REMARKS       VARCHAR(200),
+    RSV_NO        VARCHAR(10),
+    U_EMP_NO      VARCHAR(10),
+    U_DATE        VARCHAR(19),
+    U_IP          VARCHAR(15),
+    PRIMARY KEY (WAIT_DATE, WAIT_SEQ, KEY_SEQ)
+);
+
+-- Golf wishes.
+CREATE TABLE CC032DT (
+    WAIT_DATE    VARCHAR(8)    NOT NULL,
+    WAIT_SEQ     INTEGER       NOT NULL,
+    KEY_SEQ      INTEGER       NOT NULL,
+    COME_DATE    VARCHAR(8),
+    COME_TIME    VARCHAR(4),
+    COURSE_CODE  VARCHAR(2),
+    REMARKS      VARCHAR(200),
+    RSV_NO       VARCHAR(10),
+    U_EMP_NO     VARCHAR(10),
+    U_DATE       VARCHAR(19),
+    U_IP         VARCHAR(15),
+    PRIMARY KEY (WAIT_DATE, WAIT_SEQ, KEY_SEQ)
+);
+CREATE INDEX IX_CC032DT_01 ON CC032DT (COME_DATE);
+
+-- Calls in which members were told the result.
+CREATE TABLE CC033DT (
+    WAIT_DATE     VARCHAR(8)     NOT NULL,
+    WAIT_SEQ      INTEGER        NOT NULL,
+    KEY_SEQ       INTEGER        NOT NULL,
+    CONFIRM_NAME  VARCHAR(30),
+    TEL_NO        VARCHAR(20),
+    REMARKS       VARCHAR(100),
+    U_EMP_NO      VARCHAR(10),
+    U_DATE        VARCHAR(19),
+    U_IP          VARCHAR(15),
+    PRIMARY KEY (WAIT_DATE, WAIT_SEQ, KEY_SEQ)
+);
+
+-- Score events of members.
+CREATE TABLE CC050MS (
+    MEMBER_NO  VARCHAR(10)   NOT NULL,
+    KEY_SEQ    INTEGER       NOT NULL,
+    APP_DATE   VARCHAR(8)    NOT NULL,
+    LOT_CODE   VARCHAR(10)   NOT NULL,
+    REMARKS    VARCHAR(200),
+    U_EMP_NO   VARCHAR(10),
+    U_DATE     VARCHAR(19),
+    U_IP       VARCHAR(15),
+    PRIMARY KEY (MEMBER_NO, KEY_SEQ)
+);
+CREATE INDEX IX_CC050MS_01 ON CC050MS (MEMBER_NO, APP_DATE, LOT_CODE);
+
+-- Restrictions on members.
+CREATE TABLE CC060MS (
+    MEMBER_NO       VARCHAR(10)   NOT NULL,
+    KEY_SEQ         INTEGER       NOT NULL,
+    LIMIT_BGN_DATE  VARCHAR(8),
+    LIMIT_END_DATE  VARCHAR(8),
+    CANCEL_YN       VARCHAR(1)    DEFAULT 'N' NOT NULL,
+    LOT_CODE        VARCHAR(10),
+    APP_DATE        VARCHAR(8),
+    REMARKS         VARCHAR(200),
+    U_EMP_NO        VARCHAR(10),
+    U_DATE          VARCHAR(19),
+    U_IP            VARCHAR(15),
+    PRIMARY KEY (MEMBER_NO, KEY_SEQ)
+);
+
+-- When golf booking opens, per day kind and member class.
+CREATE TABLE CC070MS (
+    APP_CODE    VARCHAR(2)    NOT NULL,
+    MEM_GUBUN   VARCHAR(3)    NOT NULL,
+    OPEN_DATE   VARCHAR(2),
+    OPEN_TIME   VARCHAR(4),
+    USE_YN      VARCHAR(1),
+    INT_RSV_YN  VARCHAR(1),
+    REMARKS     VARCHAR(200),
+    U_EMP_NO    VARCHAR(10),
+    U_DATE      VARCHAR(19),
+    U_IP        VARCHAR(15),
+    PRIMARY KEY (APP_CODE, MEM_GUBUN)
+);
+
+-- The golf memberships the member weekend score lists, and the weekday of a calendar date ("1" Sunday .. "7").
+ALTER TABLE AA010MS ADD COLUMN HOTEL_CODE VARCHAR(1);
+ALTER TABLE ZX020MS ADD COLUMN YOIL_CODE VARCHAR(1);
