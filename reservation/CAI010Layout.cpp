@@ -513,20 +513,22 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
     p10->addWidget(totals);
     rgrNoRoom = grid(Panel10, "rgrNoRoom");
     p10->addWidget(rgrNoRoom, 1);
-    const auto alignTotals = [this] {
-        const int left = rgrNoRoom->viewport()->x();
-        for (int i = 0; i < allotmentPanels.size() && i < cai010::AllotmentFields.size(); ++i) {
-            const int c = rgrNoRoom->columnIndex(cai010::AllotmentFields[i]);
-            QLabel *l = allotmentPanels[i];
+    // Copies, not the screen's members: the header still signals while the
+    // screen's destructor hides its children, after those members are gone.
+    const auto alignTotals = [grid = rgrNoRoom, panels = allotmentPanels] {
+        const int left = grid->viewport()->x();
+        for (int i = 0; i < panels.size() && i < cai010::AllotmentFields.size(); ++i) {
+            const int c = grid->columnIndex(cai010::AllotmentFields[i]);
+            QLabel *l = panels.at(i);
             if (c < 0) continue;
-            l->setGeometry(left + rgrNoRoom->columnViewportPosition(c), 0, rgrNoRoom->columnWidth(c),
+            l->setGeometry(left + grid->columnViewportPosition(c), 0, grid->columnWidth(c),
                            l->parentWidget()->height());
         }
     };
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionResized, this, alignTotals);
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::geometriesChanged, this, alignTotals);
-    connect(rgrNoRoom->horizontalScrollBar(), &QScrollBar::valueChanged, this, alignTotals);
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionCountChanged, this, alignTotals);
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionResized, totals, alignTotals);
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::geometriesChanged, totals, alignTotals);
+    connect(rgrNoRoom->horizontalScrollBar(), &QScrollBar::valueChanged, totals, alignTotals);
+    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionCountChanged, totals, alignTotals);
 }
 
 void TfrmCAI010::buildGolfPage()

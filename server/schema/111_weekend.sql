@@ -186,5 +186,5 @@ CREATE TABLE CC070MS (
 );
 
 -- The golf memberships the member weekend score lists, and the weekday of a calendar date ("1" Sunday .. "7").
-ALTER TABLE AA010MS ADD COLUMN HOTEL_CODE VARCHAR(1);
+ALTER TABLE AA010MS ADD COLUMN HOTEL_CODE VARCHAR(4);
 ALTER TABLE ZX020MS ADD COLUMN YOIL_CODE VARCHAR(1);
