@@ -5,10 +5,10 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "reservation/PopupHost.h"
 
 #include <QAction>
 #include <QDate>
@@ -227,7 +227,7 @@ void TfrmCAH003::buildLayout()
 
 int TfrmCAH003::exec()
 {
-    ModalResult = reservation::execHosted(*this, windowTitle(), QSize(900, 600));
+    ModalResult = framework::execHosted(*this, windowTitle(), QSize(900, 600));
     return ModalResult;
 }
 
@@ -464,10 +464,10 @@ void TfrmCAH003::bbtSaveClick()
     prcDetail.setParam(QStringLiteral("AFrom_Date"), CheckInDate);
     prcDetail.setParam(QStringLiteral("ATo_Date"), CheckOutDate);
     TfrmCZI020::bbtSaveClick();
-    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
+    framework::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH003::bbtCloseClick()
 {
-    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
+    framework::finishHosted(*this, ModalResult, QDialog::Rejected);
 }

@@ -5,9 +5,9 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "reservation/PopupHost.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -137,7 +137,7 @@ TfrmCAH007::TfrmCAH007(QWidget *parent) : TfrmCZI010(parent)
 
 int TfrmCAH007::exec()
 {
-    ModalResult = reservation::execHosted(*this, windowTitle(), QSize(560, 620));
+    ModalResult = framework::execHosted(*this, windowTitle(), QSize(560, 620));
     return ModalResult;
 }
 
@@ -240,12 +240,12 @@ void TfrmCAH007::bbtSaveClick()
         if (!amountIsValid(row)) Abort();
     prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
     TfrmCZI010::bbtSaveClick();
-    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
+    framework::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH007::bbtCloseClick()
 {
-    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
+    framework::finishHosted(*this, ModalResult, QDialog::Rejected);
 }
 
 void OpenRatePopup(const QString &rsvNo)

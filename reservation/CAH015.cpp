@@ -3,10 +3,10 @@
 #include "common/Formats.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "reservation/PopupHost.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -75,7 +75,7 @@ TfrmCAH015::TfrmCAH015(QWidget *parent) : TfrmCZI010(parent)
 
 int TfrmCAH015::exec()
 {
-    ModalResult = reservation::execHosted(*this, windowTitle(), QSize(460, 420));
+    ModalResult = framework::execHosted(*this, windowTitle(), QSize(460, 420));
     return ModalResult;
 }
 
@@ -125,10 +125,10 @@ void TfrmCAH015::bbtSaveClick()
 {
     prcProc.setParam(QStringLiteral("ARsv_No"), RsvNo);
     TfrmCZI010::bbtSaveClick();
-    reservation::finishHosted(*this, ModalResult, QDialog::Accepted);
+    framework::finishHosted(*this, ModalResult, QDialog::Accepted);
 }
 
 void TfrmCAH015::bbtCloseClick()
 {
-    reservation::finishHosted(*this, ModalResult, QDialog::Rejected);
+    framework::finishHosted(*this, ModalResult, QDialog::Rejected);
 }

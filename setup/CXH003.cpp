@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -102,7 +103,7 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
 
 int TfrmCXH003::exec()
 {
-    return setup::calendars::execHosted(*this, size());
+    return framework::execHosted(*this, windowTitle(), size());
 }
 
 void TfrmCXH003::FormShow()
@@ -155,7 +156,7 @@ void TfrmCXH003::bbtSaveClick()
         Abort();
     }
     // The popup closes after the question whatever the answer; a failed save keeps it open.
-    if (!AskYesNo(u"저장 하시겠습니까?"_s)) return setup::calendars::finishHosted(*this, QDialog::Rejected);
+    if (!AskYesNo(u"저장 하시겠습니까?"_s)) return framework::finishHosted(*this, QDialog::Rejected);
     {
         WaitCursor wait;
         saveInTransaction(prcProc.database(), [this] { SaveChanges(); });
@@ -165,5 +166,5 @@ void TfrmCXH003::bbtSaveClick()
     IsSaved = true;
     ShowStatusMessage(u"자료를 저장했습니다."_s);
     ShowInfoBox(u"자료를 정상적으로 저장했습니다."_s);
-    setup::calendars::finishHosted(*this, QDialog::Accepted);
+    framework::finishHosted(*this, QDialog::Accepted);
 }

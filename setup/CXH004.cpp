@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -82,7 +83,7 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
 
 int TfrmCXH004::exec()
 {
-    return setup::calendars::execHosted(*this, size());
+    return framework::execHosted(*this, windowTitle(), size());
 }
 
 void TfrmCXH004::FormShow()
@@ -227,5 +228,5 @@ void TfrmCXH004::bbtSaveClick()
     checkDuplicates();
     TfrmCZI010::bbtSaveClick();
     ShowInfoBox(u"자료를 정상적으로 저장했습니다."_s);
-    setup::calendars::finishHosted(*this, QDialog::Accepted);
+    framework::finishHosted(*this, QDialog::Accepted);
 }

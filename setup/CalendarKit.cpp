@@ -10,9 +10,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace setup::calendars
 {
@@ -162,32 +160,6 @@ void fillGrid(db::Query &query, widgets::Grid &grid)
     }
     query.close();
     grid.setRows(rows);
-}
-
-int execHosted(QWidget &screen, const QSize &size)
-{
-    QDialog host;
-    host.setObjectName(QStringLiteral("host") + screen.objectName());
-    host.setWindowTitle(screen.windowTitle());
-    auto *layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    screen.setAttribute(Qt::WA_DeleteOnClose, false);
-    layout->addWidget(&screen);
-    host.resize(size);
-    const int result = ExecModal(host);
-    // The caller frees the screen: it must not go with the dialog.
-    layout->removeWidget(&screen);
-    screen.hide();
-    screen.setParent(nullptr);
-    return result;
-}
-
-void finishHosted(QWidget &screen, int result)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(screen.window()); dialog && dialog != &screen)
-        dialog->done(result);
-    else
-        screen.close();
 }
 
 } // namespace setup::calendars

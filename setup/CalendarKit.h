@@ -72,10 +72,4 @@ void fillGrid(db::Query &query, widgets::Grid &grid);
 // Puts a control into the button bar, left of its buttons; as a child of
 // panButtons it is live in edit mode like the bar's buttons.
 void addToButtonBar(QWidget *panButtons, QWidget *control);
-// Shows a grid-screen popup modally inside a dialog with its caption,
-// through the modal-popup seam; the screen stays the caller's. Returns the
-// dialog's result.
-int execHosted(QWidget &screen, const QSize &size);
-// Ends the hosting dialog with result; a screen shown on its own closes.
-void finishHosted(QWidget &screen, int result);
 } // namespace setup::calendars

@@ -29,6 +29,11 @@ int execHosted(QWidget &screen, const QString &caption, const QSize &size)
 void finishHosted(QWidget &screen, int &modalResult, int result)
 {
     modalResult = result;
+    finishHosted(screen, result);
+}
+
+void finishHosted(QWidget &screen, int result)
+{
     if (auto *dialog = qobject_cast<QDialog *>(screen.window()); dialog && dialog != &screen)
         dialog->done(result);
     else

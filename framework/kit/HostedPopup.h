@@ -17,5 +17,7 @@ int execHosted(QWidget &screen, const QString &caption, const QSize &size);
 // Records the result and ends the hosting dialog with it; a screen shown on
 // its own closes.
 void finishHosted(QWidget &screen, int &modalResult, int result);
+// The same for a screen that keeps no result of its own.
+void finishHosted(QWidget &screen, int result);
 
 } // namespace framework

@@ -76,6 +76,9 @@ TEST_P(QueriesTest, GetCodeNameWithoutHeadOrDetailChangesNothing)
 TEST_P(QueriesTest, GetCodeNamePassesDatabaseErrorsOnWithTheQueryClosed)
 {
     db().exec(QStringLiteral("DROP VIEW CA007VE"));
+    // PostgreSQL keeps a table that views still read.
+    db().exec(QStringLiteral("DROP VIEW CF001VE"));
+    db().exec(QStringLiteral("DROP VIEW CF003VE"));
     db().exec(QStringLiteral("DROP TABLE ZX010MS"));
     QString name = QStringLiteral("kept");
     EXPECT_THROW(GetCodeName(QStringLiteral("B0003"), QStringLiteral("10"), name), db::DbError);
@@ -104,18 +107,20 @@ TEST_P(QueriesTest, CurrentAnnual2IsThePeriodHoldingTheServerDate)
 TEST_P(QueriesTest, LastLotRoundIsTheHighestRoundAndEmptyOnAnError)
 {
     QString round = QStringLiteral("stale");
-    // The lottery rounds belong to a later schema: a missing table is an error, kept silent.
-    GetLastLotRound(round);
-    EXPECT_TRUE(round.isEmpty());
-    EXPECT_TRUE(prompter.shown.empty());
-
-    db().exec(QStringLiteral("CREATE TABLE CF010MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
     GetLastLotRound(round);
     EXPECT_TRUE(round.isEmpty()) << "no rounds yet";
     for (int n : {3, 12, 7})
-        exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT) VALUES (%1)").arg(n));
+        exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME) VALUES (%1, 'r')").arg(n));
     GetLastLotRound(round);
     EXPECT_EQ(round, QStringLiteral("12"));
+    EXPECT_FALSE(frmZZD000->qryQuery.isActive());
+
+    // A table that cannot be read is an error, kept silent.
+    db().exec(GetParam() == db::Engine::Postgres ? QStringLiteral("DROP TABLE CF010MS CASCADE")
+                                                 : QStringLiteral("DROP TABLE CF010MS"));
+    GetLastLotRound(round);
+    EXPECT_TRUE(round.isEmpty());
+    EXPECT_TRUE(prompter.shown.empty());
     EXPECT_FALSE(frmZZD000->qryQuery.isActive());
 }
 
@@ -144,9 +149,8 @@ TEST_P(QueriesTest, PeriodAndRoundQueriesReadOnlyTheirOwnKind)
         exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('%1', 'P%1', 'x', "
                             "'%2', '%2')")
                  .arg(QLatin1String(head), today));
-    db().exec(QStringLiteral("CREATE TABLE CF010MS (LOT_CNT INTEGER NOT NULL PRIMARY KEY, LOT_NAME VARCHAR(50))"));
     exec(QStringLiteral("INSERT INTO CC040MS (LOT_CNT) VALUES (21)"));
-    exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT) VALUES (8)"));
+    exec(QStringLiteral("INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME) VALUES (8, 'r')"));
     const struct {
         const char *name;
         void (*read)(QString &);
