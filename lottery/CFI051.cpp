@@ -2,7 +2,8 @@
 
 TfrmCFI051::TfrmCFI051(QWidget *parent)
     : TfrmLotRun(parent, {.name = QStringLiteral("frmCFI051"),
-                          .caption = QStringLiteral("추첨 확정 처리[당첨여부]"),
+                          // Its tab is named as its menu entry, apart from the main confirmation's.
+                          .caption = QStringLiteral("라온채 추첨 확정 처리"),
                           .group = QStringLiteral("라온채 추첨 확정 처리"),
                           .procedure = QStringLiteral("PR_CFI050_05"),
                           .done = QStringLiteral("추첨 확정처리가 완료되었습니다..."),
