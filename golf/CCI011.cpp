@@ -297,27 +297,18 @@ void TfrmCCI011::edtChange(QWidget *control)
     TfrmCZI020::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) {
-        wlbMember->clear();
-        FoundMainMemberNo.clear();
-    }
+    if (control == wedMember) memberFilter().changed();
 }
 
 void TfrmCCI011::edtExit(QWidget *control)
 {
     TfrmCZI020::edtExit(control);
-    if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) sbtMemberClick();
+    if (control == wedMember) memberFilter().left();
 }
 
 void TfrmCCI011::sbtMemberClick()
 {
-    const bool force = sender() == sbtMember;
-    wedMember->setText(ExpandMemberNo(wedMember->text().trimmed()));
-    const MemberChoice found = LookupMember(wedMember->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
-    FoundMainMemberNo = found.MainMemberNo;
+    memberFilter().lookup(sender() == sbtMember);
 }
 
 void TfrmCCI011::CheckBox1Click()

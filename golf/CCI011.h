@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/WaitKit.h"
+
 #include "framework/bases/CZI020.h"
 #include "framework/kit/PeriodField.h"
 
@@ -51,6 +53,7 @@ public:
 
     QHash<QString, QString> RoomHotels;
     QString FoundMainMemberNo;
+    golf::wait::MemberFilter memberFilter() { return {wedMember, wlbMember, &FoundMainMemberNo}; }
     QString RememberedWaitDate, RememberedSeq;
 
 protected:

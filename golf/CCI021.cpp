@@ -298,27 +298,18 @@ void TfrmCCI021::edtChange(QWidget *control)
     TfrmCZI010::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) {
-        wlbMember->clear();
-        FoundMainMemberNo.clear();
-    }
+    if (control == wedMember) memberFilter().changed();
 }
 
 void TfrmCCI021::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) sbtMemberClick();
+    if (control == wedMember) memberFilter().left();
 }
 
 void TfrmCCI021::sbtMemberClick()
 {
-    const bool force = sender() == sbtMember;
-    wedMember->setText(ExpandMemberNo(wedMember->text().trimmed()));
-    const MemberChoice found = LookupMember(wedMember->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
-    FoundMainMemberNo = found.MainMemberNo;
+    memberFilter().lookup(sender() == sbtMember);
 }
 
 void TfrmCCI021::CheckBox1Click()

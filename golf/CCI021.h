@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/WaitKit.h"
+
 #include "framework/bases/CZI010.h"
 #include "framework/kit/PeriodField.h"
 
@@ -49,6 +51,7 @@ public:
 
     QStringList CourseCodes;
     QString FoundMainMemberNo;
+    golf::wait::MemberFilter memberFilter() { return {wedMember, wlbMember, &FoundMainMemberNo}; }
     QString RememberedWaitDate, RememberedSeq;
 
 protected:

@@ -103,25 +103,16 @@ void WaitInquiry::edtChange(QWidget *control)
     TfrmCZS010::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) {
-        wlbMember->clear();
-        FoundMainMemberNo.clear();
-    }
+    if (control == wedMember) memberFilter().changed();
 }
 
 void WaitInquiry::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) sbtMemberClick();
+    if (control == wedMember) memberFilter().left();
 }
 
 void WaitInquiry::sbtMemberClick()
 {
-    const bool force = sender() == sbtMember;
-    wedMember->setText(ExpandMemberNo(wedMember->text().trimmed()));
-    const MemberChoice found = LookupMember(wedMember->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
-    FoundMainMemberNo = found.MainMemberNo;
+    memberFilter().lookup(sender() == sbtMember);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/WaitKit.h"
+
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 
@@ -31,6 +33,7 @@ public:
     QToolButton *sbtMember = nullptr;
     widgets::Edit *wedName = nullptr;
     QString FoundMainMemberNo;
+    golf::wait::MemberFilter memberFilter() { return {wedMember, wlbMember, &FoundMainMemberNo}; }
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 

@@ -1,9 +1,11 @@
 #include "golf/WaitKit.h"
 
+#include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Shell.h"
 #include "framework/bases/ZZI000.h"
+#include "framework/lookups/Lookups.h"
 #include "messaging/MsgForm.h"
 #include "messaging/SmsTran.h"
 #include "platform/db/DbError.h"
@@ -106,6 +108,27 @@ bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facilit
         return false;
     }
     return true;
+}
+
+void MemberFilter::changed() const
+{
+    name->clear();
+    mainMemberNo->clear();
+}
+
+void MemberFilter::left() const
+{
+    if (!edit->text().trimmed().isEmpty() && name->text().isEmpty()) lookup(false);
+}
+
+void MemberFilter::lookup(bool force) const
+{
+    edit->setText(ExpandMemberNo(edit->text().trimmed()));
+    const MemberChoice found = LookupMember(edit->text(), force);
+    if (found.MemberName.isEmpty()) return;
+    edit->setText(found.MemberNo);
+    name->setText(found.MemberName);
+    *mainMemberNo = found.MainMemberNo;
 }
 
 } // namespace golf::wait

@@ -12,7 +12,9 @@ class QWidget;
 namespace widgets
 {
 class CodeCombo;
-}
+class Edit;
+class Label;
+} // namespace widgets
 
 // What the waiting-list screens share: their value lists, the room types of
 // a hotel, and the confirmed notice of one recipient.
@@ -40,5 +42,19 @@ QHash<QString, QString> roomTypeHotels();
 bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
                      const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
                      const QString &sendHour);
+
+// The member filter of the lists: a typed number is looked up (the popup
+// when forced or ambiguous) and shows its name; its main member narrows the
+// search. A changed number forgets both.
+struct MemberFilter {
+    widgets::Edit *edit = nullptr;
+    widgets::Label *name = nullptr;
+    QString *mainMemberNo = nullptr;
+
+    void changed() const;
+    // On leaving the field: a number typed but not looked up yet is.
+    void left() const;
+    void lookup(bool force) const;
+};
 
 } // namespace golf::wait
