@@ -28,6 +28,9 @@ void registerAll()
     registerCalendars();
     registerRates();
     registerUsage();
+    registerLotteryInquiries();
+    registerLotteryResults();
+    registerLotteryNotices();
 }
 
 } // namespace server::procedures

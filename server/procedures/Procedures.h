@@ -30,5 +30,8 @@ void registerLottery();
 void registerCalendars();
 void registerRates();
 void registerUsage();
+void registerLotteryInquiries();
+void registerLotteryResults();
+void registerLotteryNotices();
 
 } // namespace server::procedures

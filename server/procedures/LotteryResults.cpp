@@ -1,0 +1,9 @@
+#include "server/procedures/Procedures.h"
+
+// Lottery results: win adjustment and result notices.
+namespace server::procedures
+{
+
+void registerLotteryResults() {}
+
+} // namespace server::procedures
