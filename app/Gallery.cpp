@@ -27,6 +27,7 @@
 #include "lottery/CFH002.h"
 #include "lottery/CFH003.h"
 #include "lottery/CFH004.h"
+#include "lottery/CFH005.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "setup/CXH002.h"
@@ -188,6 +189,7 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCFH002"), make<TfrmCFH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCFH003"), make<TfrmCFH003>, wedMember, member});
     registerGalleryPopup({QStringLiteral("TfrmCFH004"), make<TfrmCFH004>, {}, {}});
+    registerGalleryPopup({QStringLiteral("TfrmCFH005"), make<TfrmCFH005>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCCH001"), make<TfrmCCH001>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCCH002"), make<TfrmCCH002>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCCH003"), make<TfrmCCH003>, {}, {}});

@@ -1,3 +1,4 @@
+#include "lottery/CFS060.h"
 #include "lottery/Register.h"
 
 namespace lottery
@@ -5,12 +6,17 @@ namespace lottery
 
 void registerLotteryResultScreens(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("CFS060"), [] { return new TfrmCFS060; });
+    add(QStringLiteral("CFS160"), [] { return new TfrmCFS160; });
+    add(QStringLiteral("CFS170"), [] { return new TfrmCFS170; });
+    add(QStringLiteral("CFS260"), [] { return new TfrmCFS260; });
 }
 
 void registerLotteryResultHiddenForms(const AddScreen &add)
 {
-    (void)add;
+    add(QStringLiteral("TfrmCFS060"), [] { return new TfrmCFS060; });
+    add(QStringLiteral("TfrmCFS160"), [] { return new TfrmCFS160; });
+    add(QStringLiteral("TfrmCFS260"), [] { return new TfrmCFS260; });
 }
 
 } // namespace lottery

@@ -1,0 +1,530 @@
+#include "tests/lottery/LotteryFixture.h"
+
+#include "framework/kit/Actions.h"
+#include "framework/popups/CZH001.h"
+#include "lottery/CFH005.h"
+#include "lottery/CFS060.h"
+#include "lottery/Register.h"
+#include "lottery/ResultLetter.h"
+#include "lottery/ResultNotice.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/inquiry/PdfText.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Round 7 ("2027년 하계기간") over the family hotel, run but not transferred:
+//   1  0020000100 corporate (C), mobile, wishes 1 and 3 in 1002, 2 in 1001,
+//      4 of a room type without a name; zip code and a long address
+//   2  0020000200 personal (P), mobile
+//   3  0020000300 no membership row, product F, no mobile
+//   4  0020000101 corporate through its main member, product E, no mobile, by visit
+//   5  0020000300 product F over the internet, no zip code
+class ResultListTest : public LotteryTest
+{
+protected:
+    void SetUp() override
+    {
+        LotteryTest::SetUp();
+        lottery::registerScreens([](const QString &, std::function<QWidget *()>) {});
+        exec("UPDATE AA010MS SET BUYING_CODE = 'C' WHERE MEMBER_NO = '0020000100'");
+        exec("UPDATE AA010MS SET BUYING_CODE = 'P' WHERE MEMBER_NO = '0020000200'");
+    }
+
+    void seedList()
+    {
+        exec("INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, CHECK_DATE_FROM, CHECK_DATE_TO) "
+             "VALUES (7, '2027년 하계기간', '05', '20270720', '20270810')");
+        struct App {
+            int no;
+            const char *member, *mobile, *way, *zip, *address1;
+        };
+        const App apps[] = {
+            {1, "0020000100", "010-1111-2222", "01", "12345",
+             "강원도 평창군 대관령면 올림픽로 일이삼사오육칠팔구십 리조트단지 101동"},
+            {2, "0020000200", "010-3333-4444", "01", "23456", "서울 중구"},
+            {3, "0020000300", nullptr, "01", "34567", "부산 해운대구"},
+            {4, "0020000101", nullptr, "03", "45678", "대구 수성구"},
+            {5, "0020000300", "010-5555-6666", "02", nullptr, "인천 연수구"},
+        };
+        for (const App &a : apps) {
+            db::Query q(db(), u"INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MEMBER_NAME, MOBILE_NO, RSV_WAY, "
+                              "ZIP_CODE, ADDRESS1, ADDRESS2, ACCEPT_DATE, ACCEPT_NAME) VALUES (7, :N, :M, '신청인', "
+                              "FN_ENCIPHER_PERSONAL(:P), :W, :Z, FN_ENCIPHER_PERSONAL(:A1), "
+                              "FN_ENCIPHER_PERSONAL('3층'), '20270601', '신청인')"_s);
+            q.setParam(u"N"_s, a.no);
+            q.setParam(u"M"_s, QString::fromLatin1(a.member));
+            q.setParam(u"P"_s,
+                       a.mobile ? QVariant(QString::fromLatin1(a.mobile)) : QVariant(QMetaType(QMetaType::QString)));
+            q.setParam(u"W"_s, QString::fromLatin1(a.way));
+            q.setParam(u"Z"_s, a.zip ? QVariant(QString::fromLatin1(a.zip)) : QVariant(QMetaType(QMetaType::QString)));
+            q.setParam(u"A1"_s, QString::fromUtf8(a.address1));
+            q.execSql();
+        }
+        struct Row {
+            int app, wish;
+            const char *hotel, *room, *product, *checkin;
+            int nights;
+            const char *win, *rsv;
+        };
+        const Row wishes[] = {
+            {1, 1, "1002", "G", "E", "20270725", 2, "Y", "9900001234"},
+            {1, 2, "1001", "DX", "E", "20270801", 1, "N", nullptr},
+            {1, 3, "1002", "G", "E", "20270728", 1, "N", nullptr},
+            {1, 4, "1002", "ZZ", "E", "20270802", 1, "N", nullptr},
+            {2, 1, "1002", "G", "E", "20270726", 1, "N", nullptr},
+            {3, 1, "1002", "G", "F", "20270727", 3, "N", nullptr},
+            {4, 1, "1002", "G", "E", "20270729", 2, "N", nullptr},
+            {5, 1, "1002", "S", "F", "20270730", 1, "Y", "9900000077"},
+        };
+        for (const Row &w : wishes) {
+            db::Query q(db(), u"INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
+                              "COMMODITY_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, WIN_YN, RSV_NO) VALUES (7, :A, :W, "
+                              ":H, :R, :P, :D, :N, :O, :Y, :RSV)"_s);
+            q.setParam(u"A"_s, w.app);
+            q.setParam(u"W"_s, w.wish);
+            q.setParam(u"H"_s, QString::fromLatin1(w.hotel));
+            q.setParam(u"R"_s, QString::fromLatin1(w.room));
+            q.setParam(u"P"_s, QString::fromLatin1(w.product));
+            const QDate in = QDate::fromString(QString::fromLatin1(w.checkin), u"yyyyMMdd"_s);
+            q.setParam(u"D"_s, QString::fromLatin1(w.checkin));
+            q.setParam(u"N"_s, w.nights);
+            q.setParam(u"O"_s, in.addDays(w.nights).toString(u"yyyyMMdd"_s));
+            q.setParam(u"Y"_s, QString::fromLatin1(w.win));
+            q.setParam(u"RSV"_s,
+                       w.rsv ? QVariant(QString::fromLatin1(w.rsv)) : QVariant(QMetaType(QMetaType::QString)));
+            q.execSql();
+        }
+    }
+
+    template <class Screen> std::unique_ptr<Screen> open()
+    {
+        auto s = std::make_unique<Screen>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        return s;
+    }
+    // Searches round `lot` in the family hotel with radio 1 or 2.
+    void search(TfrmLotResult &s, const QString &lot, bool variant1 = true)
+    {
+        s.wedLotCnt->setText(lot);
+        s.wcbUpjangCode->setCode(u"1002"_s);
+        (variant1 ? s.rbt_Con1 : s.rbt_Con2)->setChecked(true);
+        framework::runAction([&] { s.bbtSearchClick(); });
+    }
+    static QStringList values(const TfrmLotResult &s, const QString &field)
+    {
+        QStringList out;
+        const int col = s.rgrGrid->columnIndex(field);
+        for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
+            out << s.rgrGrid->text(r, col);
+        return out;
+    }
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+    static int rowOf(const TfrmLotResult &s, const QString &acceptNo)
+    {
+        return int(values(s, u"ACCEPT_NO"_s).indexOf(acceptNo));
+    }
+};
+
+// Each screen lists its channel and membership split of the same round; the
+// summary shows every wish of the hotel in the system's own form.
+TEST_P(ResultListTest, EachListShowsItsChannelAndMembershipSplit)
+{
+    seedList();
+    auto s060 = open<TfrmCFS060>();
+    search(*s060, u"7"_s);
+    EXPECT_EQ(s060->wlbLotCnt->text(), u"2027년 하계기간"_s);
+    EXPECT_EQ(sorted(values(*s060, u"ACCEPT_NO"_s)), (QStringList{u"1"_s, u"3"_s, u"5"_s}))
+        << "corporate E/H only with a mobile; other products always";
+    const int one = rowOf(*s060, u"1"_s);
+    ASSERT_GE(one, 0);
+    EXPECT_EQ(values(*s060, u"WISH_INFO"_s).at(one), u"07/25 2박 Y,  ,  07/28 1박 N,  08/02 1박 N"_s);
+    EXPECT_EQ(values(*s060, u"MOBILE_NO"_s).at(one), u"010-1111-2222"_s);
+    EXPECT_EQ(values(*s060, u"SMS"_s).at(one), u"N"_s);
+    search(*s060, u"7"_s, false);
+    EXPECT_EQ(values(*s060, u"ACCEPT_NO"_s), QStringList{u"2"_s});
+
+    auto s260 = open<TfrmCFS260>();
+    search(*s260, u"7"_s);
+    EXPECT_EQ(sorted(values(*s260, u"ACCEPT_NO"_s)), (QStringList{u"1"_s, u"3"_s, u"4"_s}))
+        << "no mobile condition, no internet applications";
+
+    for (TfrmLotResult *s :
+         std::initializer_list<TfrmLotResult *>{open<TfrmCFS160>().release(), open<TfrmCFS170>().release()}) {
+        std::unique_ptr<TfrmLotResult> own(s);
+        search(*s, u"7"_s);
+        EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), QStringList{u"5"_s}) << s->objectName().toStdString();
+        EXPECT_EQ(values(*s, u"RSV_WAY"_s), QStringList{u"인터넷"_s});
+        EXPECT_FALSE(s->rgrGrid->column(s->rgrGrid->columnIndex(u"ACCEPT_NO"_s)).visible);
+        search(*s, u"7"_s, false);
+        EXPECT_TRUE(values(*s, u"ACCEPT_NO"_s).isEmpty());
+    }
+}
+
+TEST_P(ResultListTest, SearchChecksStopWithTheirMessageAndFocus)
+{
+    seedList();
+    auto s = open<TfrmCFS060>();
+    s->wcbUpjangCode->setCode(u"1002"_s);
+    const auto run = [&](const QString &lot) {
+        prompter.clear();
+        s->wedLotCnt->setText(lot);
+        framework::runAction([&] { s->bbtSearchClick(); });
+    };
+    run(u"99"_s);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"추첨 회차을(를) 정확히 입력하십시오."_s});
+    EXPECT_TRUE(s->wedLotCnt->hasFocus());
+
+    s->wedMemberFrom->setText(u"0099999900"_s);
+    run(u"7"_s);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"회원번호을(를) 정확히 입력하십시오."_s});
+    EXPECT_TRUE(s->wedMemberFrom->hasFocus());
+
+    // A member chosen on the "from" side fills both sides; on the "to" side only that one.
+    s->wedMemberFrom->clear();
+    s->wedMemberFrom->setFocus();
+    s->wedMemberFrom->setText(u"0020000200"_s);
+    s->wedMemberTo->setFocus();
+    EXPECT_EQ(s->wedMemberTo->text(), u"0020000200"_s);
+    EXPECT_EQ(s->wlbMemberTo->text(), u"나래"_s);
+    s->wedMemberTo->setText(u"0020000100"_s);
+    s->wedMemberFrom->setFocus();
+    EXPECT_EQ(s->wlbMemberTo->text(), u"가람"_s);
+    EXPECT_EQ(s->wedMemberFrom->text(), u"0020000200"_s);
+    run(u"7"_s);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"조회 범위를 정확히 입력하십시오."_s});
+    EXPECT_TRUE(s->wedMemberFrom->hasFocus());
+
+    s->wedMemberTo->setText(u"0020000200"_s);
+    s->wedMemberTo->setFocus();
+    s->wedMemberFrom->setFocus();
+    run(u"7"_s);
+    EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty());
+    s->rbt_Con2->setChecked(true);
+    run(u"7"_s);
+    EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), QStringList{u"2"_s})
+        << "the range holds the personal member only " << s->wedMemberFrom->text().toStdString() << "~"
+        << s->wedMemberTo->text().toStdString() << prompter.texts().join(u'|').toStdString();
+}
+
+// A list that orders by application takes the column the user sorts by in
+// place of its own order.
+TEST_P(ResultListTest, ATitleSortReplacesTheListsOwnOrder)
+{
+    seedList();
+    exec("UPDATE CF020MS SET RSV_WAY = '02'");
+    auto s = open<TfrmCFS170>();
+    search(*s, u"7"_s);
+    EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), (QStringList{u"1"_s, u"3"_s, u"4"_s, u"5"_s}));
+    prompter.onModal = [](QDialog &d) {
+        auto &dialog = dynamic_cast<TfrmCZH001 &>(d);
+        showActive(&d);
+        dialog.rdbDESC->setChecked(true);
+        press(&d, Qt::Key_F10);
+        return d.result();
+    };
+    framework::runAction([&] { s->rgrGridColumnTitleClick(s->rgrGrid->columnIndex(u"ACCEPT_NO"_s)); });
+    EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), (QStringList{u"5"_s, u"4"_s, u"3"_s, u"1"_s}));
+}
+
+// The popup turns one wish's flag; the list is searched again and shows it.
+// A transferred round keeps its flags and the popup stays open.
+TEST_P(ResultListTest, WinAdjustmentSavesTheFlagAndTheListShowsIt)
+{
+    seedList();
+    auto s = open<TfrmCFS060>();
+    search(*s, u"7"_s);
+    const int row = rowOf(*s, u"1"_s);
+    ASSERT_GE(row, 0);
+    s->cdsQuery->moveTo(row);
+
+    QStringList shown;
+    bool refused = false;
+    prompter.onModal = [&](QDialog &d) {
+        auto *popup = d.findChild<TfrmCFH005 *>();
+        if (!popup) return int(QDialog::Rejected);
+        showActive(&d);
+        shown << popup->wlbMemberNo->text() + u'/' + popup->wlbMemberName->text();
+        widgets::Grid *g = popup->rgrGrid;
+        const int wish = g->columnIndex(u"WISH_CNT"_s), win = g->columnIndex(u"WIN_YN"_s);
+        shown << QString::number(g->rowCount()) + u'/' + g->text(0, g->columnIndex(u"RSV_NO"_s)).trimmed();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, wish) == u"3"_s) {
+                g->setCurrentCell(r, win);
+                g->setValue(r, win, u"y"_s);
+                g->post();
+            }
+        prompter.answers = {true};
+        popup->bbtSave->click();
+        refused = !popup->IsSaved;
+        if (refused) popup->bbtCloseClick();
+        return d.result();
+    };
+    framework::runAction([&] { s->bbtChangeClick(); });
+    EXPECT_EQ(shown, (QStringList{u"0020000100/가람"_s, u"4/00001234"_s}));
+    EXPECT_FALSE(refused) << prompter.texts(u"error"_s).join(u'|').toStdString();
+    EXPECT_EQ(scalar(u"SELECT WIN_YN || U_EMP_NO FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 AND WISH_CNT = 3"_s),
+              u"YD0001"_s);
+    EXPECT_EQ(values(*s, u"WISH_INFO"_s).at(rowOf(*s, u"1"_s)), u"07/25 2박 Y,  ,  07/28 1박 Y,  08/02 1박 N"_s);
+
+    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+    exec("UPDATE CF020DT SET WIN_YN = 'N' WHERE ACCEPT_NO = 1 AND WISH_CNT = 3");
+    prompter.clear();
+    s->cdsQuery->moveTo(rowOf(*s, u"1"_s));
+    framework::runAction([&] { s->bbtChangeClick(); });
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(prompter.texts(u"error"_s).join(u'|').contains(u"예약으로 이관된 회차입니다"_s));
+    EXPECT_EQ(scalar(u"SELECT WIN_YN FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 AND WISH_CNT = 3"_s), u"N"_s);
+}
+
+// The stand-in refuses a flag that is no Y or N, and a wish that does not exist.
+TEST_P(ResultListTest, WinAdjustmentRefusesBadFlagsAndUnknownWishes)
+{
+    seedList();
+    const auto adjust = [&](const char *accept, const char *wish, const char *flag) {
+        return call(u"PR_CFI060_03"_s, {{u"ALOT_CNT"_s, u"7"_s},
+                                        {u"AACCEPT_NO"_s, QString::fromLatin1(accept)},
+                                        {u"AWISH_CNT"_s, QString::fromLatin1(wish)},
+                                        {u"AWIN_YN"_s, QString::fromLatin1(flag)},
+                                        {u"AU_EMP_NO"_s, u"D0001"_s},
+                                        {u"AU_IP"_s, u"10.0.0.1"_s},
+                                        {u"AEDITSTATUS"_s, u"1"_s}});
+    };
+    EXPECT_TRUE(adjust("1", "3", "X").contains(u"Y 또는 N"_s));
+    EXPECT_TRUE(adjust("1", "9", "Y").contains(u"희망 자료가 없습니다"_s));
+    EXPECT_TRUE(adjust("1", "3", "YY").contains(u"AWIN_YN"_s, Qt::CaseInsensitive)) << "over-long value refused";
+    EXPECT_EQ(adjust("1", "3", "n"), QString());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'"_s), u"2"_s);
+}
+
+// Letters: one page per application, the wishes of the chosen hotel only;
+// a wish without a reservation prints "******" and "비확정".
+TEST_P(ResultListTest, TheLetterPrintsEachWishOfTheHotelWithItsReservation)
+{
+    seedList();
+    auto s = open<TfrmCFS060>();
+    s->wedLotCnt->setText(u"7"_s);
+    s->wcbUpjangCode->setCode(u"1002"_s);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"letters.pdf"_s);
+    report::setPrinterSetup([pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    report::setModalRunner([](QDialog &d) {
+        if (auto *preview = d.findChild<QPrintPreviewWidget *>()) preview->print();
+        return 0;
+    });
+    framework::runAction([&] { s->bbtPreviewClick(); });
+    report::setPrinterSetup(nullptr);
+    report::setModalRunner(nullptr);
+
+    const QString text = pdfText(pdf);
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(u"인천 연수구"_s)) << "no zip code sorts first";
+    EXPECT_TRUE(pages[3].contains(u"대구 수성구"_s)) << "letters list corporate members without a mobile";
+    const QString &first = pages[1];
+    EXPECT_TRUE(first.contains(u"200001"_s)) << "member number characters 3 to 8";
+    EXPECT_TRUE(first.contains(QRegularExpression(u"200001\\s+-\\s+2\\s*\\n"_s))) << "pages counted over the run";
+    EXPECT_TRUE(first.contains(u"가람 귀하"_s));
+    EXPECT_TRUE(first.contains(u"2027년 하계기간"_s));
+    const QString line = first.simplified(); // the reader closes up runs of blanks
+    EXPECT_TRUE(line.contains(u"1희망 27/07/25 ~ 27/07/27 2박 그랜드 1234 확정"_s)) << first.toStdString();
+    EXPECT_TRUE(line.contains(u"3희망 27/07/28 ~ 27/07/29 1박 그랜드 ****** 비확정"_s));
+    EXPECT_FALSE(first.contains(u"2희망"_s)) << "wish 2 is in another hotel";
+    EXPECT_FALSE(first.contains(u"4희망"_s)) << "room type without a name";
+    EXPECT_FALSE(first.contains(u"00001234"_s)) << "leading zeros dropped";
+    // The address over 35 characters goes on to the second line before address2.
+    EXPECT_TRUE(first.contains(u"일이삼사오육칠팔구십 리조트단지"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"101동 3층"_s)) << first.toStdString();
+}
+
+TEST_P(ResultListTest, EachLetterSelectsItsOwnApplications)
+{
+    seedList();
+    exec("UPDATE CF020MS SET RSV_WAY = '02' WHERE ACCEPT_NO = 3");
+    const auto letterRows = [&](TfrmLotLetter &letter, const QString &product, bool variant1 = true) {
+        LetterSearch search{.upjangCode = u"1002"_s, .commodityType = product, .lotCnt = u"7"_s, .variant1 = variant1};
+        letter.Open(db(), search);
+        QStringList out;
+        for (int r = 0; r < letter.cdsQuery.rowCount(); ++r)
+            out << letter.cdsQuery.value(r, u"accept_no"_s).toString() + u'/' +
+                       letter.cdsQuery.value(r, u"rao_yn"_s).toString();
+        return out;
+    };
+    TfrmCFP060 p060;
+    EXPECT_EQ(letterRows(p060, {}), (QStringList{u"5/"_s, u"1/"_s, u"1/"_s, u"3/"_s, u"4/"_s}))
+        << "zip code order, none first; no mobile condition";
+    EXPECT_EQ(p060.cdsQuery.value(1, u"stay_info"_s).toString(), u"1희망 27/07/25 ~ 27/07/27  2박 "_s);
+    EXPECT_EQ(p060.cdsQuery.value(1, u"address1"_s).toString().size(), 35);
+    EXPECT_EQ(letterRows(p060, u"F"_s), (QStringList{u"5/"_s, u"3/"_s})) << "the product combo narrows";
+    EXPECT_EQ(letterRows(p060, {}, false), QStringList{u"2/"_s});
+    TfrmCFP160 p160;
+    exec("UPDATE CF020DT SET RAO_YN = 'Y' WHERE ACCEPT_NO = 5");
+    EXPECT_EQ(letterRows(p160, {}), (QStringList{u"3/"_s, u"5/(라온채)"_s}));
+    TfrmCFP170 p170;
+    EXPECT_EQ(letterRows(p170, {}), QStringList{u"5/"_s}) << "only applications without a zip code";
+    TfrmCFP260 p260;
+    EXPECT_EQ(letterRows(p260, {}), (QStringList{u"1/"_s, u"1/"_s, u"4/"_s}));
+    exec("UPDATE CF020DT SET RAO_ACCEPT_YN = 'Y', RAO_YN = 'N' WHERE ACCEPT_NO = 1 AND WISH_CNT = 3");
+    EXPECT_EQ(letterRows(p060, {}).mid(1, 2), (QStringList{u"1/"_s, u"1/라온동미확정"_s}));
+}
+
+// After a transfer: each ticked application gets one LMS with its
+// reservations, asked for once with the count.
+class ResultNoticeTest : public ResultListTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultListTest::SetUp();
+        exec("UPDATE AA010MS SET BUYING_CODE = 'C'");
+        exec("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RSV_NO', 500)");
+        lot = makeRound(10, 19);
+        ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+        ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+        a1 = apply(lot, "0020000100", {{12, 3}});
+        a2 = apply(lot, "0020000200", {{14, 2}});
+        for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+            ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+        // An application of another product without any transferred wish.
+        db::Query q(db(), u"INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MOBILE_NO, ACCEPT_DATE, ACCEPT_NAME) "
+                          "VALUES (:L, 90, '0020000300', FN_ENCIPHER_PERSONAL('010-9999-0000'), :D, '신청인')"_s);
+        q.setParam(u"L"_s, lot.toLongLong());
+        q.setParam(u"D"_s, date(0));
+        q.execSql();
+        db::Query w(db(), u"INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, "
+                          "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE) VALUES (:L, 90, 1, '1002', 'G', 'F', :D, 1, :O)"_s);
+        w.setParam(u"L"_s, lot.toLongLong());
+        w.setParam(u"D"_s, date(12));
+        w.setParam(u"O"_s, date(13));
+        w.execSql();
+        db::Query m(db(), u"UPDATE CF020MS SET MOBILE_NO = FN_ENCIPHER_PERSONAL(:P) WHERE ACCEPT_NO = :A"_s);
+        for (const auto &[accept, phone] : {std::pair{a1, u"010-1111-2222"_s}, std::pair{a2, u"010.3333.4444"_s}}) {
+            m.setParam(u"P"_s, phone);
+            m.setParam(u"A"_s, accept.toLongLong());
+            m.execSql();
+        }
+    }
+    std::unique_ptr<TfrmCFS060> listed()
+    {
+        auto s = open<TfrmCFS060>();
+        search(*s, lot);
+        EXPECT_EQ(s->rgrGrid->rowCount(), 3);
+        s->CheckBox1->setChecked(true);
+        framework::runAction([&] { s->CheckBox1Click(); });
+        return s;
+    }
+    QString sent(const QString &phone)
+    {
+        return scalar(u"SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS WHERE DEST_NO = '%1'"_s.arg(phone));
+    }
+    QString lot, a1, a2;
+};
+
+TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsAfterOneQuestion)
+{
+    auto s = listed();
+    EXPECT_EQ(values(*s, u"SMS"_s), (QStringList{u"Y"_s, u"Y"_s, u"Y"_s}));
+
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(prompter.texts(u"question"_s), QStringList{u"3건의 LMS 문자를 전송하시겠습니까?"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"0"_s) << "answered no";
+
+    prompter.clear();
+    prompter.answers = {true};
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(prompter.texts(u"info"_s), QStringList{u"문자 전송이 완료되었습니다"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"3"_s);
+
+    const QString rsv1 = scalar(u"SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1"_s.arg(a1));
+    const QString due = scalar(u"SELECT APP_DATE FROM CB010MS WHERE RSV_NO = '%1'"_s.arg(rsv1));
+    const QDate in = today.addDays(12), dueDay = QDate::fromString(due, u"yyyyMMdd"_s);
+    const QString text1 = sent(u"01011112222"_s);
+    EXPECT_TRUE(text1.startsWith(u"[여름 성수기 추첨결과 통보서]\r\n \r\n"_s)) << text1.toStdString();
+    EXPECT_TRUE(text1.contains(u"■회원번호 : 0020000100\r\n"_s));
+    EXPECT_TRUE(
+        text1.contains(u"[1희망일] : 예약번호 %1   %2 3박 골드타입 금액         100,000원(최초1박요금) \r\n"_s.arg(
+            rsv1.mid(2), in.toString(u"yyyy-MM-dd"_s))))
+        << text1.toStdString();
+    EXPECT_TRUE(text1.contains(u" 790"_s + rsv1 + u"001 (입금기한 "_s + dueDay.toString(u"yyyy년 MM월 dd일"_s) +
+                               u" 17:00까지) 미입금시 자동취소\r\n"_s))
+        << text1.toStdString();
+    EXPECT_TRUE(text1.contains(u"[2희망일] : 비확정\r\n\r\n \r\n[3희망일] : 비확정\r\n"_s));
+    EXPECT_FALSE(text1.contains(u"2020"_s));
+    EXPECT_TRUE(text1.endsWith(u"차감\r\n"_s));
+    EXPECT_EQ(scalar(u"SELECT APP_ETC3 FROM SMSQ_SEND_LOG@LMS WHERE DEST_NO = '01011112222'"_s), rsv1);
+    EXPECT_FALSE(sent(u"01033334444"_s).isEmpty()) << "dots and dashes leave the phone";
+
+    const QString none = sent(u"01099990000"_s);
+    EXPECT_TRUE(none.contains(u"■회원번호 : \r\n"_s)) << none.toStdString();
+    EXPECT_TRUE(none.contains(
+        u"[1희망일] : 비확정\r\n\r\n \r\n[2희망일] : 비확정\r\n\r\n \r\n[3희망일] : 비확정\r\n\r\n \r\n"_s));
+    EXPECT_EQ(scalar(u"SELECT COALESCE(APP_ETC3, '') FROM SMSQ_SEND_LOG@LMS WHERE DEST_NO = '01099990000'"_s),
+              QString());
+    EXPECT_FALSE(s->lms_text->toPlainText().isEmpty());
+}
+
+TEST_P(ResultNoticeTest, ABlankPhoneStopsThePassBeforeAnythingIsSent)
+{
+    exec("UPDATE CF020MS SET MOBILE_NO = NULL WHERE ACCEPT_NO = 90");
+    auto s = listed();
+    prompter.answers = {true};
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_EQ(prompter.texts(u"info"_s), QStringList{u"성명과 전화번호를 확인해주세요"_s});
+    EXPECT_TRUE(prompter.texts(u"question"_s).isEmpty());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"0"_s);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST(ResultNoticeText, OnlyTheFirstThreeWishesAreToldAndTheSettingsNameTheSeason)
+{
+    lottery::NoticeWish w4{.wishCnt = 4, .memberNo = u"0020000100"_s, .rsvNo = u"9900000009"_s};
+    lottery::NoticeWish w2{.wishCnt = 2,
+                           .memberNo = u"0020000100"_s,
+                           .rsvNo = u"9900000502"_s,
+                           .checkinDate = u"20270801"_s,
+                           .nights = 2,
+                           .roomType = u"XX"_s,
+                           .firstNightAmt = 1234567,
+                           .acctNo = u"ACC"_s,
+                           .dueDate = u"20270710"_s};
+    lottery::ResultNoticeSettings settings{
+        .seasonTitle = u"2027년 하계기간"_s, .bankName = u"은행"_s, .dueTime = u"16:00"_s};
+    const QStringList lines = lottery::ResultNoticeLines(u"회차명"_s, {w4, w2}, settings);
+    EXPECT_EQ(lines.first(), u"[2027년 하계기간 추첨결과 통보서]"_s);
+    EXPECT_EQ(lines.at(6), u"[1희망일] : 비확정"_s);
+    EXPECT_EQ(lines.at(9),
+              u"[2희망일] : 예약번호 00000502   2027-08-01 2박 타입 금액       1,234,567원(최초1박요금) "_s);
+    EXPECT_EQ(lines.at(10), u"가상계좌 : 은행 ACC (입금기한 2027년 07월 10일 16:00까지) 미입금시 자동취소"_s);
+    EXPECT_EQ(lines.size(), 29);
+    EXPECT_FALSE(lines.join(u'\n').contains(u"00000009"_s)) << "wish 4 is never told";
+    EXPECT_EQ(lottery::HighestRsvNo({w4, w2}), u"9900000502"_s);
+}
+
+NUVE_DB_TEST(ResultListTest);
+NUVE_DB_TEST(ResultNoticeTest);
+
+} // namespace
