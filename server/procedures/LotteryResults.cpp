@@ -34,24 +34,30 @@ void winAdjust(db::ProcCall &call)
     const QString flag = call.in(QStringLiteral("AWIN_YN")).trimmed().toUpper();
     if (flag != QLatin1String("Y") && flag != QLatin1String("N")) call.raise(BadFlag);
 
-    // Checked and written in one statement: a transfer committed meanwhile
-    // makes it change nothing.
-    db::Query q = call.query(
-        QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                       "WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W "
-                       "AND EXISTS (SELECT 1 FROM CF010MS R WHERE R.LOT_CNT = :L AND R.STATUS_CODE <> '04')"));
+    // The round's row is held for the caller's transaction, as the runs hold
+    // it: a transfer in progress makes this wait, and then refuses it.
+    const QString now = call.db().serverNow();
+    db::Query hold =
+        call.query(QStringLiteral("UPDATE CF010MS SET U_DATE = :NOW WHERE LOT_CNT = :L AND STATUS_CODE <> '04'"));
+    hold.setParam(QStringLiteral("NOW"), now);
+    hold.setParam(QStringLiteral("L"), lot);
+    if (hold.execSql() != 1) {
+        const qint64 transferred = queryNumber(
+            call, QStringLiteral("SELECT COUNT(*) AS N FROM CF010MS WHERE LOT_CNT = :L AND STATUS_CODE = '04'"),
+            {{QStringLiteral("L"), QString::number(lot)}});
+        call.raise(transferred > 0 ? Transferred : QStringLiteral("추첨 회차을(를) 정확히 입력하십시오."));
+    }
+    db::Query q =
+        call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                                  "WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W"));
     q.setParam(QStringLiteral("F"), flag);
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
-    q.setParam(QStringLiteral("NOW"), call.db().serverNow());
+    q.setParam(QStringLiteral("NOW"), now);
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
     q.setParam(QStringLiteral("L"), lot);
     q.setParam(QStringLiteral("A"), accept);
     q.setParam(QStringLiteral("W"), wish);
-    if (q.execSql() == 1) return;
-    const qint64 transferred =
-        queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CF010MS WHERE LOT_CNT = :L AND STATUS_CODE = '04'"),
-                    {{QStringLiteral("L"), QString::number(lot)}});
-    call.raise(transferred > 0 ? Transferred : NoWish);
+    if (q.execSql() != 1) call.raise(NoWish);
 }
 
 } // namespace

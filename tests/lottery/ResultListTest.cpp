@@ -21,7 +21,10 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -316,6 +319,56 @@ TEST_P(ResultListTest, WinAdjustmentRefusesBadFlagsAndUnknownWishes)
     EXPECT_TRUE(adjust("1", "3", "YY").contains(u"AWIN_YN"_s, Qt::CaseInsensitive)) << "over-long value refused";
     EXPECT_EQ(adjust("1", "3", "n"), QString());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'"_s), u"2"_s);
+}
+
+// The adjustment holds the round as the runs do: started while a transfer
+// is in progress on another workstation, it waits, then is refused, so no
+// wish is left won without its reservation.
+TEST_P(ResultListTest, AnAdjustmentDuringATransferWaitsAndIsRefused)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    const QString accept = apply(lot, "0020000100", {{12, 3}, {16, 1}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+
+    const db::ConnectionSettings settings = db().settings();
+    db::Database first(u"result-ws-1"_s);
+    first.setSettings(settings);
+    first.open();
+    db::TransactionGuard tx(first);
+    db::StoredProc transfer(first, u"PR_CFI060_01"_s);
+    transfer.setParam(u"ALOT_CNT"_s, lot);
+    transfer.setParam(u"AU_EMP_NO"_s, u"D0001"_s);
+    transfer.setParam(u"AU_IP"_s, u"10.0.0.1"_s);
+    transfer.execProc();
+
+    std::atomic<bool> finished{false};
+    QString error;
+    std::thread second([&] {
+        db::Database conn(u"result-ws-2"_s);
+        conn.setSettings(settings);
+        conn.open();
+        error = call(u"PR_CFI060_03"_s,
+                     {{u"ALOT_CNT"_s, lot},
+                      {u"AACCEPT_NO"_s, accept},
+                      {u"AWISH_CNT"_s, u"2"_s},
+                      {u"AWIN_YN"_s, u"Y"_s},
+                      {u"AU_EMP_NO"_s, u"D0002"_s},
+                      {u"AU_IP"_s, u"10.0.0.2"_s},
+                      {u"AEDITSTATUS"_s, u"1"_s}},
+                     nullptr, &conn);
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(finished) << "the adjustment waits for the transfer";
+    tx.commit();
+    second.join();
+    EXPECT_TRUE(error.contains(u"예약으로 이관된 회차입니다"_s)) << error.toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y' AND RSV_NO IS NULL"_s), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT WIN_YN FROM CF020DT WHERE WISH_CNT = 2"_s), u"N"_s);
 }
 
 // Letters: one page per application, the wishes of the chosen hotel only;
