@@ -11,11 +11,13 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
+#include "server/procedures/Members.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -104,8 +106,8 @@ int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> 
     q.prepare(pg ? parsed.numberedText : parsed.text);
     const QStringList &order = pg ? parsed.names : parsed.occurrences;
     for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, params.value(order[i]));
-    q.exec();
+        q.bindValue(i, params.value(order[i].toUpper()));
+    if (!q.exec()) std::fprintf(stderr, "raw: %s\n", qPrintable(q.lastError().text()));
     int rows = 0;
     QString sink;
     while (q.next()) {
@@ -122,10 +124,11 @@ bool timeList(db::Database &db, TfrmLotResult &screen, const char *engine)
     screen.wedLotCnt->setText(QStringLiteral("1"));
     screen.wcbUpjangCode->setCode(QStringLiteral("1002"));
     screen.rbt_Con1->setChecked(true);
-    const QHash<QString, QVariant> params{{QStringLiteral("Lot_Cnt"), 1LL},
-                                          {QStringLiteral("Member_No_From"), QString()},
-                                          {QStringLiteral("Member_No_To"), QString()},
-                                          {QStringLiteral("Upjang_Code"), QStringLiteral("1002")}};
+    // By upper-case name: the parser may hand the names back in either case.
+    const QHash<QString, QVariant> params{{QStringLiteral("LOT_CNT"), 1LL},
+                                          {QStringLiteral("MEMBER_NO_FROM"), QString()},
+                                          {QStringLiteral("MEMBER_NO_TO"), QString()},
+                                          {QStringLiteral("UPJANG_CODE"), QStringLiteral("1002")}};
     std::vector<qint64> screenTimes, rawTimes;
     int listed = 0, rawRows = 0;
     for (int round = 0; round <= Rounds; ++round) {
@@ -176,6 +179,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     server::install();
+    server::setPersonalKeyText(QStringLiteral("bench installation key"));
     shared::EmpNo = QStringLiteral("R1001");
     const bool ok = bench::onFreshDatabases(QStringLiteral("lottery_results"), runBench);
     return ok ? 0 : 1;
