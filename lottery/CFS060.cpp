@@ -103,15 +103,27 @@ TfrmCFS060::TfrmCFS060(QWidget *parent)
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     CheckBox1 = make<QCheckBox>(panButtons, "CheckBox1");
     CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bar->insertWidget(bar->indexOf(SpeedButton2) + 1, CheckBox1);
+    // Beside the notice button, in whichever row of the bar holds it.
+    for (QBoxLayout *bar : panButtons->findChildren<QBoxLayout *>())
+        if (const int at = bar->indexOf(SpeedButton2); at >= 0) {
+            bar->insertWidget(at + 1, CheckBox1);
+            break;
+        }
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
 
-    lms_text = make<QPlainTextEdit>(panMain, "lms_text");
+    // The memo stands to the right of the list.
+    auto *side = new QSplitter(Qt::Horizontal, splSplitter);
+    side->setObjectName(QStringLiteral("splNotice"));
+    side->setChildrenCollapsible(false);
+    splSplitter->insertWidget(splSplitter->indexOf(rgrGrid), side);
+    side->addWidget(rgrGrid);
+    lms_text = make<QPlainTextEdit>(side, "lms_text");
     lms_text->setReadOnly(true);
     lms_text->setMinimumWidth(220);
-    lms_text->setMaximumWidth(320);
-    splSplitter->addWidget(lms_text);
+    lms_text->setMaximumWidth(360);
+    side->addWidget(lms_text);
+    side->setStretchFactor(0, 1);
+    side->setStretchFactor(1, 0);
 }
 
 void TfrmCFS060::CheckBox1Click()
