@@ -11,6 +11,7 @@
 #include "lottery/CFS062.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
 
@@ -170,6 +171,9 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen)
 {
     screen.resize(1400, 900);
     screen.show();
+    // The round is the newest; the hotel is the family hotel, where the wishes are.
+    if (auto *hotel = screen.findChild<widgets::CodeCombo *>(u"wcbUpjangCode"_s)) hotel->setCode(u"1002"_s);
+    framework::runAction([&] { screen.bbtSearchClick(); });
     int listed = 0, raw = 0;
     const bench::Figures f = bench::timeBoth([&] { raw = runRaw(screen.qryQuery); },
                                              [&] {

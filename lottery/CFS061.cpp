@@ -94,13 +94,15 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
         bbtPrint->setEnabled(false);
     }
     if (sendsLms()) {
-        CheckBox1 = make<QCheckBox>(panButtons, "CheckBox1");
-        CheckBox1->setText(u"전체 선택/해제"_s);
         SpeedButton2 = addSpeedButton(u"SpeedButton2"_s, u"LMS문자전송"_s, [this] { SpeedButton2Click(); });
         SpeedButton2->setText(u"LMS문자전송"_s);
         SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-            bar->insertWidget(bar->indexOf(SpeedButton2) + 1, CheckBox1);
+        // Beside the search conditions, where the ticks of the list are set.
+        CheckBox1 = make<QCheckBox>(panSearch, "CheckBox1");
+        CheckBox1->setText(u"전체 선택/해제"_s);
+        int row = 0, col = 0, rows = 0, cols = 0;
+        searchFields->getItemPosition(searchFields->indexOf(rbt_Con2), &row, &col, &rows, &cols);
+        searchFields->addWidget(CheckBox1, row, col + 1);
         connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
 
         // The notice text beside the list.
