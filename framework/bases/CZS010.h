@@ -68,6 +68,9 @@ public:
 
 protected:
     void FormShow() override;
+    // The statement's own order (" ORDER BY ..."), given without it: it
+    // stands in the sort slot until a title sort replaces it.
+    void SetOwnOrder(const QString &clause) { m_orderSlot.setBlank(clause); }
 
 private:
     void applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid);

@@ -40,7 +40,7 @@ void OrderSlot::prepare()
 void OrderSlot::set(const QString &text)
 {
     if (m_query.sql() != m_sqlWithSlot) prepare();
-    m_query.setSql(withLastLine(m_query.sql(), text));
+    m_query.setSql(withLastLine(m_query.sql(), text.isEmpty() ? m_blank : text));
     m_sqlWithSlot = m_query.sql();
 }
 

@@ -27,7 +27,11 @@ public:
     OrderSlot(db::Query &query, QString blank);
 
     void prepare();
+    // An empty text puts the blank back.
     void set(const QString &text);
+    // A statement with an order of its own keeps it in the slot, so a title
+    // sort replaces it instead of adding a second one.
+    void setBlank(const QString &blank) { m_blank = blank; }
 
 private:
     db::Query &m_query;

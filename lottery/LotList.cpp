@@ -1,0 +1,154 @@
+#include "lottery/LotList.h"
+
+#include "common/Messages.h"
+#include "common/Queries.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+
+#include <QDate>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using framework::make;
+
+namespace
+{
+const QString NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
+
+QString dashed(const QString &date8)
+{
+    return date8.size() == 8 ? date8.left(4) + u'-' + date8.mid(4, 2) + u'-' + date8.mid(6, 2) : date8;
+}
+} // namespace
+
+QString LotYoil(const QString &date8)
+{
+    const QDate d = QDate::fromString(date8, u"yyyyMMdd"_s);
+    if (!d.isValid()) return {};
+    static const QStringList names = u"월 화 수 목 금 토 일"_s.split(u' ');
+    return names.at(d.dayOfWeek() - 1);
+}
+
+TfrmLotList::TfrmLotList(QWidget *parent, RoundField mode, bool period) : TfrmCZS010(parent), m_mode(mode)
+{
+    wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
+    wedLotCnt->setMaxLength(15);
+    wedLotCnt->setMaximumWidth(70);
+    sbtLotCnt = make<QToolButton>(panSearch, "sbtLotCnt");
+    sbtLotCnt->setText(u"..."_s);
+    wlbLotCnt = make<widgets::Label>(panSearch, "wlbLotCnt");
+    wlbLotCnt->setMinimumWidth(140);
+    wlbStatusCode = make<widgets::Label>(panSearch, "wlbStatusCode");
+    wlbStatusCode->setMinimumWidth(70);
+    framework::FormBuilder form(searchFields);
+    form.field(u"* 추첨회차"_s, wedLotCnt).add(sbtLotCnt).add(wlbLotCnt).add(wlbStatusCode);
+    if (period) {
+        wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
+        wlbCheckYoilFrom = make<widgets::Label>(panSearch, "wlbCheckYoilFrom");
+        wlbCheckDateTo = make<widgets::Label>(panSearch, "wlbCheckDateTo");
+        wlbCheckYoilTo = make<widgets::Label>(panSearch, "wlbCheckYoilTo");
+        for (widgets::Label *l : {wlbCheckDateFrom, wlbCheckDateTo})
+            l->setMinimumWidth(75);
+        form.field(u"투숙기간"_s, wlbCheckDateFrom)
+            .add(wlbCheckYoilFrom)
+            .add(new QLabel(u"∼"_s, panSearch))
+            .add(wlbCheckDateTo)
+            .add(wlbCheckYoilTo);
+    }
+    form.stretch();
+    connect(sbtLotCnt, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtLotCntClick(); }); });
+    if (mode == RoundField::LookedUp) connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { clearLabels(); });
+}
+
+void TfrmLotList::FormShow()
+{
+    TfrmCZS010::FormShow();
+    QString last;
+    GetLastLotRound(last);
+    wedLotCnt->setText(last);
+}
+
+void TfrmLotList::edtExit(QWidget *control)
+{
+    TfrmCZS010::edtExit(control);
+    if (control != wedLotCnt || m_mode != RoundField::LookedUp) return;
+    if (!wlbLotCnt->text().isEmpty() || wedLotCnt->text().trimmed().isEmpty()) return;
+    showRound(lottery::lookUpRound(wedLotCnt->text(), false));
+}
+
+void TfrmLotList::sbtLotCntClick()
+{
+    const lottery::HeldRound found = lottery::lookUpRound(wedLotCnt->text(), true);
+    // A popup closed without a round leaves the round shown as it was.
+    if (!found.valid() && Round.valid()) return;
+    showRound(found);
+}
+
+void TfrmLotList::checkRound()
+{
+    edtExit(wedLotCnt);
+    if (wlbLotCnt->text().isEmpty()) {
+        ShowErrorBox(NoRound);
+        ErrFocus(wedLotCnt);
+    }
+}
+
+void TfrmLotList::showRound(const lottery::HeldRound &round)
+{
+    Round = round;
+    {
+        const QSignalBlocker quiet(wedLotCnt);
+        if (round.valid()) wedLotCnt->setText(round.LotCnt);
+    }
+    wlbLotCnt->setText(round.LotCntName);
+    wlbStatusCode->setText(round.StatusCodeName);
+    if (wlbCheckDateFrom) {
+        wlbCheckDateFrom->setText(dashed(round.CheckDateFrom));
+        wlbCheckYoilFrom->setText(LotYoil(round.CheckDateFrom));
+        wlbCheckDateTo->setText(dashed(round.CheckDateTo));
+        wlbCheckYoilTo->setText(LotYoil(round.CheckDateTo));
+    }
+}
+
+void TfrmLotList::clearLabels()
+{
+    Round.clear();
+    for (widgets::Label *l :
+         {wlbLotCnt, wlbStatusCode, wlbCheckDateFrom, wlbCheckYoilFrom, wlbCheckDateTo, wlbCheckYoilTo})
+        if (l) l->clear();
+}
+
+void TfrmLotList::fillHotels(widgets::CodeCombo *combo)
+{
+    fillCodes(combo,
+              u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
+              "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
+              {}, false);
+}
+
+void TfrmLotList::fillCodes(widgets::CodeCombo *combo, const QString &sql,
+                            const QList<std::pair<QString, QString>> &params, bool all)
+{
+    QStringList names, codes;
+    if (all) {
+        names << u"전체"_s;
+        codes << QString();
+    }
+    try {
+        db::Query q(framework::screenDatabase(), sql);
+        for (const auto &[name, value] : params)
+            q.setParam(name, value);
+        for (q.open(); !q.eof(); q.next()) {
+            codes << q.asString(u"CODE"_s).trimmed();
+            names << q.asString(u"NAME"_s).trimmed();
+        }
+    } catch (const db::DbError &e) {
+        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r"_s + e.text());
+    }
+    const QSignalBlocker quiet(combo);
+    combo->setItems(names, codes);
+    combo->selectFirst();
+}
