@@ -197,8 +197,8 @@ void fill(db::Database &db)
                         "TR_PHONE, TR_CALLBACK, TR_MSG)\n") +
              numbers(SmsRows) +
              QStringLiteral("SELECT 5000000000 + i, SUBSTR(b.D, 1, 4) || '-' || SUBSTR(b.D, 5, 2) || '-' || "
-                            "SUBSTR(b.D, 7, 2) || ' 10:00:00', 'R1001', '2', '06', '0', '010-' || CAST(1000 + i "
-                            "% 9000 AS VARCHAR(4)) || '-5678', '033-123-4567', '예약이 확정되었습니다.'\n"
+                            "SUBSTR(b.D, 7, 2) || ' 10:00:00', 'R1001', '2', '06', '0', '010' || CAST(1000 + i "
+                            "% 9000 AS VARCHAR(4)) || '5678', '0331234567', '예약이 확정되었습니다.'\n"
                             "  FROM n JOIN SCALE_DAYS b ON b.K = %1")
                  .arg(draw(13, StayDays)));
     db.exec(QStringLiteral("DROP TABLE SCALE_DAYS"));
