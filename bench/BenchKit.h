@@ -190,6 +190,42 @@ inline void onEachEngine(const std::function<void(db::Database &, const char *)>
     }
 }
 
+// Prints the engine's plan of a statement (EXPLAIN QUERY PLAN on SQLite,
+// EXPLAIN on PostgreSQL), so a figure shows which indexes it rests on.
+inline void printPlan(db::Database &db, const char *path, const QString &sql, const QHash<QString, QVariant> &params)
+{
+    const db::ParsedSql &parsed = db::parseSql(sql);
+    const bool pg = db.engine() == db::Engine::Postgres;
+    QSqlQuery q(db.sql());
+    q.setForwardOnly(true);
+    bool ran = false;
+    if (pg) {
+        // PostgreSQL prepares no EXPLAIN: the benchmark's own values go into
+        // the text, last number first so $1 does not match inside $10.
+        QString text = parsed.numberedText;
+        for (qsizetype i = parsed.names.size(); i >= 1; --i) {
+            QString value = params.value(parsed.names[i - 1]).toString();
+            value.replace(u'\'', QStringLiteral("''"));
+            text.replace(u'$' + QString::number(i), u'\'' + value + u'\'');
+        }
+        ran = q.exec(QStringLiteral("EXPLAIN ") + text);
+    } else {
+        q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + parsed.text);
+        for (int i = 0; i < parsed.occurrences.size(); ++i)
+            q.bindValue(i, params.value(parsed.occurrences[i]));
+        ran = q.exec();
+    }
+    if (!ran) {
+        std::printf("%s: no plan: %s\n", path, qPrintable(q.lastError().text()));
+        return;
+    }
+    std::printf("plan of %s (%s):\n", path, pg ? "PostgreSQL" : "SQLite");
+    const int detail = pg ? 0 : q.record().count() - 1; // SQLite: id, parent, notused, detail
+    while (q.next())
+        std::printf("    %s\n", qPrintable(q.value(detail).toString()));
+    std::fflush(stdout);
+}
+
 // The PostgreSQL server of the environment, its maintenance database.
 inline db::ConnectionSettings postgresAdmin()
 {

@@ -139,6 +139,7 @@ bool recountBench(db::Database &db, const char *engine)
                                           {QStringLiteral("HIGH"), QStringLiteral("9999999999")},
                                           {QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
+    bench::printPlan(db, "usage aggregate", Aggregate, params);
     int groups = 0;
     const auto floor = [&] { groups = bench::runRaw(db, Aggregate, params); };
     const auto project = [&] {
@@ -183,6 +184,7 @@ bool statusBench(db::Database &db, const char *engine)
     const QHash<QString, QVariant> params{{QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
     const QString sql = setup::BookingStatus::statement(false) + QStringLiteral(" order by sort_date, kind, grp_key ");
+    bench::printPlan(db, "booking status", sql, params);
     int rawRows = 0, listed = 0;
     const bench::Figures f = bench::timeBoth([&] { rawRows = bench::runRaw(db, sql, params); },
                                              [&] {
