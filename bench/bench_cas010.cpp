@@ -71,34 +71,6 @@ void fill(db::Database &db)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return double(v[v.size() / 2]);
-}
-
-// Runs a statement as the driver takes it and reads every row; the row count.
-int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> &params)
-{
-    const db::ParsedSql &parsed = db::parseSql(sql);
-    const bool pg = db.engine() == db::Engine::Postgres;
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    q.prepare(pg ? parsed.numberedText : parsed.text);
-    const QStringList &order = pg ? parsed.names : parsed.occurrences;
-    for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, params.value(order[i]));
-    q.exec();
-    int rows = 0;
-    QString sink;
-    while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
-            sink = q.value(c).toString();
-        ++rows;
-    }
-    return rows;
-}
-
 bool runBench(const db::ConnectionSettings &settings, const char *engine)
 {
     TfrmZZD000 module(settings);
@@ -112,29 +84,26 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     screen.wmeCheckDateFrom->setText(QStringLiteral("20250301"));
     screen.wmeCheckDateTo->setText(QStringLiteral("20250331"));
 
-    std::vector<qint64> screenTimes, rawTimes;
     int listed = 0, rawRows = 0;
-    for (int round = 0; round <= Rounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        framework::runAction([&] { screen.bbtSearchClick(); });
-        const qint64 a = t.nsecsElapsed();
-        listed = screen.rgrGrid->rowCount();
-
-        const QString where = screen.ListSql.mid(TfrmCAS010::ListSelect().size() + 1 + TfrmCAS010::ListFrom().size());
-        t.restart();
-        rawRows = runRaw(db, screen.ListSql, screen.ListParams);
-        runRaw(db, TfrmCAS010::TotalsSelect() + u'\n' + TfrmCAS010::ListFrom() + where, screen.ListParams);
-        const qint64 b = t.nsecsElapsed();
-        if (round > 0) { // the first round warms caches
-            screenTimes.push_back(a);
-            rawTimes.push_back(b);
-        }
-    }
-    const double ratio = median(screenTimes) / median(rawTimes);
-    std::printf("%-10s %d rows (raw %d), footer %s rooms   raw %.1f ms  screen %.1f ms  ratio %.2f (target <= 1.50)\n",
-                engine, listed, rawRows, qPrintable(screen.rgrGrid->footerText(TfrmCAS010::RoomCntColumn)),
-                median(rawTimes) / 1e6, median(screenTimes) / 1e6, ratio);
+    framework::runAction([&] { screen.bbtSearchClick(); }); // the statements the raw side runs
+    const QString where = screen.ListSql.mid(TfrmCAS010::ListSelect().size() + 1 + TfrmCAS010::ListFrom().size());
+    const QString totals = TfrmCAS010::TotalsSelect() + u'\n' + TfrmCAS010::ListFrom() + where;
+    const QString list = screen.ListSql;
+    const QHash<QString, QVariant> params = screen.ListParams;
+    const bench::Figures f = bench::timeBoth(
+        [&] {
+            rawRows = bench::runRaw(db, list, params);
+            bench::runRaw(db, totals, params);
+        },
+        [&] {
+            framework::runAction([&] { screen.bbtSearchClick(); });
+            listed = screen.rgrGrid->rowCount();
+        },
+        Rounds);
+    bench::report("hotel reservation list, a month", engine, f, 1.5);
+    std::printf("%-44s %-10s %d rows (raw %d), footer %s rooms\n", "hotel reservation list", engine, listed, rawRows,
+                qPrintable(screen.rgrGrid->footerText(TfrmCAS010::RoomCntColumn)));
+    const double ratio = f.ratio();
     return ratio <= 1.5 && listed == rawRows && listed > 0;
 }
 

@@ -121,28 +121,6 @@ void fill(db::Database &db)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-// Runs a statement as the driver takes it and reads every row; the row count.
-int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> &params)
-{
-    const db::ParsedSql &parsed = db::parseSql(sql);
-    const bool pg = db.engine() == db::Engine::Postgres;
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    q.prepare(pg ? parsed.numberedText : parsed.text);
-    const QStringList &order = pg ? parsed.names : parsed.occurrences;
-    for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, params.value(order[i]));
-    if (!q.exec()) std::printf("raw statement failed: %s\n", qPrintable(q.lastError().text()));
-    int rows = 0;
-    QString sink;
-    while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
-            sink = q.value(c).toString();
-        ++rows;
-    }
-    return rows;
-}
-
 // The aggregate the recount writes back: used nights per main member and kind of day.
 const QString Aggregate = QStringLiteral(
     "SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*) AS N\n"
@@ -161,8 +139,9 @@ bool recountBench(db::Database &db, const char *engine)
                                           {QStringLiteral("HIGH"), QStringLiteral("9999999999")},
                                           {QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
+    bench::printPlan(db, "usage aggregate", Aggregate, params);
     int groups = 0;
-    const auto floor = [&] { groups = runRaw(db, Aggregate, params); };
+    const auto floor = [&] { groups = bench::runRaw(db, Aggregate, params); };
     const auto project = [&] {
         db::TransactionGuard tx(db);
         db::StoredProc proc(db, QStringLiteral("PR_CDI011_01"));
@@ -205,8 +184,9 @@ bool statusBench(db::Database &db, const char *engine)
     const QHash<QString, QVariant> params{{QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
     const QString sql = setup::BookingStatus::statement(false) + QStringLiteral(" order by sort_date, kind, grp_key ");
+    bench::printPlan(db, "booking status", sql, params);
     int rawRows = 0, listed = 0;
-    const bench::Figures f = bench::timeBoth([&] { rawRows = runRaw(db, sql, params); },
+    const bench::Figures f = bench::timeBoth([&] { rawRows = bench::runRaw(db, sql, params); },
                                              [&] {
                                                  framework::runAction([&] { screen.bbtSearchClick(); });
                                                  listed = screen.rgrGrid->rowCount();

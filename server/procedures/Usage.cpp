@@ -199,43 +199,33 @@ void recount(const db::ProcCall &call, const QString &annual, const QString &fro
 {
     const Period period = periodOf(call, Hotel.periodHead, annual);
     const QString low = from8 + QStringLiteral("00"), high = to8 + QStringLiteral("99");
-    // The counts once, into a table of this connection's own: the writes
-    // below look them up by key instead of counting again.
-    // DDL is not prepared: run as it stands.
-    call.db().exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TMP_USAGE_RECOUNT (\n"
-                                  "    MEMBER_NO VARCHAR(10) NOT NULL, USE_CODE VARCHAR(2) NOT NULL,\n"
-                                  "    N INTEGER NOT NULL, PRIMARY KEY (MEMBER_NO, USE_CODE))"));
-    call.db().exec(QStringLiteral("DELETE FROM TMP_USAGE_RECOUNT"));
-    db::Query count = call.query(QStringLiteral(
-        "INSERT INTO TMP_USAGE_RECOUNT (MEMBER_NO, USE_CODE, N)\n"
-        "SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*)\n"
-        "  FROM BB010MS b\n"
-        "  JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
-        " CROSS JOIN CX011MS c\n"
-        " WHERE c.UPJANG_CODE = d.UPJANG_CODE AND c.USE_DATE >= d.CHECKIN_DATE AND c.USE_DATE < d.CHECKOUT_DATE\n"
-        "   AND b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
-        "   AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
-        "   AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
-        " GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE"));
-    count.setParam(QStringLiteral("LOW"), low);
-    count.setParam(QStringLiteral("HIGH"), high);
-    count.setParam(QStringLiteral("DATE_FROM"), period.from);
-    count.setParam(QStringLiteral("DATE_TO"), period.to);
-    count.execSql();
-    db::Query used = call.query(QStringLiteral("UPDATE CD010MS SET USE_CNT = t.N FROM TMP_USAGE_RECOUNT t\n"
-                                               " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = t.MEMBER_NO\n"
-                                               "   AND CD010MS.USE_CODE = t.USE_CODE AND CD010MS.USE_CNT <> t.N"));
-    used.setParam(QStringLiteral("ANNUAL"), annual);
-    used.execSql();
-    db::Query unused = call.query(
-        QStringLiteral("UPDATE CD010MS SET USE_CNT = 0\n"
-                       " WHERE ANNUAL = :ANNUAL AND MEMBER_NO >= :LOW AND MEMBER_NO <= :HIGH AND USE_CNT <> 0\n"
-                       "   AND NOT EXISTS (SELECT 1 FROM TMP_USAGE_RECOUNT t\n"
-                       "                    WHERE t.MEMBER_NO = CD010MS.MEMBER_NO AND t.USE_CODE = CD010MS.USE_CODE)"));
-    unused.setParam(QStringLiteral("ANNUAL"), annual);
-    unused.setParam(QStringLiteral("LOW"), low);
-    unused.setParam(QStringLiteral("HIGH"), high);
-    unused.execSql();
+    // One pass: each allowed-day row of the range meets its count (0 when its
+    // member stayed no night of that kind) and only a row whose count differs
+    // is written. The writes are the cost, so none is spent on a scratch table.
+    db::Query q = call.query(QStringLiteral(
+        "UPDATE CD010MS SET USE_CNT = x.N\n"
+        "  FROM (SELECT m.MEMBER_NO, m.USE_CODE, COALESCE(a.N, 0) AS N\n"
+        "          FROM CD010MS m\n"
+        "          LEFT JOIN (SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*) AS N\n"
+        "                       FROM BB010MS b\n"
+        "                       JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
+        "                      CROSS JOIN CX011MS c\n"
+        "                      WHERE c.UPJANG_CODE = d.UPJANG_CODE AND c.USE_DATE >= d.CHECKIN_DATE\n"
+        "                        AND c.USE_DATE < d.CHECKOUT_DATE\n"
+        "                        AND b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
+        "                        AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
+        "                        AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
+        "                      GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE) a\n"
+        "            ON a.MAIN_MEMBER_NO = m.MEMBER_NO AND a.USE_CODE = m.USE_CODE\n"
+        "         WHERE m.ANNUAL = :ANNUAL AND m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH) x\n"
+        " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = x.MEMBER_NO AND CD010MS.USE_CODE = x.USE_CODE\n"
+        "   AND CD010MS.USE_CNT <> x.N"));
+    q.setParam(QStringLiteral("ANNUAL"), annual);
+    q.setParam(QStringLiteral("LOW"), low);
+    q.setParam(QStringLiteral("HIGH"), high);
+    q.setParam(QStringLiteral("DATE_FROM"), period.from);
+    q.setParam(QStringLiteral("DATE_TO"), period.to);
+    q.execSql();
 }
 
 QString mainMember8(const db::ProcCall &call, const QString &name)

@@ -40,6 +40,8 @@ TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)
          "('B0001', '02', '골프회원')");
     exec("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT) VALUES "
          "('9999999900', '2026', '01', 5, 4)");
+    // A count left from stays since cancelled: no summer night remains.
+    exec("UPDATE CD010MS SET USE_CNT = 7 WHERE MEMBER_NO = '1234567800' AND USE_CODE = '03'");
     stay();
     stay("M2", "9999999901", "20260302", "20260304");
     auto *s = open<TfrmCDI011>();
@@ -66,6 +68,8 @@ TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("재집계가 완료되었습니다...")});
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '1234567800' AND USE_CODE = '01'"),
               QStringLiteral("2"));
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '1234567800' AND USE_CODE = '03'"),
+              QStringLiteral("0"));
     // Outside the range: left as it was.
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("4"));
 }
