@@ -103,10 +103,12 @@ public:
         const std::atomic<quint32> *entries = m_entries.get();
         for (QChar c : text) {
             quint32 entry = entries[c.unicode()].load(std::memory_order_relaxed);
-            // One test for both rare cases: not looked up yet, or a surrogate.
+            // One test for the rare cases: not looked up yet, a surrogate, or
+            // a character the converter drops.
             if (quint32(entry - OneByte) >= 2 * OneByte) {
                 if (entry == Surrogate) return -1;
-                entry = lookup(c.unicode());
+                if (entry == 0) entry = lookup(c.unicode());
+                if (entry == Dropped) continue;
             }
             // Both bytes always: the length decides how far the next one goes.
             qToLittleEndian(quint16(entry), at);
@@ -120,6 +122,8 @@ private:
     // 0 until looked up.
     static constexpr quint32 OneByte = 1u << 16;
     static constexpr quint32 Surrogate = 0xFFFFFFFFu;
+    // Writes nothing, as the converter does for an invisible variation selector.
+    static constexpr quint32 Dropped = 0xFFFFFFFEu;
 
     Cp949Table()
     {
@@ -135,8 +139,9 @@ private:
         const QChar c(u);
         const QByteArray bytes = m_encoder.encode(QStringView(&c, 1));
         m_encoder.resetState();
-        const quint32 entry = bytes.size() == 2 ? 2 * OneByte | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
-                                                : OneByte | quint8(bytes.isEmpty() ? '?' : bytes.at(0));
+        const quint32 entry = bytes.isEmpty()     ? Dropped
+                              : bytes.size() == 2 ? 2 * OneByte | quint8(bytes[0]) | (quint32(quint8(bytes[1])) << 8)
+                                                  : OneByte | quint8(bytes.at(0));
         m_entries[u].store(entry, std::memory_order_relaxed);
         return entry;
     }

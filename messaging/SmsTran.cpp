@@ -53,9 +53,15 @@ QString CutToBytes(const QString &text, int maxBytes)
     int bytes = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A surrogate pair is one character.
-        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const qsizetype len =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         const QString ch = text.mid(i, len);
-        const int size = SmsByteLength(ch);
+        // A broken surrogate's bytes depend on what is next to it (the
+        // converter holds a high one back until it sees the next unit):
+        // around one, the head is measured whole.
+        const bool broken =
+            ch.front().isSurrogate() || ch.back().isSurrogate() || (!out.isEmpty() && out.back().isSurrogate());
+        const int size = broken ? SmsByteLength(out + ch) - bytes : SmsByteLength(ch);
         if (bytes + size > maxBytes) break;
         bytes += size;
         out += ch;
@@ -272,7 +278,15 @@ int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipient
         row.phone = r.phone;
         row.receiverName = r.name;
         if (batch.compose && !batch.compose(r, row)) return sent;
-        InsertSmsTranRow(messagingDb, row);
+        try {
+            InsertSmsTranRow(messagingDb, row);
+        } catch (const db::DbError &e) {
+            // The rows queued before stay queued and go out: say how many,
+            // so that running the send again does not send them twice.
+            if (sent == 0) throw;
+            throw db::DbError(e.text() + QStringLiteral("\r\r") + QString::number(sent) + batch.summary, e.where(),
+                              e.nativeCode());
+        }
         ++sent;
     }
     ShowInfo(QString::number(sent) + batch.summary);

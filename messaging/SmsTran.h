@@ -124,7 +124,8 @@ struct SmsBatch {
 
 // The send loop: asks, queues one row per ticked recipient, stops at the
 // first blank name or phone (rows queued before stay queued) and reports.
-// Returns the rows queued; -1 when the user said no.
+// A row that fails raises its error, followed by the count and summary of the
+// rows queued before it. Returns the rows queued; -1 when the user said no.
 int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipients, const SmsBatch &batch);
 
 } // namespace messaging

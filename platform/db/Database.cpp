@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/ConnectionLoss.h"
 #include "platform/db/DbClock.h"
 
 #include <QDateTime>
@@ -152,12 +153,18 @@ void Database::settleStream() const
 
 bool Database::isOpen() const
 {
-    return QSqlDatabase::contains(m_name) && sql().isOpen();
+    if (!QSqlDatabase::contains(m_name)) return false;
+    const QSqlDatabase connection = sql();
+    // A connection the server dropped is closed for us: the next action opens a new one.
+    return connection.isOpen() && !connectionLost(connection);
 }
 
 void Database::open()
 {
     if (isOpen()) return;
+    // The transaction went with the connection: connecting again here would
+    // run the rest of its work outside it. Its owner rolls back first.
+    if (m_inTransaction) throw DbError(ConnectionLostText, m_name, ConnectionLostCode);
     clearStatementCache();
     if (QSqlDatabase::contains(m_name)) QSqlDatabase::removeDatabase(m_name);
     QSqlDatabase sqlDb = QSqlDatabase::addDatabase(m_settings.driver, m_name);
@@ -227,12 +234,16 @@ void Database::exec(const QString &statement)
     }
     DbClock::Scope clock;
     QSqlQuery q(sql());
-    if (!q.exec(statement)) throw DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+    if (!q.exec(statement)) {
+        if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, statement);
+        throw DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+    }
 }
 
 void Database::startTransaction()
 {
     if (m_inTransaction) throw DbError(QStringLiteral("A transaction is already active."), m_name);
+    open(); // a connection lost since the last action comes back here
     // IMMEDIATE takes SQLite's write lock up front, so two workstations never
     // deadlock upgrading a read lock; PostgreSQL locks rows as they are written.
     exec(engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
@@ -286,7 +297,10 @@ bool Database::tryLockWork(const QString &name)
     QSqlQuery q(sql());
     q.prepare(QStringLiteral("SELECT pg_try_advisory_xact_lock(8010732, hashtext(?))"));
     q.addBindValue(name);
-    if (!q.exec() || !q.next()) throw DbError(q.lastError().text(), QStringLiteral("tryLockWork"));
+    if (!q.exec() || !q.next()) {
+        if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, QStringLiteral("tryLockWork"));
+        throw DbError(q.lastError().text(), QStringLiteral("tryLockWork"));
+    }
     return q.value(0).toBool();
 }
 
@@ -346,7 +360,10 @@ QString Database::serverNow()
         const QString statement = engine() == Engine::Sqlite
                                       ? QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')")
                                       : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
-        if (!q.exec(statement) || !q.next()) throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
+        if (!q.exec(statement) || !q.next()) {
+            if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, QStringLiteral("server clock"));
+            throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
+        }
         const QDateTime server =
             QDateTime::fromString(q.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         if (!server.isValid()) throw DbError(QStringLiteral("Unreadable server clock: ") + q.value(0).toString());

@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/ConnectionLoss.h"
 #include "platform/db/DbClock.h"
 
 #include "platform/db/SqlText.h"
@@ -142,6 +143,7 @@ void Query::bindAndRun(bool rows)
         const QSqlError error = m_query.lastError();
         m_db->discardStatement(std::move(m_query));
         m_query = QSqlQuery();
+        if (connectionLost(m_db->sql(), error)) throw dropLostConnection(*m_db, m_sql);
         throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), m_sql,
                       error.nativeErrorCode());
     }
@@ -156,6 +158,7 @@ void Query::bindAndRun(bool rows)
         const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         m_db->discardStatement(std::move(m_query)); // a statement that failed is not reused
         m_query = QSqlQuery();
+        if (connectionLost(m_db->sql(), error)) throw dropLostConnection(*m_db, m_sql);
         throw DbError(message, m_sql, error.nativeErrorCode());
     }
     m_preparedText = text;

@@ -1,5 +1,8 @@
 #include "platform/sheets/Sheets.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -9,8 +12,16 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <map>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sheets
 {
@@ -22,15 +33,23 @@ namespace
     throw SheetError((what + QStringLiteral(": ") + path).toStdString());
 }
 
+// The largest sheet the format allows.
+constexpr int MaxRows = 1048576;
+constexpr int MaxColumns = 16384;
+// Far above any import, far below what one stray cell in a far corner of a
+// sheet would make the padded rows take.
+constexpr qint64 MaxCells = 5000000;
+
 // Pads every row to the widest row so callers can index columns freely.
-Rows squared(std::map<int, std::map<int, QString>> &cells)
+Rows squared(std::map<int, std::map<int, QString>> &cells, const QString &path, int minimumWidth = 0)
 {
     Rows out;
     if (cells.empty()) return out;
-    int width = 0;
+    int width = minimumWidth;
     for (const auto &[r, row] : cells)
         if (!row.empty()) width = std::max(width, row.rbegin()->first + 1);
     const int height = cells.rbegin()->first + 1;
+    if (qint64(width) * height > MaxCells) fail(QStringLiteral("Sheet too large"), path);
     for (int r = 0; r < height; ++r) {
         QStringList row(width);
         const auto it = cells.find(r);
@@ -41,6 +60,21 @@ Rows squared(std::map<int, std::map<int, QString>> &cells)
     }
     return out;
 }
+
+// The zip reader works on the file's bytes in memory: offsets a damaged
+// directory states past the end then fail at once, where reading the file
+// would seek and allocate its way through them.
+struct ZipFile {
+    explicit ZipFile(const QString &path)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        buffer.setBuffer(&bytes);
+    }
+    QByteArray bytes;
+    QBuffer buffer;
+    QuaZip zip{&buffer};
+};
 
 QByteArray readEntry(QuaZip &zip, const QString &name, bool required, const QString &path)
 {
@@ -133,18 +167,23 @@ bool parseCellRef(const QString &ref, int &row, int &column)
     int col = 0;
     while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
         col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (col > MaxColumns) return false;
         ++i;
     }
     if (i == 0 || i == ref.size()) return false;
     bool ok = false;
     const int r = ref.mid(i).toInt(&ok);
-    if (!ok || r < 1) return false;
+    if (!ok || r < 1 || r > MaxRows) return false;
     row = r - 1;
     column = col - 1;
     return true;
 }
 
-Rows readXls(const QString &path)
+namespace
+{
+
+// FreeXL, in this process. Only ever called in the child of readXls.
+Rows readXlsHere(const QString &path)
 {
     const void *handle = nullptr;
     const QByteArray native = QFile::encodeName(path);
@@ -184,24 +223,128 @@ Rows readXls(const QString &path)
             default:
                 break;
             }
-            cells[int(r)][c] = text;
+            // Empty cells are left to the padding: a sheet may state far more
+            // rows and columns than it fills.
+            if (!text.isEmpty()) cells[int(r)][c] = text;
         }
     }
-    // Keep the used rows only: trailing empty rows are not data.
-    while (!cells.empty()) {
-        const auto &last = cells.rbegin()->second;
-        bool empty = true;
-        for (const auto &[c, t] : last)
-            empty = empty && t.isEmpty();
-        if (!empty) break;
-        cells.erase(std::prev(cells.end()));
+    // Trailing empty rows are not data; the rows kept are as wide as the sheet's used range.
+    return squared(cells, path, columns);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
     }
-    return squared(cells);
+    return true;
+}
+
+// Everything the child writes, until it closes its end; false when it takes
+// longer than a sheet ever takes.
+bool readAll(int fd, QByteArray &out)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    char buffer[65536];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(buffer, n);
+    }
+}
+
+// FreeXL trusts the lengths a file states and reads past its buffers on a
+// damaged one. It only ever runs in a child process: a bad file is then
+// refused instead of taking the program, and the clerk's work, down with it.
+// The child hands back what `work` returns, or the reason it refused.
+QByteArray isolated(const QString &path, const std::function<QByteArray()> &work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) fail(QStringLiteral("Cannot read the .xls file"), path);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        fail(QStringLiteral("Cannot read the .xls file"), path);
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        try {
+            stream << true << work();
+        } catch (const SheetError &e) {
+            stream << false << QByteArray(e.what());
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(writeAll(fds[1], out) ? 0 : 2);
+    }
+    ::close(fds[1]);
+    QByteArray in;
+    const bool complete = readAll(fds[0], in);
+    ::close(fds[0]);
+    if (!complete) ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(QStringLiteral("Cannot read the .xls file"), path);
+    QDataStream stream(in);
+    bool ok = false;
+    QByteArray payload;
+    stream >> ok >> payload;
+    if (stream.status() != QDataStream::Ok) fail(QStringLiteral("Cannot read the .xls file"), path);
+    if (!ok) throw SheetError(payload.toStdString());
+    return payload;
+}
+
+QString xlsSheetNameHere(const QString &path)
+{
+    const void *handle = nullptr;
+    const QByteArray native = QFile::encodeName(path);
+    if (freexl_open_info(native.constData(), &handle) != FREEXL_OK) {
+        if (handle) freexl_close(handle);
+        fail(QStringLiteral("Cannot read the .xls file"), path);
+    }
+    const char *name = nullptr;
+    const bool named = freexl_get_worksheet_name(handle, 0, &name) == FREEXL_OK && name;
+    const QString text = named ? QString::fromUtf8(name) : QString();
+    freexl_close(handle);
+    if (!named) fail(QStringLiteral("No worksheet"), path);
+    return text;
+}
+
+} // namespace
+
+Rows readXls(const QString &path)
+{
+    const QByteArray payload = isolated(path, [&path] {
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        stream << readXlsHere(path);
+        return out;
+    });
+    Rows rows;
+    QDataStream stream(payload);
+    stream >> rows;
+    if (stream.status() != QDataStream::Ok) fail(QStringLiteral("Cannot read the .xls file"), path);
+    return rows;
 }
 
 Rows readXlsx(const QString &path)
 {
-    QuaZip zip(path);
+    ZipFile file(path);
+    QuaZip &zip = file.zip;
     if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("Cannot read the .xlsx file"), path);
     const QStringList strings = sharedStrings(zip, path);
     const QString part = firstSheetPart(zip, path);
@@ -220,12 +363,14 @@ Rows readXlsx(const QString &path)
                 bool ok = false;
                 const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
                 row = ok ? r - 1 : nextRow;
+                if (row < 0 || row >= MaxRows) fail(QStringLiteral("Bad row number"), path);
                 nextRow = row + 1;
                 column = -1;
             } else if (name == QLatin1String("c")) {
-                int r = row, c = column + 1;
+                int r = std::max(row, 0), c = column + 1;
                 const QString ref = xml.attributes().value(QLatin1String("r")).toString();
                 if (!ref.isEmpty() && !parseCellRef(ref, r, c)) fail(QStringLiteral("Bad cell reference ") + ref, path);
+                if (c >= MaxColumns) fail(QStringLiteral("Bad cell reference ") + ref, path);
                 row = r;
                 column = c;
                 type = xml.attributes().value(QLatin1String("t")).toString();
@@ -257,7 +402,7 @@ Rows readXlsx(const QString &path)
         }
     }
     if (xml.hasError()) fail(QStringLiteral("Damaged worksheet"), path);
-    return squared(cells);
+    return squared(cells, path);
 }
 
 Rows readFirstSheet(const QString &path)
@@ -272,7 +417,8 @@ QString firstSheetName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("xlsx")) {
-        QuaZip zip(path);
+        ZipFile file(path);
+        QuaZip &zip = file.zip;
         if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("Cannot read the .xlsx file"), path);
         QXmlStreamReader xml(readEntry(zip, QStringLiteral("xl/workbook.xml"), true, path));
         while (!xml.atEnd()) {
@@ -282,20 +428,8 @@ QString firstSheetName(const QString &path)
         }
         fail(QStringLiteral("No worksheet"), path);
     }
-    if (suffix == QLatin1String("xls")) {
-        const void *handle = nullptr;
-        const QByteArray native = QFile::encodeName(path);
-        if (freexl_open_info(native.constData(), &handle) != FREEXL_OK) {
-            if (handle) freexl_close(handle);
-            fail(QStringLiteral("Cannot read the .xls file"), path);
-        }
-        const char *name = nullptr;
-        const bool named = freexl_get_worksheet_name(handle, 0, &name) == FREEXL_OK && name;
-        const QString text = named ? QString::fromUtf8(name) : QString();
-        freexl_close(handle);
-        if (!named) fail(QStringLiteral("No worksheet"), path);
-        return text;
-    }
+    if (suffix == QLatin1String("xls"))
+        return QString::fromUtf8(isolated(path, [&path] { return xlsSheetNameHere(path).toUtf8(); }));
     fail(QStringLiteral("Not a spreadsheet"), path);
 }
 

@@ -31,7 +31,8 @@ Rows readXlsx(const QString &path);
 // The name of the sheet the readers read (the workbook's first).
 QString firstSheetName(const QString &path);
 
-// "AB12" -> column 27 (0-based 27) and row 11 (0-based); false when not a cell reference.
+// "AB12" -> column 27 (0-based 27) and row 11 (0-based); false when not a cell
+// reference or outside the largest sheet (XFD1048576).
 bool parseCellRef(const QString &ref, int &row, int &column);
 
 // Text of a number cell: whole values without ".0", others in their shortest exact form.

@@ -29,11 +29,13 @@ bool isMaskPlace(QChar c)
     return c == QLatin1Char('9') || c == QLatin1Char('0');
 }
 
+// Digits of any script come out as ASCII: a Korean input method in its
+// full-width mode types "２０２４", which is stored as "2024".
 QString digitsOf(const QString &text)
 {
     QString out;
     for (QChar c : text)
-        if (c.isDigit()) out += c;
+        if (c.isDigit()) out += QChar(u'0' + c.digitValue());
     return out;
 }
 

@@ -168,6 +168,8 @@ TEST(Cp949Text, HangulGoesOutAsWindowsCodePage949)
         {QStringLiteral("A-1 "), QByteArray("A-1 ")},
         // One-byte and two-byte characters in turn.
         {QStringLiteral("김 A-1가B"), QByteArray::fromHex("b1e820412d31b0a142")},
+        // A variation selector writes nothing, as the converter has it.
+        {QStringLiteral("A") + QChar(0xFE00) + QStringLiteral("가"), QByteArray::fromHex("41b0a1")},
         {QString(), QByteArray()},
     };
     for (const Case &c : cases)

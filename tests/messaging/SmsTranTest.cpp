@@ -29,6 +29,17 @@ TEST(SmsRulesTest, BytesCountHangulTwiceAndLineBreaksTwice)
     EXPECT_EQ(SmsByteLength(QStringLiteral("a\nb")), 4);
     EXPECT_EQ(SmsByteLength(QStringLiteral("a\r\nb")), 4);
     EXPECT_EQ(CutToBytes(QStringLiteral("가나다"), 5), QStringLiteral("가나"));
+    // A pair after a lone high surrogate stays whole; broken surrogates (a
+    // paste from a damaged text) never push the cut past its bytes.
+    const QString pair = QString(QChar(0xD800)) + QChar(0xD83D) + QChar(0xDE00);
+    for (int limit = 0; limit <= SmsByteLength(pair); ++limit)
+        EXPECT_NE(CutToBytes(pair, limit).size(), 2) << limit;
+    const QString broken = QString(QChar(0xD800)) + QChar(0xD8F0) + QChar(0x98) + QStringLiteral("a");
+    for (int limit = 0; limit <= SmsByteLength(broken); ++limit) {
+        const QString cut = CutToBytes(broken, limit);
+        EXPECT_TRUE(broken.startsWith(cut));
+        EXPECT_LE(SmsByteLength(cut), limit) << limit;
+    }
 }
 
 TEST(SmsRulesTest, PhoneKeepsDigitsOnlyAndSendTimesAreFixedHours)

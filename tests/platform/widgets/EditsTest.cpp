@@ -30,6 +30,9 @@ TEST(MaskEdit, TextWithAndWithoutLiterals)
         {"9999-99-99", "2024.01.31", "2024-01-31", "20240131", true, true},
         {"99:99", "0930", "09:30", "0930", true, true},
         {"999-999", "135080", "135-080", "135080", true, true},
+        // Full-width digits, as a Korean input method types them, are kept as ASCII.
+        {"9999-99-99", "２０２４０１３１", "2024-01-31", "20240131", true, true},
+        {"99:99", "０９３０", "09:30", "0930", true, true},
     };
     for (const Case &c : cases) {
         MaskEdit e(c.mask);
@@ -53,6 +56,10 @@ TEST(MaskEdit, TypedDigitsFillThePlacesAndLettersAreRefused)
     EXPECT_TRUE(e.isValidDate());
     QTest::keyClicks(&e, "7");
     EXPECT_EQ(e.text(), "2024-01-31"); // full: no further digit
+    e.setText("");
+    e.insert(QStringLiteral("２０２４０２")); // as an input method commits it
+    EXPECT_EQ(e.text(), "2024-02");
+    EXPECT_EQ(e.unmaskedText(), "202402");
     e.setText("");
     EXPECT_EQ(e.text(), "");
     EXPECT_FALSE(e.isValidDate());
