@@ -36,6 +36,14 @@ void exec(db::Database &db, const QString &sql, const QList<std::pair<QString, Q
     q.execSql();
 }
 
+// The last `width` digits of a whole number, zero-padded, on both engines.
+QString padded(const char *expr, int width)
+{
+    return QStringLiteral("SUBSTR('0000000000' || CAST(%1 AS VARCHAR(10)), LENGTH(CAST(%1 AS VARCHAR(10))) + %2)")
+        .arg(QLatin1String(expr))
+        .arg(11 - width);
+}
+
 // Numbers 1..n as a statement's source, the same on both engines.
 QString numbers(int n)
 {
@@ -65,34 +73,34 @@ void prepare(db::Database &db)
               {QStringLiteral("E"),
                QStringLiteral("2030%1").arg(key * 3, 2, 10, QLatin1Char(u'0')) + QStringLiteral("28")}});
     }
+    // Members 77nnnnnnn0, ten characters on both engines.
+    const QString member = QStringLiteral("'77' || %1 || '0'").arg(padded("I", 7));
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, "
-                                "GUEST_TYPE) SELECT '77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
-                                "LENGTH(CAST(I AS VARCHAR(10)))) || '0', '회원', '77' || SUBSTR('0000000' || CAST(I AS "
-                                "VARCHAR(10)), LENGTH(CAST(I AS VARCHAR(10)))) || '0', 'E', '100' FROM N"));
+                                "GUEST_TYPE) SELECT %1, '회원', %1, 'E', '100' FROM N")
+                     .arg(member));
     // A tenth of the members stayed in a criterion's period.
-    exec(db,
-         numbers(Applications / 10) +
-             QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, CHECKIN_DATE, NIGHTS, "
-                            "CHECKOUT_DATE, ROOM_CNT) SELECT '88' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
-                            "LENGTH(CAST(I AS VARCHAR(10)))), 'R', '77' || SUBSTR('0000000' || CAST(I * 10 AS "
-                            "VARCHAR(10)), LENGTH(CAST(I * 10 AS VARCHAR(10)))) || '0', '1002', '20300310', 1, "
-                            "'20300311', 1 FROM N"));
+    exec(db, numbers(Applications / 10) +
+                 QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, CHECKIN_DATE, "
+                                "NIGHTS, CHECKOUT_DATE, ROOM_CNT) SELECT '88' || %1, 'R', '77' || %2 || '0', '1002', "
+                                "'20300310', 1, '20300311', 1 FROM N")
+                     .arg(padded("I", 8), padded("I * 10", 7)));
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MEMBER_NAME, ACCEPT_DATE, "
-                                "ACCEPT_NAME) SELECT 1, I, '77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), "
-                                "LENGTH(CAST(I AS VARCHAR(10)))) || '0', '회원', '20310101', '회원' FROM N"));
-    // Three wishes each: 1 to 3 nights from a day spread over the stay.
+                                "ACCEPT_NAME) SELECT 1, I, %1, '회원', '20310101', '회원' FROM N")
+                     .arg(member));
+    // Three wishes each: 1 to 3 nights from a day spread over the stay. The
+    // days are whole numbers on both engines (SQLite's MOD gives a real).
+    const QString startDay = QStringLiteral("CAST(MOD(I * 7 + :W * 11, 27) AS INTEGER)");
+    const QString nights = QStringLiteral("CAST(1 + MOD(I + :W, 3) AS INTEGER)");
     for (int w = 1; w <= 3; ++w)
         exec(db,
              numbers(Applications) +
                  QStringLiteral("INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
                                 "COMMODITY_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE) SELECT 1, I, :W, '1002', 'G', "
-                                "'E', '203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + :W * 11, 27) AS VARCHAR(2)), "
-                                "LENGTH(CAST(1 + MOD(I * 7 + :W * 11, 27) AS VARCHAR(2)))), 1 + MOD(I + :W, 3), "
-                                "'203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + :W * 11, 27) + 1 + MOD(I + :W, 3) AS "
-                                "VARCHAR(2)), LENGTH(CAST(1 + MOD(I * 7 + :W * 11, 27) + 1 + MOD(I + :W, 3) AS "
-                                "VARCHAR(2)))) FROM N"),
+                                "'E', CAST(20310701 + %1 AS VARCHAR(8)), %2, CAST(20310701 + %1 + %2 AS VARCHAR(8)) "
+                                "FROM N")
+                     .arg(startDay, nights),
              {{QStringLiteral("W"), w}});
     exec(db,
          QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
@@ -125,11 +133,16 @@ void callRun(db::Database &db, const char *name)
     tx.commit();
 }
 
+// "ANALYZE" runs on PostgreSQL only, as the runs do.
 void rawStatements(db::Database &db, const QStringList &statements)
 {
     db::TransactionGuard tx(db);
-    for (const QString &s : statements)
-        exec(db, s);
+    for (const QString &s : statements) {
+        if (!s.startsWith(QLatin1String("ANALYZE")))
+            exec(db, s);
+        else if (db.engine() == db::Engine::Postgres)
+            db.exec(s);
+    }
     tx.commit();
 }
 
@@ -141,20 +154,18 @@ const QStringList RawScore = {
                    "C.LOT_CNT = M.LOT_CNT WHERE M.LOT_CNT = 1 AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE "
                    "R.MEMBER_NO = M.MEMBER_NO AND R.STATUS_CODE <> 'C' AND R.CHECKIN_DATE >= C.LOT_BGN_DATE AND "
                    "R.CHECKIN_DATE <= C.LOT_END_DATE)"),
-    QStringLiteral("UPDATE CF020MS SET LOT_SCORE = 0 WHERE LOT_CNT = 1"),
-    QStringLiteral("UPDATE CF020MS SET LOT_SCORE = E.SCORE FROM (SELECT ACCEPT_NO, SUM(LOT_SCORE) AS SCORE FROM "
-                   "CF030MS WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = "
-                   "E.ACCEPT_NO")};
-const QStringList RawRank = {
-    QStringLiteral("UPDATE CF020MS SET LOT_RANK = 3 WHERE LOT_CNT = 1"),
-    QStringLiteral("UPDATE CF020MS SET LOT_RANK = E.BEST FROM (SELECT ACCEPT_NO, MIN(LOT_RANK) AS BEST FROM CF030MS "
-                   "WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = "
-                   "E.ACCEPT_NO"),
-    QStringLiteral("UPDATE CF020MS SET LOT_SEQ = O.SEQ FROM (SELECT M.ACCEPT_NO, ROW_NUMBER() OVER (ORDER BY "
-                   "M.LOT_RANK, M.LOT_SCORE DESC, M.ACCEPT_DATE, COALESCE(W.WISHES, 0), M.ACCEPT_NO) AS SEQ FROM "
-                   "CF020MS M LEFT JOIN (SELECT ACCEPT_NO, COUNT(*) AS WISHES FROM CF020DT WHERE LOT_CNT = 1 GROUP BY "
-                   "ACCEPT_NO) W ON W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = 1) O WHERE CF020MS.LOT_CNT = 1 AND "
-                   "CF020MS.ACCEPT_NO = O.ACCEPT_NO")};
+    QStringLiteral("UPDATE CF020MS SET LOT_SCORE = COALESCE((SELECT SUM(E.LOT_SCORE) FROM CF030MS E WHERE E.LOT_CNT = "
+                   "CF020MS.LOT_CNT AND E.ACCEPT_NO = CF020MS.ACCEPT_NO), 0), LOT_RANK = NULL, LOT_SEQ = NULL WHERE "
+                   "LOT_CNT = 1")};
+const QStringList RawRank = {QStringLiteral(
+    "UPDATE CF020MS SET LOT_RANK = O.RANK_NO, LOT_SEQ = O.SEQ FROM (SELECT M.ACCEPT_NO, COALESCE(E.BEST, 3) AS "
+    "RANK_NO, "
+    "ROW_NUMBER() OVER (ORDER BY COALESCE(E.BEST, 3), M.LOT_SCORE DESC, M.ACCEPT_DATE, COALESCE(W.WISHES, 0), "
+    "M.ACCEPT_NO) AS SEQ FROM CF020MS M LEFT JOIN (SELECT ACCEPT_NO, MIN(LOT_RANK) AS BEST FROM CF030MS WHERE LOT_CNT "
+    "= "
+    "1 GROUP BY ACCEPT_NO) E ON E.ACCEPT_NO = M.ACCEPT_NO LEFT JOIN (SELECT ACCEPT_NO, COUNT(*) AS WISHES FROM CF020DT "
+    "WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) W ON W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = 1) O WHERE "
+    "CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = O.ACCEPT_NO")};
 
 QStringList rawConfirm()
 {
@@ -191,8 +202,10 @@ const QStringList RawTransfer = {
     QStringLiteral("INSERT INTO CF060TM (LOT_CNT, ACCEPT_NO, WISH_CNT, SEQ) SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, "
                    "ROW_NUMBER() OVER (ORDER BY M.LOT_SEQ, D.ACCEPT_NO, D.WISH_CNT) FROM CF020DT D JOIN CF020MS M ON "
                    "M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO WHERE D.LOT_CNT = 1 AND D.WIN_YN = 'Y'"),
-    QStringLiteral("UPDATE CF060TM SET RSV_NO = '97' || SUBSTR('0000000' || CAST(SEQ AS VARCHAR(20)), "
-                   "LENGTH(CAST(SEQ AS VARCHAR(20)))), KEY_SEQ = 900000000 + SEQ WHERE LOT_CNT = 1"),
+    QStringLiteral("ANALYZE CF060TM"),
+    QStringLiteral("UPDATE CF060TM SET RSV_NO = '97' || SUBSTR('0000000000' || CAST(SEQ AS VARCHAR(20)), "
+                   "LENGTH(CAST(SEQ AS VARCHAR(20))) + 3), KEY_SEQ = 900000000 + SEQ WHERE LOT_CNT = 1"),
+    QStringLiteral("ANALYZE CF060TM"),
     QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT, "
                    "MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE) SELECT T.RSV_NO, C.USE_DATE, D.ROOM_TYPE, C.SEASON_CODE, "
                    "(SELECT MAX(P.UNIT_AMT) FROM JB010MS P WHERE P.UPJANG_CODE = D.UPJANG_CODE AND P.MENU_CODE = "
@@ -203,6 +216,7 @@ const QStringList RawTransfer = {
                    "D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO JOIN "
                    "CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < "
                    "D.CHECKOUT_DATE WHERE T.LOT_CNT = 1"),
+    QStringLiteral("ANALYZE CA011DT"),
     QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
                    "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT) SELECT T.RSV_NO, 'R', "
                    "M.MEMBER_NO, '100', D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
@@ -211,6 +225,16 @@ const QStringList RawTransfer = {
                    "M.ACCEPT_NO = D.ACCEPT_NO JOIN CA011DT F ON F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE "
                    "JOIN (SELECT RSV_NO, SUM(UNIT_AMT) AS TOT FROM CA011DT WHERE RSV_NO LIKE '97%' GROUP BY RSV_NO) S "
                    "ON S.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
+    // The first history version of each stay, as the entry writes it.
+    QStringLiteral("INSERT INTO CA010MH (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                   "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT, KEY_SEQ) SELECT "
+                   "RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                   "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT, 1 FROM CA010MS WHERE RSV_NO IN (SELECT "
+                   "RSV_NO FROM CF060TM WHERE LOT_CNT = 1)"),
+    QStringLiteral("INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, SEASON_CODE, "
+                   "UNIT_AMT, HALIN_RATE, USE_AMT) SELECT D.RSV_NO, 1, D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, "
+                   "D.MENU_ITEM3, D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT FROM CA011DT D, CA010MS M WHERE "
+                   "M.RSV_NO = D.RSV_NO AND D.RSV_NO IN (SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = 1)"),
     QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, ACCT_NO) SELECT T.KEY_SEQ, "
                    "T.RSV_NO, '115', '20310208', R.USE_AMT, '790' || T.RSV_NO || '001' FROM CF060TM T JOIN CA010MS R "
                    "ON R.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),

@@ -4,6 +4,7 @@
 // sets of rows in a few statements each, never row by row; each is all or
 // nothing (the caller's transaction), and a round in status "04" refuses
 // every change. The rules are written down in docs/lottery-runs.md.
+#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
@@ -557,12 +558,12 @@ void scoreRun(db::ProcCall &call)
                        "AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE R.MEMBER_NO = M.MEMBER_NO AND R.STATUS_CODE <> "
                        "'C' AND R.CHECKIN_DATE >= C.LOT_BGN_DATE AND R.CHECKIN_DATE <= C.LOT_END_DATE)"),
         lot);
-    runSql(call, QStringLiteral("UPDATE CF020MS SET LOT_SCORE = 0, LOT_RANK = NULL, LOT_SEQ = NULL WHERE LOT_CNT = :L"),
-           lot);
+    // One pass over the applications: each sums its own events through the
+    // events' key, and the ranking of an earlier run is void.
     runSql(call,
-           QStringLiteral("UPDATE CF020MS SET LOT_SCORE = E.SCORE FROM (SELECT ACCEPT_NO, SUM(LOT_SCORE) AS "
-                          "SCORE FROM CF030MS WHERE LOT_CNT = :L GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = :L "
-                          "AND CF020MS.ACCEPT_NO = E.ACCEPT_NO"),
+           QStringLiteral("UPDATE CF020MS SET LOT_SCORE = COALESCE((SELECT SUM(E.LOT_SCORE) FROM CF030MS E WHERE "
+                          "E.LOT_CNT = CF020MS.LOT_CNT AND E.ACCEPT_NO = CF020MS.ACCEPT_NO), 0), LOT_RANK = NULL, "
+                          "LOT_SEQ = NULL WHERE LOT_CNT = :L"),
            lot);
     setStatus(call, lot, QStringLiteral("02"));
 }
@@ -586,16 +587,11 @@ void rankRun(db::ProcCall &call)
     const qint64 lot = roundNo(call);
     takeRunTurn(call, QStringLiteral("rank"), lot);
     requireCriteria(call, lot);
-    runSql(call,
-           QStringLiteral("UPDATE CF020MS SET LOT_RANK = (SELECT MAX(LOT_RANK) FROM CF010DT WHERE LOT_CNT = :L) "
-                          "WHERE LOT_CNT = :L"),
-           lot);
-    runSql(call,
-           QStringLiteral("UPDATE CF020MS SET LOT_RANK = E.BEST FROM (SELECT ACCEPT_NO, MIN(LOT_RANK) AS BEST "
-                          "FROM CF030MS WHERE LOT_CNT = :L GROUP BY ACCEPT_NO) E WHERE CF020MS.LOT_CNT = :L AND "
-                          "CF020MS.ACCEPT_NO = E.ACCEPT_NO"),
-           lot);
-    QStringList order = {QStringLiteral("M.LOT_RANK"), QStringLiteral("M.LOT_SCORE DESC")};
+    const qint64 lastRank =
+        queryNumber(call, QStringLiteral("SELECT MAX(LOT_RANK) AS N FROM CF010DT WHERE LOT_CNT = :L"),
+                    {{QStringLiteral("L"), QString::number(lot)}});
+    const QString rank = QStringLiteral("COALESCE(E.BEST, :LAST)");
+    QStringList order = {rank, QStringLiteral("M.LOT_SCORE DESC")};
     db::Query codes = call.query(QStringLiteral("SELECT SAME_CODE1, SAME_CODE2, SAME_CODE3 FROM CF010MS "
                                                 "WHERE LOT_CNT = :L"));
     codes.setParam(QStringLiteral("L"), lot);
@@ -606,13 +602,16 @@ void rankRun(db::ProcCall &call)
     }
     codes.close();
     order << QStringLiteral("MOD(M.ACCEPT_NO * 7919 + M.LOT_CNT * 104729, 1000003)") << QStringLiteral("M.ACCEPT_NO");
+    // Rank and order in one pass over the applications.
     runSql(call,
-           QStringLiteral("UPDATE CF020MS SET LOT_SEQ = O.SEQ FROM (SELECT M.ACCEPT_NO, ROW_NUMBER() OVER (ORDER BY ") +
-               order.join(QStringLiteral(", ")) +
-               QStringLiteral(") AS SEQ FROM CF020MS M LEFT JOIN (SELECT ACCEPT_NO, COUNT(*) AS WISHES FROM CF020DT "
-                              "WHERE LOT_CNT = :L GROUP BY ACCEPT_NO) W ON W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = "
-                              ":L) O WHERE CF020MS.LOT_CNT = :L AND CF020MS.ACCEPT_NO = O.ACCEPT_NO"),
-           lot);
+           QStringLiteral("UPDATE CF020MS SET LOT_RANK = O.RANK_NO, LOT_SEQ = O.SEQ FROM (SELECT M.ACCEPT_NO, ") +
+               rank + QStringLiteral(" AS RANK_NO, ROW_NUMBER() OVER (ORDER BY ") + order.join(QStringLiteral(", ")) +
+               QStringLiteral(") AS SEQ FROM CF020MS M LEFT JOIN (SELECT ACCEPT_NO, MIN(LOT_RANK) AS BEST FROM CF030MS "
+                              "WHERE LOT_CNT = :L GROUP BY ACCEPT_NO) E ON E.ACCEPT_NO = M.ACCEPT_NO LEFT JOIN (SELECT "
+                              "ACCEPT_NO, COUNT(*) AS WISHES FROM CF020DT WHERE LOT_CNT = :L GROUP BY ACCEPT_NO) W ON "
+                              "W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = :L) O WHERE CF020MS.LOT_CNT = :L AND "
+                              "CF020MS.ACCEPT_NO = O.ACCEPT_NO"),
+           lot, {{QStringLiteral("LAST"), lastRank}});
     setStatus(call, lot, QStringLiteral("03"));
 }
 
@@ -640,34 +639,29 @@ QString quotaKeyMatch(const QuotaTable &t, const QString &other)
 }
 
 // Takes the nights of the wishes flagged by `flagged` (alias D) from the
-// quotas in one conditional statement; refuses when any night no longer has
-// the rooms (another round's confirmation took them meanwhile).
+// quotas in one statement (sign -1 gives them back). The table's check on
+// WIN_CNT (0 .. USE_CNT) is the condition: a night that no longer has the
+// rooms (another round's confirmation took them meanwhile) fails the whole
+// statement, and the run with it.
 void takeQuota(const db::ProcCall &call, qint64 lot, const QuotaTable &t, const QString &flagged, int sign,
                const QList<std::pair<QString, QVariant>> &params)
 {
-    const QString demand = QStringLiteral("SELECT ") +
-                           QStringList(t.keyColumns().split(QStringLiteral(", ")))
-                               .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
-                               .join(QStringLiteral(", ")) +
+    const QString keys = QStringList(t.keyColumns().split(QStringLiteral(", ")))
+                             .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
+                             .join(QStringLiteral(", "));
+    const QString demand = QStringLiteral("SELECT ") + keys +
                            QStringLiteral(", COUNT(*) AS N FROM CF020DT D JOIN %1 Q ON ").arg(t.table) + quotaJoin(t) +
-                           QStringLiteral(" WHERE D.LOT_CNT = :L AND ") + flagged + QStringLiteral(" GROUP BY ") +
-                           QStringList(t.keyColumns().split(QStringLiteral(", ")))
-                               .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
-                               .join(QStringLiteral(", "));
-    const qint64 keys =
-        queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM (") + demand + QStringLiteral(") X"), [&] {
-            QList<std::pair<QString, QString>> p{{QStringLiteral("L"), QString::number(lot)}};
-            for (const auto &[name, value] : params)
-                p.push_back({name, value.toString()});
-            return p;
-        }());
-    if (keys == 0) return;
-    const QString sql = sign > 0 ? QStringLiteral("UPDATE %1 SET WIN_CNT = WIN_CNT + X.N FROM (%2) X WHERE %3 AND "
-                                                  "%1.WIN_CNT + X.N <= %1.USE_CNT")
-                                 : QStringLiteral("UPDATE %1 SET WIN_CNT = WIN_CNT - X.N FROM (%2) X WHERE %3 AND "
-                                                  "%1.WIN_CNT >= X.N");
-    if (runSql(call, sql.arg(t.table, demand, quotaKeyMatch(t, QStringLiteral("X"))), lot, params) != keys)
+                           QStringLiteral(" WHERE D.LOT_CNT = :L AND ") + flagged + QStringLiteral(" GROUP BY ") + keys;
+    try {
+        runSql(call,
+               QStringLiteral("UPDATE %1 SET WIN_CNT = WIN_CNT %2 X.N FROM (%3) X WHERE %4")
+                   .arg(t.table, sign > 0 ? QStringLiteral("+") : QStringLiteral("-"), demand,
+                        quotaKeyMatch(t, QStringLiteral("X"))),
+               lot, params);
+    } catch (const db::DbError &e) {
+        if (!e.text().contains(QStringLiteral("CK_%1_WIN").arg(t.table), Qt::CaseInsensitive)) throw;
         call.raise(QStringLiteral("추첨 포캐스팅이 그 사이에 변경되었습니다. 다시 실행하십시오."));
+    }
 }
 
 // What a round took from a quota table before, given back, and its flags
@@ -783,6 +777,12 @@ void transferRun(db::ProcCall &call)
                        "AND D.WIN_YN = 'Y'"),
         lot);
     if (won == 0) call.raise(QStringLiteral("당첨 확정된 희망차수가 없습니다. 추첨 확정 처리를 먼저 실행하십시오."));
+    // The work table is empty at rest, and so are its statistics: without
+    // fresh ones the planner loops over the nights for every won wish.
+    const auto analyzeWork = [&] {
+        if (call.db().engine() == db::Engine::Postgres) call.db().exec(QStringLiteral("ANALYZE CF060TM"));
+    };
+    analyzeWork();
 
     // Each stay must have a calendar row and a rate for every night.
     const QString guestType = QStringLiteral("COALESCE(B.GUEST_TYPE, '201')");
@@ -795,7 +795,8 @@ void transferRun(db::ProcCall &call)
                                            QStringLiteral("D.ROOM_TYPE"), QStringLiteral("'1'"),
                                            QStringLiteral("C.USE_DATE"), QStringLiteral("C.SEASON_CODE"));
     const QList<std::pair<QString, QVariant>> menu = {{QStringLiteral("MENU"), roomMenuCode()}};
-    {
+    // Names the first stay that lacks a calendar row or a rate for a night.
+    const auto refuseGap = [&] {
         db::Query gap = call.query(
             QStringLiteral("SELECT D.ACCEPT_NO, D.WISH_CNT, D.CHECKIN_DATE, D.NIGHTS, COUNT(C.USE_DATE) AS DAYS, "
                            "COUNT(") +
@@ -813,7 +814,7 @@ void transferRun(db::ProcCall &call)
                            .arg(gap.asString(QStringLiteral("ACCEPT_NO")), gap.asString(QStringLiteral("WISH_CNT")),
                                 gap.asString(QStringLiteral("CHECKIN_DATE")), gap.asString(QStringLiteral("NIGHTS"))));
         gap.close();
-    }
+    };
 
     // The rooms: per night and room type, the first inventory row (by view
     // and exclusive code, as the entry takes them) that has them all, taken
@@ -822,8 +823,10 @@ void transferRun(db::ProcCall &call)
         call,
         QStringLiteral(
             "INSERT INTO CF061TM (LOT_CNT, USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT) SELECT CAST(:L AS INTEGER), "
-            "C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE, COUNT(*) ") +
-            nights + QStringLiteral(" GROUP BY C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE"),
+            "C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE, COUNT(*) FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = "
+            "T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CX011MS C ON C.UPJANG_CODE = "
+            "D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < D.CHECKOUT_DATE WHERE T.LOT_CNT = :L "
+            "GROUP BY C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE"),
         lot);
     const QString firstRow = QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = CF061TM.USE_DATE AND "
                                             "S.UPJANG_CODE = CF061TM.UPJANG_CODE AND "
@@ -880,6 +883,7 @@ void transferRun(db::ProcCall &call)
                           "SEQ - 1 WHERE LOT_CNT = :L")
                .arg(QString(padded).replace(QStringLiteral("T.SEQ"), QStringLiteral("SEQ"))),
            lot, {{QStringLiteral("FIRST"), rsvFirst}, {QStringLiteral("KEY"), keyFirst}});
+    analyzeWork();
 
     // The nights, then the reservations from their nights.
     const QString amount =
@@ -900,7 +904,11 @@ void transferRun(db::ProcCall &call)
                                                    "D.ROOM_TYPE WHERE T.LOT_CNT = :L")) +
             QStringLiteral(") N"),
         lot, menu);
-    runSql(
+    // The nights just written are most of what the next statements read.
+    if (call.db().engine() == db::Engine::Postgres) call.db().exec(QStringLiteral("ANALYZE CA011DT"));
+    // A stay is made only when every night has its calendar row and a rate;
+    // one left out names the first such stay and the transfer stops.
+    const int made = runSql(
         call,
         QStringLiteral(
             "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, I_EMP_NO, I_DATE, I_IP, ACCEPT_NO, MEMBER_NO, USER_CODE, "
@@ -918,10 +926,15 @@ void transferRun(db::ProcCall &call)
                 "S.TOT_AMT, :EMP, :NOW, :IP FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND "
                 "D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND "
                 "M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO JOIN CA011DT F ON "
-                "F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE JOIN (SELECT RSV_NO, SUM(USE_AMT) AS TOT_AMT "
-                "FROM CA011DT WHERE RSV_NO IN (SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L) GROUP BY RSV_NO) S ON "
-                "S.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = :L"),
+                "F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE JOIN (SELECT RSV_NO, SUM(USE_AMT) AS TOT_AMT, "
+                "COUNT(*) AS DAYS, COUNT(UNIT_AMT) AS PRICED FROM CA011DT WHERE RSV_NO IN (SELECT RSV_NO FROM CF060TM "
+                "WHERE LOT_CNT = :L) GROUP BY RSV_NO) S ON S.RSV_NO = T.RSV_NO AND S.DAYS = D.NIGHTS AND S.PRICED = "
+                "D.NIGHTS WHERE T.LOT_CNT = :L"),
         lot, {{QStringLiteral("REMARKS"), QStringLiteral("추첨 %1회차 당첨").arg(lot)}});
+    if (made != won) {
+        refuseGap();
+        call.raise(QStringLiteral("예약을 만들지 못한 희망차수가 있어 이관할 수 없습니다."));
+    }
     recordNewReservationsHistory(call.db(), QStringLiteral("SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L"),
                                  {{QStringLiteral("L"), lot}});
 
