@@ -28,6 +28,9 @@ public:
 
     void prepare();
     void set(const QString &text);
+    // What the slot holds while no order is set, from the next prepare() on.
+    void setBlank(const QString &blank) { m_blank = blank; }
+    const QString &blank() const { return m_blank; }
 
 private:
     db::Query &m_query;
