@@ -51,9 +51,9 @@ QString numbers(int n)
     return QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(n);
 }
 
-// "77" + seven digits of I + "0": one member per application.
+// "77" + eight digits of I: one member per application.
 const QString MemberOfI =
-    QStringLiteral("'77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), LENGTH(CAST(I AS VARCHAR(10)))) || '0'");
+    QStringLiteral("'77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), LENGTH(CAST(I AS VARCHAR(10))))");
 
 void prepare(db::Database &db)
 {
