@@ -184,7 +184,7 @@ TfrmCFS056::TfrmCFS056(QWidget *parent) : TfrmLotVillage(parent, "frmCFS056", "�
         col("라온채당첨율", "RAO_RATE", 75, true),
     });
     markSundays();
-    SetOwnOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
+    SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
 }
 
 void TfrmCFS056::setQuery()
@@ -229,7 +229,7 @@ TfrmCFS057::TfrmCFS057(QWidget *parent) : TfrmLotVillage(parent, "frmCFS057", "�
         col("회원번호", "MEMBER_NO2", 80, false, false),
     });
     // The statement's own order gives way to a title sort.
-    SetOwnOrder(u" ORDER BY ACCEPT_NO, WISH_CNT"_s);
+    SetDefaultOrder(u" ORDER BY ACCEPT_NO, WISH_CNT"_s);
 }
 
 void TfrmCFS057::FormShow()
@@ -269,7 +269,7 @@ TfrmCFS058::TfrmCFS058(QWidget *parent) : TfrmLotVillage(parent, "frmCFS058", "�
                                         u"USE_CNT"_s,  u"REQU_CNT_REMODEL"_s, u"WIN_CNT_REMODEL"_s};
         return shaded.contains(rgrGrid->column(column).fieldName) ? inactive : QColor();
     });
-    SetOwnOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
+    SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
 }
 
 void TfrmCFS058::setQuery()

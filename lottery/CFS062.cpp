@@ -198,7 +198,7 @@ TfrmCFS062::TfrmCFS062(QWidget *parent) : TfrmLotStats(parent, RoundField::Looke
       << num(u"확정"_s, "확정구좌", u"WIN_CNT"_s, 65) << num(u"확정"_s, "확정율", u"WIN_RATE"_s)
       << num(u"탈락"_s, "탈락구좌", u"FAIL_CNT"_s, 65) << num(u"탈락"_s, "탈락율", u"FAIL_RATE"_s);
     rgrGrid->setColumns(c);
-    SetOwnOrder(RollUpOrder);
+    SetDefaultOrder(RollUpOrder);
 }
 
 void TfrmCFS062::bbtSearchClick()
@@ -221,7 +221,7 @@ TfrmCFS063::TfrmCFS063(QWidget *parent) : TfrmLotStats(parent, RoundField::Butto
     c << num(u"계"_s, "신청", u"S"_s, 45) << num(u"계"_s, "확정", u"Y"_s, 45) << num(u"계"_s, "탈락", u"F"_s, 45)
       << num(u"계"_s, "확정율", u"WIN_RATE"_s, 50);
     rgrGrid->setColumns(c);
-    SetOwnOrder(RollUpOrder);
+    SetDefaultOrder(RollUpOrder);
 }
 
 void TfrmCFS063::bbtSearchClick()
@@ -281,7 +281,7 @@ TfrmCFS064::TfrmCFS064(QWidget *parent, Hotel hotel) : TfrmLotStats(parent, Roun
           << num(titles4.at(i), "점유율", u"RATE_"_s + s, 45);
     }
     rgrGrid->setColumns(c);
-    SetOwnOrder(u" ORDER BY USE_DATE"_s);
+    SetDefaultOrder(u" ORDER BY USE_DATE"_s);
 }
 
 void TfrmCFS064::FormShow()

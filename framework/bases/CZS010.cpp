@@ -170,7 +170,9 @@ void TfrmCZS010::rgrGridColumnTitleClick(int column)
         return orderTerm(name, cdsQuery->fieldIndex(name), column);
     };
     if (!chooseColumnSort(*rgrGrid, column, {SortFields, SortTitles, SortColumns}, TurnedTitle::Replaced, term)) return;
-    m_orderSlot.set(orderClause(SortFields));
+    // Removing the last chosen title gives the list its own order back.
+    const QString clause = orderClause(SortFields);
+    m_orderSlot.set(clause.isEmpty() ? m_orderSlot.blank() : clause);
     if (!cdsQuery->isActive()) return;
     WaitCursor wait;
     QuietDataSet quiet(cdsQuery);

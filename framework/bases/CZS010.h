@@ -39,6 +39,10 @@ public:
     // Reopens a second list: columns bound to the query's fields when the
     // grid's first column has none, decimal fields with thousands.
     void OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid);
+    // The order a list keeps while no column title is chosen (" order by ..."):
+    // it sits on the order line, so a title sort replaces it instead of adding
+    // a second ORDER BY to a statement that already orders.
+    void SetDefaultOrder(const QString &orderBy) { m_orderSlot.setBlank(orderBy); }
     // Every control whose hint is in fieldList gets the current row's value
     // of the grid column at that position.
     void SetEditValue(const QStringList &fieldList, widgets::Grid *grid);
@@ -68,9 +72,6 @@ public:
 
 protected:
     void FormShow() override;
-    // The statement's own order (" ORDER BY ..."), given without it: it
-    // stands in the sort slot until a title sort replaces it.
-    void SetOwnOrder(const QString &clause) { m_orderSlot.setBlank(clause); }
 
 private:
     void applyFieldMasks(data::ClientDataSet &dataSet, widgets::Grid &grid);

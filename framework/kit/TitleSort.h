@@ -29,9 +29,10 @@ public:
     void prepare();
     // An empty text puts the blank back.
     void set(const QString &text);
-    // A statement with an order of its own keeps it in the slot, so a title
-    // sort replaces it instead of adding a second one.
+    // What the slot holds while no order is set, from the next prepare() on: a
+    // statement's own order, so a title sort replaces it instead of adding a second.
     void setBlank(const QString &blank) { m_blank = blank; }
+    const QString &blank() const { return m_blank; }
 
 private:
     db::Query &m_query;

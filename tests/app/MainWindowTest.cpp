@@ -222,7 +222,7 @@ TEST_P(TabsTest, IdsThatOpenNothing)
     } cases[] = {
         {"lower case", "cai010", [] {}, {}},
         {"unknown id", "ZZZ999", [] {}, {}},
-        {"id without a screen yet", "CFS020", [] {}, {}},
+        {"id no registry entry has", "CFS999", [] {}, {}},
         {"factory throws",
          "CAS010",
          [&] { failing([] { throw std::runtime_error("화면 생성 실패"); }); },
@@ -343,7 +343,7 @@ TEST_P(TabsTest, WindowMenuIsDisabledWhileNoTabIsOpen)
     w.show();
     QAction *windowMenu = w.mmuMenuWindow->menuAction();
     EXPECT_FALSE(windowMenu->isEnabled());
-    EXPECT_FALSE(w.OpenProgram(QStringLiteral("화면"), QStringLiteral("CFS020"))) << "opens nothing";
+    EXPECT_FALSE(w.OpenProgram(QStringLiteral("화면"), QStringLiteral("CFS999"))) << "opens nothing";
     EXPECT_FALSE(windowMenu->isEnabled());
     w.OpenProgram(QStringLiteral("예약"), QStringLiteral("CAI010"));
     w.OpenProgram(QStringLiteral("현황"), QStringLiteral("CAS010"));

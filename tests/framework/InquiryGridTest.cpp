@@ -225,6 +225,30 @@ TEST_P(InquiryGridTest, TwoSortColumnsGiveTheOrderByLine)
     EXPECT_EQ(screen->rgrGrid->sortMark(2), SortMark::None);
 }
 
+// A list that orders its own rows keeps that order on the order line: a title
+// sort replaces it (one ORDER BY, never two), and removing the sort gives it back.
+TEST_P(InquiryGridTest, TitleSortReplacesTheListsOwnOrder)
+{
+    screen->SetDefaultOrder(u" order by GUEST_NAME"_s);
+    press(screen, Qt::Key_F3);
+    const QStringList byName{u"김영수"_s, u"김철수"_s, u"박민수"_s, u"이영희"_s};
+    EXPECT_EQ(screen->column0(), byName);
+    EXPECT_EQ(screen->lastLine(), u" order by GUEST_NAME"_s);
+    choice = nullptr;
+    prompter.onModal = [this, inner = prompter.onModal](QDialog &d) {
+        if (pendingRadio) choice = dynamic_cast<TfrmCZH001 &>(d).*pendingRadio;
+        pendingRadio = nullptr;
+        return inner(d);
+    };
+    sortBy(2, &TfrmCZH001::rdbDESC);
+    EXPECT_EQ(screen->lastLine(), u" order by ROOM_CNT Desc "_s);
+    EXPECT_EQ(screen->qryQuery.sql().count(u"order by"_s, Qt::CaseInsensitive), 1);
+    EXPECT_EQ(screen->column0().first(), u"박민수"_s);
+    sortBy(2, &TfrmCZH001::rdbNONE);
+    EXPECT_EQ(screen->lastLine(), u" order by GUEST_NAME"_s);
+    EXPECT_EQ(screen->column0(), byName);
+}
+
 TEST_P(InquiryGridTest, FourthSortColumnIsRefused)
 {
     press(screen, Qt::Key_F3);

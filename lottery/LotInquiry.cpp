@@ -1,0 +1,312 @@
+#include "lottery/LotInquiry.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Queries.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Scale.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using framework::make;
+using lottery::RangeLookup;
+
+namespace
+{
+
+QToolButton *lookupButton(QWidget *panel, const char *name)
+{
+    auto *b = make<QToolButton>(panel, name);
+    b->setText(u"..."_s);
+    return b;
+}
+
+widgets::Label *nameLabel(QWidget *panel, const char *name, int width)
+{
+    auto *l = make<widgets::Label>(panel, name);
+    l->setMinimumWidth(width);
+    return l;
+}
+
+// A member number typed short: six characters are the main member's eight
+// without the leading "00", eight are the membership without its suffix.
+QString completedMemberNo(const QString &text)
+{
+    if (text.size() == 6) return u"00"_s + text + u"00"_s;
+    if (text.size() == 8) return text + u"00"_s;
+    return text;
+}
+
+} // namespace
+
+LotInquiry::LotInquiry(QWidget *parent, const QString &objectName, const QString &caption) : TfrmCZS010(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
+    wedLotCnt->setMaxLength(15);
+    widgets::setDesignedWidth(wedLotCnt, 60);
+    sbtLotCnt = lookupButton(panSearch, "sbtLotCnt");
+    wlbLotCnt = nameLabel(panSearch, "wlbLotCnt", 160);
+    wlbStatusCode = nameLabel(panSearch, "wlbStatusCode", 70);
+    connect(sbtLotCnt, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtLotCntClick(); }); });
+    hookChange(wedLotCnt);
+}
+
+void LotInquiry::hookChange(QLineEdit *edit)
+{
+    // The base hooks only the date edits' changes; a lookup field's change
+    // clears what was looked up for it.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
+}
+
+void LotInquiry::bbtPrintClick()
+{
+    TfrmZZS010::bbtPrintClick();
+    printList(false);
+}
+
+void LotInquiry::bbtPreviewClick()
+{
+    TfrmZZS010::bbtPreviewClick();
+    printList(true);
+}
+
+void LotInquiry::FormShow()
+{
+    TfrmCZS010::FormShow();
+    if (wcbUpjangCode) {
+        fillCombo(wcbUpjangCode,
+                  u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON "
+                  "J.UPJANG_CODE = B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
+                  {}, false);
+        wcbUpjangCodeChange();
+    }
+    QString last;
+    GetLastLotRound(last);
+    wedLotCnt->setText(last);
+    framework::runAction([this] { lookUpRoundField(false); });
+}
+
+void LotInquiry::addRoundField(framework::FormBuilder &form, const QString &caption)
+{
+    form.field(caption, wedLotCnt).add(sbtLotCnt).add(wlbLotCnt, 2).add(wlbStatusCode);
+}
+
+void LotInquiry::makeCombos(bool product, bool roomType)
+{
+    wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
+    connect(wcbUpjangCode, &QComboBox::activated, this,
+            [this] { framework::runAction([this] { wcbUpjangCodeChange(); }); });
+    if (product) {
+        wcbCommodityType = make<widgets::CodeCombo>(panSearch, "wcbCommodityType");
+        connect(wcbCommodityType, &QComboBox::activated, this,
+                [this] { framework::runAction([this] { wcbCommodityTypeChange(); }); });
+    }
+    if (roomType) wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
+}
+
+void LotInquiry::fillCombo(widgets::CodeCombo *combo, const QString &sql,
+                           const QList<std::pair<QString, QString>> &params, bool all)
+{
+    QStringList names, codes;
+    if (all) {
+        names << u"전체"_s;
+        codes << QString();
+    }
+    try {
+        db::Query q(framework::screenDatabase(), sql);
+        for (const auto &[name, value] : params)
+            q.setParam(name, value);
+        for (q.open(); !q.eof(); q.next()) {
+            codes << q.asString(u"CODE"_s).trimmed();
+            names << q.asString(u"NAME"_s).trimmed();
+        }
+    } catch (const db::DbError &e) {
+        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r"_s + e.text());
+    }
+    combo->setItems(names, codes);
+    combo->selectFirst();
+}
+
+void LotInquiry::wcbUpjangCodeChange()
+{
+    if (wcbCommodityType)
+        fillCombo(wcbCommodityType,
+                  u"SELECT COMMODITY_TYPE AS CODE, COMMODITY_TYPE AS NAME FROM BX030MS WHERE UPJANG_CODE = :UPJANG "
+                  "GROUP BY COMMODITY_TYPE ORDER BY COMMODITY_TYPE"_s,
+                  {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    wcbCommodityTypeChange();
+}
+
+void LotInquiry::wcbCommodityTypeChange()
+{
+    if (!wcbRoomType) return;
+    const QString product = wcbCommodityType ? wcbCommodityType->code() : QString();
+    // The room types in their display order.
+    fillCombo(wcbRoomType,
+              u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
+              ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG"_s +
+                  (product.isEmpty() ? QString() : u" AND B.COMMODITY_TYPE = :PRODUCT"_s) +
+                  u" GROUP BY B.ROOM_TYPE, Z.ITEM7 ORDER BY Z.ITEM7, B.ROOM_TYPE"_s,
+              product.isEmpty() ? QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
+                                                                     {u"UPJANG"_s, wcbUpjangCode->code()}}
+                                : QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
+                                                                     {u"UPJANG"_s, wcbUpjangCode->code()},
+                                                                     {u"PRODUCT"_s, product}},
+              true);
+}
+
+RangeLookup LotInquiry::makeRange(RangeLookup::Kind kind, const char *from, const char *to, const char *sbtFrom,
+                                  const char *sbtTo, const char *wlbFrom, const char *wlbTo, int maxLength)
+{
+    RangeLookup r;
+    r.kind = kind;
+    r.from = make<widgets::Edit>(panSearch, from);
+    r.to = make<widgets::Edit>(panSearch, to);
+    for (widgets::Edit *e : {r.from, r.to}) {
+        hookChange(e);
+        e->setMaxLength(maxLength);
+        widgets::setDesignedWidth(e, 80);
+    }
+    r.sbtFrom = lookupButton(panSearch, sbtFrom);
+    r.sbtTo = lookupButton(panSearch, sbtTo);
+    r.wlbFrom = nameLabel(panSearch, wlbFrom, 80);
+    r.wlbTo = nameLabel(panSearch, wlbTo, 80);
+    return r;
+}
+
+void LotInquiry::addRange(framework::FormBuilder &form, const QString &caption, RangeLookup &range)
+{
+    form.field(caption, range.from)
+        .add(range.sbtFrom)
+        .add(range.wlbFrom)
+        .add(new QLabel(u"~"_s, panSearch))
+        .add(range.to)
+        .add(range.sbtTo)
+        .add(range.wlbTo);
+    // The buttons force the popup on their field's text.
+    m_ranges << &range;
+    RangeLookup *r = &range;
+    connect(range.sbtFrom, &QToolButton::clicked, this,
+            [this, r] { framework::runAction([this, r] { lookUpRange(*r, true, true); }); });
+    connect(range.sbtTo, &QToolButton::clicked, this,
+            [this, r] { framework::runAction([this, r] { lookUpRange(*r, false, true); }); });
+}
+
+void LotInquiry::lookUpRoundField(bool force)
+{
+    if (!force && (!wlbLotCnt->text().isEmpty() || wedLotCnt->text().trimmed().isEmpty())) return;
+    const lottery::HeldRound found = lottery::lookUpRound(wedLotCnt->text(), force);
+    // Closing the forced popup without a choice keeps the round shown.
+    if (!found.valid() && force && Round.valid() && !wlbLotCnt->text().isEmpty()) return;
+    Round = found;
+    m_settingRange = true;
+    if (found.valid()) wedLotCnt->setText(found.LotCnt);
+    m_settingRange = false;
+    wlbLotCnt->setText(found.LotCntName);
+    wlbStatusCode->setText(found.StatusCodeName);
+    if (found.valid()) roundShown();
+}
+
+void LotInquiry::sbtLotCntClick()
+{
+    lookUpRoundField(true);
+}
+
+void LotInquiry::lookUpRange(RangeLookup &range, bool fromStart, bool force)
+{
+    widgets::Edit *field = fromStart ? range.from : range.to;
+    QString code, name;
+    if (range.kind == RangeLookup::Kind::Applicant) {
+        QString memberNo;
+        LookupLotApplicant(wedLotCnt->text().trimmed(), field->text(), code, name, memberNo, force);
+    } else if (const auto m = LookupLotMember(field->text(), force)) {
+        code = m->MemberNo;
+        name = m->MemberName;
+    }
+    if (name.isEmpty()) return;
+    m_settingRange = true;
+    if (fromStart) {
+        range.from->setText(code.trimmed());
+        range.wlbFrom->setText(name);
+    }
+    range.to->setText(code.trimmed());
+    range.wlbTo->setText(name);
+    m_settingRange = false;
+}
+
+void LotInquiry::edtChange(QWidget *control)
+{
+    TfrmCZS010::edtChange(control);
+    if (m_settingRange) return;
+    if (control == wedLotCnt) {
+        wlbLotCnt->clear();
+        wlbStatusCode->clear();
+        Round.clear();
+        return;
+    }
+    for (RangeLookup *r : m_ranges) {
+        if (!r->owns(control)) continue;
+        (control == r->from ? r->wlbFrom : r->wlbTo)->clear();
+        // A whole member number names its member at once; a name waits for
+        // the field to be left, so that typing does not open a popup per key.
+        if (control == r->to && r->lookupEndOnChange && r->to->text().size() == 10 && IsAllDigits(r->to->text()))
+            lookUpRange(*r, false, false);
+    }
+}
+
+void LotInquiry::edtExit(QWidget *control)
+{
+    TfrmCZS010::edtExit(control);
+    if (control == wedLotCnt) {
+        lookUpRoundField(false);
+        return;
+    }
+    for (RangeLookup *r : m_ranges) {
+        if (!r->owns(control)) continue;
+        const bool start = control == r->from;
+        widgets::Edit *field = start ? r->from : r->to;
+        if (start && r->completeShort) {
+            const QString done = completedMemberNo(field->text().trimmed());
+            if (done != field->text().trimmed()) field->setText(done);
+        }
+        if ((start ? r->wlbFrom : r->wlbTo)->text().isEmpty() && !field->text().trimmed().isEmpty())
+            lookUpRange(*r, start, false);
+    }
+}
+
+void LotInquiry::fail(const QString &message, QWidget *control)
+{
+    ShowErrorBox(message);
+    ErrFocus(control);
+}
+
+QString LotInquiry::rangeText(const RangeLookup &range, bool to)
+{
+    return (to ? range.to : range.from)->text().trimmed();
+}
+
+void LotInquiry::checkRange(const RangeLookup &range, const QString &notFound)
+{
+    const QString from = rangeText(range, false), to = rangeText(range, true);
+    if (!from.isEmpty() && range.wlbFrom->text().isEmpty()) fail(notFound, range.from);
+    if (!to.isEmpty() && range.wlbTo->text().isEmpty()) fail(notFound, range.to);
+    if (from.isEmpty() || to.isEmpty()) return;
+    const bool reversed =
+        range.kind == RangeLookup::Kind::Applicant ? SafeStrToInt64(from) > SafeStrToInt64(to) : from > to;
+    if (reversed) fail(u"조회 범위를 정확히 입력하십시오."_s, range.from);
+}
+
+QString LotInquiry::rangeCondition(const RangeLookup &range)
+{
+    return FormatPeriod(rangeText(range, false), rangeText(range, true));
+}
