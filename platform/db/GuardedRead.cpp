@@ -70,7 +70,22 @@ QString withoutLiterals(QString expression)
 // plan as the server deparses it.
 struct PlanReach {
     QStringList functions, tables, expressions;
+    // Each scan's table and what the scan gives upwards: every column the
+    // statement uses of that table, however its alias is written.
+    QList<std::pair<QString, QStringList>> scans;
 };
+
+QStringList nodeStrings(const QJsonObject &node)
+{
+    QStringList out;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        if (it.value().isString()) out << it.value().toString();
+        if (it.value().isArray())
+            for (const QJsonValue &v : it.value().toArray())
+                if (v.isString()) out << v.toString();
+    }
+    return out;
+}
 
 void walkPlan(const QJsonValue &value, PlanReach &reach)
 {
@@ -92,6 +107,7 @@ void walkPlan(const QJsonValue &value, PlanReach &reach)
             const QString table = it.value().toString().toUpper();
             reach.tables << (schema.isEmpty() || schema == QLatin1String("public") ? table
                                                                                    : schema.toUpper() + u'.' + table);
+            reach.scans.push_back({reach.tables.last(), nodeStrings(node)});
         } else if (key == QLatin1String("Function Name")) {
             reach.functions << it.value().toString().toLower();
         } else {
@@ -132,6 +148,16 @@ void checkPlan(PGconn *conn, const QString &sql, const GuardedReadRules &rules)
             const auto match = m.next();
             if (rules.hiddenColumns.contains(match.captured(1).toUpper() + u'.' + match.captured(2).toUpper()))
                 refuse(QStringLiteral("column %1 may not be read here").arg(match.captured(0)));
+        }
+    }
+    for (const auto &[table, strings] : std::as_const(reach.scans)) {
+        for (const QString &hidden : rules.hiddenColumns) {
+            if (hidden.section(u'.', 0, -2) != table) continue;
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(hidden.section(u'.', -1)),
+                                          QRegularExpression::CaseInsensitiveOption);
+            for (const QString &expression : strings)
+                if (withoutLiterals(expression).contains(word))
+                    refuse(QStringLiteral("column %1 may not be read here").arg(hidden));
         }
     }
     for (const QString &function : std::as_const(reach.functions)) {
