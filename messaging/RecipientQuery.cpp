@@ -1,8 +1,5 @@
 #include "messaging/RecipientQuery.h"
 
-#include "platform/db/Query.h"
-#include "platform/db/ReadOnly.h"
-
 #include <QRegularExpression>
 
 namespace messaging
@@ -41,6 +38,24 @@ QString codeOnly(const QString &sql)
     return out;
 }
 
+// The engine's own words stay out of the box; what the clerk can act on is said.
+QString refusalReason(const db::DbError &e)
+{
+    if (e.where() == db::GuardedRefusal) return e.text();
+    const QString &code = e.nativeCode();
+    if (code == QLatin1String("57014"))
+        return QStringLiteral("it ran longer than %1 seconds").arg(RecipientQueryRules().timeoutMs / 1000);
+    if (code == QLatin1String("42601") || code == QLatin1String("42P18") || code.isEmpty() ||
+        e.text().contains(QLatin1String("more than one statement")) ||
+        e.text().contains(QLatin1String("multiple commands")))
+        return QStringLiteral("it is not one valid SELECT statement");
+    if (code == QLatin1String("42501") || code == QLatin1String("42P01") || code == QLatin1String("3F000"))
+        return QStringLiteral("it reads a table outside the recipient lists");
+    if (code == QLatin1String("42883")) return QStringLiteral("it calls a function that does not exist here");
+    if (code == QLatin1String("25006")) return QStringLiteral("it tries to change data");
+    return QStringLiteral("the server refused it (%1)").arg(code);
+}
+
 } // namespace
 
 bool IsSingleSelect(const QString &sql)
@@ -53,6 +68,36 @@ bool IsSingleSelect(const QString &sql)
     return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
 }
 
+const db::GuardedReadRules &RecipientQueryRules()
+{
+    // The lists recipients come from; schema/144 grants the same tables to
+    // the role a saved query runs as.
+    static const db::GuardedReadRules rules = [] {
+        db::GuardedReadRules r;
+        r.tables = {QStringLiteral("BA010MS"), QStringLiteral("BB010MS"), QStringLiteral("CA010MS"),
+                    QStringLiteral("CA020MS"), QStringLiteral("CC010MS"), QStringLiteral("CC020MS"),
+                    QStringLiteral("CF020MS"), QStringLiteral("ZA010MS"), QStringLiteral("QA010MS"),
+                    QStringLiteral("QG010MS"), QStringLiteral("QA160MS")};
+        r.hiddenColumns = {QStringLiteral("BB010MS.PASSWORD_NO")};
+        // Plain reading only: texts, numbers, aggregates and the reading of
+        // enciphered personal columns.
+        r.functions = {QStringLiteral("upper"),        QStringLiteral("lower"),       QStringLiteral("substr"),
+                       QStringLiteral("substring"),    QStringLiteral("trim"),        QStringLiteral("ltrim"),
+                       QStringLiteral("rtrim"),        QStringLiteral("btrim"),       QStringLiteral("replace"),
+                       QStringLiteral("length"),       QStringLiteral("char_length"), QStringLiteral("concat"),
+                       QStringLiteral("concat_ws"),    QStringLiteral("coalesce"),    QStringLiteral("nullif"),
+                       QStringLiteral("ifnull"),       QStringLiteral("lpad"),        QStringLiteral("rpad"),
+                       QStringLiteral("to_char"),      QStringLiteral("like"),        QStringLiteral("count"),
+                       QStringLiteral("sum"),          QStringLiteral("min"),         QStringLiteral("max"),
+                       QStringLiteral("avg"),          QStringLiteral("abs"),         QStringLiteral("round"),
+                       QStringLiteral("fn_za010ms_04")};
+        r.role = QStringLiteral("nuve_recipients");
+        r.timeoutMs = 30000;
+        return r;
+    }();
+    return rules;
+}
+
 QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int columns)
 {
     if (!IsSingleSelect(sql))
@@ -60,20 +105,21 @@ QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int c
                           QStringLiteral("CY090MS"));
     QString text = sql.trimmed();
     if (text.endsWith(u';')) text.chop(1);
-    db::ReadOnlyTransaction readOnly(db);
-    QList<QStringList> rows;
-    db::Query q(db, text);
-    q.open();
-    if (q.fieldCount() < columns)
+    db::GuardedRows result;
+    try {
+        result = db::runGuardedRead(db, text, RecipientQueryRules());
+    } catch (const db::DbError &e) {
+        if (e.connectionLost()) throw;
+        throw db::DbError(QStringLiteral("수신자 쿼리를 실행할 수 없습니다: ") + refusalReason(e),
+                          QStringLiteral("CY090MS"), e.nativeCode());
+    }
+    if (result.columns.size() < columns)
         throw db::DbError(QStringLiteral("A saved recipient query must return %1 columns").arg(columns),
                           QStringLiteral("CY090MS"));
-    for (; !q.eof(); q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns; ++i)
-            row << q.asString(i);
-        rows << row;
-    }
-    q.close();
+    QList<QStringList> rows;
+    rows.reserve(result.rows.size());
+    for (const QStringList &row : result.rows)
+        rows << row.mid(0, columns);
     return rows;
 }
 

@@ -126,6 +126,14 @@ bool ensureSchema(db::Database &db, const std::function<void(db::Database &)> &a
         runScript(db, readResource(f.path), f.path);
         version = std::max(version, f.number);
     }
+    // The shipped roles reach the tables any file just added.
+    if (db.engine() == db::Engine::Postgres) {
+        db::Query grant(db, QStringLiteral("SELECT COUNT(*) AS N FROM pg_proc WHERE proname = 'nuve_grant_roles'"));
+        grant.open();
+        const bool hasGrants = grant.asInt(QStringLiteral("N")) > 0;
+        grant.close();
+        if (hasGrants) db.exec(QStringLiteral("SELECT nuve_grant_roles()"));
+    }
     db::Query record(db, QStringLiteral("INSERT INTO ZZ_SCHEMA (VERSION, APPLIED_AT) VALUES (:V, :AT)"));
     record.setParam(QStringLiteral("V"), version);
     record.setParam(QStringLiteral("AT"), db.serverNow());

@@ -1,6 +1,7 @@
 #include "framework/kit/Actions.h"
 
 #include "common/Messages.h"
+#include "common/ZZD000.h"
 #include "platform/db/DbError.h"
 
 #include <QApplication>
@@ -10,6 +11,28 @@
 
 namespace framework
 {
+
+namespace
+{
+
+// The connection has closed itself; it is opened again now, as at start-up,
+// so the clerk learns at once whether repeating the work can succeed.
+QString reconnectMessage()
+{
+    bool reconnected = false;
+    if (frmZZD000) {
+        try {
+            frmZZD000->dbsDB.open();
+            reconnected = frmZZD000->dbsDB.isOpen();
+        } catch (const db::DbError &) {
+        }
+    }
+    return db::ConnectionLostText + u'\r' +
+           (reconnected ? QStringLiteral("다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")
+                        : QStringLiteral("데이터베이스와 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
+}
+
+} // namespace
 
 void Abort()
 {
@@ -34,6 +57,10 @@ void runAction(const std::function<void()> &action)
     } catch (const db::DbError &e) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
+        if (e.connectionLost()) {
+            ShowErrorBox(reconnectMessage());
+            return;
+        }
         ShowErrorBox(e.text());
     } catch (const std::exception &e) {
         while (QApplication::overrideCursor())

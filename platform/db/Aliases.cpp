@@ -95,6 +95,19 @@ ConnectionSettings resolve(const QString &aliasFile, const QString &alias, const
             throw DbError(QStringLiteral("%1 [%2] sslmode: '%3' is not one of %4")
                               .arg(aliasFile, group, s.sslMode, sslModes.join(QStringLiteral(", "))),
                           alias);
+        const auto seconds = [&](const QString &key, int fallbackMs) {
+            const QString value = text(key, QString::number(fallbackMs / 1000));
+            bool whole = false;
+            const int n = value.toInt(&whole);
+            if (!whole || n < 0 || n > 86400)
+                throw DbError(QStringLiteral("%1 [%2] %3: '%4' is not a number of seconds (0-86400)")
+                                  .arg(aliasFile, group, key, value),
+                              alias);
+            return n * 1000;
+        };
+        s.statementTimeoutMs = seconds(QStringLiteral("statement_timeout"), s.statementTimeoutMs);
+        s.lockTimeoutMs = seconds(QStringLiteral("lock_timeout"), s.lockTimeoutMs);
+        s.schemaLockWaitMs = seconds(QStringLiteral("schema_lock_wait"), s.schemaLockWaitMs);
         s.sslRootCert = text(QStringLiteral("sslrootcert"));
         if (!s.sslRootCert.isEmpty() && QFileInfo(s.sslRootCert).isRelative())
             s.sslRootCert = QFileInfo(aliasFile).absolutePath() + u'/' + s.sslRootCert;

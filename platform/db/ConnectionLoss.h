@@ -15,10 +15,6 @@ class Database;
 // What a statement reports when the server connection went away under it
 // (server restarted, session ended, network gone): whatever the transaction
 // had written is undone by the server, and the next action connects again.
-inline const QString ConnectionLostText =
-    QStringLiteral("데이터베이스와의 연결이 끊어졌습니다.\r진행 중이던 작업은 저장되지 않았습니다. 다시 실행하십시오.");
-// SQLSTATE "connection failure", carried as the error's native code.
-inline const QString ConnectionLostCode = QStringLiteral("08006");
 
 // True when a PostgreSQL connection is closed or its socket is known to be
 // gone; asked after a statement failed, or before one runs. Never for

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -185,7 +186,9 @@ void Database::open()
     }
     if (!sqlDb.open()) {
         const QSqlError error = sqlDb.lastError();
-        throw DbError(errorText(error), m_settings.alias, error.nativeErrorCode());
+        // Not opening is a connection error whatever the driver calls it.
+        const QString code = error.nativeErrorCode().isEmpty() ? QStringLiteral("08001") : error.nativeErrorCode();
+        throw DbError(errorText(error), m_settings.alias, code);
     }
     m_inTransaction = false;
     if (engine() == Engine::Sqlite) {
@@ -203,6 +206,9 @@ void Database::open()
         }
     } else {
         exec(QStringLiteral("SET client_min_messages TO warning"));
+        // Numbers only, so the text cannot be anything but the setting.
+        exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, m_settings.statementTimeoutMs)));
+        exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(0, m_settings.lockTimeoutMs)));
         if (!m_settings.searchPath.isEmpty())
             exec(QStringLiteral("SET search_path TO ") + m_settings.searchPath.join(u',') + QStringLiteral(", public"));
     }
@@ -234,10 +240,13 @@ void Database::exec(const QString &statement)
     }
     DbClock::Scope clock;
     QSqlQuery q(sql());
-    if (!q.exec(statement)) {
-        if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, statement);
-        throw DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
-    }
+    if (!q.exec(statement)) throwStatementError(q.lastError(), statement);
+}
+
+void Database::throwStatementError(const QSqlError &error, const QString &where)
+{
+    if (connectionLost(sql(), error)) throw dropLostConnection(*this, where);
+    throw DbError(errorText(error), where, error.nativeErrorCode());
 }
 
 void Database::startTransaction()
@@ -287,7 +296,25 @@ void Database::lockForSchema()
 {
     if (engine() != Engine::Postgres) return; // BEGIN IMMEDIATE already holds the write lock
     // Any fixed number will do, as long as every workstation takes the same.
-    exec(QStringLiteral("SELECT pg_advisory_xact_lock(8010731)"));
+    // Tried rather than waited for, so a turn held forever (a hung install)
+    // ends in a message instead of a start that never finishes.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        settleStream();
+        QSqlQuery q(sql());
+        if (!q.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(8010731)")) || !q.next())
+            throw DbError(errorText(q.lastError()), QStringLiteral("lockForSchema"), q.lastError().nativeErrorCode());
+        if (q.value(0).toBool()) return;
+        if (waited.elapsed() >= m_settings.schemaLockWaitMs)
+            throw DbError(
+                QStringLiteral("다른 작업장이 데이터베이스 스키마를 설치하고 있어 %1초 동안 기다렸으나 끝나지 "
+                               "않았습니다. 잠시 후 다시 시작하거나 관리자에게 문의하십시오 (another "
+                               "workstation has held the schema install for too long).")
+                    .arg(m_settings.schemaLockWaitMs / 1000),
+                QStringLiteral("lockForSchema"), QStringLiteral("55P03"));
+        QThread::msleep(200);
+    }
 }
 
 bool Database::tryLockWork(const QString &name)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,12 @@ struct ConnectionSettings {
     QString sslMode;        // PostgreSQL: libpq's sslmode (require, verify-ca, verify-full ...)
     QString sslRootCert;    // PostgreSQL: the CA file that vouches for the server
     QString alias;          // the alias the settings came from, for messages
+    // PostgreSQL: how long one statement may run and one lock may be waited
+    // for before the server gives up (milliseconds; 0: no limit).
+    int statementTimeoutMs = 120000;
+    int lockTimeoutMs = 15000;
+    // How long a start waits for another workstation's schema install.
+    int schemaLockWaitMs = 300000;
 
     Engine engine() const;
 };
@@ -64,9 +71,13 @@ public:
 
     // Runs one statement without parameters or results (DDL, savepoints).
     void exec(const QString &sql);
+    // Throws the error of a failed statement: a lost connection closes this
+    // one and says so without the driver's text.
+    [[noreturn]] void throwStatementError(const QSqlError &error, const QString &where);
 
     // Inside a transaction: waits until no other workstation is installing or
     // upgrading the schema, and holds that turn until the transaction ends.
+    // Gives up with a DbError after the settings' schemaLockWaitMs.
     void lockForSchema();
     // Inside a transaction: takes the turn of one named piece of work (a run
     // over a lottery round) until the transaction ends, without waiting;

@@ -4,6 +4,7 @@
 
 #include "platform/db/SqlText.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -125,6 +126,34 @@ QVariant Query::param(const QString &name) const
     return m_values.value(name.toUpper());
 }
 
+void Query::throwError(const QSqlError &error) const
+{
+    const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString code = error.nativeErrorCode();
+    if (connectionLost(m_db->sql(), error)) throw dropLostConnection(*m_db, m_sql);
+    // A value the column's type refuses (class 22): name the parameter that
+    // held it rather than pass on the server's words.
+    if (code.startsWith(QLatin1String("22"))) {
+        static const QRegularExpression limit(QStringLiteral("\\((\\d+)\\)"));
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+        const auto tooLong = limit.match(message);
+        const auto value = quoted.match(message);
+        for (const QString &name : parsed().names) {
+            const QString text = variantText(m_values.value(name));
+            if (code == QLatin1String("22001") && tooLong.hasMatch() && text.size() > tooLong.captured(1).toInt())
+                throw DbError(
+                    QStringLiteral("%1: the value is too long (at most %2 characters)").arg(name, tooLong.captured(1)),
+                    name, code);
+            if (code != QLatin1String("22001") && value.hasMatch() && !text.isEmpty() &&
+                text.trimmed() == value.captured(1).trimmed())
+                throw DbError(QStringLiteral("%1: the value '%2' is not valid here").arg(name, text), name, code);
+        }
+        throw DbError(QStringLiteral("A value given is not valid here (a number, date or text out of its range)"),
+                      m_sql, code);
+    }
+    throw DbError(message, m_sql, code);
+}
+
 void Query::bindAndRun(bool rows)
 {
     DbClock::Scope clock;
@@ -143,9 +172,7 @@ void Query::bindAndRun(bool rows)
         const QSqlError error = m_query.lastError();
         m_db->discardStatement(std::move(m_query));
         m_query = QSqlQuery();
-        if (connectionLost(m_db->sql(), error)) throw dropLostConnection(*m_db, m_sql);
-        throw DbError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), m_sql,
-                      error.nativeErrorCode());
+        throwError(error);
     }
     // By position, so a reused statement's earlier values are replaced.
     const QStringList &order = numbered ? parsed.names : parsed.occurrences;
@@ -155,11 +182,9 @@ void Query::bindAndRun(bool rows)
     }
     if (!m_query.exec()) {
         const QSqlError error = m_query.lastError();
-        const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         m_db->discardStatement(std::move(m_query)); // a statement that failed is not reused
         m_query = QSqlQuery();
-        if (connectionLost(m_db->sql(), error)) throw dropLostConnection(*m_db, m_sql);
-        throw DbError(message, m_sql, error.nativeErrorCode());
+        throwError(error);
     }
     m_preparedText = text;
     if (!rows) return;

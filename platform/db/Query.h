@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -67,6 +68,7 @@ public:
 
 private:
     void bindAndRun(bool rows);
+    [[noreturn]] void throwError(const QSqlError &error) const;
     void readRestIntoMemory();
     void convertRow();
     void stopStreaming();

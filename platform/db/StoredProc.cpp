@@ -138,6 +138,18 @@ QString StoredProc::asString(const QString &name) const
     return variantText(value(name));
 }
 
+int StoredProc::inputLength(Database &db, const ProcDef &def, const ProcParamDecl &param)
+{
+    if (param.length > 0 || def.tables.isEmpty()) return param.length;
+    QString column = param.name.toUpper();
+    if (column.startsWith(u'A')) column.remove(0, 1);
+    for (const QString &table : def.tables) {
+        const int length = db.columnLengths(table).value(column);
+        if (length > 0) return length;
+    }
+    return 0;
+}
+
 void StoredProc::execProc()
 {
     DbClock::Scope clock;
@@ -149,7 +161,7 @@ void StoredProc::execProc()
         if (p.dir == ParamDir::Out)
             m_values.remove(p.name.toUpper());
         else
-            checkTextValue(p.name, m_values.value(p.name.toUpper()), p.length);
+            checkTextValue(p.name, m_values.value(p.name.toUpper()), inputLength(*m_db, *m_def, p));
     }
 
     // A savepoint makes the body all or nothing inside the caller's

@@ -29,6 +29,11 @@ struct ProcDef {
     QString name;
     QList<ProcParamDecl> params;
     ProcBody body;
+    // The tables the inputs are written to ("LINK.TABLE" for a link): an
+    // input declared without a length takes the length of the first of
+    // their columns named as it is without its leading "A" (AGUEST_NAME ->
+    // GUEST_NAME), read from the schema itself.
+    QStringList tables = {};
 };
 
 // The server side's procedures by name (case ignored). Stand-ins register here.
@@ -86,6 +91,9 @@ public:
 
     // Runs the procedure on the caller's connection; all or nothing.
     void execProc();
+
+    // The length an input is checked against: declared, or its column's.
+    static int inputLength(Database &db, const ProcDef &def, const ProcParamDecl &param);
 
 private:
     Database *m_db;

@@ -193,11 +193,13 @@ void registerDepositRegister()
                  QStringLiteral("ARSV_NO"), QStringLiteral("APAY_GUBUN"), QStringLiteral("APENULTY_GUBUN"),
                  QStringLiteral("ATASK_DATE"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
                  QStringLiteral("AEDITSTATUS")}),
-         &registerSave});
+         &registerSave,
+         {QStringLiteral("CB010MS")}});
     db::procedures::add({QStringLiteral("PR_CBI010_02"),
                          inputs({QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSV_NO"), QStringLiteral("AUPJANG_CODE"),
                                  QStringLiteral("AMANAGE_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")}),
-                         &transferToFolio});
+                         &transferToFolio,
+                         {QStringLiteral("CB010MS"), QStringLiteral("DC030MS")}});
 }
 
 } // namespace server::procedures

@@ -338,21 +338,25 @@ void registerEntryEvents()
     db::procedures::add({QStringLiteral("PR_CAI010_10"),
                          conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"),
                                            QStringLiteral("ARSVYN"), audit[0], audit[1], audit[2]}),
-                         &hotelBlockToReservation});
+                         &hotelBlockToReservation,
+                         {QStringLiteral("CA080MS"), QStringLiteral("CA010MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI020_10"),
          conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACOME_DATE"),
                            QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN"),
                            audit[0], audit[1], audit[2]}),
-         &golfBlockToReservation});
+         &golfBlockToReservation,
+         {QStringLiteral("CA080MS"), QStringLiteral("CA020MS")}});
     db::procedures::add({QStringLiteral("PR_CAI080_01"),
                          inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
                                  QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
-                         &confirmInventory});
+                         &confirmInventory,
+                         {QStringLiteral("CA080MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI080_02"),
          inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
-         &releaseInventory});
+         &releaseInventory,
+         {QStringLiteral("CA080MS")}});
 }
 
 } // namespace server::procedures

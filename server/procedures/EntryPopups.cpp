@@ -150,17 +150,11 @@ void roomAssignSave(db::ProcCall &call)
     const QString upjang = place.asString(QStringLiteral("UPJANG_CODE"));
     place.close();
 
-    const qint64 taken = queryNumber(call,
-                                     QStringLiteral("SELECT COUNT(*) AS N FROM DA100MS WHERE ROOM_NO = :ROOM "
-                                                    "AND USE_DATE >= :F AND USE_DATE < :T"),
-                                     {{QStringLiteral("ROOM"), room},
-                                      {QStringLiteral("F"), from.toString(Date8)},
-                                      {QStringLiteral("T"), to.toString(Date8)}});
-    if (taken > 0) call.raise(QStringLiteral("다른 예약에 지정된 객실입니다: ") + room);
-
+    // Each night is taken only where no reservation holds it: a desk that
+    // loses a race finds nothing inserted, not a broken unique index.
     db::Query add = call.query(QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS, "
                                               "U_EMP_NO, U_DATE, U_IP) VALUES (:RSV, :D, :ROOM, :UPJANG, :REMARKS, "
-                                              ":EMP, :NOW, :IP)"));
+                                              ":EMP, :NOW, :IP) ON CONFLICT (ROOM_NO, USE_DATE) DO NOTHING"));
     add.setParam(QStringLiteral("RSV"), rsvNo);
     add.setParam(QStringLiteral("ROOM"), room);
     add.setParam(QStringLiteral("UPJANG"), upjang);
@@ -168,7 +162,7 @@ void roomAssignSave(db::ProcCall &call)
     bindAudit(add, call);
     for (QDate night = from; night < to; night = night.addDays(1)) {
         add.setParam(QStringLiteral("D"), night.toString(Date8));
-        add.execSql();
+        if (add.execSql() == 0) call.raise(QStringLiteral("다른 예약에 지정된 객실입니다: ") + room);
     }
 }
 

@@ -165,7 +165,8 @@ void registerGolfLists()
                               QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"),
                               QStringLiteral("ACANCEL_REMARKS"), QStringLiteral("ACANCEL_EMP_NO"),
                               QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
-                         &penaltyRelease});
+                         &penaltyRelease,
+                         {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
     db::procedures::add({QStringLiteral("PR_CAI040_01"),
                          ins({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
                               QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
@@ -173,7 +174,8 @@ void registerGolfLists()
                               QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"),
                               QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID"),
                               QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
-                         &consultSave});
+                         &consultSave,
+                         {QStringLiteral("CA040DT")}});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_02"), 1, &companions});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_03"), 2, &hotelStays});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_04"), 3, &roundFee});

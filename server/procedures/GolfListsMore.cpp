@@ -65,7 +65,8 @@ void registerGolfListsMore()
                           {QStringLiteral("AU_EMP_NO"), ParamDir::In},
                           {QStringLiteral("AU_IP"), ParamDir::In},
                           {QStringLiteral("AEDITSTATUS"), ParamDir::In}},
-                         &blockCancelDate});
+                         &blockCancelDate,
+                         {QStringLiteral("CA080MS"), QStringLiteral("CA080MH")}});
 }
 
 } // namespace server::procedures

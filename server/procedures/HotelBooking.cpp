@@ -496,7 +496,10 @@ void addHotelSave(const QString &name, bool options)
         params.push_back({QString::fromLatin1(InputNames[i]), ParamDir::In});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    db::procedures::add({name, params, [options](db::ProcCall &call) { HotelSave(call, options).run(); }});
+    db::procedures::add({name,
+                         params,
+                         [options](db::ProcCall &call) { HotelSave(call, options).run(); },
+                         {QStringLiteral("CA010MS"), QStringLiteral("CA011DT")}});
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Procedures.h"
 
+#include <QDateTime>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -187,28 +188,69 @@ void cardCompany(db::ProcCall &call)
 }
 
 // The member's password is compared by the server so that it never reaches a
-// workstation: PostgreSQL's function answers only "Y" or "N". A SQLite
-// database is the workstation's own file, so the comparison runs here.
-// No password on record (or no such member) matches only an empty entry.
+// workstation: PostgreSQL's function answers only "Y", "N" or "L" (locked).
+// A SQLite database is the workstation's own file, so the comparison and the
+// count of failures run here. No password on record (or no such member)
+// matches only an empty entry.
+constexpr int MaxPasswordFailures = 5;
+constexpr int PasswordLockMinutes = 10;
+
+QString localPasswordCheck(db::ProcCall &call, const QString &member, const QString &typed)
+{
+    const QDateTime now = QDateTime::fromString(call.db().serverNow(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    db::Query fails =
+        call.query(QStringLiteral("SELECT FAIL_CNT, FIRST_FAIL_AT FROM MEMBER_PWD_FAIL WHERE MEMBER_NO = :MEMBER_NO"));
+    fails.setParam(QStringLiteral("MEMBER_NO"), member);
+    fails.open();
+    int count = 0;
+    QString firstFail = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!fails.eof()) {
+        const QDateTime since = QDateTime::fromString(fails.asString(QStringLiteral("FIRST_FAIL_AT")),
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (since.isValid() && since.addSecs(qint64(PasswordLockMinutes) * 60) > now) {
+            count = int(fails.asInt(QStringLiteral("FAIL_CNT")));
+            firstFail = fails.asString(QStringLiteral("FIRST_FAIL_AT"));
+        }
+    }
+    fails.close();
+    if (count >= MaxPasswordFailures) return QStringLiteral("L");
+    db::Query q = call.query(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"));
+    q.setParam(QStringLiteral("MEMBER_NO"), member);
+    q.open();
+    const QString stored = q.eof() ? QString() : q.asString(QStringLiteral("PASSWORD_NO"));
+    q.close();
+    db::Query clear = call.query(QStringLiteral("DELETE FROM MEMBER_PWD_FAIL WHERE MEMBER_NO = :MEMBER_NO"));
+    clear.setParam(QStringLiteral("MEMBER_NO"), member);
+    clear.execSql();
+    if (stored == typed) return QStringLiteral("Y");
+    db::Query add = call.query(QStringLiteral(
+        "INSERT INTO MEMBER_PWD_FAIL (MEMBER_NO, FAIL_CNT, FIRST_FAIL_AT) VALUES (:MEMBER_NO, :CNT, :AT)"));
+    add.setParam(QStringLiteral("MEMBER_NO"), member);
+    add.setParam(QStringLiteral("CNT"), count + 1);
+    add.setParam(QStringLiteral("AT"), firstFail);
+    add.execSql();
+    return QStringLiteral("N");
+}
+
 void passwordCheck(db::ProcCall &call)
 {
     const QString member = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
     const QString typed = call.in(QStringLiteral("APASSWORD"));
+    QString answer;
     if (call.db().engine() == db::Engine::Postgres) {
         db::Query q = call.query(QStringLiteral("SELECT FN_MEMBER_PWD_CHECK(:MEMBER_NO, :PASSWORD) AS MATCH_YN"));
         q.setParam(QStringLiteral("MEMBER_NO"), member);
         q.setParam(QStringLiteral("PASSWORD"), typed);
         q.open();
-        call.out(QStringLiteral("AMATCH_YN"), q.asString(QStringLiteral("MATCH_YN")) == QLatin1String("Y")
-                                                  ? QStringLiteral("Y")
-                                                  : QStringLiteral("N"));
-        return;
+        answer = q.asString(QStringLiteral("MATCH_YN"));
+    } else {
+        answer = localPasswordCheck(call, member, typed);
     }
-    db::Query q = call.query(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"));
-    q.setParam(QStringLiteral("MEMBER_NO"), member);
-    q.open();
-    const QString stored = q.eof() ? QString() : q.asString(QStringLiteral("PASSWORD_NO"));
-    call.out(QStringLiteral("AMATCH_YN"), stored == typed ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (answer == QLatin1String("L"))
+        call.raise(QStringLiteral("비밀번호가 %1회 이상 틀려 %2분 동안 확인할 수 없습니다. 잠시 후 다시 시도하십시오.")
+                       .arg(MaxPasswordFailures)
+                       .arg(PasswordLockMinutes));
+    call.out(QStringLiteral("AMATCH_YN"), answer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 } // namespace
@@ -228,13 +270,15 @@ void registerMembers()
                           {QStringLiteral("AIssue_Company_Name"), ParamDir::Out},
                           {QStringLiteral("ACard_Join_No"), ParamDir::Out},
                           {QStringLiteral("AError_Msg"), ParamDir::Out}},
-                         &cardCompany});
+                         &cardCompany,
+                         {QStringLiteral("CB010MS")}});
 
     db::procedures::add({QStringLiteral("PR_MEMBER_PWD_CHECK"),
                          {{QStringLiteral("AMEMBER_NO"), ParamDir::In},
-                          {QStringLiteral("APASSWORD"), ParamDir::In},
+                          {QStringLiteral("APASSWORD"), ParamDir::In, 10},
                           {QStringLiteral("AMATCH_YN"), ParamDir::Out}},
-                         &passwordCheck});
+                         &passwordCheck,
+                         {QStringLiteral("BB010MS")}});
 }
 
 } // namespace procedures

@@ -58,7 +58,7 @@ void registerMessaging()
     QList<db::ProcParamDecl> params;
     for (const char *name : {"AQ_CODE", "ACODE_NAME", "AQRY", "AREMARKS", "AU_EMP_NO", "AU_IP", "AEDITSTATUS"})
         params.push_back({QString::fromLatin1(name), db::ParamDir::In});
-    db::procedures::add({QStringLiteral("PR_CY090MS_01"), params, &savedQuerySave});
+    db::procedures::add({QStringLiteral("PR_CY090MS_01"), params, &savedQuerySave, {QStringLiteral("CY090MS")}});
 }
 
 } // namespace server::procedures

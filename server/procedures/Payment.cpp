@@ -210,13 +210,15 @@ void registerPayment()
                                  QStringLiteral("ASTATUS_FLAG"),
                                  QStringLiteral("ASMS_GUBUN"),
                                  QStringLiteral("AMSG_TXT")}),
-                         &depositSave});
+                         &depositSave,
+                         {QStringLiteral("CB010MS")}});
 
     db::procedures::add({QStringLiteral("PR_CAH001_01"),
                          params({QStringLiteral("AKEY_SEQ"), QStringLiteral("AU_EMP_NO"),
                                  QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AACCT_NO"), QStringLiteral("ARSV_NO"),
                                  QStringLiteral("AMSG_TXT"), QStringLiteral("AAPP_ETC2")}),
-                         &lmsQueue});
+                         &lmsQueue,
+                         {QStringLiteral("CB010MS"), QStringLiteral("LMS.SMSQ_SEND_LOG")}});
 }
 
 } // namespace server::procedures

@@ -405,7 +405,8 @@ void registerPricing()
         params.push_back({QString::fromLatin1(name), ParamDir::In});
     for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});
-    db::procedures::add({QStringLiteral("PR_DC_MAIN"), params, &discountMain});
+    db::procedures::add(
+        {QStringLiteral("PR_DC_MAIN"), params, &discountMain, {QStringLiteral("DC030MS"), QStringLiteral("BB010MS")}});
 }
 
 QString hotelNightRateSql(const QString &upjang, const QString &menu, const QString &guestType, const QString &roomType,

@@ -190,7 +190,7 @@ void registerRefunds()
           QStringLiteral("AREFUND_EMP_NO"), QStringLiteral("AREFUND_REMARKS"), QStringLiteral("ASMS_GUBUN"),
           QStringLiteral("AU_EMP_NO"),      QStringLiteral("AU_IP"),           QStringLiteral("AEDITSTATUS")})
         params.push_back({name, name == QLatin1String("AKEY_SEQ") ? ParamDir::InOut : ParamDir::In});
-    db::procedures::add({QStringLiteral("PR_CBI020_01"), params, refundSave});
+    db::procedures::add({QStringLiteral("PR_CBI020_01"), params, refundSave, {QStringLiteral("CB020MS")}});
 }
 
 } // namespace server::procedures

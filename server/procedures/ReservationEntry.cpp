@@ -97,7 +97,8 @@ void add(const QString &name, const QString &guestType)
         for (int c = 0; c < Cells; ++c)
             params.push_back({outName(r, c), ParamDir::Out});
     params.push_back({QStringLiteral("AMEMBER_NO"), ParamDir::In});
-    db::procedures::add({name, params, [guestType](db::ProcCall &call) { usage(call, guestType); }});
+    db::procedures::add(
+        {name, params, [guestType](db::ProcCall &call) { usage(call, guestType); }, {QStringLiteral("BB010MS")}});
 }
 
 } // namespace

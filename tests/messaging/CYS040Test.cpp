@@ -153,17 +153,46 @@ TEST_P(CYS040Test, ASavedQueryCanReadButNeverChangeData)
         QStringLiteral("WITH gone AS (DELETE FROM ZA010MS RETURNING EMP_NAME) SELECT 'Y', EMP_NAME, '010' FROM gone"),
         QStringLiteral("/* SELECT */ UPDATE ZA010MS SET EMP_NAME = 'x'"),
         QStringLiteral("SELECT 'Y', EMP_NAME FROM ZA010MS"), // two columns: no phone
+        // Quoting that hides the ";" from a text check: the engine still sees three statements.
+        QStringLiteral("SELECT E'\\'', 2, 3; COMMIT; DELETE FROM ZA010MS; --'"),
+        QStringLiteral("SELECT $$;$$, 2, 3; COMMIT; DELETE FROM ZA010MS"),
+        QStringLiteral("SELECT $q$'$q$, 2, 3; COMMIT; DELETE FROM ZA010MS; --'"),
+        // Functions that harm the server or reach outside the recipient lists.
+        QStringLiteral("SELECT pg_advisory_lock(8010731), 'x', '010'"),
+        QStringLiteral("SELECT pg_sleep(600), 'x', '010'"),
+        QStringLiteral("SELECT pg_terminate_backend(pid), 'x', '010' FROM pg_stat_activity"),
+        QStringLiteral("SELECT 'Y', pg_read_file('/etc/passwd'), '010'"),
+        QStringLiteral("SELECT 'Y', lo_import('/etc/passwd'), '010'"),
+        QStringLiteral("SELECT set_config('statement_timeout', '0', false), 'x', '010'"),
+        QStringLiteral("SELECT 'Y', load_extension('/tmp/x.so'), '010'"),
+        QStringLiteral("SELECT 'Y', 'x', KEY_BYTES FROM ZZ_PERSONAL_KEY"),
+        QStringLiteral("SELECT 'Y', 'x', KEY_BYTES FROM nuve_vault.zz_personal_key"),
+        QStringLiteral("SELECT 'Y', MEMBER_NO, PASSWORD_NO FROM BB010MS"),
+        QStringLiteral("SELECT 'Y', 'x', SQL FROM sqlite_master"),
+        QStringLiteral("SELECT 'Y', 'x', Q_CODE FROM CY090MS"), // not a recipient list
     };
     for (const QString &sql : attempts) {
         screen->rgrSMS->setValue(0, 2, sql);
         screen->rgrSMS->setCurrentRow(0);
         prompter->clear();
         framework::runAction([&] { screen->rgrSMSDblClick(); });
-        EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1) << sql.toStdString();
+        const QStringList errors = prompter->texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << sql.toStdString();
+        for (const char *driverWord : {"ERROR", "syntax", "permission", "prepared statement", "QPSQL", "near \""})
+            EXPECT_FALSE(errors.first().contains(QLatin1String(driverWord))) << errors.first().toStdString();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS")), employees) << sql.toStdString();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS WHERE EMP_NAME = 'x'")),
                   QStringLiteral("0"));
         EXPECT_FALSE(db().inTransaction());
+    }
+    // No lock of the schema install was left behind, and no session was ended.
+    if (GetParam() == db::Engine::Postgres) {
+        auto other = testDb().openSecond(QStringLiteral("other-desk"));
+        db::Query free(*other, QStringLiteral("SELECT pg_try_advisory_lock(8010731) AS FREE"));
+        free.open();
+        EXPECT_TRUE(free.value(QStringLiteral("FREE")).toBool());
+        free.close();
+        other->exec(QStringLiteral("SELECT pg_advisory_unlock(8010731)"));
     }
     // The connection can still write afterwards (the read-only state ends with the load).
     db().exec(QStringLiteral("UPDATE ZA010MS SET USE_YN = 'Y' WHERE EMP_NO = 'D0001'"));
@@ -174,6 +203,25 @@ TEST_P(CYS040Test, ASavedQueryCanReadButNeverChangeData)
     framework::runAction([&] { screen->rgrSMSDblClick(); });
     EXPECT_TRUE(prompter->texts().isEmpty());
     EXPECT_EQ(gridRows(screen->RealGrid1), QStringList{QStringLiteral("Y|한예림;|010-1")});
+}
+
+// A server that ended the session: the clerk is told so in the system's
+// words, the connection is opened again, and the next load works.
+TEST_P(CYS040Test, ALostConnectionIsToldAndOpenedAgain)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a SQLite file has no server to lose";
+    const QString pid = testDb().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    host->query.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.toInt()));
+    screen->rgrSMS->setCurrentRow(0);
+    framework::runAction([&] { screen->rgrSMSDblClick(); });
+    EXPECT_EQ(
+        prompter->texts(QStringLiteral("error")),
+        QStringList{db::ConnectionLostText + QStringLiteral("\r다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")});
+    EXPECT_TRUE(db().isOpen());
+    prompter->clear();
+    framework::runAction([&] { screen->rgrSMSDblClick(); });
+    EXPECT_TRUE(prompter->texts().isEmpty());
+    EXPECT_EQ(screen->RealGrid1->rowCount(), 2);
 }
 
 class CYS040SheetTest : public CYS040Test

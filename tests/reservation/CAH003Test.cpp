@@ -320,6 +320,9 @@ TEST_P(CAH003Test, OnlyOneOfDesksAssigningTheSameRoomAtOnceGetsIt)
         t.join();
     EXPECT_EQ(succeeded, 1) << failures.join(u'\n').toStdString();
     EXPECT_EQ(failures.size(), Desks - 1);
+    // Each loser hears the stand-in's own refusal, never the broken unique index.
+    for (const QString &failure : failures)
+        EXPECT_EQ(failure, QStringLiteral("다른 예약에 지정된 객실입니다: 10302"));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS WHERE ROOM_NO = '10302'")),
               QStringLiteral("3"));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT RSV_NO) FROM DA100MS WHERE ROOM_NO = '10302'")),

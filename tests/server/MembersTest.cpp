@@ -117,6 +117,16 @@ protected:
         return out;
     }
 
+    // Written as any screen writes it; the server keeps it where it keeps passwords.
+    QString setPassword(const QString &memberNo, const QString &password)
+    {
+        db::Query q(db(), QStringLiteral("UPDATE BB010MS SET PASSWORD_NO = :P WHERE MEMBER_NO = :M"));
+        q.setParam(QStringLiteral("P"), password);
+        q.setParam(QStringLiteral("M"), memberNo);
+        EXPECT_EQ(q.execSql(), 1);
+        return password;
+    }
+
     QString passwordMatch(const QString &memberNo, const QString &password)
     {
         db::StoredProc proc(db(), QStringLiteral("PR_MEMBER_PWD_CHECK"));
@@ -152,8 +162,7 @@ TEST_P(MembersTest, PasswordIsComparedOnTheServer)
 {
     const QString withPassword = testDb().scalar(QStringLiteral(
         "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
-    const QString password =
-        testDb().scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '%1'").arg(withPassword));
+    const QString password = setPassword(withPassword, QStringLiteral("4821"));
     const QString without =
         testDb().scalar(QStringLiteral("SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NULL"));
     ASSERT_FALSE(password.isEmpty());
@@ -217,8 +226,7 @@ TEST_P(MembersTest, SecretsAreUsedOnlyInsideTheServer)
     db().exec(QStringLiteral("GRANT SELECT (MEMBER_NO, MEMBER_NAME, ID_NO) ON BB010MS TO ") + role);
     const QString member = testDb().scalar(QStringLiteral(
         "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
-    const QString password =
-        testDb().scalar(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = '%1'").arg(member));
+    const QString password = setPassword(member, QStringLiteral("4821"));
     {
         db::ConnectionSettings s = testDb().settings();
         s.user = role;
