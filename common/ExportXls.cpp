@@ -1,4 +1,5 @@
 #include "common/ExportXls.h"
+#include "common/Progress.h"
 
 #include "common/Messages.h"
 #include "platform/db/Query.h"
@@ -385,6 +386,7 @@ void writeRows(xls::BiffWriter &writer, const SheetRows &sheet, int begin, int e
     const int valuesAhead = std::max(2, 80 / int(std::max<qsizetype>(count, 1)));
     const int textsAhead = std::max(1, valuesAhead / 2);
     for (int r = begin; r < end && writer.ok(); ++r) {
+        if ((r & 1023) == 0) LongWork::step(r);
         if (const QVariantList *stored = table.storedRow(r)) {
             if (r + valuesAhead < end) prefetchValues(*table.storedRow(r + valuesAhead));
             if (r + textsAhead < end) prefetchTexts(*table.storedRow(r + textsAhead));
@@ -458,6 +460,7 @@ public:
                 m_written = chunk + 1;
             }
             m_changed.notify_all();
+            LongWork::step(std::min(qint64(m_written) * m_chunkRows, qint64(m_sheet.rows)));
         }
         stop();
         if (m_failure) std::rethrow_exception(m_failure);

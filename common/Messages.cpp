@@ -4,12 +4,32 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace
 {
+
+// File dialogs open where the user last chose a file, else in the documents
+// folder: the program's working directory means nothing to a clerk.
+QString lastFolder;
+
+QString startFolder()
+{
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString remembered(const QString &chosen)
+{
+    if (!chosen.isEmpty()) lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
 
 // The system writes line breaks as "\r"; Qt's boxes want "\n".
 QString boxText(const QString &msg)
@@ -38,7 +58,7 @@ public:
     }
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(nullptr, caption, QString(), filter);
+        return QFileDialog::getOpenFileName(nullptr, caption, startFolder(), filter);
     }
     bool openWithShell(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int execModal(QDialog &dialog) override { return dialog.exec(); }
@@ -84,12 +104,14 @@ bool AskYesNoMsg(const QString &msg)
 
 QString AskSaveFileName(const QString &caption, const QString &defaultName, const QString &filter)
 {
-    return prompter().saveFileName(caption, defaultName, filter);
+    const QString proposed =
+        QFileInfo(defaultName).isAbsolute() ? defaultName : QDir(startFolder()).filePath(defaultName);
+    return remembered(prompter().saveFileName(caption, proposed, filter));
 }
 
 QString AskOpenFileName(const QString &caption, const QString &filter)
 {
-    return prompter().openFileName(caption, filter);
+    return remembered(prompter().openFileName(caption, filter));
 }
 
 bool ShellOpen(const QString &path)

@@ -1,5 +1,7 @@
 #include "common/Progress.h"
 
+#include "platform/db/RowProgress.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -114,4 +116,63 @@ void ShowProgressBox(const QString &text, bool show)
 TfrmCAH998 *CurrentProgressBox()
 {
     return slot.data();
+}
+
+namespace
+{
+thread_local LongWork *innermost = nullptr;
+int delayMs = 1000;
+} // namespace
+
+LongWork::LongWork(const QString &text, qint64 total) : m_text(text), m_total(total), m_outer(innermost)
+{
+    m_clock.start();
+    innermost = this;
+    db::RowProgress::listen(&LongWork::rowsRead, this);
+}
+
+LongWork::~LongWork()
+{
+    innermost = m_outer;
+    db::RowProgress::listen(m_outer ? &LongWork::rowsRead : nullptr, m_outer);
+    if (m_ownsBox) ShowProgressBox(QString(), false);
+}
+
+void LongWork::step(qint64 done)
+{
+    if (innermost) innermost->show(done);
+}
+
+void LongWork::setDelayMs(int ms)
+{
+    delayMs = ms;
+}
+
+void LongWork::rowsRead(void *context, qint64 rows)
+{
+    static_cast<LongWork *>(context)->show(rows);
+}
+
+void LongWork::show(qint64 done)
+{
+    const qint64 now = m_clock.elapsed();
+    if (now < delayMs) return;
+    const QString text =
+        m_text + u'\n' +
+        (m_total > 0 ? QStringLiteral("%1 / %2").arg(done).arg(m_total) : QStringLiteral("%1건").arg(done));
+    if (!m_ownsBox) {
+        if (CurrentProgressBox()) return; // the caller's own window stays as it is
+        ShowProgressBox(text, true);
+        m_ownsBox = true;
+        m_lastPaint = now;
+        return;
+    }
+    // A repaint only: handling events in the middle of a fetch could run
+    // other work on the same connection.
+    if (now - m_lastPaint < 100) return;
+    m_lastPaint = now;
+    if (TfrmCAH998 *box = CurrentProgressBox()) {
+        box->wlbProgress->setText(text);
+        box->repaint();
+    }
 }

@@ -348,9 +348,12 @@ void TfrmCAI010::HotelTabExtras()
 {
     if (Member->GuestType.mid(1, 1) == QLatin1String("3")) rgrGolfHotelUse->show();
     if (!Member->RoomNo.trimmed().isEmpty()) {
+        // A room owner books from the owners' inventory: the forecast must show that one.
+        const bool changed = wcbExclusiveCode->code() != QLatin1String("02");
         wcbExclusiveCode->setCode(QStringLiteral("02"));
         wcbExclusiveCode->show();
         lblExclusiveCode->show();
+        if (changed) LoadForecast();
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "

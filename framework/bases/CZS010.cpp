@@ -1,5 +1,7 @@
 #include "framework/bases/CZS010.h"
 
+#include "common/Progress.h"
+
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
@@ -118,6 +120,7 @@ void TfrmCZS010::bbtSearchClick()
     SortColumns.clear();
 
     WaitCursor wait;
+    LongWork work(QStringLiteral("자료를 조회 중 입니다..."));
     cdsQuery->close();
     try {
         {

@@ -1,5 +1,7 @@
 #include "framework/bases/ZZS020.h"
 
+#include "common/Progress.h"
+
 #include "common/ExportXls.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/DataGrid.h"
@@ -131,6 +133,8 @@ void TfrmZZS020::popGridClick(QAction *item)
 void TfrmZZS020::bbtExcelClick()
 {
     WaitCursor wait;
+    LongWork work(QStringLiteral("엑셀 파일로 저장 중입니다..."),
+                  cdsQuery->isActive() ? cdsQuery->recordCount() : rgrGrid->rowCount());
     const QString fileName = ExportGridToExcel();
     if (!fileName.isEmpty()) OfferToOpenExport(fileName);
 }

@@ -1,4 +1,5 @@
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/RowProgress.h"
 
 #include "platform/db/DbClock.h"
 #include "platform/db/ReadDialect.h"
@@ -326,6 +327,7 @@ void ClientDataSet::load(bool keepPosition)
                 row.id = m_nextId++;
                 row.seq = m_nextSeq++;
                 rows.push_back(std::move(row));
+                db::RowProgress::rowRead();
             }
             q.finish();
         }

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/ConnectionLoss.h"
 #include "platform/db/DbClock.h"
+#include "platform/db/RowProgress.h"
 
 #include "platform/db/SqlText.h"
 
@@ -242,14 +243,17 @@ void Query::next()
     if (!m_onRow) return;
     if (m_buffered) {
         m_onRow = ++m_bufferPos < m_buffer.size();
+        if (m_onRow) RowProgress::rowRead();
         return;
     }
     DbClock::Scope clock;
     m_onRow = m_query.next();
-    if (!m_onRow)
+    if (!m_onRow) {
         stopStreaming();
-    else if (m_driverConverts)
-        convertRow();
+        return;
+    }
+    if (m_driverConverts) convertRow();
+    RowProgress::rowRead();
 }
 
 void Query::convertRow()

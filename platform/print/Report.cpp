@@ -3,11 +3,14 @@
 #include "platform/db/Query.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -478,6 +481,15 @@ void Report::preview()
     printer.setPageLayout(pageLayout());
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(title);
+    // Opens showing a whole page: most of the screen's height, the page's proportions.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSizeF page = printer.pageLayout().fullRectPoints().size();
+        const int height = area.height() * 9 / 10;
+        const int width = page.height() > 0 ? int(height * page.width() / page.height()) + 160 : height;
+        dialog.resize(qMin(width, area.width() * 9 / 10), height);
+    }
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) view->fitInView();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
         QPainter painter;
         if (painter.begin(target)) {

@@ -124,6 +124,14 @@ void places(db::Database &db, const QDate &today)
              "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
              "PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
              "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
+    // Room owners book from their own inventory ("02"): a quarter of each type, none sold yet.
+    exec(db,
+         QStringLiteral(
+             "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
+             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
+             "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '02', USE_CNT / 4, 0, 0, 0, 0, 0, "
+             "INT_RSV_YN, INT_RSV_YN_MEMBER, PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
+             "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
     exec(db, QStringLiteral("INSERT INTO ZX020MS (USE_DATE) SELECT DISTINCT USE_DATE FROM CX011MS WHERE 1 = 1 "
                             "ON CONFLICT (USE_DATE) DO NOTHING"));
     db::Query task(db, QStringLiteral("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES (:U, :D) "

@@ -278,7 +278,9 @@ TEST_F(ExportXlsTest, GridWriterTurnsRightAlignedDigitTextsIntoNumbers)
     const QString written = ExportGridToExcel(&table, QStringLiteral("호텔 예약자"), QStringLiteral("CAS010"), &status);
     ASSERT_EQ(written, path(QStringLiteral("rule.xls")));
     EXPECT_TRUE(status.isEmpty());
-    EXPECT_EQ(prompter.proposedNames, QStringList{QStringLiteral("CAS010")});
+    // The program id is the proposed name, in the folder the dialogs start in.
+    ASSERT_EQ(prompter.proposedNames.size(), 1);
+    EXPECT_EQ(QFileInfo(prompter.proposedNames[0]).fileName(), QStringLiteral("CAS010"));
     EXPECT_EQ(prompter.filters, QStringList{QStringLiteral("Excel 파일(*.xls)")});
     EXPECT_TRUE(prompter.shown.empty());
 

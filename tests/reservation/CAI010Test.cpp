@@ -415,12 +415,13 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
     const QString sellable = testDb().scalar(
         QStringLiteral(
             "SELECT SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - "
-            "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '01' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
-            .arg(place, day));
+            "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '%3' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
+            .arg(place, day, s.wcbExclusiveCode->code()));
     const QString booked = testDb().scalar(
         QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE "
-                       "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2'")
-            .arg(place, day));
+                       "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2' AND "
+                       "C.EXCLUSIVE_CODE = '%3'")
+            .arg(place, day, s.wcbExclusiveCode->code()));
     EXPECT_EQ(s.rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(), sellable.toLongLong() - booked.toLongLong());
 }
 

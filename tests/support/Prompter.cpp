@@ -34,17 +34,21 @@ bool ScriptedPrompter::yesNo(const QString &text)
     return answer;
 }
 
-QString ScriptedPrompter::saveFileName(const QString &, const QString &, const QString &)
+QString ScriptedPrompter::saveFileName(const QString &, const QString &defaultName, const QString &)
 {
+    offeredNames << defaultName;
     if (fileNames.empty()) return QString();
     QString name = fileNames.front();
     fileNames.pop_front();
     return name;
 }
 
-QString ScriptedPrompter::openFileName(const QString &caption, const QString &filter)
+QString ScriptedPrompter::openFileName(const QString &, const QString &)
 {
-    return saveFileName(caption, QString(), filter);
+    if (fileNames.empty()) return QString();
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
 }
 
 bool ScriptedPrompter::openWithShell(const QString &path)

@@ -23,6 +23,7 @@ public:
 
     std::deque<bool> answers;      // yes/no answers in order; "no" when empty
     std::deque<QString> fileNames; // save/open dialog answers; cancel when empty
+    QStringList offeredNames;      // the names the save dialogs proposed
     QStringList shellOpened;
     // Fills and confirms a modal popup; by default it is cancelled.
     std::function<int(QDialog &)> onModal;

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,10 +259,14 @@ TEST_F(ReportTest, PrintAndPreviewGoThroughTheirSeams)
     });
     int previewPages = -1;
     QString previewTitle;
+    QSize previewSize;
+    QPrintPreviewWidget::ZoomMode previewZoom = QPrintPreviewWidget::CustomZoom;
     report::setModalRunner([&](QDialog &dialog) {
         auto *preview = dialog.findChild<QPrintPreviewWidget *>();
         if (!preview) return 0;
         previewTitle = dialog.windowTitle();
+        previewSize = dialog.size();
+        previewZoom = preview->zoomMode();
         preview->updatePreview();
         previewPages = preview->pageCount();
         return 0;
@@ -280,6 +285,9 @@ TEST_F(ReportTest, PrintAndPreviewGoThroughTheirSeams)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Id : G2001")));
     EXPECT_EQ(previewPages, 3);
     EXPECT_EQ(previewTitle, QStringLiteral("호텔 예약자"));
+    // A whole page in view: most of the screen's height, the page fitted in.
+    EXPECT_GE(previewSize.height(), QGuiApplication::primaryScreen()->availableGeometry().height() * 8 / 10);
+    EXPECT_EQ(previewZoom, QPrintPreviewWidget::FitInView);
 }
 
 TEST_F(ReportTest, BasesCarryTheirNamesCaptionsAndFreeThemselvesOnClose)

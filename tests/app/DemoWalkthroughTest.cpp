@@ -1,0 +1,125 @@
+// The README's "Trying it" walk on the demo data: book a stay for the first
+// demo member, find it in the hotel list, take a deposit and cancel it.
+#include "common/Globals.h"
+#include "inquiry/CAS010.h"
+#include "payment/CAH001.h"
+#include "platform/db/Query.h"
+#include "reservation/CAI010.h"
+#include "server/Schema.h"
+#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/Prompter.h"
+#include "tests/support/TestDb.h"
+
+#include <QDate>
+#include <QDialog>
+
+namespace
+{
+
+class DemoWalkthroughTest : public DbTest
+{
+protected:
+    QStringList seeds() const override { return server::seedNames(); }
+    QString scalar(const QString &sql) { return testDb().scalar(sql); }
+    // A progress window may have taken the activation.
+    void key(QWidget &w, int k)
+    {
+        EXPECT_TRUE(showActive(&w));
+        press(&w, k);
+    }
+    ScriptedPrompter prompter;
+};
+
+TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    shared::UserName = QStringLiteral("데모사원");
+    const QDate today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+    const QString checkin = today.addDays(7).toString(QStringLiteral("yyyyMMdd"));
+
+    TfrmCAI010 entry;
+    entry.resize(1400, 900);
+    ASSERT_TRUE(showActive(&entry));
+    entry.wedAccept->setText(QStringLiteral("0010010000"));
+    key(entry, Qt::Key_F3);
+    ASSERT_EQ(entry.Member->MemberNo, QStringLiteral("0010010000"));
+
+    entry.wcbUpjangCode->setCode(QStringLiteral("1002"));
+    entry.RefillDependentCombo(entry.wcbUpjangCode);
+    entry.wcbRoomType->setCode(QStringLiteral("G"));
+    entry.RefillDependentCombo(entry.wcbRoomType);
+    entry.wmeCheckInDate->setText(checkin);
+    entry.wedNights->setText(QStringLiteral("2"));
+    entry.wedRoomCnt->setText(QStringLiteral("1"));
+    entry.wedPasswordNo->setText(QStringLiteral("1000"));
+    entry.wedNights->setFocus();
+    QCoreApplication::processEvents();
+    // What the forecast offers is what the check sells: the room owner's inventory.
+    EXPECT_EQ(entry.wcbExclusiveCode->code(), QStringLiteral("02"));
+    key(entry, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+
+    entry.wedGuestName->setText(QStringLiteral("한손님"));
+    entry.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+    entry.wedAcceptName->setText(QStringLiteral("김신청"));
+    entry.wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    prompter.answers = {true};
+    key(entry, Qt::Key_F2);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    const QString rsvNo = entry.HotelRsvNo;
+    ASSERT_FALSE(rsvNo.isEmpty()) << prompter.texts().join(u'|').toStdString() << " / "
+                                  << entry.wlbMsg->text().toStdString() << " / " << entry.statusMessage().toStdString();
+
+    {
+        TfrmCAS010 list;
+        ASSERT_TRUE(showActive(&list));
+        list.wmeCheckDateFrom->setText(checkin);
+        list.wmeCheckDateTo->setText(checkin);
+        list.wedRsvNo->setText(rsvNo.mid(2));
+        press(&list, Qt::Key_F3);
+        ASSERT_EQ(list.rgrGrid->rowCount(), 1) << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(list.rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
+    }
+
+    // 예약금: a bank deposit through the popup.
+    prompter.onModal = [&](QDialog &dialog) {
+        auto *popup = qobject_cast<TfrmCAH001 *>(&dialog);
+        if (!popup) popup = dialog.findChild<TfrmCAH001 *>();
+        if (!popup) {
+            ADD_FAILURE() << "the deposit popup did not open";
+            return int(QDialog::Rejected);
+        }
+        dialog.show(); // as exec would: the popup presets its dates when shown
+        QCoreApplication::processEvents();
+        popup->pgcInput->setCurrentWidget(popup->tabBank);
+        prompter.answers = {true};
+        popup->bbtBankSave->click();
+        return popup->ModalResult;
+    };
+    prompter.clear();
+    entry.bbtRsvAmt->click();
+    prompter.onModal = {};
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("1"));
+
+    // Cancel from the entry's own list.
+    entry.LoadHotelRsvList();
+    int row = -1;
+    for (int r = 0; r < entry.rgrPreRsv->rowCount(); ++r)
+        if (entry.rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
+    ASSERT_GE(row, 0);
+    entry.rgrPreRsv->setCurrentRow(row);
+    entry.popPreRsvPopup();
+    entry.popPreRsvKeyCanCel->trigger();
+    prompter.clear();
+    prompter.answers = {true, true};
+    key(entry, Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("C"));
+}
+
+NUVE_DB_TEST(DemoWalkthroughTest);
+
+} // namespace
