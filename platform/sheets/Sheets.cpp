@@ -291,7 +291,7 @@ QString firstSheetName(const QString &path)
         }
         const char *name = nullptr;
         const bool named = freexl_get_worksheet_name(handle, 0, &name) == FREEXL_OK && name;
-        const QString text = named ? QString::fromUtf8(name) : QString();
+        QString text = named ? QString::fromUtf8(name) : QString();
         freexl_close(handle);
         if (!named) fail(QStringLiteral("No worksheet"), path);
         return text;
