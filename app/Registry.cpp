@@ -5,10 +5,9 @@
 
 #include "framework/popups/SRI070.h"
 #include "golf/Register.h"
-#include "inquiry/GolfScreens.h"
-#include "inquiry/Screens.h"
+#include "inquiry/Register.h"
 #include "lottery/Register.h"
-#include "messaging/Registry.h"
+#include "messaging/Register.h"
 #include "payment/Register.h"
 #include "reservation/Register.h"
 #include "setup/Register.h"

@@ -81,3 +81,9 @@ std::function<void(const QString &rsvNo)> &RateChangePopup()
     static std::function<void(const QString &)> popup;
     return popup;
 }
+
+DepositPopupOpener &DepositPopup()
+{
+    static DepositPopupOpener popup;
+    return popup;
+}

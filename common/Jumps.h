@@ -13,6 +13,12 @@ void OpenPenaltyRefund(const QString &rsvNo);
 // The nightly rate popup of a stored reservation number, lent by the
 // reservation entry's folder when it registers; empty until then.
 std::function<void(const QString &rsvNo)> &RateChangePopup();
+// The deposit popup "예약금 등록" of one reservation, lent by the deposit
+// area's folder when it registers (see payment/DepositPopup.h); returns the
+// popup's modal result. Empty until then.
+using DepositPopupOpener = std::function<int(const QString &rsvNo, const QString &guestName, const QString &checkInDate,
+                                             const QString &upjangCode, double rsvAmt)>;
+DepositPopupOpener &DepositPopup();
 void OpenHotelWaitList(const QString &waitDate, const QString &keySeq, const QString &dateFrom, const QString &dateTo);
 void OpenGolfWaitList(const QString &waitDate, const QString &keySeq, const QString &dateFrom, const QString &dateTo);
 void OpenWeekendGolfApps(const QString &lotCnt, const QString &waitDate, const QString &keySeq, const QString &dateFrom,

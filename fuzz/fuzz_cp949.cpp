@@ -6,7 +6,7 @@
 #include "fuzz/FuzzKit.h"
 
 #include "common/ExportXls.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -10,7 +10,7 @@
 #include "framework/lookups/Lookups.h"
 #include "golf/WaitConfirm.h"
 #include "golf/WaitKit.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
-#include <functional>
+#include "framework/kit/AddScreen.h"
 
 // The screens of this area, handed to the screen registry by app/Registry.cpp.
 namespace golf
 {
-using AddScreen = std::function<void(const QString &programId, std::function<QWidget *()> factory)>;
+using framework::AddScreen;
 void registerScreens(const AddScreen &add);
 // The forms the program creates hidden at start-up, by class name.
 void registerHiddenForms(const AddScreen &add);

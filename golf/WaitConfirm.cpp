@@ -1,6 +1,6 @@
 #include "golf/WaitConfirm.h"
 
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 
 #include <QHash>
 

@@ -1,6 +1,7 @@
 #include "inquiry/CAP022.h"
 
 #include "common/Utils.h"
+#include "inquiry/TeeSheetPrint.h"
 #include "platform/db/Query.h"
 #include "platform/print/Report.h"
 
@@ -31,21 +32,6 @@ struct Slot {
     bool reserved = false;
 };
 
-struct Counts {
-    int total = 0, reserved = 0;
-    void add(bool isReserved)
-    {
-        ++total;
-        if (isReserved) ++reserved;
-    }
-};
-
-QString dateName(const QString &date8)
-{
-    return date8.left(4) + QStringLiteral("년 ") + date8.mid(4, 2) + QStringLiteral("월 ") + date8.mid(6, 2) +
-           QStringLiteral("일  ") + GetWeekdayName(date8);
-}
-
 } // namespace
 
 TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *parent)
@@ -59,14 +45,8 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
     SummaryBand1->enabled = false;
 
     // Bands in the order they group: the play date, then its parts.
-    qrbDate = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbDate"), 8);
-    qrbDate->groupField = QStringLiteral("USE_DATE");
-    qrbDate->forceNewPage = true;
-    qrbDate->add<ReportField>(QStringLiteral("qrdDate"), QRectF(0, 1, 70, 6), QStringLiteral("USE_DATE_NAME"));
-    qrbDate->add<ReportLabel>(QStringLiteral("qrlTot"), QRectF(80, 1, 10, 6), QStringLiteral("총 :"));
-    qrbDate->add<ReportField>(QStringLiteral("qrdTot"), QRectF(90, 1, 15, 6), QStringLiteral("TOT_CNT"));
-    qrbDate->add<ReportLabel>(QStringLiteral("qrlRsv"), QRectF(110, 1, 12, 6), QStringLiteral("예약 :"));
-    qrbDate->add<ReportField>(QStringLiteral("qrdRsv"), QRectF(122, 1, 15, 6), QStringLiteral("RSV_CNT"));
+    qrbDate = inquiry::addPlayDateBand(*qrpReport, QStringLiteral("Rsv"), QStringLiteral("예약 :"),
+                                       QStringLiteral("RSV_CNT"));
 
     qrbPart = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
     qrbPart->groupField = QStringLiteral("PART_KEY");
@@ -139,8 +119,8 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     // One line per date, part and tee time: equal "IC" and "OC" times share it.
     using LineKey = std::tuple<QString, QString, QString>;
     QMap<LineKey, QMap<QString, Slot>> lines;
-    QMap<QString, Counts> perDate;
-    QMap<std::tuple<QString, QString, QString>, Counts> perPart;
+    QMap<QString, inquiry::SlotCounts> perDate;
+    QMap<std::tuple<QString, QString, QString>, inquiry::SlotCounts> perPart;
     for (q.open(); !q.eof(); q.next()) {
         const QString date = q.asString(QStringLiteral("USE_DATE")), part = q.asString(QStringLiteral("BU_CODE"));
         const QString course = q.asString(QStringLiteral("COURSE_CODE"));
@@ -163,17 +143,18 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
         const Slot ic = it.value().value(IC), oc = it.value().value(OC);
-        const Counts icCounts = perPart.value({date, part, IC}), ocCounts = perPart.value({date, part, OC});
+        const inquiry::SlotCounts icCounts = perPart.value({date, part, IC}),
+                                  ocCounts = perPart.value({date, part, OC});
         data.append({date,
-                     dateName(date),
+                     inquiry::playDateName(date),
                      perDate.value(date).total,
-                     perDate.value(date).reserved,
+                     perDate.value(date).counted,
                      date + u'|' + part,
                      part,
                      icCounts.total,
-                     icCounts.reserved,
+                     icCounts.counted,
                      ocCounts.total,
-                     ocCounts.reserved,
+                     ocCounts.counted,
                      it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString(),
                      ic.member,
                      ic.name,

@@ -1,6 +1,7 @@
 #include "inquiry/CAP028.h"
 
 #include "common/Utils.h"
+#include "inquiry/TeeSheetPrint.h"
 #include "platform/db/Query.h"
 #include "platform/print/Report.h"
 
@@ -39,21 +40,6 @@ struct Slot {
     QString rsv, charge;
 };
 
-struct Counts {
-    int total = 0, played = 0;
-    void add(bool wasPlayed)
-    {
-        ++total;
-        if (wasPlayed) ++played;
-    }
-};
-
-QString dateName(const QString &date8)
-{
-    return date8.left(4) + QStringLiteral("년 ") + date8.mid(4, 2) + QStringLiteral("월 ") + date8.mid(6, 2) +
-           QStringLiteral("일  ") + GetWeekdayName(date8);
-}
-
 } // namespace
 
 TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *parent)
@@ -66,14 +52,8 @@ TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *pa
     ColumnHeaderBand1->enabled = false;
     SummaryBand1->enabled = false;
 
-    qrbDate = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbDate"), 8);
-    qrbDate->groupField = QStringLiteral("USE_DATE");
-    qrbDate->forceNewPage = true;
-    qrbDate->add<ReportField>(QStringLiteral("qrdDate"), QRectF(0, 1, 70, 6), QStringLiteral("USE_DATE_NAME"));
-    qrbDate->add<ReportLabel>(QStringLiteral("qrlTot"), QRectF(80, 1, 10, 6), QStringLiteral("총 :"));
-    qrbDate->add<ReportField>(QStringLiteral("qrdTot"), QRectF(90, 1, 15, 6), QStringLiteral("TOT_CNT"));
-    qrbDate->add<ReportLabel>(QStringLiteral("qrlUse"), QRectF(110, 1, 12, 6), QStringLiteral("내장 :"));
-    qrbDate->add<ReportField>(QStringLiteral("qrdUse"), QRectF(122, 1, 15, 6), QStringLiteral("USE_CNT"));
+    qrbDate = inquiry::addPlayDateBand(*qrpReport, QStringLiteral("Use"), QStringLiteral("내장 :"),
+                                       QStringLiteral("USE_CNT"));
 
     // Each half: course mark, time (IC only), member, name, three companions, reservation, charge kind.
     qrbPart = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
@@ -161,8 +141,8 @@ void TfrmCAP028::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     }
     q.close();
 
-    QMap<QString, Counts> perDate;
-    QMap<SlotKey, Counts> perPart; // date, part, course
+    QMap<QString, inquiry::SlotCounts> perDate;
+    QMap<SlotKey, inquiry::SlotCounts> perPart; // date, part, course
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
         for (auto s = it.value().cbegin(); s != it.value().cend(); ++s) {
@@ -174,18 +154,18 @@ void TfrmCAP028::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     report::ReportData data(lineFields(), {});
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
-        const Counts ic = perPart.value({date, part, IC}), oc = perPart.value({date, part, OC});
+        const inquiry::SlotCounts ic = perPart.value({date, part, IC}), oc = perPart.value({date, part, OC});
         const QString shownTee = tee.left(2) + u':' + tee.mid(2);
         QVariantList row{date,
-                         dateName(date),
+                         inquiry::playDateName(date),
                          perDate.value(date).total,
-                         perDate.value(date).played,
+                         perDate.value(date).counted,
                          date + u'|' + part,
                          part,
                          ic.total,
-                         ic.played,
+                         ic.counted,
                          oc.total,
-                         oc.played,
+                         oc.counted,
                          it.value().contains(IC) ? shownTee : QString(),
                          it.value().contains(OC) ? shownTee : QString()};
         for (const QString &course : {IC, OC}) {

@@ -3,7 +3,7 @@
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
-#include "inquiry/BatchNotice.h"
+#include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

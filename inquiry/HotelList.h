@@ -2,7 +2,7 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/Builders.h"
-#include "inquiry/BatchNotice.h"
+#include "notices/BatchNotice.h"
 
 #include <QHash>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "lottery/ResultNotice.h"
-#include "payment/LmsNotice.h"
+#include "notices/LmsNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"

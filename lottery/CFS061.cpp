@@ -7,7 +7,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
 #include "lottery/LotNotice.h"
-#include "payment/LmsNotice.h"
+#include "notices/LmsNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

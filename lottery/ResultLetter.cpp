@@ -1,6 +1,6 @@
 #include "lottery/ResultLetter.h"
 
-#include "payment/Notice.h"
+#include "notices/Notice.h"
 #include "platform/db/Query.h"
 
 using report::ReportBand;

@@ -1,7 +1,7 @@
 #include "lottery/ResultNotice.h"
 
 #include "common/Globals.h"
-#include "payment/Notice.h"
+#include "notices/Notice.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/GridColumn.h"
 

@@ -5,7 +5,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "messaging/SmsExport.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

@@ -6,7 +6,7 @@
 #include "framework/kit/Builders.h"
 #include "messaging/RecipientQuery.h"
 #include "messaging/SmsExport.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"

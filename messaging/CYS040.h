@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZI000.h"
-#include "messaging/Templates.h"
+#include "notices/Templates.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/Pickers.h"
 #include "framework/popups/Report.h"
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/Pickers.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "notices/Notice.h"
 #include "payment/CardPayment.h"
-#include "payment/Notice.h"
 
 class QGroupBox;
 class QRadioButton;

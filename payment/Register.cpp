@@ -8,12 +8,16 @@
 #include "payment/CBS020.h"
 #include "payment/CBS021.h"
 #include "payment/CBS022.h"
+#include "payment/DepositPopup.h"
+
+#include "common/Jumps.h"
 
 namespace payment
 {
 
 void registerScreens(const AddScreen &add)
 {
+    DepositPopup() = &OpenDepositPopup;
     add(QStringLiteral("CBI010"), [] { return new TfrmCBI010; });
     add(QStringLiteral("CBI012"), [] { return new TfrmCBI012; });
     add(QStringLiteral("CBI020"), [] { return new TfrmCBI020; });

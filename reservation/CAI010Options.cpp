@@ -6,12 +6,12 @@
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Jumps.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
-#include "payment/DepositPopup.h"
 #include "reservation/EntryPopups.h"
 
 #include <QAbstractButton>
@@ -424,7 +424,7 @@ void openDeposit(TfrmCAI010 &s, const QString &rsvNo, const QString &date, const
     shared::SmsMode = smsMode;
     const double amount = double(SafeStrToInt64(s.wedRoomCnt->text())) * s.wnlUseAmt->valueDouble();
     try {
-        OpenDepositPopup(rsvNo, s.wedGuestName->text(), date, s.wcbUpjangCode->code(), amount);
+        if (DepositPopup()) DepositPopup()(rsvNo, s.wedGuestName->text(), date, s.wcbUpjangCode->code(), amount);
     } catch (...) {
         shared::SmsMode.clear();
         throw;

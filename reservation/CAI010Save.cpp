@@ -99,7 +99,8 @@ void TfrmCAI010::ReloadHotelAmounts()
     qryQuery.close();
 }
 
-// Steps 5 to 7 of the guest checks: an assignment made for another stay.
+// The room-assignment checks of the guest checks: an assignment made for
+// another stay (fewer rooms, another room type, other nights) is refused.
 void TfrmCAI010::CheckRoomAssignment()
 {
     if (!RoomsAssigned) return;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
-#include <functional>
+#include "framework/kit/AddScreen.h"
 
 // The screens of the reservation area, handed to the screen registry by
 // app/Registry.cpp (which includes no screen header).
 namespace reservation
 {
-using AddScreen = std::function<void(const QString &programId, std::function<QWidget *()> factory)>;
+using framework::AddScreen;
 void registerScreens(const AddScreen &add);
 // The popups the program creates hidden at start-up, by class name.
 void registerHiddenForms(const AddScreen &add);

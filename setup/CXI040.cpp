@@ -3,10 +3,10 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/Pickers.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/Pickers.h"
 
 #include <QAction>
 #include <QPushButton>

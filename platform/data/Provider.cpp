@@ -3,6 +3,7 @@
 #include "platform/db/DbClock.h"
 #include "platform/db/Query.h"
 #include "platform/db/ReadDialect.h"
+#include "platform/db/SavepointGuard.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -354,22 +355,27 @@ ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
             plan.push_back({&c, sql, std::move(statement.values), std::nullopt});
         }
     }
-    db::TransactionGuard guard(m_db);
-    m_db.exec(QStringLiteral("SAVEPOINT DATA_APPLY"));
+    db::SavepointGuard apply(m_db);
     // In one go first; a refusal undoes that and the rows go again one by
     // one, each under a savepoint, so the refused ones are reported and the
     // others still written (PostgreSQL aborts a transaction on any error).
     bool refused = false;
     {
-        PlannedRun run(m_db);
-        for (const Planned &row : plan) {
-            if (row.sql && !run.run(row)) {
-                refused = true;
-                break;
+        db::SavepointGuard batch(m_db);
+        {
+            PlannedRun run(m_db);
+            for (const Planned &row : plan) {
+                if (row.sql && !run.run(row)) {
+                    refused = true;
+                    break;
+                }
             }
         }
+        if (refused)
+            batch.rollback();
+        else
+            batch.commit();
     }
-    if (refused) m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DATA_APPLY"));
     for (const Planned &row : plan) {
         const ChangeEntry *change = row.change;
         if (!row.sql) {
@@ -383,25 +389,22 @@ ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
             result.applied << change->rowId;
             continue;
         }
-        m_db.exec(QStringLiteral("SAVEPOINT DATA_ROW"));
+        db::SavepointGuard one(m_db);
         const auto [refusal, code] = runPlanned(m_db, row);
         if (refusal.isEmpty()) {
-            m_db.exec(QStringLiteral("RELEASE SAVEPOINT DATA_ROW"));
+            one.commit();
             result.applied << change->rowId;
         } else {
-            m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DATA_ROW"));
-            m_db.exec(QStringLiteral("RELEASE SAVEPOINT DATA_ROW"));
+            one.rollback();
             result.errors.append({change->rowId, change->status, refusal, code});
         }
     }
     if (maxErrors >= 0 && result.errorCount() > maxErrors) {
-        m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT DATA_APPLY"));
-        m_db.exec(QStringLiteral("RELEASE SAVEPOINT DATA_APPLY"));
+        apply.rollback();
         const ApplyError &first = result.errors.first();
         throw db::DbError(first.message, kWhere + QStringLiteral(" ") + t.table, first.nativeCode);
     }
-    m_db.exec(QStringLiteral("RELEASE SAVEPOINT DATA_APPLY"));
-    guard.commit();
+    apply.commit();
     return result;
 }
 

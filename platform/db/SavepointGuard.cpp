@@ -8,10 +8,11 @@ namespace db
 namespace
 {
 // Nested guards each get their own name, so an inner rollback never reaches
-// past its own savepoint.
+// past its own savepoint. Per thread: each thread has connections of its own
+// (workstations in tests run on threads of their own).
 int &depth()
 {
-    static int value = 0;
+    thread_local int value = 0;
     return value;
 }
 } // namespace

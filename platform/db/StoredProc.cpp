@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "platform/db/DbClock.h"
+#include "platform/db/SavepointGuard.h"
 
 #include <map>
 
@@ -164,34 +165,11 @@ void StoredProc::execProc()
             checkTextValue(p.name, m_values.value(p.name.toUpper()), inputLength(*m_db, *m_def, p));
     }
 
-    // A savepoint makes the body all or nothing inside the caller's
-    // transaction; without one, the call is its own transaction.
-    thread_local int depth = 0; // workstations in tests run on threads of their own
-    const QString savepoint = QStringLiteral("proc_sp%1").arg(depth);
-    const bool own = !m_db->inTransaction();
-    if (own)
-        m_db->startTransaction();
-    else
-        m_db->exec(QStringLiteral("SAVEPOINT ") + savepoint);
-    ++depth;
+    // All or nothing: its own transaction, or a savepoint inside the caller's.
+    SavepointGuard guard(*m_db);
     ProcCall call(*m_db, *m_def, m_values);
-    try {
-        m_def->body(call);
-    } catch (...) {
-        --depth;
-        if (own)
-            m_db->rollback();
-        else {
-            m_db->exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
-            m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
-        }
-        throw;
-    }
-    --depth;
-    if (own)
-        m_db->commit();
-    else
-        m_db->exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+    m_def->body(call);
+    guard.commit();
 }
 
 } // namespace db

@@ -24,34 +24,33 @@ struct Slot {
     bool operator==(const Slot &) const = default;
 };
 
-// Takes a free slot in one conditional statement: of two workstations
-// booking it at once, only one changes the row.
-bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+// Moves a slot from one status to another in one conditional statement: of
+// two workstations taking it at once, only one changes the row.
+bool moveSlot(db::ProcCall &call, const Slot &s, const QString &now, const QString &from, const QString &to)
 {
-    db::Query q =
-        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RP'"));
+    db::Query q = call.query(
+        QStringLiteral("UPDATE CX032MS SET STATUS_CODE = :TO, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                       "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = :FROM"));
+    q.setParam(QStringLiteral("TO"), to);
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), now);
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
     q.setParam(QStringLiteral("D"), s.date);
     q.setParam(QStringLiteral("C"), s.course);
     q.setParam(QStringLiteral("T"), s.time);
+    q.setParam(QStringLiteral("FROM"), from);
     return q.execSql() == 1;
+}
+
+// A free slot ("RP") becomes reserved ("RR"); false when someone was first.
+bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+{
+    return moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR"));
 }
 
 void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 {
-    db::Query q =
-        call.query(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RP', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                                  "WHERE USE_DATE = :D AND COURSE_CODE = :C AND TEE_TIME = :T AND STATUS_CODE = 'RR'"));
-    q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
-    q.setParam(QStringLiteral("NOW"), now);
-    q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
-    q.setParam(QStringLiteral("D"), s.date);
-    q.setParam(QStringLiteral("C"), s.course);
-    q.setParam(QStringLiteral("T"), s.time);
-    q.execSql();
+    moveSlot(call, s, now, QStringLiteral("RR"), QStringLiteral("RP"));
 }
 
 // The 18-hole green fee of the slot's day and part; 0 when none is priced.

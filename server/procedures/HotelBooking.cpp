@@ -9,6 +9,7 @@
 #include "server/Numbers.h"
 #include "server/procedures/InquiryHistory.h"
 #include "server/procedures/Pricing.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -38,11 +39,6 @@ const char *const InputNames[] = {
 const QString LeftRooms =
     QStringLiteral("(USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
                    "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)");
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
 
 QString yn(const QString &s)
 {

@@ -30,11 +30,6 @@ const QString TransferredIntake = QStringLiteral("예약으로 이관된 회차�
 const QString NoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString Busy = QStringLiteral("다른 작업장에서 같은 회차를 처리하고 있습니다. 잠시 후 다시 실행하십시오.");
 
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-
 QString yn(const QString &s)
 {
     return s.trimmed() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");

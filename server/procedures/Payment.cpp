@@ -1,6 +1,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -30,16 +31,6 @@ qint64 amount(const QString &text, bool &ok)
         return 0;
     }
     return t.toLongLong(&ok);
-}
-
-bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
-{
-    db::Query q =
-        call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
-                                  "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
-    q.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    q.open();
-    return q.asInt(QStringLiteral("N")) > 0;
 }
 
 // The deposit columns: statement parameter <- procedure parameter.

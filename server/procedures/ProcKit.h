@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <utility>
 
@@ -38,6 +39,21 @@ inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,
     const qint64 n = q.asInt(QStringLiteral("N"));
     q.close();
     return n;
+}
+
+// An empty text as NULL, as the server's procedures store it.
+inline QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
+}
+
+// A hotel or golf reservation of that stored number.
+inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
+{
+    return queryNumber(call,
+                       QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
+                                      "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"),
+                       {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
 }
 
 } // namespace server::procedures

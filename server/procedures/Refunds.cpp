@@ -2,6 +2,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -66,16 +67,6 @@ QString levelOf(const db::ProcCall &call, const QString &empNo)
     q.setParam(QStringLiteral("EMP_NO"), empNo);
     q.open();
     return q.eof() ? QString() : q.asString(QStringLiteral("PROJECT_LEVEL")).trimmed();
-}
-
-bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
-{
-    db::Query q =
-        call.query(QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
-                                  "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"));
-    q.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    q.open();
-    return q.asInt(QStringLiteral("N")) > 0;
 }
 
 void bindRecord(db::Query &q, db::ProcCall &call, const QString &refundEmpNo, const QString &now)

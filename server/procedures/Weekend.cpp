@@ -15,11 +15,6 @@ namespace
 
 using db::ParamDir;
 
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-
 QVariant numberOrNull(const QString &s)
 {
     bool ok = false;

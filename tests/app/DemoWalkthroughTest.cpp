@@ -6,8 +6,8 @@
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
 #include "server/Schema.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

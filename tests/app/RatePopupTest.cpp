@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 #include "reservation/CAH007.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDialog>

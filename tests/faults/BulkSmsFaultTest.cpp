@@ -1,6 +1,6 @@
 #include "tests/faults/FaultKit.h"
 #include "tests/faults/SessionKiller.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 
 #include "messaging/CYS040.h"
 #include "platform/db/ConnectionLoss.h"

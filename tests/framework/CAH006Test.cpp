@@ -5,8 +5,8 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

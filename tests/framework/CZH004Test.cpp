@@ -2,8 +2,8 @@
 #include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QPushButton>
 #include <QToolButton>

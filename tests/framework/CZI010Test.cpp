@@ -1,8 +1,8 @@
 #include "framework/bases/CZI010.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "framework/bases/CZI040.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "framework/kit/Builders.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>

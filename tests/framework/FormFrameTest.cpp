@@ -2,7 +2,7 @@
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/KeyHandling.h"
-#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QAction>
 #include <QBoxLayout>

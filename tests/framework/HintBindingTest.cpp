@@ -2,7 +2,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
-#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QLabel>

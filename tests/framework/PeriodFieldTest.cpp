@@ -4,8 +4,8 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>

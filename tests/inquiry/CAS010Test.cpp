@@ -2,15 +2,15 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Utils.h"
-#include "inquiry/BatchNotice.h"
 #include "inquiry/CAS017.h"
+#include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,9 +2,9 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/InquiryHistory.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 #include "inquiry/CAS013.h"
 #include "common/Globals.h"
 #include "common/Jumps.h"
-#include "inquiry/BatchNotice.h"
+#include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 #include "common/Utils.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/inquiry/PdfText.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QRegularExpression>
 

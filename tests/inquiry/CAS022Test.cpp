@@ -1,5 +1,5 @@
 #include "inquiry/CAS022.h"
-#include "inquiry/GolfNotice.h"
+#include "notices/GolfNotice.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 

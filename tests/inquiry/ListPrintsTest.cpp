@@ -6,10 +6,10 @@
 #include "inquiry/CAS016.h"
 #include "platform/widgets/Edits.h"
 #include "server/procedures/InquiryHistory.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/inquiry/PdfText.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QRegularExpression>
 

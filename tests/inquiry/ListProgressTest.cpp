@@ -6,9 +6,9 @@
 #include "platform/db/Database.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "common/Globals.h"
 #include "common/Utils.h"
 #include "platform/db/Query.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 #include "framework/kit/Actions.h"
 #include "messaging/CYS040.h"
 #include "platform/widgets/Grid.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 
 namespace
 {

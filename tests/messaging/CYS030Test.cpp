@@ -1,10 +1,10 @@
 #include "messaging/CYS030.h"
 #include "common/Globals.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/messaging/MessagingFixture.h"
 #include "tests/peers/sms/SmsAgentPeer.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

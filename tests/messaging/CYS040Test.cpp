@@ -1,11 +1,11 @@
 #include "messaging/CYS040.h"
 #include "common/Globals.h"
 #include "framework/kit/Actions.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/messaging/MessagingFixture.h"
 #include "tests/platform/sheets/MakeSheet.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

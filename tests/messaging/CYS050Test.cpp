@@ -2,7 +2,7 @@
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,20 +1,20 @@
 #include "payment/CBI020.h"
 #include "common/Globals.h"
-#include "payment/ConfirmedNotice.h"
+#include "notices/ConfirmedNotice.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/inquiry/ListFixture.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QPushButton>
 
-#include "messaging/MsgForm.h"
+#include "notices/MsgForm.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include "common/Utils.h"
 #include "platform/db/Query.h"
 #include "server/procedures/Members.h"
-#include "tests/framework/ScreenHelpers.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

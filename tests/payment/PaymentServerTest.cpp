@@ -1,4 +1,4 @@
-#include "payment/LmsNotice.h"
+#include "notices/LmsNotice.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "tests/support/Prompter.h"

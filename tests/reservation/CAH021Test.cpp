@@ -2,8 +2,8 @@
 
 #include "common/Globals.h"
 #include "platform/widgets/Edits.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>

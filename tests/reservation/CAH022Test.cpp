@@ -2,8 +2,8 @@
 
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QLabel>

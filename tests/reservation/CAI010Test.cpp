@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

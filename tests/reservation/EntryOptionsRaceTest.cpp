@@ -1,43 +1,21 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "tests/support/TestDb.h"
-
-#include <latch>
-#include <mutex>
-#include <thread>
+#include "tests/support/Workstations.h"
 
 namespace
 {
 
 constexpr int Workstations = 8;
 
-// One body per workstation on its own thread and connection, all let go at
-// once, each in its own transaction; the errors seen.
+// Each workstation's body in its own transaction; the errors seen.
 QStringList runTogether(const db::ConnectionSettings &settings, const std::function<void(db::Database &, int)> &body)
 {
-    std::latch start(Workstations);
-    std::mutex guard;
-    QStringList errors;
-    std::vector<std::thread> threads;
-    for (int w = 0; w < Workstations; ++w) {
-        threads.emplace_back([&, w] {
-            try {
-                db::Database db(QStringLiteral("race-%1").arg(w));
-                db.setSettings(settings);
-                db.open();
-                start.arrive_and_wait();
-                db::TransactionGuard tx(db);
-                body(db, w);
-                tx.commit();
-            } catch (const std::exception &e) {
-                std::lock_guard lock(guard);
-                errors << QString::fromUtf8(e.what());
-            }
-        });
-    }
-    for (std::thread &t : threads)
-        t.join();
-    return errors;
+    return runWorkstations(settings, Workstations, [&body](db::Database &db, int w) {
+        db::TransactionGuard tx(db);
+        body(db, w);
+        tx.commit();
+    });
 }
 
 class EntryOptionsRaceTest : public DbTest

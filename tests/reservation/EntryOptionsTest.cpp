@@ -1,12 +1,14 @@
 #include "reservation/CAI010.h"
 
 #include "common/Globals.h"
+#include "common/Jumps.h"
 #include "payment/CAH001.h"
+#include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/EntryPopups.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>
@@ -107,6 +109,7 @@ protected:
         booking(QStringLiteral("9900000101"), 5);
         booking(QStringLiteral("9900000102"), 9);
         previous = entry::setPopups(&fake);
+        DepositPopup() = &OpenDepositPopup;
     }
     void TearDown() override
     {

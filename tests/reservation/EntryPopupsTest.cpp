@@ -14,9 +14,9 @@
 #include "reservation/CAH041.h"
 #include "reservation/CAH042.h"
 #include "reservation/EntryPopups.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QAction>

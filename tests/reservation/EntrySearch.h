@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reservation/CAI010.h"
-#include "tests/framework/ScreenHelpers.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QTest>
 

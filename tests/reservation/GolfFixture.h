@@ -4,9 +4,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/CAI010.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Workstations.h"
 
 #include <QDate>
 #include <QTabWidget>
@@ -103,31 +104,9 @@ protected:
                                                                                : QString();
     }
 
-    // Runs one body per workstation on threads of their own, each on its own
-    // connection, all let go at once. The errors raised.
     QStringList together(int workstations, const std::function<void(db::Database &, int)> &body)
     {
-        const db::ConnectionSettings settings = db().settings();
-        std::latch start(workstations);
-        std::mutex guard;
-        QStringList errors;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < workstations; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    db::Database conn(QStringLiteral("golf-ws-%1").arg(w));
-                    conn.setSettings(settings);
-                    conn.open();
-                    start.arrive_and_wait();
-                    body(conn, w);
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    errors << QString::fromUtf8(e.what());
-                }
-            });
-        for (std::thread &t : threads)
-            t.join();
-        return errors;
+        return runWorkstations(db().settings(), workstations, body);
     }
 
     ScriptedPrompter prompter;

@@ -2,6 +2,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Schema.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Workstations.h"
 
 #include <QDate>
 #include <QSet>
@@ -16,32 +17,9 @@ namespace
 
 constexpr int Workstations = 8;
 
-// Runs one body per workstation on threads of their own, each with its own
-// connection, all let go at the same moment. Returns the errors seen.
 QStringList runTogether(const db::ConnectionSettings &settings, const std::function<void(db::Database &, int)> &body)
 {
-    std::latch start(Workstations);
-    std::mutex guard;
-    QStringList errors;
-    std::vector<std::thread> threads;
-    threads.reserve(Workstations);
-    for (int w = 0; w < Workstations; ++w) {
-        threads.emplace_back([&, w] {
-            try {
-                db::Database db(QStringLiteral("workstation-%1").arg(w));
-                db.setSettings(settings);
-                db.open();
-                start.arrive_and_wait();
-                body(db, w);
-            } catch (const std::exception &e) {
-                std::lock_guard lock(guard);
-                errors << QString::fromUtf8(e.what());
-            }
-        });
-    }
-    for (std::thread &t : threads)
-        t.join();
-    return errors;
+    return runWorkstations(settings, Workstations, body);
 }
 
 class ConcurrencyTest : public DbTest

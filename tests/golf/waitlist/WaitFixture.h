@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/Globals.h"
-#include "messaging/MsgForm.h"
+#include "notices/MsgForm.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/messaging/MessagingFixture.h"
 #include "tests/reservation/HotelBookingFixture.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <QPushButton>
 

@@ -4,8 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "server/seed/Calendar.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "framework/kit/Actions.h"
+#include "framework/lookups/CXH001.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXH001.h"
 #include "setup/CXI040.h"
 #include "setup/CXI041.h"
 #include "tests/setup/rates/RatesFixture.h"

@@ -12,9 +12,9 @@
 #include "setup/CXI060.h"
 #include "setup/CXI061.h"
 #include "setup/CXI065.h"
-#include "tests/framework/ScreenHelpers.h"
 #include "tests/peers/ReportServerPeer.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 
 #include <QComboBox>
 #include <QFile>

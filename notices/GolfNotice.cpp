@@ -1,8 +1,8 @@
-#include "inquiry/GolfNotice.h"
+#include "notices/GolfNotice.h"
 
 #include "common/ExportXls.h"
+#include "notices/LmsNotice.h"
 #include "platform/db/Query.h"
-#include "platform/db/StoredProc.h"
 
 namespace inquiry
 {
@@ -13,13 +13,7 @@ namespace
 // The LMS log has one writer, the server's LMS procedure, which numbers the rows.
 void queueInLmsLog(db::Database &db, const LmsNotice &notice)
 {
-    db::StoredProc proc(db, QStringLiteral("PR_CAH001_01"));
-    proc.setParam(QStringLiteral("AU_EMP_NO"), notice.empNo);
-    proc.setParam(QStringLiteral("AIPGUM_PHONE"), notice.phone);
-    proc.setParam(QStringLiteral("AMSG_TXT"), notice.text);
-    proc.setParam(QStringLiteral("ARSV_NO"), notice.rsvNo);
-    proc.setParam(QStringLiteral("AAPP_ETC2"), notice.receiver);
-    proc.execProc();
+    CallLmsProcedure(db, {notice.phone, notice.text, notice.rsvNo, {}, {}, notice.receiver}, notice.empNo);
 }
 
 LmsSender &sender()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/CXH001.h"
+#include "framework/lookups/CXH001.h"
 
 // "사용자 Help" over the departments in use.
 class TfrmCXH091 : public TfrmCodeNamePicker

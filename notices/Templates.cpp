@@ -1,6 +1,6 @@
-#include "messaging/Templates.h"
+#include "notices/Templates.h"
 
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/db/Query.h"
 
 #include "common/Messages.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notices/NoticeSettings.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,13 +35,7 @@ struct NoticeRoom {
     QString callback;
 };
 
-// The resort's configuration behind the table: two callback numbers and the
-// named hotel's own names of its twelve room types.
-struct NoticeSettings {
-    QString hotelsCallback = QStringLiteral("0336102000");
-    QString namedHotelCallback = QStringLiteral("0336101000");
-    std::function<QString(const QString &code)> namedHotelRoomName = [](const QString &code) { return code; };
-};
+// The settings the lists' notices read; tests and the deployment may change them.
 NoticeSettings &noticeSettings();
 
 // False for a code the table does not hold.

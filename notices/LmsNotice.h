@@ -15,7 +15,12 @@ struct LmsText {
     QString rsvNo; // stored form, "99" + eight digits
     QString keySeq;
     QString acctNo;
+    QString receiver; // empty: the server names the reservation's guest
 };
+
+// The one call of the server's LMS procedure, for every sender: one text in
+// empNo's name, inside the caller's transaction.
+void CallLmsProcedure(db::Database &database, const LmsText &text, const QString &empNo);
 
 // Hands the texts to the server's LMS procedure in one transaction (joining
 // an active one), each call with every parameter set afresh. All or nothing:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notices/NoticeSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,17 +18,6 @@ struct NoticeTicks {
     bool golfGroup = true;  // 골프단체관련
     bool golfNotice = true; // 골프공지
 };
-
-// The deployment's texts: "Main.ini" [NOTICE] beside the program.
-//   BANK_NAME, RSV_TEL, HELVO_RSV_TEL, CHECKIN_TEL, HELVO_CHECKIN_TEL,
-//   HOUSEKEEPING_TEL, RESTAURANT, RESTAURANT_TEL, PARTNER_NAME, PARTNER_TEL,
-//   PARTNER_LINK, GOLF_RSV_TEL, GOLF_FRONT_TEL, GOLF_FAX
-struct NoticeSettings {
-    QString bankName, rsvTel, helvoRsvTel, checkinTel, helvoCheckinTel, housekeepingTel;
-    QString restaurant, restaurantTel, partnerName, partnerTel, partnerLink;
-    QString golfRsvTel, golfFrontTel, golfFax;
-};
-NoticeSettings ReadNoticeSettings();
 
 struct HotelNoticeData {
     QString memberNo, rsvNo8, guestName, roomType, roomCnt, nights, checkinDate;

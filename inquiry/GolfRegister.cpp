@@ -1,4 +1,4 @@
-#include "inquiry/GolfScreens.h"
+#include "inquiry/Register.h"
 
 #include "inquiry/CAI030.h"
 #include "inquiry/CAI040.h"
@@ -22,7 +22,7 @@
 namespace inquiry
 {
 
-void registerGolfScreens(const std::function<void(const QString &programId, std::function<QWidget *()> factory)> &add)
+void registerGolfScreens(const AddScreen &add)
 {
     add(QStringLiteral("CAI030"), [] { return new TfrmCAI030; });
     add(QStringLiteral("CAS030"), [] { return new TfrmCAS030; });

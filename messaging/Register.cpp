@@ -1,4 +1,4 @@
-#include "messaging/Registry.h"
+#include "messaging/Register.h"
 
 #include "messaging/CYI090.h"
 #include "messaging/CYS030.h"

@@ -1,4 +1,4 @@
-#include "setup/CXH001.h"
+#include "framework/lookups/CXH001.h"
 
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"

@@ -1,4 +1,4 @@
-#include "inquiry/Screens.h"
+#include "inquiry/Register.h"
 
 #include "inquiry/CAS010.h"
 #include "inquiry/CAS011.h"
@@ -12,7 +12,7 @@
 namespace inquiry
 {
 
-void registerScreens(const std::function<void(const QString &programId, std::function<QWidget *()> factory)> &add)
+void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CAS010"), [] { return new TfrmCAS010; });
     add(QStringLiteral("CAS011"), [] { return new TfrmCAS011; });

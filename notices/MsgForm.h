@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZH000.h"
-#include "messaging/Templates.h"
+#include "notices/Templates.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "messaging/MsgForm.h"
+#include "notices/MsgForm.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Shell.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
 
 #include <QButtonGroup>

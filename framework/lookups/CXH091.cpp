@@ -1,4 +1,4 @@
-#include "setup/CXH091.h"
+#include "framework/lookups/CXH091.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 
 #include "common/ExportXls.h"
 #include "common/Globals.h"

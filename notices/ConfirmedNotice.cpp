@@ -1,11 +1,11 @@
-#include "payment/ConfirmedNotice.h"
+#include "notices/ConfirmedNotice.h"
 
 #include "common/ExportXls.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Shell.h"
-#include "messaging/MsgForm.h"
-#include "messaging/SmsTran.h"
+#include "notices/MsgForm.h"
+#include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "inquiry/BatchNotice.h"
-#include "messaging/SmsTran.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "notices/BatchNotice.h"
+#include "notices/SmsTran.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <atomic>
 #include <latch>

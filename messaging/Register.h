@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
-#include <functional>
+#include "framework/kit/AddScreen.h"
 
 namespace messaging
 {
 // Hands each messaging screen's factory to the program's registry.
-using AddScreen = std::function<void(const QString &programId, std::function<QWidget *()> factory)>;
+using framework::AddScreen;
 void registerScreens(const AddScreen &add);
 } // namespace messaging

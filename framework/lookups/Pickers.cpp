@@ -1,9 +1,9 @@
-#include "setup/Pickers.h"
+#include "framework/lookups/Pickers.h"
 
 #include "common/Messages.h"
 #include "common/ZZD000.h"
-#include "setup/CXH001.h"
-#include "setup/CXH091.h"
+#include "framework/lookups/CXH001.h"
+#include "framework/lookups/CXH091.h"
 
 namespace
 {

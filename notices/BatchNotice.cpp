@@ -1,4 +1,4 @@
-#include "inquiry/BatchNotice.h"
+#include "notices/BatchNotice.h"
 
 #include "common/ExportXls.h"
 #include "common/Formats.h"
@@ -7,11 +7,11 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/SaveRun.h"
-#include "messaging/SmsTran.h"
+#include "notices/LmsNotice.h"
+#include "notices/SmsTran.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
@@ -167,12 +167,7 @@ void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
 
 void AgentNoticeQueue::queueLms(db::Database &db, const LmsCall &call)
 {
-    db::StoredProc proc(db, QStringLiteral("PR_CAH001_01"));
-    proc.setParam(QStringLiteral("aipgum_phone"), call.phone);
-    proc.setParam(QStringLiteral("aMsg_Txt"), call.message);
-    proc.setParam(QStringLiteral("arsv_no"), call.rsvNo);
-    proc.setParam(QStringLiteral("aU_EMP_NO"), call.empNo);
-    proc.execProc();
+    CallLmsProcedure(db, {call.phone, call.message, call.rsvNo}, call.empNo);
 }
 
 NoticeQueue &noticeQueue()

@@ -1,6 +1,6 @@
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "common/Globals.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 #include "tests/support/Tables.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "messaging/MsgForm.h"
+#include "notices/MsgForm.h"
 #include "common/Globals.h"
-#include "messaging/SmsTran.h"
+#include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
-#include "tests/messaging/MessagingFixture.h"
+#include "tests/support/MessagingFixture.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>

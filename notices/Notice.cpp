@@ -1,4 +1,4 @@
-#include "payment/Notice.h"
+#include "notices/Notice.h"
 
 #include "common/Globals.h"
 

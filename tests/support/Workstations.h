@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Runs one body per workstation on threads of their own, each on its own
+// connection of the given settings, all let go at the same moment; the
+// errors raised, one per failed workstation.
+inline QStringList runWorkstations(const db::ConnectionSettings &settings, int workstations,
+                                   const std::function<void(db::Database &, int)> &body)
+{
+    std::latch start(workstations);
+    std::mutex guard;
+    QStringList errors;
+    std::vector<std::thread> threads;
+    threads.reserve(workstations);
+    for (int w = 0; w < workstations; ++w)
+        threads.emplace_back([&, w] {
+            bool waited = false;
+            try {
+                db::Database db(QStringLiteral("workstation-%1").arg(w));
+                db.setSettings(settings);
+                db.open();
+                waited = true;
+                start.arrive_and_wait();
+                body(db, w);
+            } catch (const std::exception &e) {
+                // A workstation that could not connect still lets the others go.
+                if (!waited) start.count_down();
+                std::lock_guard lock(guard);
+                errors << QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    return errors;
+}
