@@ -42,7 +42,8 @@ TfrmCFH005::TfrmCFH005(QWidget *parent) : TfrmCZI010(parent)
     qryQuery.setSql(u"SELECT WISH_CNT, COMMODITY_TYPE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE,\n"
                     "       SUBSTR(RSV_NO, 3, 8) AS RSV_NO, WIN_YN\n"
                     "  FROM CF020DT\n"
-                    " WHERE LOT_CNT = :LOT_CNT AND ACCEPT_NO = :ACCEPT_NO"_s);
+                    " WHERE LOT_CNT = :LOT_CNT AND ACCEPT_NO = :ACCEPT_NO\n"
+                    " ORDER BY WISH_CNT"_s);
     // The flag is one upper-case letter or digit.
     const int win = rgrGrid->columnIndex(u"WIN_YN"_s);
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this, win](int row, int col) {

@@ -133,36 +133,14 @@ TfrmCFI040::TfrmCFI040(QWidget *parent, const Variant &variant)
     if (panButtons->layout()) panButtons->layout()->addWidget(lblRemarks);
 }
 
-void TfrmCFI040::fillCombo(widgets::CodeCombo *combo, const QString &sql,
-                           const QList<std::pair<QString, QString>> &params, bool all)
-{
-    QStringList names, codes;
-    if (all) {
-        names << u"전체"_s;
-        codes << QString();
-    }
-    try {
-        db::Query q(screenDatabase(), sql);
-        for (const auto &[name, value] : params)
-            q.setParam(name, value);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"CODE"_s).trimmed();
-            names << q.asString(u"NAME"_s).trimmed();
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r"_s + e.text());
-    }
-    combo->setItems(names, codes);
-    combo->selectFirst();
-}
-
 void TfrmCFI040::FormShow()
 {
     TfrmCZI020::FormShow();
-    fillCombo(wcbUpjangCode,
-              u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
-              "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-              {}, false);
+    lottery::fillCodeCombo(
+        wcbUpjangCode,
+        u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
+        "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
+        {}, false);
     wcbUpjangCodeChange();
     lblRemarks->setVisible(true);
     QString last;
@@ -174,17 +152,18 @@ void TfrmCFI040::FormShow()
 void TfrmCFI040::wcbUpjangCodeChange()
 {
     // The list shows the codes.
-    fillCombo(wcbRoomType,
-              u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
-              ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG GROUP BY B.ROOM_TYPE, "
-              "Z.DETAIL_NAME ORDER BY B.ROOM_TYPE"_s,
-              {{u"ghnRoomType"_s, u"DA009"_s}, {u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    lottery::fillCodeCombo(
+        wcbRoomType,
+        u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
+        ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG GROUP BY B.ROOM_TYPE, "
+        "Z.DETAIL_NAME ORDER BY B.ROOM_TYPE"_s,
+        {{u"ghnRoomType"_s, u"DA009"_s}, {u"UPJANG"_s, wcbUpjangCode->code()}}, true);
     wcbRoomTypeChange();
 }
 
 void TfrmCFI040::wcbRoomTypeChange()
 {
-    fillCombo(
+    lottery::fillCodeCombo(
         wcbCommodityType,
         u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON "
         "Z.HEAD = :ghnCommodityType AND Z.DETAIL = B.COMMODITY_TYPE WHERE B.UPJANG_CODE = :UPJANG AND "

@@ -59,8 +59,6 @@ protected:
 
 private:
     void showRound(const lottery::HeldRound &round);
-    void fillCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
-                   bool all);
     void fillWeekdays();
     Variant m_variant;
 };

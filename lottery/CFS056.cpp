@@ -136,21 +136,23 @@ void TfrmLotVillage::FormShow()
 
 void TfrmLotVillage::wcbUpjangCodeChange()
 {
-    fillCodes(wcbCommodityType,
-              u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B WHERE B.UPJANG_CODE = :UPJANG "
-              "AND B.COMMODITY_TYPE > ' ' GROUP BY B.COMMODITY_TYPE ORDER BY B.COMMODITY_TYPE"_s,
-              {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    lottery::fillCodeCombo(
+        wcbCommodityType,
+        u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B WHERE B.UPJANG_CODE = :UPJANG "
+        "AND B.COMMODITY_TYPE > ' ' GROUP BY B.COMMODITY_TYPE ORDER BY B.COMMODITY_TYPE"_s,
+        {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
     wcbCommodityTypeChange();
 }
 
 void TfrmLotVillage::wcbCommodityTypeChange()
 {
-    fillCodes(wcbRoomType,
-              u"SELECT B.ROOM_TYPE AS CODE, MAX(COALESCE(Z.DETAIL_NAME, B.ROOM_TYPE)) AS NAME FROM BX030MS B\n"
-              "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = B.ROOM_TYPE\n"
-              " WHERE B.UPJANG_CODE = :UPJANG AND (B.COMMODITY_TYPE = :PRODUCT OR COALESCE(:PRODUCT, '') = '')\n"
-              " GROUP BY B.ROOM_TYPE ORDER BY MAX(Z.ITEM7), B.ROOM_TYPE"_s,
-              {{u"UPJANG"_s, wcbUpjangCode->code()}, {u"PRODUCT"_s, wcbCommodityType->code()}}, true);
+    lottery::fillCodeCombo(
+        wcbRoomType,
+        u"SELECT B.ROOM_TYPE AS CODE, MAX(COALESCE(Z.DETAIL_NAME, B.ROOM_TYPE)) AS NAME FROM BX030MS B\n"
+        "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = B.ROOM_TYPE\n"
+        " WHERE B.UPJANG_CODE = :UPJANG AND (B.COMMODITY_TYPE = :PRODUCT OR COALESCE(:PRODUCT, '') = '')\n"
+        " GROUP BY B.ROOM_TYPE ORDER BY MAX(Z.ITEM7), B.ROOM_TYPE"_s,
+        {{u"UPJANG"_s, wcbUpjangCode->code()}, {u"PRODUCT"_s, wcbCommodityType->code()}}, true);
 }
 
 void TfrmLotVillage::bbtSearchClick()

@@ -84,10 +84,11 @@ void LotInquiry::FormShow()
 {
     TfrmCZS010::FormShow();
     if (wcbUpjangCode) {
-        fillCombo(wcbUpjangCode,
-                  u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON "
-                  "J.UPJANG_CODE = B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-                  {}, false);
+        lottery::fillCodeCombo(
+            wcbUpjangCode,
+            u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON "
+            "J.UPJANG_CODE = B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
+            {}, false);
         wcbUpjangCodeChange();
     }
     QString last;
@@ -114,36 +115,14 @@ void LotInquiry::makeCombos(bool product, bool roomType)
     if (roomType) wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
 }
 
-void LotInquiry::fillCombo(widgets::CodeCombo *combo, const QString &sql,
-                           const QList<std::pair<QString, QString>> &params, bool all)
-{
-    QStringList names, codes;
-    if (all) {
-        names << u"전체"_s;
-        codes << QString();
-    }
-    try {
-        db::Query q(framework::screenDatabase(), sql);
-        for (const auto &[name, value] : params)
-            q.setParam(name, value);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"CODE"_s).trimmed();
-            names << q.asString(u"NAME"_s).trimmed();
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r"_s + e.text());
-    }
-    combo->setItems(names, codes);
-    combo->selectFirst();
-}
-
 void LotInquiry::wcbUpjangCodeChange()
 {
     if (wcbCommodityType)
-        fillCombo(wcbCommodityType,
-                  u"SELECT COMMODITY_TYPE AS CODE, COMMODITY_TYPE AS NAME FROM BX030MS WHERE UPJANG_CODE = :UPJANG "
-                  "GROUP BY COMMODITY_TYPE ORDER BY COMMODITY_TYPE"_s,
-                  {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+        lottery::fillCodeCombo(
+            wcbCommodityType,
+            u"SELECT COMMODITY_TYPE AS CODE, COMMODITY_TYPE AS NAME FROM BX030MS WHERE UPJANG_CODE = :UPJANG "
+            "GROUP BY COMMODITY_TYPE ORDER BY COMMODITY_TYPE"_s,
+            {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
     wcbCommodityTypeChange();
 }
 
@@ -152,17 +131,18 @@ void LotInquiry::wcbCommodityTypeChange()
     if (!wcbRoomType) return;
     const QString product = wcbCommodityType ? wcbCommodityType->code() : QString();
     // The room types in their display order.
-    fillCombo(wcbRoomType,
-              u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
-              ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG"_s +
-                  (product.isEmpty() ? QString() : u" AND B.COMMODITY_TYPE = :PRODUCT"_s) +
-                  u" GROUP BY B.ROOM_TYPE, Z.ITEM7 ORDER BY Z.ITEM7, B.ROOM_TYPE"_s,
-              product.isEmpty() ? QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
-                                                                     {u"UPJANG"_s, wcbUpjangCode->code()}}
-                                : QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
-                                                                     {u"UPJANG"_s, wcbUpjangCode->code()},
-                                                                     {u"PRODUCT"_s, product}},
-              true);
+    lottery::fillCodeCombo(
+        wcbRoomType,
+        u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
+        ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG"_s +
+            (product.isEmpty() ? QString() : u" AND B.COMMODITY_TYPE = :PRODUCT"_s) +
+            u" GROUP BY B.ROOM_TYPE, Z.ITEM7 ORDER BY Z.ITEM7, B.ROOM_TYPE"_s,
+        product.isEmpty()
+            ? QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s}, {u"UPJANG"_s, wcbUpjangCode->code()}}
+            : QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
+                                                 {u"UPJANG"_s, wcbUpjangCode->code()},
+                                                 {u"PRODUCT"_s, product}},
+        true);
 }
 
 RangeLookup LotInquiry::makeRange(RangeLookup::Kind kind, const char *from, const char *to, const char *sbtFrom,

@@ -101,7 +101,5 @@ protected:
 
 private:
     void hookChange(QLineEdit *edit);
-    void fillCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
-                   bool all);
     bool m_settingRange = false;
 };

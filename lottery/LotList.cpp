@@ -123,32 +123,9 @@ void TfrmLotList::clearLabels()
 
 void TfrmLotList::fillHotels(widgets::CodeCombo *combo)
 {
-    fillCodes(combo,
-              u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
-              "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-              {}, false);
-}
-
-void TfrmLotList::fillCodes(widgets::CodeCombo *combo, const QString &sql,
-                            const QList<std::pair<QString, QString>> &params, bool all)
-{
-    QStringList names, codes;
-    if (all) {
-        names << u"전체"_s;
-        codes << QString();
-    }
-    try {
-        db::Query q(framework::screenDatabase(), sql);
-        for (const auto &[name, value] : params)
-            q.setParam(name, value);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"CODE"_s).trimmed();
-            names << q.asString(u"NAME"_s).trimmed();
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r"_s + e.text());
-    }
-    const QSignalBlocker quiet(combo);
-    combo->setItems(names, codes);
-    combo->selectFirst();
+    lottery::fillCodeCombo(
+        combo,
+        u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
+        "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
+        {}, false);
 }

@@ -52,8 +52,6 @@ protected:
     // The hotels of the lottery products, the name shown; the first selected.
     static void fillHotels(widgets::CodeCombo *combo);
     // A code list from a statement of CODE and NAME columns; "전체" first when asked.
-    static void fillCodes(widgets::CodeCombo *combo, const QString &sql,
-                          const QList<std::pair<QString, QString>> &params, bool all);
 
 private:
     void showRound(const lottery::HeldRound &round);

@@ -7,11 +7,14 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace framework;
@@ -42,6 +45,30 @@ HeldRound lookUpRound(const QString &typed, bool force)
     HeldRound held;
     if (const auto r = LookupLotRound(typed.trimmed(), force)) held.take(*r);
     return held;
+}
+
+void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
+                   bool all)
+{
+    QStringList names, codes;
+    if (all) {
+        names << QStringLiteral("전체");
+        codes << QString();
+    }
+    try {
+        db::Query q(framework::screenDatabase(), sql);
+        for (const auto &[name, value] : params)
+            q.setParam(name, value);
+        for (q.open(); !q.eof(); q.next()) {
+            codes << q.asString(QStringLiteral("CODE")).trimmed();
+            names << q.asString(QStringLiteral("NAME")).trimmed();
+        }
+    } catch (const db::DbError &e) {
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r") + e.text());
+    }
+    const QSignalBlocker quiet(combo);
+    combo->setItems(names, codes);
+    combo->selectFirst();
 }
 
 } // namespace lottery

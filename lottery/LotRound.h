@@ -4,13 +4,17 @@
 #include "framework/lookups/Lookups.h"
 #include "platform/db/StoredProc.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QGroupBox;
 class QLabel;
 
 namespace widgets
 {
+class CodeCombo;
 class Edit;
 class Label;
 } // namespace widgets
@@ -36,6 +40,11 @@ struct HeldRound {
 // when no round is shown yet and the field is not empty; forced from the
 // companion button. Empty when nothing was found or the popup was closed.
 HeldRound lookUpRound(const QString &typed, bool force);
+
+// Fills a combo from a statement giving CODE and NAME (with "전체" first when
+// all), quietly, and selects the first item; a failed read is shown.
+void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
+                   bool all);
 
 } // namespace lottery
 

@@ -17,7 +17,7 @@ namespace
 
 // The connection has closed itself; it is opened again now, as at start-up,
 // so the clerk learns at once whether repeating the work can succeed.
-QString reconnectMessage()
+QString reconnectMessage(const QString &lost)
 {
     bool reconnected = false;
     if (frmZZD000) {
@@ -27,7 +27,7 @@ QString reconnectMessage()
         } catch (const db::DbError &) {
         }
     }
-    return db::ConnectionLostText + u'\r' +
+    return lost + u'\r' +
            (reconnected ? QStringLiteral("다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")
                         : QStringLiteral("데이터베이스와 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));
 }
@@ -58,7 +58,7 @@ void runAction(const std::function<void()> &action)
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         if (e.connectionLost()) {
-            ShowErrorBox(reconnectMessage());
+            ShowErrorBox(reconnectMessage(e.text()));
             return;
         }
         ShowErrorBox(e.text());

@@ -39,8 +39,8 @@ DbError dropLostConnection(Database &db, const QString &where)
         QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
         if (connection.isOpen()) connection.close();
     }
-    return DbError(ConnectionLostText + QStringLiteral("\r진행 중이던 작업은 저장되지 않았습니다. 다시 실행하십시오."),
-                   where, ConnectionLostCode);
+    return DbError(ConnectionLostText + QStringLiteral("\r진행 중이던 작업은 저장되지 않았습니다."), where,
+                   ConnectionLostCode);
 }
 
 } // namespace db

@@ -1,8 +1,10 @@
 // The README's "Trying it" walk on the demo data: book a stay for the first
 // demo member, find it in the hotel list, take a deposit and cancel it.
 #include "common/Globals.h"
+#include "common/Jumps.h"
 #include "inquiry/CAS010.h"
 #include "payment/CAH001.h"
+#include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
 #include "server/Schema.h"
@@ -81,7 +83,8 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
         EXPECT_EQ(list.rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
     }
 
-    // 예약금: a bank deposit through the popup.
+    // 예약금: a bank deposit through the popup, reached as the running client reaches it.
+    DepositPopup() = &OpenDepositPopup;
     prompter.onModal = [&](QDialog &dialog) {
         auto *popup = qobject_cast<TfrmCAH001 *>(&dialog);
         if (!popup) popup = dialog.findChild<TfrmCAH001 *>();

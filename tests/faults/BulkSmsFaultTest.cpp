@@ -47,7 +47,7 @@ TEST_P(BulkSmsFault, ALostConnectionStopsTheSendAndSaysHowManyWent)
     const QStringList errors = prompter->texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 1) << prompter->texts().join(u'|').toStdString();
     EXPECT_TRUE(errors.first().startsWith(db::ConnectionLostText)) << errors.first().toStdString();
-    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("2 건이 발송되었습니다"))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("2 건이 발송되었습니다"))) << errors.first().toStdString();
     expectNoDriverText(prompter->texts());
 
     // Read on the screen's connection, which connects again for it.

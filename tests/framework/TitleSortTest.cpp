@@ -76,7 +76,7 @@ TEST(OrderSlotTest, KeepsOneSlotLineAfterTheScreensOwnStatement)
         {"set on a statement set anew adds a line first", "SELECT B\nWHERE B = :B", false, " order by B Asc ",
          QStringLiteral("SELECT B\nWHERE B = :B\n order by B Asc ")},
         {"a one-line statement", "SELECT C FROM T", true, nullptr, QStringLiteral("SELECT C FROM T\n ")},
-        {"an empty order clause", nullptr, false, "", QStringLiteral("SELECT C FROM T\n")},
+        {"an empty order clause puts the blank back", nullptr, false, "", QStringLiteral("SELECT C FROM T\n ")},
     };
     db::Database database(QStringLiteral("titleSortSlot"));
     db::Query query(database);

@@ -214,9 +214,11 @@ TEST_P(CYS040Test, ALostConnectionIsToldAndOpenedAgain)
     host->query.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.toInt()));
     screen->rgrSMS->setCurrentRow(0);
     framework::runAction([&] { screen->rgrSMSDblClick(); });
-    EXPECT_EQ(
-        prompter->texts(QStringLiteral("error")),
-        QStringList{db::ConnectionLostText + QStringLiteral("\r다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")});
+    const QStringList errors = prompter->texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(db::ConnectionLostText)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith(QStringLiteral("\r다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")))
+        << errors[0].toStdString();
     EXPECT_TRUE(db().isOpen());
     prompter->clear();
     framework::runAction([&] { screen->rgrSMSDblClick(); });
