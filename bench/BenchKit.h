@@ -4,6 +4,7 @@
 // (median of several runs), one printed line per path, and the engines to run on.
 #include "ScaleData.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 
 #include <QDir>
@@ -162,6 +163,15 @@ inline int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVa
         ++rows;
     }
     return rows;
+}
+
+// The same for a screen's statement, with the values bound to it.
+inline int runRaw(db::Database &db, const db::Query &query)
+{
+    QHash<QString, QVariant> params;
+    for (const QString &name : db::parseSql(query.sql()).names)
+        params.insert(name, query.param(name));
+    return runRaw(db, query.sql(), params);
 }
 
 // Runs body on a fresh SQLite file, then on PostgreSQL when NUVE_PG_HOST is set.

@@ -105,28 +105,6 @@ void prepare(db::Database &db)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-// Runs a statement as the driver takes it and reads every row; the row count.
-int runRaw(db::Database &db, const db::Query &query)
-{
-    const db::ParsedSql &parsed = db::parseSql(query.sql());
-    const bool pg = db.engine() == db::Engine::Postgres;
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    q.prepare(pg ? parsed.numberedText : parsed.text);
-    const QStringList &order = pg ? parsed.names : parsed.occurrences;
-    for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, query.param(order[i]));
-    q.exec();
-    int rows = 0;
-    QString sink;
-    while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
-            sink = q.value(c).toString();
-        ++rows;
-    }
-    return rows;
-}
-
 // One list: its search against its statement raw; true within the target.
 template <class Screen>
 bool line(db::Database &db, const char *path, const char *engine, const std::function<void(Screen &)> &setUp)
@@ -136,7 +114,7 @@ bool line(db::Database &db, const char *path, const char *engine, const std::fun
     screen.show();
     setUp(screen);
     int listed = 0, raw = 0;
-    const bench::Figures f = bench::timeBoth([&] { raw = runRaw(db, screen.qryQuery); },
+    const bench::Figures f = bench::timeBoth([&] { raw = bench::runRaw(db, screen.qryQuery); },
                                              [&] {
                                                  framework::runAction([&] { screen.bbtSearchClick(); });
                                                  listed = screen.rgrGrid->rowCount();

@@ -144,29 +144,6 @@ void fill(db::Database &db)
     db.exec(u"ANALYZE"_s);
 }
 
-// The screen's statement as the driver takes it, every row read; the row count.
-int runRaw(db::Query &query)
-{
-    db::Database &db = query.database();
-    const db::ParsedSql &parsed = db::parseSql(query.sql());
-    const bool pg = db.engine() == db::Engine::Postgres;
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    q.prepare(pg ? parsed.numberedText : parsed.text);
-    const QStringList &order = pg ? parsed.names : parsed.occurrences;
-    for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, query.param(order[i]));
-    q.exec();
-    int rows = 0;
-    QString sink;
-    while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
-            sink = q.value(c).toString();
-        ++rows;
-    }
-    return rows;
-}
-
 bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen)
 {
     screen.resize(1400, 900);
@@ -175,7 +152,7 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen)
     if (auto *hotel = screen.findChild<widgets::CodeCombo *>(u"wcbUpjangCode"_s)) hotel->setCode(u"1002"_s);
     framework::runAction([&] { screen.bbtSearchClick(); });
     int listed = 0, raw = 0;
-    const bench::Figures f = bench::timeBoth([&] { raw = runRaw(screen.qryQuery); },
+    const bench::Figures f = bench::timeBoth([&] { raw = bench::runRaw(screen.qryQuery.database(), screen.qryQuery); },
                                              [&] {
                                                  framework::runAction([&] { screen.bbtSearchClick(); });
                                                  listed = screen.rgrGrid->rowCount();

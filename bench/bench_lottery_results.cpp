@@ -96,39 +96,12 @@ double median(std::vector<qint64> v)
     return double(v[v.size() / 2]);
 }
 
-// Runs a statement as the driver takes it and reads every row; the row count.
-int runRaw(db::Database &db, const QString &sql, const QHash<QString, QVariant> &params)
-{
-    const db::ParsedSql &parsed = db::parseSql(sql);
-    const bool pg = db.engine() == db::Engine::Postgres;
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    q.prepare(pg ? parsed.numberedText : parsed.text);
-    const QStringList &order = pg ? parsed.names : parsed.occurrences;
-    for (int i = 0; i < order.size(); ++i)
-        q.bindValue(i, params.value(order[i].toUpper()));
-    if (!q.exec()) std::fprintf(stderr, "raw: %s\n", qPrintable(q.lastError().text()));
-    int rows = 0;
-    QString sink;
-    while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
-            sink = q.value(c).toString();
-        ++rows;
-    }
-    return rows;
-}
-
 bool timeList(db::Database &db, TfrmLotResult &screen, const char *engine)
 {
     screen.show();
     screen.wedLotCnt->setText(QStringLiteral("1"));
     screen.wcbUpjangCode->setCode(QStringLiteral("1002"));
     screen.rbt_Con1->setChecked(true);
-    // By upper-case name: the parser may hand the names back in either case.
-    const QHash<QString, QVariant> params{{QStringLiteral("LOT_CNT"), 1LL},
-                                          {QStringLiteral("MEMBER_NO_FROM"), QString()},
-                                          {QStringLiteral("MEMBER_NO_TO"), QString()},
-                                          {QStringLiteral("UPJANG_CODE"), QStringLiteral("1002")}};
     std::vector<qint64> screenTimes, rawTimes;
     int listed = 0, rawRows = 0;
     for (int round = 0; round <= Rounds; ++round) {
@@ -138,7 +111,7 @@ bool timeList(db::Database &db, TfrmLotResult &screen, const char *engine)
         const qint64 a = t.nsecsElapsed();
         listed = screen.rgrGrid->rowCount();
         t.restart();
-        rawRows = runRaw(db, screen.qryQuery.sql(), params);
+        rawRows = bench::runRaw(db, screen.qryQuery);
         const qint64 b = t.nsecsElapsed();
         if (round > 0) { // the first round warms caches
             screenTimes.push_back(a);
