@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
+#include "platform/print/PrintFileFolder.h"
 #include "platform/widgets/Scale.h"
 #include "server/Schema.h"
 
@@ -101,6 +102,7 @@ int runClient(int argc, char **argv)
     SingleInstance instance(QStringLiteral("Nuve_C"));
     if (instance.notifyRunning()) return 0; // the first instance raises itself
     instance.listen();
+    report::installPrintFileFolder(app);
 
     // No display name: Qt would append it to the main window's caption, which
     // already begins with the title.

@@ -1,6 +1,7 @@
 #include "common/Messages.h"
 
 #include "common/Globals.h"
+#include "platform/widgets/UserFolder.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -8,26 +9,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace
 {
 
-// File dialogs open where the user last chose a file, else in the documents
-// folder: the program's working directory means nothing to a clerk.
-QString lastFolder;
-
 QString startFolder()
 {
-    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) return lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return widgets::userFolder();
 }
 
 QString remembered(const QString &chosen)
 {
-    if (!chosen.isEmpty()) lastFolder = QFileInfo(chosen).absolutePath();
+    widgets::rememberFolderOf(chosen);
     return chosen;
 }
 
