@@ -193,7 +193,19 @@ void Database::open()
     m_inTransaction = false;
     if (engine() == Engine::Sqlite) {
         registerFunctionsOn(sqlDb);
-        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Turning a new file to WAL needs it alone and fails at once rather
+        // than waiting when workstations open it together: try again meanwhile.
+        for (int waited = 0;; waited += 20) {
+            try {
+                exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+                break;
+            } catch (const DbError &e) {
+                const bool busy =
+                    e.nativeCode() == QString::number(SQLITE_BUSY) || e.nativeCode() == QString::number(SQLITE_LOCKED);
+                if (!busy || waited >= 10000) throw;
+                QThread::msleep(20);
+            }
+        }
         // LIKE compares case as the shared server does; it also lets a name
         // prefix search use the plain index on the name.
         exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
