@@ -83,8 +83,9 @@ void hotelWaitSave(db::ProcCall &call)
             "NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, "
             "ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:WAIT_DATE, "
             ":KEY_SEQ, "
-            "'W', :UPJANG, :ROOM_TYPE, :CHECKIN, :CHECKOUT, :NIGHTS, :ROOMS, :MEMBER, :GUEST_TYPE, :NAME, :ID, :TEL, "
-            ":MOBILE, :ACCEPT_NAME, :ACCEPT_TEL, :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+            "'W', :UPJANG, :ROOM_TYPE, :CHECKIN, :CHECKOUT, :NIGHTS, :ROOMS, :MEMBER, :GUEST_TYPE, :NAME, "
+            "FN_ENCIPHER_PERSONAL(:ID), FN_ENCIPHER_PERSONAL(:TEL), FN_ENCIPHER_PERSONAL(:MOBILE), :ACCEPT_NAME, "
+            "FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         add.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         bindEntry(add, call, checkin, checkout, nights, rooms, now);
@@ -94,8 +95,9 @@ void hotelWaitSave(db::ProcCall &call)
             "UPDATE CC010MS SET UPJANG_CODE = :UPJANG, ROOM_TYPE = :ROOM_TYPE, CHECKIN_DATE = :CHECKIN, CHECKOUT_DATE "
             "= :CHECKOUT, "
             "NIGHTS = :NIGHTS, ROOM_CNT = :ROOMS, MEMBER_NO = :MEMBER, GUEST_TYPE = :GUEST_TYPE, GUEST_NAME = :NAME, "
-            "GUEST_ID_NO = :ID, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = "
-            ":ACCEPT_TEL, "
+            "GUEST_ID_NO = FN_ENCIPHER_PERSONAL(:ID), GUEST_TEL_NO = FN_ENCIPHER_PERSONAL(:TEL), "
+            "MOBILE_NO = FN_ENCIPHER_PERSONAL(:MOBILE), ACCEPT_NAME = :ACCEPT_NAME, "
+            "ACCEPT_TEL_NO = FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), "
             "RSV_WAY = :RSV_WAY, REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
             "WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ AND STATUS_CODE <> 'R'"));
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
