@@ -312,10 +312,10 @@ void registerGolfBooking()
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
 
     QList<db::ProcParamDecl> wait = inParams(
-        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},       {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
-         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},      {"ACOME_TIME", 4},   {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
-         {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100}, {"AMOBILE_NO", 100}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
-         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},        {"AREMARKS", 200},   {"AU_EMP_NO", 10},   {"AU_IP", 15},
+        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},      {"AACCEPT_NO", 10}, {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
+         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},     {"ACOME_TIME", 4},  {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
+         {"AGUEST_ID_NO", 20},   {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
+         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},       {"AREMARKS", 200},  {"AU_EMP_NO", 10},   {"AU_IP", 15},
          {"AEDITSTATUS", 0}});
     for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
         wait.push_back({QString::fromLatin1(out), ParamDir::Out});

@@ -12,7 +12,6 @@ namespace
 
 using db::ParamDir;
 
-// Inputs with the length of the CC010MS column each is written to (0: a number or flag).
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
 void bindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout, qint64 nights,
                qint64 rooms, const QString &now)
@@ -116,13 +115,15 @@ void hotelWaitSave(db::ProcCall &call)
 
 void registerWaitList()
 {
+    // Inputs as long as a desk may type them (0: a number or flag); the
+    // personal columns hold their enciphered form, which is longer.
     auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
                             {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
                             {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
                             {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
                             {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
-                            {QStringLiteral("AGUEST_ID_NO"), 100},  {QStringLiteral("AGUEST_TEL_NO"), 100},
-                            {QStringLiteral("AMOBILE_NO"), 100},    {QStringLiteral("AACCEPT_NAME"), 30},
+                            {QStringLiteral("AGUEST_ID_NO"), 20},   {QStringLiteral("AGUEST_TEL_NO"), 20},
+                            {QStringLiteral("AMOBILE_NO"), 20},     {QStringLiteral("AACCEPT_NAME"), 30},
                             {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
                             {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
                             {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});

@@ -148,28 +148,40 @@ TEST_P(EncipheredPhonesTest, TheUpgradeEnciphersPlainValuesOnce)
 }
 
 // The widened columns hold the enciphered form of the longest telephone a
-// desk may type, while every procedure still takes no more than that.
+// desk may type, while the procedures still take no more than that.
 TEST_P(EncipheredPhonesTest, ALongTelephoneFitsEncipheredAndTheInputStaysAsTyped)
 {
+    addRows(QString());
     const QString longest(20, QChar(u'번'));
-    db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, "
-                                     "CHECKOUT_DATE, ROOM_CNT, ACCEPT_TEL_NO) VALUES ('9900000009', 'R', '1001', "
-                                     "'20270110', 1, '20270111', 1, FN_ENCIPHER_PERSONAL(:V))"));
-    q.setParam(QStringLiteral("V"), longest);
-    q.execSql();
-    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CA010MS")), longest);
+    for (const Column &c : columns()) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        db::Query q(db(), QStringLiteral("UPDATE %1 SET %2 = FN_ENCIPHER_PERSONAL(:V)")
+                              .arg(QLatin1String(c.table), QLatin1String(c.column)));
+        q.setParam(QStringLiteral("V"), longest);
+        EXPECT_NO_THROW(q.execSql());
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT MIN(FN_ZA010MS_04(%2)) FROM %1")
+                                      .arg(QLatin1String(c.table), QLatin1String(c.column))),
+                  longest);
+    }
 
+    // Phones and identity numbers of the waiting lists, and the booker's
+    // telephone everywhere, are taken as typed.
+    const QStringList waitLists{QStringLiteral("PR_CCI010_01"), QStringLiteral("PR_CCI020_01")};
     int checked = 0;
     for (const QString &name : db::procedures::names()) {
         const db::ProcDef *def = db::procedures::find(name);
-        for (const db::ProcParamDecl &p : def->params)
-            if (p.dir != db::ParamDir::Out &&
-                p.name.compare(QLatin1String("AACCEPT_TEL_NO"), Qt::CaseInsensitive) == 0) {
-                EXPECT_EQ(db::StoredProc::inputLength(db(), *def, p), 20) << name.toStdString();
-                ++checked;
-            }
+        for (const db::ProcParamDecl &p : def->params) {
+            const QString param = p.name.toUpper();
+            const bool phone = param == QLatin1String("AACCEPT_TEL_NO") ||
+                               (waitLists.contains(name, Qt::CaseInsensitive) &&
+                                (param == QLatin1String("AGUEST_TEL_NO") || param == QLatin1String("AMOBILE_NO") ||
+                                 param == QLatin1String("AGUEST_ID_NO")));
+            if (p.dir == db::ParamDir::Out || !phone) continue;
+            EXPECT_EQ(db::StoredProc::inputLength(db(), *def, p), 20) << (name + u' ' + param).toStdString();
+            ++checked;
+        }
     }
-    EXPECT_GE(checked, 5) << "the hotel, golf, waiting-list and weekend saves";
+    EXPECT_GE(checked, 11) << "the hotel, golf, waiting-list and weekend saves";
 }
 
 } // namespace
