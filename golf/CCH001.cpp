@@ -48,7 +48,8 @@ QString loadSql()
                      "       M.PERSON_CNT, M.RSV_WAY, M.GUEST_NAME, FN_ZA010MS_04(COALESCE(M.GUEST_ID_NO, ' ')) AS "
                      "GUEST_ID_NO,\n"
                      "       FN_ZA010MS_04(M.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(M.MOBILE_NO) AS MOBILE_NO,\n"
-                     "       M.FAX_NO, FN_ZA010MS_04(M.E_MAIL) AS E_MAIL, M.REMARKS, M.ACCEPT_NAME, M.ACCEPT_TEL_NO"_s;
+                     "       M.FAX_NO, FN_ZA010MS_04(M.E_MAIL) AS E_MAIL, M.REMARKS, M.ACCEPT_NAME,\n"
+                     "       FN_ZA010MS_04(M.ACCEPT_TEL_NO) AS ACCEPT_TEL_NO"_s;
     QString from = u"\n  FROM CC030MS M\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO"_s;
     const auto join = [&](const QString &table, const QString &alias, int i) {
         from += u"\n  LEFT JOIN %1 %2 ON %2.WAIT_DATE = M.WAIT_DATE AND %2.WAIT_SEQ = M.WAIT_SEQ AND %2.KEY_SEQ = %3"_s

@@ -85,24 +85,16 @@ QString yn(const QString &v)
 void bindBooking(db::Query &q, db::ProcCall &call, const Slot &s, qint64 persons, qint64 fee, const QString &now)
 {
     db::Database &db = call.db();
-    static const std::pair<const char *, const char *> plain[] = {{"ACCEPT_NO", "AACCEPT_NO"},
-                                                                  {"MEMBER_NO", "AMEMBER_NO"},
-                                                                  {"GUEST_TYPE", "AGUEST_TYPE"},
-                                                                  {"CHARGE_GUBUN", "ACHARGE_GUBUN"},
-                                                                  {"RATE_GUBUN", "ARATE_GUBUN"},
-                                                                  {"GUEST_NAME", "AGUEST_NAME"},
-                                                                  {"ACCEPT_NAME", "AACCEPT_NAME"},
-                                                                  {"ACCEPT_TEL_NO", "AACCEPT_TEL_NO"},
-                                                                  {"RSV_GUBUN", "ARSV_GUBUN"},
-                                                                  {"RSV_WAY", "ARSV_WAY"},
-                                                                  {"REMARKS", "AREMARKS"},
-                                                                  {"EMP", "AU_EMP_NO"},
-                                                                  {"IP", "AU_IP"}};
+    static const std::pair<const char *, const char *> plain[] = {
+        {"ACCEPT_NO", "AACCEPT_NO"},       {"MEMBER_NO", "AMEMBER_NO"},   {"GUEST_TYPE", "AGUEST_TYPE"},
+        {"CHARGE_GUBUN", "ACHARGE_GUBUN"}, {"RATE_GUBUN", "ARATE_GUBUN"}, {"GUEST_NAME", "AGUEST_NAME"},
+        {"ACCEPT_NAME", "AACCEPT_NAME"},   {"RSV_GUBUN", "ARSV_GUBUN"},   {"RSV_WAY", "ARSV_WAY"},
+        {"REMARKS", "AREMARKS"},           {"EMP", "AU_EMP_NO"},          {"IP", "AU_IP"}};
     for (const auto &[column, param] : plain) {
         const QString v = call.in(QString::fromLatin1(param));
         q.setParam(QString::fromLatin1(column), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
     }
-    for (const char *p : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"}) {
+    for (const char *p : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "ACCEPT_TEL_NO"}) {
         const QString v = encipherPersonal(db, call.in(QStringLiteral("A") + QString::fromLatin1(p)));
         q.setParam(QString::fromLatin1(p), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
     }
@@ -269,17 +261,19 @@ void golfWaitSave(db::ProcCall &call)
             "MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, "
             "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES "
             "(:WAIT_DATE, :WAIT_SEQ, 'RW', :COME_DATE, :COME_TIME, :COURSE_CODE, :ACCEPT_NO, :MEMBER_NO, "
-            ":CHARGE_GUBUN, :RATE_GUBUN, :PERSON_CNT, :GUEST_NAME, :GUEST_ID_NO, :GUEST_TEL_NO, :MOBILE_NO, "
-            ":ACCEPT_NAME, :ACCEPT_TEL_NO, :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+            ":CHARGE_GUBUN, :RATE_GUBUN, :PERSON_CNT, :GUEST_NAME, FN_ENCIPHER_PERSONAL(:GUEST_ID_NO), "
+            "FN_ENCIPHER_PERSONAL(:GUEST_TEL_NO), FN_ENCIPHER_PERSONAL(:MOBILE_NO), :ACCEPT_NAME, "
+            "FN_ENCIPHER_PERSONAL(:ACCEPT_TEL_NO), :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         bindEntry(add);
         add.execSql();
     } else if (status == QLatin1String("1")) {
         db::Query upd = call.query(QStringLiteral(
             "UPDATE CC020MS SET COME_DATE = :COME_DATE, COME_TIME = :COME_TIME, COURSE_CODE = :COURSE_CODE, "
             "ACCEPT_NO = :ACCEPT_NO, MEMBER_NO = :MEMBER_NO, CHARGE_GUBUN = :CHARGE_GUBUN, RATE_GUBUN = :RATE_GUBUN, "
-            "PERSON_CNT = :PERSON_CNT, GUEST_NAME = :GUEST_NAME, GUEST_ID_NO = :GUEST_ID_NO, "
-            "GUEST_TEL_NO = :GUEST_TEL_NO, MOBILE_NO = :MOBILE_NO, ACCEPT_NAME = :ACCEPT_NAME, "
-            "ACCEPT_TEL_NO = :ACCEPT_TEL_NO, RSV_WAY = :RSV_WAY, REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
+            "PERSON_CNT = :PERSON_CNT, GUEST_NAME = :GUEST_NAME, GUEST_ID_NO = FN_ENCIPHER_PERSONAL(:GUEST_ID_NO), "
+            "GUEST_TEL_NO = FN_ENCIPHER_PERSONAL(:GUEST_TEL_NO), MOBILE_NO = FN_ENCIPHER_PERSONAL(:MOBILE_NO), "
+            "ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = FN_ENCIPHER_PERSONAL(:ACCEPT_TEL_NO), RSV_WAY = :RSV_WAY, "
+            "REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
             "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ AND STATUS_CODE <> 'RR'"));
         bindEntry(upd);
         if (upd.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
@@ -318,10 +312,10 @@ void registerGolfBooking()
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
 
     QList<db::ProcParamDecl> wait = inParams(
-        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},       {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
-         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},      {"ACOME_TIME", 4},   {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
-         {"AGUEST_ID_NO", 100},  {"AGUEST_TEL_NO", 100}, {"AMOBILE_NO", 100}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
-         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},        {"AREMARKS", 200},   {"AU_EMP_NO", 10},   {"AU_IP", 15},
+        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},      {"AACCEPT_NO", 10}, {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
+         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},     {"ACOME_TIME", 4},  {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
+         {"AGUEST_ID_NO", 20},   {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
+         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},       {"AREMARKS", 200},  {"AU_EMP_NO", 10},   {"AU_IP", 15},
          {"AEDITSTATUS", 0}});
     for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
         wait.push_back({QString::fromLatin1(out), ParamDir::Out});

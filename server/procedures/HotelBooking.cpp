@@ -362,9 +362,12 @@ private:
     {
         lockOpenReservation();
         giveBackRooms();
-        db::Query q(m_db, QStringLiteral("UPDATE CA010MS SET STATUS_CODE = 'C', ACCEPT_NAME = :NAME, ACCEPT_TEL_NO = "
-                                         ":TEL, REMARKS = COALESCE(:REMARKS, REMARKS), U_EMP_NO = :EMP, U_DATE = :NOW, "
-                                         "U_IP = :IP WHERE RSV_NO = :R"));
+        db::Query q(
+            m_db,
+            QStringLiteral(
+                "UPDATE CA010MS SET STATUS_CODE = 'C', ACCEPT_NAME = :NAME, ACCEPT_TEL_NO = "
+                "FN_ENCIPHER_PERSONAL(:TEL), REMARKS = COALESCE(:REMARKS, REMARKS), U_EMP_NO = :EMP, U_DATE = :NOW, "
+                "U_IP = :IP WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("NAME"), textOrNull(in("AACCEPT_NAME")));
         q.setParam(QStringLiteral("TEL"), textOrNull(in("AACCEPT_TEL_NO")));
         q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
@@ -401,7 +404,7 @@ private:
                   QStringLiteral(" WHERE RSV_NO = :RSV_NO");
         }
         // Personal columns are enciphered by the server as they are written.
-        for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"}) {
+        for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "ACCEPT_TEL_NO"}) {
             const QString param = QStringLiteral(":") + QLatin1String(name);
             sql.replace(param + u',', QStringLiteral("FN_ENCIPHER_PERSONAL(") + param + QStringLiteral("),"));
         }
@@ -488,8 +491,10 @@ void addHotelSave(const QString &name, bool options)
     // The reduced call lacks the last three inputs (point, guest type over, condo village).
     const int inputs = int(std::size(InputNames)) - (options ? 0 : 3);
     QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut}};
+    // The booker's telephone is stored enciphered in a wider column; its input stays as long as typed.
     for (int i = 0; i < inputs; ++i)
-        params.push_back({QString::fromLatin1(InputNames[i]), ParamDir::In});
+        params.push_back(
+            {QString::fromLatin1(InputNames[i]), ParamDir::In, qstrcmp(InputNames[i], "AACCEPT_TEL_NO") == 0 ? 20 : 0});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     db::procedures::add({name,

@@ -12,7 +12,6 @@ namespace
 
 using db::ParamDir;
 
-// Inputs with the length of the CC010MS column each is written to (0: a number or flag).
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
 void bindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout, qint64 nights,
                qint64 rooms, const QString &now)
@@ -83,8 +82,9 @@ void hotelWaitSave(db::ProcCall &call)
             "NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, "
             "ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:WAIT_DATE, "
             ":KEY_SEQ, "
-            "'W', :UPJANG, :ROOM_TYPE, :CHECKIN, :CHECKOUT, :NIGHTS, :ROOMS, :MEMBER, :GUEST_TYPE, :NAME, :ID, :TEL, "
-            ":MOBILE, :ACCEPT_NAME, :ACCEPT_TEL, :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+            "'W', :UPJANG, :ROOM_TYPE, :CHECKIN, :CHECKOUT, :NIGHTS, :ROOMS, :MEMBER, :GUEST_TYPE, :NAME, "
+            "FN_ENCIPHER_PERSONAL(:ID), FN_ENCIPHER_PERSONAL(:TEL), FN_ENCIPHER_PERSONAL(:MOBILE), :ACCEPT_NAME, "
+            "FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         add.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         bindEntry(add, call, checkin, checkout, nights, rooms, now);
@@ -94,8 +94,9 @@ void hotelWaitSave(db::ProcCall &call)
             "UPDATE CC010MS SET UPJANG_CODE = :UPJANG, ROOM_TYPE = :ROOM_TYPE, CHECKIN_DATE = :CHECKIN, CHECKOUT_DATE "
             "= :CHECKOUT, "
             "NIGHTS = :NIGHTS, ROOM_CNT = :ROOMS, MEMBER_NO = :MEMBER, GUEST_TYPE = :GUEST_TYPE, GUEST_NAME = :NAME, "
-            "GUEST_ID_NO = :ID, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = "
-            ":ACCEPT_TEL, "
+            "GUEST_ID_NO = FN_ENCIPHER_PERSONAL(:ID), GUEST_TEL_NO = FN_ENCIPHER_PERSONAL(:TEL), "
+            "MOBILE_NO = FN_ENCIPHER_PERSONAL(:MOBILE), ACCEPT_NAME = :ACCEPT_NAME, "
+            "ACCEPT_TEL_NO = FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), "
             "RSV_WAY = :RSV_WAY, REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
             "WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ AND STATUS_CODE <> 'R'"));
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
@@ -114,13 +115,15 @@ void hotelWaitSave(db::ProcCall &call)
 
 void registerWaitList()
 {
+    // Inputs as long as a desk may type them (0: a number or flag); the
+    // personal columns hold their enciphered form, which is longer.
     auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
                             {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
                             {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
                             {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
                             {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
-                            {QStringLiteral("AGUEST_ID_NO"), 100},  {QStringLiteral("AGUEST_TEL_NO"), 100},
-                            {QStringLiteral("AMOBILE_NO"), 100},    {QStringLiteral("AACCEPT_NAME"), 30},
+                            {QStringLiteral("AGUEST_ID_NO"), 20},   {QStringLiteral("AGUEST_TEL_NO"), 20},
+                            {QStringLiteral("AMOBILE_NO"), 20},     {QStringLiteral("AACCEPT_NAME"), 30},
                             {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
                             {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
                             {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});

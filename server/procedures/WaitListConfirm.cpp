@@ -110,7 +110,8 @@ void hotelConfirm(db::ProcCall &call)
     const Entry entry = readEntry(
         call,
         QStringLiteral("SELECT STATUS_CODE, RSV_NO, REMARKS, MEMBER_NO, FN_ZA010MS_04(GUEST_ID_NO) AS "
-                       "GUEST_ID_NO, RSV_WAY, MEMBER_NO AS ACCEPT_NO, ACCEPT_NAME, ACCEPT_TEL_NO, ROOM_CNT AS "
+                       "GUEST_ID_NO, RSV_WAY, MEMBER_NO AS ACCEPT_NO, ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO) AS "
+                       "ACCEPT_TEL_NO, ROOM_CNT AS "
                        "PERSON_CNT FROM CC010MS WHERE WAIT_DATE = :W AND KEY_SEQ = :K"),
         call.inInt(QStringLiteral("AKEY_SEQ")));
     if (!entry.found) call.raise(NoEntry);
@@ -131,8 +132,9 @@ void hotelConfirm(db::ProcCall &call)
     // The claim: only an entry still waiting changes, so a second confirmation finds nothing.
     db::Query upd = call.query(QStringLiteral(
         "UPDATE CC010MS SET UPJANG_CODE = :U, ROOM_TYPE = :RT, CHECKIN_DATE = :CI, CHECKOUT_DATE = :CO, NIGHTS = :N, "
-        "ROOM_CNT = :RC, GUEST_TYPE = :GT, GUEST_NAME = :NAME, GUEST_TEL_NO = :TEL, MOBILE_NO = :MOBILE, "
-        "ACCEPT_NAME = :ACCEPT_NAME, ACCEPT_TEL_NO = :ACCEPT_TEL, REMARKS = :REMARKS, STATUS_CODE = CASE WHEN "
+        "ROOM_CNT = :RC, GUEST_TYPE = :GT, GUEST_NAME = :NAME, GUEST_TEL_NO = FN_ENCIPHER_PERSONAL(:TEL), "
+        "MOBILE_NO = FN_ENCIPHER_PERSONAL(:MOBILE), ACCEPT_NAME = :ACCEPT_NAME, "
+        "ACCEPT_TEL_NO = FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), REMARKS = :REMARKS, STATUS_CODE = CASE WHEN "
         ":CONFIRM = 'Y' THEN 'R' ELSE STATUS_CODE END, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
         "WHERE WAIT_DATE = :W AND KEY_SEQ = :K AND STATUS_CODE IN ('W', 'U')"));
     setStamp(upd, call, now);
@@ -184,7 +186,8 @@ void golfConfirm(db::ProcCall &call)
     const Entry entry =
         readEntry(call,
                   QStringLiteral("SELECT STATUS_CODE, RSV_NO, REMARKS, MEMBER_NO, FN_ZA010MS_04(GUEST_ID_NO) AS "
-                                 "GUEST_ID_NO, RSV_WAY, ACCEPT_NO, ACCEPT_NAME, ACCEPT_TEL_NO, PERSON_CNT FROM CC020MS "
+                                 "GUEST_ID_NO, RSV_WAY, ACCEPT_NO, ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO) AS "
+                                 "ACCEPT_TEL_NO, PERSON_CNT FROM CC020MS "
                                  "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K"),
                   call.inInt(QStringLiteral("AWAIT_SEQ")));
     if (!entry.found) call.raise(NoEntry);
@@ -208,7 +211,8 @@ void golfConfirm(db::ProcCall &call)
 
     db::Query upd = call.query(QStringLiteral(
         "UPDATE CC020MS SET COME_DATE = :D, COME_TIME = :T, COURSE_CODE = :C, GUEST_NAME = :NAME, GUEST_TEL_NO = "
-        ":TEL, MOBILE_NO = :MOBILE, REMARKS = :REMARKS, STATUS_CODE = CASE WHEN :CONFIRM = 'Y' THEN 'RR' ELSE "
+        "FN_ENCIPHER_PERSONAL(:TEL), MOBILE_NO = FN_ENCIPHER_PERSONAL(:MOBILE), REMARKS = :REMARKS, STATUS_CODE = CASE "
+        "WHEN :CONFIRM = 'Y' THEN 'RR' ELSE "
         "STATUS_CODE END, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
         "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K AND STATUS_CODE IN ('RW', 'RU')"));
     setStamp(upd, call, now);

@@ -175,10 +175,10 @@ void scoringRun(db::ProcCall &call)
 
 // ------------------------------------------------------------ the application
 
-const char *const HeaderColumns[] = {"ACCEPT_NO", "MEMBER_NO",   "GUEST_TYPE", "CHARGE_GUBUN", "RATE_GUBUN",
-                                     "RSV_WAY",   "GUEST_NAME",  "FAX_NO",     "ACCEPT_NAME",  "ACCEPT_TEL_NO",
-                                     "REMARKS",   "STATUS_CODE", "LOT_CNT"};
-const char *const PersonalColumns[] = {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "E_MAIL"};
+const char *const HeaderColumns[] = {"ACCEPT_NO",   "MEMBER_NO", "GUEST_TYPE",  "CHARGE_GUBUN",
+                                     "RATE_GUBUN",  "RSV_WAY",   "GUEST_NAME",  "FAX_NO",
+                                     "ACCEPT_NAME", "REMARKS",   "STATUS_CODE", "LOT_CNT"};
+const char *const PersonalColumns[] = {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "E_MAIL", "ACCEPT_TEL_NO"};
 
 void bindHeader(db::Query &q, db::ProcCall &call)
 {
@@ -381,7 +381,7 @@ Applicant applicant(db::ProcCall &call, const Key &k)
     };
     Applicant a{s("MEMBER_NO"),   s("GUEST_TYPE"),    s("CHARGE_GUBUN"), s("RATE_GUBUN"),
                 s("GUEST_NAME"),  p("GUEST_ID_NO"),   p("GUEST_TEL_NO"), p("MOBILE_NO"),
-                s("ACCEPT_NAME"), s("ACCEPT_TEL_NO"), s("RSV_WAY"),      s("PERSON_CNT")};
+                s("ACCEPT_NAME"), p("ACCEPT_TEL_NO"), s("RSV_WAY"),      s("PERSON_CNT")};
     q.close();
     return a;
 }

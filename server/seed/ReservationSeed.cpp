@@ -215,7 +215,7 @@ public:
                     QStringLiteral("KOR"),
                     QStringLiteral("Y"),
                     b.guestName,
-                    mobile,
+                    server::encipherPersonal(m_db, mobile),
                     QStringLiteral("01"),
                     b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
                     b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),

@@ -345,6 +345,8 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || VIP_YN || '/' || MEMBER_NO || '/' || "
                                     "FN_ZA010MS_04(GUEST_TEL_NO) || '/' || FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CA010MS")),
               QStringLiteral("R/Y/0012345600/033-610-1234/033-610-1234"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CA010MS")).startsWith(QLatin1String("ENX:")))
+        << "the booker's telephone is stored enciphered";
     EXPECT_EQ(booked(10), 1);
 
     // Open it as a change and add a night.

@@ -102,6 +102,9 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     ASSERT_EQ(s->rgrPreRsvG->rowCount(), 1);
     EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("RSV_NO")), rsvNo);
     EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("MOBILE_NO")), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("010-1234-5678"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CA020MS")).startsWith(QLatin1String("ENX:")))
+        << "the booker's telephone is stored enciphered";
     EXPECT_GT(s->rgrPreRsvG->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0) << "the green fee of the slot";
     const int row = rowOf(s->rgrTeeOff, QStringLiteral("0710"));
     ASSERT_GE(row, 0);

@@ -114,6 +114,10 @@ TEST_P(WaitEntryTest, HotelWaitRegistersWithoutMobile)
     EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME || '|' || NIGHTS || '|' || COALESCE(MOBILE_NO, '') FROM "
                                     "CC010MS")),
               QStringLiteral("한가람|1|"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CC010MS")).startsWith(QLatin1String("ENX:")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(GUEST_TEL_NO) || '|' || FN_ZA010MS_04(ACCEPT_TEL_NO) "
+                                    "FROM CC010MS")),
+              QStringLiteral("02-555-1234|02-555-1234"));
 }
 
 // Two workstations adding golf waits for the same day at once: every add

@@ -39,7 +39,8 @@ protected:
             QStringLiteral("SELECT STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
                            "EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
                            "FN_ZA010MS_04(GUEST_TEL_NO) AS TEL, FN_ZA010MS_04(MOBILE_NO) AS MOBILE, ACCEPT_NAME, "
-                           "ACCEPT_TEL_NO, RSV_WAY, MARKET_SEGMENT, RATE_TYPE, RSV_GUBUN, MOM_OVER_YN, USE_AMT, "
+                           "FN_ZA010MS_04(ACCEPT_TEL_NO) AS ACCEPT_TEL, RSV_WAY, MARKET_SEGMENT, RATE_TYPE, RSV_GUBUN, "
+                           "MOM_OVER_YN, USE_AMT, "
                            "TOT_AMT, CHECKIN_YN FROM CA010MS WHERE RSV_NO = :R"));
         m.setParam(QStringLiteral("R"), rsvNo);
         m.open();

@@ -198,6 +198,34 @@ TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
     EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("을손님"));
 }
 
+// Telephones and the identity number are stored enciphered; the list and
+// the panel show them as typed.
+TEST_P(HotelWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->wedGuestIdNo->setText(QStringLiteral("8001011234560"));
+    s->wedMobileNo->setText(QStringLiteral("010-5555-6666"));
+    s->bbtOK->click();
+    save(*s);
+    const QString columns[] = {QStringLiteral("GUEST_ID_NO"), QStringLiteral("GUEST_TEL_NO"),
+                               QStringLiteral("MOBILE_NO"), QStringLiteral("ACCEPT_TEL_NO")};
+    const QString typed[] = {QStringLiteral("8001011234560"), QStringLiteral("010-1111-2222"),
+                             QStringLiteral("010-5555-6666"), QStringLiteral("010-3333-4444")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(entries(columns[i]).startsWith(QLatin1String("ENX:"))) << columns[i].toStdString();
+        EXPECT_EQ(entries(QStringLiteral("FN_ZA010MS_04(") + columns[i] + u')'), typed[i]);
+    }
+
+    s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    s->rgrGrid->setCurrentRow(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s->rgrGrid->text(0, columns[i]), typed[i]) << columns[i].toStdString();
+    EXPECT_EQ(s->wedAcceptTelNo->text(), typed[3]);
+    EXPECT_EQ(s->wedGuestTelNo->text(), typed[1]);
+}
+
 NUVE_DB_TEST(HotelWaitEntryTest);
 
 class GolfWaitEntryTest : public WaitListTest
@@ -273,6 +301,26 @@ TEST_P(GolfWaitEntryTest, ACopyIsSavedAsANewEntry)
     press(s.get(), Qt::Key_F2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RW'")), QStringLiteral("2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME FROM CC020MS WHERE WAIT_SEQ = 2")), QStringLiteral("최동반"));
+}
+
+TEST_P(GolfWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->wedAcceptTelNo->setText(QStringLiteral("02-555-0101"));
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    for (const char *column : {"GUEST_TEL_NO", "ACCEPT_TEL_NO"})
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 FROM CC020MS").arg(QLatin1String(column)))
+                        .startsWith(QLatin1String("ENX:")))
+            << column;
+    s = openEntry();
+    ASSERT_GE(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_TEL_NO")), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("02-555-0101"));
+    EXPECT_EQ(s->wedAcceptTelNo->text(), QStringLiteral("02-555-0101"));
 }
 
 NUVE_DB_TEST(GolfWaitEntryTest);

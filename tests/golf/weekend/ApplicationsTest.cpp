@@ -132,6 +132,8 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
               u"10012030070111"_s);
     EXPECT_EQ(scalar("SELECT GUEST_NAME FROM CC030DT"), u"동반일"_s);
     EXPECT_NE(scalar("SELECT GUEST_TEL_NO FROM CC030MS"), u"033-610-1234"_s) << "stored enciphered";
+    EXPECT_TRUE(scalar("SELECT ACCEPT_TEL_NO FROM CC030MS").startsWith(u"ENX:"_s)) << "stored enciphered";
+    EXPECT_EQ(scalar("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CC030MS"), u"010-1234-5678"_s);
 }
 
 TEST_P(ApplicationFormTest, ChangingAndWithdrawingAStoredApplication)
