@@ -10,6 +10,8 @@
 #include "platform/db/DbClock.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
 #include "server/seed/Calendar.h"
@@ -212,12 +214,12 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
             screen->bbtSearch->click();
         });
         time("paint", [&] { screen->repaint(); });
-        time("forecast", [&] { screen->LoadForecast(); });
-        time("allotments", [&] { screen->LoadAllotments(); });
+        time("forecast", [&] { screen->forecast->LoadForecast(); });
+        time("allotments", [&] { screen->forecast->LoadAllotments(); });
         time("list", [&] { screen->LoadHotelRsvList(); });
         time("quotas", [&] { screen->LoadGuestTypeQuotas(); });
-        time("memberinfo", [&] { screen->LoadMemberInfo(); });
-        time("usage", [&] { screen->LoadUsageDays(); });
+        time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(); });
+        time("usage", [&] { screen->memberInfo->LoadUsageDays(); });
         time("refill", [&] {
             screen->RefillDependentCombo(screen->wcbUpjangCode);
             screen->RefillDependentCombo(screen->wcbRoomType);

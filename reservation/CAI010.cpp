@@ -10,6 +10,9 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/KeyHandling.h"
 #include "platform/db/DbError.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
+#include "reservation/EntryRead.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,8 +134,7 @@ void TfrmCAI010::connectChanges()
 
 QString TfrmCAI010::today()
 {
-    return qryQuery.database().isOpen() ? qryQuery.database().serverToday()
-                                        : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return entry::today(qryQuery);
 }
 
 void TfrmCAI010::showComboItems(widgets::CodeCombo *combo, const QString &sql)
@@ -208,7 +210,7 @@ void TfrmCAI010::FormShow()
             QHash<QString, QColor> *list;
             const char *head;
             const char *item;
-        } colours[] = {{&SeasonColours, "C0012", "ITEM4"},
+        } colours[] = {{&forecast->SeasonColours, "C0012", "ITEM4"},
                        {&UseColours, "C0013", "ITEM4"},
                        {&GolfStatusColours, "C0103", "ITEM3"}};
         for (const auto &c : colours) {
@@ -241,7 +243,8 @@ void TfrmCAI010::bbtCancelClick()
     if (!framework::canPress(bbtCancel)) framework::Abort();
     GroupBox1->setVisible(!ReducedEntry);
     EnablePanel(panSearch, true, false);
-    for (QWidget *w : {static_cast<QWidget *>(pgcMain), panMemerInfo, panCommBtn, panCst, panAddress})
+    for (QWidget *w :
+         {static_cast<QWidget *>(pgcMain), memberInfo->panMemerInfo, panCommBtn, panCst, memberInfo->panAddress})
         EnablePanel(w, false, true);
     Member->Clear();
     WooDae->Clear();
@@ -275,9 +278,7 @@ void TfrmCAI010::bbtCancelClick()
         pgcMain->setCurrentWidget(tstHotel);
         RefillDependentCombo(wcbUpjangCode);
     }
-    if (!ReducedEntry)
-        for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
-            g->hide();
+    if (!ReducedEntry) memberInfo->hideUsage();
     edtdiller->clear();
     wlbdiller->clear();
     showCompGroup(false);
@@ -338,7 +339,7 @@ void TfrmCAI010::HotelTabChange()
     panHotelBtn->show();
     if (HotelListStale) {
         LoadHotelRsvList();
-        LoadForecast();
+        forecast->LoadForecast();
         HotelListStale = false;
     }
     HotelTabExtras();
@@ -346,26 +347,26 @@ void TfrmCAI010::HotelTabChange()
 
 void TfrmCAI010::HotelTabExtras()
 {
-    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) rgrGolfHotelUse->show();
+    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
     if (!Member->RoomNo.trimmed().isEmpty()) {
         // A room owner books from the owners' inventory: the forecast must show that one.
         const bool changed = wcbExclusiveCode->code() != QLatin1String("02");
         wcbExclusiveCode->setCode(QStringLiteral("02"));
         wcbExclusiveCode->show();
         lblExclusiveCode->show();
-        if (changed) LoadForecast();
+        if (changed) forecast->LoadForecast();
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
                                        "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
+        qryQuery.setParam(QStringLiteral("M"), memberInfo->wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
         qryQuery.open();
         const qint64 n = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();
         wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
         wcbExclusiveCode->setVisible(n != 0);
         lblExclusiveCode->setVisible(n != 0);
-        if (n != 0) LoadForecast();
+        if (n != 0) forecast->LoadForecast();
     }
     if (ckbApplyG->isChecked()) {
         wmeCheckInDate->setText(wmeComeDate->unmaskedText());
@@ -376,7 +377,7 @@ void TfrmCAI010::HotelTabExtras()
             if (to->text().isEmpty()) to->setText(from->text());
     }
     const QString guestType = wedGuestType->text();
-    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) LoadUsageDays();
+    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
     if (guestType == QLatin1String("032")) sbtn_special->show();
 }
 
@@ -475,18 +476,7 @@ void TfrmCAI010::EnablePanel(QWidget *control, bool enable, bool clear)
 
 void TfrmCAI010::FillGridFromQuery(widgets::Grid *grid, db::Query &query)
 {
-    query.open();
-    QList<QVariantList> rows;
-    const int fields = query.fieldCount();
-    for (; !query.eof(); query.next()) {
-        QVariantList row;
-        row.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            row << db::variantText(query.value(i));
-        rows << row;
-    }
-    query.close();
-    grid->setRows(rows);
+    entry::fillGridFromQuery(grid, query);
 }
 
 void TfrmCAI010::FocusAndAbort(QWidget *control, int column)

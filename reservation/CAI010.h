@@ -24,6 +24,11 @@ namespace db
 {
 class StoredProc;
 }
+namespace entry
+{
+class Forecast;
+class MemberInfo;
+} // namespace entry
 
 // The colour a label's text is painted in.
 void setTextColour(QWidget *label, const QColor &colour);
@@ -55,12 +60,8 @@ public:
     QPushButton *bbtSearch = nullptr;
     widgets::Label *wlbMsg = nullptr;
 
-    // ---- member strip
-    QWidget *panMemerInfo = nullptr;
-    widgets::Label *wlbMainMemberNo = nullptr, *wlbMainMemberName = nullptr, *wlbMemberInfo = nullptr;
-    widgets::Label *wlbGuestTypeName = nullptr, *wlbCompanyName = nullptr;
-    widgets::Label *wlbGon_Use_date = nullptr, *wlbGon_FROM_TIME = nullptr, *wlbGon_SALE_QTY = nullptr,
-                   *wlbGon_Rsv_no = nullptr;
+    // ---- member strip, address panel and usage grids
+    entry::MemberInfo *memberInfo = nullptr;
 
     // ---- pages
     QTabWidget *pgcMain = nullptr;
@@ -116,7 +117,8 @@ public:
     // ---- hotel sub-pages
     QTabWidget *pgcHotel = nullptr;
     QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
-    widgets::Grid *rgrUseDay = nullptr, *rgrGiwonHotelUse = nullptr, *rgrGolfHotelUse = nullptr, *rgrFct = nullptr;
+    // The forecast and allotment grids beside the hotel entry.
+    entry::Forecast *forecast = nullptr;
     widgets::CodeCombo *wcbAnnual = nullptr;
     widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;
     widgets::Label *wlbUseBgnDate = nullptr, *wlbUseEndDate = nullptr;
@@ -128,10 +130,6 @@ public:
     widgets::Edit *wmeMobileNoW = nullptr, *wmeGuestTelNoW = nullptr, *wmeAcceptTelNoW = nullptr;
     QPushButton *bbtWSave = nullptr;
     widgets::Grid *rgrInventory = nullptr;
-    QWidget *Panel10 = nullptr;
-    widgets::Grid *rgrNoRoom = nullptr;
-    // pan_S_TOT .. pan_G_15, in the field order of the allotment query.
-    QList<widgets::Label *> allotmentPanels;
 
     // ---- golf page
     QWidget *panComeDate = nullptr;
@@ -166,8 +164,6 @@ public:
     QPushButton *bbtSaveGW = nullptr;
 
     // ---- bottom panels and buttons
-    QWidget *panAddress = nullptr;
-    widgets::Label *wlbTel = nullptr, *wlbZipCode = nullptr, *wlbEMail = nullptr, *wlbAddress = nullptr;
     QWidget *panCst = nullptr;
     widgets::Grid *rgrConsult = nullptr, *rgrReason = nullptr;
     QWidget *panCommBtn = nullptr, *panHotelBtn = nullptr, *panGolfBtn = nullptr;
@@ -198,7 +194,7 @@ public:
     int MessageTicks = 0;
     QStringList PlaceTaskDates;
     QStringList AnnualFrom, AnnualTo;
-    QHash<QString, QColor> SeasonColours, UseColours, GolfStatusColours;
+    QHash<QString, QColor> UseColours, GolfStatusColours;
     QStringList HotelListFields, GolfListFields;
 
     // ---- handlers (the system's names)
@@ -232,22 +228,13 @@ public:
 
     // ---- search (CAI010Search.cpp)
     void LookupAcceptEntry(QWidget *sender, int kind, bool force);
-    void LoadMemberInfo();
     void LoadHotelRsvList();
-    void LoadForecast();
-    void LoadUsageDays();
-    void LoadGiwonUse40();
-    void LoadGiwonUse50();
-    void LoadGiwonUse51();
-    void LoadGolfHotelUse();
     void LoadConsultations();
     void ShowMemberLimit();
-    void LoadMemberAddress();
     void SelectCurrentRsvRow();
     QString GetRsvStatusText(const QString &rsvNo);
     void LoadUsageHistory();
     void LoadEventList();
-    void LoadAllotments();
 
     // ---- entry defaults (CAI010Defaults.cpp)
     void ApplyMemberKindDefaults();
@@ -341,8 +328,6 @@ public:
     void ckpApplyClick();
     void bbt_GolfPkgClick();
     void rgrFctDblClick();
-    void ShowRateHint();
-    QString forecastRoomType(int col) const;
     void bbtRsvAmtClick();
     void sbtn_sendsmsHotelClick();
     void sbtn_sendsmsGolfClick();
@@ -406,7 +391,6 @@ private:
     void FormCreate();
     void buildLayout();
     void buildSearchPanel();
-    void buildMemberStrip();
     void buildHotelPage();
     void buildHotelSubPages(QWidget *parent);
     void buildGolfPage();
@@ -423,7 +407,6 @@ private:
     int guestClass() const;
     void showCompGroup(bool show);
     QString today();
-    void runUsageProc(const QString &proc, widgets::Grid *grid);
     void quotaCheckOnExit();
 
     QColor m_msgColour;

@@ -3,6 +3,7 @@
 // lookups and the guest-type quotas.
 #include "reservation/CAI010.h"
 #include "reservation/EntryLookups.h"
+#include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 
 #include "common/Formats.h"
@@ -11,6 +12,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
+#include "reservation/EntryForecast.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,7 +78,7 @@ void TfrmCAI010::ApplyMemberKindDefaults()
         wcbUserCode->hide();
         chargeKind = QStringLiteral("99");
         rateKind = QStringLiteral("00");
-        rgrUseDay->hide();
+        memberInfo->rgrUseDay->hide();
     } else if (!fixedNo.isEmpty() && Member->MemberNo == fixedNo) {
         wcbRoomType->setCode(QStringLiteral("G"));
         return;
@@ -111,13 +113,7 @@ void TfrmCAI010::edtChange(QWidget *control)
         if (control == wedNights || control == wmeCheckInDate) {
             if (control == wmeCheckInDate) {
                 // The check-in day scrolls to the fourth visible row of the forecast.
-                const QString day = wmeCheckInDate->unmaskedText();
-                for (const auto &[grid, col] : {std::pair{rgrFct, 1}, std::pair{rgrNoRoom, 0}})
-                    for (int r = 0; r < grid->rowCount(); ++r)
-                        if (KeepDigits(grid->text(r, col)) == day) {
-                            grid->scrollTo(grid->model()->index(qMax(0, r - 3), 0), QAbstractItemView::PositionAtTop);
-                            break;
-                        }
+                forecast->scrollToDay(wmeCheckInDate->unmaskedText());
                 FillRoomsLeftMemo();
             }
             if (IsAllDigits(wedNights->text())) {
@@ -126,7 +122,7 @@ void TfrmCAI010::edtChange(QWidget *control)
                 wlbCheckOutYoil->setText(GetWeekdayName(checkout));
                 wlbCheckOutDate->setText(FormatDate8(checkout));
             }
-            rgrFct->repaintCells();
+            forecast->rgrFct->repaintCells();
         } else if (control == wedGuestIdNo && Member->MemberCode == QLatin1String("99")) {
             if (CheckRegistrationNo(wedGuestIdNo->text(), true)) {
                 Member->MainMemberNo = wedGuestIdNo->text();
@@ -137,8 +133,9 @@ void TfrmCAI010::edtChange(QWidget *control)
         } else if (control == wcbUpjangCode) {
             RefillDependentCombo(wcbUpjangCode);
             ApplyPlaceDefaults(wcbUpjangCode->code());
-            LoadForecast();
-            if (rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty()) rgrUseDay->hide();
+            forecast->LoadForecast();
+            if (memberInfo->rgrUseDay->rowCount() == 0 || memberInfo->rgrUseDay->text(0, 0).trimmed().isEmpty())
+                memberInfo->rgrUseDay->hide();
         } else if (control == wcbRoomType) {
             RefillDependentCombo(wcbRoomType);
             ShowRoomViews();
@@ -147,7 +144,7 @@ void TfrmCAI010::edtChange(QWidget *control)
                 wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
                                                                                                : QStringLiteral("410"));
             }
-            rgrFct->repaintCells();
+            forecast->rgrFct->repaintCells();
         } else if (control == wcbRoomView) {
             Memo2->hide();
         } else if (control == wcbNationCode) {
@@ -155,7 +152,8 @@ void TfrmCAI010::edtChange(QWidget *control)
         } else if (control == wedGuestType) {
             wlbGuestType->clear();
             if (wedGuestType->text().size() == 3) LookupGuestTypeField(wedGuestType, false);
-            if (wedGuestType->hasFocus() && wedGuestType->text() != wlbGuestTypeName->text() && MessageTicks == 0)
+            if (wedGuestType->hasFocus() && wedGuestType->text() != memberInfo->wlbGuestTypeName->text() &&
+                MessageTicks == 0)
                 ShowTransientMessage(QStringLiteral("우대를 변경하면 일(Mom)수는 반영되지 않습니다."));
         } else if (control == wedCompType) {
             wlbCompType->clear();
@@ -275,7 +273,7 @@ void TfrmCAI010::quotaCheckOnExit()
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
                                        "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
-        qryQuery.setParam(QStringLiteral("M"), wlbMainMemberNo->text());
+        qryQuery.setParam(QStringLiteral("M"), memberInfo->wlbMainMemberNo->text());
         qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
         qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
         qryQuery.open();
@@ -289,7 +287,7 @@ void TfrmCAI010::LoadGuestTypeQuotas()
 {
     wlb812TOT->clear();
     wlb500TOT->clear();
-    const QString main = wlbMainMemberNo->text();
+    const QString main = memberInfo->wlbMainMemberNo->text();
     qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
                                    "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
     qryQuery.setParam(QStringLiteral("M"), main);
@@ -510,15 +508,15 @@ void TfrmCAI010::ApplyPlaceDefaults(const QString &place)
         wcbRoomType->setCode(QStringLiteral("S"));
         RefillDependentCombo(wcbRoomType);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
-        rgrUseDay->hide();
+        memberInfo->rgrUseDay->hide();
         if (GolfSavedFlag) {
             wedGuestType->setText(QStringLiteral("701"));
             GolfSavedFlag = false;
         }
     } else if (place == QLatin1String("1002")) {
-        rgrUseDay->show();
+        memberInfo->rgrUseDay->show();
     } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
-        rgrUseDay->show();
+        memberInfo->rgrUseDay->show();
         wcbExclusiveCode->setCode(QStringLiteral("01"));
     }
 }

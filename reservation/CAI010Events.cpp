@@ -9,6 +9,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
+#include "reservation/EntryForecast.h"
 #include "reservation/EntryPopups.h"
 
 #include <QApplication>
@@ -290,7 +291,7 @@ void TfrmCAI010::pgcHotelChange()
     if (!hotelActive()) return;
     QWidget *page = pgcHotel->currentWidget();
     if (page == tstForeCast) {
-        if (rgrFct->isEnabled()) rgrFct->setFocus();
+        if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
     } else if (page == tstUse) {
         if (rgrUse->rowCount() == 0) {
             if (wmeUseBgnDate->isEmpty()) {

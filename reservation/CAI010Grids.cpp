@@ -49,64 +49,6 @@ QList<GridColumn> preRsvColumns()
     return cols;
 }
 
-QList<GridColumn> usageColumns(bool giwon)
-{
-    return {
-        {.title = QStringLiteral("구분"), .fieldName = QStringLiteral("GUBUN"), .width = 70},
-        {.title = QStringLiteral("계"), .fieldName = QStringLiteral("TOT"), .width = 40, .alignment = Right},
-        {.title = QStringLiteral("주중"), .fieldName = QStringLiteral("WEEK"), .width = 40, .alignment = Right},
-        {.title = QStringLiteral("주말"), .fieldName = QStringLiteral("WEEKEND"), .width = 40, .alignment = Right},
-        {.title = giwon ? QStringLiteral("(하계)") : QStringLiteral("하계"),
-         .fieldName = QStringLiteral("SUMMER"),
-         .width = 40,
-         .alignment = Right},
-        {.title = giwon ? QStringLiteral("(동계)") : QStringLiteral("동계"),
-         .fieldName = QStringLiteral("WINTER"),
-         .width = 40,
-         .alignment = Right},
-    };
-}
-
-const QList<GridColumn> GolfHotelUseColumns = {
-    {.title = QStringLiteral("구분"), .fieldName = QStringLiteral("GUBUN"), .width = 70},
-    {.title = QStringLiteral("합계"),
-     .fieldName = QStringLiteral("TOT"),
-     .width = 44,
-     .alignment = Right,
-     .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("동계제외"),
-     .fieldName = QStringLiteral("NON_WINTER"),
-     .width = 56,
-     .alignment = Right,
-     .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("동계"),
-     .fieldName = QStringLiteral("WINTER"),
-     .width = 44,
-     .alignment = Right,
-     .groupTitle = QStringLiteral("회원요금")},
-    {.title = QStringLiteral("Helvo"),
-     .fieldName = QStringLiteral("HELVO"),
-     .width = 44,
-     .alignment = Right,
-     .groupTitle = QStringLiteral("무료이용")},
-    {.title = QStringLiteral("가족"),
-     .fieldName = QStringLiteral("FAMILY"),
-     .width = 44,
-     .alignment = Right,
-     .groupTitle = QStringLiteral("무료이용")},
-};
-
-QList<GridColumn> noRoomColumns()
-{
-    QList<GridColumn> cols = {{.title = QStringLiteral("일자"),
-                               .fieldName = QStringLiteral("USE_DATE"),
-                               .width = 80,
-                               .displayFormat = QStringLiteral("####-##-##")}};
-    for (const QString &f : cai010::AllotmentFields)
-        cols << GridColumn{.title = f.left(1), .fieldName = f, .width = 24, .alignment = Right, .groupTitle = f.mid(2)};
-    return cols;
-}
-
 const QList<GridColumn> UseColumns = {
     hidden("USE_CODE"),
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40, .alignment = Centre},
@@ -157,42 +99,16 @@ const QList<GridColumn> EventColumns = {
      .displayFormat = QStringLiteral("####-##-##")},
 };
 
-// Forecast: the date, four hidden keys, one column per room type (shown when
-// the place offers it), and the total.
-QList<GridColumn> forecastColumns()
-{
-    QList<GridColumn> cols = {
-        {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE_VIEW"), .width = 50},
-        hidden("USE_DATE"),
-        hidden("SEASON_CODE"),
-        hidden("UPJANG_CODE"),
-        hidden("EXCLUSIVE_CODE"),
-    };
-    for (const QString &code : cai010::ForecastRoomTypes)
-        cols << GridColumn{
-            .title = code, .fieldName = QStringLiteral("R_") + code, .width = 45, .alignment = Right, .visible = false};
-    cols << GridColumn{
-        .title = QStringLiteral("TOT"), .fieldName = QStringLiteral("R_TOT"), .width = 45, .alignment = Right};
-    return cols;
-}
-
 } // namespace
 
 void TfrmCAI010::setupGrids()
 {
     rgrPreRsv->setColumns(preRsvColumns());
     rgrPreRsvG->setColumns(preRsvColumns());
-    rgrUseDay->setColumns(usageColumns(false));
-    rgrGiwonHotelUse->setColumns(usageColumns(true));
-    rgrGolfHotelUse->setColumns(GolfHotelUseColumns);
-    rgrFct->setColumns(forecastColumns());
-    rgrNoRoom->setColumns(noRoomColumns());
     rgrUse->setColumns(UseColumns);
     rgrConsult->setColumns(ConsultColumns);
     rgrEvent->setColumns(EventColumns);
     rgrEventG->setColumns(EventColumns);
     for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
         g->setTitlesClickable(true);
-    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse})
-        g->hide();
 }

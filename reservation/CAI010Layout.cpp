@@ -2,17 +2,17 @@
 #include "reservation/CAI010.h"
 
 #include "framework/kit/Builders.h"
-#include "reservation/CAI010Sql.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
+#include "reservation/EntryMember.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,47 +26,10 @@ using widgets::Grid;
 using widgets::Label;
 using widgets::MaskEdit;
 
+using namespace entry::layout;
+
 namespace
 {
-
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-
-template <class W> W *sized(W *w, int maxLength)
-{
-    w->setMaxLength(maxLength);
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The small "..." lookup button beside a code edit.
-QPushButton *lookupButton(QWidget *parent, const char *name)
-{
-    QPushButton *b = button(parent, name, QStringLiteral("..."));
-    b->setFixedWidth(24);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-Label *valueLabel(QWidget *parent, const char *name, int minWidth = 0)
-{
-    auto *l = make<Label>(parent, name);
-    l->setFrameShape(QFrame::StyledPanel);
-    if (minWidth) l->setMinimumWidth(minWidth);
-    return l;
-}
 
 // Palettes, not style sheets: a style sheet repolishes everything below it.
 void redBold(QLabel *label)
@@ -77,26 +40,55 @@ void redBold(QLabel *label)
     label->setFont(f);
 }
 
-QWidget *page(QTabWidget *tabs, const char *name, const QString &caption)
-{
-    auto *w = new QWidget(tabs);
-    w->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(w, caption);
-    return w;
-}
+// The Event and Wait pages, alike on the hotel and the golf page: what
+// differs is named by data, and the controls land in the screen's members.
+struct ListPageNames {
+    const char *eventPage, *eventButton, *eventGrid;
+    const char *waitPage, *waitSuffix; // the Wait edits are named with the suffix ("W", "GW")
+    QString guestCaption;
+    const char *waitSave;
+};
 
-QTabWidget *tabs(QWidget *parent, const char *name)
-{
-    auto *t = new QTabWidget(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    return t;
-}
+struct ListPageControls {
+    QWidget *&eventPage;
+    QPushButton *&eventButton;
+    Grid *&eventGrid;
+    QWidget *&waitPage;
+    Edit *&guestName, *&mobileNo, *&guestTelNo, *&acceptName, *&acceptTelNo;
+    QPushButton *&waitSave;
+};
 
-Grid *grid(QWidget *parent, const char *name)
+void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out)
 {
-    auto *g = make<Grid>(parent, name);
-    g->setRowSelect(true);
-    return g;
+    out.eventPage = page(book, names.eventPage, QStringLiteral("&Event"));
+    out.eventButton = button(out.eventPage, names.eventButton, QStringLiteral("행사조회"));
+    out.eventGrid = grid(out.eventPage, names.eventGrid);
+    auto *ev = new QVBoxLayout(out.eventPage);
+    ev->addWidget(out.eventButton, 0, Qt::AlignLeft);
+    ev->addWidget(out.eventGrid, 1);
+
+    QWidget *wait = out.waitPage = page(book, names.waitPage, QStringLiteral("&Wait"));
+    const auto edit = [&](const char *base, const char *hint, int maxLength) {
+        const QByteArray name = QByteArray(base) + names.waitSuffix;
+        return sized(make<Edit>(wait, name.constData(), hint), maxLength);
+    };
+    out.guestName = edit("wedGuestName", "Guest_Name", 50);
+    out.mobileNo = edit("wmeMobileNo", "Mobile_No", 20);
+    out.guestTelNo = edit("wmeGuestTelNo", "Guest_Tel_No", 20);
+    out.acceptName = edit("wedAcceptName", "Accept_Name", 50);
+    out.acceptTelNo = edit("wmeAcceptTelNo", "Accept_Tel_No", 20);
+    out.waitSave = button(wait, names.waitSave, QStringLiteral("대기등록(F2)"));
+    FormBuilder(wait)
+        .field(names.guestCaption, out.guestName)
+        .row()
+        .field(QStringLiteral("휴대폰"), out.mobileNo)
+        .field(QStringLiteral("연락처"), out.guestTelNo)
+        .row()
+        .field(QStringLiteral("신청자명"), out.acceptName)
+        .field(QStringLiteral("연락처"), out.acceptTelNo)
+        .row()
+        .add(out.waitSave);
+    book->setTabEnabled(book->indexOf(wait), false);
 }
 
 } // namespace
@@ -107,15 +99,16 @@ void TfrmCAI010::buildLayout()
     auto *mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(2, 2, 2, 2);
     mainLayout->setSpacing(2);
-    buildMemberStrip();
-    mainLayout->addWidget(panMemerInfo);
+    memberInfo = new entry::MemberInfo(this, qryQuery, Member, ReducedEntry, wlbGuestType);
+    memberInfo->buildMemberStrip(panMain);
+    mainLayout->addWidget(memberInfo->panMemerInfo);
     pgcMain = tabs(panMain, "pgcMain");
     buildHotelPage();
     buildGolfPage();
     mainLayout->addWidget(pgcMain, 1);
     buildBottom();
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(panAddress, 1);
+    bottom->addWidget(memberInfo->panAddress, 1);
     bottom->addWidget(panCst, 1);
     mainLayout->addLayout(bottom);
     buildButtons();
@@ -174,30 +167,6 @@ void TfrmCAI010::buildSearchPanel()
         row->addWidget(w);
     row->addWidget(wlbMsg, 1);
     insertAboveMain(panSearch);
-}
-
-void TfrmCAI010::buildMemberStrip()
-{
-    panMemerInfo = panel(panMain, "panMemerInfo");
-    wlbMainMemberNo = valueLabel(panMemerInfo, "wlbMainMemberNo", 90);
-    wlbMainMemberName = valueLabel(panMemerInfo, "wlbMainMemberName", 70);
-    wlbMemberInfo = valueLabel(panMemerInfo, "wlbMemberInfo", 260);
-    wlbGuestTypeName = valueLabel(panMemerInfo, "wlbGuestTypeName", 70);
-    wlbCompanyName = valueLabel(panMemerInfo, "wlbCompanyName", 90);
-    wlbGon_Use_date = valueLabel(panMemerInfo, "wlbGon_Use_date", 80);
-    wlbGon_FROM_TIME = valueLabel(panMemerInfo, "wlbGon_FROM_TIME", 40);
-    wlbGon_SALE_QTY = valueLabel(panMemerInfo, "wlbGon_SALE_QTY", 30);
-    wlbGon_Rsv_no = valueLabel(panMemerInfo, "wlbGon_Rsv_no", 80);
-    FormBuilder(panMemerInfo)
-        .field(QStringLiteral("주회원번호"), wlbMainMemberNo)
-        .add(wlbMainMemberName)
-        .add(wlbMemberInfo, 2)
-        .field(QStringLiteral("우대"), wlbGuestTypeName)
-        .field(QStringLiteral("상호명"), wlbCompanyName)
-        .field(QStringLiteral("곤도라"), wlbGon_Use_date)
-        .add(wlbGon_FROM_TIME)
-        .add(wlbGon_SALE_QTY)
-        .add(wlbGon_Rsv_no);
 }
 
 void TfrmCAI010::buildHotelPage()
@@ -417,7 +386,7 @@ void TfrmCAI010::buildHotelPage()
     rightLayout->setContentsMargins(0, 0, 0, 0);
     buildHotelSubPages(right);
     rightLayout->addWidget(pgcHotel, 3);
-    rightLayout->addWidget(Panel10, 2);
+    rightLayout->addWidget(forecast->Panel10, 2);
     split->addWidget(right, 6);
 }
 
@@ -425,17 +394,22 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
 {
     pgcHotel = tabs(parent, "pgcHotel");
     tstForeCast = page(pgcHotel, "tstForeCast", QStringLiteral("&ForeCast"));
-    rgrUseDay = grid(tstForeCast, "rgrUseDay");
-    rgrGiwonHotelUse = grid(tstForeCast, "rgrGiwonHotelUse");
-    rgrGolfHotelUse = grid(tstForeCast, "rgrGolfHotelUse");
-    rgrFct = grid(tstForeCast, "rgrFct");
+    memberInfo->buildUsageGrids(tstForeCast);
+    forecast = new entry::Forecast(this, qryQuery,
+                                   {.place = wcbUpjangCode,
+                                    .exclusive = wcbExclusiveCode,
+                                    .roomType = wcbRoomType,
+                                    .checkIn = wmeCheckInDate,
+                                    .checkOut = wlbCheckOutDate},
+                                   [this] { rgrFctDblClick(); });
+    forecast->buildForecastGrid(tstForeCast);
     auto *fc = new QVBoxLayout(tstForeCast);
     fc->setContentsMargins(2, 2, 2, 2);
-    for (Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse}) {
+    for (Grid *g : {memberInfo->rgrUseDay, memberInfo->rgrGiwonHotelUse, memberInfo->rgrGolfHotelUse}) {
         g->setMaximumHeight(150);
         fc->addWidget(g);
     }
-    fc->addWidget(rgrFct, 1);
+    fc->addWidget(forecast->rgrFct, 1);
 
     tstUse = page(pgcHotel, "tstUse", QStringLiteral("&Use"));
     wcbAnnual = make<CodeCombo>(tstUse, "wcbAnnual");
@@ -462,73 +436,16 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
     use->addWidget(useBar);
     use->addWidget(rgrUse, 1);
 
-    tstEvent = page(pgcHotel, "tstEvent", QStringLiteral("&Event"));
-    bbtEvent = button(tstEvent, "bbtEvent", QStringLiteral("행사조회"));
-    rgrEvent = grid(tstEvent, "rgrEvent");
-    auto *ev = new QVBoxLayout(tstEvent);
-    ev->addWidget(bbtEvent, 0, Qt::AlignLeft);
-    ev->addWidget(rgrEvent, 1);
-
-    tstWait = page(pgcHotel, "tstWait", QStringLiteral("&Wait"));
-    wedGuestNameW = sized(make<Edit>(tstWait, "wedGuestNameW", "Guest_Name"), 50);
-    wmeMobileNoW = sized(make<Edit>(tstWait, "wmeMobileNoW", "Mobile_No"), 20);
-    wmeGuestTelNoW = sized(make<Edit>(tstWait, "wmeGuestTelNoW", "Guest_Tel_No"), 20);
-    wedAcceptNameW = sized(make<Edit>(tstWait, "wedAcceptNameW", "Accept_Name"), 50);
-    wmeAcceptTelNoW = sized(make<Edit>(tstWait, "wmeAcceptTelNoW", "Accept_Tel_No"), 20);
-    bbtWSave = button(tstWait, "bbtWSave", QStringLiteral("대기등록(F2)"));
-    FormBuilder(tstWait)
-        .field(QStringLiteral("투숙객명"), wedGuestNameW)
-        .row()
-        .field(QStringLiteral("휴대폰"), wmeMobileNoW)
-        .field(QStringLiteral("연락처"), wmeGuestTelNoW)
-        .row()
-        .field(QStringLiteral("신청자명"), wedAcceptNameW)
-        .field(QStringLiteral("연락처"), wmeAcceptTelNoW)
-        .row()
-        .add(bbtWSave);
-    pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), false);
+    buildListPages(pgcHotel,
+                   {"tstEvent", "bbtEvent", "rgrEvent", "tstWait", "W", QStringLiteral("투숙객명"), "bbtWSave"},
+                   {tstEvent, bbtEvent, rgrEvent, tstWait, wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW,
+                    wmeAcceptTelNoW, bbtWSave});
 
     tstInventory = page(pgcHotel, "tstInventory", QStringLiteral("Inventory"));
     rgrInventory = grid(tstInventory, "rgrInventory");
     (new QVBoxLayout(tstInventory))->addWidget(rgrInventory);
 
-    Panel10 = panel(parent, "Panel10");
-    auto *p10 = new QVBoxLayout(Panel10);
-    p10->setContentsMargins(2, 2, 2, 2);
-    auto *heading = new QLabel(QStringLiteral("법인가능수량"), Panel10);
-    heading->setAlignment(Qt::AlignCenter);
-    p10->addWidget(heading);
-    // Each total stands over its grid column, wherever the grid draws it.
-    auto *totals = new QWidget(Panel10);
-    totals->setObjectName(QStringLiteral("panAllotmentTotals"));
-    static const char *const names[] = {"pan_S_TOT", "pan_G_TOT", "pan_R_TOT", "pan_D_TOT", "pan_S_11", "pan_G_11",
-                                        "pan_R_11",  "pan_S_12",  "pan_G_12",  "pan_R_12",  "pan_D_12", "pan_G_13",
-                                        "pan_S_14",  "pan_G_14",  "pan_S_15",  "pan_G_15"};
-    for (const char *n : names) {
-        Label *l = valueLabel(totals, n);
-        l->setAlignment(Qt::AlignCenter);
-        allotmentPanels << l;
-    }
-    totals->setFixedHeight(allotmentPanels.first()->sizeHint().height());
-    p10->addWidget(totals);
-    rgrNoRoom = grid(Panel10, "rgrNoRoom");
-    p10->addWidget(rgrNoRoom, 1);
-    // Copies, not the screen's members: the header still signals while the
-    // screen's destructor hides its children, after those members are gone.
-    const auto alignTotals = [grid = rgrNoRoom, panels = allotmentPanels] {
-        const int left = grid->viewport()->x();
-        for (int i = 0; i < panels.size() && i < cai010::AllotmentFields.size(); ++i) {
-            const int c = grid->columnIndex(cai010::AllotmentFields[i]);
-            QLabel *l = panels.at(i);
-            if (c < 0) continue;
-            l->setGeometry(left + grid->columnViewportPosition(c), 0, grid->columnWidth(c),
-                           l->parentWidget()->height());
-        }
-    };
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionResized, totals, alignTotals);
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::geometriesChanged, totals, alignTotals);
-    connect(rgrNoRoom->horizontalScrollBar(), &QScrollBar::valueChanged, totals, alignTotals);
-    connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionCountChanged, totals, alignTotals);
+    forecast->buildAllotments(parent);
 }
 
 void TfrmCAI010::buildGolfPage()
@@ -638,46 +555,16 @@ void TfrmCAI010::buildGolfPage()
     auto *useG = new QVBoxLayout(tstUseG);
     useG->addWidget(bbtUseG, 0, Qt::AlignLeft);
     useG->addWidget(rgrUseG, 1);
-    tstEventG = page(pgcGolf, "tstEventG", QStringLiteral("&Event"));
-    bbtEventG = button(tstEventG, "bbtEventG", QStringLiteral("행사조회"));
-    rgrEventG = grid(tstEventG, "rgrEventG");
-    auto *evG = new QVBoxLayout(tstEventG);
-    evG->addWidget(bbtEventG, 0, Qt::AlignLeft);
-    evG->addWidget(rgrEventG, 1);
-    tstWaitG = page(pgcGolf, "tstWaitG", QStringLiteral("&Wait"));
-    wedGuestNameGW = sized(make<Edit>(tstWaitG, "wedGuestNameGW", "Guest_Name"), 50);
-    wmeMobileNoGW = sized(make<Edit>(tstWaitG, "wmeMobileNoGW", "Mobile_No"), 20);
-    wmeGuestTelNoGW = sized(make<Edit>(tstWaitG, "wmeGuestTelNoGW", "Guest_Tel_No"), 20);
-    wedAcceptNameGW = sized(make<Edit>(tstWaitG, "wedAcceptNameGW", "Accept_Name"), 50);
-    wmeAcceptTelNoGW = sized(make<Edit>(tstWaitG, "wmeAcceptTelNoGW", "Accept_Tel_No"), 20);
-    bbtSaveGW = button(tstWaitG, "bbtSaveGW", QStringLiteral("대기등록(F2)"));
-    FormBuilder(tstWaitG)
-        .field(QStringLiteral("내장객명"), wedGuestNameGW)
-        .row()
-        .field(QStringLiteral("휴대폰"), wmeMobileNoGW)
-        .field(QStringLiteral("연락처"), wmeGuestTelNoGW)
-        .row()
-        .field(QStringLiteral("신청자명"), wedAcceptNameGW)
-        .field(QStringLiteral("연락처"), wmeAcceptTelNoGW)
-        .row()
-        .add(bbtSaveGW);
-    pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), false);
+    buildListPages(pgcGolf,
+                   {"tstEventG", "bbtEventG", "rgrEventG", "tstWaitG", "GW", QStringLiteral("내장객명"), "bbtSaveGW"},
+                   {tstEventG, bbtEventG, rgrEventG, tstWaitG, wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW,
+                    wedAcceptNameGW, wmeAcceptTelNoGW, bbtSaveGW});
     split->addWidget(pgcGolf, 6);
 }
 
 void TfrmCAI010::buildBottom()
 {
-    panAddress = panel(panMain, "panAddress");
-    wlbTel = valueLabel(panAddress, "wlbTel", 110);
-    wlbZipCode = valueLabel(panAddress, "wlbZipCode", 60);
-    wlbEMail = valueLabel(panAddress, "wlbEMail", 160);
-    wlbAddress = valueLabel(panAddress, "wlbAddress", 300);
-    FormBuilder(panAddress)
-        .field(QStringLiteral("전화번호"), wlbTel)
-        .add(wlbEMail)
-        .row()
-        .field(QStringLiteral("우편번호"), wlbZipCode)
-        .add(wlbAddress);
+    memberInfo->buildAddress(panMain);
     panCst = panel(panMain, "panCst");
     rgrConsult = grid(panCst, "rgrConsult");
     rgrConsult->setMaximumHeight(90);

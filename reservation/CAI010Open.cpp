@@ -3,6 +3,7 @@
 // remodel surcharge and the deposit totals.
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
+#include "reservation/EntryMember.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -235,7 +236,7 @@ void TfrmCAI010::popHotkeyNewClick()
     wedRoomCnt->setText(QStringLiteral("1"));
     wedGuestType->setText(Member->GuestType);
     LoadHotelRsvList();
-    LoadUsageDays();
+    memberInfo->LoadUsageDays();
     wcbUpjangCode->setFocus();
 }
 

@@ -12,6 +12,8 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 
 #include <QAbstractButton>
@@ -33,9 +35,6 @@ void buildEventGrids(TfrmCAI010 &s); // CAI010Events.cpp
 namespace
 {
 
-// $00BBGGRR colours of the forecast.
-const QColor TotalColour(0xC4, 0xEB, 0xEA);
-const QColor StayColour(0x64, 0x87, 0xDC);
 const QString NoRsvNo = QStringLiteral("선택된 예약번호가 없습니다.");
 
 // The notice group of one page: 문자, two ticks, and 예약/변경/취소.
@@ -137,49 +136,11 @@ void TfrmCAI010::buildEventsAndOptions()
     // The hotel check ticks the hidden point box; each change is handled.
     onSignal(ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
 
-    onSignal(rgrFct, &QAbstractItemView::doubleClicked, this, [this] { rgrFctDblClick(); });
-    onSignal(rgrFct, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Space) rgrFctDblClick();
-    });
-    onSignal(rgrFct, &widgets::Grid::currentCellChanged, this, [this] { ShowRateHint(); });
-
-    // The planned stay: from check-in up to the night before check-out.
-    auto inStay = [this](const QString &date) {
-        const QString out = shownDateDigits(wlbCheckOutDate->text());
-        return !date.isEmpty() && date >= wmeCheckInDate->unmaskedText() && date < out;
-    };
-    auto stayCell = [this, inStay](widgets::Grid *g, int dateCol, int row, int col) {
-        // The allotment grid's titles are its room types; the forecast's are their names.
-        const QString type = g == rgrFct ? forecastRoomType(col) : g->column(col).title;
-        return type == wcbRoomType->code() && !wcbRoomType->code().isEmpty() && inStay(g->text(row, dateCol));
-    };
-    rgrFct->setCellColour([this, stayCell](int row, int col) -> QColor {
-        if (stayCell(rgrFct, 1, row, col)) return StayColour;
-        if (rgrFct->column(col).title == u"TOT") return TotalColour;
-        if (col == 0) return SeasonColours.value(rgrFct->text(row, 2).trimmed());
-        return {};
-    });
-    rgrFct->setCellTextColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrFct, 1, row, col) ? QColor(Qt::white) : QColor();
-    });
-    rgrNoRoom->setCellColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrNoRoom, 0, row, col) ? StayColour : QColor();
-    });
-    rgrNoRoom->setCellTextColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrNoRoom, 0, row, col) ? QColor(Qt::white) : QColor();
-    });
-    rgrFct->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrFct, 1, row, col); });
-    rgrNoRoom->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrNoRoom, 0, row, col); });
     rgrUse->setCellColour([this](int row, int col) -> QColor {
         if (col != 5) return {};
         const QColor c = UseColours.value(rgrUse->text(row, 0).trimmed());
         return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });
-    // The fourth row of the usage grids stands out: bold on the button face.
-    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse}) {
-        g->setCellColour([g](int row, int) { return row == 3 ? g->palette().color(QPalette::Button) : QColor(); });
-        g->setCellBold([](int row, int) { return row == 3; });
-    }
 }
 
 // ---- options
@@ -361,18 +322,12 @@ void TfrmCAI010::bbt_GolfPkgClick()
 
 // ---- forecast
 
-// The room type of a forecast column ("R_DX" is DX); titles show the type's name.
-QString TfrmCAI010::forecastRoomType(int col) const
-{
-    const QString field = col >= 0 && col < rgrFct->columnCount() ? rgrFct->column(col).fieldName : QString();
-    return field.startsWith(QLatin1String("R_")) ? field.mid(2) : QString();
-}
-
 void TfrmCAI010::rgrFctDblClick()
 {
     EnablePanel(panUpjang, true, false);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         EnablePanel(w, false, false);
+    widgets::Grid *rgrFct = forecast->rgrFct;
     if (rgrFct->rowCount() == 0) return;
     if (HotelEditStatus == u"3") {
         HotelRsvNo.clear();
@@ -381,36 +336,10 @@ void TfrmCAI010::rgrFctDblClick()
     }
     const int r = rgrFct->currentRow();
     wmeCheckInDate->setText(rgrFct->text(r, 1));
-    const int index = wcbRoomType->indexOfCode(forecastRoomType(rgrFct->currentColumn()));
+    const int index = wcbRoomType->indexOfCode(forecast->forecastRoomType(rgrFct->currentColumn()));
     wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
     wcbUpjangCode->setFocus();
-    rgrFct->repaintCells();
-    rgrNoRoom->repaintCells();
-}
-
-void TfrmCAI010::ShowRateHint()
-{
-    if (rgrFct->rowCount() == 0 || rgrFct->currentRow() < 0) return;
-    db::Query q(qryQuery.database(),
-                QStringLiteral("SELECT SUBSTR(Z.DETAIL_NAME, 1, 2) AS NAME, J.UNIT_AMT\n"
-                               "  FROM CX011MS C\n"
-                               "  JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_ITEM1 = C.SEASON_CODE\n"
-                               "   AND J.MENU_ITEM2 IN ('000', '020', :G, '201', '710') AND J.MENU_ITEM3 = :T\n"
-                               "   AND J.MENU_ITEM4 = '1'\n"
-                               "  JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = J.MENU_ITEM2\n"
-                               " WHERE C.UPJANG_CODE = :U AND C.USE_DATE = :D ORDER BY J.MENU_ITEM2"));
-    q.setParam(QStringLiteral("T"), forecastRoomType(std::max(0, rgrFct->currentColumn())));
-    // The room desk quotes the rate of the member type 100 where the entry quotes 310.
-    q.setParam(QStringLiteral("G"), ReducedEntry ? QStringLiteral("100") : QStringLiteral("310"));
-    q.setParam(QStringLiteral("U"), wcbUpjangCode->code());
-    q.setParam(QStringLiteral("D"), rgrFct->text(rgrFct->currentRow(), 1));
-    q.open();
-    QString hint;
-    for (; !q.eof(); q.next())
-        hint += u' ' + q.asString(QStringLiteral("NAME")) + QStringLiteral(" : ") +
-                widgets::formatThousands(q.asInt(QStringLiteral("UNIT_AMT"))) + u'\r';
-    q.close();
-    rgrFct->setToolTip(hint);
+    forecast->repaint();
 }
 
 // ---- deposit, notices and popups of the reservation
@@ -508,7 +437,7 @@ void TfrmCAI010::bbtChargeClick()
         return;
     }
     if (entry::popups().rateChange(this, HotelRsvNo).accepted) {
-        LoadUsageDays();
+        memberInfo->LoadUsageDays();
         ReloadHotelAmounts();
         LoadHotelRsvList();
     }
@@ -556,7 +485,7 @@ void TfrmCAI010::popConSultClick(int item)
         }
         shared::ConsultEditStatus = item == 1 ? QStringLiteral("1") : QStringLiteral("3");
     }
-    const entry::ConsultInput in{.MemberNo = wlbMainMemberNo->text(),
+    const entry::ConsultInput in{.MemberNo = memberInfo->wlbMainMemberNo->text(),
                                  .MemberName = wlbAccept->text(),
                                  .AppName = wedAcceptName->text(),
                                  .Tel1 = wedAcceptTelNo->text()};

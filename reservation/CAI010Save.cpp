@@ -13,6 +13,8 @@
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 
 #include <QHash>
 #include <QPointer>
@@ -164,12 +166,12 @@ void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
 void TfrmCAI010::ReloadUsageAfterSave()
 {
     if (wedAccept->text().startsWith(QLatin1String("00")))
-        LoadUsageDays();
+        memberInfo->LoadUsageDays();
     else if (wedAccept->text().startsWith(QLatin1String("10")))
-        LoadGiwonUse40();
+        memberInfo->LoadGiwonUse40();
     if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
-        LoadGolfHotelUse();
-        rgrUseDay->hide();
+        memberInfo->LoadGolfHotelUse();
+        memberInfo->rgrUseDay->hide();
     }
 }
 
@@ -275,7 +277,7 @@ void TfrmCAI010::bbtSaveClick()
             message += QStringLiteral("(을)를 취소하였습니다.");
         }
         wlbMsg->setText(message);
-        LoadForecast();
+        forecast->LoadForecast();
         LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();

@@ -3,7 +3,9 @@
 // about that member loaded, in the system's order.
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
+#include "reservation/EntryForecast.h"
 #include "reservation/EntryLookups.h"
+#include "reservation/EntryMember.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -107,9 +109,7 @@ void TfrmCAI010::bbtSearchClick()
     if (!framework::canPress(bbtSearch)) return;
 
     ProgressScope progress(QStringLiteral("회원 기본 내역을 조회 중입니다..."));
-    if (!ReducedEntry)
-        for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})
-            g->hide();
+    if (!ReducedEntry) memberInfo->hideUsage();
     if (!wedAccept->text().isEmpty() && wlbAccept->text().isEmpty()) {
         ShowProgressBox(QString(), false);
         ShowErrorBox(wcbSearch->code() + QStringLiteral("을(를) 정확히 입력하십시오."));
@@ -120,7 +120,7 @@ void TfrmCAI010::bbtSearchClick()
         WooDae->AcceptNo = Member->MemberNo;
         WooDae->TempIn1 = shared::EmpNo;
         CallDiscountProc(*WooDae);
-        if (!ReducedEntry) LoadAllotments();
+        if (!ReducedEntry) forecast->LoadAllotments();
         if (WooDae->RsvYN != QLatin1String("Y")) {
             ShowProgressBox(QString(), false);
             wedAccept->setFocus();
@@ -138,7 +138,7 @@ void TfrmCAI010::bbtSearchClick()
             QSignalBlocker block(wedAccept);
             wedAccept->setText(FormatMemberNo(wedAccept->text()));
         }
-        LoadMemberInfo();
+        memberInfo->LoadMemberInfo();
         ShowProgressBox(QString(), false);
 
         HotelListStale = true;
@@ -176,10 +176,10 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.setParam(QStringLiteral("TODAY"), today());
         qryQuery.open();
         if (!qryQuery.eof() && !ReducedEntry) {
-            wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
-            wlbGon_FROM_TIME->setText(FormatHHMM(qryQuery.asString(QStringLiteral("FROM_TIME"))));
-            wlbGon_SALE_QTY->setText(qryQuery.asString(QStringLiteral("SALE_QTY")));
-            wlbGon_Rsv_no->setText(ShortRsvNo(qryQuery.asString(QStringLiteral("RSV_NO"))));
+            memberInfo->wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
+            memberInfo->wlbGon_FROM_TIME->setText(FormatHHMM(qryQuery.asString(QStringLiteral("FROM_TIME"))));
+            memberInfo->wlbGon_SALE_QTY->setText(qryQuery.asString(QStringLiteral("SALE_QTY")));
+            memberInfo->wlbGon_Rsv_no->setText(ShortRsvNo(qryQuery.asString(QStringLiteral("RSV_NO"))));
         }
         qryQuery.close();
 
@@ -196,24 +196,24 @@ void TfrmCAI010::bbtSearchClick()
             }
             pgcMainChange();
             if (ReducedEntry) {
-                if (Member->MemberCode != QLatin1String("99")) LoadUsageDays();
+                if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
             } else if (Member->MemberCode != QLatin1String("99")) {
                 if (guestType != QLatin1String("100")) {
-                    LoadUsageDays();
-                    rgrGolfHotelUse->hide();
-                    rgrGiwonHotelUse->hide();
+                    memberInfo->LoadUsageDays();
+                    memberInfo->rgrGolfHotelUse->hide();
+                    memberInfo->rgrGiwonHotelUse->hide();
                 } else {
-                    LoadGiwonUse40();
-                    rgrUseDay->hide();
-                    rgrGolfHotelUse->hide();
+                    memberInfo->LoadGiwonUse40();
+                    memberInfo->rgrUseDay->hide();
+                    memberInfo->rgrGolfHotelUse->hide();
                 }
             }
             if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
-                guestType == QLatin1String("209") ? LoadGiwonUse50() : LoadGiwonUse51();
-                rgrUseDay->hide();
-                rgrGolfHotelUse->hide();
+                guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
+                memberInfo->rgrUseDay->hide();
+                memberInfo->rgrGolfHotelUse->hide();
             }
-            if (secondIs3) rgrGolfHotelUse->show();
+            if (secondIs3) memberInfo->rgrGolfHotelUse->show();
             wlbAcceptName->setText(QStringLiteral("* 신청자"));
             tstWait->setEnabled(false); // until the sub-page is entered
             if (wedGuestType->text() == QLatin1String("120")) {
@@ -224,11 +224,11 @@ void TfrmCAI010::bbtSearchClick()
             wcbUpjangCode->setFocus();
         } else {
             if (secondIs3) {
-                LoadGolfHotelUse();
-                rgrUseDay->hide();
-                rgrGiwonHotelUse->hide();
+                memberInfo->LoadGolfHotelUse();
+                memberInfo->rgrUseDay->hide();
+                memberInfo->rgrGiwonHotelUse->hide();
             } else {
-                rgrGolfHotelUse->hide();
+                memberInfo->rgrGolfHotelUse->hide();
             }
             {
                 QSignalBlocker block(pgcMain);
@@ -247,7 +247,7 @@ void TfrmCAI010::bbtSearchClick()
 
         LoadConsultations();
         if (!ReducedEntry) ShowMemberLimit();
-        LoadMemberAddress();
+        memberInfo->LoadMemberAddress();
 
         if (!HotelRsvNo.isEmpty() || !GolfRsvNo.isEmpty()) {
             SelectCurrentRsvRow();
@@ -282,89 +282,6 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.close();
         wedGuestType->setText(type);
     }
-}
-
-void TfrmCAI010::LoadMemberInfo()
-{
-    if (!Member->MemberNo.isEmpty()) {
-        qryQuery.setSql(QStringLiteral(
-            "SELECT B1.MEMBER_NO, B2.MEMBER_NAME AS MAIN_MEMBER_NAME, B1.GUEST_TYPE,\n"
-            "       COALESCE(ZG.DETAIL_NAME, '') AS GUEST_TYPE_NAME,\n"
-            "       COALESCE(Z2.DETAIL_NAME, 'XX') AS SALE_NAME, COALESCE(Z4.DETAIL_NAME, 'XX') AS COMMODITY_NAME,\n"
-            "       COALESCE(Z5.DETAIL_NAME, 'P') AS BUYING_NAME, COALESCE(Z6.DETAIL_NAME, 'I') AS EXCLUSIVE_NAME,\n"
-            "       COALESCE(Z7.DETAIL_NAME, 'XX') AS ACCOUNT_NAME, COALESCE(Z8.DETAIL_NAME, 'XX') AS TERM_NAME,\n"
-            "       COALESCE(Z9.DETAIL_NAME, 'XX') AS ENTRY_NAME, COALESCE(Z10.DETAIL_NAME, '00') AS BOND_NAME,\n"
-            "       A1.EXCLUSIVE_ROOM_NO, A1.RECOMMENDER_MEMBER_NO, Z4.ITEM4 AS COMMODITY_ROOM_TYPE,\n"
-            "       R.ROOM_TYPE AS EXCLUSIVE_ROOM_TYPE\n"
-            "  FROM BB010MS B1\n"
-            "  LEFT JOIN BB010MS B2 ON B2.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
-            "  LEFT JOIN AA010MS A1 ON A1.MEMBER_NO = B1.MAIN_MEMBER_NO\n"
-            "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0002' AND Z2.DETAIL = A1.SALEINLOT_CNT\n"
-            "  LEFT JOIN ZX010MS Z4 ON Z4.HEAD = 'A0004' AND Z4.DETAIL = A1.COMMODITY_TYPE\n"
-            "  LEFT JOIN ZX010MS Z5 ON Z5.HEAD = 'A0005' AND Z5.DETAIL = A1.BUYING_CODE\n"
-            "  LEFT JOIN ZX010MS Z6 ON Z6.HEAD = 'A0006' AND Z6.DETAIL = A1.EXCLUSIVE_GUBUN\n"
-            "  LEFT JOIN ZX010MS Z7 ON Z7.HEAD = 'A0007' AND Z7.DETAIL = A1.ACCOUNT_CODE\n"
-            "  LEFT JOIN ZX010MS Z8 ON Z8.HEAD = 'A0008' AND Z8.DETAIL = A1.CONTRACT_TERM\n"
-            "  LEFT JOIN ZX010MS Z9 ON Z9.HEAD = 'A0009' AND Z9.DETAIL = A1.ENTRY_CODE\n"
-            "  LEFT JOIN ZX010MS Z10 ON Z10.HEAD = 'A0010' AND Z10.DETAIL = A1.BOND_CODE\n"
-            "  LEFT JOIN ZX010MS ZG ON ZG.HEAD = 'Z0006' AND ZG.DETAIL = COALESCE(B1.GUEST_TYPE, '201')\n"
-            "  LEFT JOIN DZ020MS R ON R.ROOM_NO = A1.RECOMMENDER_MEMBER_NO\n"
-            " WHERE B1.MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), Member->MemberNo);
-        qryQuery.open();
-        if (!qryQuery.eof()) {
-            QStringList parts;
-            for (const char *f : {"SALE_NAME", "COMMODITY_NAME", "BUYING_NAME", "EXCLUSIVE_NAME", "ACCOUNT_NAME",
-                                  "TERM_NAME", "ENTRY_NAME", "BOND_NAME", "EXCLUSIVE_ROOM_NO"})
-                parts << qryQuery.asString(QString::fromLatin1(f)).trimmed();
-            QString info = parts.join(QStringLiteral(", "));
-            while (info.endsWith(QLatin1String(", ")))
-                info.chop(2);
-            wlbMainMemberName->setText(qryQuery.asString(QStringLiteral("MAIN_MEMBER_NAME")));
-            wlbMemberInfo->setText(info);
-            wlbGuestTypeName->setText(qryQuery.asString(QStringLiteral("GUEST_TYPE_NAME")));
-            const QString roomType = qryQuery.asString(QStringLiteral("EXCLUSIVE_ROOM_TYPE")).trimmed();
-            Member->GuestType =
-                FirstNonEmpty(qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed(), QStringLiteral("201"));
-            // The room desk takes the membership product's room type, whatever room the membership records.
-            Member->DefaultRoomType = roomType.isEmpty() || ReducedEntry
-                                          ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed()
-                                          : roomType;
-        }
-        qryQuery.close();
-        if (!Member->DefaultRoomType.isEmpty()) {
-            // The default place is the one that offers the default room type (DA009 ITEM9).
-            qryQuery.setSql(QStringLiteral("SELECT ITEM9 FROM ZX010MS WHERE HEAD = 'DA009' AND DETAIL = :T"));
-            qryQuery.setParam(QStringLiteral("T"), Member->DefaultRoomType);
-            qryQuery.open();
-            if (!qryQuery.eof()) Member->DefaultUpjangCode = qryQuery.asString(QStringLiteral("ITEM9")).trimmed();
-            qryQuery.close();
-        }
-        wlbMainMemberNo->setText(Member->MainMemberNo);
-        if (!Member->RoomNo.trimmed().isEmpty()) {
-            qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = :R"));
-            qryQuery.setParam(QStringLiteral("R"), Member->RoomNo.trimmed());
-            qryQuery.open();
-            if (!qryQuery.eof()) {
-                const QString place = qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
-                const QString type = qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
-                if (!place.isEmpty()) Member->DefaultUpjangCode = place;
-                if (!type.isEmpty()) Member->DefaultRoomType = type;
-            }
-            qryQuery.close();
-        }
-    } else {
-        wlbGuestType->setText(QStringLiteral("비회원"));
-        Member->MemberCode = QStringLiteral("99");
-        Member->GuestType = QStringLiteral("201");
-        Member->DefaultRoomType = QStringLiteral("S");
-    }
-    if (ReducedEntry) return; // no company name on the room desk
-    qryQuery.setSql(QStringLiteral("SELECT COMPANY_NAME FROM BA020MS WHERE MEMBER_NO = :M AND JOB_CODE = '44'"));
-    qryQuery.setParam(QStringLiteral("M"), Member->MainMemberNo + QStringLiteral("00"));
-    qryQuery.open();
-    wlbCompanyName->setText(qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("COMPANY_NAME")));
-    qryQuery.close();
 }
 
 void TfrmCAI010::LoadHotelRsvList()
@@ -416,228 +333,6 @@ void TfrmCAI010::LoadHotelRsvList()
                                 GetWeekdayName(rgrPreRsv->text(r, QStringLiteral("CHECKIN_DATE"))).left(1));
 }
 
-void TfrmCAI010::LoadForecast()
-{
-    QString columns;
-    // A type without rooms that day shows its count in brackets (on the room
-    // desk only at exactly none, not when overbooked).
-    const QString none = ReducedEntry ? QStringLiteral(" = 0") : QStringLiteral(" <= 0");
-    for (const QString &code : ReducedEntry ? cai010::DeskForecastRoomTypes : cai010::ForecastRoomTypes) {
-        const QString left = QStringLiteral("A.R_") + code, rooms = QStringLiteral("B.R_") + code + u'0';
-        columns += QStringLiteral("       CASE WHEN ") + rooms + none + QStringLiteral(" THEN '[' || CAST(") + left +
-                   QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
-                   QStringLiteral(" AS VARCHAR(10)) END AS R_") + code + QStringLiteral(",\n");
-    }
-    db::Query q(qryQuery.database());
-    q.setSql(QStringLiteral("SELECT A.USE_DATE_VIEW, A.USE_DATE, A.SEASON_CODE, A.UPJANG_CODE, A.EXCLUSIVE_CODE,\n") +
-             columns +
-             QStringLiteral("       A.R_TOT\n"
-                            "  FROM CA002VE A\n"
-                            "  JOIN CA009VE B ON B.USE_DATE = A.USE_DATE AND B.SEASON_CODE = A.SEASON_CODE\n"
-                            "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.EXCLUSIVE_CODE = A.EXCLUSIVE_CODE\n"
-                            " WHERE A.UPJANG_CODE = :UPJANG AND A.EXCLUSIVE_CODE = :EXCL AND A.USE_DATE >= :TODAY\n"
-                            "   AND B.UPJANG_CODE = :UPJANG AND B.EXCLUSIVE_CODE = :EXCL AND B.USE_DATE >= :TODAY\n"
-                            " ORDER BY A.USE_DATE"));
-    q.setParam(QStringLiteral("UPJANG"), wcbUpjangCode->code());
-    q.setParam(QStringLiteral("EXCL"), wcbExclusiveCode->code());
-    q.setParam(QStringLiteral("TODAY"), today());
-    FillGridFromQuery(rgrFct, q);
-    const QStringList offered = wcbRoomType->codes();
-    const int width = wcbUpjangCode->code() == QLatin1String("1001") ? 30 : 45;
-    for (int c = 1; c < rgrFct->columnCount(); ++c) {
-        const QString code = rgrFct->column(c).fieldName.mid(2);
-        const bool roomType = c > 4 && !code.isEmpty() && code != QLatin1String("TOT");
-        if (roomType) rgrFct->setColumnWidth(c, width);
-        const int index = offered.indexOf(code);
-        if (roomType && index >= 0) rgrFct->gridModel()->setColumnTitle(c, wcbRoomType->itemText(index));
-        rgrFct->setColumnVisible(c, code == QLatin1String("TOT") || (roomType && index >= 0));
-    }
-}
-
-void TfrmCAI010::runUsageProc(const QString &proc, widgets::Grid *grid)
-{
-    db::StoredProc prc(qryQuery.database(), proc);
-    prc.setParam(QStringLiteral("amember_no"), Member->MemberNo);
-    prc.execProc();
-    const QStringList names = prc.paramNames();
-    QList<QVariantList> rows;
-    for (int r = 0; r < 6; ++r) {
-        QVariantList row;
-        for (int c = 0; c < 6; ++c)
-            row << prc.asString(names.value(r * 6 + c));
-        rows << row;
-    }
-    grid->setRows(rows);
-    grid->setVisible(!grid->text(0, 0).trimmed().isEmpty());
-}
-
-void TfrmCAI010::LoadUsageDays()
-{
-    runUsageProc(QStringLiteral("PR_CAI010_20"), rgrUseDay);
-}
-
-void TfrmCAI010::LoadGiwonUse40()
-{
-    runUsageProc(QStringLiteral("PR_CAI010_40"), rgrGiwonHotelUse);
-}
-
-void TfrmCAI010::LoadGiwonUse50()
-{
-    runUsageProc(QStringLiteral("PR_CAI010_50"), rgrGiwonHotelUse);
-}
-
-void TfrmCAI010::LoadGiwonUse51()
-{
-    runUsageProc(QStringLiteral("PR_CAI010_51"), rgrGiwonHotelUse);
-}
-
-void TfrmCAI010::LoadGolfHotelUse()
-{
-    const QString member8 = Member->MemberNo.left(8);
-    const QDate now = QDate::fromString(today(), QStringLiteral("yyyyMMdd"));
-    qryQuery.setSql(QStringLiteral("SELECT WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, FREE_HELVO_CNT, "
-                                   "FREE_FAMILY_CNT, FREE_FROM_DATE, FREE_TO_DATE FROM CD020MS WHERE MEMBER_NO = :M"));
-    qryQuery.setParam(QStringLiteral("M"), member8);
-    qryQuery.open();
-    if (qryQuery.eof()) {
-        qryQuery.close();
-        rgrGolfHotelUse->clear();
-        rgrGolfHotelUse->hide();
-        return;
-    }
-    const qint64 week = qryQuery.asInt(QStringLiteral("WEEK_CNT")),
-                 weekend = qryQuery.asInt(QStringLiteral("WEEKEND_CNT")),
-                 summer = qryQuery.asInt(QStringLiteral("SUMMER_CNT")),
-                 winter = qryQuery.asInt(QStringLiteral("WINTER_CNT")),
-                 helvo = qryQuery.asInt(QStringLiteral("FREE_HELVO_CNT"));
-    const QDate freeFrom =
-        QDate::fromString(qryQuery.asString(QStringLiteral("FREE_FROM_DATE")), QStringLiteral("yyyyMMdd"));
-    const QString freeTo = qryQuery.asString(QStringLiteral("FREE_TO_DATE")).trimmed();
-    const qint64 family = today() > freeTo ? qryQuery.asInt(QStringLiteral("FREE_FAMILY_CNT")) : 0;
-    qryQuery.close();
-
-    // The free-use year: the first, then years five to thirteen of the membership.
-    QString freeBgn, freeEnd;
-    if (freeFrom.isValid()) {
-        const int n = int((freeFrom.daysTo(now) - 1) / 365);
-        if (n == 0 || (n >= 5 && n <= 13)) {
-            freeBgn = freeFrom.addMonths(12 * n).toString(QStringLiteral("yyyyMMdd"));
-            freeEnd = freeFrom.addDays(-1).addMonths(12 * (n + 1)).toString(QStringLiteral("yyyyMMdd"));
-        }
-    }
-    const QString year = today().left(4);
-    auto counts = [&](const QString &status, const QString &freeFromDate) {
-        qryQuery.setSql(
-            QStringLiteral("SELECT SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE IN "
-                           "('01','02','03') THEN 1 ELSE 0 END) AS NON_WINTER,\n"
-                           "       SUM(CASE WHEN FREE_CODE = 'M' AND USE_DATE BETWEEN :Y1 AND :Y2 AND SEASON_CODE = "
-                           "'04' THEN 1 ELSE 0 END) AS WINTER,\n"
-                           "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1001' AND USE_DATE BETWEEN :F1 AND "
-                           ":F2 THEN 1 ELSE 0 END) AS HELVO,\n"
-                           "       SUM(CASE WHEN FREE_CODE = 'F' AND UPJANG_CODE = '1002' AND USE_DATE BETWEEN :F1 AND "
-                           ":F2 THEN 1 ELSE 0 END) AS FAMILY\n"
-                           "  FROM CD020DT WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND IN_GUEST_TYPE LIKE '03%'"));
-        qryQuery.setParam(QStringLiteral("Y1"), year + QStringLiteral("0101"));
-        qryQuery.setParam(QStringLiteral("Y2"), year + QStringLiteral("1231"));
-        qryQuery.setParam(QStringLiteral("F1"), freeBgn.isEmpty() ? QStringLiteral("99999999") : freeFromDate);
-        qryQuery.setParam(QStringLiteral("F2"), freeEnd);
-        qryQuery.setParam(QStringLiteral("M"), member8);
-        qryQuery.setParam(QStringLiteral("ST"), status);
-        qryQuery.open();
-        QList<qint64> out;
-        for (const char *f : {"NON_WINTER", "WINTER", "HELVO", "FAMILY"})
-            out << qryQuery.asInt(QString::fromLatin1(f));
-        qryQuery.close();
-        return out;
-    };
-    const QList<qint64> used = counts(QStringLiteral("I"), freeBgn);
-    const QList<qint64> booked = counts(QStringLiteral("R"), qMax(freeBgn, today()));
-    const QList<qint64> rule = {week + weekend + summer, winter, helvo, family};
-    auto row = [](const QString &name, const QList<qint64> &v) {
-        return QVariantList{name,
-                            QString::number(v[0] + v[1]),
-                            QString::number(v[0]),
-                            QString::number(v[1]),
-                            QString::number(v[2]),
-                            QString::number(v[3])};
-    };
-    QList<qint64> left;
-    for (int i = 0; i < 4; ++i)
-        left << rule[i] - used[i] - booked[i];
-    rgrGolfHotelUse->setRows({row(QStringLiteral("규정일수"), rule), row(QStringLiteral("사용일수"), used),
-                              row(QStringLiteral("예약일수"), booked), row(QStringLiteral("잔여일수"), left)});
-    rgrGolfHotelUse->setVisible(!rgrGolfHotelUse->text(0, 1).isEmpty());
-}
-
-void TfrmCAI010::LoadAllotments()
-{
-    // Rooms per day of each corporate contract (code head A0041, ITEM1..4 = S G R D).
-    static const QString items =
-        QStringLiteral("WITH Q AS (SELECT DETAIL, CAST(COALESCE(NULLIF(TRIM(ITEM1), ''), '0') AS INTEGER) AS S,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM2), ''), '0') AS INTEGER) AS G,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM3), ''), '0') AS INTEGER) AS R,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM4), ''), '0') AS INTEGER) AS D\n"
-                       "             FROM ZX010MS WHERE HEAD = 'A0041' AND LENGTH(DETAIL) = 2),\n"
-                       "     T AS (SELECT SUM(S) AS S_TOT, SUM(G) AS G_TOT, SUM(R) AS R_TOT, SUM(D) AS D_TOT,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN S ELSE 0 END) AS S_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN G ELSE 0 END) AS G_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN R ELSE 0 END) AS R_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN S ELSE 0 END) AS S_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN G ELSE 0 END) AS G_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN R ELSE 0 END) AS R_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN D ELSE 0 END) AS D_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '13' THEN G ELSE 0 END) AS G_13,\n"
-                       "                  SUM(CASE WHEN DETAIL = '14' THEN S ELSE 0 END) AS S_14,\n"
-                       "                  SUM(CASE WHEN DETAIL = '14' THEN G ELSE 0 END) AS G_14,\n"
-                       "                  SUM(CASE WHEN DETAIL = '15' THEN S ELSE 0 END) AS S_15,\n"
-                       "                  SUM(CASE WHEN DETAIL = '15' THEN G ELSE 0 END) AS G_15\n"
-                       "             FROM Q)\n");
-    db::Query q(qryQuery.database(), items + QStringLiteral("SELECT * FROM T"));
-    q.open();
-    for (int i = 0; i < allotmentPanels.size(); ++i)
-        allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(cai010::AllotmentFields[i]));
-    q.close();
-
-    // Per date: the allotment less the rooms corporate accounts hold that night.
-    QString minus, groupBy = QStringLiteral("Z.USE_DATE");
-    for (const QString &f : cai010::AllotmentFields) {
-        groupBy += QStringLiteral(", T.") + f;
-        const QString type = f.left(1), contract = f.mid(2);
-        const QString which =
-            contract == QLatin1String("TOT") ? QString() : QStringLiteral(" AND R.CONT = '%1'").arg(contract);
-        minus +=
-            QStringLiteral(
-                ",\n       T.%1 - COALESCE(SUM(CASE WHEN R.ROOM_TYPE = '%2'%3 THEN R.ROOM_CNT ELSE 0 END), 0) AS %1")
-                .arg(f, type, which);
-    }
-    // The accounts' reservations are reached through their members (equality
-    // joins all the way), never by scanning the nights of every reservation.
-    q.setSql(
-        items +
-        QStringLiteral(", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
-                       "          FROM AA010MS A\n"
-                       "          JOIN BB010MS B ON B.MAIN_MEMBER_NO = A.MEMBER_NO\n"
-                       "          JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
-                       "          JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
-                       "         WHERE A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04'\n"
-                       "           AND A.NATION_CODE IS NOT NULL\n"
-                       "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
-                       "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
-                       "SELECT Z.USE_DATE") +
-        minus +
-        QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
-                       "  LEFT JOIN R ON R.USE_DATE = Z.USE_DATE\n"
-                       " WHERE Z.USE_DATE BETWEEN :TODAY AND :LAST\n"
-                       " GROUP BY ") +
-        groupBy);
-    const QString todayText = today();
-    q.setParam(QStringLiteral("TODAY"), todayText);
-    q.setParam(
-        QStringLiteral("LAST"),
-        QDate::fromString(todayText, QStringLiteral("yyyyMMdd")).addDays(100).toString(QStringLiteral("yyyyMMdd")));
-    FillGridFromQuery(rgrNoRoom, q);
-}
-
 void TfrmCAI010::LoadConsultations()
 {
     db::Query q(qryQuery.database(),
@@ -662,30 +357,6 @@ void TfrmCAI010::ShowMemberLimit()
                                          qryQuery.asString(QStringLiteral("LIMITE_TERM_TO")) + QStringLiteral("  ") +
                                          qryQuery.asString(QStringLiteral("CARD_USE_YN")));
     qryQuery.close();
-}
-
-void TfrmCAI010::LoadMemberAddress()
-{
-    try {
-        qryQuery.setSql(QStringLiteral("SELECT FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(E_MAIL) AS E_MAIL, "
-                                       "ZIP_CODE AS POST, FN_ZA010MS_04(ADDRESS) AS ADDRESS FROM CA004VE "
-                                       "WHERE MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), Member->MemberNo);
-        qryQuery.open();
-        if (!qryQuery.eof()) {
-            const QString post = qryQuery.asString(QStringLiteral("POST")).trimmed();
-            wlbTel->setText(qryQuery.asString(QStringLiteral("TEL")));
-            wlbEMail->setText(qryQuery.asString(QStringLiteral("E_MAIL")));
-            wlbZipCode->setText(post.left(3) + u'-' + post.mid(3, 3));
-            const bool unknown = wlbZipCode->text() == QLatin1String("000-000");
-            wlbAddress->setText(unknown ? QStringLiteral("주소불명") : qryQuery.asString(QStringLiteral("ADDRESS")));
-            setTextColour(wlbAddress, unknown ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
-        }
-        qryQuery.close();
-    } catch (const db::DbError &e) {
-        qryQuery.close();
-        ShowErrorBox(QStringLiteral("자료를 조회하지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
 }
 
 void TfrmCAI010::SelectCurrentRsvRow()

@@ -12,6 +12,7 @@
 #include "framework/kit/Controls.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
+#include "reservation/EntryMember.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -68,7 +69,7 @@ bool badIdNo(const QString &text)
 void TfrmCAI010::pgcHotelWaitEnter()
 {
     EnablePanel(panUpjang, true, false);
-    for (QWidget *w : {panGuest, panAccept, panAmt, panAddress})
+    for (QWidget *w : {panGuest, panAccept, panAmt, memberInfo->panAddress})
         EnablePanel(w, false, false);
     EnablePanel(tstWait, true, false);
     for (widgets::Edit *e :

@@ -7,6 +7,8 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "reservation/CAI010Sql.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,16 +30,15 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    const std::initializer_list<QWidget *> absent{GroupBox1,       ckpApply,          ckpNoTax,         ckbRaoYn1,
-                                                  Label67,         Label74,           wLabRao_YN,       ckbRaoYn,
-                                                  wlb812TOT,       wlb812USE,         wlb500TOT,        wlb500USE,
-                                                  chkPKG,          chkRaben,          chkcoupon,        Memo2,
-                                                  Panel10,         rgrGiwonHotelUse,  rgrGolfHotelUse,  wlbCompanyName,
-                                                  wlbGon_Use_date, wlbGon_FROM_TIME,  wlbGon_SALE_QTY,  wlbGon_Rsv_no,
-                                                  rgrReason,       bbt_GolfPkg,       bbtVIP,           sbtn_special,
-                                                  bbtRAO_YN,       sbtn_sendsmsHotel, sbtn_sendsmsGolf, chk_FoodChk,
-                                                  edtdiller,       bbtdiller,         wlbdiller,        bbtSaveG,
-                                                  panRsvWayG};
+    QList<QWidget *> absent{
+        GroupBox1, ckpApply,    ckpNoTax,  ckbRaoYn1,    Label67,   Label74,           wLabRao_YN,       ckbRaoYn,
+        wlb812TOT, wlb812USE,   wlb500TOT, wlb500USE,    chkPKG,    chkRaben,          chkcoupon,        Memo2,
+        rgrReason, bbt_GolfPkg, bbtVIP,    sbtn_special, bbtRAO_YN, sbtn_sendsmsHotel, sbtn_sendsmsGolf, chk_FoodChk,
+        edtdiller, bbtdiller,   wlbdiller, bbtSaveG,     panRsvWayG};
+    // Of the parts: the allotments, the usage grids, the company and the gondola booking.
+    absent << forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
+           << memberInfo->wlbCompanyName << memberInfo->wlbGon_Use_date << memberInfo->wlbGon_FROM_TIME
+           << memberInfo->wlbGon_SALE_QTY << memberInfo->wlbGon_Rsv_no;
     for (QWidget *w : absent)
         if (w) {
             w->hide();
@@ -47,22 +48,13 @@ void TfrmCAS001::dropEntryOnlyControls()
     for (QLabel *caption : findChildren<QLabel *>())
         if (caption->buddy() && std::find(absent.begin(), absent.end(), caption->buddy()) != absent.end())
             caption->hide();
-        else if (caption->buddy() == wlbGuestTypeName)
+        else if (caption->buddy() == memberInfo->wlbGuestTypeName)
             caption->setText(QStringLiteral("우대구분"));
     pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
 
     // The list reads no condo-village flag: its column stays, hidden.
     rgrPreRsv->setColumnVisible(rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
-    // The forecast has no YA, YB or YC; of the 25 room columns of its layout
-    // the query fills 22 types and TOT, the last two stay empty and hidden.
-    QList<widgets::GridColumn> forecast;
-    for (int c = 0; c < rgrFct->columnCount(); ++c) {
-        const QString field = rgrFct->column(c).fieldName;
-        if (c < 5 || field == QLatin1String("R_TOT") || cai010::DeskForecastRoomTypes.contains(field.mid(2)))
-            forecast << rgrFct->column(c);
-    }
-    forecast << widgets::GridColumn{.visible = false} << widgets::GridColumn{.visible = false};
-    rgrFct->setColumns(forecast);
+    forecast->useDeskRoomTypes();
 
     wedGuestName->setMaxLength(30);
     wedAcceptName->setMaxLength(30);
@@ -160,6 +152,6 @@ void TfrmCAS001::BindHotelSaveExtras(db::StoredProc &) {}
 
 void TfrmCAS001::ReloadUsageAfterSave()
 {
-    if (Member->MemberCode != QLatin1String("99")) LoadUsageDays();
+    if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
     if (Member->GuestType == QLatin1String("310")) LoadEventRows();
 }

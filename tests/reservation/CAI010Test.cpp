@@ -2,6 +2,8 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
 #include "tests/support/Prompter.h"
@@ -138,7 +140,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_TRUE(ownEnabled(s->panCommBtn));
     EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->wlbMainMemberNo->text(), QStringLiteral("0012345600"));
+    EXPECT_EQ(s->memberInfo->wlbMainMemberNo->text(), QStringLiteral("0012345600"));
     // The ticket account: stay tickets 4 with one night used, preferential 11.
     s->wedRoomCnt->setFocus();
     EXPECT_EQ(s->wlb812TOT->text(), QStringLiteral("4"));
@@ -183,10 +185,10 @@ TEST_P(CAI010Test, GuestType100GetsItsOwnUsageGridAndNotTheMembersOne)
     auto s = open();
     searchMember(*s);
     EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("100"));
-    EXPECT_TRUE(s->rgrGiwonHotelUse->isVisibleTo(s.get()));
-    EXPECT_FALSE(s->rgrUseDay->isVisibleTo(s.get()));
-    EXPECT_EQ(s->rgrGiwonHotelUse->text(0, 0), QStringLiteral("규정일수"));
-    EXPECT_EQ(s->rgrGiwonHotelUse->text(0, 1), QStringLiteral("22"));
+    EXPECT_TRUE(s->memberInfo->rgrGiwonHotelUse->isVisibleTo(s.get()));
+    EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisibleTo(s.get()));
+    EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(0, 0), QStringLiteral("규정일수"));
+    EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(0, 1), QStringLiteral("22"));
 }
 
 TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
@@ -222,9 +224,9 @@ TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
     for (const Case &c : {Case{"0055500000", true, "1"}, Case{"0066600000", false, ""}}) {
         auto s = open();
         enter(*s, QString::fromLatin1(c.member));
-        EXPECT_EQ(s->rgrGiwonHotelUse->isVisibleTo(s.get()), c.shown) << c.member;
-        EXPECT_FALSE(s->rgrUseDay->isVisibleTo(s.get())) << c.member;
-        EXPECT_EQ(s->rgrGiwonHotelUse->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
+        EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->isVisibleTo(s.get()), c.shown) << c.member;
+        EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisibleTo(s.get())) << c.member;
+        EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
     }
 }
 
@@ -403,14 +405,14 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
     press(&s, Qt::Key_F3);
     EXPECT_EQ(s.wedAccept->text(), QStringLiteral("00-100100-00"));
     EXPECT_GE(s.rgrPreRsv->rowCount(), 3);
-    EXPECT_GT(s.rgrFct->rowCount(), 100);
-    EXPECT_EQ(s.rgrNoRoom->rowCount(), 101);
+    EXPECT_GT(s.forecast->rgrFct->rowCount(), 100);
+    EXPECT_EQ(s.forecast->rgrNoRoom->rowCount(), 101);
     EXPECT_GE(s.rgrConsult->rowCount(), 1);
-    EXPECT_FALSE(s.wlbAddress->text().isEmpty());
-    EXPECT_FALSE(s.wlbCompanyName->text().isEmpty());
+    EXPECT_FALSE(s.memberInfo->wlbAddress->text().isEmpty());
+    EXPECT_FALSE(s.memberInfo->wlbCompanyName->text().isEmpty());
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
     // A forecast cell is the sellable rooms less the nights booked that day.
-    const QString day = s.rgrFct->text(0, QStringLiteral("USE_DATE"));
+    const QString day = s.forecast->rgrFct->text(0, QStringLiteral("USE_DATE"));
     const QString place = s.wcbUpjangCode->code();
     const QString sellable = testDb().scalar(
         QStringLiteral(
@@ -422,7 +424,8 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
                        "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2' AND "
                        "C.EXCLUSIVE_CODE = '%3'")
             .arg(place, day, s.wcbExclusiveCode->code()));
-    EXPECT_EQ(s.rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(), sellable.toLongLong() - booked.toLongLong());
+    EXPECT_EQ(s.forecast->rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(),
+              sellable.toLongLong() - booked.toLongLong());
 }
 
 NUVE_DB_TEST(CAI010DemoTest);

@@ -2,6 +2,8 @@
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
 #include "tests/reservation/HotelBookingFixture.h"
@@ -221,7 +223,7 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     searchMember(*s);
     s->wedGuestType->setText(QStringLiteral("100"));
     s->wcbExclusiveCode->setCode(QStringLiteral("02"));
-    s->rgrUseDay->show();
+    s->memberInfo->rgrUseDay->show();
 
     // 1004: nothing changes (the entry would set exclusive code 01).
     s->wcbUpjangCode->setCode(QStringLiteral("1004"));
@@ -234,7 +236,7 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     s->edtChange(s->wcbUpjangCode);
     EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("402"));
     EXPECT_EQ(s->wcbExclusiveCode->code(), QStringLiteral("01"));
-    EXPECT_FALSE(s->rgrUseDay->isVisible());
+    EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisible());
 
     // Leaving a Comp guest type asks for no Comp code: the desk has none.
     s->wedGuestType->setText(QStringLiteral("900"));
@@ -406,7 +408,7 @@ TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
         searchMember(*s);
         s->wcbUpjangCode->setCode(QStringLiteral("1002"));
         s->edtChange(s->wcbUpjangCode);
-        widgets::Grid *fct = s->rgrFct;
+        widgets::Grid *fct = s->forecast->rgrFct;
         auto row = [&](int day) {
             for (int r = 0; r < fct->rowCount(); ++r)
                 if (fct->text(r, 1) == date(day)) return r;
@@ -428,7 +430,7 @@ TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
 
         fct->setCurrentRow(row(3));
         fct->setCurrentColumn(fct->columnIndex(QStringLiteral("R_G")));
-        s->ShowRateHint();
+        s->forecast->ShowRateHint();
         EXPECT_TRUE(fct->toolTip().contains(QString::fromLatin1(c.quoted))) << fct->toolTip().toStdString();
         EXPECT_FALSE(fct->toolTip().contains(u' ' + QString::fromLatin1(c.notQuoted))) << c.desk;
     }
@@ -453,7 +455,7 @@ TEST_P(RoomTwinTest, MemberDefaultsAndSearchKindFollowTheDesksRules)
         auto s = openScreen(c.desk);
         searchMember(*s);
         EXPECT_EQ(s->Member->DefaultRoomType, QString::fromLatin1(c.roomType)) << c.desk;
-        EXPECT_EQ(s->wlbCompanyName->text(), QString::fromUtf8(c.company)) << c.desk;
+        EXPECT_EQ(s->memberInfo->wlbCompanyName->text(), QString::fromUtf8(c.company)) << c.desk;
 
         key(*s, Qt::Key_F8);
         s->wcbSearch->setCurrentIndex(1);
@@ -574,7 +576,7 @@ TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
     QLabel *guestTypeCaption = nullptr;
     for (QLabel *label : s->findChildren<QLabel *>()) {
         if (label->isVisible()) captions << label->text();
-        if (label->buddy() == s->wlbGuestTypeName) guestTypeCaption = label;
+        if (label->buddy() == s->memberInfo->wlbGuestTypeName) guestTypeCaption = label;
     }
     for (const char *gone : {"상호명", "곤도라", "딜러번호", "Comp구분", "숙 박 권", "우대권 외", "P", "F"})
         EXPECT_FALSE(captions.contains(QString::fromUtf8(gone))) << gone;

@@ -5,6 +5,8 @@
 #include "payment/CAH001.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
@@ -380,19 +382,19 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
               QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
         .execSql();
     auto s = openEventMember();
-    const int dx = s->rgrFct->columnIndex(QStringLiteral("R_DX"));
-    const int tot = s->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    const int dx = s->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
     s->wcbUpjangCode->setCode(QStringLiteral("1001"));
     s->RefillDependentCombo(s->wcbUpjangCode);
     ASSERT_GE(s->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
-    fillForecast(*s->rgrFct, 3);
-    s->rgrFct->setColumnVisible(dx, true);
+    fillForecast(*s->forecast->rgrFct, 3);
+    s->forecast->rgrFct->setColumnVisible(dx, true);
     s->HotelEditStatus = QStringLiteral("3");
     s->HotelRsvNo = QStringLiteral("9900000101");
 
-    const QPoint cell = s->rgrFct->visualRect(s->rgrFct->model()->index(1, dx)).center();
-    QTest::mouseClick(s->rgrFct->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(s->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    const QPoint cell = s->forecast->rgrFct->visualRect(s->forecast->rgrFct->model()->index(1, dx)).center();
+    QTest::mouseClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(2));
     EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
     EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
@@ -402,23 +404,23 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     // A one-night stay marks one cell of its room type.
     s->wedNights->setText(QStringLiteral("1"));
     const QColor stay(0x64, 0x87, 0xDC);
-    EXPECT_NE(s->rgrFct->cellColour(0, dx), stay);
-    EXPECT_EQ(s->rgrFct->cellColour(1, dx), stay);
-    EXPECT_NE(s->rgrFct->cellColour(2, dx), stay);
-    EXPECT_EQ(s->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
-    EXPECT_TRUE(s->rgrFct->cellBold(1, dx)) << "the stay is written bold";
-    EXPECT_FALSE(s->rgrFct->cellBold(0, dx));
-    EXPECT_FALSE(s->rgrFct->cellBold(1, tot));
+    EXPECT_NE(s->forecast->rgrFct->cellColour(0, dx), stay);
+    EXPECT_EQ(s->forecast->rgrFct->cellColour(1, dx), stay);
+    EXPECT_NE(s->forecast->rgrFct->cellColour(2, dx), stay);
+    EXPECT_EQ(s->forecast->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
+    EXPECT_TRUE(s->forecast->rgrFct->cellBold(1, dx)) << "the stay is written bold";
+    EXPECT_FALSE(s->forecast->rgrFct->cellBold(0, dx));
+    EXPECT_FALSE(s->forecast->rgrFct->cellBold(1, tot));
 
     // Space on the TOT column takes the date and clears the room type.
-    s->rgrFct->setCurrentCell(2, tot);
-    s->rgrFct->setFocus();
-    QTest::keyClick(s->rgrFct, Qt::Key_Space);
+    s->forecast->rgrFct->setCurrentCell(2, tot);
+    s->forecast->rgrFct->setFocus();
+    QTest::keyClick(s->forecast->rgrFct, Qt::Key_Space);
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(3));
     EXPECT_TRUE(s->wcbRoomType->code().isEmpty());
 
     // The usage grids set their fourth row apart, bold on the button face.
-    for (widgets::Grid *g : {s->rgrUseDay, s->rgrGiwonHotelUse}) {
+    for (widgets::Grid *g : {s->memberInfo->rgrUseDay, s->memberInfo->rgrGiwonHotelUse}) {
         g->setRows(QList<QVariantList>(6, QVariantList(6, QStringLiteral("1"))));
         for (int row = 0; row < 6; ++row) {
             EXPECT_EQ(g->cellBold(row, 2), row == 3) << g->objectName().toStdString() << row;
@@ -441,25 +443,25 @@ TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
     // The combo lists codes; a name in its place shows where the title comes from.
     const QString name = QStringLiteral("디럭스");
     s->wcbRoomType->setItemText(offered, name);
-    s->LoadForecast();
-    const int dx = s->rgrFct->columnIndex(QStringLiteral("R_DX"));
-    const int tot = s->rgrFct->columnIndex(QStringLiteral("R_TOT"));
-    const int ya = s->rgrFct->columnIndex(QStringLiteral("R_YA"));
-    QAbstractItemModel *m = s->rgrFct->model();
+    s->forecast->LoadForecast();
+    const int dx = s->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    const int ya = s->forecast->rgrFct->columnIndex(QStringLiteral("R_YA"));
+    QAbstractItemModel *m = s->forecast->rgrFct->model();
     EXPECT_EQ(m->headerData(dx, Qt::Horizontal).toString(), name);
-    EXPECT_TRUE(s->rgrFct->isColumnVisible(dx));
+    EXPECT_TRUE(s->forecast->rgrFct->isColumnVisible(dx));
     EXPECT_EQ(m->headerData(tot, Qt::Horizontal).toString(), QStringLiteral("TOT"));
-    EXPECT_FALSE(s->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
+    EXPECT_FALSE(s->forecast->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
 
-    fillForecast(*s->rgrFct, 2);
+    fillForecast(*s->forecast->rgrFct, 2);
     s->wcbRoomType->setCurrentIndex(0);
-    s->rgrFct->setCurrentCell(1, dx);
-    s->rgrFct->setFocus();
-    QTest::keyClick(s->rgrFct, Qt::Key_Space);
+    s->forecast->rgrFct->setCurrentCell(1, dx);
+    s->forecast->rgrFct->setFocus();
+    QTest::keyClick(s->forecast->rgrFct, Qt::Key_Space);
     EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
     s->wedNights->setText(QStringLiteral("1"));
-    EXPECT_TRUE(s->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
-    EXPECT_FALSE(s->rgrFct->cellBold(1, tot));
+    EXPECT_TRUE(s->forecast->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
+    EXPECT_FALSE(s->forecast->rgrFct->cellBold(1, tot));
 }
 
 NUVE_DB_TEST(EntryOptionsTest);

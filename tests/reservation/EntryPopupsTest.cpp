@@ -13,6 +13,7 @@
 #include "reservation/CAH024.h"
 #include "reservation/CAH041.h"
 #include "reservation/CAH042.h"
+#include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
@@ -274,7 +275,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
     int key = 100;
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         answer<TfrmCAH005>(result, [&](TfrmCAH005 &p) {
-            EXPECT_EQ(p.MemberNo, s->wlbMainMemberNo->text());
+            EXPECT_EQ(p.MemberNo, s->memberInfo->wlbMainMemberNo->text());
             EXPECT_EQ(p.AppName, s->wedAcceptName->text());
             EXPECT_EQ(shared::ConsultEditStatus, QStringLiteral("2"));
             db::Query q(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) "

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/kit/Builders.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTabWidget>
+
+// The small control makers the reservation entry and its parts lay out with.
+namespace entry::layout
+{
+
+inline QFrame *panel(QWidget *parent, const char *name)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFrameShape(QFrame::StyledPanel);
+    return p;
+}
+
+template <class W> W *sized(W *w, int maxLength)
+{
+    w->setMaxLength(maxLength);
+    return w;
+}
+
+inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The small "..." lookup button beside a code edit.
+inline QPushButton *lookupButton(QWidget *parent, const char *name)
+{
+    QPushButton *b = button(parent, name, QStringLiteral("..."));
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+inline widgets::Label *valueLabel(QWidget *parent, const char *name, int minWidth = 0)
+{
+    auto *l = framework::make<widgets::Label>(parent, name);
+    l->setFrameShape(QFrame::StyledPanel);
+    if (minWidth) l->setMinimumWidth(minWidth);
+    return l;
+}
+
+inline QWidget *page(QTabWidget *tabs, const char *name, const QString &caption)
+{
+    auto *w = new QWidget(tabs);
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, caption);
+    return w;
+}
+
+inline QTabWidget *tabs(QWidget *parent, const char *name)
+{
+    auto *t = new QTabWidget(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+inline widgets::Grid *grid(QWidget *parent, const char *name)
+{
+    auto *g = framework::make<widgets::Grid>(parent, name);
+    g->setRowSelect(true);
+    return g;
+}
+
+} // namespace entry::layout

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QObject>
+
+class TMemberClass;
+namespace db
+{
+class Query;
+}
+
+namespace entry
+{
+
+// The member the search found, as the entry shows it: the strip under the
+// search bar (membership, guest type, company, gondola booking), the address
+// panel, and the member's free nights used and left on the forecast page.
+// The screen owns it; the member record and the mode stay the screen's.
+class MemberInfo : public QObject
+{
+public:
+    // `member` is the screen's member record, `reduced` its room-desk mode;
+    // `guestTypeName` is the hotel entry's guest-type label a non-member is named in.
+    MemberInfo(QObject *owner, db::Query &query, TMemberClass *const &member, const bool &reduced,
+               widgets::Label *const &guestTypeName);
+
+    // ---- member strip
+    QWidget *panMemerInfo = nullptr;
+    widgets::Label *wlbMainMemberNo = nullptr, *wlbMainMemberName = nullptr, *wlbMemberInfo = nullptr;
+    widgets::Label *wlbGuestTypeName = nullptr, *wlbCompanyName = nullptr;
+    widgets::Label *wlbGon_Use_date = nullptr, *wlbGon_FROM_TIME = nullptr, *wlbGon_SALE_QTY = nullptr,
+                   *wlbGon_Rsv_no = nullptr;
+    // ---- address panel
+    QWidget *panAddress = nullptr;
+    widgets::Label *wlbTel = nullptr, *wlbZipCode = nullptr, *wlbEMail = nullptr, *wlbAddress = nullptr;
+    // ---- usage grids of the forecast page
+    widgets::Grid *rgrUseDay = nullptr, *rgrGiwonHotelUse = nullptr, *rgrGolfHotelUse = nullptr;
+
+    void buildMemberStrip(QWidget *parent);
+    void buildAddress(QWidget *parent);
+    void buildUsageGrids(QWidget *page);
+    void hideUsage();
+
+    void LoadMemberInfo();
+    void LoadMemberAddress();
+    void LoadUsageDays();
+    void LoadGiwonUse40();
+    void LoadGiwonUse50();
+    void LoadGiwonUse51();
+    void LoadGolfHotelUse();
+
+private:
+    void runUsageProc(const QString &proc, widgets::Grid *grid);
+    QString today() const;
+
+    db::Query &qryQuery;
+    TMemberClass *const &Member;
+    const bool &ReducedEntry;
+    widgets::Label *const &wlbGuestType;
+};
+
+} // namespace entry
