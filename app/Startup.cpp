@@ -8,67 +8,17 @@
 #include "common/ZZD000.h"
 #include "platform/print/PrintFileFolder.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/ShellStyle.h"
 #include "server/Schema.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <QPolygonF>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleOption>
-#include <qdrawutil.h>
 
 #include <future>
 #include <memory>
-
-namespace
-{
-
-class ShellStyle : public QProxyStyle
-{
-public:
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (icon == SP_ToolBarHorizontalExtensionButton) return chevron(false);
-        if (icon == SP_ToolBarVerticalExtensionButton) return chevron(true);
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
-
-    // A label in a panel frame shows a value the clerk reads (a name, a
-    // weekday, a count): a flat sunken box, never raised like a button.
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        if (element == PE_Frame && qobject_cast<const QLabel *>(widget)) {
-            qDrawShadePanel(painter, option->rect, option->palette, true, 1);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-private:
-    static QIcon chevron(bool down)
-    {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
-        for (const qreal at : {4.0, 9.0}) {
-            const QPolygonF arrow =
-                down ? QPolygonF({{4, at}, {8, at + 3}, {12, at}}) : QPolygonF({{at, 4}, {at + 3, 8}, {at, 12}});
-            painter.drawPolyline(arrow);
-        }
-        return QIcon(pixmap);
-    }
-};
-
-} // namespace
 
 QFont interfaceFont()
 {
@@ -91,7 +41,7 @@ std::future<void> applyApplicationLook()
         QFontMetricsF(font).horizontalAdvance(QStringLiteral("0가"));
     });
     widgets::setWidthScaleFor(font);
-    QApplication::setStyle(new ShellStyle);
+    widgets::applyShellStyle();
     return fontList;
 }
 

@@ -65,6 +65,8 @@ TfrmCCS061::TfrmCCS061(QWidget *parent) : DayStatistics(parent, u"frmCCS061"_s, 
                            .trimmed();
     wcbBuCode = framework::make<widgets::CodeCombo>(panSearch, "wcbBuCode");
     wcbBuCode->setItems({QString(), u"1"_s, u"2"_s, u"3"_s}, {QString(), u"1"_s, u"2"_s, u"3"_s});
+    // Its items are single digits: as wide as the other combos' "전체", so it reads as a list.
+    wcbBuCode->setMinimumContentsLength(4);
     wlbBuCode = framework::make<widgets::Label>(panSearch, "wlbBuCode");
     wlbBuCode->setText(u"전체"_s);
     connect(wcbBuCode, &QComboBox::currentIndexChanged, this, [this] {

@@ -16,7 +16,6 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -325,11 +324,8 @@ void TfrmCBI010::buildButtonBar()
                                             "* 입금 여부가 'N'인 경우의 입금일자는 입금예정일자입니다."),
                              panButtons);
     notes->setObjectName(QStringLiteral("lblNotes"));
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout())) {
-        int at = bar->count() > 0 ? 1 : 0;
-        for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, CheckBox1, ck_rsv, dtp_rsv, notes})
-            bar->insertWidget(at++, w);
-    }
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, CheckBox1, ck_rsv, dtp_rsv, notes})
+        addToButtonBar(w);
 
     bbtExcel = addButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), [this] { bbtExcelClick(); });
     bbtVcnUpdate =

@@ -66,8 +66,6 @@ TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString
     Gauge = new QProgressBar(panMain);
     Gauge->setObjectName(QStringLiteral("Gauge"));
     Gauge->setTextVisible(false);
-    Gauge->setStyleSheet(
-        QStringLiteral("QProgressBar { background: white; } QProgressBar::chunk { background: navy; }"));
     Gauge->hide();
     mainLayout()->addWidget(Gauge);
 }

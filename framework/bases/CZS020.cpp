@@ -54,6 +54,15 @@ void TfrmCZS020::openServerReport(const QString &path)
     OpenReport(Rdviewer401, ReportServerBase() + path, ReportParams);
 }
 
+void TfrmCZS020::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_checked) return;
+    m_checked = true;
+    // The report waits for 조회: meanwhile an unreachable server is said at once, not after it.
+    Rdviewer401->checkServer(ReportServerBase());
+}
+
 void TfrmCZS020::searchPressed()
 {
     // A hot key of a hidden or disabled button does nothing.

@@ -41,9 +41,11 @@ protected:
     // Opens the report at ReportServerBase() + path with ReportParams.
     void openServerReport(const QString &path);
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void searchPressed();
     QHBoxLayout *m_conditions;
+    bool m_checked = false; // the report server, on the first show
 };

@@ -130,6 +130,11 @@ QToolButton *FormFrame::addSpeedButton(const QString &name, const QString &hint,
     return button;
 }
 
+void FormFrame::addToButtonBar(QWidget *control)
+{
+    m_buttonLayout->insertWidget(m_leftButtons++, control);
+}
+
 QAction *FormFrame::addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler,
                               const QAbstractButton *button)
 {

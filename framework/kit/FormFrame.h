@@ -58,6 +58,9 @@ protected:
     // A speed button at the left of the bar; its hint is its text. Its click
     // runs handler as one action, without clearing the status message.
     QToolButton *addSpeedButton(const QString &name, const QString &hint, std::function<void()> handler);
+    // A control of the form's own in the bar's row, at the left after the
+    // speed buttons and the controls put there before it.
+    void addToButtonBar(QWidget *control);
     // A hidden hot-key item of popHotkey; with a button, the key presses it
     // (see onClick), so a hidden or disabled button's key does nothing.
     QAction *addHotKey(const QString &caption, const QKeySequence &key, std::function<void()> handler,

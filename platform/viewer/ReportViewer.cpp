@@ -10,6 +10,8 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace viewer
@@ -25,6 +27,12 @@ constexpr int MaxZoom = 400;
 QString reportName(const QString &address)
 {
     return QUrl(address).path();
+}
+
+QString unreachableText(const QString &address, const QString &error)
+{
+    return QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + QUrl(address).adjusted(QUrl::RemovePath).toString() +
+           QStringLiteral("\n(") + error + QLatin1Char(')');
 }
 
 } // namespace
@@ -58,7 +66,10 @@ ReportViewer::ReportViewer(QWidget *parent)
 
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setStyleSheet(QStringLiteral("QLabel { color: #B00000; padding: 8px; }"));
+    QPalette red = m_message->palette();
+    red.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    m_message->setPalette(red);
+    m_message->setMargin(8);
     m_message->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -126,6 +137,30 @@ void ReportViewer::OpenReport(const QString &address, const QString &params)
     m_reply = m_network->get(request);
 }
 
+void ReportViewer::checkServer(const QString &address)
+{
+    const QUrl url(address);
+    if (m_status != Status::Empty || !url.isValid() || url.host().isEmpty()) return;
+    auto *socket = new QTcpSocket(this);
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    auto unreachable = [this, socket, address](const QString &error) {
+        socket->abort();
+        socket->deleteLater();
+        if (m_status != Status::Empty) return; // a report was asked for meanwhile: it speaks for itself
+        m_message->setText(unreachableText(address, error));
+        m_message->show();
+    };
+    connect(socket, &QTcpSocket::connected, socket, [socket] {
+        socket->disconnectFromHost();
+        socket->deleteLater();
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [socket, unreachable] { unreachable(socket->errorString()); });
+    connect(timer, &QTimer::timeout, this, [unreachable] { unreachable(QStringLiteral("Connection timed out")); });
+    timer->start(TransferTimeoutMs);
+    socket->connectToHost(url.host(), quint16(url.port(url.scheme() == QLatin1String("https") ? 443 : 80)));
+}
+
 void ReportViewer::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
@@ -135,9 +170,7 @@ void ReportViewer::replyFinished(QNetworkReply *reply)
     const QVariant httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString name = reportName(m_address);
     if (!httpStatus.isValid()) {
-        fail(QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") +
-             QUrl(m_address).adjusted(QUrl::RemovePath).toString() + QStringLiteral("\n(") + reply->errorString() +
-             QLatin1Char(')'));
+        fail(unreachableText(m_address, reply->errorString()));
         return;
     }
     const int code = httpStatus.toInt();

@@ -44,6 +44,11 @@ public:
     // Loads the report at the address with the parameter string and shows it;
     // a request still under way is dropped. Returns at once.
     void OpenReport(const QString &address, const QString &params);
+    // While no report was asked for: says in the message line, as a failed
+    // report does, when the report server at the address cannot be reached,
+    // so a screen whose report waits for its conditions is not left blank.
+    // Only connects: the server sees no request.
+    void checkServer(const QString &address);
     // Prints the shown report through the report printer; false when none is shown
     // or nothing was printed.
     bool PrintReport();

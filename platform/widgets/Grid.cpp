@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace widgets
 {
 
@@ -26,7 +28,9 @@ constexpr int FooterHeight = 20;
 class GroupHeader : public QHeaderView
 {
 public:
-    explicit GroupHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+    explicit GroupHeader(Grid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {}
+
+    int pressedLine = 0; // the line of the titles last pressed
 
     GridModel *gridModel() const { return static_cast<GridModel *>(model()); }
 
@@ -49,7 +53,10 @@ public:
             m_titles = titles;
         }
         QSize size = m_hint;
-        if (gridModel() && gridModel()->hasColumnGroups()) size.setHeight(size.height() * 2);
+        if (m_grid->recordLines() > 1)
+            size.setHeight(size.height() * m_grid->recordLines());
+        else if (gridModel() && gridModel()->hasColumnGroups())
+            size.setHeight(size.height() * 2);
         return size;
     }
 
@@ -60,8 +67,19 @@ protected:
         QHeaderView::changeEvent(event);
     }
 
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const int lines = m_grid->recordLines();
+        pressedLine = height() > 0 ? std::clamp(int(event->position().y()) * lines / height(), 0, lines - 1) : 0;
+        QHeaderView::mousePressEvent(event);
+    }
+
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
+        if (m_grid->recordLines() > 1) {
+            paintLines(painter, rect, logicalIndex);
+            return;
+        }
         GridModel *m = gridModel();
         if (!m || !m->hasColumnGroups() || logicalIndex >= m->columnCount()) {
             QHeaderView::paintSection(painter, rect, logicalIndex);
@@ -110,6 +128,28 @@ protected:
     }
 
 private:
+    // One title a line, each over the column drawn on that line.
+    void paintLines(QPainter *painter, const QRect &rect, int logicalIndex) const
+    {
+        const int lines = m_grid->recordLines();
+        const int band = rect.height() / lines;
+        for (int line = 0; line < lines; ++line) {
+            const QRect place(rect.left(), rect.top() + line * band, rect.width(),
+                              line == lines - 1 ? rect.height() - line * band : band);
+            const int col = m_grid->columnUnder(logicalIndex, line);
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            if (col >= 0) initStyleOptionForIndex(&opt, col);
+            if (col < 0) opt.text.clear();
+            opt.rect = place;
+            painter->save();
+            painter->setClipRect(place);
+            style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+            painter->restore();
+        }
+    }
+
+    Grid *m_grid;
     mutable QSize m_hint; // the titles' size as Qt measures it
     mutable QList<bool> m_hidden;
     mutable QStringList m_titles;
@@ -272,6 +312,14 @@ public:
     // cell (or Space) ticks, as the screens' check columns always did.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (m_grid->recordLines() > 1)
+            paintLines(painter, option, index);
+        else
+            paintCell(painter, option, index);
+    }
+
+    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
         if (!isCheckCell(index)) {
             if (!paintWithMargin(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -337,6 +385,39 @@ protected:
     }
 
 private:
+    // The table paints the first line's cell over the record's whole height:
+    // each line gets its part, the cells of later lines their own state.
+    void paintLines(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int lines = m_grid->recordLines();
+        const QRect whole = option.rect;
+        const int band = whole.height() / lines;
+        const QModelIndex current = m_grid->currentIndex();
+        for (int line = 0; line < lines; ++line) {
+            QStyleOptionViewItem opt = option;
+            opt.rect = QRect(whole.left(), whole.top() + line * band, whole.width(),
+                             line == lines - 1 ? whole.height() - line * band : band);
+            const int col = m_grid->columnUnder(index.column(), line);
+            if (col < 0) {
+                painter->fillRect(opt.rect, ReadOnlyColumnColour);
+            } else if (col == index.column()) {
+                paintCell(painter, opt, index);
+            } else {
+                const QModelIndex cell = index.siblingAtColumn(col);
+                opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+                if (m_grid->selectionModel()->isSelected(cell)) opt.state |= QStyle::State_Selected;
+                if (cell == current && m_grid->hasFocus()) opt.state |= QStyle::State_HasFocus;
+                paintCell(painter, opt, cell);
+            }
+            if (line > 0) {
+                painter->save();
+                painter->setPen(m_grid->lineColour());
+                painter->drawLine(opt.rect.topLeft(), opt.rect.topRight());
+                painter->restore();
+            }
+        }
+    }
+
     // Text at the grid's margin from the edge it is aligned to; the style
     // paints the rest of the cell (background, selection, focus).
     bool paintWithMargin(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -439,11 +520,13 @@ void Grid::applyColumns()
 {
     const QList<GridColumn> &cols = m_model->columns();
     m_footer->texts.resize(cols.size());
+    placeLines();
     if (!m_attached) return; // the view takes the columns when it takes the model
     for (int i = 0; i < cols.size(); ++i) {
-        QTableView::setColumnHidden(i, !cols.at(i).visible);
+        // A later line's column is drawn inside the first line's column above it.
+        QTableView::setColumnHidden(i, !cols.at(i).visible || m_lineOf.at(i) > 0);
         if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
-            QTableView::setColumnWidth(i, scaledWidth(cols.at(i).width));
+            QTableView::setColumnWidth(i, slotWidth(i));
     }
     updateGeometries();
     m_footer->update();
@@ -455,18 +538,146 @@ void Grid::setColumns(const QList<GridColumn> &columns)
     m_settingColumns = true;
     m_model->setColumns(columns);
     m_settingColumns = false;
+    placeLines();
     if (m_attached)
         for (int i = 0; i < columns.size(); ++i)
-            QTableView::setColumnWidth(i, scaledWidth(columns.at(i).width));
+            QTableView::setColumnWidth(i, slotWidth(i));
     applyColumns();
 }
 
 int Grid::addColumn(const GridColumn &c)
 {
     const int col = m_model->addColumn(c);
-    if (m_attached) QTableView::setColumnWidth(col, scaledWidth(c.width));
+    placeLines();
+    if (m_attached) QTableView::setColumnWidth(col, slotWidth(col));
     applyColumns();
     return col;
+}
+
+void Grid::placeLines()
+{
+    const QList<GridColumn> &cols = m_model->columns();
+    m_lineOf.fill(0, cols.size());
+    m_slotOf.fill(-1, cols.size());
+    int lines = 1;
+    for (int i = 0; i < cols.size(); ++i) {
+        const GridColumn &c = cols.at(i);
+        m_lineOf[i] = std::max(0, c.line);
+        if (m_lineOf[i] == 0) {
+            m_slotOf[i] = i;
+            continue;
+        }
+        const int above = m_model->columnIndex(c.under);
+        if (above < 0 || cols.at(above).line > 0) continue; // nowhere to draw it
+        m_slotOf[i] = above;
+        if (c.visible) lines = std::max(lines, m_lineOf[i] + 1);
+    }
+    if (lines == m_lines) return;
+    // Each line keeps the height a row had.
+    QHeaderView *rows = QTableView::verticalHeader();
+    rows->setDefaultSectionSize(rows->defaultSectionSize() / m_lines * lines);
+    m_lines = lines;
+}
+
+int Grid::slotWidth(int col) const
+{
+    int width = m_model->column(col).width;
+    if (m_lines > 1)
+        for (int i = 0; i < m_model->columnCount(); ++i)
+            if (m_slotOf.value(i) == col && m_model->column(i).visible)
+                width = std::max(width, m_model->column(i).width);
+    return scaledWidth(width);
+}
+
+int Grid::columnUnder(int col, int line) const
+{
+    if (col < 0 || col >= m_slotOf.size() || m_slotOf.at(col) != col) return -1;
+    if (line == 0) return col;
+    for (int i = 0; i < m_slotOf.size(); ++i)
+        if (m_slotOf.at(i) == col && m_lineOf.at(i) == line && m_model->column(i).visible) return i;
+    return -1;
+}
+
+QModelIndex Grid::slotIndex(const QModelIndex &index) const
+{
+    if (m_lines <= 1 || !index.isValid()) return index;
+    const int slot = m_slotOf.value(index.column(), -1);
+    return slot < 0 ? QModelIndex() : index.siblingAtColumn(slot);
+}
+
+QRect Grid::visualRect(const QModelIndex &index) const
+{
+    if (m_lines <= 1 || !index.isValid()) return QTableView::visualRect(index);
+    const QRect whole = QTableView::visualRect(slotIndex(index));
+    if (whole.isEmpty()) return whole;
+    const int line = m_lineOf.value(index.column());
+    const int band = whole.height() / m_lines;
+    return {whole.left(), whole.top() + line * band, whole.width(),
+            line == m_lines - 1 ? whole.height() - line * band : band};
+}
+
+QModelIndex Grid::indexAt(const QPoint &point) const
+{
+    const QModelIndex at = QTableView::indexAt(point);
+    if (m_lines <= 1 || !at.isValid()) return at;
+    const int height = std::max(1, rowHeight(at.row()));
+    const int line = std::clamp((point.y() - rowViewportPosition(at.row())) * m_lines / height, 0, m_lines - 1);
+    const int col = columnUnder(at.column(), line);
+    return col < 0 ? at : at.siblingAtColumn(col); // an empty place: the record's first line
+}
+
+void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(slotIndex(index), hint);
+}
+
+bool Grid::isIndexHidden(const QModelIndex &index) const
+{
+    if (m_lines > 1 && index.isValid() && m_lineOf.value(index.column()) > 0)
+        return m_slotOf.value(index.column(), -1) < 0 || !m_model->column(index.column()).visible;
+    return QTableView::isIndexHidden(index);
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (m_lines <= 1 || !current.isValid() || m_lineOf.value(current.column()) == 0)
+        return QTableView::moveCursor(action, modifiers); // the first line's columns are the table's own
+    const int line = m_lineOf.value(current.column());
+    const int rows = m_model->rowCount();
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(current.row())));
+    auto toRow = [&](int row) { return current.siblingAtRow(std::clamp(row, 0, rows - 1)); };
+    // Along the line: the places of the first line, in the order shown.
+    auto along = [&](int step) {
+        QList<int> places;
+        for (const int col : visibleColumnsInOrder())
+            if (m_lineOf.value(col) == 0 && !QTableView::isColumnHidden(col)) places << col;
+        for (qsizetype at = places.indexOf(m_slotOf.value(current.column())) + step; at >= 0 && at < places.size();
+             at += step)
+            if (const int col = columnUnder(places.at(at), line); col >= 0) return current.siblingAtColumn(col);
+        return current;
+    };
+    switch (action) {
+    case MoveUp:
+        return toRow(current.row() - 1);
+    case MoveDown:
+        return toRow(current.row() + 1);
+    case MovePageUp:
+        return toRow(current.row() - page);
+    case MovePageDown:
+        return toRow(current.row() + page);
+    case MoveHome:
+        return modifiers & Qt::ControlModifier ? toRow(0) : along(-1);
+    case MoveEnd:
+        return modifiers & Qt::ControlModifier ? toRow(rows - 1) : along(1);
+    case MoveLeft:
+    case MovePrevious:
+        return along(-1);
+    case MoveRight:
+    case MoveNext:
+        return along(1);
+    }
+    return current;
 }
 
 void Grid::setColumnVisible(int col, bool visible)
@@ -696,7 +907,7 @@ void Grid::setHeaderHeight(int height)
 void Grid::setRowHeight(int height)
 {
     QHeaderView *rows = QTableView::verticalHeader();
-    rows->setDefaultSectionSize(height);
+    rows->setDefaultSectionSize(height * m_lines); // the height of one line of a record
     rows->setMinimumSectionSize(std::min(height, rows->minimumSectionSize()));
 }
 
@@ -914,6 +1125,7 @@ void Grid::keyReleaseEvent(QKeyEvent *event)
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    if (m_lines > 1) viewport()->update(); // a later line's cell is not a section of the table's
     if (m_posting) return;
     const int row = current.isValid() ? current.row() : -1;
     if (m_dirtyRow >= 0 && (row < 0 || m_model->rowKey(row) != m_dirtyRow)) {
@@ -931,7 +1143,8 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
 
 void Grid::onTitleClicked(int section)
 {
-    if (m_model->titlesClickable()) emit titleClicked(section);
+    if (m_lines > 1) section = columnUnder(section, m_header->pressedLine);
+    if (section >= 0 && m_model->titlesClickable()) emit titleClicked(section);
 }
 
 void Grid::onValueChanged(int row, int col)

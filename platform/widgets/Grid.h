@@ -54,6 +54,9 @@ public:
     void setColumnHidden(int col, bool hide);
     bool isColumnHidden(int col) const;
     void selectAll() override;
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     // Columns (forwarded to the model; the view follows widths and visibility).
     void setColumns(const QList<GridColumn> &columns);
@@ -68,6 +71,12 @@ public:
     // Pixels the visible columns need beyond the grid's width (0 when they fit).
     int columnOverflow() const;
     bool hasColumnGroups() const { return m_model->hasColumnGroups(); }
+    // Lines each record is drawn on (GridColumn::line, under): the titles
+    // stack likewise, a click on any line makes that record current, Up and
+    // Down move by record, Left and Right along the line.
+    int recordLines() const { return m_lines; }
+    // The column drawn on `line` under the first-line column `col`; -1 when none.
+    int columnUnder(int col, int line) const;
 
     // Rows and cells (forwarded to the model).
     int rowCount() const { return m_model->rowCount(); }
@@ -169,6 +178,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool isIndexHidden(const QModelIndex &index) const override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -181,6 +192,9 @@ protected:
 private:
     friend class GridFooter;
     void applyColumns();
+    void placeLines();                                     // the columns' lines, from GridColumn::line and under
+    int slotWidth(int col) const;                          // a first-line column's width: the widest of its stack
+    QModelIndex slotIndex(const QModelIndex &index) const; // a later line's cell: the first-line cell above
     void attachModel() const;
     void installParts(); // the grid's own headers and delegate, as the model arrives
     void onTitleClicked(int section);
@@ -209,6 +223,9 @@ private:
     bool m_geometryPending = false;
     mutable bool m_attached = false; // the view has its model
     int m_textMargin = 0;
+    int m_lines = 1;
+    QList<int> m_slotOf; // per column: the first-line column it is drawn in (itself there); -1 not drawn
+    QList<int> m_lineOf; // per column: its line
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
 

@@ -61,6 +61,11 @@ struct GridColumn {
     QVariant defaultValue{}; // given to every new row
     int maxLength = 0;       // edited text is cut to this many characters (0: no limit)
     FooterCellLook footerLook{};
+    // A record drawn on several lines: a column of a later line (1, 2, ...)
+    // is drawn under the first-line column whose field name is `under`, in
+    // its width, and stays one cell of the record for sorting and export.
+    int line = 0;
+    QString under{};
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };

@@ -5,9 +5,39 @@
 #include "platform/widgets/Scale.h"
 #include "server/Schema.h"
 
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+
+namespace
+{
+
+// Widgets that would look unlike every other screen's: a style of their own
+// (a grid's, which only colours its lines, aside) or a style sheet that does
+// more than colour a text.
+QStringList ownLooks(QWidget *screen)
+{
+    static const QRegularExpression colourOnly(QStringLiteral(R"(^\s*color\s*:\s*[#\w]+\s*;?\s*$)"));
+    QStringList out;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (!w->styleSheet().isEmpty() && !colourOnly.match(w->styleSheet()).hasMatch())
+            out << name + QStringLiteral(" has a style sheet of its own");
+        bool inGrid = false;
+        for (QWidget *p = w; p && p != screen && !inGrid; p = p->parentWidget())
+            inGrid = qobject_cast<widgets::Grid *>(p) != nullptr;
+        if (!inGrid && w->styleSheet().isEmpty() && w->style() != QApplication::style())
+            out << name + QStringLiteral(" has a style of its own");
+    }
+    return out;
+}
+
+} // namespace
 
 // Every registered screen, opened as a clerk opens it: a tab of the real main
 // window, in the program's own font and style, at the sizes of the resort's
@@ -80,7 +110,7 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
             QWidget *screen = w.tabScreen(tab);
             QWidget *page = w.pgcTabs->widget(tab);
             const bool quiet = screenfit::settle(&w);
-            QStringList faults = screenfit::misfits(screen, page);
+            QStringList faults = screenfit::misfits(screen, page) + ownLooks(screen);
             const QStringList moves = screenfit::movesWithin(&w, 150);
             if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
             if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));

@@ -49,6 +49,9 @@ template <class Base> struct WithButtons : Base {
         this->addSpeedButton(QStringLiteral("sbtLeft1"), QStringLiteral("왼쪽 1"), [] {});
         this->addButton(QStringLiteral("bbtSecond"), QStringLiteral("둘째"), [] {});
         this->addSpeedButton(QStringLiteral("sbtLeft2"), QStringLiteral("왼쪽 2"), [] {});
+        auto *note = new QLabel(QStringLiteral("* 안내"), this->panButtons);
+        note->setObjectName(QStringLiteral("lblNote"));
+        this->addToButtonBar(note); // in the row, not under it
         hotKey = this->addHotKey(QStringLiteral("추가"), QKeySequence(Qt::Key_F5), [this] { ++hotKeys; });
     }
     QPushButton *added = nullptr;
@@ -95,11 +98,11 @@ TEST(FormFrame, ButtonsSpeedButtonsAndHotKeysOfBothBases)
     const std::vector<Case> cases{
         {"popup: extra buttons before 확인 and 종료; hot keys live in the whole window",
          checkBar<TfrmZZH000>,
-         {"sbtLeft1", "sbtLeft2", "|", "bbtFirst", "bbtSecond", "bbtOK", "bbtClose"},
+         {"sbtLeft1", "sbtLeft2", "lblNote", "|", "bbtFirst", "bbtSecond", "bbtOK", "bbtClose"},
          Qt::WindowShortcut},
         {"screen: extra buttons before 종료; hot keys live inside the screen only",
          checkBar<TfrmZZI000>,
-         {"sbtLeft1", "sbtLeft2", "|", "bbtFirst", "bbtSecond", "bbtClose"},
+         {"sbtLeft1", "sbtLeft2", "lblNote", "|", "bbtFirst", "bbtSecond", "bbtClose"},
          Qt::WidgetWithChildrenShortcut},
     };
     for (const auto &c : cases) {

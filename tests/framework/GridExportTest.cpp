@@ -70,3 +70,32 @@ TEST(GridExportTest, ColumnsFollowTheShownOrderHiddenOnesIncludedWithTheirKinds)
         EXPECT_EQ(c.displayFormat, QString::fromLatin1(expected[i].displayFormat));
     }
 }
+
+TEST(GridExportTest, ARecordOnTwoLinesExportsAsOneRowWithBothLines)
+{
+    // The rows as a memory grid's export reads them: one per record.
+    class Rows : public framework::GridColumnsTable
+    {
+    public:
+        using GridColumnsTable::GridColumnsTable;
+        int rowCount() const override { return grid()->rowCount(); }
+        QVariant value(int row, int index) const override { return grid()->value(row, gridColumn(index)); }
+    };
+    widgets::Grid grid;
+    widgets::GridColumn refund = gridColumn("REFUND", widgets::ColumnType::Integer);
+    refund.line = 1;
+    refund.under = QStringLiteral("F_AMT");
+    grid.setColumns(
+        {gridColumn("NAME", widgets::ColumnType::Text), gridColumn("AMT", widgets::ColumnType::Integer), refund});
+    grid.loadRow({QStringLiteral("김철수"), 1000, 900});
+    grid.loadRow({QStringLiteral("이영희"), 2000, 1800});
+    ASSERT_EQ(grid.recordLines(), 2);
+
+    const Rows table(&grid);
+    ASSERT_EQ(table.rowCount(), 2);
+    ASSERT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.column(2).title, QStringLiteral("REFUND"));
+    EXPECT_TRUE(table.column(2).visible);
+    EXPECT_EQ(table.value(1, 0).toString(), QStringLiteral("이영희"));
+    EXPECT_EQ(table.value(1, 2).toInt(), 1800);
+}

@@ -382,3 +382,28 @@ TEST_F(ViewerScreensTest, F12ClosesAndFreesTheScreenShownAsAWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
     EXPECT_TRUE(host.window.closeRequests.empty());
 }
+
+TEST_F(ViewerScreensTest, BeforeItsSearchAReportScreenSaysAnUnreachableServerAsSRI070Does)
+{
+    const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(ReportServerPeer::closedPort());
+    setServer(closed);
+    TfrmSRI070 opensAtOnce(nullptr, QDate(2024, 3, 1));
+    ASSERT_TRUE(settled(opensAtOnce.Rdviewer401));
+    const QString said = opensAtOnce.Rdviewer401->message();
+    ASSERT_TRUE(said.startsWith(QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + closed)) << said.toStdString();
+
+    TwoDateReport waiting;
+    waiting.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waiting.Rdviewer401->message().isEmpty(); }, 10000));
+    EXPECT_EQ(waiting.Rdviewer401->message(), said);
+    EXPECT_EQ(waiting.Rdviewer401->status(), ReportViewer::Status::Empty);
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // A reachable server leaves the area quiet and hears no request before 조회.
+    setServer(peer.base());
+    TwoDateReport reachable;
+    reachable.show();
+    QTest::qWait(200);
+    EXPECT_TRUE(reachable.Rdviewer401->message().isEmpty());
+    EXPECT_TRUE(peer.requests.empty());
+}

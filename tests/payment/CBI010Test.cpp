@@ -417,6 +417,13 @@ TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
     screen->ck_rsv->click();
     EXPECT_FALSE(screen->dtp_rsv->isVisible());
 
+    // The notice controls stand in the bar's one row, beside its buttons.
+    const QRect excel(screen->bbtExcel->mapTo(screen, QPoint()), screen->bbtExcel->size());
+    for (QWidget *w : std::initializer_list<QWidget *>{screen->SpeedButton1, screen->CheckBox1, screen->ck_rsv}) {
+        const int middle = w->mapTo(screen, w->rect().center()).y();
+        EXPECT_TRUE(middle >= excel.top() && middle <= excel.bottom()) << w->objectName().toStdString();
+    }
+
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("deposits.xls"));
     prompter->fileNames = {file};

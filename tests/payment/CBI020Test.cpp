@@ -219,6 +219,15 @@ TEST_P(CBI020Test, ASavedRecordGetsItsKeyAndTheNextSaveChangesIt)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS")), QStringLiteral("1"));
     EXPECT_EQ(stored(QStringLiteral("PENALTY_AMT")), QStringLiteral("30000"));
     EXPECT_EQ(stored(QStringLiteral("REFUND_AMT")), QStringLiteral("20000"));
+
+    // The record shows on two lines: its refund under its deposit.
+    widgets::Grid *grid = screen->rgrGrid;
+    ASSERT_EQ(grid->recordLines(), 2);
+    const int refund = grid->columnIndex(QStringLiteral("refund_amt"));
+    EXPECT_EQ(grid->columnUnder(grid->columnIndex(QStringLiteral("rsv_amt")), 1), refund);
+    const QRect below = grid->visualRect(grid->model()->index(0, refund));
+    EXPECT_EQ(grid->indexAt(below.center()), grid->model()->index(0, refund));
+    EXPECT_EQ(grid->displayText(0, refund), QStringLiteral("20,000"));
 }
 
 TEST_P(CBI020Test, TheSidesFollowTheRefundRight)

@@ -47,4 +47,26 @@ TEST(CBS022Test, SearchSendsThePeriodAndTheTwoEmptyHiddenChoices)
     shared::ExePath = exePath;
 }
 
+TEST(CBS022Test, AnUnreachableReportServerIsSaidInTheAreaBeforeTheSearch)
+{
+    QTemporaryDir dir;
+    const QString exePath = shared::ExePath;
+    shared::ExePath = dir.path() + QLatin1Char('/');
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(ReportServerPeer::closedPort());
+    {
+        QFile ini(shared::ExePath + QStringLiteral("Main.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[REPORT]\nSERVER=" + server.toUtf8() + "\n");
+    }
+    ScriptedPrompter prompter;
+    TfrmCBS022 screen;
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.Rdviewer401->message().isEmpty(); }, 10000));
+    EXPECT_TRUE(
+        screen.Rdviewer401->message().startsWith(QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + server))
+        << screen.Rdviewer401->message().toStdString();
+    EXPECT_TRUE(prompter.shown.empty());
+    shared::ExePath = exePath;
+}
+
 } // namespace

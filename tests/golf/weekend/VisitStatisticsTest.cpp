@@ -3,6 +3,7 @@
 #include "platform/widgets/Edits.h"
 #include "tests/golf/weekend/WeekendFixture.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +79,9 @@ TEST_P(VisitorsByClassTest, SharesAreOfEveryVisitIncludingNoShows)
     // Part 1 only: the afternoon visit drops out.
     screen.wcbBuCode->setCode(u"1"_s);
     EXPECT_EQ(screen.wlbBuCode->text(), u"1부"_s);
+    QComboBox whole;
+    whole.addItem(u"전체"_s);
+    EXPECT_GE(screen.wcbBuCode->sizeHint().width(), whole.sizeHint().width()); // no stub beside its "전체"
     screen.bbtSearch->click();
     EXPECT_EQ(numbers(column(g, u"C_GENERAL"_s)).value(0), u"1"_s);
     EXPECT_DOUBLE_EQ(column(g, u"P_GENERAL"_s).value(0).toDouble(), 25.0);
