@@ -48,7 +48,7 @@ std::future<void> applyApplicationLook()
 int runClient(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const auto look = applyApplicationLook(); // first: the font list is read beside all that follows
+    [[maybe_unused]] const auto look = applyApplicationLook(); // first: the font list is read beside all that follows
     SingleInstance instance(QStringLiteral("Nuve_C"));
     if (instance.notifyRunning()) return 0; // the first instance raises itself
     instance.listen();

@@ -433,11 +433,12 @@ public:
     // False when no thread could be started: the rows are then the caller's.
     bool start()
     {
-        try {
-            for (int i = 0; i < m_threads; ++i)
+        for (int i = 0; i < m_threads; ++i) {
+            try {
                 m_workers.emplace_back([this] { work(); });
-        } catch (const std::system_error &) {
-            // Those started take every chunk in turn.
+            } catch (const std::system_error &) {
+                break; // those started take every chunk in turn
+            }
         }
         return !m_workers.empty();
     }

@@ -573,7 +573,7 @@ void TfrmCCH001::validate()
 
 void TfrmCCH001::bbtSaveClick()
 {
-    TfrmZZI010::bbtSaveClick();
+    TfrmCZI000::bbtSaveClick();
     validate();
     ShowStatusMessage(QString());
     if (!IsChanged) {

@@ -147,7 +147,7 @@ void TfrmCFS060::SpeedButton2Click()
     if (!cdsQuery->isActive()) return;
     rgrGrid->post();
     db::Database &database = qryQuery.database();
-    const lottery::ResultNoticeSettings settings = lottery::ReadResultNoticeSettings();
+    const NoticeSettings settings = ReadNoticeSettings();
     const int sms = cdsQuery->fieldIndex(QStringLiteral("SMS"));
     const int name = cdsQuery->fieldIndex(QStringLiteral("MEMBER_NAME"));
     const int mobile = cdsQuery->fieldIndex(QStringLiteral("MOBILE_NO"));

@@ -219,7 +219,7 @@ QString TfrmCFS061::listSql() const
 
 QStringList TfrmCFS061::noticeLines() const
 {
-    const lottery::LotNoticeSettings s = lottery::ReadLotNoticeSettings();
+    const NoticeSettings::Lottery s = ReadNoticeSettings().lottery;
     if (m_kind == Kind::Invitation) return lottery::InvitationNotice(Round, s);
     return lottery::ExtraBookingNotice(Round, s);
 }
@@ -255,7 +255,7 @@ void TfrmCFS061::CheckBox1Click()
 void TfrmCFS061::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    const lottery::LotNoticeSettings settings = lottery::ReadLotNoticeSettings();
+    const NoticeSettings::Lottery settings = ReadNoticeSettings().lottery;
     // What the memo holds now, edits included.
     const QString text = LmsMemoText(lms_text->toPlainText());
     QList<LmsText> texts;

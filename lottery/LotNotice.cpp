@@ -1,10 +1,8 @@
 #include "lottery/LotNotice.h"
 
-#include "common/Globals.h"
 #include "lottery/LotList.h"
 
 #include <QDate>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -33,31 +31,6 @@ QString seasonWord(const HeldRound &round)
 }
 } // namespace
 
-LotNoticeSettings ReadLotNoticeSettings()
-{
-    const QSettings ini(shared::ExePath + u"Main.ini"_s, QSettings::IniFormat);
-    LotNoticeSettings s;
-    const auto take = [&ini](const char *key, QString &into) {
-        const QString v = ini.value(u"LOTTERY/"_s + QLatin1String(key)).toString();
-        if (!v.isEmpty()) into = v;
-    };
-    take("RSV_TEL", s.rsvTel);
-    take("HOMEPAGE", s.homepage);
-    take("OPT_OUT_TEL", s.optOutTel);
-    take("OPT_OUT_TEL2", s.optOutTel2);
-    take("BULK_RSV_NO", s.bulkRsvNo);
-    take("PEAK_NOTE", s.peakNote);
-    QString days;
-    take("EXTRA_DAYS", days);
-    if (!days.isEmpty()) {
-        QList<int> parsed;
-        for (const QString &d : days.split(u',', Qt::SkipEmptyParts))
-            parsed << d.trimmed().toInt();
-        s.extraDays = parsed;
-    }
-    return s;
-}
-
 QString SeasonTitle(const HeldRound &round)
 {
     const QDate from = day(round.CheckDateFrom);
@@ -78,7 +51,7 @@ QString LongDate(const QString &date8)
         .arg(LotYoil(date8));
 }
 
-QStringList ExtraBookingNotice(const HeldRound &round, const LotNoticeSettings &s)
+QStringList ExtraBookingNotice(const HeldRound &round, const NoticeSettings::Lottery &s)
 {
     const QString season = SeasonTitle(round);
     const QDate result = day(round.PublishDate);
@@ -107,7 +80,7 @@ QStringList ExtraBookingNotice(const HeldRound &round, const LotNoticeSettings &
             u"※ 수신거부 : "_s + s.optOutTel};
 }
 
-QStringList InvitationNotice(const HeldRound &round, const LotNoticeSettings &s)
+QStringList InvitationNotice(const HeldRound &round, const NoticeSettings::Lottery &s)
 {
     const QString season = SeasonTitle(round);
     const QDate from = day(round.CheckDateFrom);

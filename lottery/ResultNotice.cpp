@@ -1,12 +1,9 @@
 #include "lottery/ResultNotice.h"
 
-#include "common/Globals.h"
-#include "notices/Notice.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/GridColumn.h"
 
 #include <QDate>
-#include <QSettings>
 
 namespace lottery
 {
@@ -39,16 +36,6 @@ QString dueText(const QString &date8, const QString &time)
 }
 
 } // namespace
-
-ResultNoticeSettings ReadResultNoticeSettings()
-{
-    const QSettings ini(shared::ExePath + QStringLiteral("Main.ini"), QSettings::IniFormat);
-    ResultNoticeSettings s;
-    s.seasonTitle = ini.value(QStringLiteral("LOTTERY/SEASON_TITLE")).toString().trimmed();
-    s.dueTime = ini.value(QStringLiteral("LOTTERY/DEPOSIT_DUE_TIME"), s.dueTime).toString().trimmed();
-    s.bankName = ReadNoticeSettings().bankName;
-    return s;
-}
 
 QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt, const QString &acceptNo)
 {
@@ -91,10 +78,9 @@ QString HighestRsvNo(const QList<NoticeWish> &wishes)
     return highest;
 }
 
-QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes,
-                              const ResultNoticeSettings &settings)
+QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes, const NoticeSettings &settings)
 {
-    const QString season = settings.seasonTitle.isEmpty() ? roundName.trimmed() : settings.seasonTitle;
+    const QString season = settings.lottery.seasonTitle.isEmpty() ? roundName.trimmed() : settings.lottery.seasonTitle;
     const QString blank = QStringLiteral(" ");
     QString memberNo;
     if (!wishes.isEmpty()) memberNo = wishes.first().memberNo;
@@ -123,7 +109,7 @@ QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> 
                          roomTypeName(found->roomType) + QStringLiteral("타입 금액") + amount +
                          QStringLiteral("원(최초1박요금) ")
                   << QStringLiteral("가상계좌 : ") + settings.bankName + u' ' + found->acctNo +
-                         QStringLiteral(" (입금기한 ") + dueText(found->dueDate, settings.dueTime) +
+                         QStringLiteral(" (입금기한 ") + dueText(found->dueDate, settings.lottery.dueTime) +
                          QStringLiteral("까지) 미입금시 자동취소");
         }
         lines << blank;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notices/NoticeSettings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,14 +28,6 @@ struct NoticeWish {
     QString dueDate; // yyyymmdd, the deposit's deadline
 };
 
-// What a site sets in Main.ini [LOTTERY] (and the bank of [NOTICE]).
-struct ResultNoticeSettings {
-    QString seasonTitle; // empty: the round's name
-    QString bankName;
-    QString dueTime = QStringLiteral("17:00");
-};
-ResultNoticeSettings ReadResultNoticeSettings();
-
 // The application's transferred wishes that have a night on their check-in
 // day and a deposit row, by wish number.
 QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt, const QString &acceptNo);
@@ -41,7 +35,7 @@ QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt
 // The notice's lines. Only wishes 1 to 3 are told; a wish without a
 // reservation reads "비확정".
 QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes,
-                              const ResultNoticeSettings &settings);
+                              const NoticeSettings &settings);
 
 // The highest full reservation number among the wishes, empty when none.
 QString HighestRsvNo(const QList<NoticeWish> &wishes);

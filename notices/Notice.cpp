@@ -119,6 +119,29 @@ NoticeSettings ReadNoticeSettings()
     s.golfRsvTel = v("GOLF_RSV_TEL");
     s.golfFrontTel = v("GOLF_FRONT_TEL");
     s.golfFax = v("GOLF_FAX");
+
+    NoticeSettings::Lottery &lot = s.lottery;
+    lot.seasonTitle = ini.value(QStringLiteral("LOTTERY/SEASON_TITLE")).toString().trimmed();
+    lot.dueTime = ini.value(QStringLiteral("LOTTERY/DEPOSIT_DUE_TIME"), lot.dueTime).toString().trimmed();
+    // The bulk notices' values keep their defaults where the site left them empty.
+    const auto take = [&ini](const char *key, QString &into) {
+        const QString value = ini.value(QStringLiteral("LOTTERY/") + QLatin1String(key)).toString();
+        if (!value.isEmpty()) into = value;
+    };
+    take("RSV_TEL", lot.rsvTel);
+    take("HOMEPAGE", lot.homepage);
+    take("OPT_OUT_TEL", lot.optOutTel);
+    take("OPT_OUT_TEL2", lot.optOutTel2);
+    take("BULK_RSV_NO", lot.bulkRsvNo);
+    take("PEAK_NOTE", lot.peakNote);
+    QString days;
+    take("EXTRA_DAYS", days);
+    if (!days.isEmpty()) {
+        QList<int> parsed;
+        for (const QString &d : days.split(u',', Qt::SkipEmptyParts))
+            parsed << d.trimmed().toInt();
+        lot.extraDays = parsed;
+    }
     return s;
 }
 

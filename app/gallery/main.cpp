@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         std::cerr << "usage: nuve_screens DIR" << std::endl;
         return 2;
     }
-    const auto look = applyApplicationLook();
+    [[maybe_unused]] const auto look = applyApplicationLook();
     // Nobody answers a box here: messages go to the terminal.
     ConsolePrompter console(false);
     server::install();

@@ -19,14 +19,15 @@ namespace
 // so the clerk learns at once whether repeating the work can succeed.
 QString reconnectMessage(const QString &lost)
 {
-    bool reconnected = false;
-    if (frmZZD000) {
+    const auto reopen = [] {
         try {
             frmZZD000->dbsDB.open();
-            reconnected = frmZZD000->dbsDB.isOpen();
+            return frmZZD000->dbsDB.isOpen();
         } catch (const db::DbError &) {
+            return false;
         }
-    }
+    };
+    const bool reconnected = frmZZD000 && reopen();
     return lost + u'\r' +
            (reconnected ? QStringLiteral("다시 연결하였습니다. 방금 하던 작업을 다시 하십시오.")
                         : QStringLiteral("데이터베이스와 연결할 수 없습니다.\r잠시 후 다시 시도하십시오."));

@@ -20,6 +20,16 @@ struct SilentAbort {
 // exception must not travel back through the event loop.
 void runAction(const std::function<void()> &action);
 
+// Calls a signal's handler with the signal's arguments, or with none when it
+// takes none.
+template <typename Handler, typename... Args> void callHandler(const Handler &handler, const Args &...args)
+{
+    if constexpr (std::is_invocable_v<const Handler &, const Args &...>)
+        handler(args...);
+    else
+        handler();
+}
+
 // Connects a signal to a handler that runs as one action (runAction). The
 // handler takes the signal's arguments, or none:
 //   onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) { GridAfterPost(rgrGrid, row); });
@@ -27,12 +37,7 @@ template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection onSignal(Sender *sender, Signal signal, const QObject *context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto &...args) {
-        runAction([&] {
-            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-                handler(args...);
-            else
-                handler();
-        });
+        runAction([&] { callHandler(handler, args...); });
     });
 }
 

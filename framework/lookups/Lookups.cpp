@@ -16,6 +16,7 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "platform/widgets/Edits.h"
+#include "server/procedures/ProcKit.h"
 
 #include <QHash>
 
@@ -66,10 +67,7 @@ QVariant nullText()
 }
 
 // The shared server took an empty text for NULL; the statements rely on it.
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? nullText() : QVariant(s);
-}
+using server::procedures::textOrNull;
 
 QString serverToday()
 {

@@ -25,6 +25,7 @@ ReadOnlyTransaction::~ReadOnlyTransaction()
         try {
             m_db.exec(QStringLiteral("PRAGMA query_only = OFF"));
         } catch (...) {
+            // A destructor must not throw: a connection still read-only refuses the next write itself.
         }
     }
 }

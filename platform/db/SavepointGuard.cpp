@@ -32,7 +32,8 @@ SavepointGuard::~SavepointGuard()
     try {
         rollback();
     } catch (const DbError &) {
-        // The owner's transaction is broken anyway; it sees that on its own commit.
+        // A destructor must not throw: the owner's transaction is broken anyway
+        // and sees that on its own commit.
     }
 }
 

@@ -138,12 +138,13 @@ TEST_F(ProgressBox, ScopeHidesOnEveryWayOut)
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(CurrentProgressBox(), nullptr);
 
-    try {
-        ProgressScope progress(QStringLiteral("실패할 작업"));
-        box = CurrentProgressBox();
-        throw std::runtime_error("database down");
-    } catch (const std::runtime_error &) {
-    }
+    EXPECT_THROW(
+        {
+            ProgressScope progress(QStringLiteral("실패할 작업"));
+            box = CurrentProgressBox();
+            throw std::runtime_error("database down");
+        },
+        std::runtime_error);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(CurrentProgressBox(), nullptr);
 }

@@ -564,8 +564,10 @@ TEST(ResultNoticeText, OnlyTheFirstThreeWishesAreToldAndTheSettingsNameTheSeason
                            .firstNightAmt = 1234567,
                            .acctNo = u"ACC"_s,
                            .dueDate = u"20270710"_s};
-    lottery::ResultNoticeSettings settings{
-        .seasonTitle = u"2027년 하계기간"_s, .bankName = u"은행"_s, .dueTime = u"16:00"_s};
+    NoticeSettings settings;
+    settings.bankName = u"은행"_s;
+    settings.lottery.seasonTitle = u"2027년 하계기간"_s;
+    settings.lottery.dueTime = u"16:00"_s;
     const QStringList lines = lottery::ResultNoticeLines(u"회차명"_s, {w4, w2}, settings);
     EXPECT_EQ(lines.first(), u"[2027년 하계기간 추첨결과 통보서]"_s);
     EXPECT_EQ(lines.at(6), u"[1희망일] : 비확정"_s);

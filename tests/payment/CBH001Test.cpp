@@ -1,13 +1,12 @@
 #include "payment/CBH001.h"
 #include "platform/db/StoredProc.h"
 #include "tests/payment/DepositFixture.h"
+#include "tests/support/Workstations.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-#include <thread>
 
 namespace
 {
@@ -101,27 +100,17 @@ TEST_P(CBH001Test, EightWorkstationsMovingTheSameDepositMoveItOnce)
     for (int round = 0; round < 5; ++round) {
         exec(QStringLiteral("DELETE FROM DC030MS"));
         exec(QStringLiteral("UPDATE CB010MS SET FOLIO_MANAGE_NO = NULL, FOLIO_UPJANG_CODE = NULL"));
-        std::atomic<int> moved{0};
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 8; ++w)
-            threads.emplace_back([&, w] {
-                auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
-                try {
-                    db::TransactionGuard tx(*conn);
-                    db::StoredProc p(*conn, QStringLiteral("PR_CBI010_02"));
-                    p.setParam(QStringLiteral("akey_seq"), QStringLiteral("1"));
-                    p.setParam(QStringLiteral("arsv_no"), QStringLiteral("9900000123"));
-                    p.setParam(QStringLiteral("aupjang_code"), QStringLiteral("1002"));
-                    p.setParam(QStringLiteral("amanage_no"), w % 2 ? QStringLiteral("M0001") : QStringLiteral("M0002"));
-                    p.execProc();
-                    tx.commit();
-                    ++moved;
-                } catch (const db::DbError &) {
-                }
-            });
-        for (auto &t : threads)
-            t.join();
-        EXPECT_EQ(moved.load(), 1);
+        const QStringList refused = runWorkstations(testDb().settings(), 8, [](db::Database &conn, int w) {
+            db::TransactionGuard tx(conn);
+            db::StoredProc p(conn, QStringLiteral("PR_CBI010_02"));
+            p.setParam(QStringLiteral("akey_seq"), QStringLiteral("1"));
+            p.setParam(QStringLiteral("arsv_no"), QStringLiteral("9900000123"));
+            p.setParam(QStringLiteral("aupjang_code"), QStringLiteral("1002"));
+            p.setParam(QStringLiteral("amanage_no"), w % 2 ? QStringLiteral("M0001") : QStringLiteral("M0002"));
+            p.execProc();
+            tx.commit();
+        });
+        EXPECT_EQ(refused.size(), 7) << refused.join(u'\n').toStdString();
         EXPECT_EQ(settlements(), 1);
     }
 }

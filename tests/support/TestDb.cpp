@@ -59,6 +59,7 @@ QString pgTemplate()
             try {
                 pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
             } catch (...) {
+                // A destructor must not throw: a database left behind goes with the test cluster.
             }
         }
     } dropper;
@@ -113,6 +114,7 @@ TestDatabase::~TestDatabase()
         try {
             pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgName + QStringLiteral(" WITH (FORCE)"));
         } catch (...) {
+            // A destructor must not throw: a database left behind goes with the test cluster.
         }
     }
 }

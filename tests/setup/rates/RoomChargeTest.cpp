@@ -9,15 +9,14 @@
 #include "setup/CXI180.h"
 #include "setup/RateKit.h"
 #include "tests/setup/rates/RatesFixture.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace
 {
@@ -335,35 +334,25 @@ TEST_P(RoomChargeTest, EightWorkstationsSavingOnePriceAtOnceLeaveOneRow)
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     for (int round = 0; round < 5; ++round) {
         exec(QStringLiteral("DELETE FROM JB010MS WHERE MENU_ITEM3 = 'P'"));
-        std::atomic<int> saved{0};
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 8; ++w)
-            threads.emplace_back([&, w] {
-                auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
-                try {
-                    db::TransactionGuard tx(*conn);
-                    db::StoredProc proc(*conn, QStringLiteral("PR_JBI000_ALL"));
-                    const qint64 price = 100000 + w;
-                    const setup::rates::RoomChargeSplit split = setup::rates::splitRoomCharge(price);
-                    setup::rates::saveMenuPrice(proc, {.upjang = QStringLiteral("1002"),
-                                                       .menuCode = QStringLiteral("D1001"),
-                                                       .item1 = QStringLiteral("01"),
-                                                       .item2 = QStringLiteral("100"),
-                                                       .item3 = QStringLiteral("P"),
-                                                       .item4 = QStringLiteral("1"),
-                                                       .item5 = QStringLiteral("1"),
-                                                       .unit = double(price),
-                                                       .net = split.net,
-                                                       .vat = split.vat,
-                                                       .tip = split.tip});
-                    tx.commit();
-                    ++saved;
-                } catch (const db::DbError &) {
-                }
-            });
-        for (auto &t : threads)
-            t.join();
-        EXPECT_EQ(saved.load(), 8);
+        const QStringList errors = runWorkstations(testDb().settings(), 8, [](db::Database &conn, int w) {
+            db::TransactionGuard tx(conn);
+            db::StoredProc proc(conn, QStringLiteral("PR_JBI000_ALL"));
+            const qint64 price = 100000 + w;
+            const setup::rates::RoomChargeSplit split = setup::rates::splitRoomCharge(price);
+            setup::rates::saveMenuPrice(proc, {.upjang = QStringLiteral("1002"),
+                                               .menuCode = QStringLiteral("D1001"),
+                                               .item1 = QStringLiteral("01"),
+                                               .item2 = QStringLiteral("100"),
+                                               .item3 = QStringLiteral("P"),
+                                               .item4 = QStringLiteral("1"),
+                                               .item5 = QStringLiteral("1"),
+                                               .unit = double(price),
+                                               .net = split.net,
+                                               .vat = split.vat,
+                                               .tip = split.tip});
+            tx.commit();
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM JB010MS WHERE MENU_ITEM3 = 'P'")), QStringLiteral("1"));
     }
 }
