@@ -1,4 +1,5 @@
 #include "framework/bases/CZS020.h"
+#include "framework/kit/ContentWidth.h"
 
 #include "common/Shell.h"
 #include "framework/popups/Report.h"
@@ -29,7 +30,7 @@ TfrmCZS020::TfrmCZS020(QWidget *parent)
     auto *bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(6, 6, 6, 6);
     bar->addLayout(m_conditions);
-    bar->addStretch();
+    bar->addStretch(1);
     bar->addWidget(bbSearch, 0, Qt::AlignBottom);
     bar->addWidget(bbtClose, 0, Qt::AlignTop);
 
@@ -46,6 +47,8 @@ TfrmCZS020::TfrmCZS020(QWidget *parent)
 void TfrmCZS020::addCondition(QWidget *control)
 {
     control->setParent(Panel1);
+    // The bar's spare room goes to its end, not into a date edit.
+    framework::sizeToContent(control);
     m_conditions->addWidget(control);
 }
 

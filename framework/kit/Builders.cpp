@@ -1,4 +1,5 @@
 #include "framework/kit/Builders.h"
+#include "framework/kit/ContentWidth.h"
 
 #include "platform/widgets/Edits.h"
 
@@ -77,12 +78,12 @@ int contentChars(const QLineEdit *edit)
     return 0;
 }
 
-// Caps an edit at the width of what it holds, in its own font and style, when
-// the screen gave it no width of its own.
-void sizeToContent(QWidget *control, int span)
+} // namespace
+
+void sizeToContent(QWidget *control)
 {
     auto *edit = qobject_cast<QLineEdit *>(control);
-    if (!edit || span != 1 || edit->minimumWidth() > 0 || edit->maximumWidth() != QWIDGETSIZE_MAX) return;
+    if (!edit || edit->minimumWidth() > 0 || edit->maximumWidth() != QWIDGETSIZE_MAX) return;
     const int chars = contentChars(edit);
     if (chars == 0) return;
     // QLineEdit asks for 17 'x' plus its margins and frame: keep those.
@@ -91,8 +92,6 @@ void sizeToContent(QWidget *control, int span)
                       fm.horizontalAdvance(QLatin1Char('0')) * chars;
     edit->setMaximumWidth(std::max(width, edit->minimumSizeHint().width()));
 }
-
-} // namespace
 
 FormBuilder::FormBuilder(QGridLayout *grid) : m_grid(grid)
 {
@@ -125,7 +124,7 @@ FormBuilder &FormBuilder::add(QWidget *control, int span)
 {
     dropSpareColumn(m_grid);
     // A column the screen stretches itself is meant to be filled.
-    if (m_grid->columnStretch(m_col) == 0) sizeToContent(control, span);
+    if (span == 1 && m_grid->columnStretch(m_col) == 0) sizeToContent(control);
     m_grid->addWidget(control, m_row, m_col, 1, span);
     m_col += span;
     spareWidthLast(m_grid);
