@@ -81,7 +81,7 @@ QStringList nodeStrings(const QJsonObject &node)
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (it.value().isString()) out << it.value().toString();
         if (it.value().isArray())
-            for (const QJsonValue &v : it.value().toArray())
+            for (const auto &v : it.value().toArray())
                 if (v.isString()) out << v.toString();
     }
     return out;
@@ -94,7 +94,7 @@ void walkPlan(const QJsonValue &value, PlanReach &reach)
         return;
     }
     if (value.isArray()) {
-        for (const QJsonValue &v : value.toArray())
+        for (const auto &v : value.toArray())
             walkPlan(v, reach);
         return;
     }

@@ -179,7 +179,7 @@ void usageSummary(db::ProcCall &call, const Allowances &kind)
          [&](const QString &c) { return allowed.value(c) - used.value(c) - booked.value(c); }},
         {QStringLiteral("노쇼일수"), [&](const QString &c) { return noShow.value(c); }},
     };
-    for (int r = 0; r < rows.size(); ++r) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         qint64 total = 0;
         for (const QString &code : UseCodes)
             total += rows[r].count(code);
