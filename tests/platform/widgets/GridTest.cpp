@@ -1,5 +1,6 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
+#include "tests/platform/widgets/Columns.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@ using namespace widgets;
 
 namespace
 {
-
-GridColumn column(const QString &field, const QString &title, int width = 80)
-{
-    GridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    return c;
-}
 
 // A shown, active grid of reservations: number, name, amount (summed), a
 // read-only note and a use flag.

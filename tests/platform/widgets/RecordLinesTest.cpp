@@ -1,4 +1,5 @@
 #include "platform/widgets/Grid.h"
+#include "tests/platform/widgets/Columns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ using namespace widgets;
 
 namespace
 {
-
-GridColumn column(const QString &field, const QString &title, int width = 80)
-{
-    GridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    return c;
-}
 
 GridColumn under(GridColumn c, const QString &above)
 {
