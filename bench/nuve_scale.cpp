@@ -49,7 +49,7 @@ QString numbers(int count)
 QString draw(int k, int range)
 {
     return QStringLiteral("((i * 2654435761 + %1) %% %2)")
-        .arg(Seed * 7919 + k * 104729)
+        .arg(Seed * 7919 + qint64(k) * 104729)
         .arg(range)
         .replace(QStringLiteral("%%"), QStringLiteral("%"));
 }

@@ -167,9 +167,9 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
     addHotKey(
         u"재집계"_s, QKeySequence(Qt::Key_F10), [this] { bbtReCalcClick(); }, bbtReCalc);
     // Bar controls: live in edit mode, with the other buttons of the bar.
-    for (auto [box, name, caption] : {std::tuple{&ckbPkgRsvYn, "ckbPkgRsvYn", u"패키지"_s},
-                                      std::tuple{&ckbIntRsvYnMember, "ckbIntRsvYnMember", u"인터넷[회원]"_s},
-                                      std::tuple{&ckbIntRsvYn, "ckbIntRsvYn", u"인터넷[일반]"_s}}) {
+    for (const auto &[box, name, caption] : {std::tuple{&ckbPkgRsvYn, "ckbPkgRsvYn", u"패키지"_s},
+                                             std::tuple{&ckbIntRsvYnMember, "ckbIntRsvYnMember", u"인터넷[회원]"_s},
+                                             std::tuple{&ckbIntRsvYn, "ckbIntRsvYn", u"인터넷[일반]"_s}}) {
         *box = make<widgets::CheckBox>(panButtons, name);
         (*box)->setText(caption);
         setup::calendars::addToButtonBar(panButtons, *box);

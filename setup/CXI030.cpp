@@ -395,8 +395,10 @@ void TfrmCXI030::bbtMakeTimeClick()
         if (!IsValidHHMM(text(bgn))) refuse(GapBgn, u"시작시"_s);
         if (!IsValidHHMM(text(end))) refuse(GapEnd, u"종료시"_s);
         const std::optional<QList<int>> gaps = ts::parseGaps(text(gap));
-        if (!gaps) refuse(GapText, u"시간간격"_s);
-        layouts << Layout{*pair, ts::layoutTimes(text(bgn), text(end), *gaps)};
+        if (!gaps)
+            refuse(GapText, u"시간간격"_s);
+        else
+            layouts << Layout{*pair, ts::layoutTimes(text(bgn), text(end), *gaps)};
     }
 
     ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);

@@ -144,7 +144,7 @@ void TfrmCXI070::bbtSaveClick()
         WaitCursor wait;
         const auto clearProgress = qScopeGuard([this] { showProgress(QString()); });
         saveInTransaction(screenDatabase(), [this] {
-            const auto run = [this](db::StoredProc &proc, const QString &upjang, const Range &r) {
+            const auto run = [](db::StoredProc &proc, const QString &upjang, const Range &r) {
                 proc.clearParams();
                 if (!upjang.isEmpty()) proc.setParam(u"AUpjang_Code"_s, upjang);
                 proc.setParam(u"AFrom_Date"_s, r.from->unmaskedText());

@@ -56,7 +56,7 @@ int emptyWindow(int argc, char **argv)
 int client(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const auto look = applyApplicationLook();
+    [[maybe_unused]] const auto look = applyApplicationLook();
     SingleInstance instance(QStringLiteral("Nuve_C_bench"));
     if (instance.notifyRunning()) return 1;
     instance.listen();

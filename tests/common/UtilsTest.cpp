@@ -227,13 +227,11 @@ void fillTicks(data::ClientDataSet &ds, const QVariantList &ticks)
     ds.addLocalField(QStringLiteral("NAME"));
     ds.addLocalField(QStringLiteral("SMS_YN"));
     ds.createDataSet();
-    int n = 0;
     for (const QVariant &tick : ticks) {
         ds.append();
         ds.fieldByName(QStringLiteral("NAME")).setValue(QStringLiteral("Y")); // a "Y" in the wrong field
         ds.fieldByName(QStringLiteral("SMS_YN")).setValue(tick);
         ds.post();
-        ++n;
     }
     ds.first();
 }

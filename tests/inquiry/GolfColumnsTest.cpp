@@ -85,7 +85,7 @@ protected:
 // The C++ bodies SQLite runs and the PostgreSQL schema's functions give the same answers.
 TEST_P(GolfColumnsTest, CompanionsHotelStaysAndRoundFeesOnEveryEngine)
 {
-    const QVariant none(QMetaType(QMetaType::QString));
+    const QVariant none{QMetaType(QMetaType::QString)};
     struct Case {
         const char *name;
         QVariant rsvNo, memberNo, comeDate, lockerNo;

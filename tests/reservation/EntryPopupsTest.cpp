@@ -248,7 +248,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
     s->wLabRao_YN->setText(QStringLiteral("N"));
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         prompter.clear();
-        answer<TfrmCAH041>(result, [this](TfrmCAH041 &p) {
+        answer<TfrmCAH041>(result, [](TfrmCAH041 &p) {
             EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
             EXPECT_EQ(p.CheckOutDate.size(), 8);
             EXPECT_TRUE(p.CurrentRaoYn.isEmpty());

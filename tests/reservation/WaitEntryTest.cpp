@@ -145,7 +145,7 @@ TEST_P(WaitEntryTest, ConcurrentGolfWaitsTakeDistinctSequences)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     std::sort(seqs.begin(), seqs.end());
     QList<qint64> expected;
-    for (qint64 k = 1; k <= 2 * PerWorkstation; ++k)
+    for (qint64 k = 1; k <= qint64(2) * PerWorkstation; ++k)
         expected << k;
     EXPECT_EQ(seqs, expected);
 }

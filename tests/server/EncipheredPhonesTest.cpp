@@ -40,7 +40,7 @@ protected:
     // One row per kind of stored value, numbered 1 to 6, in every table.
     void addRows(const QString &enciphered)
     {
-        const QVariant null(QMetaType(QMetaType::QString));
+        const QVariant null{QMetaType(QMetaType::QString)};
         const QVariant values[] = {QStringLiteral("010-1234-5678"),  QStringLiteral("내선 1234"), enciphered,
                                    QStringLiteral("ENC:3031302D31"), QStringLiteral(""),          null};
         const QString inserts[] = {

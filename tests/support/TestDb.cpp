@@ -82,7 +82,7 @@ std::string engineName(const ::testing::TestParamInfo<db::Engine> &info)
     return info.param == db::Engine::Sqlite ? "SQLite" : "PostgreSQL";
 }
 
-TestDatabase::TestDatabase(db::Engine engine, const QStringList &seeds) : m_engine(engine)
+TestDatabase::TestDatabase(db::Engine engine, const QStringList &seeds)
 {
     server::install();
     server::setPersonalKeyText(QStringLiteral("test installation key"));

@@ -34,7 +34,6 @@ public:
     QString scalar(const QString &sql);
 
 private:
-    db::Engine m_engine;
     QTemporaryDir m_dir;
     QString m_pgName;
     db::ConnectionSettings m_settings;

@@ -12,8 +12,8 @@ namespace
 // Guest type 100 carries all five attributes, 200 two of them, one of
 // which (rate type "ZZ") names no code.
 const char *const Attributes[] = {
-    "UPDATE ZX010MS SET ITEM12 = '02', ITEM15 = '01', ITEM11 = 'IND', ITEM13 = 'FIT', ITEM14 = 'BAR' "
-    "WHERE HEAD = 'Z0006' AND DETAIL = '100'",
+    "UPDATE ZX010MS SET ITEM12 = '02', ITEM15 = '01', ITEM11 = 'IND' WHERE HEAD = 'Z0006' AND DETAIL = '100'",
+    "UPDATE ZX010MS SET ITEM13 = 'FIT', ITEM14 = 'BAR' WHERE HEAD = 'Z0006' AND DETAIL = '100'",
     "UPDATE ZX010MS SET ITEM12 = '01', ITEM14 = 'ZZ' WHERE HEAD = 'Z0006' AND DETAIL = '200'",
     "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0006', '01', '개인예약', 'Y')",
     "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0030', 'IND', '개인고객', 'Y')",
