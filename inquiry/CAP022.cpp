@@ -48,8 +48,17 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
     qrbDate = inquiry::addPlayDateBand(*qrpReport, QStringLiteral("Rsv"), QStringLiteral("예약 :"),
                                        QStringLiteral("RSV_CNT"));
 
-    qrbPart = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
-    qrbPart->groupField = QStringLiteral("PART_KEY");
+    const inquiry::PartBands parts = inquiry::addPartBands(*qrpReport, *qrbDetail, 10,
+                                                           {{QStringLiteral("총 :"), 10},
+                                                            {QStringLiteral("IC_TOT_CNT"), 20},
+                                                            {QStringLiteral("예약 :"), 35},
+                                                            {QStringLiteral("IC_RSV_CNT"), 47},
+                                                            {QStringLiteral("총 :"), 145},
+                                                            {QStringLiteral("OUT_TOT_CNT"), 155},
+                                                            {QStringLiteral("예약 :"), 170},
+                                                            {QStringLiteral("OUT_RSV_CNT"), 182}});
+    qrbPart = parts.header;
+    qrbPartFooter = parts.footer;
     // Left half "IC" with the tee time, right half "OC" without it.
     struct Head {
         const char *caption;
@@ -63,14 +72,6 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
         qrbPart->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i), QRectF(heads[i].left, 1, heads[i].width, 5),
                                   QString::fromUtf8(heads[i].caption));
 
-    // The part number prints on a part's first line only.
-    auto *part = qrbDetail->add<ReportField>(QStringLiteral("qrdBu"), QRectF(0, 0.5, 10, 5), QStringLiteral("BU_CODE"));
-    part->formatter = [](const report::ReportRecord &r) {
-        const int row = r.row();
-        const bool first = row == 0 || r.data()->value(row - 1, QStringLiteral("PART_KEY")) !=
-                                           r.data()->value(row, QStringLiteral("PART_KEY"));
-        return first ? r.text(QStringLiteral("BU_CODE")) + QStringLiteral("부") : QString();
-    };
     struct Cell {
         const char *field;
         double left, width;
@@ -82,20 +83,6 @@ TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *pa
         qrbDetail->add<ReportField>(QStringLiteral("qrdLine%1").arg(i),
                                     QRectF(cells[i].left, 0.5, cells[i].width - 1, 5),
                                     QString::fromLatin1(cells[i].field));
-
-    qrbPartFooter = qrpReport->addBand(report::BandKind::GroupFooter, QStringLiteral("qrbPartFooter"), 7);
-    qrbPartFooter->groupField = QStringLiteral("PART_KEY");
-    const QList<std::pair<QString, double>> footer{
-        {QStringLiteral("총 :"), 10},       {QStringLiteral("IC_TOT_CNT"), 20},  {QStringLiteral("예약 :"), 35},
-        {QStringLiteral("IC_RSV_CNT"), 47}, {QStringLiteral("총 :"), 145},       {QStringLiteral("OUT_TOT_CNT"), 155},
-        {QStringLiteral("예약 :"), 170},    {QStringLiteral("OUT_RSV_CNT"), 182}};
-    for (int i = 0; i < footer.size(); ++i) {
-        const QRectF at(footer[i].second, 1, 12, 5);
-        if (footer[i].first.endsWith(QLatin1String("CNT")))
-            qrbPartFooter->add<ReportField>(QStringLiteral("qrdFoot%1").arg(i), at, footer[i].first);
-        else
-            qrbPartFooter->add<ReportLabel>(QStringLiteral("qrlFoot%1").arg(i), at, footer[i].first);
-    }
 }
 
 void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)

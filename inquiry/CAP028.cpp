@@ -56,9 +56,18 @@ TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *pa
                                        QStringLiteral("USE_CNT"));
 
     // Each half: course mark, time (IC only), member, name, three companions, reservation, charge kind.
-    qrbPart = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
-    qrbPart->groupField = QStringLiteral("PART_KEY");
     constexpr double Half = 139;
+    const inquiry::PartBands parts = inquiry::addPartBands(*qrpReport, *qrbDetail, 9,
+                                                           {{QStringLiteral("총 : "), 9},
+                                                            {QStringLiteral("IC_TOT_CNT"), 20},
+                                                            {QStringLiteral("내장 :"), 35},
+                                                            {QStringLiteral("IC_USE_CNT"), 47},
+                                                            {QStringLiteral("총 :"), Half + 9},
+                                                            {QStringLiteral("OUT_TOT_CNT"), Half + 20},
+                                                            {QStringLiteral("내장 :"), Half + 35},
+                                                            {QStringLiteral("OUT_USE_CNT"), Half + 47}});
+    qrbPart = parts.header;
+    qrbPartFooter = parts.footer;
     const QStringList captions{QStringLiteral("시간"),     QStringLiteral("회원번호"), QStringLiteral("회원명"),
                                QStringLiteral("동반자1"),  QStringLiteral("동반자2"),  QStringLiteral("동반자3"),
                                QStringLiteral("예약번호"), QStringLiteral("요금구분")};
@@ -79,29 +88,6 @@ TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *pa
         for (int i = half; i < fields.size(); ++i)
             qrbDetail->add<ReportField>(QStringLiteral("qrdLine%1").arg(n++),
                                         QRectF(base + lefts[i], 0.5, widths[i] - 1, 5), fields[i]);
-    }
-    // The part number prints on a part's first line only.
-    auto *part = qrbDetail->add<ReportField>(QStringLiteral("qrdBu"), QRectF(0, 0.5, 9, 5), QStringLiteral("BU_CODE"));
-    part->formatter = [](const report::ReportRecord &r) {
-        const int row = r.row();
-        const bool first = row == 0 || r.data()->value(row - 1, QStringLiteral("PART_KEY")) !=
-                                           r.data()->value(row, QStringLiteral("PART_KEY"));
-        return first ? r.text(QStringLiteral("BU_CODE")) + QStringLiteral("부") : QString();
-    };
-
-    qrbPartFooter = qrpReport->addBand(report::BandKind::GroupFooter, QStringLiteral("qrbPartFooter"), 7);
-    qrbPartFooter->groupField = QStringLiteral("PART_KEY");
-    const QList<std::pair<QString, double>> footer{
-        {QStringLiteral("총 : "), 9},          {QStringLiteral("IC_TOT_CNT"), 20},
-        {QStringLiteral("내장 :"), 35},        {QStringLiteral("IC_USE_CNT"), 47},
-        {QStringLiteral("총 :"), Half + 9},    {QStringLiteral("OUT_TOT_CNT"), Half + 20},
-        {QStringLiteral("내장 :"), Half + 35}, {QStringLiteral("OUT_USE_CNT"), Half + 47}};
-    for (int i = 0; i < footer.size(); ++i) {
-        const QRectF at(footer[i].second, 1, 12, 5);
-        if (footer[i].first.endsWith(QLatin1String("CNT")))
-            qrbPartFooter->add<ReportField>(QStringLiteral("qrdFoot%1").arg(i), at, footer[i].first);
-        else
-            qrbPartFooter->add<ReportLabel>(QStringLiteral("qrlFoot%1").arg(i), at, footer[i].first);
     }
 }
 

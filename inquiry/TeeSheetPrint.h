@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace report
 {
@@ -30,5 +33,15 @@ QString playDateName(const QString &date8);
 // TOT_CNT, and the counted slots under `caption` in `field` (qrl/qrd + name).
 report::ReportBand *addPlayDateBand(report::Report &report, const QString &name, const QString &caption,
                                     const QString &field);
+
+// The bands of a part (PART_KEY): its header, whose titles are the caller's; the
+// part number ("1부") on the part's first detail line, `partWidth` wide; and a
+// footer of the part's counts, each item at its left: a field when its name ends
+// in "CNT", else a caption.
+struct PartBands {
+    report::ReportBand *header = nullptr, *footer = nullptr;
+};
+PartBands addPartBands(report::Report &report, report::ReportBand &detail, double partWidth,
+                       const QList<std::pair<QString, double>> &footer);
 
 } // namespace inquiry
