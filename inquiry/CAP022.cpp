@@ -35,30 +35,19 @@ struct Slot {
 } // namespace
 
 TfrmCAP022::TfrmCAP022(const QString &empNo, db::Database &database, QObject *parent)
-    : TfrmCZP020(empNo, nullptr, parent), m_database(database)
+    : TeeSheetPrint(empNo, database, parent)
 {
     setObjectName(QStringLiteral("frmCAP022"));
     qrlTitle->caption = QStringLiteral("골프 예약자 리스트");
-    for (ReportLabel *label : {qrlSearchDuration, qrlSearch, qrlSearchSort})
-        label->enabled = false;
-    ColumnHeaderBand1->enabled = false;
-    SummaryBand1->enabled = false;
-
-    // Bands in the order they group: the play date, then its parts.
-    qrbDate = inquiry::addPlayDateBand(*qrpReport, QStringLiteral("Rsv"), QStringLiteral("예약 :"),
-                                       QStringLiteral("RSV_CNT"));
-
-    const inquiry::PartBands parts = inquiry::addPartBands(*qrpReport, *qrbDetail, 10,
-                                                           {{QStringLiteral("총 :"), 10},
-                                                            {QStringLiteral("IC_TOT_CNT"), 20},
-                                                            {QStringLiteral("예약 :"), 35},
-                                                            {QStringLiteral("IC_RSV_CNT"), 47},
-                                                            {QStringLiteral("총 :"), 145},
-                                                            {QStringLiteral("OUT_TOT_CNT"), 155},
-                                                            {QStringLiteral("예약 :"), 170},
-                                                            {QStringLiteral("OUT_RSV_CNT"), 182}});
-    qrbPart = parts.header;
-    qrbPartFooter = parts.footer;
+    addBands(QStringLiteral("Rsv"), QStringLiteral("예약 :"), QStringLiteral("RSV_CNT"), 10,
+             {{QStringLiteral("총 :"), 10},
+              {QStringLiteral("IC_TOT_CNT"), 20},
+              {QStringLiteral("예약 :"), 35},
+              {QStringLiteral("IC_RSV_CNT"), 47},
+              {QStringLiteral("총 :"), 145},
+              {QStringLiteral("OUT_TOT_CNT"), 155},
+              {QStringLiteral("예약 :"), 170},
+              {QStringLiteral("OUT_RSV_CNT"), 182}});
     // Left half "IC" with the tee time, right half "OC" without it.
     struct Head {
         const char *caption;

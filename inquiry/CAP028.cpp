@@ -43,31 +43,21 @@ struct Slot {
 } // namespace
 
 TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *parent)
-    : TfrmCZP020(empNo, nullptr, parent), m_database(database)
+    : TeeSheetPrint(empNo, database, parent)
 {
     setObjectName(QStringLiteral("frmCAP028"));
     qrlTitle->caption = QStringLiteral("Nuve컨트리클럽 라운딩 결과 리스트");
-    for (ReportLabel *label : {qrlSearchDuration, qrlSearch, qrlSearchSort})
-        label->enabled = false;
-    ColumnHeaderBand1->enabled = false;
-    SummaryBand1->enabled = false;
-
-    qrbDate = inquiry::addPlayDateBand(*qrpReport, QStringLiteral("Use"), QStringLiteral("내장 :"),
-                                       QStringLiteral("USE_CNT"));
-
     // Each half: course mark, time (IC only), member, name, three companions, reservation, charge kind.
     constexpr double Half = 139;
-    const inquiry::PartBands parts = inquiry::addPartBands(*qrpReport, *qrbDetail, 9,
-                                                           {{QStringLiteral("총 : "), 9},
-                                                            {QStringLiteral("IC_TOT_CNT"), 20},
-                                                            {QStringLiteral("내장 :"), 35},
-                                                            {QStringLiteral("IC_USE_CNT"), 47},
-                                                            {QStringLiteral("총 :"), Half + 9},
-                                                            {QStringLiteral("OUT_TOT_CNT"), Half + 20},
-                                                            {QStringLiteral("내장 :"), Half + 35},
-                                                            {QStringLiteral("OUT_USE_CNT"), Half + 47}});
-    qrbPart = parts.header;
-    qrbPartFooter = parts.footer;
+    addBands(QStringLiteral("Use"), QStringLiteral("내장 :"), QStringLiteral("USE_CNT"), 9,
+             {{QStringLiteral("총 : "), 9},
+              {QStringLiteral("IC_TOT_CNT"), 20},
+              {QStringLiteral("내장 :"), 35},
+              {QStringLiteral("IC_USE_CNT"), 47},
+              {QStringLiteral("총 :"), Half + 9},
+              {QStringLiteral("OUT_TOT_CNT"), Half + 20},
+              {QStringLiteral("내장 :"), Half + 35},
+              {QStringLiteral("OUT_USE_CNT"), Half + 47}});
     const QStringList captions{QStringLiteral("시간"),     QStringLiteral("회원번호"), QStringLiteral("회원명"),
                                QStringLiteral("동반자1"),  QStringLiteral("동반자2"),  QStringLiteral("동반자3"),
                                QStringLiteral("예약번호"), QStringLiteral("요금구분")};

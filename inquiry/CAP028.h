@@ -1,23 +1,16 @@
 #pragma once
 
-#include "platform/print/ReportBases.h"
+#include "inquiry/TeeSheetPrint.h"
 
 // 라운딩 결과 리스트: the played tee sheet of a period, one page per date, one
 // block per part, the "IC" and "OC" slots of the same tee time on one line
 // with up to four players each.
-class TfrmCAP028 : public TfrmCZP020
+class TfrmCAP028 : public inquiry::TeeSheetPrint
 {
     Q_OBJECT
 public:
     explicit TfrmCAP028(const QString &empNo, db::Database &database, QObject *parent = nullptr);
 
-    // Reads the slots and round records of the period (no other filter) into the report's lines.
-    void OpenPeriod(const QString &dateFrom, const QString &dateTo);
-
-    report::ReportBand *qrbDate = nullptr;
-    report::ReportBand *qrbPart = nullptr;
-    report::ReportBand *qrbPartFooter = nullptr;
-
-private:
-    db::Database &m_database;
+    // Reads the slots and round records of the period into the report's lines.
+    void OpenPeriod(const QString &dateFrom, const QString &dateTo) override;
 };

@@ -28,32 +28,41 @@ report::ReportBand *addPlayDateBand(report::Report &report, const QString &name,
     return band;
 }
 
-PartBands addPartBands(report::Report &report, report::ReportBand &detail, double partWidth,
-                       const QList<std::pair<QString, double>> &footer)
+TeeSheetPrint::TeeSheetPrint(const QString &empNo, db::Database &database, QObject *parent)
+    : TfrmCZP020(empNo, nullptr, parent), m_database(database)
+{
+    for (report::ReportLabel *label : {qrlSearchDuration, qrlSearch, qrlSearchSort})
+        label->enabled = false;
+    ColumnHeaderBand1->enabled = false;
+    SummaryBand1->enabled = false;
+}
+
+void TeeSheetPrint::addBands(const QString &name, const QString &caption, const QString &field, double partWidth,
+                             const QList<std::pair<QString, double>> &footer)
 {
     using report::ReportField;
     using report::ReportLabel;
-    PartBands bands;
-    bands.header = report.addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
-    bands.header->groupField = QStringLiteral("PART_KEY");
+    // Bands in the order they group: the play date, then its parts.
+    qrbDate = addPlayDateBand(*qrpReport, name, caption, field);
+    qrbPart = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("qrbPart"), 7);
+    qrbPart->groupField = QStringLiteral("PART_KEY");
     auto *part =
-        detail.add<ReportField>(QStringLiteral("qrdBu"), QRectF(0, 0.5, partWidth, 5), QStringLiteral("BU_CODE"));
+        qrbDetail->add<ReportField>(QStringLiteral("qrdBu"), QRectF(0, 0.5, partWidth, 5), QStringLiteral("BU_CODE"));
     part->formatter = [](const report::ReportRecord &r) {
         const int row = r.row();
         const bool first = row == 0 || r.data()->value(row - 1, QStringLiteral("PART_KEY")) !=
                                            r.data()->value(row, QStringLiteral("PART_KEY"));
         return first ? r.text(QStringLiteral("BU_CODE")) + QStringLiteral("부") : QString();
     };
-    bands.footer = report.addBand(report::BandKind::GroupFooter, QStringLiteral("qrbPartFooter"), 7);
-    bands.footer->groupField = QStringLiteral("PART_KEY");
+    qrbPartFooter = qrpReport->addBand(report::BandKind::GroupFooter, QStringLiteral("qrbPartFooter"), 7);
+    qrbPartFooter->groupField = QStringLiteral("PART_KEY");
     for (int i = 0; i < footer.size(); ++i) {
         const QRectF at(footer[i].second, 1, 12, 5);
         if (footer[i].first.endsWith(QLatin1String("CNT")))
-            bands.footer->add<ReportField>(QStringLiteral("qrdFoot%1").arg(i), at, footer[i].first);
+            qrbPartFooter->add<ReportField>(QStringLiteral("qrdFoot%1").arg(i), at, footer[i].first);
         else
-            bands.footer->add<ReportLabel>(QStringLiteral("qrlFoot%1").arg(i), at, footer[i].first);
+            qrbPartFooter->add<ReportLabel>(QStringLiteral("qrlFoot%1").arg(i), at, footer[i].first);
     }
-    return bands;
 }
 
 } // namespace inquiry

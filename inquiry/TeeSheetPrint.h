@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/ReportBases.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,14 +36,30 @@ QString playDateName(const QString &date8);
 report::ReportBand *addPlayDateBand(report::Report &report, const QString &name, const QString &caption,
                                     const QString &field);
 
-// The bands of a part (PART_KEY): its header, whose titles are the caller's; the
-// part number ("1부") on the part's first detail line, `partWidth` wide; and a
-// footer of the part's counts, each item at its left: a field when its name ends
-// in "CNT", else a caption.
-struct PartBands {
-    report::ReportBand *header = nullptr, *footer = nullptr;
+// A tee-sheet print: a page per play date headed by its name and counts, a
+// block per part (PART_KEY) with its number ("1부") on its first line and its
+// counts in its footer; the list base's condition lines and bands are unused.
+class TeeSheetPrint : public TfrmCZP020
+{
+    Q_OBJECT
+public:
+    // Reads the period (every other filter is ignored) into the report's lines.
+    virtual void OpenPeriod(const QString &dateFrom, const QString &dateTo) = 0;
+
+    report::ReportBand *qrbDate = nullptr;
+    report::ReportBand *qrbPart = nullptr;
+    report::ReportBand *qrbPartFooter = nullptr;
+
+protected:
+    TeeSheetPrint(const QString &empNo, db::Database &database, QObject *parent);
+
+    // The date band (see addPlayDateBand), then the part's header, whose titles
+    // are the caller's, its number `partWidth` wide, and its footer: each item
+    // at its left, a field when its name ends in "CNT", else a caption.
+    void addBands(const QString &name, const QString &caption, const QString &field, double partWidth,
+                  const QList<std::pair<QString, double>> &footer);
+
+    db::Database &m_database;
 };
-PartBands addPartBands(report::Report &report, report::ReportBand &detail, double partWidth,
-                       const QList<std::pair<QString, double>> &footer);
 
 } // namespace inquiry
