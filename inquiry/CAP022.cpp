@@ -95,8 +95,7 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     // One line per date, part and tee time: equal "IC" and "OC" times share it.
     using LineKey = std::tuple<QString, QString, QString>;
     QMap<LineKey, QMap<QString, Slot>> lines;
-    QMap<QString, inquiry::SlotCounts> perDate;
-    QMap<std::tuple<QString, QString, QString>, inquiry::SlotCounts> perPart;
+    inquiry::TeeCounts counts;
     for (q.open(); !q.eof(); q.next()) {
         const QString date = q.asString(QStringLiteral("USE_DATE")), part = q.asString(QStringLiteral("BU_CODE"));
         const QString course = q.asString(QStringLiteral("COURSE_CODE"));
@@ -110,8 +109,7 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
             slot.remark = q.asString(QStringLiteral("REMARKS")).left(15);
         }
         lines[{date, part, q.asString(QStringLiteral("TEE_TIME"))}][course] = slot;
-        perDate[date].add(slot.reserved);
-        perPart[{date, part, course}].add(slot.reserved);
+        counts.add(date, part, course, slot.reserved);
     }
     q.close();
 
@@ -119,29 +117,9 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
         const Slot ic = it.value().value(IC), oc = it.value().value(OC);
-        const inquiry::SlotCounts icCounts = perPart.value({date, part, IC}),
-                                  ocCounts = perPart.value({date, part, OC});
-        data.append({date,
-                     inquiry::playDateName(date),
-                     perDate.value(date).total,
-                     perDate.value(date).counted,
-                     date + u'|' + part,
-                     part,
-                     icCounts.total,
-                     icCounts.counted,
-                     ocCounts.total,
-                     ocCounts.counted,
-                     it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString(),
-                     ic.member,
-                     ic.name,
-                     ic.rsv,
-                     ic.charge,
-                     ic.remark,
-                     oc.member,
-                     oc.name,
-                     oc.rsv,
-                     oc.charge,
-                     oc.remark});
+        data.append(counts.lineHead(date, part)
+                    << (it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString()) << ic.member << ic.name
+                    << ic.rsv << ic.charge << ic.remark << oc.member << oc.name << oc.rsv << oc.charge << oc.remark);
     }
     SetRows(data);
 }

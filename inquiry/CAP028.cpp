@@ -117,33 +117,19 @@ void TfrmCAP028::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     }
     q.close();
 
-    QMap<QString, inquiry::SlotCounts> perDate;
-    QMap<SlotKey, inquiry::SlotCounts> perPart; // date, part, course
+    inquiry::TeeCounts counts;
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
-        for (auto s = it.value().cbegin(); s != it.value().cend(); ++s) {
-            perDate[date].add(s.value().players > 0);
-            perPart[{date, part, s.key()}].add(s.value().players > 0);
-        }
+        for (auto s = it.value().cbegin(); s != it.value().cend(); ++s)
+            counts.add(date, part, s.key(), s.value().players > 0);
     }
 
     report::ReportData data(lineFields(), {});
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
-        const inquiry::SlotCounts ic = perPart.value({date, part, IC}), oc = perPart.value({date, part, OC});
         const QString shownTee = tee.left(2) + u':' + tee.mid(2);
-        QVariantList row{date,
-                         inquiry::playDateName(date),
-                         perDate.value(date).total,
-                         perDate.value(date).counted,
-                         date + u'|' + part,
-                         part,
-                         ic.total,
-                         ic.counted,
-                         oc.total,
-                         oc.counted,
-                         it.value().contains(IC) ? shownTee : QString(),
-                         it.value().contains(OC) ? shownTee : QString()};
+        QVariantList row = counts.lineHead(date, part);
+        row << (it.value().contains(IC) ? shownTee : QString()) << (it.value().contains(OC) ? shownTee : QString());
         for (const QString &course : {IC, OC}) {
             const Slot slot = it.value().value(course);
             for (int p = 0; p < Players; ++p)

@@ -12,6 +12,22 @@ QString playDateName(const QString &date8)
            QStringLiteral("일  ") + GetWeekdayName(date8);
 }
 
+void TeeCounts::add(const QString &date, const QString &part, const QString &course, bool counted)
+{
+    for (Counts *c : {&m_perDate[date], &m_perCourse[{date, part, course}]}) {
+        ++c->total;
+        if (counted) ++c->counted;
+    }
+}
+
+QVariantList TeeCounts::lineHead(const QString &date, const QString &part) const
+{
+    const Counts day = m_perDate.value(date), ic = m_perCourse.value({date, part, QStringLiteral("IC")}),
+                 oc = m_perCourse.value({date, part, QStringLiteral("OC")});
+    return {date, playDateName(date), day.total,  day.counted, date + u'|' + part,
+            part, ic.total,           ic.counted, oc.total,    oc.counted};
+}
+
 report::ReportBand *addPlayDateBand(report::Report &report, const QString &name, const QString &caption,
                                     const QString &field)
 {

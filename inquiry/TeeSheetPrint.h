@@ -3,8 +3,11 @@
 #include "platform/print/ReportBases.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariantList>
 
+#include <tuple>
 #include <utility>
 
 namespace report
@@ -18,14 +21,24 @@ class ReportBand;
 namespace inquiry
 {
 
-// Slots of a date or a part: all of them, and those counted (reserved or played).
-struct SlotCounts {
-    int total = 0, counted = 0;
-    void add(bool isCounted)
-    {
-        ++total;
-        if (isCounted) ++counted;
-    }
+// The slots of a period counted per date and per date, part and course
+// ("IC", "OC"): all of them, and those counted (reserved or played).
+class TeeCounts
+{
+public:
+    void add(const QString &date, const QString &part, const QString &course, bool counted);
+
+    // A line's first ten values: USE_DATE, USE_DATE_NAME, the date's total and
+    // counted slots, PART_KEY, BU_CODE, then the part's total and counted slots
+    // on "IC" and on "OC".
+    QVariantList lineHead(const QString &date, const QString &part) const;
+
+private:
+    struct Counts {
+        int total = 0, counted = 0;
+    };
+    QMap<QString, Counts> m_perDate;
+    QMap<std::tuple<QString, QString, QString>, Counts> m_perCourse;
 };
 
 // "yyyy년 mm월 dd일  <weekday>".
