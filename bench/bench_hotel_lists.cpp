@@ -68,7 +68,8 @@ void batch(db::Database &db, const QString &head, const QString &group, int coun
     }
 }
 
-// Hotel, check-in day and nights of reservation i, spread apart.
+// Check-in day and nights of reservation i, spread apart from its hotel and
+// whether it is a member's (so a day holds every kind).
 int nightsOf(int i)
 {
     return 1 + i / 5 % 3;
