@@ -12,6 +12,7 @@
 // same seed is kept; `nuve_scale --again` makes it anew.
 #include "BenchKit.h"
 #include "ScaleData.h"
+#include "ScaleHotel.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
 
@@ -27,6 +28,8 @@ namespace
 
 const qint64 Seed =
     qEnvironmentVariableIntValue("NUVE_BENCH_SEED") ? qEnvironmentVariableIntValue("NUVE_BENCH_SEED") : 20261215;
+// Raised whenever the data changes: a database made with another is made anew.
+constexpr int DataVersion = 2;
 constexpr int Members = 200000;
 constexpr int Reservations = 1000000;
 constexpr int Deposits = 300000;
@@ -201,10 +204,13 @@ void fill(db::Database &db)
                             "% 9000 AS VARCHAR(4)) || '5678', '0331234567', '예약이 확정되었습니다.'\n"
                             "  FROM n JOIN SCALE_DAYS b ON b.K = %1")
                  .arg(draw(13, StayDays)));
+    bench::hotel::addHotelRows(
+        db, {QStringLiteral("5000000000"), QStringLiteral("5000999999"), 6000000000, QStringLiteral("20251230"), true});
     db.exec(QStringLiteral("DROP TABLE SCALE_DAYS"));
-    db.exec(QStringLiteral("CREATE TABLE ZZ_BENCH_SCALE (SEED BIGINT NOT NULL)"));
-    db::Query mark(db, QStringLiteral("INSERT INTO ZZ_BENCH_SCALE (SEED) VALUES (:SEED)"));
+    db.exec(QStringLiteral("CREATE TABLE ZZ_BENCH_SCALE (SEED BIGINT NOT NULL, VERSION INTEGER NOT NULL)"));
+    db::Query mark(db, QStringLiteral("INSERT INTO ZZ_BENCH_SCALE (SEED, VERSION) VALUES (:SEED, :VERSION)"));
     mark.setParam(QStringLiteral("SEED"), Seed);
+    mark.setParam(QStringLiteral("VERSION"), DataVersion);
     mark.execSql();
     tx.commit();
     exec(db, "statistics", QStringLiteral("ANALYZE"));
@@ -213,9 +219,27 @@ void fill(db::Database &db)
 bool alreadyMade(db::Database &db)
 {
     try {
-        db::Query q(db, QStringLiteral("SELECT MAX(SEED) AS SEED FROM ZZ_BENCH_SCALE"));
+        db::Query q(db, QStringLiteral("SELECT MAX(SEED) AS SEED, MAX(VERSION) AS VERSION FROM ZZ_BENCH_SCALE"));
         q.open();
-        return q.asString(QStringLiteral("SEED")).toLongLong() == Seed;
+        return q.asString(QStringLiteral("SEED")).toLongLong() == Seed &&
+               q.asInt(QStringLiteral("VERSION")) == DataVersion;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Made by another seed or version of this program (its marker is there, but
+// not this one's): the whole database is made anew, never filled on top.
+bool madeOtherwise(const db::ConnectionSettings &settings)
+{
+    db::Database db(QStringLiteral("scale-check"));
+    db.setSettings(settings);
+    db.open();
+    if (alreadyMade(db)) return false;
+    try {
+        db::Query q(db, QStringLiteral("SELECT COUNT(*) AS N FROM ZZ_BENCH_SCALE"));
+        q.open();
+        return true;
     } catch (const std::exception &) {
         return false;
     }
@@ -247,13 +271,13 @@ int main(int argc, char **argv)
     const bool again = app.arguments().contains(QStringLiteral("--again"));
     const QDir dir(bench::scale::directory());
     QDir().mkpath(dir.path());
-    if (again)
-        for (const QString &f : bench::scale::files())
-            QFile::remove(dir.filePath(f));
     db::ConnectionSettings sqlite;
     sqlite.file = dir.filePath(bench::scale::files()[0]);
     sqlite.attach << QStringLiteral("SMS=") + dir.filePath(bench::scale::files()[1])
                   << QStringLiteral("LMS=") + dir.filePath(bench::scale::files()[2]);
+    if (again || (QFile::exists(sqlite.file) && madeOtherwise(sqlite)))
+        for (const QString &f : bench::scale::files())
+            QFile::remove(dir.filePath(f));
     make(sqlite, "SQLite");
     if (qEnvironmentVariable("NUVE_PG_HOST").isEmpty()) return 0;
     db::ConnectionSettings pg = bench::postgresAdmin();
@@ -261,12 +285,17 @@ int main(int argc, char **argv)
         db::Database admin(QStringLiteral("scale-admin"));
         admin.setSettings(pg);
         admin.open();
-        if (again) admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + bench::scale::postgresName());
-        db::Query exists(admin, QStringLiteral("SELECT COUNT(*) AS N FROM pg_database WHERE datname = :NAME"));
-        exists.setParam(QStringLiteral("NAME"), bench::scale::postgresName());
-        exists.open();
-        if (exists.asInt(QStringLiteral("N")) == 0)
-            admin.exec(QStringLiteral("CREATE DATABASE ") + bench::scale::postgresName());
+        const auto exists = [&admin] {
+            db::Query q(admin, QStringLiteral("SELECT COUNT(*) AS N FROM pg_database WHERE datname = :NAME"));
+            q.setParam(QStringLiteral("NAME"), bench::scale::postgresName());
+            q.open();
+            return q.asInt(QStringLiteral("N")) > 0;
+        };
+        db::ConnectionSettings made = pg;
+        made.database = bench::scale::postgresName();
+        if (again || (exists() && madeOtherwise(made)))
+            admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + bench::scale::postgresName());
+        if (!exists()) admin.exec(QStringLiteral("CREATE DATABASE ") + bench::scale::postgresName());
     }
     pg.database = bench::scale::postgresName();
     make(pg, "PostgreSQL");

@@ -108,13 +108,17 @@ void TfrmCAS018::bbtSearchClick()
                          "  JOIN ZA010MS Z1 ON Z1.EMP_NO = D1.U_EMP_NO\n"
                          "  JOIN ZX010MS O1 ON O1.HEAD = 'DA000' AND O1.DETAIL = D1.OUT_YN\n"
                          "  LEFT JOIN BB010MS B1 ON B1.MEMBER_NO = D1.MEMBER_NO\n"
-                         " WHERE D1.CHECKIN_DATE <= :DATE_TO AND D1.CHECKOUT_DATE >= :DATE_FROM\n"
-                         "   AND D1.UPJANG_CODE > ' '"));
+                         " WHERE D1.CHECKIN_DATE <= :DATE_TO AND D1.CHECKOUT_DATE >= :DATE_FROM"));
     const auto optional = [&](const QString &value, const QString &line, const QString &name) {
         if (!value.isEmpty()) f.add(line, name, value);
     };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND D1.UPJANG_CODE = :UPJANG_CODE"),
-             QStringLiteral("UPJANG_CODE"));
+    // Any hotel but a blank one; a chosen hotel alone, which SQLite would
+    // otherwise read by the hotel range rather than by the stay's dates.
+    if (wcbUpjangCode->code().isEmpty())
+        f.add(QStringLiteral("   AND D1.UPJANG_CODE > ' '"));
+    else
+        f.add(QStringLiteral("   AND D1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"),
+              wcbUpjangCode->code());
     optional(wcbRoomType->code(), QStringLiteral("   AND D1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
     optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
              QStringLiteral("   AND D1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));

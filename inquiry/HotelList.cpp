@@ -231,7 +231,8 @@ void TfrmHotelList::SetListQuery(const QString &sql, const Filter &filter)
 
 QHash<QString, QVariant> TfrmHotelList::Totals(const QString &sql, const Filter &filter)
 {
-    db::Query q(qryQuery.database(), sql + u'\n' + filter.where());
+    TotalsSql = sql + u'\n' + filter.where();
+    db::Query q(qryQuery.database(), TotalsSql);
     for (auto it = filter.params.cbegin(); it != filter.params.cend(); ++it)
         if (q.hasParam(it.key())) q.setParam(it.key(), it.value());
     q.open();

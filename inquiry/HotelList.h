@@ -53,6 +53,8 @@ public:
     // The statement of the last search with its values, for the print form.
     QString ListSql;
     QHash<QString, QVariant> ListParams;
+    // The footer totals' statement of the last search, if the screen has one (same values).
+    QString TotalsSql;
 
 protected:
     // Builders of the shared controls; each adds its caption and control(s) to the search panel.

@@ -140,39 +140,42 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
 
 // Deposits of hotel and golf reservations, each with its reservation's
 // summary, cancellation flag and check-in; the filters are added per search.
+// A number is a hotel's or a golf reservation's, never both (one allocator),
+// so each deposit meets at most one of the two: joined straight, each is read
+// by its key for the period's deposits alone, not summed up for every
+// reservation ever made before the join.
 const QString SearchHead = QStringLiteral(
     "SELECT 'N' AS sms_yn, c1.SMS_GUBUN AS sms_gubun, c1.KEY_SEQ AS key_seq, c1.APP_DATE AS app_date,\n"
     "       c1.PAY_CODE AS pay_code, c1.IPGUM_NAME AS ipgum_name, FN_ZA010MS_04(c1.IPGUM_PHONE) AS ipgum_phone,\n"
     "       c1.IPGUM_YN AS ipgum_yn, c1.IPGUM_EMP_NO AS ipgum_emp_no, z.EMP_NAME AS ipgum_emp_name,\n"
     "       c1.REMARKS AS remarks, c1.RSV_AMT AS rsv_amt, SUBSTR(c1.RSV_NO, 3, 8) AS rsv_no_view,\n"
-    "       c2.RSV_INFO AS rsv_info, c1.USE_YN AS use_yn,\n"
-    "       c1.RSV_NO AS rsv_no, c2.FLAG AS status_code, c2.CHECKIN_YN AS checkin_yn, c1.AGREE_YN AS agree_yn,\n"
-    "       c1.ACCT_NO AS acct_no%1\n"
-    "FROM CB010MS c1\n"
-    "LEFT JOIN (SELECT h.RSV_NO, h.MEMBER_NO, h.GUEST_NAME, h.ACCEPT_NAME, h.CHECKIN_YN,\n"
-    "                  CASE WHEN h.STATUS_CODE IN ('C', 'N') THEN 'XX' ELSE 'YY' END AS FLAG,\n"
-    "                  SUBSTR(h.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(h.CHECKIN_DATE, 7, 2) || ' '\n"
-    "                  || CAST(h.NIGHTS AS VARCHAR(5)) || '박' || CAST(h.ROOM_CNT AS VARCHAR(5)) || '실 ' || ' '\n"
-    "                  || COALESCE(h.ROOM_TYPE, '') || ' ' || COALESCE(h.MEMBER_NO, '') || ' '\n"
-    "                  || COALESCE(FN_CBI010_01((SELECT SUM(d.USE_AMT) FROM CA011DT d WHERE d.RSV_NO = h.RSV_NO)), "
+    "       CASE WHEN h.RSV_NO IS NOT NULL THEN\n"
+    "                 SUBSTR(h.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(h.CHECKIN_DATE, 7, 2) || ' '\n"
+    "                 || CAST(h.NIGHTS AS VARCHAR(5)) || '박' || CAST(h.ROOM_CNT AS VARCHAR(5)) || '실 ' || ' '\n"
+    "                 || COALESCE(h.ROOM_TYPE, '') || ' ' || COALESCE(h.MEMBER_NO, '') || ' '\n"
+    "                 || COALESCE(FN_CBI010_01((SELECT SUM(d.USE_AMT) FROM CA011DT d WHERE d.RSV_NO = h.RSV_NO)), "
     "'')\n"
-    "                  AS RSV_INFO\n"
-    "           FROM CA010MS h\n"
-    "           WHERE h.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCode)\n"
-    "             AND h.CHECKIN_DATE >= ' '\n"
-    "           UNION ALL\n"
-    "           SELECT g.RSV_NO, g.MEMBER_NO, g.GUEST_NAME, g.ACCEPT_NAME, g.CHECKIN_YN,\n"
-    "                  CASE WHEN g.STATUS_CODE IN ('RC', 'NS') THEN 'XX' ELSE 'YY' END,\n"
-    "                  SUBSTR(g.COME_DATE, 5, 2) || '/' || SUBSTR(g.COME_DATE, 7, 2) || ' ' || SUBSTR(g.COME_TIME, 1, "
+    "            WHEN g.RSV_NO IS NOT NULL THEN\n"
+    "                 SUBSTR(g.COME_DATE, 5, 2) || '/' || SUBSTR(g.COME_DATE, 7, 2) || ' ' || SUBSTR(g.COME_TIME, 1, "
     "2)\n"
-    "                  || ':' || SUBSTR(g.COME_TIME, 3, 2) || ' ' || g.COURSE_CODE || ' ' || COALESCE(g.MEMBER_NO, "
+    "                 || ':' || SUBSTR(g.COME_TIME, 3, 2) || ' ' || g.COURSE_CODE || ' ' || COALESCE(g.MEMBER_NO, "
     "'')\n"
-    "           FROM CA020MS g\n"
-    "           WHERE g.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCodeG)\n"
-    "             AND g.COME_DATE >= ' ') c2 ON c2.RSV_NO = c1.RSV_NO\n"
+    "       END AS rsv_info, c1.USE_YN AS use_yn,\n"
+    "       c1.RSV_NO AS rsv_no, %3 AS status_code, COALESCE(h.CHECKIN_YN, g.CHECKIN_YN) AS checkin_yn,\n"
+    "       c1.AGREE_YN AS agree_yn, c1.ACCT_NO AS acct_no%1\n"
+    "FROM CB010MS c1\n"
+    "LEFT JOIN CA010MS h ON h.RSV_NO = c1.RSV_NO\n"
+    "      AND h.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCode) AND h.CHECKIN_DATE >= ' '\n"
+    "LEFT JOIN CA020MS g ON g.RSV_NO = c1.RSV_NO\n"
+    "      AND g.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCodeG) AND g.COME_DATE >= ' '\n"
     "LEFT JOIN ZA010MS z ON z.EMP_NO = c1.IPGUM_EMP_NO\n"
-    "WHERE NOT (COALESCE(c2.FLAG, 'YY') = 'XX' AND c1.IPGUM_YN = 'N')\n"
+    "WHERE NOT (COALESCE(%3, 'YY') = 'XX' AND c1.IPGUM_YN = 'N')\n"
     "  AND %2");
+
+// The reservation's cancellation flag: 'XX' cancelled or no-show, 'YY' not, none without a reservation.
+const QString Flag = QStringLiteral(
+    "CASE WHEN h.RSV_NO IS NOT NULL THEN CASE WHEN h.STATUS_CODE IN ('C', 'N') THEN 'XX' ELSE 'YY' END\n"
+    "            WHEN g.RSV_NO IS NOT NULL THEN CASE WHEN g.STATUS_CODE IN ('RC', 'NS') THEN 'XX' ELSE 'YY' END END");
 
 // One reservation, hotel or golf, as the lookup of a typed number shows it.
 const QString RsvInfoStatement = QStringLiteral(
@@ -376,7 +379,7 @@ void TfrmCBI010::loadPayCodes()
 
 QString TfrmCBI010::searchStatement() const
 {
-    QString sql = SearchHead.arg(m_kind.tailSelect, m_kind.dateFilter);
+    QString sql = SearchHead.arg(m_kind.tailSelect, m_kind.dateFilter, Flag);
     // Only the filters that have a value; every value is bound.
     const auto filter = [&sql](bool has, const char *condition) {
         if (has) sql += QStringLiteral("\n  AND ") + QString::fromUtf8(condition);
@@ -387,8 +390,10 @@ QString TfrmCBI010::searchStatement() const
            "c1.PAY_CODE = :pay_code");
     filter(!wedRsvNo->text().trimmed().isEmpty(), "c1.RSV_NO = :rsv_no");
     filter(!wedGuestName->text().trimmed().isEmpty(),
-           "(c2.GUEST_NAME LIKE :guest_name OR c2.ACCEPT_NAME LIKE :guest_name)");
-    filter(m_kind.dealerAndVcn && !edtdiller->text().trimmed().isEmpty(), "c2.MEMBER_NO = :member_no");
+           "(COALESCE(h.GUEST_NAME, g.GUEST_NAME) LIKE :guest_name OR COALESCE(h.ACCEPT_NAME, g.ACCEPT_NAME) LIKE "
+           ":guest_name)");
+    filter(m_kind.dealerAndVcn && !edtdiller->text().trimmed().isEmpty(),
+           "COALESCE(h.MEMBER_NO, g.MEMBER_NO) = :member_no");
     return sql + QStringLiteral("\nORDER BY ") + m_kind.order;
 }
 

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace payment
 {
 
@@ -43,14 +45,17 @@ void LoadDayBox(db::Database &db, DayBox &box, const QString &day)
     db::Query q(db, box.sql);
     if (box.bindsDay) q.setParam(QStringLiteral("SEARCH_DATE"), day);
     q.open();
-    box.grid->clear();
     const int columns = std::min<int>(box.grid->columnCount(), int(q.fieldNames().size()));
+    // Read first, shown at once: one reset of the grid, not one insert a row.
+    QList<QVariantList> rows;
     for (; !q.eof(); q.next()) {
         QVariantList values;
+        values.reserve(box.grid->columnCount());
         for (int c = 0; c < box.grid->columnCount(); ++c)
             values << (c < columns ? q.value(c) : QVariant());
-        box.grid->appendRow(values);
+        rows << std::move(values);
     }
+    box.grid->setRows(rows);
     for (DayTotal &total : box.totals) {
         const int column = box.grid->columnIndex(total.column);
         const int useColumn = box.grid->columnIndex(QStringLiteral("USE_YN"));

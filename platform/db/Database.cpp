@@ -221,6 +221,13 @@ void Database::open()
         // Numbers only, so the text cannot be anything but the setting.
         exec(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, m_settings.statementTimeoutMs)));
         exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(0, m_settings.lockTimeoutMs)));
+        // Kept statements are planned for each run's values: after five runs
+        // the server would turn to one plan for any value, blind to how many
+        // rows a list's dates select (the deposit register ran 4x slower).
+        exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+        // A list's statement is run once and read at once: compiling it to
+        // machine code took longer than it saved (0.7 s of a month's history).
+        exec(QStringLiteral("SET jit = off"));
         if (!m_settings.searchPath.isEmpty())
             exec(QStringLiteral("SET search_path TO ") + m_settings.searchPath.join(u',') + QStringLiteral(", public"));
     }

@@ -35,12 +35,14 @@ protected:
         shared::EmpNo.clear();
         DbTest::TearDown();
     }
-    void stay(const char *manageNo, const char *roomNo, const char *in, const char *out, const char *guest = "김투숙")
+    void stay(const char *manageNo, const char *roomNo, const char *in, const char *out, const char *guest = "김투숙",
+              const char *hotel = "1002")
     {
         db::Query q(db(), QStringLiteral("INSERT INTO DA010MS (UPJANG_CODE, MANAGE_NO, RSV_NO, ROOM_NO, ROOM_TYPE, "
                                          "GUEST_NAME, CHECKIN_DATE, CHECKOUT_DATE, OUT_YN, REMARKS, U_EMP_NO, U_DATE) "
-                                         "VALUES ('1002', :M, :R, :ROOM, 'G', :G, :I, :O, 'N', :REM, 'R1001', "
+                                         "VALUES (:H, :M, :R, :ROOM, 'G', :G, :I, :O, 'N', :REM, 'R1001', "
                                          "'2024-07-14 10:05:00')"));
+        q.setParam(QStringLiteral("H"), QString::fromLatin1(hotel));
         q.setParam(QStringLiteral("M"), QString::fromLatin1(manageNo));
         q.setParam(QStringLiteral("R"), QStringLiteral("99000000") + QString::fromLatin1(manageNo).right(2));
         q.setParam(QStringLiteral("ROOM"), QString::fromLatin1(roomNo));
@@ -93,6 +95,17 @@ TEST_P(CAS018Test, StaysTouchingThePeriodWithTheirChargesSinceTheDayBefore)
         EXPECT_EQ(screen->rgrGrid->text(r, QStringLiteral("SYS_DATE")), QStringLiteral("07/14 10:05 한예림"));
         EXPECT_EQ(screen->rgrGrid->text(r, QStringLiteral("OUT_YN_NAME")), QStringLiteral("재실"));
     }
+}
+
+TEST_P(CAS018Test, AChosenHotelListsItsOwnStaysAndAllHotelsEveryOneWithACode)
+{
+    stay("M01", "00101", "20240714", "20240716", "김투숙", "1002");
+    stay("M02", "00102", "20240714", "20240716", "김투숙", "1001");
+    stay("M03", "00103", "20240714", "20240716", "김투숙", " ");
+    EXPECT_EQ(search("20240715", "20240715"), (QStringList{"00101", "00102"}));
+    screen->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    ASSERT_EQ(screen->wcbUpjangCode->code(), QStringLiteral("1002"));
+    EXPECT_EQ(search("20240715", "20240715"), (QStringList{"00101"}));
 }
 
 TEST_P(CAS018Test, RoomNumberIsPaddedToFiveDigitsOrEmptied)

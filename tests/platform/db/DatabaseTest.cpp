@@ -145,6 +145,31 @@ TEST_P(DatabaseTest, ReusedStatementsTakeFreshValuesAndNeverShareACursor)
     EXPECT_EQ(all.fieldCount(), 2);
 }
 
+// A kept statement run again and again is planned for each run's values: a
+// list's window of dates decides its best plan, which one plan for any value
+// (what PostgreSQL turns to after five runs) cannot know.
+TEST_P(DatabaseTest, AKeptStatementIsPlannedForEachRunsValues)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite plans every run of a statement afresh";
+    const QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM ZA010MS WHERE EMP_NO BETWEEN :FROM_NO AND :TO_NO");
+    for (int run = 0; run < 12; ++run) {
+        db::Query q(db(), sql);
+        q.setParam(QStringLiteral("FROM_NO"), run % 2 ? QStringLiteral("A") : QStringLiteral("R"));
+        q.setParam(QStringLiteral("TO_NO"), QStringLiteral("Z"));
+        q.open();
+        EXPECT_EQ(q.asInt(QStringLiteral("N")), run % 2 ? 6 : 3);
+        q.close();
+    }
+    db::Query plans(
+        db(),
+        QStringLiteral(
+            "SELECT SUM(generic_plans) AS G, SUM(custom_plans) AS C FROM "
+            "pg_prepared_statements WHERE statement LIKE '%EMP_NO BETWEEN%' AND statement NOT LIKE '%generic_plans%'"));
+    plans.open();
+    EXPECT_EQ(plans.asInt(QStringLiteral("G")), 0);
+    EXPECT_GE(plans.asInt(QStringLiteral("C")), 12);
+}
+
 // Statements that failed inside a transaction are freed once it ends, and a
 // connection keeps a bounded number of statements however many texts it runs.
 TEST_P(DatabaseTest, FailedAndSurplusStatementsDoNotPileUpOnTheSession)
