@@ -12,6 +12,7 @@
 // same seed is kept; `nuve_scale --again` makes it anew.
 #include "BenchKit.h"
 #include "ScaleData.h"
+#include "ScaleGolf.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
 
@@ -201,6 +202,7 @@ void fill(db::Database &db)
                             "% 9000 AS VARCHAR(4)) || '5678', '0331234567', '예약이 확정되었습니다.'\n"
                             "  FROM n JOIN SCALE_DAYS b ON b.K = %1")
                  .arg(draw(13, StayDays)));
+    bench::scale::fillGolf(db, Seed);
     db.exec(QStringLiteral("DROP TABLE SCALE_DAYS"));
     db.exec(QStringLiteral("CREATE TABLE ZZ_BENCH_SCALE (SEED BIGINT NOT NULL)"));
     db::Query mark(db, QStringLiteral("INSERT INTO ZZ_BENCH_SCALE (SEED) VALUES (:SEED)"));

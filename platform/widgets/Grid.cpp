@@ -927,9 +927,15 @@ bool Grid::isFooterVisible() const
 void Grid::setFooterTitle(const QString &title)
 {
     m_footer->title = title;
-    const int needed = m_footer->fontMetrics().horizontalAdvance(title) + 6;
-    QTableView::verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
-    updateGeometries();
+    // The indicator column widens for a longer title and keeps its width:
+    // a list sets its title on every search and row change, and laying the
+    // cells out again each time costs a small list a sixth of its search.
+    QHeaderView *rows = QTableView::verticalHeader();
+    if (const int needed = title.isEmpty() ? 0 : m_footer->fontMetrics().horizontalAdvance(title) + 6;
+        needed > rows->minimumWidth()) {
+        rows->setMinimumWidth(needed);
+        updateGeometries();
+    }
     m_footer->update();
 }
 
