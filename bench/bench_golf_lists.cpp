@@ -150,7 +150,7 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen, const
     // The conditions as a clerk types them; the rest stay as the screen opens.
     for (const auto &[control, value] : {std::pair{u"wmeFrom"_s, search.from}, std::pair{u"wmeTo"_s, search.to}})
         if (auto *edit = screen.findChild<widgets::MaskEdit *>(control)) edit->setText(value);
-    framework::runAction([&] { screen.bbtSearchClick(); });
+    const double first = bench::seconds([&] { framework::runAction([&] { screen.bbtSearchClick(); }); });
     if (plan) {
         QHash<QString, QVariant> params;
         for (const QString &p : db::parseSql(screen.qryQuery.sql()).names)
@@ -163,7 +163,8 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen, const
                                                  framework::runAction([&] { screen.bbtSearchClick(); });
                                                  listed = screen.rgrGrid->rowCount();
                                              },
-                                             5);
+                                             // A list of a millisecond moves with every stray delay: more runs.
+                                             first < 0.05 ? 41 : 5);
     bench::report(qPrintable(u"%1 (%2 rows)"_s.arg(QLatin1String(name)).arg(listed)), engine, f, 1.5);
     if (listed != raw || listed == 0)
         std::printf("%-44s %-10s listed %d rows, its statement %d\n", name, engine, listed, raw);
