@@ -4,6 +4,7 @@
 // connection. On its own month of 3,000 reservations, or with
 // NUVE_BENCH_SCALE on the resort-scale database's 300,000 (searched in
 // 2024, the year with tee sheets). Target: every screen within 1.5x.
+// NUVE_BENCH_SCREEN=CAS040 runs the screens whose name holds it.
 #include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
@@ -142,7 +143,12 @@ struct Search {
     QString from, to; // yyyymmdd
 };
 
-// Plan: print the plan of the screen's statement, for a list that rests on an index of its own.
+template <class Screen> std::unique_ptr<TfrmCZS010> make()
+{
+    return std::make_unique<Screen>();
+}
+
+// plan: print the plan of the screen's statement before timing it.
 bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen, const Search &search, bool plan)
 {
     screen.resize(1400, 900);
@@ -185,28 +191,28 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     const Search oneDay{day8(day), day8(day)};
     const Search month{day8(QDate(day.year(), day.month(), 1)),
                        day8(QDate(day.year(), day.month(), day.daysInMonth()))};
-    bool ok = true;
-    // NUVE_BENCH_SCREEN=CAS040 runs that screen alone.
-    const QString only = qEnvironmentVariable("NUVE_BENCH_SCREEN");
-    const auto one = [&](const char *name, auto make, const Search &search, bool plan = false) {
-        if (!only.isEmpty() && !QLatin1String(name).contains(only)) return;
-        auto screen = make();
-        ok = benchScreen(name, engine, *screen, search, plan) && ok;
+    // plan: the list rests on an index of its own, whose use the plan shows.
+    const struct {
+        const char *name;
+        std::unique_ptr<TfrmCZS010> (*make)();
+        Search search;
+        bool plan;
+    } screens[] = {
+        {"CAS020 golf reservations, a day", &make<TfrmCAS020>, oneDay, false},
+        {"CAS021 golf history, a month", &make<TfrmCAS021>, month, false},
+        {"CAS022 golf arrivals, a day", &make<TfrmCAS022>, oneDay, false},
+        {"CAS024 golf inquiry, a month", &make<TfrmCAS024>, month, false},
+        {"CAS026 golf entered in a day", &make<TfrmCAS026>, oneDay, true},
+        {"CAS028 round results, a day", &make<TfrmCAS028>, oneDay, false},
+        {"CAS040 tee-off status, a day", &make<TfrmCAS040>, oneDay, false},
     };
-    one(
-        "CAS020 golf reservations, a day", [] { return std::make_unique<TfrmCAS020>(); }, oneDay);
-    one(
-        "CAS021 golf history, a month", [] { return std::make_unique<TfrmCAS021>(); }, month);
-    one(
-        "CAS022 golf arrivals, a day", [] { return std::make_unique<TfrmCAS022>(); }, oneDay);
-    one(
-        "CAS024 golf inquiry, a month", [] { return std::make_unique<TfrmCAS024>(); }, month);
-    one(
-        "CAS026 golf entered in a day", [] { return std::make_unique<TfrmCAS026>(); }, oneDay, true);
-    one(
-        "CAS028 round results, a day", [] { return std::make_unique<TfrmCAS028>(); }, oneDay);
-    one(
-        "CAS040 tee-off status, a day", [] { return std::make_unique<TfrmCAS040>(); }, oneDay);
+    const QString only = qEnvironmentVariable("NUVE_BENCH_SCREEN");
+    bool ok = true;
+    for (const auto &s : screens) {
+        if (!only.isEmpty() && !QLatin1String(s.name).contains(only)) continue;
+        const std::unique_ptr<TfrmCZS010> screen = s.make();
+        ok = benchScreen(s.name, engine, *screen, s.search, s.plan) && ok;
+    }
     return ok;
 }
 
