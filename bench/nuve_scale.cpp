@@ -3,16 +3,19 @@
 // 200,000 members, 1,000,000 reservations over 2023-2025 with their nightly
 // rows, 300,000 deposits, a year (2024) of calendars, room inventory and tee
 // sheets, a weekend round of 20,000 applications, a lottery round of 50,000
-// applications with 150,000 wishes and 1,000,000 SMS rows.
+// applications with 150,000 wishes and 1,000,000 SMS rows; the hotel lists'
+// saved versions, stays and deposits (ScaleHotel.h) and 300,000 golf
+// reservations with their history and rounds (ScaleGolf.h).
 //
 // Every value comes from the row number and NUVE_BENCH_SEED, so every run
 // makes the same data. Keys stay clear of the ones the benchmarks make for
 // themselves (members and reservations from 5000000000, rounds 9001), so a
 // benchmark can add its own rows to a copy. A database already made with the
-// same seed is kept; `nuve_scale --again` makes it anew.
+// same seed and data version is kept; `nuve_scale --again` makes it anew.
 #include "BenchKit.h"
 #include "ScaleData.h"
 #include "ScaleHotel.h"
+#include "ScaleGolf.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
 
@@ -29,7 +32,7 @@ namespace
 const qint64 Seed =
     qEnvironmentVariableIntValue("NUVE_BENCH_SEED") ? qEnvironmentVariableIntValue("NUVE_BENCH_SEED") : 20261215;
 // Raised whenever the data changes: a database made with another is made anew.
-constexpr int DataVersion = 2;
+constexpr int DataVersion = 3;
 constexpr int Members = 200000;
 constexpr int Reservations = 1000000;
 constexpr int Deposits = 300000;
@@ -206,6 +209,7 @@ void fill(db::Database &db)
                  .arg(draw(13, StayDays)));
     bench::hotel::addHotelRows(
         db, {QStringLiteral("5000000000"), QStringLiteral("5000999999"), 6000000000, QStringLiteral("20251230"), true});
+    bench::scale::fillGolf(db, Seed);
     db.exec(QStringLiteral("DROP TABLE SCALE_DAYS"));
     db.exec(QStringLiteral("CREATE TABLE ZZ_BENCH_SCALE (SEED BIGINT NOT NULL, VERSION INTEGER NOT NULL)"));
     db::Query mark(db, QStringLiteral("INSERT INTO ZZ_BENCH_SCALE (SEED, VERSION) VALUES (:SEED, :VERSION)"));

@@ -121,10 +121,11 @@ void TfrmCZS010::bbtSearchClick()
 
     WaitCursor wait;
     LongWork work(QStringLiteral("자료를 조회 중 입니다..."));
-    cdsQuery->close();
     try {
         {
+            // Closed and opened again as one change: the grid is filled once, not emptied first.
             QuietDataSet quiet(cdsQuery);
+            cdsQuery->close();
             cdsQuery->open();
             if (FirstSearch) {
                 FieldNames = cdsQuery->fieldNames();

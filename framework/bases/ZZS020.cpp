@@ -103,11 +103,23 @@ TfrmZZS020::~TfrmZZS020()
 void TfrmZZS020::bbtSearchClick()
 {
     TfrmZZS010::bbtSearchClick();
-    rebuildColumnChooser();
+    // A search that keeps the columns keeps their menu: building it anew
+    // costs a small list a twentieth of its search.
+    if (chooserKey() != m_chooserKey) rebuildColumnChooser();
+}
+
+QString TfrmZZS020::chooserKey() const
+{
+    QString key;
+    for (const int column : columnsInShownOrder(rgrGrid))
+        key += QString::number(column) + (rgrGrid->isColumnVisible(column) ? u'+' : u'-') +
+               rgrGrid->column(column).title + u'\n';
+    return key;
 }
 
 void TfrmZZS020::rebuildColumnChooser()
 {
+    m_chooserKey = chooserKey();
     popGrid->clear();
     for (const int column : columnsInShownOrder(rgrGrid)) {
         QAction *item = popGrid->addAction(rgrGrid->column(column).title);

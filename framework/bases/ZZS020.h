@@ -30,8 +30,8 @@ public:
     explicit TfrmZZS020(QWidget *parent = nullptr);
     ~TfrmZZS020() override;
 
-    // The inherited guard, then the column chooser is rebuilt; descendants
-    // open cdsQuery after calling it.
+    // The inherited guard, then the column chooser is rebuilt when the
+    // columns changed; descendants open cdsQuery after calling it.
     void bbtSearchClick() override;
     virtual void bbtExcelClick();
     // Writes the list as .xls; the written file's name, empty when none was written.
@@ -59,4 +59,9 @@ public:
     data::ClientDataSet *cdsQuery = nullptr;
     framework::DataGridLink *dtsGrid = nullptr;
     QMenu *popGrid = nullptr;
+
+private:
+    // The columns as the chooser was last built from them: order, tick and title.
+    QString chooserKey() const;
+    QString m_chooserKey;
 };

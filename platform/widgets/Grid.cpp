@@ -235,6 +235,9 @@ public:
     QString title;
     QStringList texts;
     int indicatorWidth = 0;
+    // The last title measured and its width: a list sets the same counter title on every search.
+    QString measured;
+    int measuredWidth = 0;
 
     QRect cellRect(int col) const
     {
@@ -244,6 +247,11 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange) measured.clear();
+        QWidget::changeEvent(event);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -927,9 +935,18 @@ bool Grid::isFooterVisible() const
 void Grid::setFooterTitle(const QString &title)
 {
     m_footer->title = title;
-    const int needed = m_footer->fontMetrics().horizontalAdvance(title) + 6;
-    QTableView::verticalHeader()->setMinimumWidth(std::max(IndicatorWidth, needed));
-    updateGeometries();
+    // The indicator column widens for a longer title and keeps its width:
+    // a list sets its title on every search and row change, and laying the
+    // cells out again each time costs a small list a sixth of its search.
+    if (!title.isEmpty() && title != m_footer->measured) {
+        m_footer->measured = title;
+        m_footer->measuredWidth = m_footer->fontMetrics().horizontalAdvance(title) + 6;
+    }
+    QHeaderView *rows = QTableView::verticalHeader();
+    if (const int needed = title.isEmpty() ? 0 : m_footer->measuredWidth; needed > rows->minimumWidth()) {
+        rows->setMinimumWidth(needed);
+        updateGeometries();
+    }
     m_footer->update();
 }
 

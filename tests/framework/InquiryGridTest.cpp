@@ -324,6 +324,30 @@ TEST_P(InquiryGridTest, ColumnChooserIsKeptAcrossSearches)
     EXPECT_EQ(screen->popGrid->actions().first()->text(), QStringLiteral("금액"));
 }
 
+// The chooser is built again only when the columns changed; every change a
+// clerk or a screen makes between two searches still reaches it.
+TEST_P(InquiryGridTest, ColumnChooserFollowsColumnsChangedBetweenSearches)
+{
+    press(screen, Qt::Key_F3);
+    QAction *first = screen->popGrid->actions().first();
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(screen->popGrid->actions().first(), first);
+
+    screen->rgrGrid->horizontalHeader()->moveSection(3, 0);
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(screen->popGrid->actions().first()->text(), QStringLiteral("금액"));
+
+    GridColumn renamed = screen->rgrGrid->column(1);
+    renamed.title = QStringLiteral("투숙객");
+    screen->rgrGrid->gridModel()->setColumn(1, renamed);
+    screen->rgrGrid->setColumnVisible(2, false);
+    press(screen, Qt::Key_F3);
+    const QList<QAction *> items = screen->popGrid->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[2]->text(), QStringLiteral("투숙객"));
+    EXPECT_FALSE(items[3]->isChecked());
+}
+
 TEST_P(InquiryGridTest, GridWithoutColumnsOfItsOwnGetsTheQueryFieldsAndTheirChooser)
 {
     screen->rgrGrid->setColumns({});

@@ -80,6 +80,24 @@ TEST(Grid, SortMarksAndOwnSortKeepTheCurrentRow)
     EXPECT_EQ(s.grid.currentColumn(), 1);
 }
 
+// The counter's title widens the indicator column and the column keeps its
+// width when the title goes: the cells do not move on every search.
+TEST(Grid, FooterTitleWidensTheIndicatorColumnOnce)
+{
+    Shown s;
+    s.grid.setFooterVisible(true);
+    QHeaderView *rows = s.grid.verticalHeader();
+    const int narrow = rows->minimumWidth();
+    s.grid.setFooterTitle("Cnt: 1,234,567");
+    const int wide = rows->minimumWidth();
+    EXPECT_GT(wide, narrow);
+    s.grid.setFooterTitle(QString());
+    EXPECT_EQ(rows->minimumWidth(), wide);
+    s.grid.setFooterTitle("Cnt: ");
+    EXPECT_EQ(rows->minimumWidth(), wide);
+    EXPECT_EQ(s.grid.footerTitle(), "Cnt: ");
+}
+
 TEST(Grid, FooterShowsSumsCountsAndTexts)
 {
     Shown s;
