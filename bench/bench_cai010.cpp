@@ -137,12 +137,29 @@ struct Round {
     return round;
 }
 
+// The demo data the benchmark grows. The demo's bookings are made for every
+// member the database holds: on a copy of the resort-scale database the
+// resort's members are set aside meanwhile, or the demo would book them all.
+void seedDemo(db::Database &db)
+{
+    const bool held = bench::scale::wanted();
+    if (held) {
+        db.exec(QStringLiteral("CREATE TABLE ZZ_BENCH_HELD AS SELECT * FROM BB010MS"));
+        db.exec(QStringLiteral("DELETE FROM BB010MS"));
+    }
+    server::seed(db, server::seedNames());
+    if (held) {
+        db.exec(QStringLiteral("INSERT INTO BB010MS SELECT * FROM ZZ_BENCH_HELD"));
+        db.exec(QStringLiteral("DROP TABLE ZZ_BENCH_HELD"));
+    }
+}
+
 bool runBench(const db::ConnectionSettings &settings, const char *engine, const QString &screenshot)
 {
     TfrmZZD000 module(settings);
     db::Database &db = module.dbsDB;
     server::ensureSchema(db);
-    server::seed(db, server::seedNames());
+    seedDemo(db);
     if (!screenshot.isEmpty()) {
         auto *screen = new TfrmCAI010;
         screen->resize(1680, 1000);
@@ -160,6 +177,11 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         delete screen;
     }
     grow(db);
+    // Where the entry's allotment forecast starts: the corporate accounts.
+    bench::printPlan(db, "corporate accounts of the allotment forecast",
+                     QStringLiteral("SELECT A.MEMBER_NO, A.NATION_CODE FROM AA010MS A WHERE A.FULL_PAYMENT_CODE = 'Y' "
+                                    "AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04' AND A.NATION_CODE IS NOT NULL"),
+                     {});
     // The grown database goes to disk now, not as writeback inside the rounds.
     ::sync();
 

@@ -55,16 +55,28 @@ QString numbers(int n)
 const QString MemberOfI =
     QStringLiteral("'77' || SUBSTR('0000000' || CAST(I AS VARCHAR(10)), LENGTH(CAST(I AS VARCHAR(10))))");
 
+// The benchmark's round: the newest, as the screens open on it, above any
+// the database holds already (the resort-scale copy's own).
+QString Lot = QStringLiteral("1");
+
 void prepare(db::Database &db)
 {
     db::TransactionGuard tx(db);
+    {
+        db::Query newest(db, QStringLiteral("SELECT COALESCE(MAX(LOT_CNT), 0) + 1 AS N FROM CF010MS"));
+        newest.open();
+        Lot = newest.asString(QStringLiteral("N"));
+    }
     exec(db,
          QStringLiteral("INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, ACCEPT_DATE_FROM, ACCEPT_DATE_TO, "
-                        "CHECK_DATE_FROM, CHECK_DATE_TO, LIMIT_NIGHTS, WISH_CNT, PUBLISH_DATE) VALUES (1, '벤치', "
-                        "'05', '20310101', '20310131', :F, :T, 3, 3, '20310201')"),
+                        "CHECK_DATE_FROM, CHECK_DATE_TO, LIMIT_NIGHTS, WISH_CNT, PUBLISH_DATE) VALUES (") +
+             Lot +
+             QStringLiteral(", '벤치', "
+                            "'05', '20310101', '20310131', :F, :T, 3, 3, '20310201')"),
          {{QStringLiteral("F"), day(0)}, {QStringLiteral("T"), day(StayDays - 1)}});
     exec(db, QStringLiteral("INSERT INTO CF010DT (LOT_CNT, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE, LOT_BGN_DATE, "
-                            "LOT_END_DATE) VALUES (1, 1, '01', 1, 10, '20300101', '20301231')"));
+                            "LOT_END_DATE) VALUES (") +
+                 Lot + QStringLiteral(", 1, '01', 1, 10, '20300101', '20301231')"));
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, "
                                 "GUEST_TYPE) SELECT ") +
@@ -72,19 +84,22 @@ void prepare(db::Database &db)
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MEMBER_NAME, GUEST_TEL_NO, "
                                 "MOBILE_NO, ZIP_CODE, ADDRESS1, RSV_WAY, ACCEPT_DATE, ACCEPT_NAME, LOT_SCORE, "
-                                "LOT_RANK, U_EMP_NO, U_DATE) SELECT 1, I, ") +
-                 MemberOfI +
+                                "LOT_RANK, U_EMP_NO, U_DATE) SELECT ") +
+                 Lot + QStringLiteral(", I, ") + MemberOfI +
                  QStringLiteral(", '회원', '033-610-1234', '010-1234-5678', '123456', '강원도', '01', '20310101', "
                                 "'회원', MOD(I, 50), 1 + MOD(I, 3), 'D0001', '2031-01-01 10:00:00' FROM N"));
     exec(db, numbers(Applications) +
                  QStringLiteral("INSERT INTO CF030MS (LOT_CNT, ACCEPT_NO, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE, "
-                                "U_DATE) SELECT 1, I, 1, '01', 1, 10, '2031-02-01 10:00:00' FROM N"));
+                                "U_DATE) SELECT ") +
+                 Lot + QStringLiteral(", I, 1, '01', 1, 10, '2031-02-01 10:00:00' FROM N"));
     for (int w = 1; w <= 3; ++w)
         exec(db,
              numbers(Applications) +
                  QStringLiteral("INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
                                 "COMMODITY_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, WIN_YN, U_EMP_NO, U_DATE) "
-                                "SELECT 1, I, :W, '1002', 'G', 'E', '203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + "
+                                "SELECT ") +
+                 Lot +
+                 QStringLiteral(", I, :W, '1002', 'G', 'E', '203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + "
                                 ":W * 11, 27) AS VARCHAR(2)), LENGTH(CAST(1 + MOD(I * 7 + :W * 11, 27) AS "
                                 "VARCHAR(2)))), 1 + MOD(I + :W, 3), '203107' || SUBSTR('0' || CAST(1 + MOD(I * 7 + :W "
                                 "* 11, 27) + 1 + MOD(I + :W, 3) AS VARCHAR(2)), LENGTH(CAST(1 + MOD(I * 7 + :W * 11, "

@@ -66,6 +66,14 @@ void batch(db::Database &db, const QString &head, const QString &group, int coun
 void fill(db::Database &db)
 {
     db::TransactionGuard tx(db);
+    // The benchmark's round: the newest, as the screens open on it, above any
+    // the database holds already (the resort-scale copy's own).
+    QString lot;
+    {
+        db::Query newest(db, u"SELECT COALESCE(MAX(LOT_CNT), 0) + 1 AS N FROM CF010MS"_s);
+        newest.open();
+        lot = newest.asString(u"N"_s);
+    }
     const auto member = [](int i) { return u"00%1"_s.arg(i + 100000, 6, 10, QChar(u'0')) + u"00"_s; };
     batch(db,
           u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, COMMODITY_TYPE, MOBILE_TEL, "
@@ -89,14 +97,14 @@ void fill(db::Database &db)
               q.setParam(u"T%1"_s.arg(r), enciphered(u"010-6666-%1"_s.arg(i % 20000, 5, 10, QChar(u'0'))));
           });
     db::Query(db, u"INSERT INTO CF010MS (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, ACCEPT_DATE_FROM, ACCEPT_DATE_TO, "
-                  "CHECK_DATE_FROM, CHECK_DATE_TO, PUBLISH_DATE) VALUES (1, '하계', '04', '20300401', '20300430', "
-                  "'%1', '%2', '20300520')"_s.arg(day(0), day(Days - 1)))
+                  "CHECK_DATE_FROM, CHECK_DATE_TO, PUBLISH_DATE) VALUES (%3, '하계', '04', '20300401', '20300430', "
+                  "'%1', '%2', '20300520')"_s.arg(day(0), day(Days - 1), lot))
         .execSql();
     batch(
         db,
         u"INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, ACCEPT_DATE, ACCEPT_NAME, RSV_WAY, LOT_RANK, MOBILE_NO, "
         "GUEST_TEL_NO, ZIP_CODE) VALUES "_s,
-        u"(1, :A#, :M#, '20300410', '신청', :W#, :R#, 'x', 'y', '123456')"_s, Applications,
+        u"(%1, :A#, :M#, '20300410', '신청', :W#, :R#, 'x', 'y', '123456')"_s.arg(lot), Applications,
         [&](db::Query &q, int r, int i) {
             q.setParam(u"A%1"_s.arg(r), i + 1);
             q.setParam(u"M%1"_s.arg(r), member(i));
@@ -108,7 +116,7 @@ void fill(db::Database &db)
             db,
             u"INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, CHECKIN_DATE, "
             "NIGHTS, CHECKOUT_DATE, WIN_YN, RAO_ACCEPT_YN, RAO_YN, REMODEL_YN) VALUES "_s,
-            u"(1, :A#, %1, '1002', :T#, 'E', :I#, :N#, :O#, :Y#, :RA#, :R#, :RM#)"_s.arg(wish), Applications,
+            u"(%2, :A#, %1, '1002', :T#, 'E', :I#, :N#, :O#, :Y#, :RA#, :R#, :RM#)"_s.arg(wish).arg(lot), Applications,
             [&](db::Query &q, int r, int i) {
                 const int in = (i * 7 + wish) % (Days - 3), nights = 1 + i % 3;
                 q.setParam(u"A%1"_s.arg(r), i + 1);
@@ -148,7 +156,7 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen)
 {
     screen.resize(1400, 900);
     screen.show();
-    // The round is the newest; the hotel is the family hotel, where the wishes are.
+    // The round is the benchmark's, the newest; the hotel is the family hotel, where the wishes are.
     if (auto *hotel = screen.findChild<widgets::CodeCombo *>(u"wcbUpjangCode"_s)) hotel->setCode(u"1002"_s);
     framework::runAction([&] { screen.bbtSearchClick(); });
     int listed = 0, raw = 0;

@@ -217,14 +217,16 @@ const QStringList RawTransfer = {
                    "CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < "
                    "D.CHECKOUT_DATE WHERE T.LOT_CNT = 1"),
     QStringLiteral("ANALYZE CA011DT"),
-    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
-                   "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT) SELECT T.RSV_NO, 'R', "
-                   "M.MEMBER_NO, '100', D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
-                   "M.MEMBER_NAME, F.UNIT_AMT, S.TOT FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND "
-                   "D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND "
-                   "M.ACCEPT_NO = D.ACCEPT_NO JOIN CA011DT F ON F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE "
-                   "JOIN (SELECT RSV_NO, SUM(UNIT_AMT) AS TOT FROM CA011DT WHERE RSV_NO LIKE '97%' GROUP BY RSV_NO) S "
-                   "ON S.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
+    QStringLiteral(
+        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+        "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT) SELECT T.RSV_NO, 'R', "
+        "M.MEMBER_NO, '100', D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
+        "M.MEMBER_NAME, F.UNIT_AMT, S.TOT FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND "
+        "D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND "
+        "M.ACCEPT_NO = D.ACCEPT_NO JOIN CA011DT F ON F.RSV_NO = T.RSV_NO AND F.USE_DATE = D.CHECKIN_DATE "
+        "JOIN (SELECT RSV_NO, SUM(UNIT_AMT) AS TOT FROM CA011DT WHERE RSV_NO IN (SELECT RSV_NO FROM CF060TM WHERE "
+        "LOT_CNT = 1) GROUP BY RSV_NO) S "
+        "ON S.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
     // The first history version of each stay, as the entry writes it.
     QStringLiteral("INSERT INTO CA010MH (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
                    "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, USE_AMT, TOT_AMT, KEY_SEQ) SELECT "
@@ -239,23 +241,27 @@ const QStringList RawTransfer = {
                    "T.RSV_NO, '115', '20310208', R.USE_AMT, '790' || T.RSV_NO || '001' FROM CF060TM T JOIN CA010MS R "
                    "ON R.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = 1"),
     QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + X.N FROM (SELECT F.USE_DATE, COUNT(*) AS N FROM "
-                   "CA011DT F WHERE F.RSV_NO LIKE '97%' GROUP BY F.USE_DATE) X WHERE CX020MS.USE_DATE = X.USE_DATE "
+                   "CA011DT F WHERE F.RSV_NO IN (SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = 1) GROUP BY F.USE_DATE) X "
+                   "WHERE CX020MS.USE_DATE = X.USE_DATE "
                    "AND CX020MS.UPJANG_CODE = '1002'"),
     QStringLiteral(
         "UPDATE CF020DT SET RSV_NO = T.RSV_NO FROM CF060TM T WHERE T.LOT_CNT = 1 AND CF020DT.LOT_CNT = 1 AND "
         "CF020DT.ACCEPT_NO = T.ACCEPT_NO AND CF020DT.WISH_CNT = T.WISH_CNT"),
     QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = 1")};
 
-// Undoes a transfer, raw or called, so the next one starts alike.
+// Undoes a transfer, raw or called, so the next one starts alike. Only the
+// transfer's own rows go (numbers "97" raw, "99" from the allocator): on a
+// copy of the resort-scale database every other row is the resort's.
 void undoTransfer(db::Database &db)
 {
-    rawStatements(db, {QStringLiteral("DELETE FROM CB010MS"), QStringLiteral("DELETE FROM CA011DH"),
-                       QStringLiteral("DELETE FROM CA010MH"),
-                       QStringLiteral("DELETE FROM CA011DT WHERE RSV_NO NOT LIKE '88%'"),
-                       QStringLiteral("DELETE FROM CA010MS WHERE RSV_NO NOT LIKE '88%'"),
-                       QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0"),
-                       QStringLiteral("UPDATE CF020DT SET RSV_NO = NULL WHERE LOT_CNT = 1"),
-                       QStringLiteral("UPDATE CF010MS SET STATUS_CODE = '05' WHERE LOT_CNT = 1")});
+    QStringList undo;
+    for (const char *table : {"CB010MS", "CA011DH", "CA010MH", "CA011DT", "CA010MS"})
+        undo << QStringLiteral("DELETE FROM %1 WHERE RSV_NO LIKE '97%' OR RSV_NO LIKE '99%'").arg(QLatin1String(table));
+    undo << QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0 WHERE UPJANG_CODE = '1002' AND USE_DATE >= '%1'")
+                .arg(day(0))
+         << QStringLiteral("UPDATE CF020DT SET RSV_NO = NULL WHERE LOT_CNT = 1")
+         << QStringLiteral("UPDATE CF010MS SET STATUS_CODE = '05' WHERE LOT_CNT = 1");
+    rawStatements(db, undo);
 }
 
 qint64 count(db::Database &db, const QString &sql)

@@ -873,9 +873,11 @@ void transferRun(db::ProcCall &call)
         block(QStringLiteral("CB010MS"), queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N "
                                                                           "FROM CB010MS")));
     const QString padded = QStringLiteral("CAST(:FIRST + T.SEQ - 1 AS VARCHAR(20))");
+    // The key is cast: PostgreSQL would take it for the type of SEQ, and a
+    // deposit key past 32 bits would stop the transfer.
     runSql(call,
-           QStringLiteral("UPDATE CF060TM SET RSV_NO = '99' || SUBSTR('0000000' || %1, LENGTH(%1)), KEY_SEQ = :KEY + "
-                          "SEQ - 1 WHERE LOT_CNT = :L")
+           QStringLiteral("UPDATE CF060TM SET RSV_NO = '99' || SUBSTR('0000000' || %1, LENGTH(%1)), KEY_SEQ = "
+                          "CAST(:KEY AS BIGINT) + SEQ - 1 WHERE LOT_CNT = :L")
                .arg(QString(padded).replace(QStringLiteral("T.SEQ"), QStringLiteral("SEQ"))),
            lot, {{QStringLiteral("FIRST"), rsvFirst}, {QStringLiteral("KEY"), keyFirst}});
     analyzeWork();

@@ -225,6 +225,23 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF060TM")), QStringLiteral("0"));
 }
 
+// Deposit keys are whole numbers of 64 bits: a register whose keys have
+// passed 32 bits still takes the transfer's deposits above them.
+TEST_P(LotteryServerTest, TransferNumbersDepositsAboveKeysPast32Bits)
+{
+    exec("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE) VALUES (5000000000, '5000000000', '100', "
+         "'20250101')");
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 3}});
+    apply(lot, "0020000200", {{14, 2}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    EXPECT_EQ(joined(QStringLiteral("SELECT KEY_SEQ FROM CB010MS WHERE PAY_CODE = '115' ORDER BY KEY_SEQ")),
+              QStringLiteral("5000000001,5000000002"));
+}
+
 // A stay without a rate or without rooms stops the whole transfer.
 TEST_P(LotteryServerTest, TransferThatCannotBookEveryWinChangesNothing)
 {
