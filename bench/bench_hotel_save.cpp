@@ -1,13 +1,15 @@
 // 1,000 hotel saves of a three-night stay in a row through the reservation
 // entry's save path (the page bound to PR_CAI010_01 in its transaction),
-// against the raw statements one save writes, prepared once and run on the
-// bare connection: the reservation, three nights, three inventory takes, the
-// number, and the two history copies. Target: the save path within 2x.
+// against the statements one save runs, prepared once and run on the bare
+// connection: the member and prices read, the nights taken, the number, the
+// reservation and its nights, and the two history copies. Target: the save
+// path within 2x.
 #include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/ZZD000.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "reservation/CAI010.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
@@ -69,56 +71,118 @@ void prepare(db::Database &db)
     }
 }
 
-// The statements one save writes, bound and run as the driver takes them.
+// One save's own statements, bound and run as the driver takes them: the
+// member and the prices read, the nights taken in one conditional update,
+// the number taken past the highest written, the reservation with its
+// personal columns enciphered, its nights in one insert, the two history
+// copies, all inside a savepoint as the save runs them.
 void rawSaves(db::Database &db, int base)
 {
     const QString now = QStringLiteral("2026-12-14 10:00:00");
-    db::Query seq(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = LAST_NO + 1 WHERE SEQ_NAME = 'RAW_BENCH'"));
+    db::Query member(db, QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE, FN_ZA010MS_04(ID_NO) AS ID_NO, "
+                                        "USE_DATE_TO, CANCEL_DATE, (SELECT UPJANG_TYPE FROM JA010MS WHERE "
+                                        "UPJANG_CODE = '1002') AS UPJANG_TYPE FROM BB010MS WHERE MEMBER_NO = :M"));
+    db::Query prices(
+        db, QStringLiteral(
+                "SELECT C.USE_DATE, C.SEASON_CODE, C.MOM_OVER_YN, C.HALIN_RATE, (SELECT COALESCE(SUM((S.USE_CNT + "
+                "S.OUT_TYPE_PLAN_CNT) - (S.DEFECT_CNT + S.INVENTORY_CNT + S.RINVENTORY_CNT + S.STAY_CNT + "
+                "S.STAY_TYPE_PLAN_CNT + S.IN_TYPE_PLAN_CNT)), 0) FROM CX020MS S WHERE S.USE_DATE = C.USE_DATE AND "
+                "S.UPJANG_CODE = '1002' AND S.ROOM_TYPE = 'G' AND S.ROOM_VIEW = 'BV' AND S.EXCLUSIVE_CODE = 'B1') AS "
+                "LEFT_CNT, 0 AS OWN_CNT, (SELECT MAX(P.UNIT_AMT) FROM JB010MS P WHERE P.UPJANG_CODE = '1002' AND "
+                "P.MENU_CODE = 'D1001' AND P.MENU_ITEM1 = TRIM(C.SEASON_CODE) AND P.MENU_ITEM2 = '100' AND "
+                "P.MENU_ITEM3 = 'G' AND P.MENU_ITEM4 = '1' AND P.MENU_ITEM5 = '1' AND COALESCE(P.USE_YN, 'Y') = 'Y' "
+                "AND P.DATE_FROM <= C.USE_DATE AND P.DATE_TO >= C.USE_DATE) AS UNIT_AMT FROM CX011MS C WHERE "
+                "C.UPJANG_CODE = '1002' AND C.USE_DATE >= :IN AND C.USE_DATE <= :LAST"));
+    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + 1 WHERE USE_DATE >= :IN "
+                                      "AND USE_DATE < :OUT AND UPJANG_CODE = '1002' AND ROOM_TYPE = 'G' AND "
+                                      "ROOM_VIEW = 'BV' AND EXCLUSIVE_CODE = 'B1' AND (USE_CNT + OUT_TYPE_PLAN_CNT) - "
+                                      "(DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + "
+                                      "IN_TYPE_PLAN_CNT) >= 1 RETURNING USE_DATE"));
+    db::Query lock(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = LAST_NO WHERE SEQ_NAME = 'RAW_BENCH'"));
+    db::Query highest[] = {
+        {db, QStringLiteral("SELECT MAX(RSV_NO) AS TOP FROM CA020MS WHERE RSV_NO >= '9700000000' AND RSV_NO <= "
+                            "'9799999999'")},
+        {db, QStringLiteral("SELECT MAX(RSV_NO) AS TOP FROM CA010MS WHERE RSV_NO >= '9700000000' AND RSV_NO <= "
+                            "'9799999999'")}};
+    db::Query seq(db, QStringLiteral("UPDATE ZZ_SEQUENCE SET LAST_NO = CASE WHEN LAST_NO >= :FLOOR THEN LAST_NO ELSE "
+                                     ":FLOOR END + 1 WHERE SEQ_NAME = 'RAW_BENCH' RETURNING LAST_NO"));
     db::Query head(
         db, QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, USER_CODE, GUEST_TYPE, "
                            "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                           "ROOM_CNT, GUEST_NAME, GUEST_ID_NO, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, ACCEPT_NAME, "
+                           "ACCEPT_TEL_NO, RATE_CHANGE_YN, AUTO_CANCEL_YN, MOM_OVER_YN, RAO_YN, USE_AMT, TOT_AMT, "
+                           "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :M, :M, '1', '100', "
+                           "'1002', 'G', 'BV', 'B1', :IN, 3, :OUT, 1, '벤치손님', FN_ENCIPHER_PERSONAL(:ID), "
+                           "FN_ENCIPHER_PERSONAL(:TEL), FN_ENCIPHER_PERSONAL(:MOBILE), 'N', 'Y', '벤치신청', "
+                           "FN_ENCIPHER_PERSONAL('010-2222-3333'), 'N', 'N', 'N', 'N', 100000, 300000, 'B0001', "
+                           ":NOW, '', 'B0001', :NOW, '')"));
+    QString rows;
+    for (int n = 0; n < Nights.size(); ++n)
+        rows += (n ? QStringLiteral(", ") : QString()) +
+                QStringLiteral("(:R, :D%1, 'G', 'B1', 100000, 0, 100000, 'N', 'BV', 'B1', 'B0001', :NOW, '')").arg(n);
+    db::Query nights(db, QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
+                                        "HALIN_RATE, USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, "
+                                        "U_DATE, U_IP) VALUES ") +
+                             rows);
+    db::Query history(
+        db, QStringLiteral("INSERT INTO CA010MH (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                           "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, "
+                           "GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, "
+                           "RSV_GUBUN, REMARKS, RAO_YN, CHECKIN_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, U_EMP_NO, "
+                           "U_DATE, U_IP, KEY_SEQ) SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, "
+                           "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
                            "ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, VIP_YN, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, "
-                           "RATE_CHANGE_YN, AUTO_CANCEL_YN, MOM_OVER_YN, RAO_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, "
-                           "I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :M, :M, '1', '100', '1002', 'G', 'BV', "
-                           "'B1', :IN, 3, :OUT, 1, '벤치손님', :TEL, :MOBILE, 'N', 'Y', '벤치신청', '010-2222-3333', "
-                           "'N', 'N', 'N', 'N', 100000, 300000, 'B0001', :NOW, '', 'B0001', :NOW, '')"));
-    db::Query night(db, QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, "
-                                       "HALIN_RATE, USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, "
-                                       "U_DATE, U_IP) VALUES (:R, :D, 'G', 'B1', 100000, 0, 100000, 'N', 'BV', 'B1', "
-                                       "'B0001', :NOW, '')"));
-    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + 1 WHERE USE_DATE = :D AND "
-                                      "UPJANG_CODE = '1002' AND ROOM_TYPE = 'G' AND ROOM_VIEW = 'BV' AND "
-                                      "EXCLUSIVE_CODE = 'B1' AND USE_CNT - INVENTORY_CNT >= 1"));
-    db::Query history(db, QStringLiteral("INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, UPJANG_CODE, "
-                                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) SELECT RSV_NO, 1, "
-                                         "STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT "
-                                         "FROM CA010MS WHERE RSV_NO = :R"));
-    db::Query nightHistory(db, QStringLiteral("INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, USE_AMT) SELECT "
-                                              "RSV_NO, 1, USE_DATE, USE_AMT FROM CA011DT WHERE RSV_NO = :R"));
+                           "RSV_WAY, RSV_GUBUN, REMARKS, RAO_YN, CHECKIN_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, "
+                           "U_EMP_NO, U_DATE, U_IP, (SELECT COALESCE(MAX(H.KEY_SEQ), 0) + 1 FROM CA010MH H WHERE "
+                           "H.RSV_NO = :R) FROM CA010MS WHERE RSV_NO = :R RETURNING KEY_SEQ"));
+    db::Query nightHistory(
+        db, QStringLiteral("INSERT INTO CA011DH (RSV_NO, KEY_SEQ, USE_DATE, UPJANG_CODE, MENU_ITEM2, MENU_ITEM3, "
+                           "SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT, U_EMP_NO, U_DATE) SELECT D.RSV_NO, :KEY, "
+                           "D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, M.ROOM_TYPE), "
+                           "D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE FROM CA011DT D, "
+                           "CA010MS M WHERE D.RSV_NO = :R AND M.RSV_NO = D.RSV_NO"));
+    const auto readAll = [](db::Query &q) {
+        for (q.open(); !q.eof(); q.next()) {
+        }
+        q.close();
+    };
     for (int i = 0; i < Saves; ++i) {
         db::TransactionGuard tx(db);
-        const QString no = QStringLiteral("97%1").arg(base + i, 8, 10, QChar(u'0'));
-        seq.execSql();
+        db::SavepointGuard sp(db);
+        member.setParam(QStringLiteral("M"), Member);
+        readAll(member);
+        prices.setParam(QStringLiteral("IN"), CheckIn);
+        prices.setParam(QStringLiteral("LAST"), Nights.last());
+        readAll(prices);
+        take.setParam(QStringLiteral("IN"), CheckIn);
+        take.setParam(QStringLiteral("OUT"), QStringLiteral("20300304"));
+        readAll(take);
+        lock.execSql();
+        for (db::Query &q : highest)
+            readAll(q);
+        seq.setParam(QStringLiteral("FLOOR"), base + i);
+        readAll(seq);
+        const QString no = QStringLiteral("97%1").arg(base + i + 1, 8, 10, QChar(u'0'));
         head.setParam(QStringLiteral("R"), no);
         head.setParam(QStringLiteral("M"), Member);
         head.setParam(QStringLiteral("IN"), CheckIn);
         head.setParam(QStringLiteral("OUT"), QStringLiteral("20300304"));
+        head.setParam(QStringLiteral("ID"), QVariant(QMetaType(QMetaType::QString)));
         head.setParam(QStringLiteral("TEL"), QStringLiteral("033-610-1234"));
         head.setParam(QStringLiteral("MOBILE"), QStringLiteral("010-1234-5678"));
         head.setParam(QStringLiteral("NOW"), now);
         head.execSql();
-        for (const QString &d : Nights) {
-            take.setParam(QStringLiteral("D"), d);
-            take.execSql();
-            night.setParam(QStringLiteral("R"), no);
-            night.setParam(QStringLiteral("D"), d);
-            night.setParam(QStringLiteral("NOW"), now);
-            night.execSql();
-        }
+        nights.setParam(QStringLiteral("R"), no);
+        for (int n = 0; n < Nights.size(); ++n)
+            nights.setParam(QStringLiteral("D%1").arg(n), Nights[n]);
+        nights.setParam(QStringLiteral("NOW"), now);
+        nights.execSql();
         history.setParam(QStringLiteral("R"), no);
-        history.execSql();
+        readAll(history);
+        nightHistory.setParam(QStringLiteral("KEY"), 1);
         nightHistory.setParam(QStringLiteral("R"), no);
         nightHistory.execSql();
+        sp.commit();
         tx.commit();
     }
 }

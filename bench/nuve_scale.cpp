@@ -14,8 +14,8 @@
 // same seed and data version is kept; `nuve_scale --again` makes it anew.
 #include "BenchKit.h"
 #include "ScaleData.h"
-#include "ScaleHotel.h"
 #include "ScaleGolf.h"
+#include "ScaleHotel.h"
 #include "platform/db/Query.h"
 #include "server/Schema.h"
 
