@@ -162,15 +162,18 @@ qint64 nextDayKey(db::Database &db, const QString &table, const QString &day, qi
     return nextNumber(db, table + u':' + day, highestWritten);
 }
 
-QString nextReservationNo(db::Database &db)
+qint64 highestReservationNo(db::Database &db)
 {
     const QString prefix = QStringLiteral("99");
-    const qint64 n = take(db, QStringLiteral("RSV_NO"), [&] {
-        return std::max(highestCode(db, {QStringLiteral("CA010MS"), QStringLiteral("RSV_NO")}, prefix, 8),
-                        highestCode(db, {QStringLiteral("CA020MS"), QStringLiteral("RSV_NO")}, prefix, 8));
-    });
+    return std::max(highestCode(db, {QStringLiteral("CA010MS"), QStringLiteral("RSV_NO")}, prefix, 8),
+                    highestCode(db, {QStringLiteral("CA020MS"), QStringLiteral("RSV_NO")}, prefix, 8));
+}
+
+QString nextReservationNo(db::Database &db)
+{
+    const qint64 n = take(db, QStringLiteral("RSV_NO"), [&] { return highestReservationNo(db); });
     if (n > 99999999) throw db::DbError(QStringLiteral("Reservation numbers are exhausted"), QStringLiteral("RSV_NO"));
-    return prefix + QString::number(n).rightJustified(8, u'0');
+    return QStringLiteral("99") + QString::number(n).rightJustified(8, u'0');
 }
 
 } // namespace server

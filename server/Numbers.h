@@ -36,6 +36,9 @@ QString nextCode(db::Database &db, const KeyColumn &key, const QString &prefix, 
 // and golf reservations hold.
 QString nextReservationNo(db::Database &db);
 
+// The eight digits of the highest "99" reservation number held, hotel or golf; 0 when none.
+qint64 highestReservationNo(db::Database &db);
+
 // The counter underneath: the next number of a named sequence, above
 // `floor`. Callers that number a table's key take nextKey instead, which
 // finds the floor itself.

@@ -867,7 +867,8 @@ void transferRun(db::ProcCall &call)
             call.raise(QStringLiteral("번호를 받지 못했습니다. 다시 실행하십시오."));
         return first;
     };
-    const qint64 rsvFirst = block(QStringLiteral("RSV_NO"), 0);
+    // Past every number held, as the entry's own allocator takes them.
+    const qint64 rsvFirst = block(QStringLiteral("RSV_NO"), server::highestReservationNo(call.db()));
     if (rsvFirst + won - 1 > 99999999) call.raise(QStringLiteral("예약번호가 모두 사용되었습니다."));
     const qint64 keyFirst =
         block(QStringLiteral("CB010MS"), queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N "

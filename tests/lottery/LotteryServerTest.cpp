@@ -242,6 +242,23 @@ TEST_P(LotteryServerTest, TransferNumbersDepositsAboveKeysPast32Bits)
               QStringLiteral("5000000001,5000000002"));
 }
 
+// A reservation number written past the allocator's count (an import, a
+// restored table) is never handed out again by the transfer.
+TEST_P(LotteryServerTest, TransferNumbersReservationsPastTheHighestHeld)
+{
+    exec("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) "
+         "VALUES ('9900000500', 'R', '1002', '20250101', 1, '20250102', 1)");
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 3}});
+    apply(lot, "0020000200", {{14, 2}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
+              QStringLiteral("9900000500,9900000501,9900000502"));
+}
+
 // A stay without a rate or without rooms stops the whole transfer.
 TEST_P(LotteryServerTest, TransferThatCannotBookEveryWinChangesNothing)
 {
