@@ -84,6 +84,13 @@ inline int runsFor(int asked)
     return std::max({asked, 5, qEnvironmentVariableIntValue("NUVE_BENCH_RUNS")});
 }
 
+// Runs for a timing whose one run took `seconds`: a list of a few
+// milliseconds moves with every stray delay, so it takes many more.
+inline int runsFor(double seconds, int usual = 5)
+{
+    return seconds < 0.05 ? 41 : usual;
+}
+
 // Runs floor and project in turns (which goes first alternates, so neither
 // pays for the other's leftovers); prepare runs untimed before each run.
 inline Figures timeBoth(const std::function<void()> &floor, const std::function<void()> &project, int runs = 7,

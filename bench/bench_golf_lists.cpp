@@ -6,6 +6,7 @@
 // 2024, the year with tee sheets). Target: every screen within 1.5x.
 // NUVE_BENCH_SCREEN=CAS040 runs the screens whose name holds it.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -169,8 +170,7 @@ bool benchScreen(const char *name, const char *engine, TfrmCZS010 &screen, const
                                                  framework::runAction([&] { screen.bbtSearchClick(); });
                                                  listed = screen.rgrGrid->rowCount();
                                              },
-                                             // A list of a millisecond moves with every stray delay: more runs.
-                                             first < 0.05 ? 41 : 5);
+                                             bench::runsFor(first));
     bench::report(qPrintable(u"%1 (%2 rows)"_s.arg(QLatin1String(name)).arg(listed)), engine, f, 1.5);
     if (listed != raw || listed == 0)
         std::printf("%-44s %-10s listed %d rows, its statement %d\n", name, engine, listed, raw);
@@ -220,10 +220,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = u"R1001"_s;
-    const bool ok = bench::onFreshDatabases(u"golf_lists"_s, runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("golf_lists"), runBench);
 }

@@ -6,6 +6,7 @@
 // with NUVE_BENCH_SCALE, among the resort's. Target: every screen within 1.5x.
 #include "BenchKit.h"
 #include "ScaleHotel.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -169,14 +170,14 @@ void choose(QWidget &screen, const char *name, const QString &code)
 bool benchScreen(const char *name, const char *engine, const std::function<void()> &search,
                  const std::function<int()> &raw, const std::function<int()> &listed)
 {
-    framework::runAction(search);
+    const double first = bench::seconds([&] { framework::runAction(search); });
     int rows = 0, rawRows = 0;
     const bench::Figures f = bench::timeBoth([&] { rawRows = raw(); },
                                              [&] {
                                                  framework::runAction(search);
                                                  rows = listed();
                                              },
-                                             7);
+                                             bench::runsFor(first, 7));
     bench::report(qPrintable(u"%1 (%2 rows)"_s.arg(QLatin1String(name)).arg(rows)), engine, f, 1.5);
     if (rows != rawRows) std::printf("%s: the screen listed %d rows, the raw statement %d\n", name, rows, rawRows);
     return f.ratio() <= 1.5 && rows == rawRows && rows > 0;
@@ -296,10 +297,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = u"R1001"_s;
-    const bool ok = bench::onFreshDatabases(u"hotel_lists"_s, runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("hotel_lists"), runBench);
 }

@@ -3,6 +3,7 @@
 // against its statement run raw on the bare connection and read to the end.
 // Target: each list within 1.5x.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -188,10 +189,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = QStringLiteral("D0001");
-    const bool ok = bench::onFreshDatabases(QStringLiteral("lottery_lists"), runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("lottery_inquiries"), runBench, QStringLiteral("D0001"));
 }

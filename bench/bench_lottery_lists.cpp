@@ -3,6 +3,7 @@
 // search with its grid against its own statement read to the end on the
 // bare connection. Target: every screen within 1.5x its raw statement.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -199,10 +200,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = u"R1001"_s;
-    const bool ok = bench::onFreshDatabases(u"lottery_lists"_s, runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("lottery_lists"), runBench);
 }

@@ -2,6 +2,7 @@
 // screen's search with its grid against its own statement read to the end
 // on the bare connection. Target: every list within 1.5x its raw statement.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -149,11 +150,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    server::setPersonalKeyText(QStringLiteral("bench installation key"));
-    shared::EmpNo = QStringLiteral("R1001");
-    const bool ok = bench::onFreshDatabases(QStringLiteral("lottery_results"), runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("lottery_results"), runBench);
 }
