@@ -13,8 +13,8 @@ using report::ReportLabel;
 namespace
 {
 
-const QString IC = QStringLiteral("IC");
-const QString OC = QStringLiteral("OC");
+const QString CAP022IC = QStringLiteral("IC");
+const QString CAP022OC = QStringLiteral("OC");
 
 // The fields of one printed line.
 const QStringList LineFields{
@@ -27,7 +27,7 @@ const QStringList LineFields{
     QStringLiteral("OC_RSV"),      QStringLiteral("OC_CHARGE"),     QStringLiteral("OC_REMARK"),
 };
 
-struct Slot {
+struct CAP022Slot {
     QString member, name, rsv, charge, remark;
     bool reserved = false;
 };
@@ -118,13 +118,13 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
 
     // One line per date, part and tee time: equal "IC" and "OC" times share it.
     using LineKey = std::tuple<QString, QString, QString>;
-    QMap<LineKey, QMap<QString, Slot>> lines;
+    QMap<LineKey, QMap<QString, CAP022Slot>> lines;
     QMap<QString, inquiry::SlotCounts> perDate;
     QMap<std::tuple<QString, QString, QString>, inquiry::SlotCounts> perPart;
     for (q.open(); !q.eof(); q.next()) {
         const QString date = q.asString(QStringLiteral("USE_DATE")), part = q.asString(QStringLiteral("BU_CODE"));
         const QString course = q.asString(QStringLiteral("COURSE_CODE"));
-        Slot slot;
+        CAP022Slot slot;
         slot.reserved = !q.asString(QStringLiteral("RSV_NO")).isEmpty();
         if (slot.reserved) {
             slot.member = q.asString(QStringLiteral("MEMBER_NO"));
@@ -142,9 +142,9 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     report::ReportData data(LineFields, {});
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
-        const Slot ic = it.value().value(IC), oc = it.value().value(OC);
-        const inquiry::SlotCounts icCounts = perPart.value({date, part, IC}),
-                                  ocCounts = perPart.value({date, part, OC});
+        const CAP022Slot ic = it.value().value(CAP022IC), oc = it.value().value(CAP022OC);
+        const inquiry::SlotCounts icCounts = perPart.value({date, part, CAP022IC}),
+                                  ocCounts = perPart.value({date, part, CAP022OC});
         data.append({date,
                      inquiry::playDateName(date),
                      perDate.value(date).total,
@@ -155,7 +155,7 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
                      icCounts.counted,
                      ocCounts.total,
                      ocCounts.counted,
-                     it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString(),
+                     it.value().contains(CAP022IC) ? tee.left(2) + u':' + tee.mid(2) : QString(),
                      ic.member,
                      ic.name,
                      ic.rsv,
