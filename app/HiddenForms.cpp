@@ -12,7 +12,7 @@
 namespace
 {
 
-QHash<QString, std::function<QWidget *()>> &factories()
+QHash<QString, std::function<QWidget *()>> &hiddenFactories()
 {
     static QHash<QString, std::function<QWidget *()>> map;
     return map;
@@ -36,9 +36,9 @@ const QStringList &hiddenFormClasses()
 void registerHiddenForm(const QString &className, std::function<QWidget *()> factory)
 {
     if (factory)
-        factories().insert(className, factory);
+        hiddenFactories().insert(className, factory);
     else
-        factories().remove(className);
+        hiddenFactories().remove(className);
 }
 
 HiddenForms createHiddenForms()
@@ -49,8 +49,8 @@ HiddenForms createHiddenForms()
         // A form whose creation fails is reported and left out: the start-up
         // goes on with the others, as a screen opened from the menu would.
         try {
-            const auto it = factories().constFind(className);
-            if (it != factories().constEnd())
+            const auto it = hiddenFactories().constFind(className);
+            if (it != hiddenFactories().constEnd())
                 form = (*it)();
             else if (const QString id = className.mid(4); isRegisteredProgramId(id))
                 form = createScreen(id);

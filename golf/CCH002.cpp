@@ -12,7 +12,7 @@ namespace
 {
 
 // Every code in use, ticked when the round counts it, with the round's points or the code's default.
-const QString Sql =
+const QString CCH002Sql =
     u"SELECT D.KEY_SEQ, CASE WHEN D.LOT_CODE IS NULL THEN 'N' ELSE 'Y' END AS USE_YN,\n"
     "       Z.DETAIL AS LOT_CODE, Z.DETAIL_NAME AS LOT_CODE_NAME,\n"
     "       COALESCE(D.LOT_SCORE, CAST(COALESCE(NULLIF(Z.ITEM2, ''), '0') AS NUMERIC(9, 2))) AS LOT_SCORE,\n"
@@ -42,7 +42,7 @@ TfrmCCH002::TfrmCCH002(QWidget *parent) : TfrmCZI010(parent)
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
     });
     rgrGrid->setInsertOnDown(false);
-    qryQuery.setSql(Sql);
+    qryQuery.setSql(CCH002Sql);
     for (QPushButton *b : {bbtCancel, bbtAdd, bbtDelete}) {
         b->hide();
         b->setEnabled(false);

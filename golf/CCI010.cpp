@@ -17,8 +17,8 @@ using framework::make;
 namespace
 {
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width, const QString &format = QString(),
-                          bool visible = true)
+widgets::GridColumn cci010Shown(const QString &title, const QString &field, int width,
+                                const QString &format = QString(), bool visible = true)
 {
     return {.title = title,
             .fieldName = field,
@@ -28,26 +28,26 @@ widgets::GridColumn shown(const QString &title, const QString &field, int width,
             .readOnly = true};
 }
 
-const QList<widgets::GridColumn> Columns{
-    shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-    shown(QStringLiteral("호텔구분"), QStringLiteral("UPJANG_CODE"), 60),
-    shown(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-    shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, QStringLiteral("####-##-##")),
-    shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-    shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
-    shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-    shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-    shown(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 55),
-    shown(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60),
-    shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
-    shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
-    shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
-    shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
-    shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
-    shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
-    shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-    shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
-    shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false),
+const QList<widgets::GridColumn> CCI010Columns{
+    cci010Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
+    cci010Shown(QStringLiteral("호텔구분"), QStringLiteral("UPJANG_CODE"), 60),
+    cci010Shown(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+    cci010Shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, QStringLiteral("####-##-##")),
+    cci010Shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+    cci010Shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
+    cci010Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+    cci010Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+    cci010Shown(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 55),
+    cci010Shown(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60),
+    cci010Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
+    cci010Shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
+    cci010Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
+    cci010Shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
+    cci010Shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
+    cci010Shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
+    cci010Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
+    cci010Shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
+    cci010Shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false),
 };
 
 } // namespace
@@ -64,7 +64,7 @@ TfrmCCI010::TfrmCCI010(QWidget *parent)
                                .nameCaption = QStringLiteral("투숙/신청자명"),
                                .reloadAfterSave = true})
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CCI010Columns);
     buildPanel();
     // Typing in these edits clears what was looked up for them.
     for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedGuestType})

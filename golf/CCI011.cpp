@@ -28,10 +28,10 @@ using framework::make;
 namespace
 {
 
-const QString Yes = QStringLiteral("Y");
+const QString CCI011Yes = QStringLiteral("Y");
 
-widgets::GridColumn column(const QString &title, const QString &field, int width, int maxLength = 0,
-                           bool readOnly = false, bool visible = true)
+widgets::GridColumn cci011Column(const QString &title, const QString &field, int width, int maxLength = 0,
+                                 bool readOnly = false, bool visible = true)
 {
     return {.title = title,
             .fieldName = field,
@@ -41,34 +41,34 @@ widgets::GridColumn column(const QString &title, const QString &field, int width
             .maxLength = maxLength};
 }
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cci011Columns()
 {
     widgets::GridColumn sms{
         .title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 35, .checkColumn = true};
     widgets::GridColumn confirmed = sms;
     confirmed.title = QStringLiteral("확정");
     confirmed.fieldName = QStringLiteral("RSV_YN");
-    widgets::GridColumn checkin = column(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
+    widgets::GridColumn checkin = cci011Column(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
     checkin.displayFormat = QStringLiteral("####-##-##");
     return {sms,
             confirmed,
-            column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
-            column(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
-            column(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
+            cci011Column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
+            cci011Column(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
+            cci011Column(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
             checkin,
-            column(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2),
-            column(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2),
-            column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, true),
-            column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
-            column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3),
-            column(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60, 30),
-            column(QStringLiteral("투숙객 전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
-            column(QStringLiteral("투숙객 휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20, false, false),
-            column(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60, 30),
-            column(QStringLiteral("신청자 전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 95, 20),
-            column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
-            column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
-            column(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, 0, true, false)};
+            cci011Column(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2),
+            cci011Column(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2),
+            cci011Column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, true),
+            cci011Column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
+            cci011Column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3),
+            cci011Column(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60, 30),
+            cci011Column(QStringLiteral("투숙객 전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
+            cci011Column(QStringLiteral("투숙객 휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20, false, false),
+            cci011Column(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60, 30),
+            cci011Column(QStringLiteral("신청자 전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 95, 20),
+            cci011Column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
+            cci011Column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
+            cci011Column(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, 0, true, false)};
 }
 
 } // namespace
@@ -126,7 +126,7 @@ TfrmCCI011::TfrmCCI011(QWidget *parent) : TfrmCZI020(parent)
     row->addStretch(1);
     static_cast<QVBoxLayout *>(panMain->layout())->insertWidget(0, bar);
 
-    rgrDetail->setColumns(columns());
+    rgrDetail->setColumns(cci011Columns());
     rgrDetail->setInsertOnDown(false);
     bbtAdd->hide();
     bbtDelete->hide();
@@ -314,7 +314,7 @@ void TfrmCCI011::sbtMemberClick()
 
 void TfrmCCI011::CheckBox1Click()
 {
-    const QString value = CheckBox1->isChecked() ? Yes : QStringLiteral("N");
+    const QString value = CheckBox1->isChecked() ? CCI011Yes : QStringLiteral("N");
     const int col = rgrDetail->columnIndex(QStringLiteral("SMS_YN"));
     for (int r = 0; r < rgrDetail->rowCount(); ++r)
         framework::gridsave::setCellQuietly(rgrDetail, r, col, value);
@@ -334,7 +334,7 @@ void TfrmCCI011::bbtSmsClick()
     int sent = 0;
     for (int r = 0; r < rgrDetail->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrDetail->text(r, QString::fromLatin1(field)).trimmed(); };
-        if (text("SMS_YN") != Yes || text("RSV_YN") != Yes) continue;
+        if (text("SMS_YN") != CCI011Yes || text("RSV_YN") != CCI011Yes) continue;
         QString roomWord, facility;
         if (!golf::wait::hotelRoomWord(text("ROOM_TYPE"), roomWord, facility))
             ShowInfoBox(QStringLiteral("객실유형 [") + text("ROOM_TYPE") +

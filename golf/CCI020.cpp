@@ -21,8 +21,8 @@ using framework::make;
 namespace
 {
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width, const QString &format = QString(),
-                          bool visible = true)
+widgets::GridColumn cci020Shown(const QString &title, const QString &field, int width,
+                                const QString &format = QString(), bool visible = true)
 {
     return {.title = title,
             .fieldName = field,
@@ -32,27 +32,27 @@ widgets::GridColumn shown(const QString &title, const QString &field, int width,
             .readOnly = true};
 }
 
-const QList<widgets::GridColumn> Columns{
-    shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-    shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, QStringLiteral("####-##-##")),
-    shown(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, QStringLiteral("##:##")),
-    shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
-    shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-    shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-    shown(QStringLiteral("요금구분"), QStringLiteral("CHARGE_GUBUN"), 55),
-    shown(QStringLiteral("할인구분"), QStringLiteral("RATE_GUBUN"), 55),
-    shown(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 35),
-    shown(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60),
-    shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
-    shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
-    shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
-    shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
-    shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
-    shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
-    shown(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200),
-    shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
-    shown(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, QString(), false),
-    shown(QString(), QStringLiteral("GUEST_TYPE"), 40, QString(), false),
+const QList<widgets::GridColumn> CCI020Columns{
+    cci020Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
+    cci020Shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, QStringLiteral("####-##-##")),
+    cci020Shown(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, QStringLiteral("##:##")),
+    cci020Shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
+    cci020Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+    cci020Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+    cci020Shown(QStringLiteral("요금구분"), QStringLiteral("CHARGE_GUBUN"), 55),
+    cci020Shown(QStringLiteral("할인구분"), QStringLiteral("RATE_GUBUN"), 55),
+    cci020Shown(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 35),
+    cci020Shown(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60),
+    cci020Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
+    cci020Shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
+    cci020Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
+    cci020Shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
+    cci020Shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
+    cci020Shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
+    cci020Shown(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200),
+    cci020Shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
+    cci020Shown(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, QString(), false),
+    cci020Shown(QString(), QStringLiteral("GUEST_TYPE"), 40, QString(), false),
 };
 
 // The cells 0 to 16 that a copy carries.
@@ -80,7 +80,7 @@ TfrmCCI020::TfrmCCI020(QWidget *parent)
 {
     wmeFrom->setObjectName(QStringLiteral("wmeBgnDate"));
     wmeTo->setObjectName(QStringLiteral("wmeEndDate"));
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CCI020Columns);
     buildPanel();
     // Typing in these edits clears what was looked up for them.
     for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedChargeGubun, wedRateGubun})

@@ -29,10 +29,10 @@ using framework::make;
 namespace
 {
 
-const QString Yes = QStringLiteral("Y");
+const QString CCI021Yes = QStringLiteral("Y");
 
-widgets::GridColumn column(const QString &title, const QString &field, int width, int maxLength = 0,
-                           bool readOnly = false, bool visible = true)
+widgets::GridColumn cci021Column(const QString &title, const QString &field, int width, int maxLength = 0,
+                                 bool readOnly = false, bool visible = true)
 {
     return {.title = title,
             .fieldName = field,
@@ -42,32 +42,32 @@ widgets::GridColumn column(const QString &title, const QString &field, int width
             .maxLength = maxLength};
 }
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cci021Columns()
 {
     widgets::GridColumn sms{
         .title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 35, .checkColumn = true};
     widgets::GridColumn confirmed = sms;
     confirmed.title = QStringLiteral("확정");
     confirmed.fieldName = QStringLiteral("RSV_YN");
-    widgets::GridColumn comeDate = column(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
+    widgets::GridColumn comeDate = cci021Column(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
     comeDate.displayFormat = QStringLiteral("####-##-##");
     return {sms,
             confirmed,
-            column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
+            cci021Column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
             comeDate,
-            column(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4),
-            column(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2),
-            column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-            column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
-            column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 0, true, false),
-            column(QStringLiteral("요금"), QStringLiteral("CHARGE_GUBUN"), 35, 0, true),
-            column(QStringLiteral("할인"), QStringLiteral("RATE_GUBUN"), 35, 0, true),
-            column(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60, 30),
-            column(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
-            column(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20),
-            column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
-            column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
-            column(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, 0, true, false)};
+            cci021Column(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4),
+            cci021Column(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2),
+            cci021Column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+            cci021Column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
+            cci021Column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 0, true, false),
+            cci021Column(QStringLiteral("요금"), QStringLiteral("CHARGE_GUBUN"), 35, 0, true),
+            cci021Column(QStringLiteral("할인"), QStringLiteral("RATE_GUBUN"), 35, 0, true),
+            cci021Column(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60, 30),
+            cci021Column(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
+            cci021Column(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20),
+            cci021Column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
+            cci021Column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
+            cci021Column(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, 0, true, false)};
 }
 
 // The golf text carries the name trimmed, cut to 10 bytes from 11 bytes on.
@@ -122,7 +122,7 @@ TfrmCCI021::TfrmCCI021(QWidget *parent) : TfrmCZI010(parent)
     row->addStretch(1);
     mainLayout()->insertWidget(0, bar);
 
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cci021Columns());
     rgrGrid->setInsertOnDown(false);
     bbtAdd->hide();
     bbtAdd->setEnabled(false);
@@ -314,7 +314,7 @@ void TfrmCCI021::sbtMemberClick()
 
 void TfrmCCI021::CheckBox1Click()
 {
-    const QString value = CheckBox1->isChecked() ? Yes : QStringLiteral("N");
+    const QString value = CheckBox1->isChecked() ? CCI021Yes : QStringLiteral("N");
     const int col = rgrGrid->columnIndex(QStringLiteral("SMS_YN"));
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
         framework::gridsave::setCellQuietly(rgrGrid, r, col, value);
@@ -333,7 +333,7 @@ void TfrmCCI021::bbtSmsClick()
     if (ck_rsv->isChecked()) scheduled = dtp_rsv->date();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrGrid->text(r, QString::fromLatin1(field)).trimmed(); };
-        if (text("SMS_YN") != Yes || text("RSV_YN") != Yes) continue;
+        if (text("SMS_YN") != CCI021Yes || text("RSV_YN") != CCI021Yes) continue;
         const QString name = rgrGrid->text(r, QStringLiteral("GUEST_NAME"));
         const QString phone = text("GUEST_TEL_NO");
         if (name.trimmed().isEmpty() || phone.isEmpty()) {

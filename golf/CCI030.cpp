@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString Select =
+const QString CCI030Select =
     u"SELECT M.WAIT_DATE, M.WAIT_SEQ, S.DETAIL_NAME AS STATUS_NAME, M.MEMBER_NO, B.MEMBER_NAME, M.GUEST_TYPE,\n"
     "       M.CHARGE_GUBUN, M.RATE_GUBUN, M.GUEST_NAME, FN_ZA010MS_04(COALESCE(M.GUEST_ID_NO, ' ')) AS GUEST_ID_NO,\n"
     "       FN_ZA010MS_04(M.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(M.MOBILE_NO) AS MOBILE_NO, M.PERSON_CNT,\n"
@@ -33,9 +33,9 @@ const QString Select =
     "  LEFT JOIN ZA010MS Z ON Z.EMP_NO = M.U_EMP_NO\n"
     " WHERE M.STATUS_CODE IN ('RS', 'RW', 'RU', 'RC')"_s;
 
-const QString KeyFilter = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"_s;
+const QString CCI030KeyFilter = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"_s;
 
-widgets::GridColumn col(const QString &title, const QString &field, int width, bool visible = true)
+widgets::GridColumn cci030Col(const QString &title, const QString &field, int width, bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
 }
@@ -57,24 +57,24 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
     bbtDelete->setEnabled(false);
 
     rgrGrid->setColumns({
-        col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false),
-        col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
-        col(u"상태"_s, u"STATUS_NAME"_s, 50),
-        col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        col(u"우대"_s, u"GUEST_TYPE"_s, 40),
-        col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
-        col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
-        col(u"투숙자"_s, u"GUEST_NAME"_s, 70),
-        col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100),
-        col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100),
-        col(u"핸드폰"_s, u"MOBILE_NO"_s, 100),
-        col(u"인원"_s, u"PERSON_CNT"_s, 35),
-        col(u"회차"_s, u"LOT_CNT"_s, 35),
-        col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
-        col(u"참고사항"_s, u"REMARKS"_s, 160),
-        col(u"최종수정자명"_s, u"EMP_K_NAME"_s, 70),
-        col(u"최종수정일자"_s, u"U_DATE"_s, 120),
+        cci030Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false),
+        cci030Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
+        cci030Col(u"상태"_s, u"STATUS_NAME"_s, 50),
+        cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
+        cci030Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
+        cci030Col(u"우대"_s, u"GUEST_TYPE"_s, 40),
+        cci030Col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
+        cci030Col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
+        cci030Col(u"투숙자"_s, u"GUEST_NAME"_s, 70),
+        cci030Col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100),
+        cci030Col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100),
+        cci030Col(u"핸드폰"_s, u"MOBILE_NO"_s, 100),
+        cci030Col(u"인원"_s, u"PERSON_CNT"_s, 35),
+        cci030Col(u"회차"_s, u"LOT_CNT"_s, 35),
+        cci030Col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
+        cci030Col(u"참고사항"_s, u"REMARKS"_s, 160),
+        cci030Col(u"최종수정자명"_s, u"EMP_K_NAME"_s, 70),
+        cci030Col(u"최종수정일자"_s, u"U_DATE"_s, 120),
     });
     cdsGrid->setReadOnly(true);
 
@@ -101,25 +101,26 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
                 [this] { framework::runAction([this] { rgrGridDblClick(); }); });
         return g;
     };
-    rgrHotel = grid("rgrHotel", {col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75), col(u"박수"_s, u"NIGHTS"_s, 35),
-                                 col(u"객실수"_s, u"ROOM_CNT"_s, 40), col(u"유형"_s, u"ROOM_TYPE"_s, 40),
-                                 col(u"참고사항"_s, u"REMARKS"_s, 120)});
+    rgrHotel = grid("rgrHotel", {cci030Col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75), cci030Col(u"박수"_s, u"NIGHTS"_s, 35),
+                                 cci030Col(u"객실수"_s, u"ROOM_CNT"_s, 40), cci030Col(u"유형"_s, u"ROOM_TYPE"_s, 40),
+                                 cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
     rgrGolf = grid(
         "rgrGolf",
-        {col(u"내장일자"_s, u"COME_DATE"_s, 75),
+        {cci030Col(u"내장일자"_s, u"COME_DATE"_s, 75),
          {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s, .readOnly = true},
-         col(u"코스"_s, u"COURSE_CODE"_s, 35),
-         col(u"참고사항"_s, u"REMARKS"_s, 120)});
-    rgrCompany = grid("rgrCompany", {col(u"회원번호"_s, u"MEMBER_NO"_s, 80), col(u"동반자"_s, u"GUEST_NAME"_s, 70),
-                                     col(u"전화번호"_s, u"TEL_NO"_s, 100)});
+         cci030Col(u"코스"_s, u"COURSE_CODE"_s, 35),
+         cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
+    rgrCompany =
+        grid("rgrCompany", {cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80), cci030Col(u"동반자"_s, u"GUEST_NAME"_s, 70),
+                            cci030Col(u"전화번호"_s, u"TEL_NO"_s, 100)});
     rgrCompany->hide();
     detailLayout->addLayout(grids);
     panPanel->layout()->addWidget(details);
     rgrGrid->installEventFilter(this);
 
-    qryHotel.setSql(u"SELECT CHECKIN_DATE, NIGHTS, ROOM_CNT, ROOM_TYPE, REMARKS FROM CC031DT"_s + KeyFilter +
+    qryHotel.setSql(u"SELECT CHECKIN_DATE, NIGHTS, ROOM_CNT, ROOM_TYPE, REMARKS FROM CC031DT"_s + CCI030KeyFilter +
                     u" ORDER BY KEY_SEQ"_s);
-    qryGolf.setSql(u"SELECT COME_DATE, COME_TIME, COURSE_CODE, REMARKS FROM CC032DT"_s + KeyFilter +
+    qryGolf.setSql(u"SELECT COME_DATE, COME_TIME, COURSE_CODE, REMARKS FROM CC032DT"_s + CCI030KeyFilter +
                    u" ORDER BY KEY_SEQ"_s);
     // Only companions written by a registered user.
     qryCompany.setSql(u"SELECT C.MEMBER_NO, C.GUEST_NAME, C.TEL_NO FROM CC030DT C\n"
@@ -164,7 +165,7 @@ void TfrmCCI030::bbtSearchClick()
         ErrFocus(control);
     });
     // The last line is the slot of the column-title sort.
-    qryQuery.setSql(Select + Search.filters(true) + u"\n"_s);
+    qryQuery.setSql(CCI030Select + Search.filters(true) + u"\n"_s);
     Search.bind(qryQuery, true, Search.wedGuestName->text());
     TfrmCZI050::bbtSearchClick();
     refillDetails();

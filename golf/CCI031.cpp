@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString Sql =
+const QString CCI031Sql =
     u"SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, CALC_YN,\n"
     "       ACCEPT_BGN_DATE, ACCEPT_END_DATE, ACCEPT_TIME, PUBLISH_DATE, PUBLISH_TIME, REMARKS,\n"
     "       U_EMP_NO, U_DATE, U_IP\n"
@@ -156,7 +156,7 @@ void TfrmCCI031::bbtSearchClick()
     bool ok = false;
     const qint64 n = lot.toLongLong(&ok);
     // The last line is the slot of the column-title sort.
-    qryQuery.setSql(Sql + (lot.isEmpty() ? u" WHERE LOT_CNT > 0\n"_s : u" WHERE LOT_CNT = :Lot_Cnt\n"_s));
+    qryQuery.setSql(CCI031Sql + (lot.isEmpty() ? u" WHERE LOT_CNT > 0\n"_s : u" WHERE LOT_CNT = :Lot_Cnt\n"_s));
     if (!lot.isEmpty()) qryQuery.setParam(u"Lot_Cnt"_s, ok ? n : -1);
     TfrmCZI050::bbtSearchClick();
     refillCodes();

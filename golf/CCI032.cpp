@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString Select =
+const QString CCI032Select =
     u"SELECT M.WAIT_DATE, M.WAIT_SEQ, S.DETAIL_NAME AS STATUS_NAME, M.MEMBER_NO, B.MEMBER_NAME, M.GUEST_TYPE,\n"
     "       M.CHARGE_GUBUN, M.RATE_GUBUN, M.GUEST_NAME, FN_ZA010MS_04(COALESCE(M.GUEST_ID_NO, ' ')) AS GUEST_ID_NO,\n"
     "       FN_ZA010MS_04(M.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(M.MOBILE_NO) AS MOBILE_NO,\n"
@@ -39,10 +39,10 @@ const QString Select =
     "  JOIN ZX010MS W ON W.HEAD = 'C0017' AND W.DETAIL = M.RSV_WAY\n"
     " WHERE M.STATUS_CODE IN ('RF', 'RW', 'RU')"_s;
 
-const QString KeyFilter = u"\n WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ ORDER BY KEY_SEQ"_s;
+const QString CCI032KeyFilter = u"\n WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ ORDER BY KEY_SEQ"_s;
 
-widgets::GridColumn col(const QString &title, const QString &field, int width, bool editable = false,
-                        bool visible = true)
+widgets::GridColumn cci032Col(const QString &title, const QString &field, int width, bool editable = false,
+                              bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = !editable};
 }
@@ -88,23 +88,23 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         b->setEnabled(false);
     }
     rgrGrid->setColumns({
-        col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false, false),
-        col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false, false),
-        col(u"상태"_s, u"STATUS_NAME"_s, 50),
-        col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        col(u"우대"_s, u"GUEST_TYPE"_s, 40),
-        col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
-        col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
-        col(u"투숙/내장"_s, u"GUEST_NAME"_s, 70, true),
-        col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100, true, false),
-        col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100, true),
-        col(u"핸드폰"_s, u"MOBILE_NO"_s, 100, true),
-        col(u"인원"_s, u"PERSON_CNT"_s, 35, true),
+        cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false, false),
+        cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false, false),
+        cci032Col(u"상태"_s, u"STATUS_NAME"_s, 50),
+        cci032Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
+        cci032Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
+        cci032Col(u"우대"_s, u"GUEST_TYPE"_s, 40),
+        cci032Col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
+        cci032Col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
+        cci032Col(u"투숙/내장"_s, u"GUEST_NAME"_s, 70, true),
+        cci032Col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100, true, false),
+        cci032Col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100, true),
+        cci032Col(u"핸드폰"_s, u"MOBILE_NO"_s, 100, true),
+        cci032Col(u"인원"_s, u"PERSON_CNT"_s, 35, true),
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        col(u"회차"_s, u"LOT_CNT"_s, 35),
-        col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
-        col(u"참고사항"_s, u"REMARKS"_s, 160, true),
+        cci032Col(u"회차"_s, u"LOT_CNT"_s, 35),
+        cci032Col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
+        cci032Col(u"참고사항"_s, u"REMARKS"_s, 160, true),
     });
 
     auto *details = new QWidget(panPanel);
@@ -126,25 +126,28 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         grids->addWidget(g);
         return g;
     };
-    rgrHotel = grid(
-        "rgrHotel",
-        {col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false), col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
-         col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false), tick(u"RSV_YN"_s), col(u"예약번호"_s, u"RSV_NO"_s, 70),
-         col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75, true), col(u"박수"_s, u"NIGHTS"_s, 35, true),
-         col(u"객실수"_s, u"ROOM_CNT"_s, 40, true), col(u"업장구분"_s, u"UPJANG_CODE"_s, 40, false, false),
-         col(u"유형"_s, u"ROOM_TYPE"_s, 40, true), col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
+    rgrHotel =
+        grid("rgrHotel",
+             {cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false),
+              cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
+              cci032Col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false), tick(u"RSV_YN"_s),
+              cci032Col(u"예약번호"_s, u"RSV_NO"_s, 70), cci032Col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75, true),
+              cci032Col(u"박수"_s, u"NIGHTS"_s, 35, true), cci032Col(u"객실수"_s, u"ROOM_CNT"_s, 40, true),
+              cci032Col(u"업장구분"_s, u"UPJANG_CODE"_s, 40, false, false),
+              cci032Col(u"유형"_s, u"ROOM_TYPE"_s, 40, true), cci032Col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
     rgrGolf =
-        grid("rgrGolf", {col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false),
-                         col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
-                         col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false),
+        grid("rgrGolf", {cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false),
+                         cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
+                         cci032Col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false),
                          tick(u"RSV_YN"_s),
-                         col(u"예약번호"_s, u"RSV_NO"_s, 70),
-                         col(u"내장일자"_s, u"COME_DATE"_s, 75, true),
+                         cci032Col(u"예약번호"_s, u"RSV_NO"_s, 70),
+                         cci032Col(u"내장일자"_s, u"COME_DATE"_s, 75, true),
                          {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s},
-                         col(u"코스"_s, u"COURSE_CODE"_s, 35, true),
-                         col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
-    rgrConfirm = grid("rgrConfirm", {col(u"확인자명"_s, u"CONFIRM_NAME"_s, 70), col(u"전화번호"_s, u"TEL_NO"_s, 90),
-                                     col(u"참고사항"_s, u"REMARKS"_s, 120), col(u"입력일"_s, u"U_DATE"_s, 130)});
+                         cci032Col(u"코스"_s, u"COURSE_CODE"_s, 35, true),
+                         cci032Col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
+    rgrConfirm =
+        grid("rgrConfirm", {cci032Col(u"확인자명"_s, u"CONFIRM_NAME"_s, 70), cci032Col(u"전화번호"_s, u"TEL_NO"_s, 90),
+                            cci032Col(u"참고사항"_s, u"REMARKS"_s, 120), cci032Col(u"입력일"_s, u"U_DATE"_s, 130)});
     rgrConfirm->setEditable(false);
     rgrConfirm->setRowSelect(true);
     rgrConfirm->hide();
@@ -160,12 +163,12 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         "       SUBSTR(RSV_NO, 3, 8) AS RSV_NO, CHECKIN_DATE, CAST(NIGHTS AS VARCHAR(3)) AS NIGHTS,\n"
         "       CAST(ROOM_CNT AS VARCHAR(3)) AS ROOM_CNT, UPJANG_CODE, UPPER(ROOM_TYPE) AS ROOM_TYPE, REMARKS\n"
         "  FROM CC031DT"_s +
-        KeyFilter);
+        CCI032KeyFilter);
     qryGolf.setSql(u"SELECT WAIT_DATE, WAIT_SEQ, KEY_SEQ, CASE WHEN RSV_NO IS NULL THEN 'N' ELSE 'Y' END AS RSV_YN,\n"
                    "       SUBSTR(RSV_NO, 3, 8) AS RSV_NO, COME_DATE, COME_TIME, UPPER(COURSE_CODE) AS COURSE_CODE,\n"
                    "       REMARKS\n"
                    "  FROM CC032DT"_s +
-                   KeyFilter);
+                   CCI032KeyFilter);
     // Only calls logged by a registered user.
     qryConfirm.setSql(
         u"SELECT C.CONFIRM_NAME, C.TEL_NO, C.REMARKS,\n"
@@ -227,7 +230,7 @@ void TfrmCCI032::bbtSearchClick()
         ErrFocus(control);
     });
     // Highest score first; the last line is the slot of the column-title sort.
-    qryQuery.setSql(Select + Search.filters(true) + u"\n ORDER BY M.LOT_SCORE DESC\n"_s);
+    qryQuery.setSql(CCI032Select + Search.filters(true) + u"\n ORDER BY M.LOT_SCORE DESC\n"_s);
     const QString name = Search.wedGuestName->text();
     Search.bind(qryQuery, true, name.trimmed().isEmpty() ? name : name + u'%');
     m_refilling = true;

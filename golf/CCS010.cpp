@@ -16,10 +16,10 @@ using framework::make;
 namespace
 {
 
-const QString StatusField = QStringLiteral("STATUS_CODE_NAME");
+const QString CCS010StatusField = QStringLiteral("STATUS_CODE_NAME");
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width, const QString &format = QString(),
-                          bool visible = true)
+widgets::GridColumn ccs010Shown(const QString &title, const QString &field, int width,
+                                const QString &format = QString(), bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .displayFormat = format, .visible = visible};
 }
@@ -37,22 +37,22 @@ TfrmCCS010::TfrmCCS010(QWidget *parent)
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     const QString date = QStringLiteral("####-##-##");
-    rgrGrid->setColumns({shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-                         shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-                         shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
-                         shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
-                         shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
-                         shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
-                         shown(QStringLiteral("상태"), StatusField, 50),
-                         shown(QStringLiteral("유형"), QStringLiteral("ROOM_TYPE"), 40),
-                         shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, date),
-                         shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, QStringLiteral("0,")),
-                         shown(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 75, date),
-                         shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, QStringLiteral("0,")),
-                         shown(QStringLiteral("입력자"), QStringLiteral("INPUT_NAME"), 60),
-                         shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-                         shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE"), 70, QString(), false),
-                         shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false)});
+    rgrGrid->setColumns({ccs010Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+                         ccs010Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+                         ccs010Shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
+                         ccs010Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
+                         ccs010Shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
+                         ccs010Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
+                         ccs010Shown(QStringLiteral("상태"), CCS010StatusField, 50),
+                         ccs010Shown(QStringLiteral("유형"), QStringLiteral("ROOM_TYPE"), 40),
+                         ccs010Shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, date),
+                         ccs010Shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, QStringLiteral("0,")),
+                         ccs010Shown(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 75, date),
+                         ccs010Shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, QStringLiteral("0,")),
+                         ccs010Shown(QStringLiteral("입력자"), QStringLiteral("INPUT_NAME"), 60),
+                         ccs010Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
+                         ccs010Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE"), 70, QString(), false),
+                         ccs010Shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false)});
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
         framework::runAction([this] { golf::wait::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), true); });
     });

@@ -13,7 +13,7 @@
 namespace
 {
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width, bool visible = true)
+widgets::GridColumn ccs020Shown(const QString &title, const QString &field, int width, bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible};
 }
@@ -28,20 +28,20 @@ TfrmCCS020::TfrmCCS020(QWidget *parent)
                            .startMessage = QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
                            .endMessage = QStringLiteral("종료일자을(를) 정확히 입력하십시오.")})
 {
-    rgrGrid->setColumns({shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-                         shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-                         shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
-                         shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 95),
-                         shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
-                         shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
-                         shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-                         shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE_VIEW"), 75),
-                         shown(QStringLiteral("시간"), QStringLiteral("COME_TIME_VIEW"), 45),
-                         shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
-                         shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
-                         shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-                         shown(QStringLiteral("대기순번"), QStringLiteral("WAIT_SEQ"), 40, false),
-                         shown(QStringLiteral("입력일,입력자"), QStringLiteral("INPUT_INFO"), 140)});
+    rgrGrid->setColumns({ccs020Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+                         ccs020Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+                         ccs020Shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
+                         ccs020Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 95),
+                         ccs020Shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
+                         ccs020Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
+                         ccs020Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
+                         ccs020Shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE_VIEW"), 75),
+                         ccs020Shown(QStringLiteral("시간"), QStringLiteral("COME_TIME_VIEW"), 45),
+                         ccs020Shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
+                         ccs020Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
+                         ccs020Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
+                         ccs020Shown(QStringLiteral("대기순번"), QStringLiteral("WAIT_SEQ"), 40, false),
+                         ccs020Shown(QStringLiteral("입력일,입력자"), QStringLiteral("INPUT_INFO"), 140)});
 }
 
 QString TfrmCCS020::statement() const

@@ -23,7 +23,7 @@ namespace
 // The screen and the print list the same applications: received, confirmed,
 // waiting, changed and withdrawn.
 const QString Statuses = u"M.STATUS_CODE IN ('RS', 'RF', 'RW', 'RU', 'RC')"_s;
-const QColor CancelledColour(0xFF, 0xD2, 0x53);
+const QColor CCS030CancelledColour(0xFF, 0xD2, 0x53);
 
 QString shortDate(const QString &column)
 {
@@ -55,7 +55,7 @@ QString hotelSummary()
     return u"TRIM("_s + parts.join(u" || "_s) + u')';
 }
 
-QString listSql(const QString &filters, const QString &order)
+QString ccs030ListSql(const QString &filters, const QString &order)
 {
     return u"SELECT M.MEMBER_NO, B.MEMBER_NAME, M.GUEST_NAME, FN_ZA010MS_04(M.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
            "       FN_ZA010MS_04(M.MOBILE_NO) AS MOBILE_NO, S.DETAIL_NAME AS STATUS_NAME, M.LOT_SCORE, M.WAIT_DATE,\n"
@@ -69,7 +69,7 @@ QString listSql(const QString &filters, const QString &order)
            Statuses + filters + u"\n"_s + order;
 }
 
-widgets::GridColumn col(const QString &title, const QString &field, int width, bool visible = true)
+widgets::GridColumn ccs030Col(const QString &title, const QString &field, int width, bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
 }
@@ -90,27 +90,27 @@ TfrmCCS030::TfrmCCS030(QWidget *parent)
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
-        col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        col(u"내장객명"_s, u"GUEST_NAME"_s, 70),
-        col(u"연락처"_s, u"GUEST_TEL_NO"_s, 100),
-        col(u"휴대폰"_s, u"MOBILE_NO"_s, 100),
-        col(u"상태"_s, u"STATUS_NAME"_s, 50),
+        ccs030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
+        ccs030Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
+        ccs030Col(u"내장객명"_s, u"GUEST_NAME"_s, 70),
+        ccs030Col(u"연락처"_s, u"GUEST_TEL_NO"_s, 100),
+        ccs030Col(u"휴대폰"_s, u"MOBILE_NO"_s, 100),
+        ccs030Col(u"상태"_s, u"STATUS_NAME"_s, 50),
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 55, .alignment = right, .readOnly = true},
         {.title = u"신청일자"_s,
          .fieldName = u"WAIT_DATE"_s,
          .width = 75,
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
-        col(u"비고"_s, u"REMARKS"_s, 200),
-        col(u"골프예약사항"_s, u"GOLF_WISHES"_s, 300, false),
-        col(u"호텔예약사항"_s, u"HOTEL_WISHES"_s, 300, false),
-        col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
-        col(u"회차"_s, u"LOT_CNT"_s, 40, false),
+        ccs030Col(u"비고"_s, u"REMARKS"_s, 200),
+        ccs030Col(u"골프예약사항"_s, u"GOLF_WISHES"_s, 300, false),
+        ccs030Col(u"호텔예약사항"_s, u"HOTEL_WISHES"_s, 300, false),
+        ccs030Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
+        ccs030Col(u"회차"_s, u"LOT_CNT"_s, 40, false),
     });
     rgrGrid->setCellColour([this](int row, int c) {
         if (c != rgrGrid->columnIndex(u"STATUS_NAME"_s)) return QColor();
-        return rgrGrid->text(row, c) == golf::wait::CancelledName ? CancelledColour : QColor();
+        return rgrGrid->text(row, c) == golf::wait::CancelledName ? CCS030CancelledColour : QColor();
     });
     rgrSub->setColumns({
         {.title = u"발생일자"_s, .fieldName = u"APP_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
@@ -197,7 +197,7 @@ void TfrmCCS030::bbtSearchClick()
 {
     clearDetails();
     checkSearch();
-    qryQuery.setSql(listSql(Search.filters(false), u"ORDER BY M.WAIT_DATE, M.WAIT_SEQ"_s));
+    qryQuery.setSql(ccs030ListSql(Search.filters(false), u"ORDER BY M.WAIT_DATE, M.WAIT_SEQ"_s));
     Search.bind(qryQuery, false, Search.wedGuestName->text() + u'%');
     qryQuery.setParam(u"ghnStatusCodeG"_s, u"C0103"_s);
     TfrmCZS010::bbtSearchClick();
@@ -276,7 +276,7 @@ std::unique_ptr<TfrmCCP030, ClosePrintForm> TfrmCCS030::preparePrint()
     std::unique_ptr<TfrmCCP030, ClosePrintForm> form(new TfrmCCP030(shared::EmpNo, &qryQuery.database()));
     form->qrlCondition->caption = condition;
     const QString filters = Search.filters(false);
-    form->qryQuery->setSql(listSql(filters, u"ORDER BY COALESCE(M.LOT_SCORE, 0) DESC, M.MEMBER_NO"_s));
+    form->qryQuery->setSql(ccs030ListSql(filters, u"ORDER BY COALESCE(M.LOT_SCORE, 0) DESC, M.MEMBER_NO"_s));
     Search.bind(*form->qryQuery, false, Search.wedGuestName->text());
     form->qryQuery->setParam(u"ghnStatusCodeG"_s, u"C0103"_s);
     // Each golf wish of the period, with the application's hotel wish that

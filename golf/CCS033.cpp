@@ -26,7 +26,7 @@ QString keyOf(const QString &column, const QString &other)
            "'20' WHEN '30' THEN '20' ELSE %2 END"_s.arg(column, other);
 }
 
-QString listSql(bool byMember)
+QString ccs033ListSql(bool byMember)
 {
     return u"SELECT K.MEMBER_KEY AS MEMBER_NO, B.MEMBER_NAME, FN_ZA010MS_04(B.HOME_TEL) AS HOME_TEL,\n"
            "       FN_ZA010MS_04(B.MOBILE_TEL) AS MOBILE_TEL, 300 + COALESCE(E.SCORE, 0) AS LOT_SCORE,\n"
@@ -135,7 +135,7 @@ void TfrmCCS033::bbtSearchClick()
     }
     m_date = wmeBgnDate->unmaskedText();
     const QString member = Member.wedMember->text();
-    qryQuery.setSql(listSql(!member.isEmpty()));
+    qryQuery.setSql(ccs033ListSql(!member.isEmpty()));
     qryQuery.setParam(u"APP_DATE"_s, m_date);
     qryQuery.setParam(u"YEAR_START"_s, m_date.left(4) + u"0101"_s);
     if (!member.isEmpty()) qryQuery.setParam(u"MEMBER_NO"_s, member);

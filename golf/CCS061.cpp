@@ -30,7 +30,7 @@ const Kind Kinds[] = {{"MEMBER", "회원", "골프회원", true},
                       {"PGA", "PGA", "PGA", false},
                       {"COMP", "COMP", "COMP", false}};
 
-QString aggregates()
+QString ccs061Aggregates()
 {
     QStringList out;
     for (const Kind &k : Kinds) {
@@ -44,7 +44,7 @@ QString aggregates()
     return out.join(u", "_s);
 }
 
-QString columns(const QString &alias)
+QString ccs061Columns(const QString &alias)
 {
     QStringList out;
     for (const Kind &k : Kinds) {
@@ -122,18 +122,18 @@ QString TfrmCCS061::statement() const
            (part.isEmpty() ? QString() : u" AND S.BU_CODE = :BU_CODE"_s) +
            u"),\n"
            "D AS (SELECT V.USE_DATE, "_s +
-           aggregates() +
+           ccs061Aggregates() +
            u" FROM V GROUP BY V.USE_DATE),\n"
            "T AS (SELECT "_s +
-           aggregates() +
+           ccs061Aggregates() +
            u" FROM V HAVING COUNT(*) > 0)\n"
            "SELECT "_s +
            golf::dayTextSql(u"D.USE_DATE"_s) + u" AS USE_DATE, "_s + golf::weekdayNameSql(u"D.USE_DATE"_s) +
-           u" AS YOIL, "_s + columns(u"D"_s) +
+           u" AS YOIL, "_s + ccs061Columns(u"D"_s) +
            u", 0 AS SORT_KEY FROM D\n"
            "UNION ALL\n"
            "SELECT '계', '', "_s +
-           columns(u"T"_s) +
+           ccs061Columns(u"T"_s) +
            u", 1 FROM T\n"
            "ORDER BY SORT_KEY, USE_DATE"_s;
 }

@@ -16,7 +16,7 @@ const Group Groups[] = {{"P1", "의전(Helvo)", "705", "1001"},
                         {"G1", "일반(Helvo)", "701", "1001"},
                         {"G2", "일반(Family)", "701", "1002"}};
 
-QString aggregates()
+QString ccs062Aggregates()
 {
     QStringList out;
     QStringList rooms, amounts;
@@ -35,7 +35,7 @@ QString aggregates()
     return out.join(u",\n       "_s);
 }
 
-QString columns(const QString &alias)
+QString ccs062Columns(const QString &alias)
 {
     QStringList out;
     for (const Group &g : Groups)
@@ -82,18 +82,18 @@ QString TfrmCCS062::statement() const
         u"FROM CA010MS R\n"
         "  JOIN CA011DT N ON N.RSV_NO = R.RSV_NO AND N.USE_DATE = R.CHECKIN_DATE\n"
         " WHERE R.CHECKIN_DATE BETWEEN :BGN_DATE AND :END_DATE AND R.STATUS_CODE NOT IN ('C', 'N')"_s;
-    return u"WITH D AS (SELECT R.CHECKIN_DATE AS USE_DATE,\n       "_s + aggregates() + u"\n  "_s + source +
+    return u"WITH D AS (SELECT R.CHECKIN_DATE AS USE_DATE,\n       "_s + ccs062Aggregates() + u"\n  "_s + source +
            u"\n GROUP BY R.CHECKIN_DATE),\n"
            "T AS (SELECT "_s +
-           aggregates() + u"\n  "_s + source +
+           ccs062Aggregates() + u"\n  "_s + source +
            u"\nHAVING COUNT(*) > 0)\n"
            "SELECT "_s +
            golf::dayTextSql(u"D.USE_DATE"_s) + u" AS USE_DATE, "_s + golf::weekdayNameSql(u"D.USE_DATE"_s) +
-           u" AS YOIL, "_s + columns(u"D"_s) +
+           u" AS YOIL, "_s + ccs062Columns(u"D"_s) +
            u", 0 AS SORT_KEY FROM D\n"
            "UNION ALL\n"
            "SELECT '계', '', "_s +
-           columns(u"T"_s) +
+           ccs062Columns(u"T"_s) +
            u", 1 FROM T\n"
            "ORDER BY SORT_KEY, USE_DATE"_s;
 }

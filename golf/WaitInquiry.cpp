@@ -19,9 +19,9 @@ using framework::make;
 namespace
 {
 
-const QString StatusField = QStringLiteral("STATUS_CODE_NAME");
+const QString WaitInquiryStatusField = QStringLiteral("STATUS_CODE_NAME");
 // $0053D2FF: red FF, green D2, blue 53.
-const QColor CancelledColour(0xFF, 0xD2, 0x53);
+const QColor WaitInquiryCancelledColour(0xFF, 0xD2, 0x53);
 
 } // namespace
 
@@ -46,8 +46,8 @@ WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent)
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrGridDblClick(); }); });
     rgrGrid->setCellColour([this](int row, int col) {
-        if (col != rgrGrid->columnIndex(StatusField)) return QColor();
-        return rgrGrid->text(row, col) == golf::wait::CancelledName ? CancelledColour : QColor();
+        if (col != rgrGrid->columnIndex(WaitInquiryStatusField)) return QColor();
+        return rgrGrid->text(row, col) == golf::wait::CancelledName ? WaitInquiryCancelledColour : QColor();
     });
 }
 

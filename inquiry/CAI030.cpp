@@ -15,7 +15,7 @@ namespace
 const QString Yes = QStringLiteral("Y");
 
 // Column positions follow the statement's select list.
-enum Col {
+enum CAI030Col {
     AppDate,
     RsvNoView,
     RsvInfo,
@@ -32,7 +32,7 @@ enum Col {
     LotCode
 };
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAI030Columns{
     {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80, .readOnly = true},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 200, .readOnly = true},
@@ -62,7 +62,7 @@ TfrmCAI030::TfrmCAI030(QWidget *parent) : TfrmCZI010(parent)
     setObjectName(QStringLiteral("frmCAI030"));
     setWindowTitle(QStringLiteral("위약 해지 등록"));
     buildSearchPanel(panSearch, searchFields);
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAI030Columns);
     rgrGrid->setInsertOnDown(false); // rows are only changed
     bbtAdd->hide();
     bbtDelete->hide();
@@ -96,7 +96,7 @@ void TfrmCAI030::checkRow(int row)
 {
     if (rgrGrid->text(row, PreCancelYn) == Yes || rgrGrid->text(row, CancelYn) != Yes) return;
     if (!rgrGrid->text(row, CancelRemarks).trimmed().isEmpty()) return;
-    ShowErrorBox(Columns.at(CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
+    ShowErrorBox(CAI030Columns.at(CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
     rgrGrid->setCurrentCell(row, CancelRemarks);
     ErrFocus(rgrGrid, CancelRemarks);
 }

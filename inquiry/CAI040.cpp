@@ -13,7 +13,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAI040Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .maxLength = 10},
     {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .readOnly = true},
     {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .width = 40},
@@ -47,7 +47,7 @@ TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
         .field(QStringLiteral("상담코드"), wcbConsultCode)
         .add(hint)
         .stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAI040Columns);
 }
 
 void TfrmCAI040::FormShow()

@@ -10,9 +10,9 @@
 namespace
 {
 
-enum Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
+enum CAI041Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAI041Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
     {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .visible = false},
     {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .visible = false},
@@ -49,7 +49,7 @@ TfrmCAI041::TfrmCAI041(QWidget *parent) : TfrmConsultBase(parent)
         .field(QStringLiteral("회원명"), wedMemberName)
         .field(QStringLiteral("참고사항 내용"), wedRemark)
         .stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAI041Columns);
 }
 
 void TfrmCAI041::bbtSearchClick()

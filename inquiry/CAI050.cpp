@@ -18,9 +18,9 @@ namespace
 {
 
 using inquiry::shown;
-const QString Date = inquiry::dateMask();
+const QString CAI050Date = inquiry::dateMask();
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAI050Columns{
     shown(QStringLiteral("EVENT_NO"), QStringLiteral("EVENT_NO"), 80),
     shown(QStringLiteral("EVENT_NAME"), QStringLiteral("EVENT_NAME"), 140),
     shown(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40),
@@ -29,23 +29,23 @@ const QList<widgets::GridColumn> Columns{
      .fieldName = QStringLiteral("UPJANG_NAME"),
      .visible = false,
      .readOnly = true},
-    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, Date),
-    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, Date),
+    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, CAI050Date),
+    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, CAI050Date),
     shown(QStringLiteral("룸타입"), QStringLiteral("ROOM_TYPE"), 50),
     shown(QStringLiteral("숙박일"), QStringLiteral("NIGHTS"), 50),
     shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 50),
-    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, Date),
+    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, CAI050Date),
     {.title = QStringLiteral("자동취소일자"),
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,
-     .displayFormat = Date,
+     .displayFormat = CAI050Date,
      .maxLength = 8},
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),
     shown(QStringLiteral("비 고"), QStringLiteral("REMARKS"), 200),
 };
 
-const QString Select = QStringLiteral(
+const QString CAI050Select = QStringLiteral(
     "SELECT m.EVENT_NO, m.EVENT_NAME, m.SEQ_NO, m.STATUS_CODE, j.UPJANG_NAME, m.DATE_FROM, m.DATE_TO, m.ROOM_TYPE,\n"
     "       m.NIGHTS, m.ROOM_CNT, m.TASK_DATE, m.APP_DATE, m.SALE_AMT_TOT, m.RSV_NO, m.REMARKS\n"
     "FROM CA080MS m\n"
@@ -56,7 +56,7 @@ const QString Select = QStringLiteral(
 TfrmCAI050::TfrmCAI050(QWidget *parent)
     : TfrmCAI050(parent, QStringLiteral("frmCAI050"), QStringLiteral("단체예약블럭 관리"))
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAI050Columns);
 }
 
 TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString &title) : TfrmCZI010(parent)
@@ -85,7 +85,7 @@ void TfrmCAI050::FormShow()
 
 QString TfrmCAI050::selectPart() const
 {
-    return Select;
+    return CAI050Select;
 }
 
 void TfrmCAI050::edtExit(QWidget *control)

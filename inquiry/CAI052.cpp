@@ -8,9 +8,9 @@ namespace
 {
 
 using inquiry::shown;
-const QString Date = inquiry::dateMask();
+const QString CAI052Date = inquiry::dateMask();
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAI052Columns{
     shown(QStringLiteral("연회번호"), QStringLiteral("EVENT_NO"), 80),
     shown(QStringLiteral("연번"), QStringLiteral("SEQ_NO"), 40),
     shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40),
@@ -18,19 +18,19 @@ const QList<widgets::GridColumn> Columns{
     shown(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 140),
     shown(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
     shown(QStringLiteral("룸타입"), QStringLiteral("ROOM_TYPE"), 50),
-    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, Date),
-    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, Date),
+    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, CAI052Date),
+    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, CAI052Date),
     shown(QStringLiteral("숙박일"), QStringLiteral("NIGHTS"), 50),
     shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 50),
-    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, Date),
-    shown(QStringLiteral("자동취소일자"), QStringLiteral("APP_DATE"), 90, Date),
+    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, CAI052Date),
+    shown(QStringLiteral("자동취소일자"), QStringLiteral("APP_DATE"), 90, CAI052Date),
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),
     shown(QStringLiteral("비 고"), QStringLiteral("REMARKS"), 200),
     shown(QStringLiteral("입력일,입력자"), QStringLiteral("U_DATE"), 130),
 };
 
-const QString Select = QStringLiteral(
+const QString CAI052Select = QStringLiteral(
     "SELECT m.EVENT_NO, m.SEQ_NO, m.KEY_SEQ,\n"
     "       CASE m.STATUS_CODE WHEN 'R' THEN '확정' WHEN 'D' THEN '취소' ELSE m.STATUS_CODE END AS STATUS_NAME,\n"
     "       m.EVENT_NAME, j.UPJANG_NAME, m.ROOM_TYPE, m.DATE_FROM, m.DATE_TO, m.NIGHTS, m.ROOM_CNT, m.TASK_DATE,\n"
@@ -46,11 +46,11 @@ const QString Select = QStringLiteral(
 TfrmCAI052::TfrmCAI052(QWidget *parent)
     : TfrmCAI050(parent, QStringLiteral("frmCAI052"), QStringLiteral("단체예약블럭 HISTORY"))
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAI052Columns);
     bbtSave->hide(); // read-only: 저장 and F2 do nothing
 }
 
 QString TfrmCAI052::selectPart() const
 {
-    return Select;
+    return CAI052Select;
 }

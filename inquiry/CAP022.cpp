@@ -13,9 +13,6 @@ using report::ReportLabel;
 namespace
 {
 
-const QString IC = QStringLiteral("IC");
-const QString OC = QStringLiteral("OC");
-
 // The fields of one printed line.
 const QStringList LineFields{
     QStringLiteral("USE_DATE"),    QStringLiteral("USE_DATE_NAME"), QStringLiteral("TOT_CNT"),
@@ -27,7 +24,7 @@ const QStringList LineFields{
     QStringLiteral("OC_RSV"),      QStringLiteral("OC_CHARGE"),     QStringLiteral("OC_REMARK"),
 };
 
-struct Slot {
+struct CAP022Slot {
     QString member, name, rsv, charge, remark;
     bool reserved = false;
 };
@@ -94,12 +91,12 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
 
     // One line per date, part and tee time: equal "IC" and "OC" times share it.
     using LineKey = std::tuple<QString, QString, QString>;
-    QMap<LineKey, QMap<QString, Slot>> lines;
+    QMap<LineKey, QMap<QString, CAP022Slot>> lines;
     inquiry::TeeCounts counts;
     for (q.open(); !q.eof(); q.next()) {
         const QString date = q.asString(QStringLiteral("USE_DATE")), part = q.asString(QStringLiteral("BU_CODE"));
         const QString course = q.asString(QStringLiteral("COURSE_CODE"));
-        Slot slot;
+        CAP022Slot slot;
         slot.reserved = !q.asString(QStringLiteral("RSV_NO")).isEmpty();
         if (slot.reserved) {
             slot.member = q.asString(QStringLiteral("MEMBER_NO"));
@@ -116,10 +113,11 @@ void TfrmCAP022::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     report::ReportData data(LineFields, {});
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const auto &[date, part, tee] = it.key();
-        const Slot ic = it.value().value(IC), oc = it.value().value(OC);
+        const CAP022Slot ic = it.value().value(inquiry::IC), oc = it.value().value(inquiry::OC);
         data.append(counts.lineHead(date, part)
-                    << (it.value().contains(IC) ? tee.left(2) + u':' + tee.mid(2) : QString()) << ic.member << ic.name
-                    << ic.rsv << ic.charge << ic.remark << oc.member << oc.name << oc.rsv << oc.charge << oc.remark);
+                    << (it.value().contains(inquiry::IC) ? tee.left(2) + u':' + tee.mid(2) : QString()) << ic.member
+                    << ic.name << ic.rsv << ic.charge << ic.remark << oc.member << oc.name << oc.rsv << oc.charge
+                    << oc.remark);
     }
     SetRows(data);
 }

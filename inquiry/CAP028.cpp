@@ -15,8 +15,6 @@ using report::ReportLabel;
 namespace
 {
 
-const QString IC = QStringLiteral("IC");
-const QString OC = QStringLiteral("OC");
 constexpr int Players = 4;
 
 QStringList lineFields()
@@ -25,7 +23,7 @@ QStringList lineFields()
                        QStringLiteral("USE_CNT"),     QStringLiteral("PART_KEY"),      QStringLiteral("BU_CODE"),
                        QStringLiteral("IC_TOT_CNT"),  QStringLiteral("IC_USE_CNT"),    QStringLiteral("OUT_TOT_CNT"),
                        QStringLiteral("OUT_USE_CNT"), QStringLiteral("IC_TEE"),        QStringLiteral("OC_TEE")};
-    for (const QString &course : {IC, OC}) {
+    for (const QString &course : {inquiry::IC, inquiry::OC}) {
         for (int p = 1; p <= Players; ++p)
             fields << course + QStringLiteral("_MEMBER%1").arg(p) << course + QStringLiteral("_NAME%1").arg(p);
         fields << course + QStringLiteral("_RSV") << course + QStringLiteral("_CHARGE");
@@ -34,7 +32,7 @@ QStringList lineFields()
 }
 
 // One tee slot: its players in COME_SEQ order, the fifth and later dropped.
-struct Slot {
+struct CAP028Slot {
     std::array<QString, Players> member{}, name{};
     int players = 0;
     QString rsv, charge;
@@ -70,7 +68,7 @@ TfrmCAP028::TfrmCAP028(const QString &empNo, db::Database &database, QObject *pa
         for (int i = half; i < captions.size(); ++i) // the "OC" half has no time
             qrbPart->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(n++), QRectF(base + lefts[i], 1, widths[i], 5),
                                       captions[i]);
-        const QString course = half == 0 ? IC : OC;
+        const QString course = half == 0 ? inquiry::IC : inquiry::OC;
         const QStringList fields{course + QStringLiteral("_TEE"),   course + QStringLiteral("_MEMBER1"),
                                  course + QStringLiteral("_NAME1"), course + QStringLiteral("_NAME2"),
                                  course + QStringLiteral("_NAME3"), course + QStringLiteral("_NAME4"),
@@ -99,11 +97,11 @@ void TfrmCAP028::OpenPeriod(const QString &dateFrom, const QString &dateTo)
     q.setParam(QStringLiteral("date_to"), dateTo);
 
     using SlotKey = std::tuple<QString, QString, QString>; // date, part, tee time
-    QMap<SlotKey, QMap<QString, Slot>> lines;
+    QMap<SlotKey, QMap<QString, CAP028Slot>> lines;
     for (q.open(); !q.eof(); q.next()) {
         const SlotKey key{q.asString(QStringLiteral("USE_DATE")), q.asString(QStringLiteral("BU_CODE")),
                           q.asString(QStringLiteral("TEE_TIME"))};
-        Slot &slot = lines[key][q.asString(QStringLiteral("COURSE_CODE"))];
+        CAP028Slot &slot = lines[key][q.asString(QStringLiteral("COURSE_CODE"))];
         if (q.isNull(QStringLiteral("LOCKER_NO"))) continue; // not played
         if (slot.players == 0) {
             slot.rsv = q.asString(QStringLiteral("RSV_NO")).mid(2);
@@ -129,9 +127,10 @@ void TfrmCAP028::OpenPeriod(const QString &dateFrom, const QString &dateTo)
         const auto &[date, part, tee] = it.key();
         const QString shownTee = tee.left(2) + u':' + tee.mid(2);
         QVariantList row = counts.lineHead(date, part);
-        row << (it.value().contains(IC) ? shownTee : QString()) << (it.value().contains(OC) ? shownTee : QString());
-        for (const QString &course : {IC, OC}) {
-            const Slot slot = it.value().value(course);
+        row << (it.value().contains(inquiry::IC) ? shownTee : QString())
+            << (it.value().contains(inquiry::OC) ? shownTee : QString());
+        for (const QString &course : {inquiry::IC, inquiry::OC}) {
+            const CAP028Slot slot = it.value().value(course);
             for (int p = 0; p < Players; ++p)
                 row << slot.member[p] << slot.name[p];
             row << slot.rsv << slot.charge;

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "inquiry/CAP010.h"
 #include "inquiry/ListPrint.h"
 #include "notices/BatchNotice.h"
@@ -25,20 +26,20 @@ using widgets::GridColumn;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const auto Center = Qt::AlignCenter;
+using framework::align::Centre;
+using framework::align::Right;
 
 // Columns in the order of the statement's fields.
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas010Columns()
 {
     static const QList<GridColumn> list{
         {.title = QStringLiteral("SMS"),
          .fieldName = QStringLiteral("SMS"),
          .width = 35,
-         .alignment = Center,
+         .alignment = Centre,
          .checkColumn = true},
         {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("SMS_GUBUN"), .width = 40, .visible = false},
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Center},
+        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
         {.title = QStringLiteral("투숙객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70},
@@ -48,15 +49,15 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("우대구분"),
          .fieldName = QStringLiteral("GUEST_TYPE"),
          .width = 50,
-         .alignment = Center},
+         .alignment = Centre},
         {.title = QStringLiteral("객실유형"),
          .fieldName = QStringLiteral("ROOM_TYPE"),
          .width = 50,
-         .alignment = Center},
+         .alignment = Centre},
         {.title = QStringLiteral("입실일자"),
          .fieldName = QStringLiteral("CHECKIN_DATE"),
          .width = 75,
-         .alignment = Center,
+         .alignment = Centre,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 35, .alignment = Right},
         {.title = QStringLiteral("객실수"),
@@ -79,7 +80,7 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("입금일자"),
          .fieldName = QStringLiteral("APP_DATE"),
          .width = 75,
-         .alignment = Center,
+         .alignment = Centre,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("기준요금"),
          .fieldName = QStringLiteral("BASE_AMT"),
@@ -112,7 +113,7 @@ TfrmCAS010::TfrmCAS010(QWidget *parent) : TfrmHotelList(parent)
     wmeMobileNo = make<widgets::Edit>(panSearch, "wmeMobileNo");
     wmeMobileNo->setMaxLength(13);
     form()->field(QStringLiteral("투숙객 전화번호"), wmeMobileNo);
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas010Columns());
     FixedColumns = true;
     buildNoticePanel(true);
 }

@@ -14,7 +14,7 @@ using widgets::GridColumn;
 namespace
 {
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas011Columns()
 {
     static const QList<GridColumn> list{
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 85},
@@ -57,7 +57,7 @@ TfrmCAS011::TfrmCAS011(QWidget *parent) : TfrmHotelList(parent)
     nextSearchRow();
     addPeriod(QStringLiteral("* 입실/유숙"));
     addHotel(QStringLiteral("호텔구분"));
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas011Columns());
     FixedColumns = true;
     bbtExcel->hide();
 }

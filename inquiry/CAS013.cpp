@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
@@ -25,27 +26,27 @@ using widgets::GridColumn;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const auto Center = Qt::AlignCenter;
+using framework::align::Centre;
+using framework::align::Right;
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas013Columns()
 {
     static const QList<GridColumn> list{
         {.title = QStringLiteral("SMS"),
          .fieldName = QStringLiteral("SMS"),
          .width = 35,
-         .alignment = Center,
+         .alignment = Centre,
          .checkColumn = true},
         {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("SMS_GUBUN"), .width = 40, .visible = false},
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Center},
+        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
         {.title = QStringLiteral("객실유형"),
          .fieldName = QStringLiteral("ROOM_TYPE"),
          .width = 50,
-         .alignment = Center},
+         .alignment = Centre},
         {.title = QStringLiteral("객실전망"),
          .fieldName = QStringLiteral("ROOM_VIEW"),
          .width = 50,
-         .alignment = Center},
+         .alignment = Centre},
         {.title = QStringLiteral("고객구분"), .fieldName = QStringLiteral("MEMBER_CODE_NAME"), .width = 70},
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
@@ -54,17 +55,17 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("ACCEPT_NAME"), .width = 70},
         {.title = QStringLiteral("신청자연락처"), .fieldName = QStringLiteral("ACCEPT_TEL_NO"), .width = 95},
         {.title = QStringLiteral("우대구분"), .fieldName = QStringLiteral("GUEST_TYPE_NAME"), .width = 70},
-        {.title = QStringLiteral("Vip"), .fieldName = QStringLiteral("VIP_YN"), .width = 30, .alignment = Center},
+        {.title = QStringLiteral("Vip"), .fieldName = QStringLiteral("VIP_YN"), .width = 30, .alignment = Centre},
         {.title = QStringLiteral("입실일자"),
          .fieldName = QStringLiteral("CHECKIN_DATE"),
          .width = 75,
-         .alignment = Center,
+         .alignment = Centre,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 35, .alignment = Right},
         {.title = QStringLiteral("퇴실일자"),
          .fieldName = QStringLiteral("CHECKOUT_DATE"),
          .width = 75,
-         .alignment = Center,
+         .alignment = Centre,
          .displayFormat = QStringLiteral("####-##-##")},
         {.title = QStringLiteral("객실수"),
          .fieldName = QStringLiteral("ROOM_CNT"),
@@ -81,7 +82,7 @@ const QList<GridColumn> &columns()
          .width = 80,
          .alignment = Right,
          .displayFormat = QStringLiteral("#,##0")},
-        {.title = QStringLiteral("입실"), .fieldName = QStringLiteral("CHECKIN_YN"), .width = 35, .alignment = Center},
+        {.title = QStringLiteral("입실"), .fieldName = QStringLiteral("CHECKIN_YN"), .width = 35, .alignment = Centre},
         {.title = QStringLiteral(" 입실 객실수"),
          .fieldName = QStringLiteral("CHECKIN_ROOM_CNT"),
          .width = 60,
@@ -92,12 +93,12 @@ const QList<GridColumn> &columns()
         {.title = QStringLiteral("포인트"),
          .fieldName = QStringLiteral("MOM_OVER_YN"),
          .width = 40,
-         .alignment = Center},
+         .alignment = Centre},
     };
     return list;
 }
 
-const QString Source = QStringLiteral(
+const QString CAS013Source = QStringLiteral(
     "  FROM (SELECT C1.*, B1.MEMBER_NAME, B1.MAIN_MEMBER_NO, COALESCE(B1.MEMBER_GROUP_CODE, '99') AS MEMBER_CODE,\n"
     "               G1.DETAIL_NAME AS GUEST_TYPE_NAME\n"
     "          FROM CA010MS C1\n"
@@ -130,7 +131,7 @@ TfrmCAS013::TfrmCAS013(QWidget *parent) : TfrmHotelList(parent)
     wcbExclusiveCode->setItems({QStringLiteral("전체"), QStringLiteral("일반"), QStringLiteral("전용")},
                                {QString(), QStringLiteral("01"), QStringLiteral("02")});
     form()->field(QStringLiteral("입실"), wcbCheckInYn).field(QStringLiteral("전용"), wcbExclusiveCode);
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas013Columns());
     FixedColumns = true;
 
     auto *panSms = new QWidget(panButtons);
@@ -218,12 +219,12 @@ void TfrmCAS013::bbtSearchClick()
             "       CASE WHEN A1.RAO_YN = 'Y' THEN '확정' ELSE '비확정' END AS RAO_YN,\n"
             "       REPLACE(A1.REMARKS, :CRLF, '') AS REMARKS, A1.MOM_OVER_YN,\n"
             "       A1.GUEST_TYPE, A1.UPJANG_CODE\n") +
-            Source,
+            CAS013Source,
         f);
     TfrmHotelList::bbtSearchClick();
     const auto totals = Totals(QStringLiteral("SELECT COALESCE(SUM(A1.ROOM_CNT), 0) AS ROOM_CNT,\n"
                                               "       COALESCE(SUM(A1.CHECKIN_ROOM_CNT), 0) AS CHECKIN_ROOM_CNT\n") +
-                                   Source,
+                                   CAS013Source,
                                f);
     rgrGrid->setFooterText(RoomCntColumn,
                            widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));

@@ -1,5 +1,7 @@
 #include "inquiry/CAS016.h"
 
+#include "framework/kit/Alignments.h"
+
 #include "common/Globals.h"
 #include "inquiry/CAP016.h"
 #include "inquiry/ListPrint.h"
@@ -16,9 +18,9 @@ using widgets::GridColumn;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas016Columns()
 {
     static const QList<GridColumn> list{
         {.title = QStringLiteral("입력일시"), .fieldName = QStringLiteral("U_DATE"), .width = 95},
@@ -61,12 +63,13 @@ QString shortStamp(const QString &column)
 }
 
 // A change made by an employee unknown to ZA010MS is not listed.
-const QString Source = QStringLiteral("  FROM CA010MS C1\n"
-                                      "  JOIN ZA010MS Z1 ON Z1.EMP_NO = C1.U_EMP_NO\n"
-                                      "  LEFT JOIN ZX010MS S1 ON S1.HEAD = 'C0001' AND S1.DETAIL = C1.STATUS_CODE\n"
-                                      "  LEFT JOIN ZX010MS W1 ON W1.HEAD = 'C0017' AND W1.DETAIL = C1.RSV_WAY\n"
-                                      "  LEFT JOIN ZX010MS G1 ON G1.HEAD = 'Z0006' AND G1.DETAIL = C1.GUEST_TYPE\n"
-                                      "  LEFT JOIN BB010MS B1 ON B1.MEMBER_NO = C1.MEMBER_NO");
+const QString CAS016Source =
+    QStringLiteral("  FROM CA010MS C1\n"
+                   "  JOIN ZA010MS Z1 ON Z1.EMP_NO = C1.U_EMP_NO\n"
+                   "  LEFT JOIN ZX010MS S1 ON S1.HEAD = 'C0001' AND S1.DETAIL = C1.STATUS_CODE\n"
+                   "  LEFT JOIN ZX010MS W1 ON W1.HEAD = 'C0017' AND W1.DETAIL = C1.RSV_WAY\n"
+                   "  LEFT JOIN ZX010MS G1 ON G1.HEAD = 'Z0006' AND G1.DETAIL = C1.GUEST_TYPE\n"
+                   "  LEFT JOIN BB010MS B1 ON B1.MEMBER_NO = C1.MEMBER_NO");
 
 } // namespace
 
@@ -100,7 +103,7 @@ TfrmCAS016::TfrmCAS016(QWidget *parent) : TfrmHotelList(parent)
     wcbCheckinCode->setItems({QStringLiteral("전 체  "), QStringLiteral("  Y "), QStringLiteral("  N")},
                              {QString(), QStringLiteral("Y"), QStringLiteral("N")});
     form()->field(QStringLiteral("입실"), wcbCheckinCode);
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas016Columns());
     FixedColumns = true;
 }
 
@@ -182,11 +185,11 @@ void TfrmCAS016::bbtSearchClick()
                          "       FN_CAI010_04(C1.RSV_NO, C1.ROOM_CNT) AS TOT_AMT, FN_CAI010_05(C1.RSV_NO) AS ROOM_NO,\n"
                          "       S1.DETAIL_NAME AS STATUS_CODE_NAME, C1.CHECKIN_YN, W1.DETAIL_NAME AS RSV_WAY_NAME,\n"
                          "       CASE WHEN C1.RAO_YN = 'Y' THEN '확정' ELSE '비확정' END AS RAO_YN, C1.REMARKS, ") +
-                     shortStamp(QStringLiteral("C1.I_DATE")) + QStringLiteral(" AS I_DATE\n") + Source,
+                     shortStamp(QStringLiteral("C1.I_DATE")) + QStringLiteral(" AS I_DATE\n") + CAS016Source,
                  f);
     TfrmHotelList::bbtSearchClick();
-    const auto totals =
-        Totals(QStringLiteral("SELECT COUNT(*) AS ROW_CNT, COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + Source, f);
+    const auto totals = Totals(
+        QStringLiteral("SELECT COUNT(*) AS ROW_CNT, COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + CAS016Source, f);
     rgrGrid->setFooterText(RsvNoColumn, widgets::formatThousands(totals.value(QStringLiteral("ROW_CNT")).toLongLong()));
     rgrGrid->setFooterText(RoomCntColumn,
                            widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));

@@ -15,7 +15,7 @@ using widgets::GridColumn;
 namespace
 {
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas018Columns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString date = QStringLiteral("####-##-##");
@@ -49,7 +49,7 @@ const QList<GridColumn> &columns()
 }
 
 // Stays without a known changer or check-out name are not listed.
-const QString Select = QStringLiteral(
+const QString CAS018Select = QStringLiteral(
     "SELECT D1.MEMBER_NO, D1.MEMBER_NAME, D1.GUEST_NAME, SUBSTR(D1.RSV_NO, 3, 8) AS RSV_NO, D1.ROOM_TYPE,\n"
     "       D1.ROOM_NO, D1.CHECKIN_DATE, D1.CHECKOUT_DATE, D1.GUEST_TYPE,\n"
     "       FN_DA030MS_01(D1.UPJANG_CODE, D1.MANAGE_NO, D1.RSV_NO, D1.CHECKIN_DATE, D1.CHECKOUT_DATE) AS TOT_AMT,\n"
@@ -73,7 +73,7 @@ TfrmCAS018::TfrmCAS018(QWidget *parent) : TfrmHotelList(parent)
     wedRoomNo->setMaxLength(8);
     wcbOutYn = make<widgets::CodeCombo>(panSearch, "wcbOutYn");
     form()->field(QStringLiteral("객실번호"), wedRoomNo).field(QStringLiteral("퇴실"), wcbOutYn);
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas018Columns());
     FixedColumns = true;
 }
 
@@ -128,7 +128,7 @@ void TfrmCAS018::bbtSearchClick()
     optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
              QStringLiteral("MAIN_MEMBER_NO"));
     optional(wcbOutYn->code(), QStringLiteral("   AND D1.OUT_YN = :OUT_YN"), QStringLiteral("OUT_YN"));
-    SetListQuery(Select, f);
+    SetListQuery(CAS018Select, f);
     TfrmHotelList::bbtSearchClick();
     rgrGrid->setFooterText(RoomNoColumn, widgets::formatThousands(rgrGrid->rowCount()));
 }

@@ -17,7 +17,7 @@ using widgets::GridColumn;
 namespace
 {
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas019Columns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     static const QList<GridColumn> list{
@@ -50,7 +50,7 @@ const QList<GridColumn> &columns()
     return list;
 }
 
-const QString Select = QStringLiteral(
+const QString CAS019Select = QStringLiteral(
     "SELECT SUBSTR(C1.RSV_NO, 3, 8) AS RSV_NO, C1.ACCEPT_NO, C1.MEMBER_NO, B1.MEMBER_NAME, C1.GUEST_NAME,\n"
     "       C1.ACCEPT_NAME, FN_ZA010MS_04(C1.GUEST_TEL_NO) AS GUEST_TEL_NO, C1.GUEST_TYPE, C1.ROOM_TYPE,\n"
     "       C1.CHECKIN_DATE, C1.NIGHTS, C1.ROOM_CNT, FN_CAI010_04(C1.RSV_NO, C1.ROOM_CNT) AS TOT_AMT,\n"
@@ -103,7 +103,7 @@ TfrmCAS019::TfrmCAS019(QWidget *parent) : TfrmHotelList(parent)
             [this] { framework::runAction([this] { sbtMemberPkgClick(); }); });
     connect(sbtMemberDealer, &QToolButton::clicked, this,
             [this] { framework::runAction([this] { sbtMemberDealerClick(); }); });
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas019Columns());
     FixedColumns = true;
 }
 
@@ -144,6 +144,6 @@ void TfrmCAS019::bbtSearchClick()
                 {QStringLiteral("RSV_WAY_HEAD"), QStringLiteral("C0017")},
                 {QStringLiteral("STATUS_HEAD"), QStringLiteral("C0001")},
                 {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
-    SetListQuery(Select, f);
+    SetListQuery(CAS019Select, f);
     TfrmHotelList::bbtSearchClick();
 }

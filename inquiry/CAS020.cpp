@@ -20,7 +20,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS020Columns{
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70},
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
@@ -45,7 +45,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("입력일,입력자"), .fieldName = QStringLiteral("U_DATE"), .width = 150},
 };
 
-const QString Select =
+const QString CAS020Select =
     QStringLiteral(
         "SELECT SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO, b.MEMBER_NAME, c1.GUEST_NAME, c1.ACCEPT_NAME,\n"
         "       FN_ZA010MS_04(c1.MOBILE_NO) AS MOBILE_NO,\n"
@@ -65,17 +65,17 @@ const QString Select =
 TfrmCAS020::TfrmCAS020(QWidget *parent)
     : TfrmCAS020(parent, QStringLiteral("frmCAS020"), QStringLiteral("골프 예약 현황"))
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS020Columns);
 }
 
 QList<widgets::GridColumn> TfrmCAS020::listColumns()
 {
-    return Columns;
+    return CAS020Columns;
 }
 
 QString TfrmCAS020::selectPart() const
 {
-    return Select;
+    return CAS020Select;
 }
 
 TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title, bool codeBoxes)

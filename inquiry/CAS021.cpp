@@ -15,7 +15,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS021Columns{
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 90},
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
@@ -30,7 +30,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("신청자연락처"), .fieldName = QStringLiteral("ACCEPT_TEL_NO"), .width = 100},
 };
 
-const QString Select = QStringLiteral(
+const QString CAS021Select = QStringLiteral(
     "SELECT SUBSTR(h.RSV_NO, 3, 8) || '-' || CAST(h.KEY_SEQ AS VARCHAR(10)) AS RSV_NO, h.MEMBER_NO, b.MEMBER_NAME,\n"
     "       h.GUEST_NAME, h.ACCEPT_NAME, s.DETAIL_NAME AS STATUS_CODE_NAME, h.CHARGE_GUBUN,\n"
     "       SUBSTR(h.COME_DATE, 3, 2) || '/' || SUBSTR(h.COME_DATE, 5, 2) || '/' || SUBSTR(h.COME_DATE, 7, 2) || ' '\n"
@@ -52,7 +52,7 @@ const QString Select = QStringLiteral(
 TfrmCAS021::TfrmCAS021(QWidget *parent)
     : TfrmCAS020(parent, QStringLiteral("frmCAS021"), QStringLiteral("골프 예약 HISTORY"), false)
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS021Columns);
     wedRsvNo->setMaxLength(10);
     if (bbtExcel) bbtExcel->hide();
 }
@@ -70,7 +70,7 @@ void TfrmCAS021::bbtSearchClick()
     checkSearch();
     const QString rsvNo = wedRsvNo->text().trimmed(), name = wedName->text().trimmed();
     const QString mainMember = wlbMember->text().isEmpty() ? QString() : MainMemberNo;
-    QString sql = Select;
+    QString sql = CAS021Select;
     if (!rsvNo.isEmpty()) sql += QStringLiteral("\n  AND h.RSV_NO = :rsv_no");
     if (!name.isEmpty()) sql += QStringLiteral("\n  AND (h.GUEST_NAME LIKE :name OR h.ACCEPT_NAME LIKE :name)");
     if (!mainMember.isEmpty()) sql += QStringLiteral("\n  AND b.MAIN_MEMBER_NO = :main_member_no");

@@ -27,9 +27,20 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-enum Col { Sms, RsvNo, MemberNo, MemberName, GuestName, MobileNo, ChargeName, Vip, ComeDate, ComeTime };
+enum CAS022Col {
+    Sms,
+    CAS022RsvNo,
+    CAS022MemberNo,
+    CAS022MemberName,
+    CAS022GuestName,
+    MobileNo,
+    ChargeName,
+    Vip,
+    ComeDate,
+    ComeTime
+};
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS022Columns{
     {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 40, .checkColumn = true},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
@@ -85,7 +96,7 @@ TfrmCAS022::TfrmCAS022(QWidget *parent)
     chkAll->setText(QStringLiteral("전체 선택/해제"));
     framework::FormBuilder(searchFields).row().field(QStringLiteral("내장"), wcbArrival).add(chkAll).stretch();
     bbtLms = addButton(QStringLiteral("bbtLms"), QStringLiteral("LMS문자전송"), [this] { bbtLmsClick(); });
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS022Columns);
     rgrGrid->setEditable(true);
     connect(chkAll, &QCheckBox::clicked, this, [this](bool on) { framework::runAction([&] { chkAllClick(on); }); });
 }
@@ -145,7 +156,7 @@ void TfrmCAS022::bbtLmsClick()
     try {
         for (int row = 0; row < rgrGrid->rowCount(); ++row) {
             if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;
-            const QString name = rgrGrid->text(row, GuestName).trimmed();
+            const QString name = rgrGrid->text(row, CAS022GuestName).trimmed();
             const QString mobile = rgrGrid->text(row, MobileNo).trimmed();
             if (name.isEmpty() || mobile.isEmpty()) {
                 ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
@@ -154,7 +165,7 @@ void TfrmCAS022::bbtLmsClick()
             inquiry::LmsNotice notice;
             notice.phone = QString(mobile).remove(u'-').remove(u'.');
             notice.text = inquiry::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
-            notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, RsvNo);
+            notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, CAS022RsvNo);
             notice.empNo = shared::EmpNo;
             notice.receiver = name;
             inquiry::sendGolfLms(db, notice);

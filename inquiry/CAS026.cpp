@@ -18,7 +18,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS026Columns{
     {.title = QStringLiteral("입력일시"), .fieldName = QStringLiteral("U_DATE"), .width = 100},
     {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("EMP_NAME"), .width = 60},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70},
@@ -40,7 +40,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
 };
 
-const QString Select =
+const QString CAS026Select =
     QStringLiteral(
         "SELECT SUBSTR(c1.U_DATE, 3, 2) || '/' || SUBSTR(c1.U_DATE, 6, 2) || '/' || SUBSTR(c1.U_DATE, 9, 2) || ' '\n"
         "       || SUBSTR(c1.U_DATE, 12, 5) AS U_DATE, z.EMP_NAME, SUBSTR(c1.RSV_NO, 3, 8) AS RSV_NO, c1.MEMBER_NO,\n"
@@ -87,7 +87,7 @@ TfrmCAS026::TfrmCAS026(QWidget *parent) : TfrmCZS010(parent)
         .field(QStringLiteral("상태"), wcbStatus)
         .field(QStringLiteral("예약구분"), wcbRsvWay)
         .stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS026Columns);
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), 2)); });
     });
@@ -118,7 +118,7 @@ void TfrmCAS026::bbtSearchClick()
     if (from + fromTime > to + toTime) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
 
     const QString status = wcbStatus->code(), way = wcbRsvWay->code();
-    QString sql = Select + inquiry::golfListFrom() +
+    QString sql = CAS026Select + inquiry::golfListFrom() +
                   QStringLiteral("\n  AND c1.U_DATE >= :stamp_from AND c1.U_DATE <= :stamp_to"
                                  "\n  AND c1.STATUS_CODE IN ('RR', 'RU', 'RC', 'NS')");
     if (!status.isEmpty()) sql += QStringLiteral("\n  AND c1.STATUS_CODE = :status_code");

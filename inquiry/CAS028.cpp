@@ -18,7 +18,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS028Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
     {.title = QStringLiteral("내장객"), .fieldName = QStringLiteral("COME_NAME"), .width = 70},
@@ -47,7 +47,7 @@ const QList<widgets::GridColumn> Columns{
 };
 
 // The fee of a round: the one recorded on its round record, else its price.
-const QString Select = QStringLiteral(
+const QString CAS028Select = QStringLiteral(
     "SELECT h1.MEMBER_NO, b.MEMBER_NAME, h1.COME_NAME, SUBSTR(h1.RSV_NO, 3, 8) AS RSV_NO, h1.SALE_DATE,\n"
     "       h1.COME_TIME, h1.COME_COURSE, h1.LOCKER_NO || h1.LOCKER_SEQ AS LOCKER,\n"
     "       g.DETAIL_NAME AS CHARGE_GUBUN_NAME, h1.RATE_GUBUN, h1.ROUND_GUBUN,\n"
@@ -65,7 +65,7 @@ const QString Select = QStringLiteral(
 
 TfrmCAS028::TfrmCAS028(QWidget *parent) : TfrmCAS028(parent, QStringLiteral("frmCAS028"))
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS028Columns);
 }
 
 TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : TfrmCZS010(parent)
@@ -144,7 +144,7 @@ void TfrmCAS028::bbtSearchClick()
     const QString course = wcbCourse->code(), charge = wcbCharge->code(), checkOut = wcbCheckOut->code();
     const QString rsvNo = wedRsvNo->text().trimmed(), name = wedName->text().trimmed();
     const QString mainMember = wlbMember->text().isEmpty() ? QString() : MainMemberNo;
-    QString sql = Select;
+    QString sql = CAS028Select;
     if (!course.isEmpty()) sql += QStringLiteral("\n  AND h1.COME_COURSE = :course_code");
     if (!rsvNo.isEmpty()) sql += QStringLiteral("\n  AND h1.RSV_NO = :rsv_no");
     if (!charge.isEmpty()) sql += QStringLiteral("\n  AND h1.CHARGE_GUBUN = :charge_gubun");

@@ -14,7 +14,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS030Columns{
     {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70},
     {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 200},
@@ -35,7 +35,7 @@ TfrmCAS030::TfrmCAS030(QWidget *parent) : TfrmCZS010(parent)
     setObjectName(QStringLiteral("frmCAS030"));
     setWindowTitle(QStringLiteral("위약 해지 조회"));
     buildSearchPanel(panSearch, searchFields);
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS030Columns);
     if (bbtExcel) bbtExcel->hide();
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
 }

@@ -10,7 +10,7 @@
 namespace
 {
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS040Columns{
     {.title = QStringLiteral("내장일자"),
      .fieldName = QStringLiteral("USE_DATE"),
      .width = 80,
@@ -28,7 +28,7 @@ const QList<widgets::GridColumn> Columns{
 
 // A slot is listed only when its last editor has a user row. The last line
 // is the ORDER BY slot the title sort replaces.
-const QString Select = QStringLiteral(
+const QString CAS040Select = QStringLiteral(
     "SELECT t.USE_DATE, t.TEE_TIME, t.COURSE_CODE, t.BU_CODE, t.STATUS_CODE, s.DETAIL_NAME AS STATUS_CODE_NAME,\n"
     "       SUBSTR(t.U_DATE, 6, 2) || '/' || SUBSTR(t.U_DATE, 9, 2) || ' ' || SUBSTR(t.U_DATE, 12, 5) || ' '\n"
     "       || z.EMP_NAME AS REMARKS\n"
@@ -41,7 +41,7 @@ const QString Select = QStringLiteral(
 
 TfrmCAS040::TfrmCAS040(QWidget *parent) : TfrmCAS028(parent, QStringLiteral("frmCAS040"))
 {
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS040Columns);
     const QList<QWidget *> hidden{wedMember,   sbtMember, wlbMember, wedName,    wedRsvNo,
                                   wcbCheckOut, wcbCharge, bbtPrint,  bbtPreview, bbtExcel};
     for (QWidget *w : hidden)
@@ -55,7 +55,7 @@ void TfrmCAS040::bbtSearchClick()
 {
     checkSearch();
     const QString course = wcbCourse->code();
-    QString sql = Select;
+    QString sql = CAS040Select;
     if (!course.isEmpty()) sql += QStringLiteral("\n  AND t.COURSE_CODE = :course_code");
     sql += QStringLiteral("\nORDER BY t.USE_DATE, t.TEE_TIME, t.COURSE_CODE");
     qryQuery.setSql(sql);

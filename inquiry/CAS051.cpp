@@ -16,10 +16,10 @@
 namespace
 {
 
-const QString Date = QStringLiteral("####-##-##");
+const QString CAS051Date = QStringLiteral("####-##-##");
 const QString Money = QStringLiteral("#,##0");
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS051Columns{
     {.title = QStringLiteral("EVENT_NO"), .fieldName = QStringLiteral("EVENT_NO"), .width = 70},
     {.title = QStringLiteral("SEQ_NO"), .fieldName = QStringLiteral("SEQ_NO"), .width = 50},
     {.title = QStringLiteral("KEY_SEQ"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 50},
@@ -29,18 +29,24 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("DATE_FROM"),
      .fieldName = QStringLiteral("DATE_FROM"),
      .width = 80,
-     .displayFormat = Date},
-    {.title = QStringLiteral("DATE_TO"), .fieldName = QStringLiteral("DATE_TO"), .width = 80, .displayFormat = Date},
-    {.title = QStringLiteral("적용일자"), .fieldName = QStringLiteral("TASK_DATE"), .width = 80, .displayFormat = Date},
+     .displayFormat = CAS051Date},
+    {.title = QStringLiteral("DATE_TO"),
+     .fieldName = QStringLiteral("DATE_TO"),
+     .width = 80,
+     .displayFormat = CAS051Date},
+    {.title = QStringLiteral("적용일자"),
+     .fieldName = QStringLiteral("TASK_DATE"),
+     .width = 80,
+     .displayFormat = CAS051Date},
     // A date: shown as one, not with thousands separators.
     {.title = QStringLiteral("자동취소일자"),
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,
-     .displayFormat = Date},
+     .displayFormat = CAS051Date},
     {.title = QStringLiteral("CANCEL_DATE"),
      .fieldName = QStringLiteral("CANCEL_DATE"),
      .width = 80,
-     .displayFormat = Date},
+     .displayFormat = CAS051Date},
     {.title = QStringLiteral("CANCEL_YN"), .fieldName = QStringLiteral("CANCEL_YN"), .width = 50},
     {.title = QStringLiteral("주중요금"),
      .fieldName = QStringLiteral("SALE_AMT_WEEKDAYS"),
@@ -62,7 +68,7 @@ const QList<widgets::GridColumn> Columns{
     {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("U_EMP_NO"), .width = 60},
 };
 
-const QString Select = QStringLiteral(
+const QString CAS051Select = QStringLiteral(
     "SELECT SUBSTR(h.EVENT_NO, 3, 8) AS EVENT_NO, h.SEQ_NO, h.KEY_SEQ, h.STATUS_CODE, h.EVENT_NAME, h.ROOM_TYPE,\n"
     "       h.DATE_FROM, h.DATE_TO, h.TASK_DATE, h.APP_DATE, h.CANCEL_DATE, h.CANCEL_YN, h.SALE_AMT_WEEKDAYS,\n"
     "       h.SALE_AMT_WEEKEND, h.SALE_AMT_TOT, REPLACE(h.REMARKS, :crlf, ' ') AS REMARKS, h.U_DATE, h.U_EMP_NO\n"
@@ -93,7 +99,7 @@ TfrmCAS051::TfrmCAS051(QWidget *parent) : TfrmCZS010(parent)
         .field(QStringLiteral("예약번호"), wedRsvNo)
         .field(QStringLiteral("투숙객"), wedGuestName)
         .stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS051Columns);
     // The print form this list could hand its rows to has other columns: no print here.
     bbtPrint->hide();
     bbtPreview->hide();
@@ -147,7 +153,7 @@ void TfrmCAS051::bbtSearchClick()
     if (wedMember->text().trimmed().isEmpty()) fail(wedMember, memberMessage);
 
     const QString upjang = wcbUpjang->code();
-    QString sql = Select;
+    QString sql = CAS051Select;
     if (!upjang.isEmpty()) sql += QStringLiteral("\n  AND h.UPJANG_CODE = :upjang_code");
     sql += u'\n'; // the spare line the inquiry base keeps for the title sort
     qryQuery.setSql(sql);

@@ -1,5 +1,7 @@
 #include "inquiry/CAS060.h"
 
+#include "framework/kit/Alignments.h"
+
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,9 +16,9 @@ using widgets::GridColumn;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
-const QList<GridColumn> &columns()
+const QList<GridColumn> &cas060Columns()
 {
     static const QList<GridColumn> list{
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 85},
@@ -80,7 +82,7 @@ TfrmCAS060::TfrmCAS060(QWidget *parent) : TfrmHotelList(parent)
         .add(rdbAll)
         .add(rdbNoBundle)
         .add(rdbBundle);
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas060Columns());
     FixedColumns = true;
     bbtPrint->hide();
     bbtPreview->hide();

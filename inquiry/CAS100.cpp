@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/Lookups.h"
 #include "inquiry/CAP100.h"
@@ -20,9 +21,9 @@
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS100Columns{
     {.title = QStringLiteral("단체번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
     {.title = QStringLiteral("단체명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 120},
     {.title = QStringLiteral("행사시작"), .fieldName = QStringLiteral("DATE_FROM"), .width = 80},
@@ -104,7 +105,7 @@ TfrmCAS100::TfrmCAS100(QWidget *parent) : TfrmCZS010(parent)
         .add(sbtEvent)
         .add(wlbEvent)
         .stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS100Columns);
     connect(sbtGroup, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtGroupClick(); }); });
     connect(sbtEvent, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtEventClick(); }); });
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {

@@ -12,7 +12,7 @@ namespace
 
 const QString Block = QStringLiteral("단체연회 객실예약정보");
 const QString Booking = QStringLiteral("예약정보");
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CAS110Columns{
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("EVENT_STAT_NAME"), .width = 40},
     {.title = QStringLiteral("연회번호"), .fieldName = QStringLiteral("EVENT_NO"), .width = 80},
     {.title = QStringLiteral("연회명"), .fieldName = QStringLiteral("EVENT_NAME"), .width = 150},
@@ -71,7 +71,7 @@ QString part(const char *kind, bool withRsv, const QString &condition)
              withRsv ? QStringLiteral("JOIN CA010MS C ON C.RSV_NO = A.RSV_NO") : QString(), condition);
 }
 
-QString statement()
+QString cas110Statement()
 {
     const QString differs = QStringLiteral(
         "(C.UPJANG_CODE <> A.UPJANG_CODE OR C.ROOM_TYPE <> A.ROOM_TYPE OR C.CHECKIN_DATE <> A.CHECKIN_DATE "
@@ -107,7 +107,7 @@ TfrmCAS110::TfrmCAS110(QWidget *parent) : TfrmCZS010(parent)
         {QString(), QStringLiteral("N"), QStringLiteral("U"), QStringLiteral("C")});
     wcbEventStat->setCurrentIndex(0);
     framework::FormBuilder(searchFields).field(QStringLiteral("연회구분"), wcbEventStat).stretch();
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CAS110Columns);
     rgrGrid->setHeaderHeight(42);
     for (QWidget *w :
          {static_cast<QWidget *>(bbtPrint), static_cast<QWidget *>(bbtPreview), static_cast<QWidget *>(bbtExcel)})
@@ -123,7 +123,7 @@ TfrmCAS110::TfrmCAS110(QWidget *parent) : TfrmCZS010(parent)
 void TfrmCAS110::bbtSearchClick()
 {
     const QString kind = wcbEventStat->code();
-    QString sql = statement();
+    QString sql = cas110Statement();
     if (!kind.isEmpty()) sql += QStringLiteral("\nWHERE x.EVENT_STAT = :event_stat");
     sql += QStringLiteral("\nORDER BY x.EVENT_NO");
     qryQuery.setSql(sql);

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -13,14 +14,14 @@
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
 QString day(int d)
 {
     return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
 }
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cas120Columns()
 {
     QList<widgets::GridColumn> out{
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 85},
@@ -94,7 +95,7 @@ QString nights()
                           "  GROUP BY SUBSTR(a.MEMBER_NO, 1, 8)) n");
 }
 
-QString statement()
+QString cas120Statement()
 {
     QStringList days;
     for (int d = 1; d <= 31; ++d)
@@ -132,7 +133,7 @@ TfrmCAS120::TfrmCAS120(QWidget *parent) : TfrmCZS010(parent)
     buildPeriodField(panSearch);
     framework::FormBuilder form(searchFields);
     addPeriodField(form, QStringLiteral("* 조회일자")).stretch();
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cas120Columns());
     for (QWidget *w : {static_cast<QWidget *>(bbtPrint), static_cast<QWidget *>(bbtPreview)})
         if (w) w->hide();
 }
@@ -150,7 +151,7 @@ void TfrmCAS120::bbtSearchClick()
                 QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
 
     // The last line is the ORDER BY slot the title sort replaces.
-    qryQuery.setSql(statement() + QStringLiteral("\nORDER BY REMAIN_DAYS DESC, MEMBER_NO"));
+    qryQuery.setSql(cas120Statement() + QStringLiteral("\nORDER BY REMAIN_DAYS DESC, MEMBER_NO"));
     QString today;
     today = GetToday();
     // Check-in dates compared with today as the same yyyymmdd text.

@@ -22,8 +22,8 @@ void TeeCounts::add(const QString &date, const QString &part, const QString &cou
 
 QVariantList TeeCounts::lineHead(const QString &date, const QString &part) const
 {
-    const Counts day = m_perDate.value(date), ic = m_perCourse.value({date, part, QStringLiteral("IC")}),
-                 oc = m_perCourse.value({date, part, QStringLiteral("OC")});
+    const Counts day = m_perDate.value(date), ic = m_perCourse.value({date, part, IC}),
+                 oc = m_perCourse.value({date, part, OC});
     return {date, playDateName(date), day.total,  day.counted, date + u'|' + part,
             part, ic.total,           ic.counted, oc.total,    oc.counted};
 }

@@ -21,6 +21,10 @@ class ReportBand;
 namespace inquiry
 {
 
+// The tee sheet's two courses.
+inline const QString IC = QStringLiteral("IC");
+inline const QString OC = QStringLiteral("OC");
+
 // The slots of a period counted per date and per date, part and course
 // ("IC", "OC"): all of them, and those counted (reserved or played).
 class TeeCounts

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
+const QString CFI040NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
 
 QList<widgets::GridColumn> columns(bool product)
 {
@@ -215,7 +215,7 @@ void TfrmCFI040::showRound(const lottery::HeldRound &round)
 void TfrmCFI040::bbtSearchClick()
 {
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(NoRound);
+        ShowErrorBox(CFI040NoRound);
         ErrFocus(wedLotCnt);
     }
     const bool product = m_variant.product;
@@ -262,7 +262,7 @@ void TfrmCFI040::bbtSaveClick()
 {
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(NoRound);
+        ShowErrorBox(CFI040NoRound);
         ErrFocus(wedLotCnt);
     }
     prcDetail.setParam(u"AUpjang_Code"_s, wcbUpjangCode->code());

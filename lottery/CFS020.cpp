@@ -32,7 +32,7 @@ QString changedBy(const char *row, const char *emp)
 
 // Personal columns are stored enciphered: screens and prints read them
 // deciphered (a print then masks the phones).
-QString personal(const char *column)
+QString cfs020Personal(const char *column)
 {
     return u"FN_ZA010MS_04(C1.%1) AS %1"_s.arg(QLatin1String(column));
 }
@@ -41,9 +41,10 @@ QString applicationColumns()
 {
     return u"SELECT C1.ACCEPT_NO, C1.ACCEPT_DATE, C1.MEMBER_NO, B1.MEMBER_NAME, C1.ACCEPT_NAME, C1.FAX_NO,\n"
            "       "_s +
-           personal("MOBILE_NO") + u", "_s + personal("GUEST_TEL_NO") + u", "_s + personal("E_MAIL") +
-           u", C1.E_MAIL_YN, C1.ZIP_CODE,\n       "_s + personal("ADDRESS1") + u", "_s + personal("ADDRESS2") +
-           u", Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.REMARKS,\n       "_s + changedBy("C1", "A1") + u" AS U_INFO\n"_s;
+           cfs020Personal("MOBILE_NO") + u", "_s + cfs020Personal("GUEST_TEL_NO") + u", "_s + cfs020Personal("E_MAIL") +
+           u", C1.E_MAIL_YN, C1.ZIP_CODE,\n       "_s + cfs020Personal("ADDRESS1") + u", "_s +
+           cfs020Personal("ADDRESS2") + u", Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.REMARKS,\n       "_s +
+           changedBy("C1", "A1") + u" AS U_INFO\n"_s;
 }
 
 const QString Joins = u"  FROM CF020MS C1\n"

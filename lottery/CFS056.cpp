@@ -16,7 +16,7 @@ const QString Nights = u"JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.U
                        "AND C.USE_DATE < D.CHECKOUT_DATE"_s;
 const QString AnyRoomType = u"(D.ROOM_TYPE = :Room_Type OR COALESCE(:Room_Type, '') = '')"_s;
 
-widgets::GridColumn col(const char *title, const char *field, int width, bool right = false, bool visible = true)
+widgets::GridColumn cfs056Col(const char *title, const char *field, int width, bool right = false, bool visible = true)
 {
     return {.title = QString::fromUtf8(title),
             .fieldName = QString::fromLatin1(field),
@@ -178,12 +178,12 @@ TfrmCFS056::TfrmCFS056(QWidget *parent) : TfrmLotVillage(parent, "frmCFS056", "�
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        col("요일", "YOIL_NAME", 35),
-        col("유형", "ROOM_TYPE", 40),
-        col("총객실수", "USE_CNT", 60, true),
-        col("라온채신청", "RAO_ACCEPT_CNT", 65, true),
-        col("라온채확정", "RAO_CNT", 65, true),
-        col("라온채당첨율", "RAO_RATE", 75, true),
+        cfs056Col("요일", "YOIL_NAME", 35),
+        cfs056Col("유형", "ROOM_TYPE", 40),
+        cfs056Col("총객실수", "USE_CNT", 60, true),
+        cfs056Col("라온채신청", "RAO_ACCEPT_CNT", 65, true),
+        cfs056Col("라온채확정", "RAO_CNT", 65, true),
+        cfs056Col("라온채당첨율", "RAO_RATE", 75, true),
     });
     markSundays();
     SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
@@ -212,23 +212,23 @@ TfrmCFS057::TfrmCFS057(QWidget *parent) : TfrmLotVillage(parent, "frmCFS057", "�
                                    .displayFormat = u"####-##-##"_s};
     };
     rgrGrid->setColumns({
-        col("차수", "LOT_CNT", 40, true, false),
-        col("회원번호", "MEMBER_NO", 80),
-        col("회원명", "MEMBER_NAME", 70),
-        col("접수번호", "ACCEPT_NO", 60, true),
-        col("신청차수", "WISH_CNT", 55, true),
-        col("상품구분", "COMMODITY_TYPE", 55),
-        col("룸타입", "ROOM_TYPE", 45),
+        cfs056Col("차수", "LOT_CNT", 40, true, false),
+        cfs056Col("회원번호", "MEMBER_NO", 80),
+        cfs056Col("회원명", "MEMBER_NAME", 70),
+        cfs056Col("접수번호", "ACCEPT_NO", 60, true),
+        cfs056Col("신청차수", "WISH_CNT", 55, true),
+        cfs056Col("상품구분", "COMMODITY_TYPE", 55),
+        cfs056Col("룸타입", "ROOM_TYPE", 45),
         date("체크인일자", "CHECKIN_DATE"),
         date("체크아웃일자", "CHECKOUT_DATE"),
-        col("숙발일수", "NIGHTS", 55, true),
-        col("예약번호", "RSV_NO", 80),
-        col("등수", "LOT_RANK", 40, true),
-        col("점수", "LOT_SCORE", 40, true),
-        col("당첨확정", "WIN_YN", 55),
-        col("라온채신청", "RAO_ACCEPT_YN", 65),
-        col("라온채확정", "RAO_YN", 65),
-        col("회원번호", "MEMBER_NO2", 80, false, false),
+        cfs056Col("숙발일수", "NIGHTS", 55, true),
+        cfs056Col("예약번호", "RSV_NO", 80),
+        cfs056Col("등수", "LOT_RANK", 40, true),
+        cfs056Col("점수", "LOT_SCORE", 40, true),
+        cfs056Col("당첨확정", "WIN_YN", 55),
+        cfs056Col("라온채신청", "RAO_ACCEPT_YN", 65),
+        cfs056Col("라온채확정", "RAO_YN", 65),
+        cfs056Col("회원번호", "MEMBER_NO2", 80, false, false),
     });
     // The statement's own order gives way to a title sort.
     SetDefaultOrder(u" ORDER BY ACCEPT_NO, WISH_CNT"_s);
@@ -252,17 +252,17 @@ TfrmCFS058::TfrmCFS058(QWidget *parent) : TfrmLotVillage(parent, "frmCFS058", "�
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        col("요일", "YOIL_NAME", 35),
-        col("유형", "ROOM_TYPE", 40),
-        col("총객실수", "ROOM_CNT", 60, true),
-        col("추첨객실수", "USE_CNT", 65, true),
-        col("신청객실수", "REQU_CNT", 65, true),
-        col("당첨객실수", "WIN_CNT", 65, true),
-        col("당첨률", "WIN_RATE", 50, true),
-        col("리모델링신청수", "REQU_CNT_REMODEL", 85, true),
-        col("리모델링당첨수", "WIN_CNT_REMODEL", 85, true),
-        col("라온채신청수", "REQU_CNT_RAO", 75, true),
-        col("라온채당첨수", "WIN_CNT_RAO", 75, true),
+        cfs056Col("요일", "YOIL_NAME", 35),
+        cfs056Col("유형", "ROOM_TYPE", 40),
+        cfs056Col("총객실수", "ROOM_CNT", 60, true),
+        cfs056Col("추첨객실수", "USE_CNT", 65, true),
+        cfs056Col("신청객실수", "REQU_CNT", 65, true),
+        cfs056Col("당첨객실수", "WIN_CNT", 65, true),
+        cfs056Col("당첨률", "WIN_RATE", 50, true),
+        cfs056Col("리모델링신청수", "REQU_CNT_REMODEL", 85, true),
+        cfs056Col("리모델링당첨수", "WIN_CNT_REMODEL", 85, true),
+        cfs056Col("라온채신청수", "REQU_CNT_RAO", 75, true),
+        cfs056Col("라온채당첨수", "WIN_CNT_RAO", 75, true),
     });
     markSundays();
     const QColor inactive = palette().color(QPalette::Inactive, QPalette::Highlight).lighter(170);

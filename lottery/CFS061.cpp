@@ -47,7 +47,7 @@ const QString InvitationSql =
     "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0004' AND Z2.DETAIL = X.COMMODITY_TYPE\n"
     " WHERE X.RN = 1\n"_s;
 
-widgets::GridColumn col(const char *title, const char *field, int width, bool visible = true)
+widgets::GridColumn cfs061Col(const char *title, const char *field, int width, bool visible = true)
 {
     return {
         .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .width = width, .visible = visible};
@@ -100,9 +100,9 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
         // Beside the search conditions, where the ticks of the list are set.
         CheckBox1 = make<QCheckBox>(panSearch, "CheckBox1");
         CheckBox1->setText(u"전체 선택/해제"_s);
-        int row = 0, col = 0, rows = 0, cols = 0;
-        searchFields->getItemPosition(searchFields->indexOf(rbt_Con2), &row, &col, &rows, &cols);
-        searchFields->addWidget(CheckBox1, row, col + 1);
+        int row = 0, cfs061Col = 0, rows = 0, cols = 0;
+        searchFields->getItemPosition(searchFields->indexOf(rbt_Con2), &row, &cfs061Col, &rows, &cols);
+        searchFields->addWidget(CheckBox1, row, cfs061Col + 1);
         connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
 
         // The notice text beside the list.
@@ -120,32 +120,32 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
     switch (kind) {
     case Kind::NonApplicants:
         columns = {tick,
-                   col("회원번호", "MEMBER_NO", 80),
-                   col("회원명", "MEMBER_NAME", 80),
-                   col("상품구분", "COMMODITY_TYPE", 55),
-                   col("전화번호", "GUEST_TEL_NO", 100),
-                   col("휴대폰", "MOBILE_NO", 100),
-                   col("주소", "ADDRESS", 360)};
+                   cfs061Col("회원번호", "MEMBER_NO", 80),
+                   cfs061Col("회원명", "MEMBER_NAME", 80),
+                   cfs061Col("상품구분", "COMMODITY_TYPE", 55),
+                   cfs061Col("전화번호", "GUEST_TEL_NO", 100),
+                   cfs061Col("휴대폰", "MOBILE_NO", 100),
+                   cfs061Col("주소", "ADDRESS", 360)};
         break;
     case Kind::Invitation:
         columns = {tick,
-                   col("구분", "HOTEL_NAME", 80),
-                   col("회원번호", "MEMBER_NO", 80),
-                   col("회원명", "MEMBER_NAME", 80),
-                   col("상품구분", "COMMODITY_NAME", 90),
-                   col("휴대폰", "MOBILE_NO", 100),
-                   col("주소", "ADDRESS", 100, false)};
+                   cfs061Col("구분", "HOTEL_NAME", 80),
+                   cfs061Col("회원번호", "MEMBER_NO", 80),
+                   cfs061Col("회원명", "MEMBER_NAME", 80),
+                   cfs061Col("상품구분", "COMMODITY_NAME", 90),
+                   cfs061Col("휴대폰", "MOBILE_NO", 100),
+                   cfs061Col("주소", "ADDRESS", 100, false)};
         break;
     case Kind::Internet:
-        columns = {col("회원번호", "MEMBER_NO", 80),      col("회원명", "MEMBER_NAME", 80),
-                   col("상품구분", "COMMODITY_TYPE", 55), col("전화번호", "GUEST_TEL_NO", 100),
-                   col("휴대폰", "MOBILE_NO", 100),       col("주소", "ADDRESS", 360),
-                   col("접수번호", "ACCEPT_NO", 60),      col("접수방법", "RSV_WAY_NAME", 80)};
+        columns = {cfs061Col("회원번호", "MEMBER_NO", 80),      cfs061Col("회원명", "MEMBER_NAME", 80),
+                   cfs061Col("상품구분", "COMMODITY_TYPE", 55), cfs061Col("전화번호", "GUEST_TEL_NO", 100),
+                   cfs061Col("휴대폰", "MOBILE_NO", 100),       cfs061Col("주소", "ADDRESS", 360),
+                   cfs061Col("접수번호", "ACCEPT_NO", 60),      cfs061Col("접수방법", "RSV_WAY_NAME", 80)};
         break;
     case Kind::NonApplicantsNotInternet:
-        columns = {col("회원번호", "MEMBER_NO", 80),      col("회원명", "MEMBER_NAME", 80),
-                   col("상품구분", "COMMODITY_TYPE", 55), col("전화번호", "GUEST_TEL_NO", 100),
-                   col("휴대폰", "MOBILE_NO", 100),       col("주소", "ADDRESS", 360)};
+        columns = {cfs061Col("회원번호", "MEMBER_NO", 80),      cfs061Col("회원명", "MEMBER_NAME", 80),
+                   cfs061Col("상품구분", "COMMODITY_TYPE", 55), cfs061Col("전화번호", "GUEST_TEL_NO", 100),
+                   cfs061Col("휴대폰", "MOBILE_NO", 100),       cfs061Col("주소", "ADDRESS", 360)};
         break;
     }
     rgrGrid->setColumns(columns);

@@ -16,7 +16,7 @@ using framework::make;
 
 namespace
 {
-const QString NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
+const QString LotListNoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
 
 QString dashed(const QString &date8)
 {
@@ -91,7 +91,7 @@ void TfrmLotList::checkRound()
 {
     edtExit(wedLotCnt);
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(NoRound);
+        ShowErrorBox(LotListNoRound);
         ErrFocus(wedLotCnt);
     }
 }

@@ -29,7 +29,7 @@ using namespace framework;
 namespace
 {
 
-const QString NoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
+const QString ResultListNoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString NoMember = QStringLiteral("회원번호을(를) 정확히 입력하십시오.");
 const QString BadRange = QStringLiteral("조회 범위를 정확히 입력하십시오.");
 
@@ -316,7 +316,7 @@ void TfrmLotResult::bbtSearchClick()
 {
     ShowStatusMessage(QString());
     if (!lookUpTypedRound()) {
-        ShowErrorBox(NoRound);
+        ShowErrorBox(ResultListNoRound);
         ErrFocus(wedLotCnt);
     }
     for (auto [edit, label] : {std::pair{wedMemberFrom, wlbMemberFrom}, std::pair{wedMemberTo, wlbMemberTo}})

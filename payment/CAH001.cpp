@@ -35,7 +35,7 @@ namespace
 const QString PayBank = QStringLiteral("115");
 const QString PayCard = QStringLiteral("120");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CAH001SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 const QString DepositSql = QStringLiteral(
     "SELECT KEY_SEQ, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, RSV_NO, USE_YN,\n"
@@ -71,7 +71,7 @@ const QString GolfSql =
     QStringLiteral("SELECT MEMBER_NO, GUEST_NAME, COME_DATE, COME_TIME FROM CA020MS WHERE RSV_NO = :RSV_NO");
 
 // One table of the grid's columns, in the query's order (the last two have no field).
-const QList<widgets::GridColumn> &gridColumns()
+const QList<widgets::GridColumn> &cah001GridColumns()
 {
     using widgets::GridColumn;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -132,7 +132,7 @@ const QList<widgets::GridColumn> &gridColumns()
     return columns;
 }
 
-QString today()
+QString cah001Today()
 {
     QString t;
     t = GetToday();
@@ -177,7 +177,7 @@ TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryPayCode(screenD
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
     FormBuilder(searchFields).field(QStringLiteral("예약번호"), wedRsvNo).stretch();
 
-    rgrGrid->setColumns(gridColumns());
+    rgrGrid->setColumns(cah001GridColumns());
     rgrGrid->setEditable(false);
     rgrGrid->setRowSelect(true);
     rgrGrid->setInsertOnDown(false);
@@ -551,7 +551,7 @@ void TfrmCAH001::loadDeposits()
 
 QString TfrmCAH001::ruleA() const
 {
-    const QString now = today();
+    const QString now = cah001Today();
     QString in5 = addDays(now, 5);
     if (CheckInDate == now) return CheckInDate;
     if (in5 < CheckInDate) return in5;
@@ -560,7 +560,7 @@ QString TfrmCAH001::ruleA() const
 
 QString TfrmCAH001::ruleB() const
 {
-    const QString now = today();
+    const QString now = cah001Today();
     QString in5 = addDays(now, 5);
     if (in5 <= CheckInDate) return in5;
     if (CheckInDate == now) return CheckInDate;
@@ -789,9 +789,9 @@ bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
         save();
         return true;
     } catch (const db::DbError &e) {
-        ShowErrorBox(SaveFailed + e.text());
+        ShowErrorBox(CAH001SaveFailed + e.text());
     } catch (const std::exception &e) {
-        ShowErrorBox(SaveFailed + QString::fromUtf8(e.what()));
+        ShowErrorBox(CAH001SaveFailed + QString::fromUtf8(e.what()));
     }
     popup.grdShadow.clear();
     popup.IsModified = false;
@@ -811,7 +811,7 @@ void TfrmCAH001::bbtBankSaveClick()
         ShowErrorBox(QStringLiteral("입금일자을(를) 정확히 입력하십시오."));
         ErrFocus(wmeBankDate);
     }
-    if (date < today()) {
+    if (date < cah001Today()) {
         ShowErrorBox(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."));
         ErrFocus(wmeBankDate);
     }
@@ -874,7 +874,7 @@ void TfrmCAH001::fillCardRow(bool approve, double amount)
 {
     const CardPaymentResult &r = CardRequest.Result;
     setCell(QStringLiteral("PAY_CODE"), PayCard);
-    setCell(QStringLiteral("APP_DATE"), today());
+    setCell(QStringLiteral("APP_DATE"), cah001Today());
     setCell(QStringLiteral("IPGUM_NAME"), wedCardName->text().trimmed());
     setCell(QStringLiteral("RSV_AMT"), QString::number(qint64(amount)));
     setCell(QStringLiteral("RSV_NO"), ExpandRsvNo(wedRsvNo->text().trimmed()));
@@ -907,7 +907,7 @@ void TfrmCAH001::bbtCardSaveClick()
     }
     if (!AskYesNo(QStringLiteral("신용카드 결제를 하시겠습니까?"))) return;
     const double installments = wedHalbu->text().trimmed().toDouble();
-    if (!requestCard(true, QString(), today(), installments, double(amount))) return;
+    if (!requestCard(true, QString(), cah001Today(), installments, double(amount))) return;
     fillCardRow(true, double(amount));
     recordCurrentRow(false);
     if (!trySave(*this, [this] { saveRows(); })) {
@@ -977,7 +977,7 @@ void TfrmCAH001::bbtEasySaveClick()
         ErrFocus(control);
     };
     if (!dateFilled(wmeEasyDate)) refuse(QStringLiteral("입금일자을(를) 정확히 입력하십시오."), wmeEasyDate);
-    if (date < today()) refuse(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."), wmeEasyDate);
+    if (date < cah001Today()) refuse(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."), wmeEasyDate);
     if (date > CheckInDate) refuse(QStringLiteral("입실일자 이후일자는 입력할 수 없습니다."), wmeEasyDate);
     const QString payer = wedEasyName->text().trimmed();
     if (payer.isEmpty() || IsAllDigits(payer)) refuse(QStringLiteral("입금자을(를) 정확히 입력하십시오."), wedEasyName);
@@ -1045,7 +1045,7 @@ void TfrmCAH001::rgrGridDblClick()
         ShowInfoBox(QStringLiteral("가상계좌번호가 발송되지 않은 예약번호입니다."));
         return;
     }
-    if (cell(QStringLiteral("APP_DATE")) < today()) {
+    if (cell(QStringLiteral("APP_DATE")) < cah001Today()) {
         ShowInfoBox(QStringLiteral("이미 입금기한일자가 지난 가상계좌입입니다."));
         return;
     }

@@ -18,7 +18,7 @@
 namespace
 {
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CBH010SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // A hotel reservation still booked whose nightly amounts add up to the sheet's amount.
 const QString ReservationRows =
@@ -201,7 +201,7 @@ void TfrmCBH010::btnSaveClick()
         transaction.commit();
     } catch (const db::DbError &e) {
         // Both passes are rolled back; the row that failed is named.
-        ShowErrorBox(SaveFailed + QString::number(failedLine) + QStringLiteral("행: ") + e.text());
+        ShowErrorBox(CBH010SaveFailed + QString::number(failedLine) + QStringLiteral("행: ") + e.text());
         return;
     }
     ShowInfoBox(QStringLiteral("저장이 완료되었습니다."));

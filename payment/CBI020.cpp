@@ -100,7 +100,7 @@ const QString IpgumInfoSql =
                    " WHERE b.RSV_NO = :RSV_NO AND b.IPGUM_YN = 'Y'\n"
                    " ORDER BY b.KEY_SEQ");
 
-const QList<widgets::GridColumn> &gridColumns()
+const QList<widgets::GridColumn> &cbi020GridColumns()
 {
     using widgets::GridColumn;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -240,7 +240,7 @@ const QList<widgets::GridColumn> &gridColumns()
     return columns;
 }
 
-QString today()
+QString cbi020Today()
 {
     QString t;
     t = GetToday();
@@ -294,7 +294,7 @@ TfrmCBI020::TfrmCBI020(QWidget *parent)
         .field(QStringLiteral("투숙/신청자"), wedGuestNameS)
         .stretch();
 
-    rgrGrid->setColumns(gridColumns());
+    rgrGrid->setColumns(cbi020GridColumns());
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setFooterVisible(false);
     bbtDelete->hide();
@@ -445,7 +445,7 @@ void TfrmCBI020::FormShow()
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CBI020_01"));
     readLevel();
-    const QString now = today();
+    const QString now = cbi020Today();
     wmeAppDateFrom->setText(AddDaysToDate(now, -30));
     wmeAppDateTo->setText(now);
     if (!shared::PendingRsvNo.isEmpty()) {
@@ -533,7 +533,7 @@ void TfrmCBI020::rgrGridRowEnter()
     wedIpgumInfo->setText(cell(row, QStringLiteral("ipgum_info")));
     // A new record is raised today.
     QString appDate = cell(row, QStringLiteral("app_date"));
-    if (appDate.isEmpty() && cell(row, QStringLiteral("key_seq")).isEmpty()) appDate = today();
+    if (appDate.isEmpty() && cell(row, QStringLiteral("key_seq")).isEmpty()) appDate = cbi020Today();
     wlbAppDate->setText(FormatDate8(appDate));
     wlbAppYoil->setText(GetWeekdayName(appDate));
     wneRsvAmt->setValue(amount(QStringLiteral("rsv_amt")));
@@ -629,7 +629,7 @@ QString TfrmCBI020::depositList(const QString &rsvNo)
 void TfrmCBI020::ckbAcceptYnClick()
 {
     const bool on = ckbAcceptYn->isChecked();
-    wmeAcceptDate->setText(on ? today() : QString());
+    wmeAcceptDate->setText(on ? cbi020Today() : QString());
     wlbAcceptEmpNo->setText(on ? shared::EmpNo : QString());
     wlbAcceptEmpName->setText(on ? shared::UserName : QString());
 }
@@ -637,7 +637,7 @@ void TfrmCBI020::ckbAcceptYnClick()
 void TfrmCBI020::ckbRefundYnClick()
 {
     const bool on = ckbRefundYn->isChecked();
-    wmeRefundDate->setText(on ? today() : QString());
+    wmeRefundDate->setText(on ? cbi020Today() : QString());
     wlbRefundEmpNo->setText(on ? shared::EmpNo : QString());
     wlbRefundEmpName->setText(on ? shared::UserName : QString());
 }

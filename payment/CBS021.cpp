@@ -55,7 +55,7 @@ QString reservations(bool withWho)
         .arg(who);
 }
 
-const QList<GridColumn> &gridColumns()
+const QList<GridColumn> &cbs021GridColumns()
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -207,7 +207,7 @@ TfrmCBS021::TfrmCBS021(QWidget *parent) : TfrmCZS010(parent)
         .add(choices, 3)
         .stretch();
 
-    rgrGrid->setColumns(gridColumns());
+    rgrGrid->setColumns(cbs021GridColumns());
     rgrGrid->setFooterVisible(true);
     FixedColumns = true;
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,

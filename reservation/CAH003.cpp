@@ -61,7 +61,7 @@ const QString AssignedSql = QStringLiteral("SELECT DISTINCT A.ROOM_NO AS room_no
 const QString CodeError = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString All = QStringLiteral("전체");
 
-QList<widgets::GridColumn> columns(bool assigned)
+QList<widgets::GridColumn> cah003Columns(bool assigned)
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     return {
@@ -213,7 +213,7 @@ void TfrmCAH003::buildLayout()
     layout->insertWidget(1, lists, 1);
 
     for (widgets::Grid *grid : {rgrMaster, rgrDetail}) {
-        grid->setColumns(columns(grid == rgrDetail));
+        grid->setColumns(cah003Columns(grid == rgrDetail));
         grid->setEditable(false);
         grid->setInsertOnDown(false);
         grid->setEnterMovesToNextCell(false);

@@ -21,7 +21,7 @@ using namespace framework;
 namespace
 {
 
-const QString Sql = QStringLiteral(
+const QString CAH007Sql = QStringLiteral(
     "SELECT D.RSV_NO AS rsv_no, D.MENU_ITEM3 AS menu_item3, D.USE_DATE AS use_date, M.UPJANG_CODE AS upjang_code,\n"
     "       D.MENU_CODE AS menu_code, D.SEASON_CODE AS menu_item1, M.GUEST_TYPE AS menu_item2,\n"
     "       D.MENU_ITEM4 AS menu_item4, D.MENU_ITEM5 AS menu_item5, D.UNIT_AMT AS standard_amt,\n"
@@ -39,7 +39,7 @@ const QString MomOverSql =
     QStringLiteral("SELECT COALESCE(MOM_OVER_YN, 'N') AS MOM_OVER_YN, COALESCE(HALIN_RATE, 0) AS HALIN_RATE\n"
                    "  FROM CX011MS WHERE UPJANG_CODE = :upjang_code AND USE_DATE = :use_date");
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cah007Columns()
 {
     const auto hidden = [](const char *title, const char *field) {
         return widgets::GridColumn{.title = QString::fromUtf8(title),
@@ -118,11 +118,11 @@ TfrmCAH007::TfrmCAH007(QWidget *parent) : TfrmCZI010(parent)
         noteLayout->addWidget(new QLabel(text, notes));
     mainLayout()->insertWidget(0, notes);
 
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cah007Columns());
     rgrGrid->setRowHeight(23);
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setFooterVisible(true);
-    qryQuery.setSql(Sql);
+    qryQuery.setSql(CAH007Sql);
     qryTemp.setSql(MomOverSql);
     prcProc.setProcName(QStringLiteral("PR_CAI010_08"));
 

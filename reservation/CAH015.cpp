@@ -19,13 +19,13 @@ namespace
 
 // Companions known by name only have no member row: the member table is
 // joined for the name it gives, never to decide which companions are listed.
-const QString Sql = QStringLiteral("SELECT c1.key_seq, c1.member_no, c1.guest_name, c1.tel_no, b1.member_name\n"
-                                   "  FROM CA021DT c1\n"
-                                   "  LEFT JOIN BB010MS b1 ON b1.member_no = c1.member_no\n"
-                                   " WHERE c1.rsv_no = :rsv_no\n"
-                                   " ORDER BY c1.key_seq");
+const QString CAH015Sql = QStringLiteral("SELECT c1.key_seq, c1.member_no, c1.guest_name, c1.tel_no, b1.member_name\n"
+                                         "  FROM CA021DT c1\n"
+                                         "  LEFT JOIN BB010MS b1 ON b1.member_no = c1.member_no\n"
+                                         " WHERE c1.rsv_no = :rsv_no\n"
+                                         " ORDER BY c1.key_seq");
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cah015Columns()
 {
     return {
         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false, .readOnly = true},
@@ -55,8 +55,8 @@ TfrmCAH015::TfrmCAH015(QWidget *parent) : TfrmCZI010(parent)
     wlbRsvNo->setMinimumWidth(90);
     FormBuilder(searchFields).field(QStringLiteral("예약번호 "), wlbRsvNo).stretch();
 
-    rgrGrid->setColumns(columns());
-    qryQuery.setSql(Sql);
+    rgrGrid->setColumns(cah015Columns());
+    qryQuery.setSql(CAH015Sql);
     bbtCancel->hide();
     bbtCancel->setEnabled(false);
     for (QToolButton *b : {sbtFirst, sbtPrior, sbtNext, sbtLast})

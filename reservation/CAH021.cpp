@@ -18,10 +18,10 @@ using namespace framework;
 namespace
 {
 
-const QString ReadFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+const QString CAH021ReadFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 
 // Dates may come shown (yyyy-mm-dd); the procedure keeps them as yyyymmdd.
-QString date8(const QString &s)
+QString cah021Date8(const QString &s)
 {
     return UnformatDate10(s.trimmed());
 }
@@ -80,8 +80,8 @@ void TfrmCAH021::FormShow()
 {
     TfrmCZH004::FormShow();
     RsvNo = ExpandRsvNo(RsvNo.trimmed());
-    CheckInDate = date8(CheckInDate);
-    CheckOutDate = date8(CheckOutDate);
+    CheckInDate = cah021Date8(CheckInDate);
+    CheckOutDate = cah021Date8(CheckOutDate);
     lblRsvNo->setText(ShortRsvNo(RsvNo));
     lblStayDate->setText(FormatDate8(CheckInDate) + QStringLiteral(" ~ ") + FormatDate8(CheckOutDate));
     lblRoomType->setText(RoomType);
@@ -109,7 +109,7 @@ void TfrmCAH021::readDetails()
         edtRemarks->setPlainText(q.asString(QStringLiteral("REMARKS")));
         EditStatus = QStringLiteral("1");
     } catch (const db::DbError &e) {
-        ShowErrorBox(ReadFailed + e.text());
+        ShowErrorBox(CAH021ReadFailed + e.text());
     }
 }
 

@@ -17,7 +17,7 @@
 namespace
 {
 
-QString date8(const QDate &d)
+QString cai010CheckDate8(const QDate &d)
 {
     return d.toString(QStringLiteral("yyyyMMdd"));
 }
@@ -130,7 +130,7 @@ void TfrmCAI010::bbtCheckClick()
             "   AND D.USE_DATE >= :FROM_DATE AND D.USE_DATE <= :TO_DATE"));
         qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
         qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
-        qryQuery.setParam(QStringLiteral("TO_DATE"), date8(first.addDays(qMax<qint64>(nights, 1) - 1)));
+        qryQuery.setParam(QStringLiteral("TO_DATE"), cai010CheckDate8(first.addDays(qMax<qint64>(nights, 1) - 1)));
         qryQuery.open();
         const qint64 found = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();

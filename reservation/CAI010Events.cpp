@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
@@ -32,8 +33,8 @@ void buildEventGrids(TfrmCAI010 &s);
 namespace
 {
 
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+using framework::align::Centre;
+using framework::align::Right;
 const QString SaveError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // Hotel block columns (by position, as the block procedures read them).
@@ -41,7 +42,7 @@ enum HotelCol { HRsvNo = 8, HConfirm = 9, HEvent = 10, HKey = 11, HCheckIn = 12,
 // Golf block columns.
 enum GolfCol { GDate = 0, GTime = 1, GCourse = 2, GRsvNo = 5, GConfirm = 6, GEvent = 7, GKey = 9, GStatus = 10 };
 
-GridColumn hidden(const char *field, const QString &title)
+GridColumn cai010EventsHidden(const char *field, const QString &title)
 {
     return {.title = title, .fieldName = QString::fromLatin1(field), .visible = false};
 }
@@ -65,7 +66,7 @@ QList<GridColumn> hotelBlockColumns(const QString &confirmTitle)
          .width = 34,
          .alignment = Right,
          .readOnly = true},
-        hidden("CHECKOUT_VIEW", QStringLiteral("퇴실일자")),
+        cai010EventsHidden("CHECKOUT_VIEW", QStringLiteral("퇴실일자")),
         {.title = QStringLiteral("객실수"),
          .fieldName = QStringLiteral("ROOM_CNT"),
          .width = 44,
@@ -94,9 +95,9 @@ QList<GridColumn> hotelBlockColumns(const QString &confirmTitle)
          .alignment = Centre,
          .readOnly = true,
          .checkColumn = true},
-        hidden("EVENT_NO", QStringLiteral("연회번호")),
-        hidden("KEY_SEQ", QStringLiteral("순번")),
-        hidden("CHECKIN_DATE", QStringLiteral("입실일자")),
+        cai010EventsHidden("EVENT_NO", QStringLiteral("연회번호")),
+        cai010EventsHidden("KEY_SEQ", QStringLiteral("순번")),
+        cai010EventsHidden("CHECKIN_DATE", QStringLiteral("입실일자")),
     };
 }
 
@@ -146,9 +147,9 @@ const QList<GridColumn> GolfBlockColumns = {
      .width = 40,
      .alignment = Centre,
      .readOnly = true},
-    hidden("EVENT_NO", QStringLiteral("연회번호")),
-    hidden("RATE_GUBUN", QStringLiteral("할인")),
-    hidden("KEY_SEQ", QStringLiteral("순번")),
+    cai010EventsHidden("EVENT_NO", QStringLiteral("연회번호")),
+    cai010EventsHidden("RATE_GUBUN", QStringLiteral("할인")),
+    cai010EventsHidden("KEY_SEQ", QStringLiteral("순번")),
     {.title = QStringLiteral("상태"),
      .fieldName = QStringLiteral("STATUS_CODE"),
      .width = 40,

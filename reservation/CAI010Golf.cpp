@@ -9,6 +9,7 @@
 #include "common/Progress.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
@@ -31,7 +32,7 @@ using widgets::GridColumn;
 namespace
 {
 
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+using framework::align::Centre;
 
 // Adds a row of controls under what a panel already lays out.
 void appendRow(QWidget *panel, std::initializer_list<QWidget *> controls)

@@ -1,6 +1,8 @@
 // The columns of the reservation entry's grids. A list grid is filled field i
 // into column i, so each table follows its query's field order.
 #include "reservation/CAI010.h"
+
+#include "framework/kit/Alignments.h"
 #include "reservation/CAI010Sql.h"
 
 using widgets::GridColumn;
@@ -8,10 +10,10 @@ using widgets::GridColumn;
 namespace
 {
 
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+using framework::align::Centre;
+using framework::align::Right;
 
-GridColumn hidden(const char *field)
+GridColumn cai010GridsHidden(const char *field)
 {
     return {.title = QString::fromLatin1(field), .fieldName = QString::fromLatin1(field), .visible = false};
 }
@@ -20,7 +22,7 @@ GridColumn hidden(const char *field)
 QList<GridColumn> preRsvColumns()
 {
     QList<GridColumn> cols = {
-        hidden("USE_CODE"),
+        cai010GridsHidden("USE_CODE"),
         {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40, .alignment = Centre},
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO_VIEW"), .width = 70},
         {.title = QStringLiteral("투숙객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70},
@@ -30,10 +32,10 @@ QList<GridColumn> preRsvColumns()
          .alignment = Centre},
         {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 34, .alignment = Right},
         {.title = QStringLiteral("객실"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 34, .alignment = Right},
-        hidden("UPJANG_NAME"),
+        cai010GridsHidden("UPJANG_NAME"),
         {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 36, .alignment = Centre},
-        hidden("ROOM_VIEW"),
-        hidden("VIP_YN"),
+        cai010GridsHidden("ROOM_VIEW"),
+        cai010GridsHidden("VIP_YN"),
         {.title = QStringLiteral("룸번호"), .fieldName = QStringLiteral("ROOM_NO"), .width = 50, .alignment = Centre},
         {.title = QStringLiteral(" 입실일 요금"),
          .fieldName = QStringLiteral("USE_AMT"),
@@ -50,7 +52,7 @@ QList<GridColumn> preRsvColumns()
 }
 
 const QList<GridColumn> UseColumns = {
-    hidden("USE_CODE"),
+    cai010GridsHidden("USE_CODE"),
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40, .alignment = Centre},
     {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 36, .alignment = Centre},
     {.title = QStringLiteral("룸번호"), .fieldName = QStringLiteral("ROOM_NO"), .width = 50},
@@ -77,9 +79,9 @@ const QList<GridColumn> ConsultColumns = {
      .displayFormat = QStringLiteral("####-##-##")},
     {.title = QStringLiteral("상담내용"), .fieldName = QStringLiteral("REMARKS"), .width = 360},
     {.title = QStringLiteral("상담자"), .fieldName = QStringLiteral("EMP_NAME"), .width = 70},
-    hidden("CONSULT_CODE"),
-    hidden("KEY_SEQ"),
-    hidden("U_EMP_NO"),
+    cai010GridsHidden("CONSULT_CODE"),
+    cai010GridsHidden("KEY_SEQ"),
+    cai010GridsHidden("U_EMP_NO"),
 };
 
 const QList<GridColumn> EventColumns = {

@@ -75,7 +75,7 @@ SmsGroup buildSmsGroup(QWidget *bar, const char *suffix, const QString &guestCap
     return g;
 }
 
-QString shownDateDigits(const QString &shown)
+QString cai010OptionsShownDateDigits(const QString &shown)
 {
     return QString(shown).remove(u'-');
 }
@@ -228,7 +228,7 @@ void TfrmCAI010::ckbVipYnClick()
     in.GreetingName = wedAcceptName->text();
     in.VipName = wedGuestName->text();
     in.CheckInDate = wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = shownDateDigits(wlbCheckOutDate->text());
+    in.CheckOutDate = cai010OptionsShownDateDigits(wlbCheckOutDate->text());
     in.Parked = VipParked;
     const entry::VipResult r = entry::popups().vip(this, in);
     VipHostName = r.GreetingName;
@@ -414,7 +414,7 @@ void TfrmCAI010::bbtAssignClick()
     in.UpjangCode = wcbUpjangCode->code();
     in.RoomType = wcbRoomType->code();
     in.CheckInDate = wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = shownDateDigits(wlbCheckOutDate->text());
+    in.CheckOutDate = cai010OptionsShownDateDigits(wlbCheckOutDate->text());
     in.RsvNo = HotelRsvNo;
     in.GuestName = wedGuestName->text();
     in.RoomCount = int(SafeStrToInt64(wedRoomCnt->text()));

@@ -3,6 +3,7 @@
 
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryLayout.h"
@@ -22,13 +23,13 @@ namespace entry
 namespace
 {
 
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
 // $00BBGGRR colours of the forecast.
 const QColor TotalColour(0xC4, 0xEB, 0xEA);
 const QColor StayColour(0x64, 0x87, 0xDC);
 
-GridColumn hidden(const char *field)
+GridColumn entryForecastHidden(const char *field)
 {
     return {.title = QString::fromLatin1(field), .fieldName = QString::fromLatin1(field), .visible = false};
 }
@@ -39,10 +40,10 @@ QList<GridColumn> forecastColumns()
 {
     QList<GridColumn> cols = {
         {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE_VIEW"), .width = 50},
-        hidden("USE_DATE"),
-        hidden("SEASON_CODE"),
-        hidden("UPJANG_CODE"),
-        hidden("EXCLUSIVE_CODE"),
+        entryForecastHidden("USE_DATE"),
+        entryForecastHidden("SEASON_CODE"),
+        entryForecastHidden("UPJANG_CODE"),
+        entryForecastHidden("EXCLUSIVE_CODE"),
     };
     for (const QString &code : cai010::ForecastRoomTypes)
         cols << GridColumn{
@@ -63,7 +64,7 @@ QList<GridColumn> noRoomColumns()
     return cols;
 }
 
-QString shownDateDigits(const QString &shown)
+QString entryForecastShownDateDigits(const QString &shown)
 {
     return QString(shown).remove(u'-');
 }
@@ -142,7 +143,7 @@ void Forecast::connectGrids()
 
     // The planned stay: from check-in up to the night before check-out.
     auto inStay = [this](const QString &date) {
-        const QString out = shownDateDigits(m_stay.checkOut->text());
+        const QString out = entryForecastShownDateDigits(m_stay.checkOut->text());
         return !date.isEmpty() && date >= m_stay.checkIn->unmaskedText() && date < out;
     };
     auto stayCell = [this, inStay](widgets::Grid *g, int dateCol, int row, int col) {

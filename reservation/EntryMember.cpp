@@ -5,6 +5,7 @@
 #include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -27,7 +28,7 @@ namespace entry
 namespace
 {
 
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
 QList<GridColumn> usageColumns(bool giwon)
 {

@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 #include "common/Utils.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -13,12 +14,12 @@ namespace setup
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const QColor SubTotalColour(0xFF, 0xD2, 0x53); // $0053D2FF
-const QColor TotalColour(0xC4, 0xEB, 0xEA);    // $00EAEBC4
-const QString DefaultOrder = QStringLiteral(" order by sort_date, kind, grp_key ");
+using framework::align::Right;
+const QColor BookingStatusSubTotalColour(0xFF, 0xD2, 0x53); // $0053D2FF
+const QColor BookingStatusTotalColour(0xC4, 0xEB, 0xEA);    // $00EAEBC4
+const QString BookingStatusDefaultOrder = QStringLiteral(" order by sort_date, kind, grp_key ");
 
-struct Hotel {
+struct BookingStatusHotel {
     const char *code;
     const char *name;
     QStringList roomTypes;
@@ -27,22 +28,22 @@ QStringList types(const char *list)
 {
     return QString::fromLatin1(list).split(u' ');
 }
-const QList<Hotel> Hotels{
+const QList<BookingStatusHotel> BookingStatusHotels{
     {"1002", "가족호텔", types("H S G R P D")},
     {"1003", "국민호텔", types("NA NB NC ND")},
     {"1001", "Helvo호텔", types("DX TW PR EX JS MS FS GS AS AU TS SS")},
 };
 
-QString column(const Hotel &h, const QString &type)
+QString column(const BookingStatusHotel &h, const QString &type)
 {
     return QStringLiteral("T%1_%2").arg(QString::fromLatin1(h.code), type);
 }
-QString subtotal(const Hotel &h)
+QString subtotal(const BookingStatusHotel &h)
 {
     return QStringLiteral("S%1").arg(QString::fromLatin1(h.code));
 }
 
-QList<widgets::GridColumn> columns(bool monthly)
+QList<widgets::GridColumn> bookingStatusColumns(bool monthly)
 {
     QList<widgets::GridColumn> out{
         {.title = monthly ? QStringLiteral("년/월") : QStringLiteral("일자"),
@@ -51,7 +52,7 @@ QList<widgets::GridColumn> columns(bool monthly)
          .displayFormat = monthly ? QString() : QStringLiteral("####-##-##")},
         {.title = QStringLiteral("구분"), .fieldName = QStringLiteral("GRP_NAME"), .width = 80},
     };
-    for (const Hotel &h : Hotels) {
+    for (const BookingStatusHotel &h : BookingStatusHotels) {
         const QString group = QString::fromUtf8(h.name);
         for (const QString &type : h.roomTypes)
             out.push_back(
@@ -76,7 +77,7 @@ QString BookingStatus::statement(bool monthly)
 {
     // Identifiers and codes below come from the table above, never from input.
     QStringList detail, sums;
-    for (const Hotel &h : Hotels) {
+    for (const BookingStatusHotel &h : BookingStatusHotels) {
         const QString code = QString::fromLatin1(h.code);
         for (const QString &type : h.roomTypes) {
             detail
@@ -92,7 +93,7 @@ QString BookingStatus::statement(bool monthly)
         sums << QStringLiteral("CAST(SUM(%1) AS BIGINT) AS %1").arg(subtotal(h));
     }
     QStringList totalTerms;
-    for (const Hotel &h : Hotels)
+    for (const BookingStatusHotel &h : BookingStatusHotels)
         totalTerms << subtotal(h);
     sums << QStringLiteral("CAST(SUM(TOT) AS BIGINT) AS TOT");
 
@@ -148,7 +149,7 @@ QString BookingStatus::statement(bool monthly)
             shown,
             [&] {
                 QStringList names;
-                for (const Hotel &h : Hotels) {
+                for (const BookingStatusHotel &h : BookingStatusHotels) {
                     for (const QString &type : h.roomTypes)
                         names << column(h, type);
                     names << subtotal(h);
@@ -161,12 +162,12 @@ QString BookingStatus::statement(bool monthly)
 BookingStatus::BookingStatus(QWidget *parent, bool monthly) : TfrmCZS010(parent), m_monthly(monthly)
 {
     FixedColumns = true;
-    rgrGrid->setColumns(columns(monthly));
+    rgrGrid->setColumns(bookingStatusColumns(monthly));
     rgrGrid->setCellColour([this](int row, int) {
         const QString group = rgrGrid->text(row, rgrGrid->columnIndex(QStringLiteral("GRP_NAME")));
         const QString kind = rgrGrid->text(row, rgrGrid->columnIndex(QStringLiteral("KIND")));
-        if (kind == QLatin1String("1") && group == QStringLiteral("소계")) return SubTotalColour;
-        if (kind == QLatin1String("2")) return TotalColour;
+        if (kind == QLatin1String("1") && group == QStringLiteral("소계")) return BookingStatusSubTotalColour;
+        if (kind == QLatin1String("2")) return BookingStatusTotalColour;
         return QColor();
     });
     bbtPrint->hide();
@@ -188,7 +189,7 @@ void BookingStatus::bbtSearchClick()
 {
     const auto [from, to] = range();
     m_statement = statement(m_monthly);
-    qryQuery.setSql(m_statement + DefaultOrder);
+    qryQuery.setSql(m_statement + BookingStatusDefaultOrder);
     qryQuery.setParam(QStringLiteral("date_from"), from);
     qryQuery.setParam(QStringLiteral("date_to"), to);
     TfrmCZS010::bbtSearchClick();
@@ -197,7 +198,7 @@ void BookingStatus::bbtSearchClick()
 void BookingStatus::rgrGridColumnTitleClick(int column)
 {
     // The title sort takes the place of the default order.
-    setup::usage::dropDefaultOrder(qryQuery, DefaultOrder);
+    setup::usage::dropDefaultOrder(qryQuery, BookingStatusDefaultOrder);
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
@@ -21,9 +22,9 @@ using framework::make;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CDI010Columns{
     {.title = QStringLiteral("규정일수"), .fieldName = QStringLiteral("GUBUN"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("계"),
      .fieldName = QStringLiteral("TOT_CNT"),
@@ -120,7 +121,7 @@ void TfrmCDI010::build()
         .add(wlbAnnualTo)
         .stretch();
 
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CDI010Columns);
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setFixedHeight(80);
     bbtAdd->hide();

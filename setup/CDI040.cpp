@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/widgets/Grid.h"
 
@@ -11,9 +12,9 @@
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
+using framework::align::Right;
 
-widgets::GridColumn count(const char *title, const char *field)
+widgets::GridColumn cdi040Count(const char *title, const char *field)
 {
     return {.title = QString::fromUtf8(title),
             .fieldName = QString::fromLatin1(field),
@@ -22,23 +23,23 @@ widgets::GridColumn count(const char *title, const char *field)
             .maxLength = 2};
 }
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CDI040Columns{
     {.title = QStringLiteral("우대코드"), .fieldName = QStringLiteral("GUEST_TYPE"), .width = 60, .readOnly = true},
     {.title = QStringLiteral("우대구분 명"),
      .fieldName = QStringLiteral("GUEST_TYPE_NAME"),
      .width = 160,
      .readOnly = true},
-    count("주중", "WEEK_CNT"),
-    count("주말", "WEEKEND_CNT"),
-    count("하계", "SUMMER_CNT"),
-    count("동계", "WINTER_CNT"),
+    cdi040Count("주중", "WEEK_CNT"),
+    cdi040Count("주말", "WEEKEND_CNT"),
+    cdi040Count("하계", "SUMMER_CNT"),
+    cdi040Count("동계", "WINTER_CNT"),
     {.title = QStringLiteral("무료숙박사용기간"),
      .fieldName = QStringLiteral("FREE_TERM"),
      .width = 100,
      .alignment = Right,
      .maxLength = 2},
-    count("Helvo호텔", "FREE_HELVO_CNT"),
-    count("가족호텔", "FREE_FAMILY_CNT"),
+    cdi040Count("Helvo호텔", "FREE_HELVO_CNT"),
+    cdi040Count("가족호텔", "FREE_FAMILY_CNT"),
     {.title = QStringLiteral("무료사용종료일자"), .fieldName = QStringLiteral("FREE_END_DATE"), .visible = false},
 };
 
@@ -61,7 +62,7 @@ TfrmCDI040::TfrmCDI040(QWidget *parent) : TfrmCZI020(parent)
 {
     setObjectName(QStringLiteral("frmCDI040"));
     setWindowTitle(QStringLiteral("골프회원 객실 혜택"));
-    rgrDetail->setColumns(Columns);
+    rgrDetail->setColumns(CDI040Columns);
     rgrDetail->setInsertOnDown(false);
     bbtAdd->hide();
     bbtDelete->hide();

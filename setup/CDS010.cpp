@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -21,13 +22,13 @@ using framework::make;
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const QString DefaultOrder = QStringLiteral(" order by checkin_date, rsv_no ");
+using framework::align::Right;
+const QString CDS010DefaultOrder = QStringLiteral(" order by checkin_date, rsv_no ");
 
-enum Col {
-    UseCode,
+enum CDS010Col {
+    CDS010UseCode,
     Status,
-    RoomType,
+    CDS010RoomType,
     RoomNo,
     GuestType,
     CheckinView,
@@ -39,7 +40,7 @@ enum Col {
     Amount
 };
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CDS010Columns{
     {.title = QStringLiteral("사용일코드"), .fieldName = QStringLiteral("USE_CODE"), .visible = false},
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40},
     {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 36},
@@ -75,7 +76,7 @@ QString checkinView(const char *date, const QString &kindName)
 // Stays of the membership's members at the front office, and their
 // reservations whose guests have not arrived; each on a calendar day of
 // its hotel and with a named guest type.
-QString statement()
+QString cds010Statement()
 {
     return QStringLiteral(
                "SELECT * FROM (\n"
@@ -156,7 +157,7 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
         .field(QStringLiteral("~"), wmeDateTo)
         .stretch();
     FixedColumns = true;
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CDS010Columns);
     rgrGrid->setCellTextColour([this](int row, int col) {
         const QString status = rgrGrid->text(row, Status);
         if (col == Status && (status == QStringLiteral("취소") || status == QLatin1String("N/S")))
@@ -165,7 +166,7 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     });
     rgrGrid->setCellColour([this](int row, int col) {
         if (col != CheckinView) return QColor();
-        return DayColours.value(rgrGrid->text(row, UseCode));
+        return DayColours.value(rgrGrid->text(row, CDS010UseCode));
     });
     rgrUseDay = make<widgets::Grid>(this, "rgrUseDay");
     setup::usage::buildSummaryGrid(rgrUseDay);
@@ -220,7 +221,7 @@ void TfrmCDS010::bbtSearchClick()
     if (to < from) fail(wmeDateFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
     if (!found()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
 
-    qryQuery.setSql(statement() + DefaultOrder);
+    qryQuery.setSql(cds010Statement() + CDS010DefaultOrder);
     qryQuery.setParam(QStringLiteral("main_member_no"), MainMemberNo);
     qryQuery.setParam(QStringLiteral("From_Date"), from);
     qryQuery.setParam(QStringLiteral("To_Date"), to);
@@ -233,7 +234,7 @@ void TfrmCDS010::bbtSearchClick()
 
 void TfrmCDS010::rgrGridColumnTitleClick(int column)
 {
-    setup::usage::dropDefaultOrder(qryQuery, DefaultOrder);
+    setup::usage::dropDefaultOrder(qryQuery, CDS010DefaultOrder);
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }
 

@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Col { UseDate, Dy, BusiName, UseName, Sunrise, Sunset, AppYn };
+enum CXH003Col { CXH003UseDate, CXH003Dy, BusiName, CXH003UseName, Sunrise, Sunset, AppYn };
 
-QString daysSql()
+QString cxh003DaysSql()
 {
     return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
            u" AS dy,\n"
@@ -90,13 +90,14 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setFooterVisible(false);
     // The source day stands out and cannot be chosen.
-    rgrGrid->setCellColour(
-        [this](int row, int) { return rgrGrid->text(row, UseDate) == SelDate ? QColor(0x87, 0x64, 0xDC) : QColor(); });
+    rgrGrid->setCellColour([this](int row, int) {
+        return rgrGrid->text(row, CXH003UseDate) == SelDate ? QColor(0x87, 0x64, 0xDC) : QColor();
+    });
     rgrGrid->setCellTextColour(
-        [this](int row, int) { return rgrGrid->text(row, UseDate) == SelDate ? QColor(Qt::white) : QColor(); });
+        [this](int row, int) { return rgrGrid->text(row, CXH003UseDate) == SelDate ? QColor(Qt::white) : QColor(); });
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { rgrGridValueChange(row, column); });
-    qryQuery.setSql(daysSql());
+    qryQuery.setSql(cxh003DaysSql());
     prcProc.setProcName(u"PR_CXI030_01"_s);
     resize(560, 520);
 }
@@ -135,7 +136,7 @@ void TfrmCXH003::bbtSearchClick()
 
 void TfrmCXH003::rgrGridValueChange(int row, int column)
 {
-    if (column != AppYn || row < 0 || rgrGrid->text(row, UseDate) != SelDate) return;
+    if (column != AppYn || row < 0 || rgrGrid->text(row, CXH003UseDate) != SelDate) return;
     if (rgrGrid->text(row, AppYn) != QLatin1String("Y")) return;
     ShowErrorBox(u"기준일자는 선택할 수 없습니다."_s);
     rgrGrid->setValue(row, AppYn, u"N"_s);

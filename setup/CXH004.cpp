@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Col { TeeTime, BuCode, CourseCode, StatusCode, IntRsvYn };
+enum CXH004Col { TeeTime, BuCode, CourseCode, StatusCode, CXH004IntRsvYn };
 
-const QString CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
+const QString CXH004CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
 
 const QString SlotsSql = u"SELECT A.TEE_TIME AS tee_time, A.BU_CODE AS bu_code, A.COURSE_CODE AS course_code,\n"
                          "       A.STATUS_CODE AS status_code, A.INT_RSV_YN AS int_rsv_yn\n"
@@ -101,7 +101,7 @@ void TfrmCXH004::FormShow()
         m_firstStatus = codes.value(0);
         setup::calendars::setCodeList(rgrGrid, StatusCode, names, codes);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CXH004CodesFailed + e.text());
     }
     runAction([this] { bbtSearchClick(); });
 }
@@ -207,7 +207,7 @@ void TfrmCXH004::checkDuplicates()
             q.close();
         } catch (const db::DbError &e) {
             // Unchecked slots are not saved.
-            ShowErrorBox(CodesFailed + e.text());
+            ShowErrorBox(CXH004CodesFailed + e.text());
             Abort();
         }
         if (found > 0) refuse(s.row);

@@ -17,9 +17,9 @@ using namespace setup;
 namespace
 {
 
-const QString CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+const QString CXH080CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width, bool visible = true)
+widgets::GridColumn cxh080Shown(const QString &title, const QString &field, int width, bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
 }
@@ -65,14 +65,14 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
-        shown(QStringLiteral("호텔종류"), QStringLiteral("UPJANG_CODE"), 60),
-        shown(QStringLiteral("메뉴코드"), QStringLiteral("MENU_CODE"), 80),
-        shown(QStringLiteral("메뉴명"), QStringLiteral("MENU_NAME"), 70),
-        shown(QStringLiteral("시즌코드"), QStringLiteral("MENU_ITEM1"), 60),
-        shown(QStringLiteral("우대구분"), QStringLiteral("MENU_ITEM2"), 60),
-        shown(QStringLiteral("객실형"), QStringLiteral("MENU_ITEM3"), 50),
-        shown(QStringLiteral("본인/대여"), QStringLiteral("MENU_ITEM4"), 60),
-        shown(QStringLiteral("MENU_ITEM5"), QStringLiteral("MENU_ITEM5"), 40, false),
+        cxh080Shown(QStringLiteral("호텔종류"), QStringLiteral("UPJANG_CODE"), 60),
+        cxh080Shown(QStringLiteral("메뉴코드"), QStringLiteral("MENU_CODE"), 80),
+        cxh080Shown(QStringLiteral("메뉴명"), QStringLiteral("MENU_NAME"), 70),
+        cxh080Shown(QStringLiteral("시즌코드"), QStringLiteral("MENU_ITEM1"), 60),
+        cxh080Shown(QStringLiteral("우대구분"), QStringLiteral("MENU_ITEM2"), 60),
+        cxh080Shown(QStringLiteral("객실형"), QStringLiteral("MENU_ITEM3"), 50),
+        cxh080Shown(QStringLiteral("본인/대여"), QStringLiteral("MENU_ITEM4"), 60),
+        cxh080Shown(QStringLiteral("MENU_ITEM5"), QStringLiteral("MENU_ITEM5"), 40, false),
         {.title = QStringLiteral("객실요금"),
          .fieldName = QStringLiteral("UNIT_AMT"),
          .width = 80,
@@ -99,7 +99,7 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
         rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
         wcbhotelChange();
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CXH080CodesFailed + e.text());
     }
     connect(wcbhotel, &QComboBox::currentIndexChanged, this,
             [this] { framework::runAction([this] { wcbhotelChange(); }); });

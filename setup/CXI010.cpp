@@ -19,7 +19,19 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Col { UseDate, Dy, SeasonCode, SeasonName, UseCode, UseName, MomOverYn, HalinRate, WeekCode, WeekName, PeakYn };
+enum CXI010Col {
+    CXI010UseDate,
+    CXI010Dy,
+    CXI010SeasonCode,
+    SeasonName,
+    UseCode,
+    CXI010UseName,
+    MomOverYn,
+    HalinRate,
+    WeekCode,
+    WeekName,
+    PeakYn
+};
 
 // The code columns: the column, its name column and its code head.
 struct CodeColumn {
@@ -27,9 +39,9 @@ struct CodeColumn {
     const char *head;
 };
 const CodeColumn CodeColumns[] = {
-    {SeasonCode, SeasonName, "C0012"}, {UseCode, UseName, "C0013"}, {WeekCode, WeekName, "C0020"}};
+    {CXI010SeasonCode, SeasonName, "C0012"}, {UseCode, CXI010UseName, "C0013"}, {WeekCode, WeekName, "C0020"}};
 
-QString daysSql()
+QString cxi010DaysSql()
 {
     return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
            u" AS dy,\n"
@@ -99,11 +111,11 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
     });
     rgrDetail->setInsertOnDown(false);
     rgrDetail->setCellTextColour([this](int row, int column) {
-        if (column != Dy) return QColor();
-        const QString day = rgrDetail->text(row, Dy);
+        if (column != CXI010Dy) return QColor();
+        const QString day = rgrDetail->text(row, CXI010Dy);
         return day == QLatin1String("금") || day == QLatin1String("토") ? QColor(Qt::red) : QColor();
     });
-    qryDetail.setSql(daysSql());
+    qryDetail.setSql(cxi010DaysSql());
     prcDetail.setProcName(u"PR_CXI010_01"_s);
     connect(rgrDetail, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrDetailRowChange(row); });
     connect(rgrDetail, &widgets::Grid::valueChanged, this,
@@ -142,7 +154,7 @@ void TfrmCXI010::bbtSearchClick()
 void TfrmCXI010::rgrDetailRowChange(int row)
 {
     // Past days are shown, never changed.
-    const bool past = row >= 0 && row < rgrDetail->rowCount() && rgrDetail->text(row, UseDate) < GetToday();
+    const bool past = row >= 0 && row < rgrDetail->rowCount() && rgrDetail->text(row, CXI010UseDate) < GetToday();
     rgrDetail->setRowSelect(past);
     rgrDetail->setEditable(!past);
 }

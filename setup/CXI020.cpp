@@ -24,10 +24,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Col {
-    UseDate,
-    Dy,
-    SeasonCode,
+enum CXI020Col {
+    CXI020UseDate,
+    CXI020Dy,
+    CXI020SeasonCode,
     UpjangCode,
     RoomType,
     RoomView,
@@ -43,7 +43,7 @@ enum Col {
     OutPlanCnt,
     LeftCnt,
     BlockCnt,
-    IntRsvYn,
+    CXI020IntRsvYn,
     IntRsvYnMember,
     IntUseCnt,
     IntTypeRsvCnt,
@@ -55,8 +55,8 @@ enum Col {
 const QString NamedHotel = u"1001"_s;
 const QString FamilyHotel = u"1002"_s;
 const QString NationalHotel = u"1003"_s;
-const QString CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
-const QString Cancelled = u"재집계가 취소되었습니다..."_s;
+const QString CXI020CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
+const QString CXI020Cancelled = u"재집계가 취소되었습니다..."_s;
 
 const QString LeftRooms = u"(A.USE_CNT + A.OUT_TYPE_PLAN_CNT) - (A.DEFECT_CNT + A.INVENTORY_CNT + A.RINVENTORY_CNT + "
                           "A.STAY_CNT + A.STAY_TYPE_PLAN_CNT + A.IN_TYPE_PLAN_CNT)"_s;
@@ -118,7 +118,7 @@ const QString SubSql =
     " GROUP BY A.USE_DATE, A.ROOM_TYPE\n"
     " ORDER BY A.USE_DATE, A.ROOM_TYPE"_s;
 
-widgets::GridColumn count(const QString &title, const QString &field, bool readOnly = true)
+widgets::GridColumn cxi020Count(const QString &title, const QString &field, bool readOnly = true)
 {
     return {.title = title,
             .fieldName = field,
@@ -190,30 +190,30 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         {.title = u"전망"_s, .fieldName = u"room_view"_s, .width = 36, .readOnly = true},
         {.title = u"전용코드"_s, .fieldName = u"exclusive_code"_s, .visible = false, .readOnly = true},
         {.title = u"전용"_s, .fieldName = u"exclusive_name"_s, .visible = false, .readOnly = true},
-        count(u"전체객실"_s, u"use_cnt"_s),
-        count(u"고장객실"_s, u"defect_cnt"_s),
-        count(u"Inventory"_s, u"inventory_cnt"_s),
-        count(u"사용가능객실"_s, u"sale_cnt"_s),
-        count(u"재실"_s, u"stay_cnt"_s),
-        count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
-        count(u"도착예정"_s, u"in_type_plan_cnt"_s),
-        count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
-        count(u"잔여객실"_s, u"left_cnt"_s),
-        count(u"Over 블록"_s, u"block_cnt"_s, false),
+        cxi020Count(u"전체객실"_s, u"use_cnt"_s),
+        cxi020Count(u"고장객실"_s, u"defect_cnt"_s),
+        cxi020Count(u"Inventory"_s, u"inventory_cnt"_s),
+        cxi020Count(u"사용가능객실"_s, u"sale_cnt"_s),
+        cxi020Count(u"재실"_s, u"stay_cnt"_s),
+        cxi020Count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
+        cxi020Count(u"도착예정"_s, u"in_type_plan_cnt"_s),
+        cxi020Count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
+        cxi020Count(u"잔여객실"_s, u"left_cnt"_s),
+        cxi020Count(u"Over 블록"_s, u"block_cnt"_s, false),
         {.title = u"인터넷[일반]"_s, .fieldName = u"int_rsv_yn"_s, .width = 60, .checkColumn = true},
         {.title = u"인터넷[회원]"_s, .fieldName = u"int_rsv_yn_member"_s, .width = 60, .checkColumn = true},
         {.title = u"인터넷객실수"_s, .fieldName = u"int_use_cnt"_s, .visible = false},
-        count(u"인터넷예약수"_s, u"int_type_rsv_cnt"_s),
+        cxi020Count(u"인터넷예약수"_s, u"int_type_rsv_cnt"_s),
         {.title = u"패키지"_s, .fieldName = u"pkg_rsv_yn"_s, .width = 50, .checkColumn = true},
-        count(u"RInventory"_s, u"rinventory_cnt"_s),
-        count(u"미지정"_s, u"unassigned_cnt"_s),
+        cxi020Count(u"RInventory"_s, u"rinventory_cnt"_s),
+        cxi020Count(u"미지정"_s, u"unassigned_cnt"_s),
     });
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setCellBold([](int, int column) { return column == RInventoryCnt; });
     rgrGrid->setCellTextColour([this](int row, int column) {
         if (column == RInventoryCnt) return QColor(0x80, 0x00, 0x80);
-        if (column != Dy) return QColor();
-        const QString day = rgrGrid->text(row, Dy);
+        if (column != CXI020Dy) return QColor();
+        const QString day = rgrGrid->text(row, CXI020Dy);
         return day == QLatin1String("금요일") || day == QLatin1String("토요일") ? QColor(Qt::red) : QColor();
     });
 
@@ -222,11 +222,11 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
     rgrSub1->setColumns({
         {.title = u"일자"_s, .fieldName = u"use_date_view"_s, .width = 44},
         {.title = u"객실유형"_s, .fieldName = u"room_type"_s, .width = 50},
-        count(u"재실"_s, u"stay_cnt"_s),
-        count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
-        count(u"도착예정"_s, u"in_type_plan_cnt"_s),
-        count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
-        count(u"잔여객실"_s, u"left_cnt"_s),
+        cxi020Count(u"재실"_s, u"stay_cnt"_s),
+        cxi020Count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
+        cxi020Count(u"도착예정"_s, u"in_type_plan_cnt"_s),
+        cxi020Count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
+        cxi020Count(u"잔여객실"_s, u"left_cnt"_s),
         {.title = u"관리일자"_s, .fieldName = u"use_date"_s, .visible = false},
     });
     rgrSub1->setEditable(false);
@@ -253,7 +253,7 @@ void TfrmCXI020::FormShow()
         setup::calendars::fillHotels(wcbUpjangCode);
         wcbUpjangCodeChange();
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CXI020CodesFailed + e.text());
     }
 }
 
@@ -340,7 +340,7 @@ void TfrmCXI020::openSub(const QString &from, const QString &to, const QString &
 void TfrmCXI020::rgrGridRowChange(int row)
 {
     if (rgrSub1->isHidden() || row < 0 || row >= rgrGrid->rowCount()) return;
-    const QString date = rgrGrid->text(row, UseDate), type = rgrGrid->text(row, RoomType);
+    const QString date = rgrGrid->text(row, CXI020UseDate), type = rgrGrid->text(row, RoomType);
     for (int r = 0; r < rgrSub1->rowCount(); ++r)
         if (rgrSub1->text(r, u"use_date"_s) == date && rgrSub1->text(r, u"room_type"_s) == type)
             return rgrSub1->setCurrentRow(r);
@@ -348,7 +348,7 @@ void TfrmCXI020::rgrGridRowChange(int row)
 
 void TfrmCXI020::ckbFlagClick(widgets::CheckBox *box)
 {
-    const int column = box == ckbIntRsvYn ? IntRsvYn : box == ckbIntRsvYnMember ? IntRsvYnMember : PkgRsvYn;
+    const int column = box == ckbIntRsvYn ? CXI020IntRsvYn : box == ckbIntRsvYnMember ? IntRsvYnMember : PkgRsvYn;
     rgrGrid->post();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         rgrGrid->setValue(r, column, box->yn());
@@ -374,7 +374,7 @@ void TfrmCXI020::bbtReCalcClick()
     QString from, to;
     {
         TfrmCXH002 popup;
-        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(Cancelled);
+        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(CXI020Cancelled);
         from = popup.FromDate;
         to = popup.ToDate;
     }

@@ -17,7 +17,7 @@ using namespace setup;
 namespace
 {
 
-const QString CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+const QString CXI040CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 
 } // namespace
 
@@ -65,7 +65,7 @@ void TfrmCXI040::FormShow()
     try {
         m_rights = rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0002"), true);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CXI040CodesFailed + e.text());
     }
     rates::fillCombo(wcbRsvLimit, m_rights, true);
     // The right column lists the same rights; a new row takes the first.

@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -14,10 +15,10 @@
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const QString DefaultOrder = QStringLiteral(" order by use_date ");
+using framework::align::Right;
+const QString CXI066DefaultOrder = QStringLiteral(" order by use_date ");
 
-widgets::GridColumn count(const char *title, const char *field, int width = 90)
+widgets::GridColumn cxi066Count(const char *title, const char *field, int width = 90)
 {
     return {.title = QString::fromUtf8(title),
             .fieldName = QString::fromLatin1(field),
@@ -26,7 +27,7 @@ widgets::GridColumn count(const char *title, const char *field, int width = 90)
             .readOnly = true};
 }
 
-QList<widgets::GridColumn> columns()
+QList<widgets::GridColumn> cxi066Columns()
 {
     QList<widgets::GridColumn> out{
         {.title = QStringLiteral("일자"),
@@ -34,14 +35,14 @@ QList<widgets::GridColumn> columns()
          .width = 80,
          .displayFormat = QStringLiteral("9999-99-99")},
         {.title = QStringLiteral("요일"), .fieldName = QStringLiteral("yoil_name"), .width = 40},
-        count("골프(80)", "golf_rsv"),
-        count("Helvo(118)", "helvo_rsv"),
-        count("가족호텔_일반(634)", "family_rsv", 110),
-        count("가족호텔_전용(340)", "familyex_rsv", 110),
-        count("국민호텔(418)", "nation_rsv"),
-        count("유스호텔(100)", "youth_rsv"),
-        count("가족호텔 골프패키지 객실수", "FAMILY_GOLF_PAKAGE_RSV", 150),
-        count("Helvo호텔 골프패키지 객실수", "HELVO_GOLF_PAKAGE_RSV", 150),
+        cxi066Count("골프(80)", "golf_rsv"),
+        cxi066Count("Helvo(118)", "helvo_rsv"),
+        cxi066Count("가족호텔_일반(634)", "family_rsv", 110),
+        cxi066Count("가족호텔_전용(340)", "familyex_rsv", 110),
+        cxi066Count("국민호텔(418)", "nation_rsv"),
+        cxi066Count("유스호텔(100)", "youth_rsv"),
+        cxi066Count("가족호텔 골프패키지 객실수", "FAMILY_GOLF_PAKAGE_RSV", 150),
+        cxi066Count("Helvo호텔 골프패키지 객실수", "HELVO_GOLF_PAKAGE_RSV", 150),
     };
     int i = 0;
     for (const char *title :
@@ -78,7 +79,7 @@ TfrmCXI066::TfrmCXI066(QWidget *parent) : TfrmCZS010(parent)
         .add(wlbCheckDateTo)
         .stretch();
     FixedColumns = true;
-    rgrGrid->setColumns(columns());
+    rgrGrid->setColumns(cxi066Columns());
     bbtPrint->hide();
     bbtPreview->hide();
 }
@@ -119,7 +120,7 @@ void TfrmCXI066::bbtSearchClick()
         "       '' AS EMPTY10, '' AS EMPTY11\n"
         "  FROM CA060VE\n"
         " WHERE USE_DATE >= :Date_From AND USE_DATE <= :Date_To AND USE_DATE >= :today\n"));
-    qryQuery.setSql(qryQuery.sql() + DefaultOrder);
+    qryQuery.setSql(qryQuery.sql() + CXI066DefaultOrder);
     qryQuery.setParam(QStringLiteral("Date_From"), from);
     qryQuery.setParam(QStringLiteral("Date_To"), to);
     qryQuery.setParam(QStringLiteral("today"), qryQuery.database().serverToday());
@@ -128,6 +129,6 @@ void TfrmCXI066::bbtSearchClick()
 
 void TfrmCXI066::rgrGridColumnTitleClick(int column)
 {
-    setup::usage::dropDefaultOrder(qryQuery, DefaultOrder);
+    setup::usage::dropDefaultOrder(qryQuery, CXI066DefaultOrder);
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }

@@ -20,10 +20,11 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-struct Hotel {
+struct CXI070Hotel {
     const char *code, *name;
 };
-const Hotel Hotels[] = {{"1001", "Helvo호텔"}, {"1002", "가족호텔"}, {"1003", "국민호텔"}, {"1004", "유스호텔"}};
+const CXI070Hotel CXI070Hotels[] = {
+    {"1001", "Helvo호텔"}, {"1002", "가족호텔"}, {"1003", "국민호텔"}, {"1004", "유스호텔"}};
 
 } // namespace
 
@@ -155,12 +156,12 @@ void TfrmCXI070::bbtSaveClick()
             };
             const QList<Range> all = ranges();
             if (ckbSeason->isChecked())
-                for (const Hotel &h : Hotels) {
+                for (const CXI070Hotel &h : CXI070Hotels) {
                     showProgress(u"   "_s + QString::fromUtf8(h.name) + u" 시즌 생성 중..."_s);
                     run(prcSeason, QString::fromLatin1(h.code), all.at(0));
                 }
             if (ckbForeCast->isChecked())
-                for (const Hotel &h : Hotels) {
+                for (const CXI070Hotel &h : CXI070Hotels) {
                     showProgress(u"   "_s + QString::fromUtf8(h.name) + u" 포캐스팅 생성 중..."_s);
                     run(prcForeCast, QString::fromLatin1(h.code), all.at(1));
                 }

@@ -17,7 +17,7 @@ namespace
 
 const QString Place = QStringLiteral("2001");
 const QString GreenFeeMenu = QStringLiteral("2001210001");
-const QString CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+const QString CXI081CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString FeeTooLow =
     QStringLiteral("골프요금은 21120원보다 크게 입력되어야 합니다..\r\n확인하시고 다시 입력하세요");
 
@@ -38,7 +38,7 @@ QString feeField(const char *code)
     return QStringLiteral("FEE_") + QString::fromLatin1(code);
 }
 
-widgets::GridColumn shown(const QString &title, const QString &field, int width)
+widgets::GridColumn cxi081Shown(const QString &title, const QString &field, int width)
 {
     return {.title = title, .fieldName = field, .width = width, .readOnly = true};
 }
@@ -62,14 +62,14 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         .stretch();
 
     QList<widgets::GridColumn> columns{
-        shown(QStringLiteral("요금코드"), QStringLiteral("MENU_ITEM1"), 50),
-        shown(QStringLiteral("요금구분"), QStringLiteral("ITEM1_NAME"), 80),
-        shown(QStringLiteral("할인코드"), QStringLiteral("MENU_ITEM2"), 50),
-        shown(QStringLiteral("할인구분"), QStringLiteral("ITEM2_NAME"), 80),
-        shown(QStringLiteral("영업코드"), QStringLiteral("MENU_ITEM3"), 50),
-        shown(QStringLiteral("영업구분"), QStringLiteral("ITEM3_NAME"), 70),
-        shown(QStringLiteral("부구분코드"), QStringLiteral("MENU_ITEM5"), 50),
-        shown(QStringLiteral("부구분"), QStringLiteral("ITEM5_NAME"), 60),
+        cxi081Shown(QStringLiteral("요금코드"), QStringLiteral("MENU_ITEM1"), 50),
+        cxi081Shown(QStringLiteral("요금구분"), QStringLiteral("ITEM1_NAME"), 80),
+        cxi081Shown(QStringLiteral("할인코드"), QStringLiteral("MENU_ITEM2"), 50),
+        cxi081Shown(QStringLiteral("할인구분"), QStringLiteral("ITEM2_NAME"), 80),
+        cxi081Shown(QStringLiteral("영업코드"), QStringLiteral("MENU_ITEM3"), 50),
+        cxi081Shown(QStringLiteral("영업구분"), QStringLiteral("ITEM3_NAME"), 70),
+        cxi081Shown(QStringLiteral("부구분코드"), QStringLiteral("MENU_ITEM5"), 50),
+        cxi081Shown(QStringLiteral("부구분"), QStringLiteral("ITEM5_NAME"), 60),
     };
     for (const HoleColumn &h : Holes)
         columns.push_back({.title = QString::fromUtf8(h.title),
@@ -97,7 +97,7 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         rates::fillCombo(cmb_menuitem3, rates::commonCodes(db, QStringLiteral("C0021"), false), true);
         rates::fillCombo(cmb_menuitem5, rates::commonCodes(db, QStringLiteral("C0102"), false), true);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CXI081CodesFailed + e.text());
     }
     const int feeColumn = rgrGrid->columnIndex(feeField("A2"));
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this, feeColumn](int row, int column) {

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -16,12 +17,12 @@
 namespace
 {
 
-const auto Right = Qt::AlignRight | Qt::AlignVCenter;
-const QString DefaultOrder = QStringLiteral(" order by use_date, display_seq ");
-const QColor SubTotalColour(0xFF, 0xD2, 0x53); // $0053D2FF
-const QColor TotalColour(0xC4, 0xEB, 0xEA);    // $00EAEBC4
+using framework::align::Right;
+const QString CXS020DefaultOrder = QStringLiteral(" order by use_date, display_seq ");
+const QColor CXS020SubTotalColour(0xFF, 0xD2, 0x53); // $0053D2FF
+const QColor CXS020TotalColour(0xC4, 0xEB, 0xEA);    // $00EAEBC4
 
-widgets::GridColumn count(const char *title, const char *field, bool visible = true)
+widgets::GridColumn cxs020Count(const char *title, const char *field, bool visible = true)
 {
     return {.title = QString::fromUtf8(title),
             .fieldName = QString::fromLatin1(field),
@@ -31,27 +32,27 @@ widgets::GridColumn count(const char *title, const char *field, bool visible = t
             .visible = visible};
 }
 
-const QList<widgets::GridColumn> Columns{
+const QList<widgets::GridColumn> CXS020Columns{
     {.title = QStringLiteral("일자"),
      .fieldName = QStringLiteral("DISP_DATE"),
      .width = 80,
      .displayFormat = QStringLiteral("####-##-##")},
     {.title = QStringLiteral("요일"), .fieldName = QStringLiteral("YOIL_NAME"), .width = 60},
     {.title = QStringLiteral("객실유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 60},
-    count("전체객실", "ROOMS"),
-    count("고장객실", "DEFECTS"),
-    count("Inventory", "HELD"),
-    count("사용가능객실", "SELLABLE"),
-    count("재실", "OCCUPIED"),
-    count("재실예정", "STAY_OVER"),
-    count("도착예정", "ARRIVALS"),
-    count("퇴실예정", "DEPARTURES"),
-    count("잔여객실", "ROOMS_LEFT"),
+    cxs020Count("전체객실", "ROOMS"),
+    cxs020Count("고장객실", "DEFECTS"),
+    cxs020Count("Inventory", "HELD"),
+    cxs020Count("사용가능객실", "SELLABLE"),
+    cxs020Count("재실", "OCCUPIED"),
+    cxs020Count("재실예정", "STAY_OVER"),
+    cxs020Count("도착예정", "ARRIVALS"),
+    cxs020Count("퇴실예정", "DEPARTURES"),
+    cxs020Count("잔여객실", "ROOMS_LEFT"),
     {.title = QStringLiteral("점유률"), .fieldName = QStringLiteral("OCC_RATE"), .width = 60, .alignment = Right},
-    count("당일도착수", "TODAY_IN"),
-    count("당일퇴실수", "TODAY_OUT"),
-    count("인터네 운영수", "INT_ROOMS", false),
-    count("인터넷 예약수", "INT_RSV"),
+    cxs020Count("당일도착수", "TODAY_IN"),
+    cxs020Count("당일퇴실수", "TODAY_OUT"),
+    cxs020Count("인터네 운영수", "INT_ROOMS", false),
+    cxs020Count("인터넷 예약수", "INT_RSV"),
     {.title = QStringLiteral("USE_DATE"), .fieldName = QStringLiteral("USE_DATE"), .visible = false},
     {.title = QStringLiteral("DISPLAY_SEQ"), .fieldName = QStringLiteral("DISPLAY_SEQ"), .visible = false},
 };
@@ -59,7 +60,7 @@ const QList<widgets::GridColumn> Columns{
 // The inventory rows of the hotel rolled up per date and room type; the
 // planned counts are summed, or taken as the largest row when one exclusive
 // code or the named hotel is asked for (`plan` is SUM or MAX, chosen in code).
-QString statement(const QString &plan)
+QString cxs020Statement(const QString &plan)
 {
     QStringList sums;
     for (const char *c : {"ROOMS", "HELD", "HELD2", "DEFECTS", "OCCUPIED", "TODAY_IN", "TODAY_OUT", "INT_ROOMS",
@@ -135,11 +136,11 @@ TfrmCXS020::TfrmCXS020(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
         .field(QStringLiteral("전용구분"), wcbExclusiveCode)
         .stretch();
     FixedColumns = true;
-    rgrGrid->setColumns(Columns);
+    rgrGrid->setColumns(CXS020Columns);
     rgrGrid->setCellColour([this](int row, int) {
         const QString yoil = rgrGrid->text(row, rgrGrid->columnIndex(QStringLiteral("YOIL_NAME")));
-        if (yoil == QLatin1String("Sub Tot")) return SubTotalColour;
-        if (yoil == QLatin1String("Total")) return TotalColour;
+        if (yoil == QLatin1String("Sub Tot")) return CXS020SubTotalColour;
+        if (yoil == QLatin1String("Total")) return CXS020TotalColour;
         return QColor();
     });
     bbtPrint->hide();
@@ -227,8 +228,8 @@ void TfrmCXS020::bbtSearchClick()
                 QStringLiteral("관리일자을(를) 정확히 입력하십시오."));
     const bool largest = !wcbExclusiveCode->code().isEmpty() || wcbUpjangCode->code() == QLatin1String("1001");
     // The last line is the ORDER BY slot the title sort replaces.
-    m_statement = statement(largest ? QStringLiteral("MAX") : QStringLiteral("SUM"));
-    qryQuery.setSql(m_statement + DefaultOrder);
+    m_statement = cxs020Statement(largest ? QStringLiteral("MAX") : QStringLiteral("SUM"));
+    qryQuery.setSql(m_statement + CXS020DefaultOrder);
     qryQuery.setParam(QStringLiteral("upjang_code"), wcbUpjangCode->code());
     qryQuery.setParam(QStringLiteral("date_from"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("date_to"), wmeTo->unmaskedText());
@@ -240,6 +241,6 @@ void TfrmCXS020::bbtSearchClick()
 void TfrmCXS020::rgrGridColumnTitleClick(int column)
 {
     // The title sort takes the place of the default order.
-    setup::usage::dropDefaultOrder(qryQuery, DefaultOrder);
+    setup::usage::dropDefaultOrder(qryQuery, CXS020DefaultOrder);
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }

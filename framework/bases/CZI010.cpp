@@ -23,7 +23,7 @@ using namespace framework;
 namespace
 {
 
-const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
+const QString CZI010NoRows = QStringLiteral("조회할 내용이 없습니다.");
 
 } // namespace
 
@@ -171,7 +171,7 @@ void TfrmCZI010::bbtSearchClick()
     const auto finally = qScopeGuard([this] {
         rgrGrid->setFocus(Qt::OtherFocusReason);
         rgrGrid->recalcFooters();
-        if (RowCounter == 0) ShowStatusMessage(NoRows);
+        if (RowCounter == 0) ShowStatusMessage(CZI010NoRows);
         IsModified = false;
     });
 

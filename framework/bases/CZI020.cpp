@@ -22,7 +22,7 @@ using namespace framework;
 namespace
 {
 
-const QString NoRows = QStringLiteral("조회할 내용이 없습니다.");
+const QString CZI020NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString NothingChanged = QStringLiteral("변경된 자료가 없습니다.");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
 const QString CancelQuestion = QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?");
@@ -224,7 +224,7 @@ void TfrmCZI020::bbtSearchClick()
         rgrDetail->setFocus(Qt::OtherFocusReason);
         rgrMaster->recalcFooters();
         rgrDetail->recalcFooters();
-        if (RowCounter == 0) ShowStatusMessage(NoRows);
+        if (RowCounter == 0) ShowStatusMessage(CZI020NoRows);
         MasterDeleted = false;
         IsModified = false;
     });

@@ -201,7 +201,7 @@ const QList<widgets::GridColumn> Columns = {
 };
 
 // Columns shown per search kind.
-const QList<int> MemberColumns = {5, 6, 8, 10, 12, 14, 15, 18, 20, 21, 22};
+const QList<int> CAH006MemberColumns = {5, 6, 8, 10, 12, 14, 15, 18, 20, 21, 22};
 const QList<int> ReservationColumns = {0, 1, 2, 4, 5, 6, 8, 12, 14, 15, 18};
 
 enum { ColRsvNo = 0, ColStatusName = 4, ColCancelDate = 22 };
@@ -253,7 +253,7 @@ TfrmCAH006::TfrmCAH006(QWidget *parent)
 
     QList<widgets::GridColumn> columns = Columns;
     for (int c = 0; c < columns.size(); ++c)
-        columns[c].visible = MemberColumns.contains(c);
+        columns[c].visible = CAH006MemberColumns.contains(c);
     setGridColumns(columns);
     rgrGrid->setCellColour([this](int row, int col) { return rgrGridDrawCell(row, col); });
 
@@ -291,7 +291,7 @@ void TfrmCAH006::edtChange(QWidget *control)
     TfrmCZH010::edtChange(control);
     if (control != wcbSearch) return;
     cdsQuery->close();
-    const QList<int> &shown = searchKind() == KindReservation ? ReservationColumns : MemberColumns;
+    const QList<int> &shown = searchKind() == KindReservation ? ReservationColumns : CAH006MemberColumns;
     for (int c = 0; c < rgrGrid->columnCount(); ++c)
         rgrGrid->setColumnVisible(c, shown.contains(c));
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QList<widgets::GridColumn> MemberColumns = {
+const QList<widgets::GridColumn> MemberLookupMemberColumns = {
     {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .alignment = Qt::AlignCenter},
     {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 120},
     {.title = u"회원구분"_s, .fieldName = u"MEMBER_GROUP_CODE_NAME"_s, .width = 130},
@@ -27,7 +27,7 @@ TfrmMemberLookup::TfrmMemberLookup(const QString &searchCaption, QWidget *parent
     wedMember = new widgets::Edit(panSearch);
     wedMember->setObjectName(QStringLiteral("wedMember"));
     addSearchField(searchCaption, wedMember);
-    setGridColumns(MemberColumns);
+    setGridColumns(MemberLookupMemberColumns);
 
     panInfo->show();
     auto *layout = static_cast<QBoxLayout *>(panInfo->layout());

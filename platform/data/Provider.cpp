@@ -18,11 +18,11 @@ namespace data
 namespace
 {
 
-const QString kWhere = QStringLiteral("Provider");
+const QString kProviderWhere = QStringLiteral("Provider");
 
-[[noreturn]] void fail(const QString &text)
+[[noreturn]] void providerFail(const QString &text)
 {
-    throw db::DbError(text, kWhere);
+    throw db::DbError(text, kProviderWhere);
 }
 
 bool isIdentifier(const QString &name)
@@ -82,15 +82,15 @@ Provider::Target Provider::target(const ClientDataSet &dataSet) const
 {
     QString written = m_table;
     if (written.isEmpty() && dataSet.query()) written = tableOfStatement(dataSet.query()->sql());
-    if (written.isEmpty()) fail(QStringLiteral("Unable to resolve the table to update"));
+    if (written.isEmpty()) providerFail(QStringLiteral("Unable to resolve the table to update"));
     if (written.contains(u'@')) written = db::parseSql(written).text; // "TABLE@LINK" -> "LINK.TABLE"
-    if (!isIdentifier(written)) fail(QStringLiteral("Invalid table name '%1'").arg(written));
+    if (!isIdentifier(written)) providerFail(QStringLiteral("Invalid table name '%1'").arg(written));
 
     if (!m_db.isOpen()) m_db.open();
     // Unquoted names fold to lower case on PostgreSQL; SQLite ignores case.
     const QString catalogueName = written.toLower();
     const QSqlRecord columns = m_db.sql().record(catalogueName);
-    if (columns.isEmpty()) fail(QStringLiteral("Table '%1' not found").arg(written));
+    if (columns.isEmpty()) providerFail(QStringLiteral("Table '%1' not found").arg(written));
     QSet<QString> names;
     for (int i = 0; i < columns.count(); ++i)
         names.insert(columns.fieldName(i).toUpper());
@@ -112,7 +112,8 @@ Provider::Target Provider::target(const ClientDataSet &dataSet) const
     }
     for (const QString &k : keys) {
         const int i = dataSet.fieldIndex(k);
-        if (i < 0 || !t.writable[i]) fail(QStringLiteral("Key field '%1' is not a column of the dataset").arg(k));
+        if (i < 0 || !t.writable[i])
+            providerFail(QStringLiteral("Key field '%1' is not a column of the dataset").arg(k));
         t.keys << i;
     }
     return t;
@@ -186,7 +187,7 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
             if (!t.writable[i] || change.values.value(i).isNull()) continue;
             add(Column, i, &change.values[i]);
         }
-        if (out.values.isEmpty()) fail(QStringLiteral("No values to insert into %1").arg(t.table));
+        if (out.values.isEmpty()) providerFail(QStringLiteral("No values to insert into %1").arg(t.table));
         if (shape) return finish({}), out;
         finish(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(t.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
@@ -201,7 +202,7 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
             add(Column, i, &change.values[i]);
         QList<int> match = t.keys;
         if (m_mode == UpdateMode::WhereKeyOnly && match.isEmpty())
-            fail(QStringLiteral("Unable to find record. No key specified"));
+            providerFail(QStringLiteral("Unable to find record. No key specified"));
         if (m_mode == UpdateMode::WhereChanged) {
             for (int i : changed)
                 if (!match.contains(i)) match << i;
@@ -226,7 +227,7 @@ GeneratedStatement Provider::build(const Target &t, const ClientDataSet &dataSet
                 if (t.writable[i] && !change.original.value(i).isNull() && fields[i].kind != FieldKind::Blob)
                     addWhere(i, change.original.value(i)), ++parts;
         }
-        if (parts == 0) fail(QStringLiteral("Unable to find record. No key specified"));
+        if (parts == 0) providerFail(QStringLiteral("Unable to find record. No key specified"));
         finish(shape ? QString()
                      : QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.table, where.join(QStringLiteral(" AND "))));
         return out;
@@ -402,7 +403,7 @@ ApplyResult Provider::applyUpdates(ClientDataSet &dataSet, int maxErrors)
     if (maxErrors >= 0 && result.errorCount() > maxErrors) {
         apply.rollback();
         const ApplyError &first = result.errors.first();
-        throw db::DbError(first.message, kWhere + QStringLiteral(" ") + t.table, first.nativeCode);
+        throw db::DbError(first.message, kProviderWhere + QStringLiteral(" ") + t.table, first.nativeCode);
     }
     apply.commit();
     return result;

@@ -11,7 +11,7 @@ namespace
 // Workstation threads of the tests run statements at once: each thread nests
 // its own scopes, and the sum is shared.
 std::atomic<qint64> total{0};
-thread_local int depth = 0;
+thread_local int timedDepth = 0;
 
 qint64 now()
 {
@@ -36,12 +36,12 @@ void DbClock::reset()
 
 DbClock::Scope::Scope()
 {
-    if (depth++ == 0) m_start = now();
+    if (timedDepth++ == 0) m_start = now();
 }
 
 DbClock::Scope::~Scope()
 {
-    if (--depth == 0) total += now() - m_start;
+    if (--timedDepth == 0) total += now() - m_start;
 }
 
 } // namespace db

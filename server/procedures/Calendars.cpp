@@ -28,12 +28,12 @@ const QString SheetStatuses = QStringLiteral("('RP', 'RB', 'BA', 'BB', 'BS')");
 // Golf reservations that hold their slot.
 const QString LiveGolf = QStringLiteral("('RR', 'RU', 'PI', 'PO', 'NS')");
 
-QString yn(const QString &s)
+QString calendarsYn(const QString &s)
 {
     return s.trimmed().toUpper() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-bool isHHMM(const QString &s)
+bool calendarsIsHHMM(const QString &s)
 {
     return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
 }
@@ -101,10 +101,10 @@ void hotelDaySave(db::ProcCall &call)
         "WHERE USE_DATE = :D AND UPJANG_CODE = :U"));
     q.setParam(QStringLiteral("SEASON"), call.in(QStringLiteral("ASEASON_CODE")).trimmed());
     q.setParam(QStringLiteral("USE"), call.in(QStringLiteral("AUSE_CODE")).trimmed());
-    q.setParam(QStringLiteral("MOM"), yn(momOver));
+    q.setParam(QStringLiteral("MOM"), calendarsYn(momOver));
     q.setParam(QStringLiteral("RATE"), call.inFloat(QStringLiteral("AHALIN_RATE")));
     q.setParam(QStringLiteral("WEEK"), call.in(QStringLiteral("AWEEK_CODE")).trimmed());
-    q.setParam(QStringLiteral("PEAK"), yn(call.in(QStringLiteral("APEAK_YN"))));
+    q.setParam(QStringLiteral("PEAK"), calendarsYn(call.in(QStringLiteral("APEAK_YN"))));
     q.setParam(QStringLiteral("D"), date);
     q.setParam(QStringLiteral("U"), hotelOf(call));
     bindStamp(q, stampOf(call));
@@ -124,10 +124,10 @@ void inventorySave(db::ProcCall &call)
         "INT_USE_CNT = :INT_USE, PKG_RSV_YN = :PKG, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
         "WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX"));
     q.setParam(QStringLiteral("BLOCK"), block);
-    q.setParam(QStringLiteral("INT"), yn(call.in(QStringLiteral("AINT_RSV_YN"))));
-    q.setParam(QStringLiteral("INT_MEMBER"), yn(call.in(QStringLiteral("AINT_RSV_YN_MEMBER"))));
+    q.setParam(QStringLiteral("INT"), calendarsYn(call.in(QStringLiteral("AINT_RSV_YN"))));
+    q.setParam(QStringLiteral("INT_MEMBER"), calendarsYn(call.in(QStringLiteral("AINT_RSV_YN_MEMBER"))));
     q.setParam(QStringLiteral("INT_USE"), qMax<qint64>(0, internet));
-    q.setParam(QStringLiteral("PKG"), yn(call.in(QStringLiteral("APKG_RSV_YN"))));
+    q.setParam(QStringLiteral("PKG"), calendarsYn(call.in(QStringLiteral("APKG_RSV_YN"))));
     q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")).trimmed());
     q.setParam(QStringLiteral("U"), hotelOf(call));
     q.setParam(QStringLiteral("RT"), call.in(QStringLiteral("AROOM_TYPE")).trimmed());
@@ -197,7 +197,7 @@ void teeSlotSave(db::ProcCall &call)
         q.execSql();
         return;
     }
-    if (!isHHMM(time)) call.raise(QStringLiteral("시간을(를) 정확히 입력하십시오."));
+    if (!calendarsIsHHMM(time)) call.raise(QStringLiteral("시간을(를) 정확히 입력하십시오."));
     if (state == QLatin1String("3")) {
         db::Query q = call.query(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE = :D AND COURSE_CODE = :C AND "
                                                 "BU_CODE = :B AND TEE_TIME = :T AND STATUS_CODE IN ") +
@@ -232,7 +232,7 @@ void teeSlotSave(db::ProcCall &call)
     bindKey(q);
     q.setParam(QStringLiteral("T"), time);
     q.setParam(QStringLiteral("S"), status);
-    q.setParam(QStringLiteral("INT"), yn(call.in(QStringLiteral("AINT_RSV_YN"))));
+    q.setParam(QStringLiteral("INT"), calendarsYn(call.in(QStringLiteral("AINT_RSV_YN"))));
     bindStamp(q, stamp);
     q.execSql();
 }
@@ -243,7 +243,7 @@ void teeDayCopy(db::ProcCall &call)
 {
     const QString source = call.in(QStringLiteral("ASEL_DATE")).trimmed();
     const QString target = call.in(QStringLiteral("AUSE_DATE")).trimmed();
-    if (yn(call.in(QStringLiteral("AAPP_YN"))) != QLatin1String("Y")) return;
+    if (calendarsYn(call.in(QStringLiteral("AAPP_YN"))) != QLatin1String("Y")) return;
     if (!isDate8(source) || !isDate8(target)) call.raise(QStringLiteral("관리일자를 확인하십시오."));
     if (source == target) call.raise(QStringLiteral("기준일자는 선택할 수 없습니다."));
     const Stamp stamp = stampOf(call);
@@ -424,7 +424,7 @@ void generateGolf(db::ProcCall &call)
                    q.asString(QStringLiteral("BGN_TIME")).trimmed(),
                    q.asString(QStringLiteral("END_TIME")).trimmed(),
                    q.asString(QStringLiteral("GAP_TIME")).trimmed(),
-                   yn(q.asString(QStringLiteral("INT_RSV_YN"))),
+                   calendarsYn(q.asString(QStringLiteral("INT_RSV_YN"))),
                    {}};
             r.times = layoutTimes(r.bgn, r.end, r.gaps);
             rules << r;

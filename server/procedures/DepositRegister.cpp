@@ -172,7 +172,7 @@ void transferToFolio(db::ProcCall &call)
     add.execSql();
 }
 
-QList<db::ProcParamDecl> inputs(const QStringList &names)
+QList<db::ProcParamDecl> depositRegisterInputs(const QStringList &names)
 {
     QList<db::ProcParamDecl> out;
     for (const QString &n : names)
@@ -185,21 +185,22 @@ QList<db::ProcParamDecl> inputs(const QStringList &names)
 void registerDepositRegister()
 {
     db::registerSqlFunction({QStringLiteral("FN_CBI010_01"), 1, &amountWithCommas});
+    db::procedures::add({QStringLiteral("PR_CBI010_01"),
+                         depositRegisterInputs(
+                             {QStringLiteral("AKEY_SEQ"), QStringLiteral("AAPP_DATE"), QStringLiteral("APAY_CODE"),
+                              QStringLiteral("AIPGUM_NAME"), QStringLiteral("AIPGUM_PHONE"),
+                              QStringLiteral("AIPGUM_YN"), QStringLiteral("AIPGUM_EMP_NO"), QStringLiteral("AREMARKS"),
+                              QStringLiteral("ARSV_AMT"), QStringLiteral("ARSV_NO"), QStringLiteral("APAY_GUBUN"),
+                              QStringLiteral("APENULTY_GUBUN"), QStringLiteral("ATASK_DATE"),
+                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
+                         &registerSave,
+                         {QStringLiteral("CB010MS")}});
     db::procedures::add(
-        {QStringLiteral("PR_CBI010_01"),
-         inputs({QStringLiteral("AKEY_SEQ"), QStringLiteral("AAPP_DATE"), QStringLiteral("APAY_CODE"),
-                 QStringLiteral("AIPGUM_NAME"), QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AIPGUM_YN"),
-                 QStringLiteral("AIPGUM_EMP_NO"), QStringLiteral("AREMARKS"), QStringLiteral("ARSV_AMT"),
-                 QStringLiteral("ARSV_NO"), QStringLiteral("APAY_GUBUN"), QStringLiteral("APENULTY_GUBUN"),
-                 QStringLiteral("ATASK_DATE"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
-                 QStringLiteral("AEDITSTATUS")}),
-         &registerSave,
-         {QStringLiteral("CB010MS")}});
-    db::procedures::add({QStringLiteral("PR_CBI010_02"),
-                         inputs({QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSV_NO"), QStringLiteral("AUPJANG_CODE"),
-                                 QStringLiteral("AMANAGE_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")}),
-                         &transferToFolio,
-                         {QStringLiteral("CB010MS"), QStringLiteral("DC030MS")}});
+        {QStringLiteral("PR_CBI010_02"),
+         depositRegisterInputs({QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSV_NO"), QStringLiteral("AUPJANG_CODE"),
+                                QStringLiteral("AMANAGE_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")}),
+         &transferToFolio,
+         {QStringLiteral("CB010MS"), QStringLiteral("DC030MS")}});
 }
 
 } // namespace server::procedures

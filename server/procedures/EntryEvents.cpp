@@ -16,7 +16,7 @@ using db::ParamDir;
 
 const QString Ok = QStringLiteral("0000");
 
-QList<db::ProcParamDecl> inputs(const QStringList &names)
+QList<db::ProcParamDecl> entryEventsInputs(const QStringList &names)
 {
     QList<db::ProcParamDecl> out;
     for (const QString &n : names)
@@ -27,14 +27,14 @@ QList<db::ProcParamDecl> inputs(const QStringList &names)
 // The two conversions report through AMSGCODE/AMSG and hand back the number.
 QList<db::ProcParamDecl> conversionParams(const QStringList &names)
 {
-    QList<db::ProcParamDecl> out = inputs(names);
+    QList<db::ProcParamDecl> out = entryEventsInputs(names);
     out.push_back({QStringLiteral("ARSV_NO"), ParamDir::InOut});
     out.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     out.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     return out;
 }
 
-QString addDays(const QString &date8, int days)
+QString entryEventsAddDays(const QString &date8, int days)
 {
     return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).addDays(days).toString(QStringLiteral("yyyyMMdd"));
 }
@@ -126,7 +126,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("T"), roomType);
     rsv.setParam(QStringLiteral("IN"), checkIn);
     rsv.setParam(QStringLiteral("N"), nights);
-    rsv.setParam(QStringLiteral("OUT"), addDays(checkIn, nights));
+    rsv.setParam(QStringLiteral("OUT"), entryEventsAddDays(checkIn, nights));
     rsv.setParam(QStringLiteral("RC"), rooms);
     rsv.setParam(QStringLiteral("NAME"), name);
     rsv.setParam(QStringLiteral("TEL"), tel);
@@ -260,7 +260,7 @@ void confirmInventory(db::ProcCall &call)
     const QVariantList values = {block.asString(QStringLiteral("EVENT_NAME")),
                                  block.asString(QStringLiteral("UPJANG_CODE")),
                                  checkIn,
-                                 addDays(checkIn, int(nights)),
+                                 entryEventsAddDays(checkIn, int(nights)),
                                  block.asString(QStringLiteral("ROOM_TYPE")),
                                  nights,
                                  rooms,
@@ -347,14 +347,15 @@ void registerEntryEvents()
                            audit[0], audit[1], audit[2]}),
          &golfBlockToReservation,
          {QStringLiteral("CA080MS"), QStringLiteral("CA020MS")}});
-    db::procedures::add({QStringLiteral("PR_CAI080_01"),
-                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
-                                 QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
-                         &confirmInventory,
-                         {QStringLiteral("CA080MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI080_01"),
+         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
+                            QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
+         &confirmInventory,
+         {QStringLiteral("CA080MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI080_02"),
-         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
+         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
          &releaseInventory,
          {QStringLiteral("CA080MS")}});
 }

@@ -19,7 +19,7 @@ using db::ParamDir;
 const QString Date8 = QStringLiteral("yyyyMMdd");
 
 // The inputs, then the audit and edit-status parameters every popup save sends.
-QList<db::ProcParamDecl> ins(const QList<std::pair<QString, int>> &inputs)
+QList<db::ProcParamDecl> entryPopupsIns(const QList<std::pair<QString, int>> &inputs)
 {
     QList<db::ProcParamDecl> out = inParams(inputs);
     out.push_back({QStringLiteral("AU_EMP_NO"), ParamDir::In, 10});
@@ -208,40 +208,40 @@ void companionSave(db::ProcCall &call)
 void registerEntryPopups()
 {
     db::procedures::add({QStringLiteral("PR_CAI010_04"),
-                         ins({{QStringLiteral("AAPP_NO"), 20},
-                              {QStringLiteral("ACONSULT_DATE"), 8},
-                              {QStringLiteral("AKEY_SEQ"), 0},
-                              {QStringLiteral("ACONSULT_CODE"), 2},
-                              {QStringLiteral("AMEMBER_NO"), 10},
-                              {QStringLiteral("AMEMBER_NAME"), 200},
-                              {QStringLiteral("AAPP_NAME"), 200},
-                              {QStringLiteral("ATEL1"), 200},
-                              {QStringLiteral("ATEL2"), 200},
-                              {QStringLiteral("AREMARKS"), 2000}}),
+                         entryPopupsIns({{QStringLiteral("AAPP_NO"), 20},
+                                         {QStringLiteral("ACONSULT_DATE"), 8},
+                                         {QStringLiteral("AKEY_SEQ"), 0},
+                                         {QStringLiteral("ACONSULT_CODE"), 2},
+                                         {QStringLiteral("AMEMBER_NO"), 10},
+                                         {QStringLiteral("AMEMBER_NAME"), 200},
+                                         {QStringLiteral("AAPP_NAME"), 200},
+                                         {QStringLiteral("ATEL1"), 200},
+                                         {QStringLiteral("ATEL2"), 200},
+                                         {QStringLiteral("AREMARKS"), 2000}}),
                          &consultationSave});
     db::procedures::add({QStringLiteral("PR_CAI010_08"),
-                         ins({{QStringLiteral("ARSV_NO"), 10},
-                              {QStringLiteral("AUSE_DATE"), 8},
-                              {QStringLiteral("AMOM_OVER_YN"), 1},
-                              {QStringLiteral("AHALIN_RATE"), 0},
-                              {QStringLiteral("AUSE_AMT"), 0}}),
+                         entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},
+                                         {QStringLiteral("AUSE_DATE"), 8},
+                                         {QStringLiteral("AMOM_OVER_YN"), 1},
+                                         {QStringLiteral("AHALIN_RATE"), 0},
+                                         {QStringLiteral("AUSE_AMT"), 0}}),
                          &nightRateSave});
     db::procedures::add({QStringLiteral("PR_CAI010_23"),
-                         ins({{QStringLiteral("ARSV_NO"), 10},
-                              {QStringLiteral("AFROM_DATE"), 8},
-                              {QStringLiteral("ATO_DATE"), 8},
-                              {QStringLiteral("AROOM_NO"), 5},
-                              {QStringLiteral("AEXCLUSIVE_CODE"), 2},
-                              {QStringLiteral("AROOM_TYPE"), 4},
-                              {QStringLiteral("AROOM_VIEW"), 2},
-                              {QStringLiteral("AREMARKS"), 100}}),
+                         entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},
+                                         {QStringLiteral("AFROM_DATE"), 8},
+                                         {QStringLiteral("ATO_DATE"), 8},
+                                         {QStringLiteral("AROOM_NO"), 5},
+                                         {QStringLiteral("AEXCLUSIVE_CODE"), 2},
+                                         {QStringLiteral("AROOM_TYPE"), 4},
+                                         {QStringLiteral("AROOM_VIEW"), 2},
+                                         {QStringLiteral("AREMARKS"), 100}}),
                          &roomAssignSave});
     db::procedures::add({QStringLiteral("PR_CAI020_05"),
-                         ins({{QStringLiteral("ARSV_NO"), 10},
-                              {QStringLiteral("AKEY_SEQ"), 0},
-                              {QStringLiteral("AMEMBER_NO"), 10},
-                              {QStringLiteral("AGUEST_NAME"), 30},
-                              {QStringLiteral("ATEL_NO"), 20}}),
+                         entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},
+                                         {QStringLiteral("AKEY_SEQ"), 0},
+                                         {QStringLiteral("AMEMBER_NO"), 10},
+                                         {QStringLiteral("AGUEST_NAME"), 30},
+                                         {QStringLiteral("ATEL_NO"), 20}}),
                          &companionSave});
 }
 

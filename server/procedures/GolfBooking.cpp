@@ -14,7 +14,7 @@ namespace
 
 using db::ParamDir;
 
-bool isHHMM(const QString &s)
+bool golfBookingIsHHMM(const QString &s)
 {
     return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
 }
@@ -76,7 +76,7 @@ QString FirstNonEmptyText(const QString &a, const QString &b)
     return a.isEmpty() ? b : a;
 }
 
-QString yn(const QString &v)
+QString golfBookingYn(const QString &v)
 {
     return v == QLatin1String("Y") ? v : QStringLiteral("N");
 }
@@ -98,8 +98,8 @@ void bindBooking(db::Query &q, db::ProcCall &call, const Slot &s, qint64 persons
         const QString v = encipherPersonal(db, call.in(QStringLiteral("A") + QString::fromLatin1(p)));
         q.setParam(QString::fromLatin1(p), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
     }
-    q.setParam(QStringLiteral("VIP_YN"), yn(call.in(QStringLiteral("AVIP_YN"))));
-    q.setParam(QStringLiteral("AUTO_CANCEL_YN"), yn(call.in(QStringLiteral("AAUTO_CANCEL_YN"))));
+    q.setParam(QStringLiteral("VIP_YN"), golfBookingYn(call.in(QStringLiteral("AVIP_YN"))));
+    q.setParam(QStringLiteral("AUTO_CANCEL_YN"), golfBookingYn(call.in(QStringLiteral("AAUTO_CANCEL_YN"))));
     q.setParam(QStringLiteral("COME_DATE"), s.date);
     q.setParam(QStringLiteral("COME_TIME"), s.time);
     q.setParam(QStringLiteral("COURSE_CODE"), s.course);
@@ -154,7 +154,8 @@ void golfSave(db::ProcCall &call)
         return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
 
     if (!isDate8(slot.date)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
-    if (!isHHMM(slot.time)) return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
+    if (!golfBookingIsHHMM(slot.time))
+        return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
     if (slot.course.isEmpty()) return call.result(QStringLiteral("2002"), QStringLiteral("코스를 확인하십시오."));
     bool ok = false;
     const qint64 persons = call.in(QStringLiteral("APERSON_CNT")).trimmed().toLongLong(&ok);
@@ -230,7 +231,7 @@ void golfWaitSave(db::ProcCall &call)
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (!isDate8(comeDate)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
-    if (!comeTime.isEmpty() && !isHHMM(comeTime))
+    if (!comeTime.isEmpty() && !golfBookingIsHHMM(comeTime))
         return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
         return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));

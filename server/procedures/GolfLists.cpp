@@ -10,7 +10,7 @@ namespace
 
 using db::ParamDir;
 
-QList<db::ProcParamDecl> ins(const QStringList &names)
+QList<db::ProcParamDecl> golfListsIns(const QStringList &names)
 {
     QList<db::ProcParamDecl> out;
     for (const QString &n : names)
@@ -45,7 +45,7 @@ void penaltyRelease(db::ProcCall &call)
 }
 
 // The entry's columns, shared by add and change.
-void bindEntry(db::Query &q, const db::ProcCall &call, const QString &memberNo, qint64 keySeq)
+void golfListsBindEntry(db::Query &q, const db::ProcCall &call, const QString &memberNo, qint64 keySeq)
 {
     for (const char *column : {"CONSULT_CODE", "MEMBER_NAME", "APP_NAME", "M_TEL1", "M_TEL2", "INPUT_DATE",
                                "INPUT_REMARK", "INPUT_ID", "OUTPUT_DATE", "OUTPUT_REMARK", "OUTPUT_ID"}) {
@@ -94,7 +94,7 @@ void consultSave(db::ProcCall &call)
             "INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:MEMBER_NO, "
             ":KEY_SEQ, :CONSULT_CODE, :MEMBER_NAME, :APP_NAME, :M_TEL1, :M_TEL2, :INPUT_DATE, :INPUT_REMARK, "
             ":INPUT_ID, :OUTPUT_DATE, :OUTPUT_REMARK, :OUTPUT_ID, :EMP, :NOW)"));
-        bindEntry(q, call, memberNo, keySeq);
+        golfListsBindEntry(q, call, memberNo, keySeq);
         q.execSql();
         return;
     }
@@ -103,7 +103,7 @@ void consultSave(db::ProcCall &call)
         "M_TEL1 = :M_TEL1, M_TEL2 = :M_TEL2, INPUT_DATE = :INPUT_DATE, INPUT_REMARK = :INPUT_REMARK, "
         "INPUT_ID = :INPUT_ID, OUTPUT_DATE = :OUTPUT_DATE, OUTPUT_REMARK = :OUTPUT_REMARK, OUTPUT_ID = :OUTPUT_ID, "
         "U_EMP_NO = :EMP, U_DATE = :NOW WHERE MEMBER_NO = :MEMBER_NO AND KEY_SEQ = :KEY_SEQ"));
-    bindEntry(q, call, memberNo, keySeq);
+    golfListsBindEntry(q, call, memberNo, keySeq);
     q.execSql();
 }
 
@@ -160,22 +160,24 @@ QVariant roundFee(const QVariantList &args)
 
 void registerGolfLists()
 {
-    db::procedures::add({QStringLiteral("PR_CAI030_01"),
-                         ins({QStringLiteral("ARSV_NO"), QStringLiteral("AAPP_DATE"), QStringLiteral("ALOT_CODE"),
-                              QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"),
-                              QStringLiteral("ACANCEL_REMARKS"), QStringLiteral("ACANCEL_EMP_NO"),
-                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
-                         &penaltyRelease,
-                         {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
-    db::procedures::add({QStringLiteral("PR_CAI040_01"),
-                         ins({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
-                              QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
-                              QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
-                              QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"),
-                              QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID"),
-                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
-                         &consultSave,
-                         {QStringLiteral("CA040DT")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI030_01"),
+         golfListsIns({QStringLiteral("ARSV_NO"), QStringLiteral("AAPP_DATE"), QStringLiteral("ALOT_CODE"),
+                       QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"), QStringLiteral("ACANCEL_REMARKS"),
+                       QStringLiteral("ACANCEL_EMP_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
+                       QStringLiteral("AEDITSTATUS")}),
+         &penaltyRelease,
+         {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI040_01"),
+         golfListsIns({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
+                       QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
+                       QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
+                       QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"), QStringLiteral("AOUTPUT_REMARK"),
+                       QStringLiteral("AOUTPUT_ID"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
+                       QStringLiteral("AEDITSTATUS")}),
+         &consultSave,
+         {QStringLiteral("CA040DT")}});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_02"), 1, &companions});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_03"), 2, &hotelStays});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_04"), 3, &roundFee});

@@ -26,7 +26,7 @@ namespace
 
 using db::ParamDir;
 
-const char *const InputNames[] = {
+const char *const HotelBookingInputNames[] = {
     "ASTATUS_CODE",    "AACCEPT_NO",         "AMEMBER_NO",      "AUSER_CODE",     "AGUEST_TYPE",     "AUPJANG_CODE",
     "AROOM_TYPE",      "AROOM_VIEW",         "AEXCLUSIVE_CODE", "ACHECKIN_DATE",  "ANIGHTS",         "ACHECKOUT_DATE",
     "AROOM_CNT",       "AGUEST_NAME",        "AGUEST_ID_NO",    "AGUEST_TEL_NO",  "AVIP_YN",         "ANATION_CODE",
@@ -40,13 +40,13 @@ const QString LeftRooms =
     QStringLiteral("(USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
                    "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)");
 
-QString yn(const QString &s)
+QString hotelBookingYn(const QString &s)
 {
     return s == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
 // A count typed on the screen: whole, 1 to 99; 0 for anything else.
-int count(const QString &s)
+int hotelBookingCount(const QString &s)
 {
     bool ok = false;
     const int n = s.trimmed().toInt(&ok);
@@ -115,8 +115,8 @@ private:
         m_view = in("AROOM_VIEW");
         m_exclusive = in("AEXCLUSIVE_CODE");
         m_checkin = in("ACHECKIN_DATE");
-        m_nights = count(in("ANIGHTS"));
-        m_rooms = count(in("AROOM_CNT"));
+        m_nights = hotelBookingCount(in("ANIGHTS"));
+        m_rooms = hotelBookingCount(in("AROOM_CNT"));
         const QDate first = QDate::fromString(m_checkin, QStringLiteral("yyyyMMdd"));
         const auto refuse = [](const char *text) { throw Refusal{QStringLiteral("2001"), QString::fromUtf8(text)}; };
         if (m_upjang.isEmpty()) refuse("업장코드를 확인하십시오.");
@@ -426,10 +426,10 @@ private:
         for (const char *name : {"GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO"})
             q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
         for (const char *name : {"VIP_YN", "TAX_YN", "RATE_CHANGE_YN", "AUTO_CANCEL_YN"})
-            q.setParam(QString::fromLatin1(name), yn(field(name)));
+            q.setParam(QString::fromLatin1(name), hotelBookingYn(field(name)));
         q.setParam(QStringLiteral("REMARKS"), textOrNull(m_call.in(QStringLiteral("AREMARKS"))));
         q.setParam(QStringLiteral("MOM_OVER_YN"), momOver);
-        q.setParam(QStringLiteral("RAO_YN"), yn(option("ARAO_Y")));
+        q.setParam(QStringLiteral("RAO_YN"), hotelBookingYn(option("ARAO_Y")));
         q.setParam(QStringLiteral("USE_AMT"), m_stay.first().amount);
         q.setParam(QStringLiteral("TOT_AMT"), total);
         q.setParam(QStringLiteral("U_EMP_NO"), in("AU_EMP_NO"));
@@ -489,12 +489,12 @@ private:
 void addHotelSave(const QString &name, bool options)
 {
     // The reduced call lacks the last three inputs (point, guest type over, condo village).
-    const int inputs = int(std::size(InputNames)) - (options ? 0 : 3);
+    const int inputs = int(std::size(HotelBookingInputNames)) - (options ? 0 : 3);
     QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut}};
     // The booker's telephone is stored enciphered in a wider column; its input stays as long as typed.
     for (int i = 0; i < inputs; ++i)
-        params.push_back(
-            {QString::fromLatin1(InputNames[i]), ParamDir::In, qstrcmp(InputNames[i], "AACCEPT_TEL_NO") == 0 ? 20 : 0});
+        params.push_back({QString::fromLatin1(HotelBookingInputNames[i]), ParamDir::In,
+                          qstrcmp(HotelBookingInputNames[i], "AACCEPT_TEL_NO") == 0 ? 20 : 0});
     params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
     params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
     db::procedures::add({name,

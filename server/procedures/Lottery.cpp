@@ -24,13 +24,13 @@ namespace
 
 using db::ParamDir;
 
-const QString Transferred = QStringLiteral("04");
+const QString LotteryTransferred = QStringLiteral("04");
 const QString TransferredRound = QStringLiteral("예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다.");
 const QString TransferredIntake = QStringLiteral("예약으로 이관된 회차입니다. 입력/변경/삭제가 불가능합니다...");
 const QString NoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString Busy = QStringLiteral("다른 작업장에서 같은 회차를 처리하고 있습니다. 잠시 후 다시 실행하십시오.");
 
-QString yn(const QString &s)
+QString lotteryYn(const QString &s)
 {
     return s.trimmed() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
 }
@@ -275,7 +275,7 @@ void criterionPick(db::ProcCall &call)
     holdOpenRound(call, c.lot);
     c.key = call.in(QStringLiteral("AKEY_SEQ")).trimmed().toLongLong();
     c.code = call.in(QStringLiteral("ALOT_CODE")).trimmed();
-    const bool used = yn(call.in(QStringLiteral("AUSE_YN"))) == QLatin1String("Y");
+    const bool used = lotteryYn(call.in(QStringLiteral("AUSE_YN"))) == QLatin1String("Y");
     if (!used) {
         if (c.key > 0) writeCriterion(call, QStringLiteral("3"), c);
         return;
@@ -301,7 +301,7 @@ void criterionPick(db::ProcCall &call)
 
 // ---- applications and wishes ---------------------------------------------
 
-void applicationSave(db::ProcCall &call)
+void lotteryApplicationSave(db::ProcCall &call)
 {
     const qint64 lot = roundNo(call);
     holdOpenRound(call, lot, TransferredIntake);
@@ -331,7 +331,7 @@ void applicationSave(db::ProcCall &call)
     for (const QString &c : columns.split(QStringLiteral(", "))) {
         const QString param = QStringLiteral("A") + c;
         if (c == QLatin1String("E_MAIL_YN"))
-            values.push_back({c, yn(call.in(param))});
+            values.push_back({c, lotteryYn(call.in(param))});
         else if (c == QLatin1String("ACCEPT_DATE") || c == QLatin1String("ZIP_CODE"))
             values.push_back({c, textOrNull(digitsIn(call, param))});
         else
@@ -445,8 +445,8 @@ void wishSave(db::ProcCall &call)
                {QStringLiteral("CI"), checkin},
                {QStringLiteral("N"), nights},
                {QStringLiteral("CO"), checkout},
-               {QStringLiteral("RAO"), yn(call.in(QStringLiteral("ARAO_ACCEPT_YN")))},
-               {QStringLiteral("REM"), yn(call.in(QStringLiteral("AREMODEL_YN")))}};
+               {QStringLiteral("RAO"), lotteryYn(call.in(QStringLiteral("ARAO_ACCEPT_YN")))},
+               {QStringLiteral("REM"), lotteryYn(call.in(QStringLiteral("AREMODEL_YN")))}};
     if (status == QLatin1String("2")) {
         runSql(call,
                QStringLiteral("INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
@@ -959,7 +959,7 @@ void transferRun(db::ProcCall &call)
            lot);
     runSql(call, QStringLiteral("DELETE FROM CF061TM WHERE LOT_CNT = :L"), lot);
     runSql(call, QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = :L"), lot);
-    setStatus(call, lot, Transferred);
+    setStatus(call, lot, LotteryTransferred);
 }
 
 QList<db::ProcParamDecl> runParams()
@@ -1036,7 +1036,7 @@ void registerLottery()
                              {QStringLiteral("AU_EMP_NO"), 10},
                              {QStringLiteral("AU_IP"), 15},
                              {QStringLiteral("AEDITSTATUS"), 1}});
-    db::procedures::add({QStringLiteral("PR_CFI020_01"), application, &applicationSave});
+    db::procedures::add({QStringLiteral("PR_CFI020_01"), application, &lotteryApplicationSave});
     db::procedures::add({QStringLiteral("PR_CFI020_02"),
                          inParams({{QStringLiteral("ALOT_CNT"), 0},
                                    {QStringLiteral("AACCEPT_NO"), 0},

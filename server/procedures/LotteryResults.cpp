@@ -11,7 +11,7 @@ namespace
 {
 
 const QString NoWish = QStringLiteral("희망 자료가 없습니다.");
-const QString Transferred = QStringLiteral("예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다.");
+const QString LotteryResultsTransferred = QStringLiteral("예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다.");
 const QString BadFlag = QStringLiteral("당첨 여부는 Y 또는 N으로 입력하십시오.");
 
 qint64 wholeNumber(const db::ProcCall &call, const QString &param, const QString &refusal)
@@ -45,7 +45,8 @@ void winAdjust(db::ProcCall &call)
         const qint64 transferred = queryNumber(
             call, QStringLiteral("SELECT COUNT(*) AS N FROM CF010MS WHERE LOT_CNT = :L AND STATUS_CODE = '04'"),
             {{QStringLiteral("L"), QString::number(lot)}});
-        call.raise(transferred > 0 ? Transferred : QStringLiteral("추첨 회차을(를) 정확히 입력하십시오."));
+        call.raise(transferred > 0 ? LotteryResultsTransferred
+                                   : QStringLiteral("추첨 회차을(를) 정확히 입력하십시오."));
     }
     db::Query q =
         call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "

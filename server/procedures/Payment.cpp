@@ -22,7 +22,7 @@ QList<db::ProcParamDecl> params(const QStringList &names)
 }
 
 // An amount as a grid cell holds it: thousands separators allowed, a leading "-".
-qint64 amount(const QString &text, bool &ok)
+qint64 paymentAmount(const QString &text, bool &ok)
 {
     QString t = text.trimmed();
     t.remove(u',');
@@ -83,7 +83,7 @@ void depositSave(db::ProcCall &call)
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO")).trimmed();
     const QString appDate = call.in(QStringLiteral("AAPP_DATE")).trimmed();
     bool ok = false;
-    const qint64 rsvAmt = amount(call.in(QStringLiteral("ARSV_AMT")), ok);
+    const qint64 rsvAmt = paymentAmount(call.in(QStringLiteral("ARSV_AMT")), ok);
     if (!ok) call.raise(QStringLiteral("예약금을 확인하십시오."));
     if (!reservationExists(call, rsvNo)) call.raise(QStringLiteral("예약번호를 확인하십시오."));
     if (appDate.size() != 8 || !QDate::fromString(appDate, QStringLiteral("yyyyMMdd")).isValid())

@@ -55,14 +55,14 @@ QString shown(const QDate &d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool isHHMM(const QString &s)
+bool pricingIsHHMM(const QString &s)
 {
     static const QRegularExpression shape(QStringLiteral("^([01][0-9]|2[0-3])[0-5][0-9]$"));
     return shape.match(s).hasMatch();
 }
 
 // A count typed on the screen: whole, 1 to 99; 0 for anything else.
-int count(const QString &s)
+int pricingCount(const QString &s)
 {
     bool ok = false;
     const int n = s.trimmed().toInt(&ok);
@@ -210,8 +210,8 @@ private:
         const QString roomView = in("agubun_code2");
         const QString exclusive = in("agubun_code3");
         const QDate checkin = date8(in("agubun_code4"));
-        const int nights = count(in("agubun_code5"));
-        const int rooms = count(in("agubun_code6"));
+        const int nights = pricingCount(in("agubun_code5"));
+        const int rooms = pricingCount(in("agubun_code6"));
         const QString userCode = in("agubun_code7") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
 
         if (roomType.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("객실유형을 확인하십시오."));
@@ -296,7 +296,7 @@ private:
         const QString rate = in("agubun_code7");
 
         if (!day.isValid()) return refuse(QStringLiteral("2001"), QStringLiteral("내장일자를 확인하십시오."));
-        if (!isHHMM(time)) return refuse(QStringLiteral("2001"), QStringLiteral("내장시간을 확인하십시오."));
+        if (!pricingIsHHMM(time)) return refuse(QStringLiteral("2001"), QStringLiteral("내장시간을 확인하십시오."));
         if (course.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("코스를 확인하십시오."));
         if (charge.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("요금구분을 확인하십시오."));
         if (rate.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("할인구분을 확인하십시오."));
@@ -372,9 +372,9 @@ private:
     QString m_placeType; // read with the member
 };
 
-const char *const InputNames[] = {"aupjang_code", "aupjang_seq",  "aaccept_no",   "agubun_code1", "agubun_code2",
-                                  "agubun_code3", "agubun_code4", "agubun_code5", "agubun_code6", "agubun_code7",
-                                  "agubun_code8", "atemp_in1",    "atemp_in2"};
+const char *const PricingInputNames[] = {"aupjang_code", "aupjang_seq",  "aaccept_no",   "agubun_code1", "agubun_code2",
+                                         "agubun_code3", "agubun_code4", "agubun_code5", "agubun_code6", "agubun_code7",
+                                         "agubun_code8", "atemp_in1",    "atemp_in2"};
 const char *const OutputNames[] = {"AMember_No", "AMember_Name", "AGuest_Type", "AId_No",       "AMenu_Code",
                                    "AUse_Amt",   "AHalin_Rate",  "ATot_Amt",    "AMom_Over_Yn", "ATemp_Out1",
                                    "ARsv_YN",    "AMsgCode",     "AMsg"};
@@ -382,7 +382,7 @@ const char *const OutputNames[] = {"AMember_No", "AMember_Name", "AGuest_Type", 
 void discountMain(db::ProcCall &call)
 {
     QHash<QString, QString> inputs;
-    for (const char *name : InputNames)
+    for (const char *name : PricingInputNames)
         inputs.insert(QString::fromLatin1(name), call.in(QString::fromLatin1(name)));
     const DiscountAnswer answer = checkDiscount(call.db(), inputs);
     for (auto it = answer.out.constBegin(); it != answer.out.constEnd(); ++it)
@@ -401,7 +401,7 @@ DiscountAnswer checkDiscount(db::Database &db, const QHash<QString, QString> &in
 void registerPricing()
 {
     QList<db::ProcParamDecl> params;
-    for (const char *name : InputNames)
+    for (const char *name : PricingInputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::In});
     for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});

@@ -13,7 +13,7 @@ const QString Deleted = QStringLiteral("3");
 const QString Changed = QStringLiteral("1");
 
 // An amount parameter: empty counts as 0, anything else must be a number.
-double amount(const db::ProcCall &call, const QString &name)
+double ratesAmount(const db::ProcCall &call, const QString &name)
 {
     const QString text = call.in(name).trimmed();
     if (text.isEmpty()) return 0;
@@ -26,7 +26,7 @@ double amount(const db::ProcCall &call, const QString &name)
 // A whole number of won or persons; raises on anything else.
 qint64 whole(const db::ProcCall &call, const QString &name, const QString &what)
 {
-    const double value = amount(call, name);
+    const double value = ratesAmount(call, name);
     if (value != std::trunc(value)) call.raise(what + QStringLiteral("은(는) 정수로 입력하십시오: ") + call.in(name));
     return qint64(value);
 }
@@ -129,14 +129,14 @@ void menuPriceSave(db::ProcCall &call)
     if (gubun != QLatin1String("U")) call.raise(QStringLiteral("작업구분이 올바르지 않습니다: ") + gubun);
     // The price column holds whole won: a derived fee with a fraction (a
     // second 9-hole fee) is kept to the won, halves away from zero.
-    const qint64 unit = std::llround(amount(call, QStringLiteral("pUNIT_AMT")));
+    const qint64 unit = std::llround(ratesAmount(call, QStringLiteral("pUNIT_AMT")));
     if (unit < 0) call.raise(QStringLiteral("단가는 0 이상이어야 합니다."));
     upsertPrice(
         call,
         [&](const QString &column) -> QVariant {
             const QString param = u'p' + column;
             if (column == QLatin1String("UNIT_AMT")) return unit;
-            if (column.endsWith(QLatin1String("_AMT"))) return amount(call, param);
+            if (column.endsWith(QLatin1String("_AMT"))) return ratesAmount(call, param);
             if (column == QLatin1String("USE_YN")) {
                 const QString yn = call.in(param).trimmed();
                 return yn.isEmpty() ? QStringLiteral("Y") : yn;

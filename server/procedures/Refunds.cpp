@@ -43,7 +43,7 @@ const QStringList &amountParams()
     return names;
 }
 
-QString yn(const QString &value)
+QString refundsYn(const QString &value)
 {
     return value.trimmed() == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
 }
@@ -75,8 +75,8 @@ void bindRecord(db::Query &q, db::ProcCall &call, const QString &refundEmpNo, co
         q.setParam(column, call.in(param).trimmed());
     for (const QString &param : amountParams())
         q.setParam(param.mid(1), amountOf(call, param));
-    q.setParam(QStringLiteral("ACCEPT_YN"), yn(call.in(QStringLiteral("AACCEPT_YN"))));
-    q.setParam(QStringLiteral("REFUND_YN"), yn(call.in(QStringLiteral("AREFUND_YN"))));
+    q.setParam(QStringLiteral("ACCEPT_YN"), refundsYn(call.in(QStringLiteral("AACCEPT_YN"))));
+    q.setParam(QStringLiteral("REFUND_YN"), refundsYn(call.in(QStringLiteral("AREFUND_YN"))));
     q.setParam(QStringLiteral("REFUND_EMP_NO"), refundEmpNo);
     q.setParam(QStringLiteral("IPGUM_PHONE"),
                encipherPersonal(call.db(), call.in(QStringLiteral("AIPGUM_PHONE")).trimmed()));
@@ -101,7 +101,7 @@ void refundSave(db::ProcCall &call)
         call.raise(QStringLiteral("발생일자를 확인하십시오."));
 
     const bool refundDesk = levelOf(call, empNo) == RefundLevel;
-    const bool confirming = yn(call.in(QStringLiteral("AREFUND_YN"))) == QLatin1String("Y");
+    const bool confirming = refundsYn(call.in(QStringLiteral("AREFUND_YN"))) == QLatin1String("Y");
     const QString now = call.db().serverNow();
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
 

@@ -363,7 +363,7 @@ QVariant dayDiff(const QVariantList &args)
     return qint64(a.daysTo(b));
 }
 
-QVariant addDays(const QVariantList &args)
+QVariant usageAddDays(const QVariantList &args)
 {
     const QDate d = day8(args.value(0));
     if (!d.isValid()) return {};
@@ -399,7 +399,7 @@ void registerUsage()
 {
     db::registerSqlFunction({QStringLiteral("FN_WEEKDAY_NAME"), 1, &weekdayName});
     db::registerSqlFunction({QStringLiteral("FN_DAY_DIFF"), 2, &dayDiff});
-    db::registerSqlFunction({QStringLiteral("FN_ADD_DAYS"), 2, &addDays});
+    db::registerSqlFunction({QStringLiteral("FN_ADD_DAYS"), 2, &usageAddDays});
     db::procedures::add(
         {QStringLiteral("PR_CDI010_01"), allowanceParams(), [](db::ProcCall &call) { saveAllowances(call, Hotel); }});
     db::procedures::add(

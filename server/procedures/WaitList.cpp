@@ -13,8 +13,8 @@ namespace
 using db::ParamDir;
 
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
-void bindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout, qint64 nights,
-               qint64 rooms, const QString &now)
+void waitListBindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout,
+                       qint64 nights, qint64 rooms, const QString &now)
 {
     static const QList<std::pair<QString, QString>> columns = {
         {QStringLiteral("UPJANG"), QStringLiteral("AUPJANG_CODE")},
@@ -87,7 +87,7 @@ void hotelWaitSave(db::ProcCall &call)
             "FN_ENCIPHER_PERSONAL(:ACCEPT_TEL), :RSV_WAY, :REMARKS, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         add.setParam(QStringLiteral("KEY_SEQ"), keySeq);
-        bindEntry(add, call, checkin, checkout, nights, rooms, now);
+        waitListBindEntry(add, call, checkin, checkout, nights, rooms, now);
         add.execSql();
     } else if (status == QLatin1String("1")) {
         db::Query upd = call.query(QStringLiteral(
@@ -101,7 +101,7 @@ void hotelWaitSave(db::ProcCall &call)
             "WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ AND STATUS_CODE <> 'R'"));
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         upd.setParam(QStringLiteral("KEY_SEQ"), keySeq);
-        bindEntry(upd, call, checkin, checkout, nights, rooms, now);
+        waitListBindEntry(upd, call, checkin, checkout, nights, rooms, now);
         if (upd.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
     } else {
         return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));

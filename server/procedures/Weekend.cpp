@@ -246,7 +246,7 @@ void writeDetail(db::ProcCall &call, const Key &k, const QString &table, int n, 
 
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
-void applicationSave(db::ProcCall &call)
+void weekendApplicationSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("ASTATUS_CODE"));
     const QString now = call.db().serverNow();
@@ -704,7 +704,7 @@ void registerWeekend()
         for (const auto &[p, len] : {std::pair{"MEMBER_NO", 10}, {"GUEST_NAME", 30}, {"TEL_NO", 20}})
             app.push_back({nth(p, n), ParamDir::In, len});
     }
-    db::procedures::add({QStringLiteral("PR_CCI030_01"), withAudit(app, false), &applicationSave});
+    db::procedures::add({QStringLiteral("PR_CCI030_01"), withAudit(app, false), &weekendApplicationSave});
 
     db::procedures::add({QStringLiteral("PR_CCI032_01"),
                          withAudit(inParams({{"AWAIT_DATE", 8},

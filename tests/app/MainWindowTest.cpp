@@ -18,7 +18,7 @@
 namespace
 {
 
-void exec(db::Database &database, const QString &sql)
+void execute(db::Database &database, const QString &sql)
 {
     db::Query q(database, sql);
     q.execSql();
@@ -96,7 +96,7 @@ protected:
         };
         // NOLINTEND(bugprone-suspicious-missing-comma)
         for (const QString &row : rows)
-            exec(db(), row);
+            execute(db(), row);
     }
 };
 

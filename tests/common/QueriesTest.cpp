@@ -1,15 +1,11 @@
 #include "common/Queries.h"
 #include "common/ZZD000.h"
 #include "platform/db/Query.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

@@ -23,7 +23,7 @@ namespace
 using framework::FormBuilder;
 using framework::make;
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CZI000SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // An application form as the weekend golf screens build it on the panel
 // base: a number to search, one record in the panel, a history grid, and a
@@ -95,7 +95,7 @@ public:
             SavePanel(panMain, prcSave);
             transaction.commit();
         } catch (const db::DbError &e) {
-            ShowErrorBox(SaveFailed + e.text());
+            ShowErrorBox(CZI000SaveFailed + e.text());
             throw;
         }
         IsSaved = true;
@@ -227,7 +227,7 @@ TEST_P(PanelScreen, SaveSendsThePanelThroughTheProcedure)
          false,
          unchanged,
          {QStringLiteral("변경된 자료가 없습니다.")}},
-        {"refused", QStringLiteral("PR_ZT000_02"), true, unchanged, {SaveFailed + refused, refused}},
+        {"refused", QStringLiteral("PR_ZT000_02"), true, unchanged, {CZI000SaveFailed + refused, refused}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

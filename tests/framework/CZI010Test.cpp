@@ -1,6 +1,7 @@
 #include "framework/bases/CZI010.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +43,9 @@ void PrintTo(const Call &c, std::ostream *out)
 std::vector<Call> *g_calls = nullptr;
 QString g_failName; // the procedure refuses a row with this guest name
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CZI010SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
-void registerProcedures()
+void czi010RegisterProcedures()
 {
     db::procedures::add(db::ProcDef{
         QStringLiteral("PR_TST010_01"),
@@ -138,7 +134,7 @@ public:
         if (db().engine() == db::Engine::Sqlite) db().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         db().exec(QStringLiteral("INSERT INTO tst_rows VALUES ('0001', 'Kim', 1000), ('0002', 'Lee', 2000), "
                                  "('0003', 'Park', 3000)"));
-        registerProcedures();
+        czi010RegisterProcedures();
         g_calls = &calls;
         g_failName.clear();
         screen = new TfrmTST010;
@@ -207,7 +203,7 @@ struct SaveCase {
 namespace
 {
 
-const QString Saved = QStringLiteral("자료를 저장했습니다.");
+const QString CZI010Saved = QStringLiteral("자료를 저장했습니다.");
 
 std::vector<SaveCase> saveCases()
 {
@@ -241,31 +237,31 @@ std::vector<SaveCase> saveCases()
          {{L, "0001", "Choi"}, {D, "0001", "Choi"}},
          2,
          {},
-         Saved},
+         CZI010Saved},
         {"RowAddedThenDeletedIsNotSent",
          run({search, addRow, edit(3, 0, "0009"), edit(3, 1, "Jung"), up, deleteRow(3), save}),
          {},
          0,
          {},
-         Saved},
+         CZI010Saved},
         {"RowEditedTwiceIsSentOnceWithItsLastText",
          run({search, edit(1, 1, "Ahn"), down, up, edit(1, 1, "Baek"), down, save}),
          {{L, "0002", "Baek"}},
          1,
          {},
-         Saved},
+         CZI010Saved},
         {"RowAddedThenEditedAgainIsSentOnceAsNew",
          run({search, addRow, edit(3, 0, "0009"), edit(3, 1, "Jung"), up, down, edit(3, 1, "Jang"), up, save}),
          {{N, "0009", "Jang"}},
          1,
          {},
-         Saved},
+         CZI010Saved},
         {"RowsAreSentInTheOrderTheyWereFirstChanged",
          run({search, edit(2, 1, "Cho"), up, edit(0, 1, "Choi"), down, edit(2, 1, "Chae"), up, save}),
          {{L, "0003", "Chae"}, {L, "0001", "Choi"}},
          2,
          {},
-         Saved},
+         CZI010Saved},
         {"NothingChangedIsRefusedWithoutAQuestion",
          run({search, save}),
          {},
@@ -276,14 +272,14 @@ std::vector<SaveCase> saveCases()
          run({search, edit(0, 1, "Choi"), down, edit(1, 1, "FAIL"), down, edit(2, 1, "Cha"), up, save}),
          {{L, "0001", "Choi"}, {L, "0002", "FAIL"}},
          0,
-         SaveFailed + QStringLiteral("ORA-20001: 저장할 수 없는 자료 0002"),
+         CZI010SaveFailed + QStringLiteral("ORA-20001: 저장할 수 없는 자료 0002"),
          QString()},
         {"AnEditNotYetPostedIsPostedBySave",
          run({search, edit(1, 1, "Yoo"), save}),
          {{L, "0002", "Yoo"}},
          1,
          {},
-         Saved},
+         CZI010Saved},
     };
 }
 
@@ -357,8 +353,8 @@ TEST_P(CZI010Test, FailedCommitLeavesTheChangesPendingAndSaysSo)
     save();
     const QStringList errors = prompter.texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.at(0).startsWith(SaveFailed)) << errors.at(0).toStdString();
-    EXPECT_GT(errors.at(0).size(), SaveFailed.size()); // the database's reason follows
+    EXPECT_TRUE(errors.at(0).startsWith(CZI010SaveFailed)) << errors.at(0).toStdString();
+    EXPECT_GT(errors.at(0).size(), CZI010SaveFailed.size()); // the database's reason follows
     EXPECT_NE(screen->statusMessage(), QStringLiteral("자료를 저장했습니다."));
     EXPECT_FALSE(screen->IsSaved);
     EXPECT_EQ(screen->grdShadow.rowCount(), 1);

@@ -1,6 +1,7 @@
 #include "framework/bases/CZI020.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +49,7 @@ void logCall(db::ProcCall &call, const Sent &s)
     log.execSql();
 }
 
-void registerProcedures()
+void czi020RegisterProcedures()
 {
     db::procedures::add(db::ProcDef{QStringLiteral("PR_TST020_01"),
                                     {{QStringLiteral("ALOT_CNT")},
@@ -147,7 +143,7 @@ protected:
         db().exec(QStringLiteral("INSERT INTO tst_master VALUES ('0001', 'Spring', 'Y', 'B', 5000), "
                                  "('0002', 'Summer', 'y', 'Z', NULL)"));
         db().exec(QStringLiteral("INSERT INTO tst_detail VALUES ('0001', 1, 'DX', 3), ('0001', 2, 'TW', 4)"));
-        registerProcedures();
+        czi020RegisterProcedures();
         g_sent = &sent;
     }
     void TearDown() override

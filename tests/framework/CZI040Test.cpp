@@ -1,5 +1,6 @@
 #include "framework/bases/CZI040.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -17,11 +18,6 @@
 
 #include <cstring>
 #include <map>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace Qt::StringLiterals;
 

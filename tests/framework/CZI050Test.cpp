@@ -24,8 +24,8 @@ namespace
 using framework::FormBuilder;
 using framework::make;
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
-const QString Saved = QStringLiteral("자료를 저장했습니다.");
+const QString CZI050SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CZI050Saved = QStringLiteral("자료를 저장했습니다.");
 const QString Old = QStringLiteral("OLD|2020-01-01 00:00:00|1.1.1.1");
 
 // A round register as the weekend golf screens build it on this base: a
@@ -161,7 +161,7 @@ TEST_P(GridPanelScreen, SaveStampsTheChangeAndKeepsWhoCreated)
 
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("저장 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
-    EXPECT_EQ(screen.statusMessage(), Saved);
+    EXPECT_EQ(screen.statusMessage(), CZI050Saved);
     EXPECT_TRUE(screen.IsSaved);
     EXPECT_FALSE(screen.IsModified);
     EXPECT_FALSE(db().inTransaction());
@@ -247,12 +247,12 @@ TEST_P(GridPanelScreen, RefusedRowsAreReportedAndStayPending)
 
         const QStringList errors = prompter.texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 2);
-        EXPECT_TRUE(errors[0].startsWith(SaveFailed)) << errors[0].toStdString();
-        EXPECT_GT(errors[0].size(), SaveFailed.size());
+        EXPECT_TRUE(errors[0].startsWith(CZI050SaveFailed)) << errors[0].toStdString();
+        EXPECT_GT(errors[0].size(), CZI050SaveFailed.size());
         // Nothing of the save is written and nothing counts as saved.
         EXPECT_EQ(stored(QStringLiteral("A01")), a01Before);
         EXPECT_FALSE(screen.IsSaved);
-        EXPECT_NE(screen.statusMessage(), Saved);
+        EXPECT_NE(screen.statusMessage(), CZI050Saved);
         EXPECT_FALSE(db().inTransaction());
         EXPECT_EQ(screen.cdsGrid->changeCount(), 2);
         EXPECT_TRUE(screen.IsModified);
@@ -281,7 +281,7 @@ TEST_P(GridPanelScreen, InsideAnotherTransactionTheOwnerCommits)
     type(screen, rowOf(screen, QStringLiteral("A01")), 1, QStringLiteral("Inner"));
     db().startTransaction();
     press(&screen, Qt::Key_F2);
-    EXPECT_EQ(screen.statusMessage(), Saved);
+    EXPECT_EQ(screen.statusMessage(), CZI050Saved);
     EXPECT_TRUE(db().inTransaction()) << "the save must not commit a transaction it did not start";
     db().rollback();
     EXPECT_EQ(column(QStringLiteral("A01"), QStringLiteral("NAME")), QStringLiteral("First"));
@@ -293,7 +293,7 @@ TEST_P(GridPanelScreen, SaveQuestionAndEmptyChangeLog)
         bool answer;
         QString status;
     };
-    for (const Case &c : {Case{false, QString()}, Case{true, Saved}}) {
+    for (const Case &c : {Case{false, QString()}, Case{true, CZI050Saved}}) {
         SCOPED_TRACE(c.answer);
         ScriptedPrompter prompter;
         prompter.answers = {c.answer};

@@ -18,7 +18,7 @@ namespace
 using framework::FormBuilder;
 using framework::make;
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CZI090SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 const QString Done = QStringLiteral("작업이 완료되었습니다.");
 
 // A recount screen as the usage screens build it: a period, one server run,
@@ -116,7 +116,7 @@ TEST_P(ProcScreen, SaveReportsOnlyACommittedRun)
          true,
          false,
          QStringLiteral("0"),
-         {SaveFailed + raised, raised}},
+         {CZI090SaveFailed + raised, raised}},
         {"commit refused", QStringLiteral("19980101"), true, false, QStringLiteral("0"), {}},
     };
     for (const Case &c : cases) {
@@ -136,8 +136,8 @@ TEST_P(ProcScreen, SaveReportsOnlyACommittedRun)
         if (QLatin1String(c.name) == QLatin1String("commit refused")) {
             // The commit's own error, shown after the rollback: never reported as saved.
             ASSERT_EQ(errors.size(), 2);
-            EXPECT_TRUE(errors[0].startsWith(SaveFailed)) << errors[0].toStdString();
-            EXPECT_GT(errors[0].size(), SaveFailed.size());
+            EXPECT_TRUE(errors[0].startsWith(CZI090SaveFailed)) << errors[0].toStdString();
+            EXPECT_GT(errors[0].size(), CZI090SaveFailed.size());
         } else {
             EXPECT_EQ(errors, c.errors);
         }

@@ -2,6 +2,7 @@
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/KeyHandling.h"
+#include "tests/support/Printers.h"
 #include "tests/support/ScreenHelpers.h"
 
 #include <QAction>
@@ -21,11 +22,6 @@
 #include <ostream>
 
 // Readable QString values in failure messages.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace
 {
 

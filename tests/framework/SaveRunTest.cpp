@@ -10,7 +10,7 @@
 namespace
 {
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString SaveRunSaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // One table with a key, so a second insert of the same key fails inside
 // the database on both engines.
@@ -62,8 +62,8 @@ TEST_P(SaveRunTest, AFailedSaveUndoesOnlyItsOwnWorkWhoeverOwnsTheTransaction)
                      db::DbError);
         const QStringList errors = prompter.texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].startsWith(SaveFailed)) << errors[0].toStdString();
-        EXPECT_GT(errors[0].size(), SaveFailed.size()) << "the database's reason follows";
+        EXPECT_TRUE(errors[0].startsWith(SaveRunSaveFailed)) << errors[0].toStdString();
+        EXPECT_GT(errors[0].size(), SaveRunSaveFailed.size()) << "the database's reason follows";
         EXPECT_EQ(db().inTransaction(), inside);
         if (inside) {
             insert("AFTER");

@@ -9,6 +9,7 @@
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "tests/peers/ReportServerPeer.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 
 #include <QDialog>
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 using viewer::ReportViewer;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

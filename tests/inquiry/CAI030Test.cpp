@@ -6,7 +6,7 @@
 namespace
 {
 
-enum Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
+enum CAI030Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
 
 class CAI030Test : public PenaltyTest
 {

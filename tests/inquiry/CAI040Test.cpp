@@ -5,7 +5,7 @@
 namespace
 {
 
-enum Col { MemberNo, KeySeq, ConsultCode, MemberName, InputDate = 7, InputRemark = 8 };
+enum CAI040Col { CAI040MemberNo, CAI040KeySeq, CAI040ConsultCode, CAI040MemberName, InputDate = 7, InputRemark = 8 };
 
 class CAI040Test : public ConsultTest
 {
@@ -57,8 +57,8 @@ TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
     search();
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
-    type(grid(), row, MemberNo, QStringLiteral("0077777700"));
-    type(grid(), row, ConsultCode, QStringLiteral("A1"));
+    type(grid(), row, CAI040MemberNo, QStringLiteral("0077777700"));
+    type(grid(), row, CAI040ConsultCode, QStringLiteral("A1"));
     type(grid(), row, InputDate, daysFromToday(0));
     type(grid(), row, InputRemark, QStringLiteral("새 상담"));
     prompter.answers.push_back(true);
@@ -82,8 +82,8 @@ TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
          {QStringLiteral("0055555500"), QStringLiteral("0055555500"), QStringLiteral("0012345601")}) {
         press(screen, Qt::Key_F4);
         const int row = grid()->currentRow();
-        type(grid(), row, MemberNo, member);
-        type(grid(), row, ConsultCode, QStringLiteral("A1"));
+        type(grid(), row, CAI040MemberNo, member);
+        type(grid(), row, CAI040ConsultCode, QStringLiteral("A1"));
         type(grid(), row, InputDate, daysFromToday(0));
         type(grid(), row, InputRemark, QStringLiteral("새 상담"));
     }

@@ -5,7 +5,16 @@
 namespace
 {
 
-enum Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8, Remark = 9, Changer = 13 };
+enum CAI041Col {
+    CAI041MemberNo,
+    CAI041KeySeq,
+    CAI041ConsultCode,
+    CAI041MemberName,
+    StartDate = 7,
+    EndDate = 8,
+    Remark = 9,
+    Changer = 13
+};
 
 class CAI041Test : public ConsultTest
 {
@@ -32,16 +41,17 @@ TEST_P(CAI041Test, EightDigitsFindEveryMemberSharingThemAndNamelessNotesNever)
 {
     screen->wedMember->setText(QStringLiteral("00123456"));
     search();
-    EXPECT_EQ(columnOf(grid(), MemberNo), (QStringList{QStringLiteral("0012345600"), QStringLiteral("0012345601")}));
+    EXPECT_EQ(columnOf(grid(), CAI041MemberNo),
+              (QStringList{QStringLiteral("0012345600"), QStringLiteral("0012345601")}));
     EXPECT_EQ(columnOf(grid(), Changer), (QStringList{QStringLiteral("한예림"), QStringLiteral("한예림")}));
     press(screen, Qt::Key_F8); // back to the search fields, which it empties
     screen->wedRemark->setText(QStringLiteral("조용"));
     search();
-    EXPECT_EQ(columnOf(grid(), MemberName), QStringList{QStringLiteral("홍가족")});
+    EXPECT_EQ(columnOf(grid(), CAI041MemberName), QStringList{QStringLiteral("홍가족")});
     press(screen, Qt::Key_F8);
     screen->wedMemberName->setText(QStringLiteral("다른"));
     search();
-    EXPECT_EQ(columnOf(grid(), MemberNo), QStringList{QStringLiteral("0099999900")});
+    EXPECT_EQ(columnOf(grid(), CAI041MemberNo), QStringList{QStringLiteral("0099999900")});
 }
 
 TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
@@ -52,9 +62,9 @@ TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
     ASSERT_EQ(row, 0);
-    EXPECT_EQ(grid()->text(row, MemberNo), QStringLiteral("0055555500"));
-    EXPECT_EQ(grid()->text(row, ConsultCode), QStringLiteral("00"));
-    EXPECT_EQ(grid()->text(row, MemberName), QStringLiteral("신회원"));
+    EXPECT_EQ(grid()->text(row, CAI041MemberNo), QStringLiteral("0055555500"));
+    EXPECT_EQ(grid()->text(row, CAI041ConsultCode), QStringLiteral("00"));
+    EXPECT_EQ(grid()->text(row, CAI041MemberName), QStringLiteral("신회원"));
     EXPECT_EQ(grid()->text(row, StartDate), daysFromToday(0));
     EXPECT_EQ(grid()->text(row, EndDate), QStringLiteral("99991231"));
     type(grid(), row, Remark, QStringLiteral("고층 선호"));
@@ -95,7 +105,7 @@ TEST_P(CAI041Test, WithoutATenDigitMemberTheNewRowStartsEmptyAndCancelClearsTheS
     search();
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
-    EXPECT_TRUE(grid()->text(row, MemberNo).isEmpty());
+    EXPECT_TRUE(grid()->text(row, CAI041MemberNo).isEmpty());
     EXPECT_TRUE(grid()->text(row, EndDate).isEmpty());
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F8);

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Utils.h"
 #include "platform/db/Query.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A day relative to today as yyyymmdd.
 inline QString daysFromToday(int days)

@@ -19,7 +19,7 @@
 namespace
 {
 
-using Col = TfrmCBI010::Col;
+using CBI010Col = TfrmCBI010::Col;
 
 class CBI010Test : public DepositTest
 {
@@ -54,7 +54,7 @@ protected:
             out << grid()->text(r, col);
         return out;
     }
-    int rowOf(const QString &payer) { return int(column(Col::IpgumName).indexOf(payer)); }
+    int rowOf(const QString &payer) { return int(column(CBI010Col::IpgumName).indexOf(payer)); }
     void type(int row, int col, const QString &text)
     {
         grid()->setCurrentCell(row, col);
@@ -71,11 +71,11 @@ protected:
     {
         screen->bbtAdd->click();
         const int row = grid()->currentRow();
-        type(row, Col::AppDate, date);
-        type(row, Col::IpgumName, QStringLiteral("새입금"));
-        type(row, Col::IpgumPhone, QStringLiteral("010-2222-3333"));
-        type(row, Col::RsvAmt, amount);
-        type(row, Col::RsvNoView, rsvNo);
+        type(row, CBI010Col::AppDate, date);
+        type(row, CBI010Col::IpgumName, QStringLiteral("새입금"));
+        type(row, CBI010Col::IpgumPhone, QStringLiteral("010-2222-3333"));
+        type(row, CBI010Col::RsvAmt, amount);
+        type(row, CBI010Col::RsvNoView, rsvNo);
         return row;
     }
     QStringList errors() { return prompter->texts(QStringLiteral("error")); }
@@ -87,17 +87,18 @@ TEST_P(CBI010Test, ListsDepositsWithTheirReservationAndHidesUnpaidOnesOfCancelle
 {
     search();
     // By amount; the unpaid deposit of the cancelled stay is not shown.
-    EXPECT_EQ(column(Col::IpgumName), (QStringList{"무명입금", "박골프", "김호텔", "취소객"}));
+    EXPECT_EQ(column(CBI010Col::IpgumName), (QStringList{"무명입금", "박골프", "김호텔", "취소객"}));
     const int hotel = rowOf(QStringLiteral("김호텔"));
-    EXPECT_EQ(grid()->text(hotel, Col::RsvInfo), QStringLiteral("12/24 2박1실  H 1234567800 200,000"));
-    EXPECT_EQ(grid()->text(hotel, Col::RsvNoView), QStringLiteral("00000123"));
-    EXPECT_EQ(grid()->text(hotel, Col::CheckinYn), QStringLiteral("Y"));
-    EXPECT_EQ(grid()->text(hotel, Col::IpgumPhone), QStringLiteral("010-1234-5678"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("박골프")), Col::RsvInfo), QStringLiteral("07/15 07:30 IC 7654321000"));
+    EXPECT_EQ(grid()->text(hotel, CBI010Col::RsvInfo), QStringLiteral("12/24 2박1실  H 1234567800 200,000"));
+    EXPECT_EQ(grid()->text(hotel, CBI010Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(grid()->text(hotel, CBI010Col::CheckinYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(hotel, CBI010Col::IpgumPhone), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("박골프")), CBI010Col::RsvInfo),
+              QStringLiteral("07/15 07:30 IC 7654321000"));
     const int orphan = rowOf(QStringLiteral("무명입금"));
-    EXPECT_EQ(grid()->text(orphan, Col::RsvNoView), QString());
-    EXPECT_EQ(grid()->text(orphan, Col::RsvInfo), QString());
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("취소객")), Col::StatusCode), QStringLiteral("XX"));
+    EXPECT_EQ(grid()->text(orphan, CBI010Col::RsvNoView), QString());
+    EXPECT_EQ(grid()->text(orphan, CBI010Col::RsvInfo), QString());
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("취소객")), CBI010Col::StatusCode), QStringLiteral("XX"));
 }
 
 TEST_P(CBI010Test, EachFilterNarrowsTheList)
@@ -118,7 +119,7 @@ TEST_P(CBI010Test, EachFilterNarrowsTheList)
         open(new TfrmCBI010);
         c.set(*screen);
         search();
-        EXPECT_EQ(column(Col::IpgumName), c.payers);
+        EXPECT_EQ(column(CBI010Col::IpgumName), c.payers);
     }
 }
 
@@ -149,34 +150,34 @@ TEST_P(CBI010Test, ASearchWithoutRowsLeavesOneNewRow)
     screen->wedIpgumName->setText(QStringLiteral("없는사람"));
     search();
     ASSERT_EQ(grid()->rowCount(), 1);
-    EXPECT_EQ(grid()->text(0, Col::PayCode), QStringLiteral("115"));
-    EXPECT_EQ(grid()->text(0, Col::IpgumYn), QStringLiteral("N"));
-    EXPECT_EQ(grid()->text(0, Col::RsvAmt), QStringLiteral("0"));
+    EXPECT_EQ(grid()->text(0, CBI010Col::PayCode), QStringLiteral("115"));
+    EXPECT_EQ(grid()->text(0, CBI010Col::IpgumYn), QStringLiteral("N"));
+    EXPECT_EQ(grid()->text(0, CBI010Col::RsvAmt), QStringLiteral("0"));
 }
 
 TEST_P(CBI010Test, ATypedNumberIsPaddedExpandedAndLookedUp)
 {
     search();
     const int row = newRow(QStringLiteral("123"), QStringLiteral("1000"));
-    EXPECT_EQ(grid()->text(row, Col::RsvNoView), QStringLiteral("00000123"));
-    EXPECT_EQ(grid()->text(row, Col::RsvNo), QStringLiteral("9900000123"));
-    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QStringLiteral("12/24 2박 1실  H"));
-    EXPECT_EQ(grid()->text(row, Col::StatusCode), QStringLiteral("R"));
-    EXPECT_EQ(grid()->text(row, Col::CheckinYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNo), QStringLiteral("9900000123"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QStringLiteral("12/24 2박 1실  H"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::StatusCode), QStringLiteral("R"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::CheckinYn), QStringLiteral("Y"));
 
-    type(row, Col::RsvNoView, QStringLiteral("200"));
-    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QStringLiteral("07/15 07:30 IC"));
+    type(row, CBI010Col::RsvNoView, QStringLiteral("200"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QStringLiteral("07/15 07:30 IC"));
 
     // No such reservation: the three cells are cleared and the row is refused.
-    type(row, Col::RsvNoView, QStringLiteral("999"));
-    EXPECT_EQ(grid()->text(row, Col::RsvNo), QStringLiteral("9900000999"));
-    EXPECT_EQ(grid()->text(row, Col::RsvInfo), QString());
-    EXPECT_EQ(grid()->text(row, Col::CheckinYn), QString());
+    type(row, CBI010Col::RsvNoView, QStringLiteral("999"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNo), QStringLiteral("9900000999"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QString());
+    EXPECT_EQ(grid()->text(row, CBI010Col::CheckinYn), QString());
     prompter->clear();
-    grid()->setCurrentCell(0, Col::IpgumName); // leaving the row posts it
+    grid()->setCurrentCell(0, CBI010Col::IpgumName); // leaving the row posts it
     EXPECT_EQ(errors(), QStringList{QStringLiteral("예약번호을(를) 정확히 입력하십시오.")});
     EXPECT_EQ(grid()->currentRow(), row);
-    EXPECT_EQ(grid()->currentColumn(), int(Col::RsvNoView));
+    EXPECT_EQ(grid()->currentColumn(), int(CBI010Col::RsvNoView));
 }
 
 TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
@@ -187,9 +188,12 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
         QString text;
         QStringList shown;
     } cases[] = {
-        {"bad date", Col::AppDate, QStringLiteral("20241340"), {QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}},
-        {"no payer", Col::IpgumName, QString(), {QStringLiteral("입금자을(를) 정확히 입력하십시오.")}},
-        {"no amount", Col::RsvAmt, QString(), {}},
+        {"bad date",
+         CBI010Col::AppDate,
+         QStringLiteral("20241340"),
+         {QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}},
+        {"no payer", CBI010Col::IpgumName, QString(), {QStringLiteral("입금자을(를) 정확히 입력하십시오.")}},
+        {"no amount", CBI010Col::RsvAmt, QString(), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,10 +202,10 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
         const int row = newRow(QStringLiteral("999"), QStringLiteral("5000"));
         type(row, c.column, c.text);
         prompter->clear();
-        grid()->setCurrentCell(0, Col::Remarks);
+        grid()->setCurrentCell(0, CBI010Col::Remarks);
         EXPECT_EQ(errors(), c.shown);
         if (c.shown.isEmpty())
-            EXPECT_EQ(grid()->text(row, Col::RsvAmt), QStringLiteral("0"));
+            EXPECT_EQ(grid()->text(row, CBI010Col::RsvAmt), QStringLiteral("0"));
         else
             EXPECT_EQ(grid()->currentColumn(), c.column);
     }
@@ -211,7 +215,7 @@ TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
 {
     search();
     const int row = newRow(QStringLiteral("200"), QStringLiteral("45,000"));
-    type(row, Col::Remarks, QStringLiteral("계좌이체"));
+    type(row, CBI010Col::Remarks, QStringLiteral("계좌이체"));
     prompter->answers = {true};
     screen->bbtSave->click();
     ASSERT_EQ(errors(), QStringList{});
@@ -230,21 +234,21 @@ TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
     // Saved, then read again: the new row is listed with its key.
     const int listed = rowOf(QStringLiteral("새입금"));
     ASSERT_GE(listed, 0);
-    EXPECT_FALSE(grid()->text(listed, Col::KeySeq).isEmpty());
+    EXPECT_FALSE(grid()->text(listed, CBI010Col::KeySeq).isEmpty());
 }
 
 TEST_P(CBI010Test, ConfirmingStampsTheEmployeeAndIsSaved)
 {
     search();
     const int row = rowOf(QStringLiteral("박골프"));
-    tick(row, Col::IpgumYn, true);
-    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QStringLiteral("D0001"));
-    EXPECT_EQ(grid()->text(row, Col::IpgumEmpName), QStringLiteral("데모사원"));
-    EXPECT_EQ(grid()->currentColumn(), int(Col::Remarks));
-    tick(row, Col::IpgumYn, false);
-    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QString());
-    EXPECT_EQ(grid()->text(row, Col::IpgumEmpName), QString());
-    tick(row, Col::IpgumYn, true);
+    tick(row, CBI010Col::IpgumYn, true);
+    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QStringLiteral("D0001"));
+    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpName), QStringLiteral("데모사원"));
+    EXPECT_EQ(grid()->currentColumn(), int(CBI010Col::Remarks));
+    tick(row, CBI010Col::IpgumYn, false);
+    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QString());
+    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpName), QString());
+    tick(row, CBI010Col::IpgumYn, true);
     prompter->answers = {true};
     screen->bbtSave->click();
     EXPECT_EQ(errors(), QStringList{});
@@ -257,10 +261,10 @@ TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
     exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 5"));
     search();
     const int row = rowOf(QStringLiteral("무명입금"));
-    ASSERT_EQ(grid()->text(row, Col::UseYn), QStringLiteral("Y"));
-    tick(row, Col::IpgumYn, true);
-    EXPECT_EQ(grid()->text(row, Col::IpgumEmpNo), QString());
-    type(row, Col::RsvAmt, QStringLiteral("99999"));
+    ASSERT_EQ(grid()->text(row, CBI010Col::UseYn), QStringLiteral("Y"));
+    tick(row, CBI010Col::IpgumYn, true);
+    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QString());
+    type(row, CBI010Col::RsvAmt, QStringLiteral("99999"));
     prompter->answers = {true};
     screen->bbtSave->click();
     ASSERT_EQ(errors().size(), 1);
@@ -275,8 +279,8 @@ TEST_P(CBI010Test, TheRegisterAndTheDaySheetAgreeOnWhatIsUsed)
     addDeposit(6, QStringLiteral("9900000123"), dayFromToday(-2), QStringLiteral("Y"), 8000, QStringLiteral("둘째"));
     exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 1"));
     search();
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), Col::UseYn), QStringLiteral("Y"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("둘째")), Col::UseYn), QStringLiteral("N"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("둘째")), CBI010Col::UseYn), QStringLiteral("N"));
 
     TfrmCBS010 sheet;
     ASSERT_TRUE(showActive(&sheet));
@@ -296,7 +300,7 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
 {
     search();
     const int row = rowOf(QStringLiteral("김호텔"));
-    type(row, Col::Remarks, QStringLiteral("프론트 정산"));
+    type(row, CBI010Col::Remarks, QStringLiteral("프론트 정산"));
     QStringList rooms;
     prompter->onModal = [&rooms](QDialog &dialog) {
         auto &popup = dynamic_cast<TfrmCBH001 &>(dialog);
@@ -308,7 +312,7 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
     };
     // The question, the popup's question, then the save's.
     prompter->answers = {true, true, true};
-    grid()->setCurrentCell(rowOf(QStringLiteral("박골프")), Col::Remarks);
+    grid()->setCurrentCell(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks);
     flushDeletes();
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
               (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "예약금을 등록하시겠습니까?",
@@ -319,22 +323,22 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
     EXPECT_EQ(scalar(QStringLiteral("SELECT MANAGE_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS")),
               QStringLiteral("M0001:210:50000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("프론트 정산"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), Col::UseYn), QStringLiteral("Y"));
+    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
 }
 
 TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)
 {
     search();
     const int row = newRow(QStringLiteral("123"), QStringLiteral("5000"));
-    tick(row, Col::IpgumYn, true);
+    tick(row, CBI010Col::IpgumYn, true);
     prompter->answers = {true};
     prompter->clear();
-    grid()->setCurrentCell(0, Col::Remarks);
+    grid()->setCurrentCell(0, CBI010Col::Remarks);
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
               QStringList{QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?")});
     EXPECT_EQ(prompter->texts(QStringLiteral("info")),
               QStringList{QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.")});
-    EXPECT_EQ(grid()->text(row, Col::RsvNoView), QString());
+    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNoView), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DC030MS")), QStringLiteral("0"));
 }
 
@@ -356,7 +360,7 @@ TEST_P(CBI010Test, ThePenaltyRegisterListsCode213ByRegistrationDayAndKeepsItsOwn
     EXPECT_FALSE(penalty->wcbIpGumWay->isVisible());
     search();
     EXPECT_EQ(grid()->columnCount() - 1, 23); // and the RowID
-    EXPECT_EQ(column(Col::IpgumName), (QStringList{"위약기간내", "위약등록없음"}));
+    EXPECT_EQ(column(CBI010Col::IpgumName), (QStringList{"위약기간내", "위약등록없음"}));
 
     const int row = rowOf(QStringLiteral("위약등록없음"));
     type(row, TfrmCBI012::PayGubun, QStringLiteral("현금"));
@@ -373,7 +377,7 @@ TEST_P(CBI010Test, TheDepositRegisterKeepsTheRegistrationDayItDoesNotShow)
 {
     exec(QStringLiteral("UPDATE CB010MS SET TASK_DATE = '20200202' WHERE KEY_SEQ = 2"));
     search();
-    type(rowOf(QStringLiteral("박골프")), Col::Remarks, QStringLiteral("메모"));
+    type(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks, QStringLiteral("메모"));
     prompter->answers = {true};
     screen->bbtSave->click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS || TASK_DATE FROM CB010MS WHERE KEY_SEQ = 2")),
@@ -394,7 +398,7 @@ TEST_P(CBI010Test, AChosenDealerFiltersByTheReservationsMemberAndStays)
     EXPECT_EQ(screen->edtdiller->text(), QStringLiteral("7654321000"));
     EXPECT_EQ(screen->wlbdiller->text(), QStringLiteral("골프딜러"));
     search();
-    EXPECT_EQ(column(Col::IpgumName), QStringList{QStringLiteral("박골프")});
+    EXPECT_EQ(column(CBI010Col::IpgumName), QStringList{QStringLiteral("박골프")});
     // The button no longer acts, and 취소 keeps the filter.
     screen->bbtdiller->click();
     screen->bbtCancel->click();
@@ -406,9 +410,9 @@ TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
 {
     search();
     screen->CheckBox1->click();
-    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("Y")));
+    EXPECT_EQ(column(CBI010Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("Y")));
     screen->CheckBox1->click();
-    EXPECT_EQ(column(Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("N")));
+    EXPECT_EQ(column(CBI010Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("N")));
 
     EXPECT_FALSE(screen->dtp_rsv->isVisible());
     screen->ck_rsv->click();

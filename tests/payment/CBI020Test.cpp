@@ -19,10 +19,10 @@
 namespace
 {
 
-const QString Rsv = QStringLiteral("9900000123");
+const QString CBI020Rsv = QStringLiteral("9900000123");
 const QString Desk = QStringLiteral("F5501"); // the refund desk (level "55")
 
-QString daysFromToday(int days)
+QString cbi020DaysFromToday(int days)
 {
     return QDate::currentDate().addDays(days).toString(QStringLiteral("yyyyMMdd"));
 }
@@ -39,7 +39,7 @@ protected:
         db().exec(QStringLiteral("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('F5501', '환불담당', 'Y')"));
         db().exec(
             QStringLiteral("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('F5501', 'NUVE_C', '55')"));
-        addReservation(db(), {.rsvNo = Rsv, .roomType = QStringLiteral("G"), .guest = QStringLiteral("김투숙")});
+        addReservation(db(), {.rsvNo = CBI020Rsv, .roomType = QStringLiteral("G"), .guest = QStringLiteral("김투숙")});
     }
     void TearDown() override
     {
@@ -55,7 +55,7 @@ protected:
         db::Query q(db(), QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, "
                                          "RSV_AMT, IPGUM_YN) VALUES (:K, :RSV, '115', :D, :N, :A, 'Y')"));
         q.setParam(QStringLiteral("K"), ++m_depositKey);
-        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("RSV"), CBI020Rsv);
         q.setParam(QStringLiteral("D"), date);
         q.setParam(QStringLiteral("N"), name);
         q.setParam(QStringLiteral("A"), amount);
@@ -69,7 +69,7 @@ protected:
                                    "USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, "
                                    "REFUND_AMT, REFUND_YN) VALUES (7, :RSV, '24.07.01,김입금,50000,무통장', :D, 50000, "
                                    "20000, 10000, :YN, :D, 'R1001', '국민', '123456', '김예금', 20000, 'N')"));
-        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("RSV"), CBI020Rsv);
         q.setParam(QStringLiteral("D"), appDate);
         q.setParam(QStringLiteral("YN"), acceptYn);
         q.execSql();
@@ -194,11 +194,11 @@ TEST_P(CBI020Test, RequestChecksRefuseInOrderAndAThousandIsEnough)
     EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
     save();
     EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
-    EXPECT_EQ(stored(QStringLiteral("RSV_NO")), Rsv);
+    EXPECT_EQ(stored(QStringLiteral("RSV_NO")), CBI020Rsv);
     EXPECT_EQ(stored(QStringLiteral("REFUND_AMT")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("ACCEPT_YN")), QStringLiteral("Y"));
     EXPECT_EQ(stored(QStringLiteral("ACCEPT_EMP_NO")), QStringLiteral("R1001"));
-    EXPECT_EQ(stored(QStringLiteral("APP_DATE")), daysFromToday(0));
+    EXPECT_EQ(stored(QStringLiteral("APP_DATE")), cbi020DaysFromToday(0));
     EXPECT_EQ(stored(QStringLiteral("IPGUM_INFO")), QStringLiteral("24.07.01,김입금,50000,무통장"));
 }
 
@@ -232,7 +232,7 @@ TEST_P(CBI020Test, ASavedRecordGetsItsKeyAndTheNextSaveChangesIt)
 
 TEST_P(CBI020Test, TheSidesFollowTheRefundRight)
 {
-    addRequest(daysFromToday(-1), QStringLiteral("N"));
+    addRequest(cbi020DaysFromToday(-1), QStringLiteral("N"));
     open(QStringLiteral("R1001"));
     search();
     EXPECT_TRUE(screen->wneRsvAmt->isEnabled());
@@ -257,11 +257,11 @@ TEST_P(CBI020Test, TheSidesFollowTheRefundRight)
 
 TEST_P(CBI020Test, TheDeskConfirmsAndTheRequestSideCannotChangeItAfterwards)
 {
-    addRequest(daysFromToday(-1));
+    addRequest(cbi020DaysFromToday(-1));
     open(Desk);
     search();
     screen->ckbRefundYn->click();
-    EXPECT_EQ(screen->wmeRefundDate->unmaskedText(), daysFromToday(0));
+    EXPECT_EQ(screen->wmeRefundDate->unmaskedText(), cbi020DaysFromToday(0));
     prompter->clear();
     press(screen, Qt::Key_F3);
     save();
@@ -280,12 +280,12 @@ TEST_P(CBI020Test, TheDeskConfirmsAndTheRequestSideCannotChangeItAfterwards)
 // The server, not the client, guards the confirmation.
 TEST_P(CBI020Test, OnlyTheRefundDeskCanConfirmOnTheServer)
 {
-    addRequest(daysFromToday(-1));
+    addRequest(cbi020DaysFromToday(-1));
     const auto call = [&](const QString &empNo, const QString &status, const QString &refundYn) {
         db::StoredProc proc(db(), QStringLiteral("PR_CBI020_01"));
         proc.setParam(QStringLiteral("AKEY_SEQ"), status == QLatin1String("1") ? QStringLiteral("7") : QString());
-        proc.setParam(QStringLiteral("ARSV_NO"), Rsv);
-        proc.setParam(QStringLiteral("AAPP_DATE"), daysFromToday(-1));
+        proc.setParam(QStringLiteral("ARSV_NO"), CBI020Rsv);
+        proc.setParam(QStringLiteral("AAPP_DATE"), cbi020DaysFromToday(-1));
         proc.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("50,000"));
         proc.setParam(QStringLiteral("AACCEPT_YN"), QStringLiteral("Y"));
         proc.setParam(QStringLiteral("AREFUND_YN"), refundYn);
@@ -311,14 +311,14 @@ TEST_P(CBI020Test, OnlyTheRefundDeskCanConfirmOnTheServer)
 
 TEST_P(CBI020Test, TheJumpFindsOnlyARecordOfTheLastThirtyDays)
 {
-    addRequest(daysFromToday(-31));
+    addRequest(cbi020DaysFromToday(-31));
     shared::PendingRsvNo = QStringLiteral("00000123");
     open(QStringLiteral("R1001"));
     EXPECT_EQ(screen->wedRsvNoS->text(), QStringLiteral("00000123"));
     EXPECT_TRUE(screen->rgrGrid->text(0, QStringLiteral("key_seq")).isEmpty()); // only the new record
     EXPECT_TRUE(shared::PendingRsvNo.isEmpty());
 
-    db().exec(QStringLiteral("UPDATE CB020MS SET APP_DATE = '") + daysFromToday(-30) + QStringLiteral("'"));
+    db().exec(QStringLiteral("UPDATE CB020MS SET APP_DATE = '") + cbi020DaysFromToday(-30) + QStringLiteral("'"));
     delete screen;
     screen = nullptr;
     shared::PendingRsvNo = QStringLiteral("00000123");
@@ -331,7 +331,7 @@ TEST_P(CBI020Test, TheJumpFindsOnlyARecordOfTheLastThirtyDays)
 
 TEST_P(CBI020Test, TheNoticeIsConfirmedInTheDialogAndQueuedAsCBI020)
 {
-    addRequest(daysFromToday(-1));
+    addRequest(cbi020DaysFromToday(-1));
     db().exec(QStringLiteral("UPDATE CB020MS SET REFUND_YN = 'Y'"));
     open(Desk);
     search();

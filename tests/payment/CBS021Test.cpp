@@ -19,7 +19,7 @@
 namespace
 {
 
-QString daysFromToday(int days)
+QString cbs021DaysFromToday(int days)
 {
     return QDate::currentDate().addDays(days).toString(QStringLiteral("yyyyMMdd"));
 }
@@ -54,14 +54,14 @@ protected:
         // 1: requested, penalty, a paid transfer. 2: refunded, no penalty,
         // no deposit. 3: kept in the work table by the accounting desk.
         record(1, "9900000001", "Y", "N", QString(), 50000, 20000, 0, "김예금");
-        record(2, "9900000002", "Y", "Y", daysFromToday(0), 80000, 0, 10000, "박예금");
+        record(2, "9900000002", "Y", "Y", cbs021DaysFromToday(0), 80000, 0, 10000, "박예금");
         record(3, "9900000003", "Y", "N", QString(), 30000, 5000, 0, "최예금");
         db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN, "
                                  "AGREE_NO) VALUES (1, '9900000001', '115', '") +
-                  daysFromToday(-5) + QStringLiteral("', 50000, 'Y', '')"));
+                  cbs021DaysFromToday(-5) + QStringLiteral("', 50000, 'Y', '')"));
         db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN, "
                                  "AGREE_NO) VALUES (2, '9900000003', '120', '") +
-                  daysFromToday(-5) + QStringLiteral("', 30000, 'Y', '30001234')"));
+                  cbs021DaysFromToday(-5) + QStringLiteral("', 30000, 'Y', '30001234')"));
         db().exec(QStringLiteral("INSERT INTO aaaddd (필드1) VALUES ('9900000003')"));
         screen = new TfrmCBS021;
         ASSERT_TRUE(showActive(screen));
@@ -81,7 +81,7 @@ protected:
                                          "DEPOSITOR) VALUES (:K, :R, :D, :A, :P, :U, :F, :AY, :D, :RY, :RD, :DEP)"));
         q.setParam(QStringLiteral("K"), key);
         q.setParam(QStringLiteral("R"), QString::fromLatin1(rsvNo));
-        q.setParam(QStringLiteral("D"), daysFromToday(-key));
+        q.setParam(QStringLiteral("D"), cbs021DaysFromToday(-key));
         q.setParam(QStringLiteral("A"), rsv);
         q.setParam(QStringLiteral("P"), penalty);
         q.setParam(QStringLiteral("U"), used);
@@ -159,7 +159,7 @@ TEST_P(CBS021Test, FiltersAndListChoicesNarrowTheListAndItsSums)
     QStringList shown;
     for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
         shown << screen->rgrGrid->text(r, QStringLiteral("REFUND_DATE"));
-    EXPECT_TRUE(shown.contains(FormatDate8(daysFromToday(0))));
+    EXPECT_TRUE(shown.contains(FormatDate8(cbs021DaysFromToday(0))));
     screen->RadioButton3->setChecked(true);
     search();
     for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) {
@@ -171,8 +171,8 @@ TEST_P(CBS021Test, FiltersAndListChoicesNarrowTheListAndItsSums)
 
 TEST_P(CBS021Test, NotRefundedEmptiesTheRefundPeriodSoItCannotExcludeThem)
 {
-    screen->wmeRefundDateFrom->setText(daysFromToday(0));
-    EXPECT_EQ(screen->wmeRefundDateTo->unmaskedText(), daysFromToday(0)); // the from day is copied
+    screen->wmeRefundDateFrom->setText(cbs021DaysFromToday(0));
+    EXPECT_EQ(screen->wmeRefundDateTo->unmaskedText(), cbs021DaysFromToday(0)); // the from day is copied
     EXPECT_EQ(search(), QStringList{QStringLiteral("2")});
     screen->wcbRefundYn->setCode(QStringLiteral("N"));
     EXPECT_TRUE(screen->wmeRefundDateFrom->unmaskedText().isEmpty());
@@ -230,7 +230,7 @@ TEST_P(CBS021Test, PrintShowsTitleConditionTotalsSignOffAndFooter)
     EXPECT_TRUE(text.contains(QStringLiteral("최예금")));
     EXPECT_TRUE(text.contains(QStringLiteral("Id : R1001")));
     QString disposal;
-    disposal = AddDaysToDate(daysFromToday(0), 7);
+    disposal = AddDaysToDate(cbs021DaysFromToday(0), 7);
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("폐기일자 :\\s+") + FormatDate8(disposal))));
 }
 

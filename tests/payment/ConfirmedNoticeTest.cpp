@@ -13,7 +13,7 @@
 namespace
 {
 
-using Col = TfrmCBI010::Col;
+using ConfirmedNoticeCol = TfrmCBI010::Col;
 
 TEST(DepositNoticeText, AwaitedAndReceivedDeposits)
 {
@@ -76,8 +76,8 @@ protected:
     void tickSms(const QString &payer)
     {
         for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            if (screen->rgrGrid->text(r, Col::IpgumName) == payer)
-                screen->rgrGrid->setValue(r, Col::Sms, QStringLiteral("Y"));
+            if (screen->rgrGrid->text(r, ConfirmedNoticeCol::IpgumName) == payer)
+                screen->rgrGrid->setValue(r, ConfirmedNoticeCol::Sms, QStringLiteral("Y"));
     }
     QStringList queued(const QString &column)
     {

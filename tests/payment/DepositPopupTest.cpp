@@ -21,9 +21,9 @@
 namespace
 {
 
-const QString Rsv = QStringLiteral("9900000123");
+const QString DepositPopupRsv = QStringLiteral("9900000123");
 
-QString daysFromToday(int days)
+QString depositPopupDaysFromToday(int days)
 {
     return QDate::currentDate().addDays(days).toString(QStringLiteral("yyyyMMdd"));
 }
@@ -38,7 +38,7 @@ protected:
             "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '115', '무통장', 'Y')"));
         db().exec(QStringLiteral(
             "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM4) VALUES ('Z0016', '120', '신용카드', 'Y')"));
-        addReservation(daysFromToday(5), QString());
+        addReservation(depositPopupDaysFromToday(5), QString());
         shared::SmsMode.clear();
         TfrmCAH001::LastDepositKeySeq.clear();
     }
@@ -50,7 +50,7 @@ protected:
                                  "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, MOBILE_NO, ACCEPT_NAME, "
                                  "ACCEPT_TEL_NO, REMARKS) VALUES (:RSV, 'R', '0010010000', '1002', 'G', :IN, 1, :OUT, "
                                  "1, '한가온', :MOBILE, '서윤슬', '01099998888', :REMARKS)"));
-        q.setParam(QStringLiteral("RSV"), Rsv);
+        q.setParam(QStringLiteral("RSV"), DepositPopupRsv);
         q.setParam(QStringLiteral("IN"), checkin);
         q.setParam(QStringLiteral("OUT"), checkin);
         q.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db(), QStringLiteral("01012345678")));
@@ -58,11 +58,11 @@ protected:
         q.execSql();
     }
 
-    std::unique_ptr<TfrmCAH001> open(const QString &checkin = daysFromToday(5))
+    std::unique_ptr<TfrmCAH001> open(const QString &checkin = depositPopupDaysFromToday(5))
     {
         auto popup = std::make_unique<TfrmCAH001>();
         popup->setAttribute(Qt::WA_DeleteOnClose, false);
-        popup->RsvNo = Rsv;
+        popup->RsvNo = DepositPopupRsv;
         popup->GuestName = QStringLiteral("한가온");
         popup->CheckInDate = checkin;
         popup->UpjangCode = QStringLiteral("1002");
@@ -100,12 +100,12 @@ TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay
     auto popup = open();
     ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
     EXPECT_EQ(popup->pgcInput->currentWidget(), popup->tabBank);
-    EXPECT_EQ(popup->wmeBankDate->unmaskedText(), daysFromToday(4));
+    EXPECT_EQ(popup->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(4));
     EXPECT_EQ(popup->wedBankName->text(), QStringLiteral("한가온"));
     EXPECT_EQ(popup->wedBankPhone->text(), QStringLiteral("01012345678"));
     EXPECT_TRUE(popup->rbtSend->isChecked());
     popup->pgcInput->setCurrentWidget(popup->tabCard);
-    EXPECT_EQ(popup->wmeCardDate->unmaskedText(), daysFromToday(5));
+    EXPECT_EQ(popup->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(5));
     EXPECT_TRUE(popup->grbCardLms->isVisible());
 }
 
@@ -116,18 +116,18 @@ TEST_P(DepositPopup, DateRulesForOtherCheckIns)
     } cases[] = {{10, 5, 5}, {0, 0, 0}, {3, 2, 2}};
     for (const Case &c : cases) {
         db().exec(QStringLiteral("DELETE FROM CA010MS"));
-        addReservation(daysFromToday(c.checkin), QString());
-        auto popup = open(daysFromToday(c.checkin));
-        EXPECT_EQ(popup->wmeBankDate->unmaskedText(), daysFromToday(c.bank)) << c.checkin;
+        addReservation(depositPopupDaysFromToday(c.checkin), QString());
+        auto popup = open(depositPopupDaysFromToday(c.checkin));
+        EXPECT_EQ(popup->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(c.bank)) << c.checkin;
         popup->pgcInput->setCurrentWidget(popup->tabCard);
-        EXPECT_EQ(popup->wmeCardDate->unmaskedText(), daysFromToday(c.card)) << c.checkin;
+        EXPECT_EQ(popup->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(c.card)) << c.checkin;
     }
 }
 
 TEST_P(DepositPopup, PostpaidReservationOpensWithNoSendAndSavesAShortPhone)
 {
     db().exec(QStringLiteral("DELETE FROM CA010MS"));
-    addReservation(daysFromToday(5), QStringLiteral("여행사 후불"));
+    addReservation(depositPopupDaysFromToday(5), QStringLiteral("여행사 후불"));
     auto popup = open();
     EXPECT_TRUE(popup->rbtNoSend->isChecked());
     popup->wedBankPhone->setText(QStringLiteral("010123456"));
@@ -135,7 +135,7 @@ TEST_P(DepositPopup, PostpaidReservationOpensWithNoSendAndSavesAShortPhone)
     popup->bbtBankSave->click();
     EXPECT_EQ(popup->ModalResult, int(QDialog::Accepted));
     EXPECT_EQ(rows(QStringLiteral("PAY_CODE || '/' || APP_DATE || '/' || STATUS_FLAG || '/' || RSV_AMT")),
-              QStringLiteral("115/") + daysFromToday(4) + QStringLiteral("/N/100000"));
+              QStringLiteral("115/") + depositPopupDaysFromToday(4) + QStringLiteral("/N/100000"));
     EXPECT_EQ(TfrmCAH001::LastDepositKeySeq, rows(QStringLiteral("KEY_SEQ")));
 }
 
@@ -144,8 +144,8 @@ TEST_P(DepositPopup, BankSaveRefusesADateBeforeTodayOrAfterCheckIn)
     auto popup = open();
     const struct {
         QString date, message;
-    } cases[] = {{daysFromToday(-1), QStringLiteral("현일자의 이전일자는 입력할 수 없습니다.")},
-                 {daysFromToday(6), QStringLiteral("입실일자 이후일자는 입력할 수 없습니다.")},
+    } cases[] = {{depositPopupDaysFromToday(-1), QStringLiteral("현일자의 이전일자는 입력할 수 없습니다.")},
+                 {depositPopupDaysFromToday(6), QStringLiteral("입실일자 이후일자는 입력할 수 없습니다.")},
                  {QStringLiteral("20271399"), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}};
     for (const auto &c : cases) {
         popup->wmeBankDate->setText(c.date);
@@ -248,7 +248,7 @@ TEST_P(DepositPopup, ReceiptOfOneHundredThousandShowsNetAndVat)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *r = qobject_cast<TfrmCAR001 *>(w)) receipt = r;
     ASSERT_NE(receipt, nullptr);
-    EXPECT_TRUE(receipt->params().startsWith(QStringLiteral("/rp [00000123] [] [") + daysFromToday(5) +
+    EXPECT_TRUE(receipt->params().startsWith(QStringLiteral("/rp [00000123] [] [") + depositPopupDaysFromToday(5) +
                                              QStringLiteral("] [90909] [9091] [100000] [] [3]")))
         << receipt->params().toStdString();
     receipt->close();
@@ -265,8 +265,9 @@ TEST_P(DepositPopup, NoticeFollowsSmsMode)
     auto rh = open();
     const QString text = rh->sms_text->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("■가상계좌 : 한빛은행 *****")));
-    EXPECT_TRUE(text.contains(QStringLiteral(" 100000원 ") + daysFromToday(4).mid(4, 2) + QStringLiteral("월 ") +
-                              daysFromToday(4).mid(6, 2) + QStringLiteral("일 22시까지 입금 바랍니다.")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 100000원 ") + depositPopupDaysFromToday(4).mid(4, 2) +
+                              QStringLiteral("월 ") + depositPopupDaysFromToday(4).mid(6, 2) +
+                              QStringLiteral("일 22시까지 입금 바랍니다.")));
 
     // 취소 clears the deposit, peak-season and gondola ticks; 예약 then comes back without them.
     rh->sms_cancel->click();
@@ -302,7 +303,7 @@ TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
     popup->pgcInput->setCurrentWidget(popup->tabEasy);
     popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
     popup->wmeEasyValidThru->setText(QStringLiteral("2812"));
-    popup->wmeEasyAgreeDate->setText(daysFromToday(0));
+    popup->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
     popup->wedEasyAgreeNo->setText(QStringLiteral("555"));
     popup->wneEasyAmt->setValue(qint64(-50000));
     popup->bbtEasySave->click();
@@ -315,7 +316,7 @@ TEST_P(DepositPopup, EasyCheckValidityMustBeTypedInFull)
     auto popup = open();
     popup->pgcInput->setCurrentWidget(popup->tabEasy);
     popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
-    popup->wmeEasyAgreeDate->setText(daysFromToday(0));
+    popup->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
     popup->wedEasyAgreeNo->setText(QStringLiteral("55x"));
     const struct {
         QString validity, message;
@@ -349,7 +350,7 @@ TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
 {
     db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_PHONE, ACCT_NO) "
                              "VALUES (7, '9900000123', '115', '") +
-              daysFromToday(1) + QStringLiteral("', 100000, '01012345678', '123456789012345')"));
+              depositPopupDaysFromToday(1) + QStringLiteral("', 100000, '01012345678', '123456789012345')"));
     auto popup = open();
     popup->rgrGridDblClick();
     EXPECT_EQ(prompter.last(), QStringLiteral("가상계좌번호가 발송되지 않은 예약번호입니다."));

@@ -9,7 +9,7 @@
 namespace
 {
 
-const QString Rsv = QStringLiteral("9900000123");
+const QString PaymentServerRsv = QStringLiteral("9900000123");
 
 class PaymentServer : public DbTest
 {
@@ -32,7 +32,7 @@ protected:
         p.setParam(QStringLiteral("APAY_CODE"), QStringLiteral("120"));
         p.setParam(QStringLiteral("AIPGUM_NAME"), QStringLiteral("한가온"));
         p.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("100,000"));
-        p.setParam(QStringLiteral("ARSV_NO"), Rsv);
+        p.setParam(QStringLiteral("ARSV_NO"), PaymentServerRsv);
         p.setParam(QStringLiteral("ACARD_NO"), cardNo);
         p.setParam(QStringLiteral("AVALID_THRU"), valid);
         p.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
@@ -66,7 +66,7 @@ TEST_P(PaymentServer, PaidRowCannotBeChangedAndUnknownReservationIsRefused)
     p.setParam(QStringLiteral("AAPP_DATE"), QStringLiteral("20300101"));
     p.setParam(QStringLiteral("APAY_CODE"), QStringLiteral("115"));
     p.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("1"));
-    p.setParam(QStringLiteral("ARSV_NO"), Rsv);
+    p.setParam(QStringLiteral("ARSV_NO"), PaymentServerRsv);
     p.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
     EXPECT_THROW(p.execProc(), db::DbError);
     p.setParam(QStringLiteral("ARSV_NO"), QStringLiteral("9900000999"));
@@ -100,9 +100,10 @@ TEST_P(PaymentServer, KeysFromEightWorkstationsAtOnceNeverRepeat)
 TEST_P(PaymentServer, LmsBatchQueuesEveryTextWithItsOwnParameters)
 {
     ScriptedPrompter prompter;
-    SendLmsByProcedure(db(), {{QStringLiteral("010-1234-5678"), LmsMemoText(QStringLiteral("첫째\n둘째")), Rsv,
-                               QStringLiteral("41"), QStringLiteral("1234567890123456")},
-                              {QStringLiteral("010.9876.5432"), QStringLiteral("다음"), Rsv, QString(), QString()}});
+    SendLmsByProcedure(
+        db(), {{QStringLiteral("010-1234-5678"), LmsMemoText(QStringLiteral("첫째\n둘째")), PaymentServerRsv,
+                QStringLiteral("41"), QStringLiteral("1234567890123456")},
+               {QStringLiteral("010.9876.5432"), QStringLiteral("다음"), PaymentServerRsv, QString(), QString()}});
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
     ASSERT_EQ(logged(), 2);
     db::Query q(db(),
@@ -123,10 +124,11 @@ TEST_P(PaymentServer, LmsBatchQueuesEveryTextWithItsOwnParameters)
 TEST_P(PaymentServer, AnErrorInsideABatchQueuesNothingAndSaysWhy)
 {
     ScriptedPrompter prompter;
-    EXPECT_THROW(SendLmsByProcedure(db(), {{QStringLiteral("01012345678"), QStringLiteral("하나"), Rsv, {}, {}},
-                                           {QString(), QStringLiteral("둘"), Rsv, {}, {}},
-                                           {QStringLiteral("01012345678"), QStringLiteral("셋"), Rsv, {}, {}}}),
-                 db::DbError);
+    EXPECT_THROW(
+        SendLmsByProcedure(db(), {{QStringLiteral("01012345678"), QStringLiteral("하나"), PaymentServerRsv, {}, {}},
+                                  {QString(), QStringLiteral("둘"), PaymentServerRsv, {}, {}},
+                                  {QStringLiteral("01012345678"), QStringLiteral("셋"), PaymentServerRsv, {}, {}}}),
+        db::DbError);
     EXPECT_EQ(logged(), 0);
     EXPECT_FALSE(db().inTransaction());
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);

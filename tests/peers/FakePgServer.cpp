@@ -13,7 +13,7 @@
 namespace
 {
 
-bool readExactly(int fd, char *buffer, size_t size)
+bool readFully(int fd, char *buffer, size_t size)
 {
     size_t done = 0;
     while (done < size) {
@@ -68,11 +68,11 @@ void FakePgServer::serve()
         // Startup: an optional SSL or GSS request (answered "N"), then the startup message.
         for (int round = 0; round < 3; ++round) {
             char header[8];
-            if (!readExactly(fd, header, 8)) break;
+            if (!readFully(fd, header, 8)) break;
             const quint32 length = beInt(header);
             const quint32 code = beInt(header + 4);
             std::string rest(length > 8 ? length - 8 : 0, '\0');
-            if (!rest.empty() && !readExactly(fd, rest.data(), rest.size())) break;
+            if (!rest.empty() && !readFully(fd, rest.data(), rest.size())) break;
             if (code == 80877103u || code == 80877104u) { // SSLRequest, GSSENCRequest
                 (void)!::write(fd, "N", 1);
                 continue;

@@ -16,7 +16,7 @@
 namespace
 {
 
-const QString Rsv = QStringLiteral("9900000201");
+const QString CAH003Rsv = QStringLiteral("9900000201");
 const QString Guest = QStringLiteral("한가온");
 const QString TooMany = QStringLiteral("예약 객실수를 초과한 룸지정은 할 수 없습니다.");
 
@@ -45,8 +45,8 @@ protected:
             q.setParam(QStringLiteral("E"), f[2]);
             q.execSql();
         }
-        assign(Rsv, "10201", "20250310", Guest);
-        assign(Rsv, "10201", "20250311", Guest);
+        assign(CAH003Rsv, "10201", "20250310", Guest);
+        assign(CAH003Rsv, "10201", "20250311", Guest);
         assign("9900000202", "10202", "20250311", "서하늘");
         assign("9900000203", "10301", "20250309", "오누리");
         assign("9900000204", "19101", "20250312", "강바다");
@@ -89,7 +89,7 @@ protected:
         popup->RoomType = QStringLiteral("DX");
         popup->CheckInDate = checkIn;
         popup->CheckOutDate = checkOut;
-        popup->RsvNo = Rsv;
+        popup->RsvNo = CAH003Rsv;
         popup->GuestName = Guest;
         popup->RoomCount = QStringLiteral("2");
         popup->ExclusiveCode = QStringLiteral("00");
@@ -114,7 +114,7 @@ protected:
     }
 
     // The nights of the reservation as "room:date:guest".
-    QStringList held(const QString &rsv = Rsv)
+    QStringList held(const QString &rsv = CAH003Rsv)
     {
         db::Query q(db(), QStringLiteral("SELECT ROOM_NO, USE_DATE, REMARKS FROM DA100MS WHERE RSV_NO = :R "
                                          "ORDER BY ROOM_NO, USE_DATE"));
@@ -222,8 +222,8 @@ TEST_P(CAH003Test, WhatASaveSendsAfterMovesBackAndForth)
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
         // Back to the starting point for the next case.
         exec("DELETE FROM DA100MS WHERE RSV_NO = '9900000201'");
-        assign(Rsv, "10201", "20250310", Guest);
-        assign(Rsv, "10201", "20250311", Guest);
+        assign(CAH003Rsv, "10201", "20250310", Guest);
+        assign(CAH003Rsv, "10201", "20250311", Guest);
     }
 }
 

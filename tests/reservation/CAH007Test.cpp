@@ -12,8 +12,8 @@
 namespace
 {
 
-const QString Rsv = QStringLiteral("9900000101");
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CAH007Rsv = QStringLiteral("9900000101");
+const QString CAH007SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // One reservation of three nights at hotel 1001: 100000, 120000 and 100000
 // list amounts; the second night is a Mom Over day at 20 %, the third has
@@ -45,7 +45,7 @@ protected:
             db::Query(db(), QString::fromUtf8(sql)).execSql();
     }
 
-    std::unique_ptr<TfrmCAH007> open(const QString &rsvNo = Rsv)
+    std::unique_ptr<TfrmCAH007> open(const QString &rsvNo = CAH007Rsv)
     {
         auto popup = std::make_unique<TfrmCAH007>();
         popup->RsvNo = rsvNo;
@@ -57,7 +57,7 @@ protected:
     {
         db::Query q(db(), QStringLiteral("SELECT ") + column +
                               QStringLiteral(" AS V FROM CA011DT WHERE RSV_NO = :R AND USE_DATE = :D"));
-        q.setParam(QStringLiteral("R"), Rsv);
+        q.setParam(QStringLiteral("R"), CAH007Rsv);
         q.setParam(QStringLiteral("D"), date);
         q.open();
         return q.asString(QStringLiteral("V"));
@@ -84,7 +84,7 @@ TEST_P(CAH007Test, OpensOnTheReservationsNightsWithTheMomOverColumnEditable)
 TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
 {
     TfrmCAH007 popup;
-    popup.RsvNo = Rsv;
+    popup.RsvNo = CAH007Rsv;
     actInHost<TfrmCAH007>(prompter, [this](TfrmCAH007 &p) {
         widgets::Grid *grid = p.rgrGrid;
         typeIntoCell(grid, 0, TfrmCAH007::colHalinRate, QStringLiteral("15"));
@@ -160,7 +160,7 @@ TEST_P(CAH007Test, AnAmountThatIsNoWholeNumberIsRefusedAndNothingIsSaved)
 TEST_P(CAH007Test, CloseAfterEditsSavesNothingWithoutAsking)
 {
     TfrmCAH007 popup;
-    popup.RsvNo = Rsv;
+    popup.RsvNo = CAH007Rsv;
     actInHost<TfrmCAH007>(prompter, [](TfrmCAH007 &p) {
         typeIntoCell(p.rgrGrid, 0, TfrmCAH007::colHalinRate, QStringLiteral("50"));
         press(&p, Qt::Key_Escape);
@@ -181,7 +181,7 @@ TEST_P(CAH007Test, ARefusedNightRollsBackEveryNightAndKeepsThePopupOpen)
     prompter.answers = {true};
     press(popup.get(), Qt::Key_F2);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).startsWith(SaveFailed));
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).startsWith(CAH007SaveFailed));
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).contains(QStringLiteral("변경할 숙박일자가 없습니다.")));
     EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
     EXPECT_TRUE(popup->isVisible());

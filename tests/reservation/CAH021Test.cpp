@@ -2,21 +2,17 @@
 
 #include "common/Globals.h"
 #include "platform/widgets/Edits.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>
 
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace
 {
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CAH021SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 class CAH021Test : public DbTest
 {
@@ -112,9 +108,9 @@ TEST_P(CAH021Test, AFailedSaveKeepsThePopupOpen)
     const Case cases[] = {
         {"no reservation", QString(), QStringLiteral("20261220"), QStringLiteral("선택된 예약번호가 없습니다.")},
         {"no arrival date", QStringLiteral("9900001234"), QString(),
-         SaveFailed + QStringLiteral("도착일자를 확인하십시오.")},
+         CAH021SaveFailed + QStringLiteral("도착일자를 확인하십시오.")},
         {"departure before arrival", QStringLiteral("9900001234"), QStringLiteral("20261230"),
-         SaveFailed + QStringLiteral("출발일자를 확인하십시오.")},
+         CAH021SaveFailed + QStringLiteral("출발일자를 확인하십시오.")},
     };
     for (const Case &c : cases) {
         prompter.clear();

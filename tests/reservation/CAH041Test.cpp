@@ -3,16 +3,12 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -15,15 +16,10 @@
 
 #include <optional>
 
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace
 {
 
-const QString SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
+const QString CAH042SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
 const QStringList BundleParams = {"ASEQ_NO",       "AUPJANG_CODE", "AGUBUN",     "ATM_GUBUN",   "ARSV_NO",
                                   "ACHARGE_GUBUN", "ACOME_DATE",   "ACOME_TIME", "AGUEST_NAME", "ATEL_NO",
@@ -230,7 +226,7 @@ TEST_P(CAH042Test, ClosingClearsTheWorkListAndARefusedBundleKeepsIt)
         EXPECT_EQ(p.rgrPkg->rowCount(), 3);
         p.bbtSave->click();
         EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-                  QStringList{SaveFailed + QStringLiteral("이미 골프PKG로 묶인 예약이 있습니다.")});
+                  QStringList{CAH042SaveFailed + QStringLiteral("이미 골프PKG로 묶인 예약이 있습니다.")});
         EXPECT_EQ(p.rgrPkg->rowCount(), 3) << "the list keeps what it showed";
         EXPECT_EQ(count("CA022TM"), 3);
         EXPECT_EQ(count("CA022MS"), 1);

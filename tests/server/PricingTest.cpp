@@ -140,7 +140,7 @@ QMap<QString, QString> golf(const QString &accept, const QString &date, const QS
             {QStringLiteral("agubun_code8"), QStringLiteral("100")}};
 }
 
-struct Case {
+struct PricingCase {
     const char *name;
     QMap<QString, QString> inputs;
     const char *rsvYn, *msgCode, *useAmt, *totAmt;
@@ -149,7 +149,7 @@ struct Case {
 
 const QString Member = QStringLiteral("0010010000");
 
-std::vector<Case> cases()
+std::vector<PricingCase> cases()
 {
     return {
         // Night 1 in season 01 at 100,000, night 2 in season 02 at 130,000, two rooms each.
@@ -194,7 +194,7 @@ std::vector<Case> cases()
 
 TEST_P(PricingTest, PricesOrRefusesEachCase)
 {
-    for (const Case &c : cases()) {
+    for (const PricingCase &c : cases()) {
         SCOPED_TRACE(c.name);
         const auto out = call(c.inputs);
         EXPECT_EQ(out.value("ARsv_YN"), QString::fromUtf8(c.rsvYn));

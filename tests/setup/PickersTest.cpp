@@ -6,17 +6,13 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

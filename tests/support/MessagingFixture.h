@@ -3,6 +3,7 @@
 #include "common/Shell.h"
 #include "platform/db/Aliases.h"
 #include "platform/db/Query.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
@@ -76,8 +77,3 @@ protected:
     std::unique_ptr<MessagingHost> host;
     std::unique_ptr<ScriptedPrompter> prompter;
 };
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}

@@ -1,6 +1,7 @@
 #include "platform/viewer/ReportViewer.h"
 #include "platform/viewer/ReportPrinter.h"
 #include "tests/peers/ReportServerPeer.h"
+#include "tests/support/Printers.h"
 
 #include <QLabel>
 #include <QPdfDocument>
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 using viewer::ReportViewer;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

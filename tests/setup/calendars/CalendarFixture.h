@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "server/seed/Calendar.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -12,11 +13,6 @@
 
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The hotels and the course on one base day: a calendar row per hotel, the
 // family hotel's G and S rooms (5 each, view 00, exclusive 01), a golf day

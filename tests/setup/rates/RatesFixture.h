@@ -2,17 +2,13 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The codes the rate and user screens list, on top of the framework seed
 // (guest types 001, 002, 100, 200; room types; hotels; users).

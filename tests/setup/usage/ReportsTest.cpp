@@ -13,6 +13,7 @@
 #include "setup/CXI061.h"
 #include "setup/CXI065.h"
 #include "tests/peers/ReportServerPeer.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 
@@ -29,11 +30,6 @@
 #include <memory>
 
 using viewer::ReportViewer;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace
 {

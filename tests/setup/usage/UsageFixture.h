@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -11,10 +12,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList &list, std::ostream *out)
 {
     *out << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
