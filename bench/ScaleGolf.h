@@ -33,7 +33,7 @@ inline void fillGolf(db::Database &db, qint64 seed)
     };
     // A pseudo-random whole number 0 .. range-1 of row i, the k-th draw (apart from the hotel side's).
     const auto draw = [seed](int k, int range) {
-        return QStringLiteral("((i * 2654435761 + %1) % %2)").arg(seed * 7919 + (100 + k) * 104729).arg(range);
+        return QStringLiteral("((i * 2654435761 + %1) % %2)").arg(seed * 7919 + qint64(100 + k) * 104729).arg(range);
     };
     const auto run = [&db](const char *what, const QString &sql) {
         const double s = bench::seconds([&] { db.exec(sql); });

@@ -97,7 +97,7 @@ void fill(db::Database &db)
         const int tee = (i / Days) % (2 * Tees);
         const QString no = u"99%1"_s.arg(i + 1, 8, 10, QChar(u'0'));
         const bool member = i % 10 < 6;
-        const QVariant memberNo = member ? QVariant(u"%1"_s.arg(5100000000LL + i * 100)) : QVariant();
+        const QVariant memberNo = member ? QVariant(u"%1"_s.arg(5100000000LL + qint64(i) * 100)) : QVariant();
         const QString stamp = date.addDays(-(i % 7)).toString(u"yyyy-MM-dd"_s) +
                               u" %1:%2:00"_s.arg(8 + i % 11, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
         const QString course = tee < Tees ? u"01"_s : u"02"_s;
