@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -212,38 +213,32 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
         screen.resize(1400, 900);
         screen.show();
     };
-    {
-        TfrmCAS011 screen;
-        shown(screen);
-        type(screen, "wmeCheckDateFrom", MonthFrom);
-        type(screen, "wmeCheckDateTo", MonthTo);
-        choose(screen, "wcbUpjangCode", u"1002"_s);
-        ok = benchHotelList("CAS011 history, a month", engine, screen) && ok;
-    }
-    {
-        TfrmCAS013 screen;
-        shown(screen);
-        type(screen, "wmeCheckDateFrom", Day);
-        type(screen, "wmeCheckDateTo", Day);
-        choose(screen, "wcbUpjangCode", u"1002"_s);
-        ok = benchHotelList("CAS013 arrivals, a day", engine, screen) && ok;
-    }
-    {
-        TfrmCAS016 screen;
-        shown(screen);
-        type(screen, "wmeDateFrom", Day);
-        type(screen, "wmeDateTo", Day);
-        choose(screen, "wcbUpjangCode", u"1002"_s);
-        ok = benchHotelList("CAS016 the day's reservations", engine, screen) && ok;
-    }
-    {
-        TfrmCAS018 screen;
-        shown(screen);
-        type(screen, "wmeCheckDateFrom", Day);
-        type(screen, "wmeCheckDateTo", Day);
-        choose(screen, "wcbUpjangCode", u"1002"_s);
-        choose(screen, "wcbOutYn", u"Y"_s);
-        ok = benchHotelList("CAS018 stays, a day", engine, screen) && ok;
+    // Each hotel list with its period as a clerk types it, in the hotel that holds the rows.
+    struct HotelCase {
+        const char *name;
+        std::function<std::unique_ptr<TfrmHotelList>()> make;
+        const char *fromEdit, *toEdit;
+        QString from, to;
+        bool stayingOn = false; // the stays list's own choice: the guests who stay on
+    };
+    const std::vector<HotelCase> lists{
+        {"CAS011 history, a month", [] { return std::make_unique<TfrmCAS011>(); }, "wmeCheckDateFrom", "wmeCheckDateTo",
+         MonthFrom, MonthTo},
+        {"CAS013 arrivals, a day", [] { return std::make_unique<TfrmCAS013>(); }, "wmeCheckDateFrom", "wmeCheckDateTo",
+         Day, Day},
+        {"CAS016 the day's reservations", [] { return std::make_unique<TfrmCAS016>(); }, "wmeDateFrom", "wmeDateTo",
+         Day, Day},
+        {"CAS018 stays, a day", [] { return std::make_unique<TfrmCAS018>(); }, "wmeCheckDateFrom", "wmeCheckDateTo",
+         Day, Day, true},
+    };
+    for (const HotelCase &c : lists) {
+        const std::unique_ptr<TfrmHotelList> screen = c.make();
+        shown(*screen);
+        type(*screen, c.fromEdit, c.from);
+        type(*screen, c.toEdit, c.to);
+        choose(*screen, "wcbUpjangCode", u"1002"_s);
+        if (c.stayingOn) choose(*screen, "wcbOutYn", u"Y"_s);
+        ok = benchHotelList(c.name, engine, *screen) && ok;
     }
     {
         TfrmCBI010 screen;
