@@ -11,7 +11,21 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using LotteryServerTest = LotteryTest;
+class LotteryServerTest : public LotteryTest
+{
+protected:
+    // A round with two applicants who both win, run through to its transfer.
+    void transferTwoWins()
+    {
+        const QString lot = makeRound(10, 19);
+        ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+        ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+        apply(lot, "0020000100", {{12, 3}});
+        apply(lot, "0020000200", {{14, 2}});
+        for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+            ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    }
+};
 
 // The rules a workstation could skip are the server's too: the membership's
 // applications, the stay period, the nights, the wishes, and the lock of a
@@ -231,13 +245,8 @@ TEST_P(LotteryServerTest, TransferNumbersDepositsAboveKeysPast32Bits)
 {
     exec("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE) VALUES (5000000000, '5000000000', '100', "
          "'20250101')");
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
-    apply(lot, "0020000100", {{12, 3}});
-    apply(lot, "0020000200", {{14, 2}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    transferTwoWins();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(joined(QStringLiteral("SELECT KEY_SEQ FROM CB010MS WHERE PAY_CODE = '115' ORDER BY KEY_SEQ")),
               QStringLiteral("5000000001,5000000002"));
 }
@@ -248,13 +257,8 @@ TEST_P(LotteryServerTest, TransferNumbersReservationsPastTheHighestHeld)
 {
     exec("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) "
          "VALUES ('9900000500', 'R', '1002', '20250101', 1, '20250102', 1)");
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
-    apply(lot, "0020000100", {{12, 3}});
-    apply(lot, "0020000200", {{14, 2}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    transferTwoWins();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
               QStringLiteral("9900000500,9900000501,9900000502"));
 }
