@@ -1,8 +1,10 @@
 #include "golf/CCH003.h"
 
 #include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/kit/Builders.h"
-#include "framework/lookups/Lookups.h"
+#include "framework/lookups/LookupRun.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
 using namespace Qt::StringLiterals;
@@ -59,23 +61,32 @@ void TfrmCCH003::bbtOKClick()
     TfrmCZH010::bbtOKClick();
 }
 
-namespace golf
+WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
 {
-
-void registerRoundPopup()
-{
-    lookups::registerPopup(u"TfrmCCH003"_s, [](const lookups::Fields &seed, lookups::Fields &results) {
-        TfrmCCH003 popup;
-        popup.wedLotCnt->setText(seed.value(u"wedLotCnt"_s));
-        ExecModal(popup);
-        results = {{u"LotCnt"_s, popup.LotCnt},
-                   {u"LotName"_s, popup.LotName},
-                   {u"AssignBgnDate"_s, popup.AssignBgnDate},
-                   {u"AssignEndDate"_s, popup.AssignEndDate},
-                   {u"CalcBgnDate"_s, popup.CalcBgnDate},
-                   {u"CalcEndDate"_s, popup.CalcEndDate},
-                   {u"CalcYn"_s, popup.CalcYn}};
-    });
+    WeekendLot w;
+    w.LotCnt = lotCnt;
+    const lookups::Outputs outputs = {{QStringLiteral("LOT_NAME"), &w.LotName},
+                                      {QStringLiteral("ASSIGN_BGN_DATE"), &w.AssignBgnDate},
+                                      {QStringLiteral("ASSIGN_END_DATE"), &w.AssignEndDate},
+                                      {QStringLiteral("CALC_BGN_DATE"), &w.CalcBgnDate},
+                                      {QStringLiteral("CALC_END_DATE"), &w.CalcEndDate},
+                                      {QStringLiteral("CALC_YN"), &w.CalcYn}};
+    if (!force && !IsAllDigits(lotCnt)) return w;
+    if (!lookups::needsPopup(
+            force,
+            [&](db::Query &q) {
+                q.setSql(QStringLiteral("SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE,\n"
+                                        "       CALC_END_DATE, CALC_YN, REMARKS\n"
+                                        "  FROM CC040MS C1\n"
+                                        " WHERE (C1.LOT_CNT = :LOT_CNT OR :LOT_CNT IS NULL)\n"
+                                        " ORDER BY C1.LOT_CNT DESC"));
+                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
+            },
+            outputs))
+        return w;
+    TfrmCCH003 popup;
+    popup.wedLotCnt->setText(lotCnt);
+    ExecModal(popup);
+    return {popup.LotCnt,      popup.LotName,     popup.AssignBgnDate, popup.AssignEndDate,
+            popup.CalcBgnDate, popup.CalcEndDate, popup.CalcYn};
 }
-
-} // namespace golf

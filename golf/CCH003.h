@@ -23,8 +23,17 @@ public:
     QString LotCnt, LotName, AssignBgnDate, AssignEndDate, CalcBgnDate, CalcEndDate, CalcYn;
 };
 
-namespace golf
-{
-// Lets the round lookup open this popup by its class name.
-void registerRoundPopup();
-} // namespace golf
+struct WeekendLot {
+    QString LotCnt; // the round asked for, unless the popup chose another
+    QString LotName;
+    QString AssignBgnDate;
+    QString AssignEndDate;
+    QString CalcBgnDate;
+    QString CalcEndDate;
+    QString CalcYn;
+};
+// The round typed: its one row without a window; several, or force, open the
+// popup above seeded with it, whose result fields it takes whatever its modal
+// result. A round that is no number is not looked up unless forced (empty
+// fields). Errors of the query close it and go to the caller.
+WeekendLot LookupWeekendLot(const QString &lotCnt, bool force);

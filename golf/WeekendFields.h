@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lookups/Lookups.h"
+#include "golf/CCH003.h"
 
 #include <QString>
 

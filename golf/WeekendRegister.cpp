@@ -16,7 +16,6 @@ namespace golf
 
 void registerWeekendScreens(const AddScreen &add)
 {
-    registerRoundPopup();
     add(QStringLiteral("CCI030"), [] { return new TfrmCCI030; });
     add(QStringLiteral("CCI031"), [] { return new TfrmCCI031; });
     add(QStringLiteral("CCI032"), [] { return new TfrmCCI032; });

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI020.h"
 #include "framework/lookups/Lookups.h"
+#include "lottery/LotLookups.h"
 #include "lottery/LotRound.h"
 
 class QLabel;

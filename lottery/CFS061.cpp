@@ -11,7 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "server/procedures/LotteryNotices.h"
+#include "server/LotteryLists.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

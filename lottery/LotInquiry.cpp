@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/Lookups.h"
+#include "lottery/LotLookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"

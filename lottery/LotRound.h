@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI000.h"
 #include "framework/lookups/Lookups.h"
+#include "lottery/LotLookups.h"
 #include "platform/db/StoredProc.h"
 
 #include <QList>

@@ -8,6 +8,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
 #include "lottery/CFH005.h"
+#include "lottery/LotLookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"

@@ -4,6 +4,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/lookups/Pickers.h"
 #include "framework/popups/Report.h"
+#include "platform/db/TextOrNull.h"
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -40,11 +41,7 @@ const QString LogQuery = QStringLiteral(
 
 const QString ReportPath = QStringLiteral("/REPORT/예약관리/SMS부서별발송건수.mrd");
 
-// An empty text binds as NULL, as the database reads it.
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
-}
+using db::textOrNull;
 
 // "yyyymmdd" as the log's day text "yyyy-mm-dd"; NULL for an incomplete day.
 QVariant logDay(const widgets::MaskEdit *edit)

@@ -2,6 +2,7 @@
 
 #include "common/Formats.h"
 #include "framework/kit/Builders.h"
+#include "platform/db/TextOrNull.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -11,15 +12,7 @@
 using namespace framework;
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-
-} // namespace
+using db::textOrNull;
 
 TfrmCGI010::TfrmCGI010(QWidget *parent) : TfrmCZI010(parent)
 {

@@ -1,4 +1,5 @@
 #include "framework/lookups/Lookups.h"
+#include "framework/lookups/LookupRun.h"
 
 #include "common/Formats.h"
 #include "common/Member.h"
@@ -15,140 +16,31 @@
 #include "framework/lookups/CAH032.h"
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
+#include "platform/db/TextOrNull.h"
 #include "platform/widgets/Edits.h"
-#include "server/procedures/ProcKit.h"
-
-#include <QHash>
 
 #include <memory>
 
 #include <utility>
 #include <vector>
 
-namespace lookups
-{
-namespace
-{
-QHash<QString, PopupRunner> &registry()
-{
-    static QHash<QString, PopupRunner> runners;
-    return runners;
-}
-} // namespace
-
-void registerPopup(const QString &className, PopupRunner runner)
-{
-    if (runner)
-        registry().insert(className, runner);
-    else
-        registry().remove(className);
-}
-
-bool hasPopup(const QString &className)
-{
-    return registry().contains(className);
-}
-} // namespace lookups
-
 namespace
 {
 
-using Outputs = std::vector<std::pair<QString, QString *>>; // field or result name, output
-
-void clearAll(const Outputs &outputs)
-{
-    for (const auto &o : outputs)
-        o.second->clear();
-}
+using lookups::needsPopup;
+using lookups::Outputs;
+using lookups::runShared;
 
 QVariant nullText()
 {
     return QVariant(QMetaType(QMetaType::QString));
 }
 
-// The shared server took an empty text for NULL; the statements rely on it.
-using server::procedures::textOrNull;
+using db::textOrNull;
 
 QString serverToday()
 {
     return frmZZD000->dbsDB.serverToday();
-}
-
-// Runs one lookup statement on the shared query: `build` sets its text and
-// parameters; the first row fills the outputs (trimmed; a failed read empties
-// them). Returns the rows seen, counting no further than two. The query is
-// closed however this ends; statement errors go to the caller.
-int runShared(const std::function<void(db::Query &)> &build, const Outputs &outputs)
-{
-    db::Query *shared = ConnectedSharedQuery();
-    if (!shared) return 0;
-    db::Query &q = *shared;
-    QueryCloser closer{q};
-    q.close();
-    q.clearParams();
-    q.clearSql();
-    build(q);
-    q.open();
-    if (q.eof()) return 0;
-    try {
-        for (const auto &o : outputs)
-            *o.second = q.asString(o.first).trimmed();
-    } catch (const db::DbError &) {
-        clearAll(outputs);
-    }
-    q.next();
-    return q.eof() ? 1 : 2;
-}
-
-// Whether the popup is to open: when forced, else when the lookup finds
-// several rows (the first one has filled the outputs).
-bool needsPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs)
-{
-    return force || runShared(build, outputs) >= 2;
-}
-
-// Shows a popup of a later subsystem when one is registered; copies every
-// result it names into the outputs (missing ones become empty).
-void runRegistered(const QString &className, const lookups::Fields &seed, const Outputs &results)
-{
-    const auto it = lookups::registry().constFind(className);
-    if (it == lookups::registry().constEnd()) return;
-    lookups::Fields fields;
-    const lookups::PopupRunner runner = *it;
-    runner(seed, fields);
-    for (const auto &r : results)
-        *r.second = fields.value(r.first);
-}
-
-// Those popups name their result fields as the columns, in mixed case
-// ("SAME_CODE_NAME1" is "SameCodeName1").
-Outputs popupResults(const Outputs &columns)
-{
-    Outputs results;
-    for (const auto &c : columns) {
-        QString name;
-        for (const QString &word : c.first.split(u'_', Qt::SkipEmptyParts))
-            name += word.left(1).toUpper() + word.mid(1).toLower();
-        results.emplace_back(name, c.second);
-    }
-    return results;
-}
-
-// The first row of `build`, or the registered popup's result when the call
-// is forced or finds several rows; nothing when neither gave one. `outputs`
-// point into `result`.
-template <typename Result>
-std::optional<Result> lookupWithPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs,
-                                      const QString &popup, const lookups::Fields &seed, Result &result)
-{
-    int rows = 0;
-    if (!force) {
-        rows = runShared(build, outputs);
-        if (rows < 2) return rows == 0 ? std::nullopt : std::optional<Result>(result);
-    }
-    if (!lookups::hasPopup(popup)) return rows == 0 ? std::nullopt : std::optional<Result>(result);
-    runRegistered(popup, seed, popupResults(outputs));
-    return result;
 }
 
 // The group's members whose number (all digits) or name contains the text.
@@ -528,138 +420,6 @@ void LookupZipCode(QString &zipCode, bool force, QString &address)
     if (ExecModal(popup) != QDialog::Accepted) return;
     zipCode = popup.ZipCode;
     address = popup.Address;
-}
-
-std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
-{
-    LotRound r;
-    const Outputs outputs = {{QStringLiteral("LOT_CNT"), &r.LotCnt},
-                             {QStringLiteral("LOT_CNT_NAME"), &r.LotCntName},
-                             {QStringLiteral("STATUS_CODE"), &r.StatusCode},
-                             {QStringLiteral("STATUS_CODE_NAME"), &r.StatusCodeName},
-                             {QStringLiteral("ACCEPT_DATE_FROM"), &r.AcceptDateFrom},
-                             {QStringLiteral("ACCEPT_DATE_TO"), &r.AcceptDateTo},
-                             {QStringLiteral("CHECK_DATE_FROM"), &r.CheckDateFrom},
-                             {QStringLiteral("CHECK_DATE_TO"), &r.CheckDateTo},
-                             {QStringLiteral("LIMIT_NIGHTS"), &r.LimitNights},
-                             {QStringLiteral("WISH_CNT"), &r.WishCnt},
-                             {QStringLiteral("PUBLISH_DATE"), &r.PublishDate},
-                             {QStringLiteral("SAME_CODE1"), &r.SameCode1},
-                             {QStringLiteral("SAME_CODE_NAME1"), &r.SameCodeName1},
-                             {QStringLiteral("SAME_CODE2"), &r.SameCode2},
-                             {QStringLiteral("SAME_CODE_NAME2"), &r.SameCodeName2},
-                             {QStringLiteral("SAME_CODE3"), &r.SameCode3},
-                             {QStringLiteral("SAME_CODE_NAME3"), &r.SameCodeName3}};
-    return lookupWithPopup(
-        force,
-        [&](db::Query &q) {
-            q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
-            if (IsAllDigits(lotCnt)) {
-                q.addLine(QStringLiteral(" WHERE LOT_CNT = :LOT_CNT"));
-                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
-            }
-            q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
-        },
-        outputs, QStringLiteral("TfrmCFH001"), {{QStringLiteral("wedLotCnt"), lotCnt}}, r);
-}
-
-void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
-                        QString &memberNo, bool force)
-{
-    const Outputs outputs = {{QStringLiteral("ACCEPT_NO"), &acceptNo},
-                             {QStringLiteral("ACCEPT_NAME"), &acceptName},
-                             {QStringLiteral("MEMBER_NO"), &memberNo}};
-    const QString text = search.trimmed();
-    if (!needsPopup(
-            force,
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT * FROM CF002VE\n"
-                                        " WHERE LOT_CNT = :LOT_CNT"));
-                if (IsAllDigits(text)) {
-                    q.addLine(QStringLiteral("   AND ACCEPT_NO = :ACCEPT"));
-                    q.setParam(QStringLiteral("ACCEPT"), text);
-                } else {
-                    q.addLine(QStringLiteral("   AND ACCEPT_NAME LIKE :ACCEPT"));
-                    q.setParam(QStringLiteral("ACCEPT"), LikePattern(search));
-                }
-                q.addLine(QStringLiteral(" ORDER BY ACCEPT_NO"));
-                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
-            },
-            outputs))
-        return;
-    runRegistered(QStringLiteral("TfrmCFH002"),
-                  {{QStringLiteral("LotCnt"), lotCnt}, {QStringLiteral("wedAcceptNo"), search}}, popupResults(outputs));
-}
-
-std::optional<LotMember> LookupLotMember(const QString &search, bool force)
-{
-    LotMember m;
-    const Outputs outputs = {{QStringLiteral("MEMBER_NO"), &m.MemberNo},
-                             {QStringLiteral("MEMBER_NAME"), &m.MemberName},
-                             {QStringLiteral("ID_NO"), &m.IdNo},
-                             {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
-                             {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
-                             {QStringLiteral("FAX_NO"), &m.FaxNo},
-                             {QStringLiteral("MOBILE_NO"), &m.MobileNo},
-                             {QStringLiteral("E_MAIL"), &m.EMail},
-                             {QStringLiteral("ZIP_CODE"), &m.ZipCode},
-                             {QStringLiteral("ADDRESS1"), &m.Address1},
-                             {QStringLiteral("ADDRESS2"), &m.Address2},
-                             {QStringLiteral("MEMBER_INFO"), &m.MemberInfo},
-                             {QStringLiteral("COMMODITY_TYPE"), &m.CommodityType},
-                             {QStringLiteral("ACCOUNT_CODE"), &m.AccountCode}};
-    const QString text = search.trimmed();
-    if (!force && text.isEmpty()) return std::nullopt;
-    return lookupWithPopup(
-        force,
-        [&](db::Query &q) {
-            q.setSql(QStringLiteral(
-                "SELECT MEMBER_NO, MEMBER_NAME, FN_ZA010MS_04(ID_NO) AS ID_NO, MAIN_MEMBER_NO,\n"
-                "       FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FAX_NO,\n"
-                "       FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, FN_ZA010MS_04(E_MAIL) AS E_MAIL, ZIP_CODE,\n"
-                "       FN_ZA010MS_04(ADDRESS1) AS ADDRESS1, FN_ZA010MS_04(ADDRESS2) AS ADDRESS2,\n"
-                "       MEMBER_INFO, COMMODITY_TYPE, ACCOUNT_CODE\n"
-                "  FROM CF003VE"));
-            if (IsAllDigits(text)) {
-                q.addLine(QStringLiteral(" WHERE MEMBER_NO = :MEMBER"));
-                q.setParam(QStringLiteral("MEMBER"), text);
-            } else {
-                q.addLine(QStringLiteral(" WHERE MEMBER_NAME LIKE :MEMBER"));
-                q.setParam(QStringLiteral("MEMBER"), text.toUpper() + u'%');
-            }
-            q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
-        },
-        outputs, QStringLiteral("TfrmCFH003"), {{QStringLiteral("wedMember"), search}}, m);
-}
-
-WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
-{
-    WeekendLot w;
-    w.LotCnt = lotCnt;
-    const Outputs outputs = {{QStringLiteral("LOT_NAME"), &w.LotName},
-                             {QStringLiteral("ASSIGN_BGN_DATE"), &w.AssignBgnDate},
-                             {QStringLiteral("ASSIGN_END_DATE"), &w.AssignEndDate},
-                             {QStringLiteral("CALC_BGN_DATE"), &w.CalcBgnDate},
-                             {QStringLiteral("CALC_END_DATE"), &w.CalcEndDate},
-                             {QStringLiteral("CALC_YN"), &w.CalcYn}};
-    if (!force && !IsAllDigits(lotCnt)) return w;
-    if (!needsPopup(
-            force,
-            [&](db::Query &q) {
-                q.setSql(QStringLiteral("SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE,\n"
-                                        "       CALC_END_DATE, CALC_YN, REMARKS\n"
-                                        "  FROM CC040MS C1\n"
-                                        " WHERE (C1.LOT_CNT = :LOT_CNT OR :LOT_CNT IS NULL)\n"
-                                        " ORDER BY C1.LOT_CNT DESC"));
-                q.setParam(QStringLiteral("LOT_CNT"), lotCnt);
-            },
-            outputs))
-        return w;
-    // The round itself is a result too, though the query does not fill it.
-    Outputs results = popupResults(outputs);
-    results.insert(results.begin(), {QStringLiteral("LotCnt"), &w.LotCnt});
-    runRegistered(QStringLiteral("TfrmCCH003"), {{QStringLiteral("wedLotCnt"), lotCnt}}, results);
-    return w;
 }
 
 bool SelectCode(const QString &head, QString &detail, QString &detailName, const QStringList &items)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/StoredProc.h"
+#include "platform/db/TextOrNull.h"
 
 #include <QDate>
 #include <QString>
@@ -41,11 +42,7 @@ inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,
     return n;
 }
 
-// An empty text as NULL, as the server's procedures store it.
-inline QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
+using db::textOrNull;
 
 // A hotel or golf reservation of that stored number.
 inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)

@@ -1,33 +1,5 @@
--- The daily counts view, PostgreSQL's day name.
--- Reservations per day and facility from today's calendar on (USE_DATE and
--- the abbreviated day name of the database).
-CREATE VIEW CA060VE AS
-SELECT z.USE_DATE,
-       CASE CAST(EXTRACT(DOW FROM TO_DATE(z.USE_DATE, 'YYYYMMDD')) AS INTEGER) WHEN 0 THEN '일' WHEN 1 THEN '월' WHEN 2 THEN '화' WHEN 3 THEN '수' WHEN 4 THEN '목' WHEN 5 THEN '금' ELSE '토' END AS YOIL_NAME,
-       (SELECT COUNT(*) FROM CA020MS g
-         WHERE g.COME_DATE = z.USE_DATE AND g.STATUS_CODE IN ('R', 'U')) AS GOLF_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1001'
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS HELVO_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1002' AND COALESCE(r.EXCLUSIVE_CODE, ' ') <> '02'
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS FAMILY_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1002' AND r.EXCLUSIVE_CODE = '02'
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS FAMILYEX_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1003'
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS NATION_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1004'
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS YOUTH_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1002' AND EXISTS (SELECT 1 FROM CA022MS p WHERE p.RSV_NO = r.RSV_NO)
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS FAMILY_GOLF_PAKAGE_RSV,
-       (SELECT COALESCE(SUM(r.ROOM_CNT), 0) FROM CA010MS r
-         WHERE r.UPJANG_CODE = '1001' AND EXISTS (SELECT 1 FROM CA022MS p WHERE p.RSV_NO = r.RSV_NO)
-           AND r.STATUS_CODE IN ('R', 'U') AND r.CHECKIN_DATE <= z.USE_DATE AND r.CHECKOUT_DATE > z.USE_DATE) AS HELVO_GOLF_PAKAGE_RSV
-  FROM ZX020MS z;
+-- PostgreSQL's bodies of the day functions SQLite gets from C++, and the
+-- period column's width.
 
 -- The weekday name of a yyyymmdd day ("월요일"); NULL for anything else.
 -- SQLite gets the same body from C++ (server/procedures/Usage.cpp).

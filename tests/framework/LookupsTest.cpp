@@ -32,21 +32,6 @@ QStringList texts(const GuestTypeChoice &g)
 {
     return {g.GuestType, g.GuestTypeName, g.MarketSegment, g.MarketSegmentSe, g.RateType, g.RsvGubun};
 }
-QStringList texts(const LotRound &r)
-{
-    return {r.LotCnt,        r.LotCntName,  r.StatusCode,    r.StatusCodeName, r.AcceptDateFrom, r.AcceptDateTo,
-            r.CheckDateFrom, r.CheckDateTo, r.LimitNights,   r.WishCnt,        r.PublishDate,    r.SameCode1,
-            r.SameCodeName1, r.SameCode2,   r.SameCodeName2, r.SameCode3,      r.SameCodeName3};
-}
-QStringList texts(const LotMember &m)
-{
-    return {m.MemberNo, m.MemberName, m.IdNo,     m.MainMemberNo, m.GuestTelNo, m.FaxNo,         m.MobileNo,
-            m.EMail,    m.ZipCode,    m.Address1, m.Address2,     m.MemberInfo, m.CommodityType, m.AccountCode};
-}
-QStringList texts(const WeekendLot &w)
-{
-    return {w.LotCnt, w.LotName, w.AssignBgnDate, w.AssignEndDate, w.CalcBgnDate, w.CalcEndDate, w.CalcYn};
-}
 
 // What one popup showed: its class, the grid's rows, and a field it was seeded with.
 struct Shown {
@@ -76,15 +61,6 @@ protected:
              "VALUES ('4000130000', 'Nuri단체', '4000130000', '40', '210', '20991231')");
         exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, GUEST_TYPE, USE_DATE_TO) "
              "VALUES ('4000140000', 'nuri동호회', '4000140000', '40', '210', '20991231')");
-        lookups::registerPopup(QStringLiteral("TfrmCCH003"), {});
-        lookups::registerPopup(QStringLiteral("TfrmCFH001"), {});
-    }
-
-    void TearDown() override
-    {
-        lookups::registerPopup(QStringLiteral("TfrmCCH003"), {});
-        lookups::registerPopup(QStringLiteral("TfrmCFH001"), {});
-        DbTest::TearDown();
     }
 
     void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
@@ -445,78 +421,6 @@ TEST_P(LookupsTest, CompTypeAndGolfChargeKind)
     EXPECT_TRUE(chargeName.isEmpty());
 }
 
-TEST_P(LookupsTest, WeekendRoundNeedsDigitsAndUsesTheRegisteredPopup)
-{
-    exec("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
-         "CALC_YN) VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y')");
-
-    frmZZD000->qryQuery.setSql(Marker);
-    WeekendLot w = LookupWeekendLot(QStringLiteral("abc"), false);
-    EXPECT_EQ(w.LotCnt, QStringLiteral("abc"));
-    EXPECT_TRUE(w.LotName.isEmpty());
-    EXPECT_EQ(frmZZD000->qryQuery.sql(), Marker);
-
-    w = LookupWeekendLot(QStringLiteral("7"), false);
-    EXPECT_EQ(texts(w), QStringList({QStringLiteral("7"), QStringLiteral("7월 주말"), QStringLiteral("20300701"),
-                                     QStringLiteral("20300731"), QStringLiteral("20300601"), QStringLiteral("20300615"),
-                                     QStringLiteral("Y")}));
-
-    // Forced without a registered popup: nothing opens, the fields stay empty.
-    w = LookupWeekendLot(QStringLiteral("7"), true);
-    EXPECT_EQ(w.LotCnt, QStringLiteral("7"));
-    EXPECT_TRUE(w.LotName.isEmpty());
-
-    lookups::registerPopup(QStringLiteral("TfrmCCH003"), [](const lookups::Fields &seed, lookups::Fields &results) {
-        results[QStringLiteral("LotCnt")] = seed.value(QStringLiteral("wedLotCnt")) + QStringLiteral("0");
-        results[QStringLiteral("LotName")] = QStringLiteral("고른 회차");
-    });
-    w = LookupWeekendLot(QStringLiteral("7"), true);
-    EXPECT_EQ(w.LotCnt, QStringLiteral("70"));
-    EXPECT_EQ(w.LotName, QStringLiteral("고른 회차"));
-    EXPECT_TRUE(w.CalcYn.isEmpty());
-}
-
-TEST_P(LookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
-{
-    // A table of the view's columns in place of the lottery's view, to shape its rows freely.
-    db().exec(QStringLiteral("DROP VIEW CF001VE"));
-    db().exec(QStringLiteral("CREATE TABLE CF001VE (LOT_CNT VARCHAR(4), LOT_CNT_NAME VARCHAR(50), "
-                             "STATUS_CODE VARCHAR(2), STATUS_CODE_NAME VARCHAR(20), ACCEPT_DATE_FROM VARCHAR(8), "
-                             "ACCEPT_DATE_TO VARCHAR(8), CHECK_DATE_FROM VARCHAR(8), CHECK_DATE_TO VARCHAR(8), "
-                             "LIMIT_NIGHTS VARCHAR(2), WISH_CNT VARCHAR(2), PUBLISH_DATE VARCHAR(8), "
-                             "SAME_CODE1 VARCHAR(2), SAME_CODE_NAME1 VARCHAR(20), SAME_CODE2 VARCHAR(2), "
-                             "SAME_CODE_NAME2 VARCHAR(20), SAME_CODE3 VARCHAR(2), SAME_CODE_NAME3 VARCHAR(20))"));
-    exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0011', '여름 추첨', '10', '3')");
-    QStringList out(17);
-    auto lookup = [&](bool force) {
-        if (const auto round = LookupLotRound(out[0], force)) out = texts(*round);
-    };
-    lookup(false);
-    EXPECT_EQ(out[0], QStringLiteral("0011"));
-    EXPECT_EQ(out[1], QStringLiteral("여름 추첨"));
-    EXPECT_EQ(out[9], QStringLiteral("3"));
-    EXPECT_TRUE(out[4].isEmpty());
-
-    // A row that cannot be read empties every output.
-    db().exec(QStringLiteral("ALTER TABLE CF001VE DROP COLUMN SAME_CODE_NAME3"));
-    out[0].clear();
-    lookup(false);
-    EXPECT_TRUE(out[0].isEmpty());
-    EXPECT_TRUE(out[1].isEmpty());
-
-    exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0012', '겨울 추첨', '10', '2')");
-    lookups::Fields seed;
-    lookups::registerPopup(QStringLiteral("TfrmCFH001"), [&](const lookups::Fields &s, lookups::Fields &results) {
-        seed = s;
-        results[QStringLiteral("LotCntName")] = QStringLiteral("골랐음");
-    });
-    out[0].clear();
-    lookup(false);
-    EXPECT_TRUE(seed.contains(QStringLiteral("wedLotCnt")));
-    EXPECT_TRUE(out[0].isEmpty());
-    EXPECT_EQ(out[1], QStringLiteral("골랐음"));
-}
-
 TEST_P(LookupsTest, SelectCodeFiltersByBoundItemsAndReturnsTheChoice)
 {
     answerPopup(0, [](QDialog &d) {
@@ -537,150 +441,6 @@ TEST_P(LookupsTest, SelectCodeFiltersByBoundItemsAndReturnsTheChoice)
     EXPECT_EQ(shown[1].rows, 0);
     EXPECT_EQ(detail, QStringLiteral("01"));
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
-}
-
-// Each registered popup hands its results back by name: every output takes
-// the result named as its column in mixed case, whatever the routine.
-TEST_P(LookupsTest, RegisteredPopupsCopyEveryResultByItsName)
-{
-    struct Case {
-        const char *popup;
-        QStringList results; // in the order of the routine's outputs
-        std::function<void(QStringList &)> run;
-    };
-    const std::vector<Case> cases = {
-        {"TfrmCFH001",
-         {"LotCnt", "LotCntName", "StatusCode", "StatusCodeName", "AcceptDateFrom", "AcceptDateTo", "CheckDateFrom",
-          "CheckDateTo", "LimitNights", "WishCnt", "PublishDate", "SameCode1", "SameCodeName1", "SameCode2",
-          "SameCodeName2", "SameCode3", "SameCodeName3"},
-         [](QStringList &o) {
-             if (const auto round = LookupLotRound(o[0], true)) o = texts(*round);
-         }},
-        {"TfrmCFH002",
-         {"AcceptNo", "AcceptName", "MemberNo"},
-         [](QStringList &o) {
-             LookupLotApplicant(QStringLiteral("0011"), QStringLiteral("12"), o[0], o[1], o[2], true);
-         }},
-        {"TfrmCFH003",
-         {"MemberNo", "MemberName", "IdNo", "MainMemberNo", "GuestTelNo", "FaxNo", "MobileNo", "EMail", "ZipCode",
-          "Address1", "Address2", "MemberInfo", "CommodityType", "AccountCode"},
-         [](QStringList &o) {
-             if (const auto member = LookupLotMember(QStringLiteral("가온"), true)) o = texts(*member);
-         }},
-        {"TfrmCCH003",
-         {"LotCnt", "LotName", "AssignBgnDate", "AssignEndDate", "CalcBgnDate", "CalcEndDate", "CalcYn"},
-         [](QStringList &o) { o = texts(LookupWeekendLot(o[0], true)); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.popup);
-        const QString popup = QString::fromLatin1(c.popup);
-        lookups::registerPopup(popup, [&c](const lookups::Fields &, lookups::Fields &results) {
-            for (const QString &name : c.results)
-                results[name] = name + u'!';
-        });
-        QStringList out(c.results.size());
-        c.run(out);
-        lookups::registerPopup(popup, {});
-        QStringList expected;
-        for (const QString &name : c.results)
-            expected << name + u'!';
-        EXPECT_EQ(out.join(u'|').toStdString(), expected.join(u'|').toStdString());
-    }
-}
-
-// The lottery lookups without force: an applicant by its exact number within
-// the round or by a name prefix; a lottery member by number or by the
-// upper-cased name prefix, the personal columns deciphered.
-TEST_P(LookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSeveral)
-{
-    const auto enc = [](const char *plain) {
-        return QStringLiteral("ENC:") + QString::fromLatin1(QByteArray(plain).toHex());
-    };
-    db().exec(QStringLiteral("DROP VIEW CF002VE"));
-    db().exec(QStringLiteral("DROP VIEW CF003VE"));
-    db().exec(QStringLiteral("CREATE TABLE CF002VE (LOT_CNT VARCHAR(4), ACCEPT_NO VARCHAR(6), "
-                             "ACCEPT_NAME VARCHAR(40), MEMBER_NO VARCHAR(10))"));
-    exec("INSERT INTO CF002VE VALUES ('0011', '12', '홍길동', '0010010000')");
-    exec("INSERT INTO CF002VE VALUES ('0011', '120', '홍길순', '0010010001')");
-    exec("INSERT INTO CF002VE VALUES ('0012', '12', '다른회차', '0010010002')");
-    db().exec(QStringLiteral(
-        "CREATE TABLE CF003VE (MEMBER_NO VARCHAR(10), MEMBER_NAME VARCHAR(40), ID_NO VARCHAR(80), "
-        "MAIN_MEMBER_NO VARCHAR(10), GUEST_TEL_NO VARCHAR(80), FAX_NO VARCHAR(20), MOBILE_NO VARCHAR(80), "
-        "E_MAIL VARCHAR(120), ZIP_CODE VARCHAR(6), ADDRESS1 VARCHAR(200), ADDRESS2 VARCHAR(200), "
-        "MEMBER_INFO VARCHAR(100), COMMODITY_TYPE VARCHAR(2), ACCOUNT_CODE VARCHAR(2))"));
-    exec(QStringLiteral("INSERT INTO CF003VE VALUES ('0010010000', 'KIMSU', '%1', '0010010000', '%2', '02-1', '%3', "
-                        "'%4', '232950', '%5', '%6', '1차, 골드', '01', 'A1')")
-             .arg(enc("600101-1000000"), enc("02-500-3000"), enc("010-5000-1000"), enc("kim@example.com"),
-                  enc("강원도"), enc("대관령면")));
-    exec("INSERT INTO CF003VE (MEMBER_NO, MEMBER_NAME) VALUES ('0010010001', 'KIMHO')");
-    exec("INSERT INTO CF003VE (MEMBER_NO, MEMBER_NAME) VALUES ('1010010000', 'LEE')");
-
-    lookups::Fields seed;
-    int opened = 0;
-    for (const char *popup : {"TfrmCFH002", "TfrmCFH003"})
-        lookups::registerPopup(QString::fromLatin1(popup), [&](const lookups::Fields &s, lookups::Fields &results) {
-            seed = s;
-            ++opened;
-            results[QStringLiteral("MemberNo")] = QStringLiteral("chosen");
-        });
-
-    struct ApplicantCase {
-        const char *round, *search;
-        QStringList expected; // AcceptNo, AcceptName, MemberNo
-        bool popup;
-    };
-    const ApplicantCase applicants[] = {
-        {"0011", "12", {"12", "홍길동", "0010010000"}, false}, // exact number, within the round
-        {"0011", " 120 ", {"120", "홍길순", "0010010001"}, false},
-        {"0011", "홍길동", {"12", "홍길동", "0010010000"}, false},
-        {"0011", "홍길", {"", "", "chosen"}, true}, // two names begin so
-        {"0012", "홍", {"stale", "stale", "stale"}, false},
-    };
-    for (const ApplicantCase &c : applicants) {
-        SCOPED_TRACE(c.search);
-        opened = 0;
-        seed.clear();
-        QStringList out(3, QStringLiteral("stale"));
-        LookupLotApplicant(QString::fromLatin1(c.round), QString::fromUtf8(c.search), out[0], out[1], out[2], false);
-        EXPECT_EQ(out, c.expected);
-        EXPECT_EQ(opened, c.popup ? 1 : 0);
-        if (c.popup) {
-            EXPECT_EQ(seed.value(QStringLiteral("LotCnt")), QString::fromLatin1(c.round));
-            EXPECT_EQ(seed.value(QStringLiteral("wedAcceptNo")), QString::fromUtf8(c.search));
-        }
-        EXPECT_FALSE(frmZZD000->qryQuery.isActive());
-    }
-
-    const auto member = [](const QString &search, QStringList &o) {
-        if (const auto found = LookupLotMember(search, false)) o = texts(*found);
-    };
-    QStringList out(14);
-    opened = 0;
-    member(QStringLiteral("0010010000"), out);
-    EXPECT_EQ(out.join(u'|'), QStringLiteral("0010010000|KIMSU|600101-1000000|0010010000|02-500-3000|02-1|"
-                                             "010-5000-1000|kim@example.com|232950|강원도|대관령면|1차, 골드|01|A1"));
-    // A number is matched whole, never as a prefix.
-    out = QStringList(14, QStringLiteral("stale"));
-    member(QStringLiteral("00100100"), out);
-    EXPECT_EQ(out.first(), QStringLiteral("stale"));
-    // A name is matched upper-cased as a prefix: one row fills, two ask the popup.
-    out = QStringList(14);
-    member(QStringLiteral("kims"), out);
-    EXPECT_EQ(out.mid(0, 2), QStringList({"0010010000", "KIMSU"}));
-    EXPECT_EQ(opened, 0);
-    member(QStringLiteral("kim"), out);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(seed.value(QStringLiteral("wedMember")), QStringLiteral("kim"));
-    EXPECT_EQ(out.first(), QStringLiteral("chosen"));
-    EXPECT_TRUE(out.at(1).isEmpty()) << "the popup's results replace the first row's";
-    // A blank search does nothing.
-    out = QStringList(14, QStringLiteral("stale"));
-    member(QStringLiteral("  "), out);
-    EXPECT_EQ(out, QStringList(14, QStringLiteral("stale")));
-    EXPECT_EQ(opened, 1);
-
-    for (const char *popup : {"TfrmCFH002", "TfrmCFH003"})
-        lookups::registerPopup(QString::fromLatin1(popup), {});
 }
 
 // A statement error reaches the caller with the shared query closed; the

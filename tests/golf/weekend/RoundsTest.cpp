@@ -1,3 +1,4 @@
+#include "common/ZZD000.h"
 #include "golf/CCH002.h"
 #include "golf/CCH003.h"
 #include "golf/CCH004.h"
@@ -55,11 +56,10 @@ TEST_P(RoundPopupTest, AnUnknownRoundListsNothingAndOkStaysOpen)
     EXPECT_TRUE(popup.LotName.isEmpty());
 }
 
-TEST_P(RoundPopupTest, TheRoundLookupOpensItByClassName)
+TEST_P(RoundPopupTest, TheRoundLookupOpensIt)
 {
     exec({"INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE) VALUES "
           "(2, '8월 주말', '20300801', '20300831')"});
-    golf::registerRoundPopup();
     QString seeded;
     prompter.onModal = [&](QDialog &dialog) {
         auto *popup = qobject_cast<TfrmCCH003 *>(&dialog);
@@ -78,6 +78,40 @@ TEST_P(RoundPopupTest, TheRoundLookupOpensItByClassName)
     EXPECT_EQ(lot.LotCnt, u"1"_s);
     EXPECT_EQ(lot.LotName, u"7월 주말"_s);
     EXPECT_EQ(lot.CalcBgnDate, u"20300101"_s);
+}
+
+TEST_P(RoundPopupTest, TheRoundLookupNeedsDigitsAndTakesThePopupsFieldsWhenForced)
+{
+    exec({"INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
+          "CALC_YN) VALUES (7, '7월 주말', '20300701', '20300731', '20300601', '20300615', 'Y')"});
+    int opened = 0;
+    prompter.onModal = [&](QDialog &dialog) {
+        ++opened;
+        auto &popup = dynamic_cast<TfrmCCH003 &>(dialog);
+        popup.LotCnt = popup.wedLotCnt->text() + u"0"_s;
+        popup.LotName = u"고른 회차"_s;
+        return int(QDialog::Rejected);
+    };
+
+    const QString marker = u"SELECT 1 AS MARKER"_s;
+    frmZZD000->qryQuery.setSql(marker);
+    WeekendLot w = LookupWeekendLot(u"abc"_s, false);
+    EXPECT_EQ(w.LotCnt, u"abc"_s);
+    EXPECT_TRUE(w.LotName.isEmpty());
+    EXPECT_EQ(frmZZD000->qryQuery.sql(), marker) << "no query for a round that is no number";
+
+    w = LookupWeekendLot(u"7"_s, false);
+    EXPECT_EQ(
+        QStringList({w.LotCnt, w.LotName, w.AssignBgnDate, w.AssignEndDate, w.CalcBgnDate, w.CalcEndDate, w.CalcYn}),
+        QStringList({u"7"_s, u"7월 주말"_s, u"20300701"_s, u"20300731"_s, u"20300601"_s, u"20300615"_s, u"Y"_s}));
+    EXPECT_EQ(opened, 0);
+
+    // Forced: the popup's fields, whatever its modal result.
+    w = LookupWeekendLot(u"7"_s, true);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(w.LotCnt, u"70"_s);
+    EXPECT_EQ(w.LotName, u"고른 회차"_s);
+    EXPECT_TRUE(w.CalcYn.isEmpty());
 }
 
 NUVE_DB_TEST(RoundPopupTest);

@@ -8,6 +8,8 @@
 #include "setup/CXS022.h"
 #include "tests/setup/usage/UsageFixture.h"
 
+#include <QDate>
+
 #include <memory>
 
 namespace
@@ -226,8 +228,12 @@ TEST_P(StatusTest, DailyCountsListTodayOnOnly)
         EXPECT_EQ(dates, c.dates);
         if (c.dates.isEmpty())
             EXPECT_EQ(s->statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
-        else
+        else {
             EXPECT_EQ(cell(0, "familyex_rsv"), QStringLiteral("3"));
+            // The day's one-letter name, the same on both engines.
+            const int weekday = QDate::fromString(today, QStringLiteral("yyyyMMdd")).dayOfWeek();
+            EXPECT_EQ(cell(0, "YOIL_NAME"), QStringLiteral("월화수목금토일").mid(weekday - 1, 1));
+        }
     }
     // A new start date carries over to the end.
     s->wmeCheckDateFrom->setText(QStringLiteral("20240501"));
