@@ -195,8 +195,9 @@ TEST_P(DbErrorsTest, AConflictIsRunAgainOnlyInATransactionOfItsOwn)
         if (c.inside) db().commit();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZT_ERR WHERE CODE = 'N'")),
                   c.saved ? QStringLiteral("1") : QStringLiteral("0"));
-        if (c.inside)
+        if (c.inside) {
             EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT NAME FROM ZT_ERR WHERE CODE = 'B'")),
                       QStringLiteral("outer"));
+        }
     }
 }

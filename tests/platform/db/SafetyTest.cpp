@@ -186,8 +186,9 @@ TEST_P(SafetyTest, AGuardedReadCallsNoPragmaFunction)
             const db::GuardedRows rows = db::runGuardedRead(db(), QString::fromLatin1(sql), rules);
             ADD_FAILURE() << "read " << rows.rows.size() << " rows";
         } catch (const db::DbError &e) {
-            if (!postgres()) // PostgreSQL has no such relation at all
+            if (!postgres()) { // PostgreSQL has no such relation at all
                 EXPECT_EQ(e.where(), db::GuardedRefusal) << e.text().toStdString();
+            }
         }
     }
 }
