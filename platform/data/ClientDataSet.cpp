@@ -284,7 +284,8 @@ void ClientDataSet::load(bool keepPosition)
                 throw db::DbError::fromDriver(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
             for (const QString &name : db::bindingOrder(parsed, engine))
                 q.addBindValue(m_query->param(name));
-            if (!q.exec()) throw db::DbError::fromDriver(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+            if (!q.exec())
+                throw db::DbError::fromDriver(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
         }
 
         // Fields: the query's, then the local ones; edit masks and formats a

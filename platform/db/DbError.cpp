@@ -18,8 +18,7 @@ DbError DbError::fromDriver(const QString &driverText, const QString &where, con
     return explained(classifyError(nativeCode, driverText), driverText, where, nativeCode);
 }
 
-DbError DbError::explained(ErrorKind kind, const QString &driverText, const QString &where,
-                           const QString &nativeCode)
+DbError DbError::explained(ErrorKind kind, const QString &driverText, const QString &where, const QString &nativeCode)
 {
     const QString explained = clerkText(kind, failedField(kind, driverText));
     if (explained.isEmpty()) return DbError(driverText, where, nativeCode);
@@ -63,9 +62,9 @@ ErrorKind classifyError(const QString &nativeCode, const QString &text)
         static const struct {
             const char *code;
             ErrorKind kind;
-        } states[] = {{"40P01", ErrorKind::Conflict},         {"40001", ErrorKind::Conflict},
-                      {"55P03", ErrorKind::Conflict},         {"57014", ErrorKind::StatementTimeout},
-                      {"23505", ErrorKind::Unique},           {"23502", ErrorKind::NotNull},
+        } states[] = {{"40P01", ErrorKind::Conflict}, {"40001", ErrorKind::Conflict},
+                      {"55P03", ErrorKind::Conflict}, {"57014", ErrorKind::StatementTimeout},
+                      {"23505", ErrorKind::Unique},   {"23502", ErrorKind::NotNull},
                       {"23514", ErrorKind::Check}};
         for (const auto &s : states)
             if (nativeCode == QLatin1String(s.code)) return s.kind;

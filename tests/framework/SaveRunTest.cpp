@@ -1,5 +1,5 @@
-#include "framework/kit/Actions.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"

@@ -212,8 +212,7 @@ TEST_P(DatabaseTest, TlsSettingsReachTheDriver)
     } catch (const db::DbError &e) {
         // The clerk is told in Korean; the driver's reason is kept for the log.
         EXPECT_EQ(e.text(), db::ConnectFailedText);
-        EXPECT_TRUE(e.driverText().contains(QLatin1String("SSL"), Qt::CaseInsensitive))
-            << e.driverText().toStdString();
+        EXPECT_TRUE(e.driverText().contains(QLatin1String("SSL"), Qt::CaseInsensitive)) << e.driverText().toStdString();
     }
     s.sslMode = QStringLiteral("prefer");
     s.sslRootCert = QStringLiteral("/nonexistent/ca.pem");

@@ -165,10 +165,10 @@ TEST_P(DbErrorsTest, AConflictIsRunAgainOnlyInATransactionOfItsOwn)
         bool saved;
     };
     const Case cases[] = {
-        {false, 1, 2, true},                          // once refused, then saved
-        {false, 2, 3, true},                          // twice refused, then saved
-        {false, 9, 1 + db::ConflictRetries, false},   // refused every time: said after the last
-        {true, 1, 1, false},                          // someone else's transaction: never repeated
+        {false, 1, 2, true},                        // once refused, then saved
+        {false, 2, 3, true},                        // twice refused, then saved
+        {false, 9, 1 + db::ConflictRetries, false}, // refused every time: said after the last
+        {true, 1, 1, false},                        // someone else's transaction: never repeated
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "inside " << c.inside << " failures " << c.failures);

@@ -177,10 +177,10 @@ TEST_P(SafetyTest, AGuardedReadCallsNoPragmaFunction)
     db::GuardedReadRules rules;
     rules.tables = {QStringLiteral("QA160MS")};
     rules.functions = {QStringLiteral("count")};
-    for (const char *sql : {"SELECT name, file FROM pragma_database_list", "SELECT COUNT(*) FROM pragma_database_list",
-                            "SELECT 'Y', file, name FROM main.pragma_database_list",
-                            "SELECT name FROM pragma_table_info('QA160MS')",
-                            "SELECT AFF_DEPT_CODE FROM QA160MS WHERE EXISTS (SELECT 1 FROM pragma_database_list)"}) {
+    for (const char *sql :
+         {"SELECT name, file FROM pragma_database_list", "SELECT COUNT(*) FROM pragma_database_list",
+          "SELECT 'Y', file, name FROM main.pragma_database_list", "SELECT name FROM pragma_table_info('QA160MS')",
+          "SELECT AFF_DEPT_CODE FROM QA160MS WHERE EXISTS (SELECT 1 FROM pragma_database_list)"}) {
         SCOPED_TRACE(sql);
         try {
             const db::GuardedRows rows = db::runGuardedRead(db(), QString::fromLatin1(sql), rules);
