@@ -22,9 +22,11 @@ DbError DbError::explained(ErrorKind kind, const QString &driverText, const QStr
 {
     // A refused login (SQLSTATE class 28) is the one connection failure the
     // clerk can do something about: say which.
-    const QString explained = kind == ErrorKind::Connection && nativeCode.startsWith(QLatin1String("28"))
-                                  ? QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다.")
-                                  : clerkText(kind, failedField(kind, driverText));
+    const QString explained =
+        kind == ErrorKind::Connection && (nativeCode.startsWith(QLatin1String("28")) ||
+                                          driverText.contains(QLatin1String("authentication failed")))
+            ? QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다.")
+            : clerkText(kind, failedField(kind, driverText));
     if (explained.isEmpty()) return DbError(driverText, where, nativeCode);
     // The clerk gets the explanation; whoever looks into it later, the words.
     qCWarning(lcDbErrors).noquote() << nativeCode << where.left(200) << driverText;
