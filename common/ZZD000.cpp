@@ -23,7 +23,7 @@ namespace
 // PostgreSQL's refusal (SQLSTATE 53300, too many clients or connections).
 bool isTooManyUsers(const db::DbError &e)
 {
-    const QString &t = e.text();
+    const QString &t = e.driverText();
     return t.contains(QLatin1String("ORA-00018")) || t.contains(QLatin1String("ORA-00019")) ||
            e.nativeCode() == QLatin1String("53300") || t.contains(QLatin1String("53300")) ||
            t.contains(QLatin1String("too many clients"), Qt::CaseInsensitive) ||

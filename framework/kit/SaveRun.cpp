@@ -17,9 +17,7 @@ void saveInTransaction(db::Database &database, const std::function<void()> &work
 {
     try {
         if (!database.isOpen()) database.open();
-        db::SavepointGuard transaction(database);
-        work();
-        transaction.commit();
+        db::runTransaction(database, work);
     } catch (const db::DbError &e) {
         ShowErrorBox(saveFailedText(e.text()));
         throw;

@@ -281,10 +281,11 @@ void ClientDataSet::load(bool keepPosition)
         {
             db::DbClock::Scope clock;
             if (!q.prepare(db::preparedText(parsed, engine)))
-                throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+                throw db::DbError::fromDriver(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
             for (const QString &name : db::bindingOrder(parsed, engine))
                 q.addBindValue(m_query->param(name));
-            if (!q.exec()) throw db::DbError(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
+            if (!q.exec())
+                throw db::DbError::fromDriver(errorText(q.lastError()), statement, q.lastError().nativeErrorCode());
         }
 
         // Fields: the query's, then the local ones; edit masks and formats a

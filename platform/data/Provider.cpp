@@ -258,8 +258,11 @@ std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
     db::DbClock::Scope clock;
     bool prepared = false;
     QSqlQuery q = db.takeStatement(text, prepared);
+    // The clerk reads the refusal: the kinds a clerk can meet are said in Korean.
     auto refused = [](const QSqlError &error) {
-        return std::pair{error.databaseText().isEmpty() ? error.text() : error.databaseText(), error.nativeErrorCode()};
+        const QString driverText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        return std::pair{db::DbError::fromDriver(driverText, kProviderWhere, error.nativeErrorCode()).text(),
+                         error.nativeErrorCode()};
     };
     if (!prepared && !q.prepare(text)) return refused(q.lastError()); // a statement that failed is not kept
     for (int i = 0; i < row.values.size(); ++i)
@@ -267,7 +270,7 @@ std::pair<QString, QString> runPlanned(db::Database &db, const Planned &row)
     if (!q.exec()) return refused(q.lastError());
     const int affected = q.numRowsAffected();
     db.giveBackStatement(text, std::move(q));
-    if (affected == 0) return {QStringLiteral("Record not found or changed by another user"), QString()};
+    if (affected == 0) return {QStringLiteral("다른 사용자가 이미 변경하였거나 삭제한 자료입니다."), QString()};
     if (affected > 1) return {QStringLiteral("Too many records found (%1)").arg(affected), QString()};
     return {};
 }

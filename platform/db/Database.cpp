@@ -188,7 +188,7 @@ void Database::open()
         const QSqlError error = sqlDb.lastError();
         // Not opening is a connection error whatever the driver calls it.
         const QString code = error.nativeErrorCode().isEmpty() ? QStringLiteral("08001") : error.nativeErrorCode();
-        throw DbError(errorText(error), m_settings.alias, code);
+        throw DbError::explained(ErrorKind::Connection, errorText(error), m_settings.alias, code);
     }
     m_inTransaction = false;
     if (engine() == Engine::Sqlite) {
@@ -265,7 +265,7 @@ void Database::exec(const QString &statement)
 void Database::throwStatementError(const QSqlError &error, const QString &where)
 {
     if (connectionLost(sql(), error)) throw dropLostConnection(*this, where);
-    throw DbError(errorText(error), where, error.nativeErrorCode());
+    throw DbError::fromDriver(errorText(error), where, error.nativeErrorCode());
 }
 
 void Database::startTransaction()
@@ -323,7 +323,8 @@ void Database::lockForSchema()
         settleStream();
         QSqlQuery q(sql());
         if (!q.exec(QStringLiteral("SELECT pg_try_advisory_xact_lock(8010731)")) || !q.next())
-            throw DbError(errorText(q.lastError()), QStringLiteral("lockForSchema"), q.lastError().nativeErrorCode());
+            throw DbError::fromDriver(errorText(q.lastError()), QStringLiteral("lockForSchema"),
+                                      q.lastError().nativeErrorCode());
         if (q.value(0).toBool()) return;
         if (waited.elapsed() >= m_settings.schemaLockWaitMs)
             throw DbError(
@@ -345,7 +346,8 @@ bool Database::tryLockWork(const QString &name)
     q.addBindValue(name);
     if (!q.exec() || !q.next()) {
         if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, QStringLiteral("tryLockWork"));
-        throw DbError(q.lastError().text(), QStringLiteral("tryLockWork"));
+        throw DbError::fromDriver(errorText(q.lastError()), QStringLiteral("tryLockWork"),
+                                  q.lastError().nativeErrorCode());
     }
     return q.value(0).toBool();
 }
@@ -408,7 +410,8 @@ QString Database::serverNow()
                                       : QStringLiteral("SELECT to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')");
         if (!q.exec(statement) || !q.next()) {
             if (connectionLost(sql(), q.lastError())) throw dropLostConnection(*this, QStringLiteral("server clock"));
-            throw DbError(errorText(q.lastError()), QStringLiteral("server clock"));
+            throw DbError::fromDriver(errorText(q.lastError()), QStringLiteral("server clock"),
+                                      q.lastError().nativeErrorCode());
         }
         const QDateTime server =
             QDateTime::fromString(q.value(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));

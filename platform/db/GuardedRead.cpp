@@ -228,6 +228,10 @@ int authorize(void *user, int action, const char *a, const char *b, const char *
         const QString table = QString::fromUtf8(a).toUpper();
         const QString schema = QString::fromUtf8(link).toUpper();
         const QString name = schema.isEmpty() || schema == QLatin1String("MAIN") ? table : schema + u'.' + table;
+        // A pragma's table function (pragma_database_list shows the file's
+        // path) is the engine's own, never the statement's.
+        if (table.startsWith(QLatin1String("PRAGMA_")))
+            return deny(QStringLiteral("function %1 may not be called here").arg(table.toLower()));
         // A name that is no stored table is the statement's own (a WITH part).
         const bool own = !guard->stored.contains(name) && !table.startsWith(QLatin1String("SQLITE_"));
         if (!own && !guard->rules->tables.contains(name))

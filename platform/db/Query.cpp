@@ -152,7 +152,7 @@ void Query::throwError(const QSqlError &error) const
         throw DbError(QStringLiteral("A value given is not valid here (a number, date or text out of its range)"),
                       m_sql, code);
     }
-    throw DbError(message, m_sql, code);
+    throw DbError::fromDriver(message, m_sql, code);
 }
 
 void Query::bindAndRun(bool rows)

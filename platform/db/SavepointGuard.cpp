@@ -1,6 +1,8 @@
 #include "platform/db/SavepointGuard.h"
-
 #include "platform/db/DbError.h"
+
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace db
 {
@@ -59,6 +61,24 @@ void SavepointGuard::rollback()
     --depth();
     m_db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
     m_db.exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+}
+
+void runTransaction(Database &db, const std::function<void()> &work)
+{
+    for (int attempt = 0;; ++attempt) {
+        const bool outermost = !db.inTransaction();
+        try {
+            SavepointGuard transaction(db);
+            work();
+            transaction.commit();
+            return;
+        } catch (const DbError &e) {
+            if (!outermost || attempt >= ConflictRetries || !e.isConflict()) throw;
+        }
+        // The other session is likely still finishing: give it a moment, not
+        // the same moment for every desk that met it.
+        QThread::msleep(QRandomGenerator::global()->bounded(20, 80) * (attempt + 1));
+    }
 }
 
 } // namespace db

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace db
 {
 
@@ -34,5 +36,14 @@ private:
     QString m_savepoint; // empty when the guard owns the transaction
     bool m_done = false;
 };
+
+// Runs work as one transaction under a SavepointGuard. When the transaction
+// is this call's own (none was active) and the server refused it for a
+// conflict with another session (deadlock, serialization failure, a lock
+// waited for too long, SQLite busy), nothing of it stayed: it is run again,
+// up to ConflictRetries more times, before the conflict is raised. Inside
+// someone else's transaction it runs once: only the owner may repeat it.
+void runTransaction(Database &db, const std::function<void()> &work);
+inline constexpr int ConflictRetries = 2;
 
 } // namespace db

@@ -166,10 +166,11 @@ void StoredProc::execProc()
     }
 
     // All or nothing: its own transaction, or a savepoint inside the caller's.
-    SavepointGuard guard(*m_db);
-    ProcCall call(*m_db, *m_def, m_values);
-    m_def->body(call);
-    guard.commit();
+    // Its own is run again after a conflict with another desk.
+    runTransaction(*m_db, [&] {
+        ProcCall call(*m_db, *m_def, m_values);
+        m_def->body(call);
+    });
 }
 
 } // namespace db

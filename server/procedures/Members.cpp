@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -188,7 +189,7 @@ void cardCompany(db::ProcCall &call)
 }
 
 // The member's password is compared by the server so that it never reaches a
-// workstation: PostgreSQL's function answers only "Y", "N" or "L" (locked).
+// workstation: PostgreSQL's functions answer only "Y", "N" or "L" (locked).
 // A SQLite database is the workstation's own file, so the comparison and the
 // count of failures run here. No password on record (or no such member)
 // matches only an empty entry.
@@ -232,17 +233,36 @@ QString localPasswordCheck(db::ProcCall &call, const QString &member, const QStr
     return QStringLiteral("N");
 }
 
+// The server counts a failure in the transaction of the try and answers only
+// a committed try. The caller's transaction (which it may roll back) is left
+// out: the try commits on a connection of its own, then its answer is read.
+QString serverPasswordCheck(db::Database &caller, const QString &member, const QString &typed)
+{
+    static std::atomic<int> serial{0};
+    db::Database side(caller.connectionName() + QStringLiteral("#pwd%1").arg(++serial));
+    side.setSettings(caller.settings());
+    side.open();
+    db::Query attempt(side, QStringLiteral("SELECT FN_MEMBER_PWD_TRY(:MEMBER_NO, :PASSWORD) AS TRY_ID"));
+    attempt.setParam(QStringLiteral("MEMBER_NO"), member);
+    attempt.setParam(QStringLiteral("PASSWORD"), typed);
+    attempt.open();
+    const QString tryId = attempt.asString(QStringLiteral("TRY_ID"));
+    attempt.close();
+    db::Query answer(side, QStringLiteral("SELECT FN_MEMBER_PWD_ANSWER(CAST(:TRY_ID AS BIGINT)) AS MATCH_YN"));
+    answer.setParam(QStringLiteral("TRY_ID"), tryId);
+    answer.open();
+    const QString matched = answer.asString(QStringLiteral("MATCH_YN"));
+    answer.close();
+    return matched;
+}
+
 void passwordCheck(db::ProcCall &call)
 {
     const QString member = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
     const QString typed = call.in(QStringLiteral("APASSWORD"));
     QString answer;
     if (call.db().engine() == db::Engine::Postgres) {
-        db::Query q = call.query(QStringLiteral("SELECT FN_MEMBER_PWD_CHECK(:MEMBER_NO, :PASSWORD) AS MATCH_YN"));
-        q.setParam(QStringLiteral("MEMBER_NO"), member);
-        q.setParam(QStringLiteral("PASSWORD"), typed);
-        q.open();
-        answer = q.asString(QStringLiteral("MATCH_YN"));
+        answer = serverPasswordCheck(call.db(), member, typed);
     } else {
         answer = localPasswordCheck(call, member, typed);
     }

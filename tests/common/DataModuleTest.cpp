@@ -91,8 +91,9 @@ TEST_F(ProgramFolder, ServerRefusalsShowTheirBoxes)
         EXPECT_FALSE(module.dbsDB.isOpen());
         ASSERT_EQ(prompter.shown.size(), 1u) << c.message.toStdString();
         EXPECT_TRUE(prompter.last().startsWith(c.box)) << prompter.last().toStdString();
-        if (c.box == CannotConnect) {
-            EXPECT_TRUE(prompter.last().contains(c.message));
+        if (c.box == CannotConnect) { // the reason in Korean; the server's words go to the log
+            EXPECT_EQ(prompter.last(),
+                      CannotConnect + QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다."));
         }
         EXPECT_GE(server.connections(), 1);
     }

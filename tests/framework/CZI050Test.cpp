@@ -249,6 +249,10 @@ TEST_P(GridPanelScreen, RefusedRowsAreReportedAndStayPending)
         ASSERT_EQ(errors.size(), 2);
         EXPECT_TRUE(errors[0].startsWith(CZI050SaveFailed)) << errors[0].toStdString();
         EXPECT_GT(errors[0].size(), CZI050SaveFailed.size());
+        // The key that is taken is said in Korean and named, not in the driver's words.
+        if (QLatin1String(c.name) == QLatin1String("duplicate key")) {
+            EXPECT_EQ(errors[0], CZI050SaveFailed + QStringLiteral("이미 등록된 자료입니다. (항목: CODE)"));
+        }
         // Nothing of the save is written and nothing counts as saved.
         EXPECT_EQ(stored(QStringLiteral("A01")), a01Before);
         EXPECT_FALSE(screen.IsSaved);

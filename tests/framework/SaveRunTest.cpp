@@ -1,4 +1,5 @@
 #include "framework/kit/SaveRun.h"
+#include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
@@ -111,6 +112,68 @@ TEST_P(SaveRunTest, NestedGuardsRollBackToTheirOwnSavepoint)
     outer.commit();
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(codes(), QStringLiteral("A,B"));
+}
+
+// Another desk holds what the save writes (a row lock on PostgreSQL, the
+// file's write lock on SQLite) for longer than this desk waits: the save is
+// tried again, then the clerk is told in Korean that another desk was
+// changing the same rows, and nothing of the driver's words.
+TEST_P(SaveRunTest, ASaveThatMeetsAnotherDesksLockIsSaidInKorean)
+{
+    insert("A");
+    auto other = testDb().openSecond(QStringLiteral("other"));
+    other->startTransaction();
+    other->exec(QStringLiteral("UPDATE ZT_SAVE SET CODE = 'A' WHERE CODE = 'A'"));
+    db().exec(GetParam() == db::Engine::Postgres ? QStringLiteral("SET lock_timeout = 150")
+                                                 : QStringLiteral("PRAGMA busy_timeout = 50"));
+    const auto save = [&] {
+        framework::runAction([&] {
+            framework::saveInTransaction(db(), [&] {
+                db::Query q(db(), QStringLiteral("UPDATE ZT_SAVE SET CODE = 'B' WHERE CODE = 'A'"));
+                q.execSql();
+            });
+        });
+    };
+    save();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors[0], SaveRunSaveFailed + db::ConflictText);
+    for (const QString &e : errors)
+        for (const char *word : {"lock", "busy", "ERROR", "timeout"})
+            EXPECT_FALSE(e.contains(QLatin1String(word), Qt::CaseInsensitive)) << e.toStdString();
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(codes(), QStringLiteral("A"));
+
+    // Once the other desk is done, the same save goes through.
+    other->rollback();
+    prompter.clear();
+    save();
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+    EXPECT_EQ(codes(), QStringLiteral("B"));
+}
+
+// The connection is gone and the server cannot be reached (PostgreSQL
+// refuses the connection; a SQLite file's folder is gone): the save says so
+// in Korean, not with the driver's "Connection refused ... QPSQL".
+TEST_P(SaveRunTest, ASaveWhileTheServerIsDownIsSaidInKorean)
+{
+    const db::ConnectionSettings kept = db().settings();
+    db::ConnectionSettings down = kept;
+    if (GetParam() == db::Engine::Postgres)
+        down.port = 1;
+    else
+        down.file = kept.file + QStringLiteral(".gone/nuve.db");
+    db().setSettings(down);
+    framework::runAction([&] { framework::saveInTransaction(db(), [&] { insert("A"); }); });
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors[0], SaveRunSaveFailed + db::ConnectFailedText);
+    for (const QString &e : errors)
+        for (const char *word : {"QPSQL", "QSQLITE", "refused", "could not", "Unable", "Error opening"})
+            EXPECT_FALSE(e.contains(QLatin1String(word), Qt::CaseInsensitive)) << e.toStdString();
+    db().setSettings(kept);
+    db().open();
+    EXPECT_EQ(codes(), QString());
 }
 
 NUVE_DB_TEST(SaveRunTest);

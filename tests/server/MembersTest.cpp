@@ -224,6 +224,10 @@ TEST_P(MembersTest, SecretsAreUsedOnlyInsideTheServer)
     db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + role);
     db().exec(QStringLiteral("CREATE ROLE ") + role + QStringLiteral(" LOGIN"));
     db().exec(QStringLiteral("GRANT SELECT (MEMBER_NO, MEMBER_NAME, ID_NO) ON BB010MS TO ") + role);
+    // The password check is no one's by default (nuve_desk is granted it).
+    db().exec(QStringLiteral("GRANT EXECUTE ON FUNCTION fn_member_pwd_try(text, text), "
+                             "fn_member_pwd_answer(bigint) TO ") +
+              role);
     const QString member = testDb().scalar(QStringLiteral(
         "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
     const QString password = setPassword(member, QStringLiteral("4821"));

@@ -170,4 +170,83 @@ TEST_P(WorkstationRoleTest, ADeskLoginReachesTheTablesButNeitherKeyNorPasswords)
     db().exec(QStringLiteral("DROP ROLE ") + login);
 }
 
+// A desk that rolls its checks back (or a savepoint of them) still has its
+// failures counted, and cannot read an answer the rollback would take away;
+// a login of the recipient lists cannot check at all.
+TEST_P(WorkstationRoleTest, FailedChecksStayCountedWhateverTheCallerRollsBack)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a SQLite file is the workstation's own";
+    const QString deskLogin = QStringLiteral("desk_") + testDb().settings().database;
+    const QString listLogin = QStringLiteral("lists_") + testDb().settings().database;
+    for (const QString &login : {deskLogin, listLogin})
+        db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+    db().exec(QStringLiteral("CREATE ROLE ") + deskLogin + QStringLiteral(" LOGIN IN ROLE nuve_desk"));
+    db().exec(QStringLiteral("CREATE ROLE ") + listLogin + QStringLiteral(" LOGIN IN ROLE nuve_recipients"));
+    {
+        const auto loginAs = [&](db::Database &connection, const QString &login) {
+            db::ConnectionSettings s = testDb().settings();
+            s.user = login;
+            connection.setSettings(s);
+            connection.open();
+        };
+        db::Database desk(QStringLiteral("desk"));
+        loginAs(desk, deskLogin);
+        const auto check = [&](const QString &typed) {
+            db::StoredProc proc(desk, QStringLiteral("PR_MEMBER_PWD_CHECK"));
+            proc.setParam(QStringLiteral("AMEMBER_NO"), member);
+            proc.setParam(QStringLiteral("APASSWORD"), typed);
+            try {
+                proc.execProc();
+            } catch (const db::DbError &e) {
+                return e.text();
+            }
+            return proc.asString(QStringLiteral("AMATCH_YN"));
+        };
+        // Five wrong PINs inside a transaction that is then rolled back (each
+        // check is a savepoint of it).
+        desk.startTransaction();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(check(QStringLiteral("000%1").arg(i)), QStringLiteral("N"));
+        desk.rollback();
+        EXPECT_TRUE(check(QStringLiteral("7391")).contains(QStringLiteral("5회"))) << "held after five failures";
+
+        // The server's own two steps: inside one transaction the try's answer
+        // is refused, and once rolled back there is none to read.
+        db().exec(QStringLiteral("DELETE FROM nuve_vault.member_pwd_fail"));
+        desk.startTransaction();
+        db::Query attempt(desk, QStringLiteral("SELECT fn_member_pwd_try(:M, '7391') AS ID"));
+        attempt.setParam(QStringLiteral("M"), member);
+        attempt.open();
+        const QString id = attempt.asString(QStringLiteral("ID"));
+        attempt.close();
+        db::Query answer(desk, QStringLiteral("SELECT fn_member_pwd_answer(CAST(:ID AS BIGINT)) AS A"));
+        answer.setParam(QStringLiteral("ID"), id);
+        EXPECT_THROW(answer.open(), db::DbError);
+        desk.rollback();
+        answer.open();
+        EXPECT_TRUE(answer.isNull(QStringLiteral("A")));
+        answer.close();
+
+        // The recipient lists' login may not call the check at all.
+        db::Database lists(QStringLiteral("lists"));
+        loginAs(lists, listLogin);
+        for (const char *sql : {"SELECT fn_member_pwd_try(:M, '7391') AS X", "SELECT fn_member_pwd_answer(1) AS X"}) {
+            db::Query q(lists, QString::fromLatin1(sql));
+            if (q.hasParam(QStringLiteral("M"))) q.setParam(QStringLiteral("M"), member);
+            try {
+                q.open();
+                ADD_FAILURE() << sql << " ran for the recipient lists' login";
+            } catch (const db::DbError &e) {
+                EXPECT_EQ(e.nativeCode(), QStringLiteral("42501")) << e.text().toStdString();
+            }
+        }
+        lists.close();
+        desk.close();
+    }
+    for (const QString &login : {deskLogin, listLogin}) {
+        db().exec(QStringLiteral("DROP OWNED BY ") + login);
+        db().exec(QStringLiteral("DROP ROLE ") + login);
+    }
+}
+
 } // namespace

@@ -139,7 +139,7 @@ TEST_P(ProviderTest, ARowChangedByAnotherWorkstationIsReportedNotOverwritten)
     EXPECT_EQ(result.errors[0].status, UpdateStatus::Modified);
     EXPECT_FALSE(result.errors[0].message.isEmpty());
     EXPECT_EQ(result.errors[1].status, UpdateStatus::Modified);
-    EXPECT_TRUE(result.errors[1].message.contains(QLatin1String("changed by another user")))
+    EXPECT_TRUE(result.errors[1].message.contains(QStringLiteral("다른 사용자가 이미 변경")))
         << result.errors[1].message.toStdString();
     EXPECT_EQ(result.applied.size(), 2);
     EXPECT_EQ(dbName(QStringLiteral("D100")), QStringLiteral("객실예약팀"));
@@ -205,7 +205,7 @@ TEST_P(ProviderTest, MoreRefusalsThanToleratedUndoTheWholeApplyAndThrow)
         provider->applyUpdates(ds, 1);
         FAIL() << "no error";
     } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QLatin1String("changed by another user"))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("다른 사용자가 이미 변경"))) << e.text().toStdString();
     }
     EXPECT_TRUE(db().inTransaction()) << "the caller's transaction is the caller's to end";
     db().commit();

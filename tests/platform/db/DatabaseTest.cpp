@@ -210,7 +210,9 @@ TEST_P(DatabaseTest, TlsSettingsReachTheDriver)
         strict.open();
         ADD_FAILURE() << "opened without TLS";
     } catch (const db::DbError &e) {
-        EXPECT_TRUE(e.text().contains(QLatin1String("SSL"), Qt::CaseInsensitive)) << e.text().toStdString();
+        // The clerk is told in Korean; the driver's reason is kept for the log.
+        EXPECT_EQ(e.text(), db::ConnectFailedText);
+        EXPECT_TRUE(e.driverText().contains(QLatin1String("SSL"), Qt::CaseInsensitive)) << e.driverText().toStdString();
     }
     s.sslMode = QStringLiteral("prefer");
     s.sslRootCert = QStringLiteral("/nonexistent/ca.pem");

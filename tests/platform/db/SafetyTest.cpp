@@ -169,3 +169,26 @@ TEST_P(SafetyTest, AGuardedReadEndsAtItsTimeLimit)
     EXPECT_EQ(rows.columns.size(), 1);
     EXPECT_EQ(QString::number(rows.rows.size()), testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS")));
 }
+
+// A pragma's table function reads the engine's own state (the file's path,
+// the columns of any table): a guarded read may call none of them.
+TEST_P(SafetyTest, AGuardedReadCallsNoPragmaFunction)
+{
+    db::GuardedReadRules rules;
+    rules.tables = {QStringLiteral("QA160MS")};
+    rules.functions = {QStringLiteral("count")};
+    for (const char *sql :
+         {"SELECT name, file FROM pragma_database_list", "SELECT COUNT(*) FROM pragma_database_list",
+          "SELECT 'Y', file, name FROM main.pragma_database_list", "SELECT name FROM pragma_table_info('QA160MS')",
+          "SELECT AFF_DEPT_CODE FROM QA160MS WHERE EXISTS (SELECT 1 FROM pragma_database_list)"}) {
+        SCOPED_TRACE(sql);
+        try {
+            const db::GuardedRows rows = db::runGuardedRead(db(), QString::fromLatin1(sql), rules);
+            ADD_FAILURE() << "read " << rows.rows.size() << " rows";
+        } catch (const db::DbError &e) {
+            if (!postgres()) { // PostgreSQL has no such relation at all
+                EXPECT_EQ(e.where(), db::GuardedRefusal) << e.text().toStdString();
+            }
+        }
+    }
+}
