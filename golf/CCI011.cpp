@@ -276,9 +276,11 @@ void TfrmCCI011::ExecDetail()
 
 void TfrmCCI011::bbtSaveClick()
 {
-    TfrmCZI020::bbtSaveClick();
-    bbtCancelClick();
-    bbtSearchClick();
+    golf::wait::saveThenReload([this] { TfrmCZI020::bbtSaveClick(); },
+                               [this] {
+                                   bbtCancelClick();
+                                   bbtSearchClick();
+                               });
 }
 
 void TfrmCCI011::rgrDetailDblClick()

@@ -276,9 +276,11 @@ void TfrmCCI021::ExecuteRow()
 
 void TfrmCCI021::bbtSaveClick()
 {
-    TfrmCZI010::bbtSaveClick();
-    bbtCancelClick();
-    bbtSearchClick();
+    golf::wait::saveThenReload([this] { TfrmCZI010::bbtSaveClick(); },
+                               [this] {
+                                   bbtCancelClick();
+                                   bbtSearchClick();
+                               });
 }
 
 void TfrmCCI021::rgrGridDblClick()

@@ -230,7 +230,7 @@ void TfrmCCI032::bbtSearchClick()
         ErrFocus(control);
     });
     // Highest score first; the last line is the slot of the column-title sort.
-    qryQuery.setSql(CCI032Select + Search.filters(true) + u"\n ORDER BY M.LOT_SCORE DESC\n"_s);
+    qryQuery.setSql(CCI032Select + Search.filters(true) + u"\n ORDER BY "_s + golf::ScoreOrder + u"\n"_s);
     const QString name = Search.wedGuestName->text();
     Search.bind(qryQuery, true, name.trimmed().isEmpty() ? name : name + u'%');
     m_refilling = true;

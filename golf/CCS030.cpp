@@ -276,7 +276,7 @@ std::unique_ptr<TfrmCCP030, ClosePrintForm> TfrmCCS030::preparePrint()
     std::unique_ptr<TfrmCCP030, ClosePrintForm> form(new TfrmCCP030(shared::EmpNo, &qryQuery.database()));
     form->qrlCondition->caption = condition;
     const QString filters = Search.filters(false);
-    form->qryQuery->setSql(ccs030ListSql(filters, u"ORDER BY COALESCE(M.LOT_SCORE, 0) DESC, M.MEMBER_NO"_s));
+    form->qryQuery->setSql(ccs030ListSql(filters, u"ORDER BY "_s + golf::ScoreOrder + u", M.MEMBER_NO"_s));
     Search.bind(*form->qryQuery, false, Search.wedGuestName->text());
     form->qryQuery->setParam(u"ghnStatusCodeG"_s, u"C0103"_s);
     // Each golf wish of the period, with the application's hotel wish that

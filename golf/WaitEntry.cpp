@@ -308,7 +308,10 @@ void WaitEntryScreen::bbtOKClick()
     setCell(row, QStringLiteral("ACCEPT_TEL_NO"), wedAcceptTelNo->text());
     setCell(row, QStringLiteral("RSV_WAY"), wcbRsvWay->code());
     setCell(row, QStringLiteral("REMARKS"), wedRemarks->text());
-    // A row the server never had is new whatever wait date it shows.
+    // A row the server has goes as a change of its key, also one saved a
+    // moment ago (the save marked it unchanged, which would send it as new).
+    // A row the server never had stays new whatever wait date it shows.
+    if (rgrGrid->rowState(row) == widgets::RowState::Unchanged) rgrGrid->setRowState(row, widgets::RowState::Changed);
     if (cell(row, WaitDate).isEmpty()) setCell(row, WaitDate, GetToday());
     GridAfterPost(rgrGrid, row);
 }
@@ -335,9 +338,10 @@ void WaitEntryScreen::ExecuteRow()
     // not report a row it did not write.
     if (prcProc.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000"))
         throw db::DbError(prcProc.asString(QStringLiteral("AMSG")), prcProc.procName());
-    // A new entry learns its key, so a later change of the row names it.
+    // A new entry learns its key, so a later change of the row names it (a
+    // key learnt in a save that was rolled back is replaced).
     const int row = framework::gridsave::rowOfRowId(rgrGrid, CurRowID);
-    if (row >= 0 && cell(row, m_kind.seqField).isEmpty()) {
+    if (row >= 0 && rgrGrid->rowState(row) == widgets::RowState::Inserted) {
         setCell(row, WaitDate, prcProc.asString(QStringLiteral("AWAIT_DATE_OUT")));
         setCell(row, m_kind.seqField, prcProc.asString(m_kind.seqOutParam));
     }

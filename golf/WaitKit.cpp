@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Shell.h"
 #include "framework/bases/ZZI000.h"
+#include "framework/kit/GridSave.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/MsgForm.h"
 #include "notices/SmsTran.h"
@@ -129,6 +130,15 @@ void MemberFilter::lookup(bool force) const
     edit->setText(found.MemberNo);
     name->setText(found.MemberName);
     *mainMemberNo = found.MainMemberNo;
+}
+
+void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload)
+{
+    try {
+        save();
+    } catch (const framework::gridsave::SaveDeclined &) {
+    }
+    reload();
 }
 
 } // namespace golf::wait

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -42,6 +43,11 @@ QHash<QString, QString> roomTypeHotels();
 bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
                      const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
                      const QString &sendHour);
+
+// 저장 of the confirmation screens: the save step, then `reload` (취소 and
+// 조회), also when the clerk declined the save question, so the discard
+// question follows; a failed save stops before the reload.
+void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload);
 
 // The member filter of the lists: a typed number is looked up (the popup
 // when forced or ambiguous) and shows its name; its main member narrows the

@@ -19,6 +19,11 @@ class Label;
 namespace golf
 {
 
+// Applications of CC030MS M by score: an unscored one before every scored
+// one, then the highest score first, alike on both engines (their NULL
+// orders differ). Clerks allocate in this order.
+inline const QString ScoreOrder = QStringLiteral("CASE WHEN M.LOT_SCORE IS NULL THEN 0 ELSE 1 END, M.LOT_SCORE DESC");
+
 // The 회차 search field of the weekend screens: the round number, its lookup
 // button and its name label. Typing clears the name; leaving the field looks
 // the round up unless it is empty or already named; the button forces the

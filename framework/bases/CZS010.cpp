@@ -229,7 +229,8 @@ void TfrmCZS010::SetEditValue(const QStringList &fieldList, widgets::Grid *grid)
     const int row = grid->currentRow();
     forEachControl(this, [&](QWidget *c) {
         const QString hint = widgets::hintOf(c);
-        if (hint.isEmpty()) return;
+        // The search conditions keep what the clerk typed: a row only fills the detail.
+        if (hint.isEmpty() || (panSearch && panSearch->isAncestorOf(c))) return;
         int a = -1;
         for (int i = 0; i < fieldList.size(); ++i)
             if (fieldList.at(i).compare(hint, Qt::CaseInsensitive) == 0) {

@@ -44,7 +44,7 @@ public:
     // a second ORDER BY to a statement that already orders.
     void SetDefaultOrder(const QString &orderBy) { m_orderSlot.setBlank(orderBy); }
     // Every control whose hint is in fieldList gets the current row's value
-    // of the grid column at that position.
+    // of the grid column at that position; the search panel is left alone.
     void SetEditValue(const QStringList &fieldList, widgets::Grid *grid);
     // Every label keeps its state; the panel itself is left alone.
     void EnablePanel(QWidget *panel, framework::aids::PanelFlags flags)

@@ -245,7 +245,7 @@ void runSave(TfrmZZI000 &screen, const SaveRun &run)
         ShowErrorBox(run.nothingChanged);
         Abort();
     }
-    if (!AskYesNo(SaveQuestion)) Abort();
+    if (!AskYesNo(SaveQuestion)) throw SaveDeclined{};
     WaitCursor wait;
     run.isSaved = false;
     try {

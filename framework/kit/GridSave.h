@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/kit/Actions.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/GridModel.h"
 
@@ -46,6 +47,11 @@ public:
 // The save convention the grid and panel screens share.
 namespace gridsave
 {
+
+// The abort of a save the user declined at its question: as silent as any
+// abort, yet a screen that goes on after its save step can tell it apart.
+struct SaveDeclined : SilentAbort {
+};
 
 inline const QString RowIdTitle = QStringLiteral("RowID");
 inline const QString SaveQuestion = QStringLiteral("저장 하시겠습니까?");

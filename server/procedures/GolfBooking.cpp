@@ -167,8 +167,7 @@ void golfSave(db::ProcCall &call)
         return call.result(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
 
     const bool moves = status == QLatin1String("2") || !(held == slot);
-    if (moves && !takeSlot(call, slot, now))
-        return call.result(QStringLiteral("2005"), QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오."));
+    if (moves && !takeSlot(call, slot, now)) return call.result(QStringLiteral("2005"), GolfSlotTaken);
     const qint64 fee = greenFee(call, slot);
 
     if (status == QLatin1String("2")) {
@@ -222,12 +221,18 @@ void golfWaitSave(db::ProcCall &call)
         q.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         q.setParam(QStringLiteral("WAIT_SEQ"), waitSeq);
     };
+    // A confirmed entry keeps its state: cancelling it would hide a live reservation.
+    const auto refuse = [&] {
+        refuseWaitEntry(call, QStringLiteral("CC020MS"), QStringLiteral("WAIT_SEQ"), QStringLiteral("RR"), waitDate,
+                        waitSeq);
+    };
     if (status == QLatin1String("3")) {
         db::Query q =
             call.query(QStringLiteral("UPDATE CC020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, U_DATE = :NOW, "
-                                      "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"));
+                                      "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ "
+                                      "AND STATUS_CODE <> 'RR'"));
         bindCommon(q);
-        if (q.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+        if (q.execSql() == 0) return refuse();
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (!isDate8(comeDate)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
@@ -277,7 +282,7 @@ void golfWaitSave(db::ProcCall &call)
             "REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
             "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ AND STATUS_CODE <> 'RR'"));
         bindEntry(upd);
-        if (upd.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+        if (upd.execSql() == 0) return refuse();
     } else {
         return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
     }

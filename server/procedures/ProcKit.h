@@ -44,6 +44,9 @@ inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,
 
 using db::textOrNull;
 
+// A tee slot another booking holds: the refusal of every golf booking.
+inline const QString GolfSlotTaken = QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.");
+
 // A hotel or golf reservation of that stored number.
 inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
 {
@@ -51,6 +54,25 @@ inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
                        QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
                                       "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"),
                        {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
+}
+
+// The answer of a waiting-list save whose conditional change or cancel wrote
+// nothing: the entry was confirmed into a reservation meanwhile (the desk
+// must see why), or it is not there. Table and columns come from the caller.
+inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QString &seqColumn,
+                            const QString &confirmedStatus, const QString &waitDate, qint64 seq)
+{
+    db::Query q =
+        call.query(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table + QStringLiteral(" WHERE WAIT_DATE = :W AND ") +
+                   seqColumn + QStringLiteral(" = :K AND STATUS_CODE = :S"));
+    q.setParam(QStringLiteral("W"), waitDate);
+    q.setParam(QStringLiteral("K"), seq);
+    q.setParam(QStringLiteral("S"), confirmedStatus);
+    q.open();
+    const bool confirmed = q.asInt(QStringLiteral("N")) > 0;
+    q.close();
+    if (confirmed) return call.result(QStringLiteral("2005"), QStringLiteral("이미 예약 확정된 대기자입니다."));
+    call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
 }
 
 } // namespace server::procedures

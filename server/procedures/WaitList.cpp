@@ -50,15 +50,22 @@ void hotelWaitSave(db::ProcCall &call)
     const qint64 rooms = call.inInt(QStringLiteral("AROOM_CNT"));
     const QString now = call.db().serverNow();
 
+    // A confirmed entry keeps its state: cancelling it would hide a live reservation.
+    const auto refuse = [&call](const QString &waitDate, qint64 keySeq) {
+        refuseWaitEntry(call, QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"), QStringLiteral("R"), waitDate,
+                        keySeq);
+    };
     if (status == QLatin1String("3")) {
         db::Query q = call.query(QStringLiteral("UPDATE CC010MS SET STATUS_CODE = 'C', U_EMP_NO = :EMP, U_DATE = :NOW, "
-                                                "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ"));
+                                                "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND KEY_SEQ = :KEY_SEQ "
+                                                "AND STATUS_CODE <> 'R'"));
         q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
         q.setParam(QStringLiteral("NOW"), now);
         q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
         q.setParam(QStringLiteral("WAIT_DATE"), call.in(QStringLiteral("AWAIT_DATE")));
         q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
-        if (q.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+        if (q.execSql() == 0)
+            return refuse(call.in(QStringLiteral("AWAIT_DATE")), call.inInt(QStringLiteral("AKEY_SEQ")));
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (!isDate8(checkin)) return call.result(QStringLiteral("2002"), QStringLiteral("입실일자를 확인하십시오."));
@@ -102,7 +109,7 @@ void hotelWaitSave(db::ProcCall &call)
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         upd.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         waitListBindEntry(upd, call, checkin, checkout, nights, rooms, now);
-        if (upd.execSql() == 0) return call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+        if (upd.execSql() == 0) return refuse(waitDate, keySeq);
     } else {
         return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
     }

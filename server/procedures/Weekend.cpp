@@ -400,10 +400,22 @@ QString bookedNo(db::ProcCall &call, const QString &table, const Key &k, const Q
     return no;
 }
 
+// Asked to book a wish that is booked already: the client read it open, and
+// another workstation booked it since. Refused with `taken`, as the booking
+// itself would be, rather than answered as if this call had booked it.
+void refuseBookedMeanwhile(db::ProcCall &call, bool booked, const QString &taken)
+{
+    const bool asked = call.in(QStringLiteral("ARSV_YN")) == QLatin1String("Y") &&
+                       call.in(QStringLiteral("ARSV_NO")).trimmed().isEmpty();
+    if (booked && asked) call.raise(taken);
+}
+
+const QString HotelWishTaken = QStringLiteral("이미 확정된 희망입니다. 다시 조회하십시오.");
+
 // Stores the new number on the wish unless another workstation booked it
-// first, and marks the application allocated.
+// first (refused with `taken`), and marks the application allocated.
 void markBooked(db::ProcCall &call, const QString &table, const Key &k, const QString &keySeq, const QString &rsvNo,
-                const QString &now)
+                const QString &now, const QString &taken)
 {
     db::Query q = call.query(QStringLiteral("UPDATE ") + table +
                              QStringLiteral(" SET RSV_NO = :R, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
@@ -413,7 +425,7 @@ void markBooked(db::ProcCall &call, const QString &table, const Key &k, const QS
     q.setParam(QStringLiteral("K"), keySeq);
     q.setParam(QStringLiteral("R"), rsvNo);
     stamp(q, call, now);
-    if (q.execSql() != 1) call.raise(QStringLiteral("이미 확정된 희망입니다. 다시 조회하십시오."));
+    if (q.execSql() != 1) call.raise(taken);
     db::Query app = call.query(QStringLiteral("UPDATE CC030MS SET STATUS_CODE = 'RF', U_EMP_NO = :EMP, U_DATE = :NOW, "
                                               "U_IP = :IP WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS"));
     bindKey(app, k);
@@ -461,6 +473,7 @@ void golfWishSave(db::ProcCall &call)
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
     if (!bookedNo(call, QStringLiteral("CC032DT"), k, keySeq).isEmpty()) {
+        refuseBookedMeanwhile(call, true, GolfSlotTaken);
         db::Query q =
             call.query(QStringLiteral("UPDATE CC032DT SET REMARKS = :REM, U_EMP_NO = :EMP, U_DATE = :NOW, "
                                       "U_IP = :IP WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS AND KEY_SEQ = :K"));
@@ -492,7 +505,7 @@ void golfWishSave(db::ProcCall &call)
                {QStringLiteral("APERSON_CNT"), a.personCnt},
                {QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS"))}};
     const QString rsvNo = book(call, QStringLiteral("PR_CAI020_01"), params);
-    markBooked(call, QStringLiteral("CC032DT"), k, keySeq, rsvNo, now);
+    markBooked(call, QStringLiteral("CC032DT"), k, keySeq, rsvNo, now, GolfSlotTaken);
 }
 
 // A hotel wish: likewise through the entry screen's hotel save.
@@ -502,6 +515,7 @@ void hotelWishSave(db::ProcCall &call)
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
     const bool booked = !bookedNo(call, QStringLiteral("CC031DT"), k, keySeq).isEmpty();
+    refuseBookedMeanwhile(call, booked, HotelWishTaken);
     db::Query q = call.query(
         booked ? QStringLiteral("UPDATE CC031DT SET REMARKS = :REM, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                                 "WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS AND KEY_SEQ = :K")
@@ -535,7 +549,7 @@ void hotelWishSave(db::ProcCall &call)
                {QStringLiteral("AROOM_CNT"), call.in(QStringLiteral("AROOM_CNT"))},
                {QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS"))}};
     const QString rsvNo = book(call, QStringLiteral("PR_CAI010_01"), params);
-    markBooked(call, QStringLiteral("CC031DT"), k, keySeq, rsvNo, now);
+    markBooked(call, QStringLiteral("CC031DT"), k, keySeq, rsvNo, now, HotelWishTaken);
 }
 
 // A call in which a member was told the result.

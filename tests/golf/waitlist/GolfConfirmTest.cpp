@@ -69,6 +69,30 @@ TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
 }
 
+// Declining the save question still leads to 취소 and 조회: the discard
+// question follows, and the tick does not stay on screen as if saved.
+TEST_P(GolfConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    auto s = std::make_unique<TfrmCCI021>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    s->wmeFrom->setText(date(0));
+    s->wmeTo->setText(date(10));
+    s->bbtSearch->click();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    prompter.answers = {false, true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
+              (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+}
+
 NUVE_DB_TEST(GolfConfirmTest);
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "golf/WaitConfirm.h"
 #include "golf/CCI011.h"
+#include "platform/db/DbError.h"
 #include "tests/golf/waitlist/WaitFixture.h"
 
 #include <QCheckBox>
 
 #include <latch>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -113,6 +115,24 @@ TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'W'")), QStringLiteral("2"));
 }
 
+// Declining the save question still leads to 취소 and 조회, so the clerk is
+// asked whether to discard the tick.
+TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    auto s = openConfirm(date(10), date(12));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    tick(*s, 0, "RSV_YN");
+    prompter.answers = {false, true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
+              (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("W"));
+}
+
 TEST_P(HotelConfirmTest, TwoWorkstationsConfirmingOneEntryMakeOneReservation)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
@@ -168,6 +188,73 @@ TEST_P(HotelConfirmTest, TwoWorkstationsConfirmingOneEntryMakeOneReservation)
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1")) << "round " << round;
         EXPECT_EQ(booked(10) + booked(11) + booked(12), 3) << "round " << round;
         EXPECT_EQ(scalar(QStringLiteral("SELECT SUBSTR(RSV_NO, 3, 8) FROM CC010MS")), confirmed.at(0));
+    }
+}
+
+// One desk cancels an entry while another confirms it: exactly one of them
+// wins, so no reservation is left behind a cancelled entry.
+TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    for (int round = 0; round < 10; ++round) {
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("DELETE FROM CC010MS");
+        setRooms(5);
+        const QString key = addHotelEntry(QStringLiteral("갑손님"), 10);
+        const auto run = [&](db::Database &conn, const QString &proc, const QString &status) {
+            db::StoredProc p(conn, proc);
+            const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", status},
+                                                               {"ARSV_YN", QStringLiteral("Y")},
+                                                               {"AWAIT_DATE", waitDate()},
+                                                               {"AKEY_SEQ", key},
+                                                               {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                               {"AROOM_TYPE", QStringLiteral("G")},
+                                                               {"ACHECKIN_DATE", date(10)},
+                                                               {"ANIGHTS", QStringLiteral("3")},
+                                                               {"AROOM_CNT", QStringLiteral("1")},
+                                                               {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                               {"AGUEST_TYPE", QStringLiteral("100")},
+                                                               {"AGUEST_NAME", QStringLiteral("갑손님")},
+                                                               {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
+                                                               {"AU_EMP_NO", QStringLiteral("D0001")}};
+            for (const auto &[name, value] : params)
+                if (p.hasParam(QString::fromLatin1(name))) p.setParam(QString::fromLatin1(name), value);
+            db::TransactionGuard transaction(conn);
+            p.execProc();
+            // The entry screen's save refuses a row its procedure did not write.
+            if (p.hasParam(QStringLiteral("AMSGCODE")) &&
+                p.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000"))
+                throw db::DbError(p.asString(QStringLiteral("AMSG")), proc);
+            transaction.commit();
+        };
+        std::latch start(2);
+        std::mutex guard;
+        QStringList refusals;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    auto conn = testDb().openSecond(QStringLiteral("cancel-%1-%2").arg(round).arg(w));
+                    start.arrive_and_wait();
+                    if (w == 0)
+                        run(*conn, QStringLiteral("PR_CCI010_01"), QStringLiteral("3"));
+                    else
+                        run(*conn, QStringLiteral("PR_CCI011_01"), QStringLiteral("1"));
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    refusals << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        SCOPED_TRACE(round);
+        ASSERT_EQ(refusals.size(), 1) << refusals.join(u'\n').toStdString();
+        const QString status = scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")),
+                  status == QLatin1String("R") ? QStringLiteral("1") : QStringLiteral("0"))
+            << status.toStdString();
+        EXPECT_TRUE(status == QLatin1String("R") || status == QLatin1String("C")) << status.toStdString();
     }
 }
 

@@ -164,21 +164,40 @@ TEST_P(HotelWaitEntryTest, AChangedEntryIsSavedAndSelectedAgainThenCancelled)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소건입니다. 확인하십시오.")});
 }
 
-// An entry confirmed elsewhere since the list was read: the procedure writes
-// nothing, and the save says so instead of reporting it saved.
-TEST_P(HotelWaitEntryTest, ARowTheProcedureRefusesFailsTheSave)
+// An entry confirmed elsewhere since the list was read: neither a change
+// nor a cancel of it is written, and the save says why instead of
+// reporting it saved.
+TEST_P(HotelWaitEntryTest, AnEntryConfirmedElsewhereIsNeitherChangedNorCancelled)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 5);
-    auto s = openEntry();
-    s->rgrGrid->setCurrentRow(0);
-    exec("UPDATE CC010MS SET STATUS_CODE = 'R'");
-    s->wedRemarks->setText(QStringLiteral("변경"));
-    s->bbtOK->click();
-    save(*s);
-    const QStringList errors = prompter.texts(QStringLiteral("error"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("자료를 저장하지 못했습니다."))) << errors.at(0).toStdString();
-    EXPECT_EQ(entries(QStringLiteral("COALESCE(REMARKS, '-')")), QStringLiteral("-"));
+    const std::pair<const char *, std::function<void(TfrmCCI010 &)>> edits[] = {
+        {"change",
+         [](TfrmCCI010 &s) {
+             s.wedRemarks->setText(QStringLiteral("변경"));
+             s.bbtOK->click();
+         }},
+        {"cancel",
+         [this](TfrmCCI010 &s) {
+             prompter.answers = {true};
+             s.bbtDelete->click();
+         }},
+    };
+    for (const auto &[name, edit] : edits) {
+        exec("DELETE FROM CC010MS");
+        addHotelEntry(QStringLiteral("갑손님"), 5);
+        auto s = openEntry();
+        s->rgrGrid->setCurrentRow(0);
+        exec("UPDATE CC010MS SET STATUS_CODE = 'R', RSV_NO = '9912345678'");
+        prompter.clear();
+        edit(*s);
+        save(*s);
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << name;
+        EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("자료를 저장하지 못했습니다.")))
+            << errors.at(0).toStdString();
+        EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다.")))
+            << errors.at(0).toStdString();
+        EXPECT_EQ(entries(QStringLiteral("STATUS_CODE || COALESCE(REMARKS, '-')")), QStringLiteral("R-")) << name;
+    }
 }
 
 TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
@@ -321,6 +340,56 @@ TEST_P(GolfWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_TEL_NO")), QStringLiteral("010-5555-6666"));
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("02-555-0101"));
     EXPECT_EQ(s->wedAcceptTelNo->text(), QStringLiteral("02-555-0101"));
+}
+
+// Saving, then changing the same row and saving again, keeps one entry: a
+// listed row and a new row alike.
+TEST_P(GolfWaitEntryTest, ARowChangedAgainAfterASaveStaysOneEntry)
+{
+    for (const bool listed : {true, false}) {
+        exec("DELETE FROM CC020MS");
+        auto s = openEntry();
+        fillPanel(*s);
+        if (listed) {
+            s->bbtOK->click();
+            prompter.answers = {true};
+            press(s.get(), Qt::Key_F2);
+            s = openEntry();
+            ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+            s->rgrGrid->setCurrentRow(0);
+        }
+        for (const QString &remark : {QStringLiteral("첫 변경"), QStringLiteral("둘째 변경")}) {
+            s->wedRemarks->setText(remark);
+            s->bbtOK->click();
+            prompter.answers = {true};
+            press(s.get(), Qt::Key_F2);
+        }
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{}) << listed;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1")) << listed;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS")), QStringLiteral("둘째 변경")) << listed;
+    }
+}
+
+// A listed entry confirmed at another desk since the list was read is not
+// cancelled from here: the save fails with the reason and nothing changes.
+TEST_P(GolfWaitEntryTest, AnEntryConfirmedElsewhereIsNotCancelled)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    s = openEntry();
+    s->rgrGrid->setCurrentRow(0);
+    exec("UPDATE CC020MS SET STATUS_CODE = 'RR', RSV_NO = '9912345678'");
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtDelete->click();
+    press(s.get(), Qt::Key_F2);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다."))) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || RSV_NO FROM CC020MS")), QStringLiteral("RR9912345678"));
 }
 
 NUVE_DB_TEST(GolfWaitEntryTest);

@@ -135,6 +135,70 @@ TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE WAIT_SEQ = 2 AND RSV_NO IS NULL AND REMARKS IS NULL"), u"1"_s);
 }
 
+// Clerks allocate in list order: an unscored application comes first on
+// both engines, before the highest score and before a negative one (the
+// restrictions subtract).
+TEST_P(AllocationTest, AnUnscoredApplicationIsListedBeforeTheScoredOnes)
+{
+    addApplication(u"20300601"_s, 3, u"3000000100"_s, u"RW"_s, {{u"20300706"_s, u"0800"_s, u"IC"_s}});
+    exec({"UPDATE CC030MS SET LOT_SCORE = -5 WHERE WAIT_SEQ = 1"});
+    show();
+    screen->bbtSearch->click();
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_SEQ"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+}
+
+// A wish booked at another workstation after this list was read: ticking
+// it here is refused as a taken slot, not answered as if it were booked.
+TEST_P(AllocationTest, AWishBookedElsewhereMeanwhileIsRefused)
+{
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGrid->moveTo(1); // application 1
+    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+    confirm(db(), 1);
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
+    screen->cdsGolf->fieldByName(u"COURSE_CODE"_s).setValue(u"OC"_s);
+    screen->cdsGolf->fieldByName(u"REMARKS"_s).setValue(u"늦은확정"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    const QStringList errors = prompter.texts(u"error"_s);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().contains(u"이미 예약된 시간입니다"_s)) << errors.first().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS"), u"1"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CX032MS WHERE COURSE_CODE = 'OC'"), u"RP"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE WAIT_SEQ = 1 AND REMARKS IS NULL"), u"1"_s);
+}
+
+// The hotel wish asked to be booked after another workstation booked it is
+// refused the same way, with the hotel's reason.
+TEST_P(AllocationTest, AHotelWishBookedElsewhereMeanwhileIsRefused)
+{
+    exec({"INSERT INTO CC031DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, UPJANG_CODE, CHECKIN_DATE, NIGHTS, ROOM_TYPE, "
+          "ROOM_CNT, RSV_NO) VALUES ('20300601', 1, 1, '1002', '20300704', 2, 'G', 1, '9987654321')"});
+    db::StoredProc p(db(), u"PR_CCI032_02"_s);
+    for (const auto &[name, value] : {std::pair{"AWAIT_DATE", "20300601"},
+                                      {"AWAIT_SEQ", "1"},
+                                      {"AKEY_SEQ", "1"},
+                                      {"ARSV_YN", "Y"},
+                                      {"ACHECKIN_DATE", "20300704"},
+                                      {"ANIGHTS", "2"},
+                                      {"AROOM_CNT", "1"},
+                                      {"AUPJANG_CODE", "1002"},
+                                      {"AROOM_TYPE", "G"},
+                                      {"AREMARKS", "늦은확정"},
+                                      {"AU_EMP_NO", "R1001"},
+                                      {"AEDITSTATUS", "1"}})
+        p.setParam(QString::fromLatin1(name), QString::fromUtf8(value));
+    try {
+        p.execProc();
+        ADD_FAILURE() << "answered as if it had booked the wish";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(u"이미 확정된 희망입니다"_s)) << e.text().toStdString();
+    }
+}
+
 TEST_P(AllocationTest, LeavingAnApplicationWithWishEditsAsksFirst)
 {
     show();

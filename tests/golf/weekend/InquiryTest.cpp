@@ -71,7 +71,8 @@ TEST_P(ApplicationInquiryTest, ScreenAndPrintListTheSameApplications)
     QStringList printed;
     for (int r = 0; r < print->cdsQuery.rowCount(); ++r)
         printed << db::variantText(print->cdsQuery.value(r, u"WAIT_SEQ"_s));
-    EXPECT_EQ(printed, (QStringList{u"2"_s, u"1"_s, u"3"_s})) << "by score, highest first";
+    EXPECT_EQ(printed, (QStringList{u"3"_s, u"2"_s, u"1"_s})) << "unscored first, as listed for allocation, then "
+                                                                 "by score, highest first";
     EXPECT_EQ(print->qrlCondition->caption,
               u"회차 : 1, * 내장일자 : 2030-07-01 ~ 2030-07-31, 회원명/No : 전체, 투숙/신청자명 : 전체"_s);
     // The golf wish of the first application, beside its hotel wish that
@@ -124,6 +125,26 @@ TEST_P(ApplicationInquiryTest, TheNameIsAPrefixOnScreenAndAsTypedInPrint)
     EXPECT_EQ(screen->preparePrint()->cdsQuery.rowCount(), 0);
     screen->Search.wedGuestName->setText(u"신청2"_s);
     EXPECT_EQ(screen->preparePrint()->cdsQuery.rowCount(), 1);
+}
+
+// Choosing a row fills the detail, never the conditions: with 회차 left
+// empty the list, the next search and the print stay over every round.
+TEST_P(ApplicationInquiryTest, ChoosingARowKeepsTheConditionsAsTyped)
+{
+    exec({"INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
+          "CALC_YN) VALUES (2, '7월 둘째', '20300701', '20300731', '20300101', '20300630', 'N')",
+          "UPDATE CC030MS SET LOT_CNT = 2 WHERE WAIT_SEQ = 2"});
+    screen->Search.round.edit->clear();
+    screen->Search.round.label->clear();
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
+    for (int seq : {2, 1}) {
+        selectSeq(seq);
+        EXPECT_EQ(screen->Search.round.edit->text(), QString()) << seq;
+    }
+    screen->bbtSearch->click();
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 3);
+    EXPECT_TRUE(screen->preparePrint()->qrlCondition->caption.startsWith(u"회차 : 전체, "_s));
 }
 
 NUVE_DB_TEST(ApplicationInquiryTest);
