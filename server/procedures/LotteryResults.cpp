@@ -106,9 +106,11 @@ void winAdjust(db::ProcCall &call)
             call.raise(LotteryResultsQuotaChanged);
     }
 
-    db::Query q = call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, RAO_YN = CASE WHEN :F = 'Y' THEN RAO_YN "
-                                            "ELSE 'N' END, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE LOT_CNT = "
-                                            ":L AND ACCEPT_NO = :A AND WISH_CNT = :W"));
+    // The village's flag hangs on the win.
+    db::Query q = call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, ") +
+                             (flag == QLatin1String("N") ? QStringLiteral("RAO_YN = 'N', ") : QString()) +
+                             QStringLiteral("U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE LOT_CNT = :L AND "
+                                            "ACCEPT_NO = :A AND WISH_CNT = :W"));
     q.setParam(QStringLiteral("F"), flag);
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), now);

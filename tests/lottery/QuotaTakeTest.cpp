@@ -245,7 +245,9 @@ TEST_P(QuotaTakeTest, TwoDesksWinningTheLastRoomAtOnce)
                   u"1"_s);
         EXPECT_EQ(outOfStep(), u"0"_s);
         for (int w = 0; w < 2; ++w)
-            if (results[w].isEmpty()) ASSERT_EQ(adjust(lots[w], accepts[w], 1, "N"), QString());
+            if (results[w].isEmpty()) {
+                ASSERT_EQ(adjust(lots[w], accepts[w], 1, "N"), QString());
+            }
     }
 }
 
