@@ -219,6 +219,7 @@ void rawConfirm(db::Database &db)
             exec(db, QStringLiteral("INSERT INTO CF041DT (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE, UPJANG_CODE, "
                                     "ROOM_TYPE, COMMODITY_TYPE) SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, %1 %2")
                          .arg(keys, nights));
+            if (db.engine() == db::Engine::Postgres) db.exec(QStringLiteral("ANALYZE CF041DT"));
         }
     }
     tx.commit();

@@ -1,5 +1,6 @@
 #include "server/procedures/LotteryQuotas.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
@@ -71,11 +72,16 @@ int takeLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &
                                    "%2) X WHERE %4")
                         .arg(t.table, keys, nights, lotteryQuotaMatch(t, QStringLiteral("X"))),
                     lot, params, t, soldOut);
-    return lotteryQuotaSql(call,
-                           QStringLiteral("INSERT INTO %1 (LOT_CNT, ACCEPT_NO, WISH_CNT, %2) SELECT D.LOT_CNT, "
-                                          "D.ACCEPT_NO, D.WISH_CNT, %3 %4")
-                               .arg(t.held, t.keyColumns(), keys, nights),
-                           lot, params, t, soldOut);
+    const int written = lotteryQuotaSql(call,
+                                        QStringLiteral("INSERT INTO %1 (LOT_CNT, ACCEPT_NO, WISH_CNT, %2) SELECT "
+                                                       "D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, %3 %4")
+                                            .arg(t.held, t.keyColumns(), keys, nights),
+                                        lot, params, t, soldOut);
+    // The held rows grow within one run: with the statistics of an empty
+    // table the planner scans them once per wish on the next take.
+    if (written > 100 && call.db().engine() == db::Engine::Postgres)
+        call.db().exec(QStringLiteral("ANALYZE ") + t.held);
+    return written;
 }
 
 void giveBackLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &t, const QString &held,
