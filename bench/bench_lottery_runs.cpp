@@ -191,7 +191,7 @@ void rawConfirm(db::Database &db)
     exec(db, QStringLiteral("UPDATE CF020DT SET WIN_YN = 'N' WHERE LOT_CNT = 1 AND WIN_YN = 'Y'"));
     for (int k = 1; k <= 3; ++k) {
         const QString mark =
-            QStringLiteral("UPDATE CF020DT SET WIN_YN = 'Y' WHERE LOT_CNT = 1 AND WISH_CNT = %1 AND WIN_YN = 'N' AND "
+            QStringLiteral("UPDATE CF020DT SET WIN_YN = 'T' WHERE LOT_CNT = 1 AND WISH_CNT = %1 AND WIN_YN = 'N' AND "
                            "ACCEPT_NO * 100 + WISH_CNT IN (SELECT P.ACCEPT_NO * 100 + P.WISH_CNT FROM (SELECT "
                            "F.ACCEPT_NO, F.WISH_CNT, F.LEFT_CNT, ROW_NUMBER() OVER (PARTITION BY F.USE_DATE, "
                            "F.UPJANG_CODE, F.ROOM_TYPE, F.COMMODITY_TYPE ORDER BY F.LOT_SEQ, F.WISH_CNT) AS POS FROM "
@@ -205,10 +205,8 @@ void rawConfirm(db::Database &db)
                            "MIN(P.LEFT_CNT - P.POS) >= 0)")
                 .arg(k)
                 .arg(keys, join);
-        const QString nights = QStringLiteral("FROM CF020DT D %1 WHERE D.LOT_CNT = 1 AND D.WIN_YN = 'Y' AND "
-                                              "D.WISH_CNT = %2 AND NOT EXISTS (SELECT 1 FROM CF041DT H WHERE "
-                                              "H.LOT_CNT = D.LOT_CNT AND H.ACCEPT_NO = D.ACCEPT_NO AND H.WISH_CNT = "
-                                              "D.WISH_CNT)")
+        const QString nights = QStringLiteral("FROM CF020DT D %1 WHERE D.LOT_CNT = 1 AND D.WIN_YN = 'T' AND "
+                                              "D.WISH_CNT = %2")
                                    .arg(join)
                                    .arg(k);
         while (db::Query(db, mark).execSql() > 0) {
@@ -219,7 +217,7 @@ void rawConfirm(db::Database &db)
             exec(db, QStringLiteral("INSERT INTO CF041DT (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE, UPJANG_CODE, "
                                     "ROOM_TYPE, COMMODITY_TYPE) SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, %1 %2")
                          .arg(keys, nights));
-            if (db.engine() == db::Engine::Postgres) db.exec(QStringLiteral("ANALYZE CF041DT"));
+            exec(db, QStringLiteral("UPDATE CF020DT SET WIN_YN = 'Y' WHERE LOT_CNT = 1 AND WIN_YN = 'T'"));
         }
     }
     tx.commit();

@@ -679,7 +679,9 @@ void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool b
         QStringLiteral(
             ") F WHERE F.NIGHTS_FOUND = F.NIGHTS AND F.FEWEST > 0) P GROUP BY P.ACCEPT_NO, P.WISH_CNT HAVING "
             "MIN(P.LEFT_CNT - P.POS) >= 0");
-    const QString mark = QStringLiteral("UPDATE CF020DT SET %1 = 'Y' WHERE LOT_CNT = :L").arg(c.flag) +
+    // The winners of one marking are "T" (taking) until their nights are
+    // taken, so the take needs no look at what is already held.
+    const QString mark = QStringLiteral("UPDATE CF020DT SET %1 = 'T' WHERE LOT_CNT = :L").arg(c.flag) +
                          (byWishNumber ? QStringLiteral(" AND WISH_CNT = :K") : QString()) + QStringLiteral(" AND ") +
                          QString(c.candidates).replace(QStringLiteral("D."), QString()) +
                          QStringLiteral(" AND ACCEPT_NO * 100 + WISH_CNT IN (") + winners + u')';
@@ -687,8 +689,11 @@ void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool b
         const LotteryParams params = byWishNumber ? LotteryParams{{QStringLiteral("K"), k}} : LotteryParams{};
         // Each marking wins at least the best-ordered wish that can be met,
         // so the loop ends when none is left.
-        while (runSql(call, mark, lot, params) > 0)
-            takeLotteryNights(call, lot, t, QStringLiteral("D.%1 = 'Y'").arg(c.flag) + pass, params, QuotaChanged);
+        while (runSql(call, mark, lot, params) > 0) {
+            takeLotteryNights(call, lot, t, QStringLiteral("D.%1 = 'T'").arg(c.flag) + pass, params, QuotaChanged);
+            runSql(call, QStringLiteral("UPDATE CF020DT SET %1 = 'Y' WHERE LOT_CNT = :L AND %1 = 'T'").arg(c.flag),
+                   lot);
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "server/procedures/LotteryQuotas.h"
 
-#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
@@ -62,26 +61,18 @@ int takeLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &
                       const LotteryParams &params, const QString &soldOut)
 {
     const QString nights = QStringLiteral("FROM CF020DT D JOIN %1 Q ON ").arg(t.table) + lotteryQuotaJoin(t) +
-                           QStringLiteral(" WHERE D.LOT_CNT = :L AND ") + wishes +
-                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 H WHERE H.LOT_CNT = D.LOT_CNT AND "
-                                          "H.ACCEPT_NO = D.ACCEPT_NO AND H.WISH_CNT = D.WISH_CNT)")
-                               .arg(t.held);
+                           QStringLiteral(" WHERE D.LOT_CNT = :L AND ") + wishes;
     const QString keys = lotteryQuotaColumns(t, QStringLiteral("Q"));
     lotteryQuotaSql(call,
                     QStringLiteral("UPDATE %1 SET WIN_CNT = WIN_CNT + X.N FROM (SELECT %2, COUNT(*) AS N %3 GROUP BY "
                                    "%2) X WHERE %4")
                         .arg(t.table, keys, nights, lotteryQuotaMatch(t, QStringLiteral("X"))),
                     lot, params, t, soldOut);
-    const int written = lotteryQuotaSql(call,
-                                        QStringLiteral("INSERT INTO %1 (LOT_CNT, ACCEPT_NO, WISH_CNT, %2) SELECT "
-                                                       "D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, %3 %4")
-                                            .arg(t.held, t.keyColumns(), keys, nights),
-                                        lot, params, t, soldOut);
-    // The held rows grow within one run: with the statistics of an empty
-    // table the planner scans them once per wish on the next take.
-    if (written > 100 && call.db().engine() == db::Engine::Postgres)
-        call.db().exec(QStringLiteral("ANALYZE ") + t.held);
-    return written;
+    return lotteryQuotaSql(call,
+                           QStringLiteral("INSERT INTO %1 (LOT_CNT, ACCEPT_NO, WISH_CNT, %2) SELECT D.LOT_CNT, "
+                                          "D.ACCEPT_NO, D.WISH_CNT, %3 %4")
+                               .arg(t.held, t.keyColumns(), keys, nights),
+                           lot, params, t, soldOut);
 }
 
 void giveBackLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &t, const QString &held,

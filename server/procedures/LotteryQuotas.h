@@ -30,7 +30,7 @@ using LotteryParams = QList<std::pair<QString, QVariant>>;
 // The quota rows (alias Q) of the nights a wish (alias D) asks for.
 QString lotteryQuotaJoin(const LotteryQuota &t);
 
-// Takes the nights of the round's wishes matched by `wishes` (alias D) that
+// Takes the nights of the round's wishes matched by `wishes` (alias D), which
 // hold none yet, and writes them down. The table's check on WIN_CNT (0 ..
 // USE_CNT) is the condition of the one statement that takes them, so a
 // night without a room left fails it, even one another desk took meanwhile;
