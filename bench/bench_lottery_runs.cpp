@@ -149,11 +149,14 @@ void rawStatements(db::Database &db, const QStringList &statements)
 // The statements of each run with its checks, locks and audit left out.
 const QStringList RawScore = {
     QStringLiteral("DELETE FROM CF030MS WHERE LOT_CNT = 1"),
-    QStringLiteral("INSERT INTO CF030MS (LOT_CNT, ACCEPT_NO, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE) SELECT M.LOT_CNT, "
-                   "M.ACCEPT_NO, C.KEY_SEQ, C.LOT_CODE, C.LOT_RANK, C.LOT_SCORE FROM CF020MS M JOIN CF010DT C ON "
-                   "C.LOT_CNT = M.LOT_CNT WHERE M.LOT_CNT = 1 AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE "
-                   "R.MEMBER_NO = M.MEMBER_NO AND R.STATUS_CODE <> 'C' AND R.CHECKIN_DATE >= C.LOT_BGN_DATE AND "
-                   "R.CHECKIN_DATE <= C.LOT_END_DATE)"),
+    QStringLiteral(
+        "INSERT INTO CF030MS (LOT_CNT, ACCEPT_NO, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE) SELECT M.LOT_CNT, "
+        "M.ACCEPT_NO, C.KEY_SEQ, C.LOT_CODE, C.LOT_RANK, C.LOT_SCORE FROM CF020MS M JOIN (SELECT C1.KEY_SEQ, "
+        "C1.LOT_CODE, C1.LOT_RANK, C1.LOT_SCORE, COALESCE(P.CHECK_DATE_FROM, C1.LOT_BGN_DATE) AS BGN_DATE, "
+        "COALESCE(P.CHECK_DATE_TO, C1.LOT_END_DATE) AS END_DATE FROM CF010DT C1 LEFT JOIN CF010MS P ON "
+        "CAST(P.LOT_CNT AS VARCHAR(16)) = C1.PRI_LOT_CNT WHERE C1.LOT_CNT = 1) C ON 1 = 1 WHERE "
+        "M.LOT_CNT = 1 AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE R.MEMBER_NO = M.MEMBER_NO AND "
+        "R.STATUS_CODE <> 'C' AND R.CHECKIN_DATE >= C.BGN_DATE AND R.CHECKIN_DATE <= C.END_DATE)"),
     QStringLiteral("UPDATE CF020MS SET LOT_SCORE = COALESCE((SELECT SUM(E.LOT_SCORE) FROM CF030MS E WHERE E.LOT_CNT = "
                    "CF020MS.LOT_CNT AND E.ACCEPT_NO = CF020MS.ACCEPT_NO), 0), LOT_RANK = NULL, LOT_SEQ = NULL WHERE "
                    "LOT_CNT = 1")};
@@ -167,33 +170,57 @@ const QStringList RawRank = {QStringLiteral(
     "WHERE LOT_CNT = 1 GROUP BY ACCEPT_NO) W ON W.ACCEPT_NO = M.ACCEPT_NO WHERE M.LOT_CNT = 1) O WHERE "
     "CF020MS.LOT_CNT = 1 AND CF020MS.ACCEPT_NO = O.ACCEPT_NO")};
 
-QStringList rawConfirm()
+// The confirmation's statements: what the round holds given back, then per
+// wish number the wishes that can be met marked in rounds until none more
+// wins, each round's winners taking their nights and writing them down.
+void rawConfirm(db::Database &db)
 {
-    QStringList s = {QStringLiteral("UPDATE CF040MS SET WIN_CNT = 0"),
-                     QStringLiteral("UPDATE CF020DT SET WIN_YN = 'N' WHERE LOT_CNT = 1")};
+    const QString keys = QStringLiteral("Q.USE_DATE, Q.UPJANG_CODE, Q.ROOM_TYPE, Q.COMMODITY_TYPE");
+    const QString match = QStringLiteral("CF040MS.USE_DATE = X.USE_DATE AND CF040MS.UPJANG_CODE = X.UPJANG_CODE AND "
+                                         "CF040MS.ROOM_TYPE = X.ROOM_TYPE AND CF040MS.COMMODITY_TYPE = "
+                                         "X.COMMODITY_TYPE");
+    const QString join = QStringLiteral("JOIN CF040MS Q ON Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE "
+                                        "AND Q.COMMODITY_TYPE = D.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND "
+                                        "Q.USE_DATE < D.CHECKOUT_DATE");
+    db::TransactionGuard tx(db);
+    exec(db, QStringLiteral("UPDATE CF040MS SET WIN_CNT = WIN_CNT - X.N FROM (SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, "
+                            "COMMODITY_TYPE, COUNT(*) AS N FROM CF041DT WHERE LOT_CNT = 1 GROUP BY USE_DATE, "
+                            "UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE) X WHERE ") +
+                 match);
+    exec(db, QStringLiteral("DELETE FROM CF041DT WHERE LOT_CNT = 1"));
+    exec(db, QStringLiteral("UPDATE CF020DT SET WIN_YN = 'N' WHERE LOT_CNT = 1 AND WIN_YN = 'Y'"));
     for (int k = 1; k <= 3; ++k) {
-        s << QStringLiteral(
-                 "UPDATE CF020DT SET WIN_YN = 'Y' WHERE LOT_CNT = 1 AND WISH_CNT = %1 AND ACCEPT_NO IN (SELECT "
-                 "P.ACCEPT_NO FROM (SELECT D.ACCEPT_NO, D.NIGHTS, Q.USE_CNT - Q.WIN_CNT AS LEFT_CNT, ROW_NUMBER() OVER "
-                 "(PARTITION BY Q.USE_DATE, Q.UPJANG_CODE, Q.ROOM_TYPE, Q.COMMODITY_TYPE ORDER BY M.LOT_SEQ) AS POS "
-                 "FROM CF020DT D JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO JOIN CF040MS Q "
-                 "ON Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE AND Q.COMMODITY_TYPE = "
-                 "D.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE WHERE D.LOT_CNT = "
-                 "1 AND D.WISH_CNT = %1 AND NOT EXISTS (SELECT 1 FROM CF020DT V WHERE V.LOT_CNT = 1 AND V.ACCEPT_NO = "
-                 "D.ACCEPT_NO AND V.WIN_YN = 'Y')) P GROUP BY P.ACCEPT_NO, P.NIGHTS HAVING COUNT(*) = P.NIGHTS AND "
-                 "MIN(P.LEFT_CNT - P.POS) >= 0)")
-                 .arg(k)
-          << QStringLiteral("UPDATE CF040MS SET WIN_CNT = WIN_CNT + X.N FROM (SELECT Q.USE_DATE, Q.UPJANG_CODE, "
-                            "Q.ROOM_TYPE, Q.COMMODITY_TYPE, COUNT(*) AS N FROM CF020DT D JOIN CF040MS Q ON "
-                            "Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE AND Q.COMMODITY_TYPE = "
-                            "D.COMMODITY_TYPE AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE WHERE "
-                            "D.LOT_CNT = 1 AND D.WIN_YN = 'Y' AND D.WISH_CNT = %1 GROUP BY Q.USE_DATE, Q.UPJANG_CODE, "
-                            "Q.ROOM_TYPE, Q.COMMODITY_TYPE) X WHERE CF040MS.USE_DATE = X.USE_DATE AND "
-                            "CF040MS.UPJANG_CODE = X.UPJANG_CODE AND CF040MS.ROOM_TYPE = X.ROOM_TYPE AND "
-                            "CF040MS.COMMODITY_TYPE = X.COMMODITY_TYPE")
-                 .arg(k);
+        const QString mark =
+            QStringLiteral("UPDATE CF020DT SET WIN_YN = 'T' WHERE LOT_CNT = 1 AND WISH_CNT = %1 AND WIN_YN = 'N' AND "
+                           "ACCEPT_NO * 100 + WISH_CNT IN (SELECT P.ACCEPT_NO * 100 + P.WISH_CNT FROM (SELECT "
+                           "F.ACCEPT_NO, F.WISH_CNT, F.LEFT_CNT, ROW_NUMBER() OVER (PARTITION BY F.USE_DATE, "
+                           "F.UPJANG_CODE, F.ROOM_TYPE, F.COMMODITY_TYPE ORDER BY F.LOT_SEQ, F.WISH_CNT) AS POS FROM "
+                           "(SELECT D.ACCEPT_NO, D.WISH_CNT, D.NIGHTS, M.LOT_SEQ, %2, Q.USE_CNT - Q.WIN_CNT AS "
+                           "LEFT_CNT, COUNT(*) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS NIGHTS_FOUND, "
+                           "MIN(Q.USE_CNT - Q.WIN_CNT) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS FEWEST FROM "
+                           "CF020DT D JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO %3 WHERE "
+                           "D.LOT_CNT = 1 AND D.WISH_CNT = %1 AND D.WIN_YN = 'N' AND NOT EXISTS (SELECT 1 FROM "
+                           "CF020DT V WHERE V.LOT_CNT = 1 AND V.ACCEPT_NO = D.ACCEPT_NO AND V.WIN_YN = 'Y')) F WHERE "
+                           "F.NIGHTS_FOUND = F.NIGHTS AND F.FEWEST > 0) P GROUP BY P.ACCEPT_NO, P.WISH_CNT HAVING "
+                           "MIN(P.LEFT_CNT - P.POS) >= 0)")
+                .arg(k)
+                .arg(keys, join);
+        const QString nights = QStringLiteral("FROM CF020DT D %1 WHERE D.LOT_CNT = 1 AND D.WIN_YN = 'T' AND "
+                                              "D.WISH_CNT = %2")
+                                   .arg(join)
+                                   .arg(k);
+        while (db::Query(db, mark).execSql() > 0) {
+            exec(db, QStringLiteral("UPDATE CF040MS SET WIN_CNT = WIN_CNT + X.N FROM (SELECT %1, COUNT(*) AS N %2 "
+                                    "GROUP BY %1) X WHERE ")
+                             .arg(keys, nights) +
+                         match);
+            exec(db, QStringLiteral("INSERT INTO CF041DT (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE, UPJANG_CODE, "
+                                    "ROOM_TYPE, COMMODITY_TYPE) SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, %1 %2")
+                         .arg(keys, nights));
+            exec(db, QStringLiteral("UPDATE CF020DT SET WIN_YN = 'Y' WHERE LOT_CNT = 1 AND WIN_YN = 'T'"));
+        }
     }
-    return s;
+    tx.commit();
 }
 
 // The transfer's rows in as few statements: nights priced from the calendar
@@ -293,8 +320,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
              "lottery ranking", [&] { rawStatements(db, RawRank); }, [&] { callRun(db, "PR_CFI030_02"); }) &&
          ok;
     ok = line(
-             "lottery confirmation (150k wishes)", [&] { rawStatements(db, rawConfirm()); },
-             [&] { callRun(db, "PR_CFI050_03"); }) &&
+             "lottery confirmation (150k wishes)", [&] { rawConfirm(db); }, [&] { callRun(db, "PR_CFI050_03"); }) &&
          ok;
     callRun(db, "PR_CFI050_03");
     const qint64 won = count(db, QStringLiteral("SELECT COUNT(*) AS N FROM CF020DT WHERE WIN_YN = 'Y'"));

@@ -10,6 +10,7 @@
 #include "server/Numbers.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/InquiryHistory.h"
+#include "server/procedures/LotteryQuotas.h"
 #include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -29,6 +30,7 @@ const QString TransferredRound = QStringLiteral("예약으로 이관된 회차�
 const QString TransferredIntake = QStringLiteral("예약으로 이관된 회차입니다. 입력/변경/삭제가 불가능합니다...");
 const QString NoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString Busy = QStringLiteral("다른 작업장에서 같은 회차를 처리하고 있습니다. 잠시 후 다시 실행하십시오.");
+const QString QuotaChanged = QStringLiteral("추첨 포캐스팅이 그 사이에 변경되었습니다. 다시 실행하십시오.");
 
 QString lotteryYn(const QString &s)
 {
@@ -260,6 +262,10 @@ void criterionSave(db::ProcCall &call)
     c.rank = number(call, QStringLiteral("ALOT_RANK"), QStringLiteral("순위"));
     c.score = number(call, QStringLiteral("ALOT_SCORE"), QStringLiteral("점수"));
     c.priLot = call.in(QStringLiteral("APRI_LOT_CNT")).trimmed();
+    // Kept as the round's number is written, so the scoring finds the round.
+    bool numeric = false;
+    const qint64 priLot = c.priLot.toLongLong(&numeric);
+    if (numeric && priLot > 0) c.priLot = QString::number(priLot);
     c.bgn = digitsIn(call, QStringLiteral("ALOT_BGN_DATE"));
     c.end = digitsIn(call, QStringLiteral("ALOT_END_DATE"));
     c.remarks = call.in(QStringLiteral("AREMARKS")).trimmed();
@@ -309,6 +315,10 @@ void lotteryApplicationSave(db::ProcCall &call)
     qint64 acceptNo = call.in(QStringLiteral("AACCEPT_NO")).trimmed().toLongLong();
     const QString lotText = QString::number(lot);
     if (status == QLatin1String("3")) {
+        // What its wishes hold goes back to the quotas with them.
+        for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A"), {{QStringLiteral("A"), acceptNo}},
+                                  QuotaChanged);
         for (const char *table : {"CF020DT", "CF030MS", "CF020MS"})
             runSql(call,
                    QStringLiteral("DELETE FROM %1 WHERE LOT_CNT = :L AND ACCEPT_NO = :A").arg(QLatin1String(table)),
@@ -402,6 +412,9 @@ void wishSave(db::ProcCall &call)
     const int wish = number(call, QStringLiteral("AWISH_CNT"), QStringLiteral("희망차수"));
     const QList<std::pair<QString, QVariant>> key = {{QStringLiteral("A"), acceptNo}, {QStringLiteral("W"), wish}};
     if (status == QLatin1String("3")) {
+        for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A AND H.WISH_CNT = :W"), key,
+                                  QuotaChanged);
         runSql(call, QStringLiteral("DELETE FROM CF020DT WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W"), lot,
                key);
         return;
@@ -469,20 +482,7 @@ void wishSave(db::ProcCall &call)
 
 // ---- quotas ----------------------------------------------------------------
 
-// The two quota tables differ only in the product column.
-struct QuotaTable {
-    QString table;
-    bool product;
-    QString keyColumns() const
-    {
-        return product ? QStringLiteral("USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE")
-                       : QStringLiteral("USE_DATE, UPJANG_CODE, ROOM_TYPE");
-    }
-};
-const QuotaTable HotelQuota{QStringLiteral("CF040MS"), true};
-const QuotaTable VillageQuota{QStringLiteral("CF050MS"), false};
-
-void quotaSave(db::ProcCall &call, const QuotaTable &t)
+void quotaSave(db::ProcCall &call, const LotteryQuota &t)
 {
     const int rooms = number(call, QStringLiteral("AUSE_CNT"), QStringLiteral("추첨객실수"));
     db::Query q = call.query(
@@ -499,13 +499,14 @@ void quotaSave(db::ProcCall &call, const QuotaTable &t)
     if (t.product) q.setParam(QStringLiteral("CT"), call.in(QStringLiteral("ACOMMODITY_TYPE")).trimmed());
     if (q.execSql() != 1)
         call.raise(QStringLiteral("추첨객실수는 이미 당첨된 객실수보다 적을 수 없습니다. (%1 %2)")
-                       .arg(call.in(QStringLiteral("AUSE_DATE")).trimmed(), call.in(QStringLiteral("AROOM_TYPE"))));
+                       .arg(shownDate8(digitsIn(call, QStringLiteral("AUSE_DATE"))),
+                            call.in(QStringLiteral("AROOM_TYPE")).trimmed()));
 }
 
 // A round's quota rows for every night of its stay period and every product
 // taking part, replacing those saved before. Quotas the confirmation already
 // took from are kept: generating them again would sell their rooms twice.
-void quotaGenerate(db::ProcCall &call, const QuotaTable &t)
+void quotaGenerate(db::ProcCall &call, const LotteryQuota &t)
 {
     const qint64 lot = roundNo(call);
     holdOpenRound(call, lot);
@@ -538,7 +539,9 @@ void requireCriteria(const db::ProcCall &call, qint64 lot)
 
 // Scoring: a criterion scores for an application when its member has no
 // hotel stay (a reservation not cancelled) checking in within the criterion's
-// period; the application's score is the total of its criteria.
+// period; the application's score is the total of its criteria. A criterion
+// naming an earlier round takes that round's stay as it is now: the dates
+// copied when the criterion was saved go stale when that round is corrected.
 void scoreRun(db::ProcCall &call)
 {
     const qint64 lot = roundNo(call);
@@ -549,9 +552,12 @@ void scoreRun(db::ProcCall &call)
         call,
         QStringLiteral("INSERT INTO CF030MS (LOT_CNT, ACCEPT_NO, KEY_SEQ, LOT_CODE, LOT_RANK, LOT_SCORE, U_EMP_NO, "
                        "U_DATE, U_IP) SELECT M.LOT_CNT, M.ACCEPT_NO, C.KEY_SEQ, C.LOT_CODE, C.LOT_RANK, C.LOT_SCORE, "
-                       ":EMP, :NOW, :IP FROM CF020MS M JOIN CF010DT C ON C.LOT_CNT = M.LOT_CNT WHERE M.LOT_CNT = :L "
-                       "AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE R.MEMBER_NO = M.MEMBER_NO AND R.STATUS_CODE <> "
-                       "'C' AND R.CHECKIN_DATE >= C.LOT_BGN_DATE AND R.CHECKIN_DATE <= C.LOT_END_DATE)"),
+                       ":EMP, :NOW, :IP FROM CF020MS M JOIN (SELECT C1.KEY_SEQ, C1.LOT_CODE, C1.LOT_RANK, "
+                       "C1.LOT_SCORE, COALESCE(P.CHECK_DATE_FROM, C1.LOT_BGN_DATE) AS BGN_DATE, "
+                       "COALESCE(P.CHECK_DATE_TO, C1.LOT_END_DATE) AS END_DATE FROM CF010DT C1 LEFT JOIN CF010MS P ON "
+                       "CAST(P.LOT_CNT AS VARCHAR(16)) = C1.PRI_LOT_CNT WHERE C1.LOT_CNT = :L) C ON 1 = 1 WHERE "
+                       "M.LOT_CNT = :L AND NOT EXISTS (SELECT 1 FROM CA010MS R WHERE R.MEMBER_NO = M.MEMBER_NO AND "
+                       "R.STATUS_CODE <> 'C' AND R.CHECKIN_DATE >= C.BGN_DATE AND R.CHECKIN_DATE <= C.END_DATE)"),
         lot);
     // One pass over the applications: each sums its own events through the
     // events' key, and the ranking of an earlier run is void.
@@ -613,67 +619,30 @@ void rankRun(db::ProcCall &call)
 // One confirmation over a quota table. `flag` is the wish's column set to
 // "Y" for a win; `candidates` limits the wishes taking part (alias D).
 struct Confirmation {
-    const QuotaTable &quota;
+    const LotteryQuota &quota;
     QString flag;
     QString candidates;
 };
 
-QString quotaJoin(const QuotaTable &t)
+// What the round holds in a quota table is given back and its flags cleared:
+// a repeated run starts afresh from what was really taken.
+void giveBack(const db::ProcCall &call, qint64 lot, const LotteryQuota &t, const QString &flag)
 {
-    return QStringLiteral("Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE AND Q.USE_DATE >= "
-                          "D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE") +
-           (t.product ? QStringLiteral(" AND Q.COMMODITY_TYPE = D.COMMODITY_TYPE") : QString());
-}
-
-QString quotaKeyMatch(const QuotaTable &t, const QString &other)
-{
-    QStringList parts;
-    for (const QString &c : t.keyColumns().split(QStringLiteral(", ")))
-        parts << QStringLiteral("%1.%2 = %3.%2").arg(t.table, c, other);
-    return parts.join(QStringLiteral(" AND "));
-}
-
-// Takes the nights of the wishes flagged by `flagged` (alias D) from the
-// quotas in one statement (sign -1 gives them back). The table's check on
-// WIN_CNT (0 .. USE_CNT) is the condition: a night that no longer has the
-// rooms (another round's confirmation took them meanwhile) fails the whole
-// statement, and the run with it.
-void takeQuota(const db::ProcCall &call, qint64 lot, const QuotaTable &t, const QString &flagged, int sign,
-               const QList<std::pair<QString, QVariant>> &params)
-{
-    const QString keys = QStringList(t.keyColumns().split(QStringLiteral(", ")))
-                             .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
-                             .join(QStringLiteral(", "));
-    const QString demand = QStringLiteral("SELECT ") + keys +
-                           QStringLiteral(", COUNT(*) AS N FROM CF020DT D JOIN %1 Q ON ").arg(t.table) + quotaJoin(t) +
-                           QStringLiteral(" WHERE D.LOT_CNT = :L AND ") + flagged + QStringLiteral(" GROUP BY ") + keys;
-    try {
-        runSql(call,
-               QStringLiteral("UPDATE %1 SET WIN_CNT = WIN_CNT %2 X.N FROM (%3) X WHERE %4")
-                   .arg(t.table, sign > 0 ? QStringLiteral("+") : QStringLiteral("-"), demand,
-                        quotaKeyMatch(t, QStringLiteral("X"))),
-               lot, params);
-    } catch (const db::DbError &e) {
-        if (!e.text().contains(QStringLiteral("CK_%1_WIN").arg(t.table), Qt::CaseInsensitive)) throw;
-        call.raise(QStringLiteral("추첨 포캐스팅이 그 사이에 변경되었습니다. 다시 실행하십시오."));
-    }
-}
-
-// What a round took from a quota table before, given back, and its flags
-// cleared: a repeated run starts afresh.
-void giveBack(const db::ProcCall &call, qint64 lot, const QuotaTable &t, const QString &flag)
-{
-    takeQuota(call, lot, t, QStringLiteral("D.%1 = 'Y'").arg(flag), -1, {});
+    giveBackLotteryNights(call, lot, t, QStringLiteral("1 = 1"), {}, QuotaChanged);
     runSql(call, QStringLiteral("UPDATE CF020DT SET %1 = 'N' WHERE LOT_CNT = :L AND %1 = 'Y'").arg(flag), lot);
 }
 
 // In rank order, pass by pass over the wish numbers: in pass k every
-// application that has not won yet offers its k-th wish; a wish wins when
-// every night it needs has a quota row that still has a room for it after
-// the better-ordered wishes of the same pass that need that night.
+// application that has not won yet offers its k-th wish. Only a wish that
+// can be met takes its place: one with a night that has no room left (or no
+// quota row) stands aside on all its nights. Among the others a wish wins
+// when each of its nights still has a room after the better-ordered ones
+// that need it; the winners take their nights and the rest are looked at
+// again, until no more win. This gives the same winners as taking the wishes
+// one by one in order, in a few statements a pass.
 void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool byWishNumber)
 {
-    const QuotaTable &t = c.quota;
+    const LotteryQuota &t = c.quota;
 
     const qint64 passes =
         byWishNumber
@@ -682,36 +651,49 @@ void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool b
                           {{QStringLiteral("L"), QString::number(lot)}})
             : 1;
     const QString pass = byWishNumber ? QStringLiteral(" AND D.WISH_CNT = :K") : QString();
+    QStringList keys;
+    for (const QString &k : t.keyColumns().split(QStringLiteral(", ")))
+        keys << QStringLiteral("F.") + k;
+    const QString open = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CF020DT V WHERE V.LOT_CNT = D.LOT_CNT AND "
+                                        "V.ACCEPT_NO = D.ACCEPT_NO AND V.%1 = 'Y')")
+                             .arg(c.flag);
+    // Per night of each open wish: the rooms left, and over the whole wish
+    // the nights found and the fewest rooms left; then the place among the
+    // wishes that can be met.
+    const QString winners =
+        QStringLiteral("SELECT P.ACCEPT_NO * 100 + P.WISH_CNT FROM (SELECT F.ACCEPT_NO, F.WISH_CNT, F.LEFT_CNT, "
+                       "ROW_NUMBER() OVER (PARTITION BY ") +
+        keys.join(QStringLiteral(", ")) +
+        QStringLiteral(" ORDER BY F.LOT_SEQ, F.WISH_CNT) AS POS FROM (SELECT D.ACCEPT_NO, D.WISH_CNT, D.NIGHTS, "
+                       "M.LOT_SEQ, ") +
+        QStringList(t.keyColumns().split(QStringLiteral(", ")))
+            .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
+            .join(QStringLiteral(", ")) +
+        QStringLiteral(", Q.USE_CNT - Q.WIN_CNT AS LEFT_CNT, COUNT(*) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS "
+                       "NIGHTS_FOUND, MIN(Q.USE_CNT - Q.WIN_CNT) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS FEWEST "
+                       "FROM "
+                       "CF020DT D JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO JOIN %1 Q ON ")
+            .arg(t.table) +
+        lotteryQuotaJoin(t) + QStringLiteral(" WHERE D.LOT_CNT = :L") + pass + QStringLiteral(" AND ") + c.candidates +
+        open +
+        QStringLiteral(
+            ") F WHERE F.NIGHTS_FOUND = F.NIGHTS AND F.FEWEST > 0) P GROUP BY P.ACCEPT_NO, P.WISH_CNT HAVING "
+            "MIN(P.LEFT_CNT - P.POS) >= 0");
+    // The winners of one marking are "T" (taking) until their nights are
+    // taken, so the take needs no look at what is already held.
+    const QString mark = QStringLiteral("UPDATE CF020DT SET %1 = 'T' WHERE LOT_CNT = :L").arg(c.flag) +
+                         (byWishNumber ? QStringLiteral(" AND WISH_CNT = :K") : QString()) + QStringLiteral(" AND ") +
+                         QString(c.candidates).replace(QStringLiteral("D."), QString()) +
+                         QStringLiteral(" AND ACCEPT_NO * 100 + WISH_CNT IN (") + winners + u')';
     for (qint64 k = 1; k <= passes; ++k) {
-        const QList<std::pair<QString, QVariant>> params =
-            byWishNumber ? QList<std::pair<QString, QVariant>>{{QStringLiteral("K"), k}}
-                         : QList<std::pair<QString, QVariant>>{};
-        const QString open = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CF020DT V WHERE V.LOT_CNT = D.LOT_CNT AND "
-                                            "V.ACCEPT_NO = D.ACCEPT_NO AND V.%1 = 'Y')")
-                                 .arg(c.flag);
-        const QString winners =
-            QStringLiteral("SELECT P.ACCEPT_NO FROM (SELECT D.ACCEPT_NO, D.WISH_CNT, D.NIGHTS, Q.USE_CNT - Q.WIN_CNT "
-                           "AS LEFT_CNT, ROW_NUMBER() OVER (PARTITION BY ") +
-            QStringList(t.keyColumns().split(QStringLiteral(", ")))
-                .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
-                .join(QStringLiteral(", ")) +
-            QStringLiteral(" ORDER BY M.LOT_SEQ, D.WISH_CNT) AS POS FROM CF020DT D JOIN CF020MS M ON M.LOT_CNT = "
-                           "D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO JOIN %1 Q ON ")
-                .arg(t.table) +
-            quotaJoin(t) + QStringLiteral(" WHERE D.LOT_CNT = :L") + pass + QStringLiteral(" AND ") + c.candidates +
-            open +
-            QStringLiteral(") P GROUP BY P.ACCEPT_NO, P.WISH_CNT, P.NIGHTS HAVING COUNT(*) = P.NIGHTS AND "
-                           "MIN(P.LEFT_CNT - P.POS) >= 0");
-        const QString winnerKeys = QString(winners).replace(
-            QStringLiteral("SELECT P.ACCEPT_NO FROM"), QStringLiteral("SELECT P.ACCEPT_NO * 100 + P.WISH_CNT FROM"));
-        const int won =
-            runSql(call,
-                   QStringLiteral("UPDATE CF020DT SET %1 = 'Y' WHERE LOT_CNT = :L").arg(c.flag) +
-                       (byWishNumber ? QStringLiteral(" AND WISH_CNT = :K") : QString()) + QStringLiteral(" AND ") +
-                       QString(c.candidates).replace(QStringLiteral("D."), QString()) +
-                       QStringLiteral(" AND ACCEPT_NO * 100 + WISH_CNT IN (") + winnerKeys + u')',
-                   lot, params);
-        if (won > 0) takeQuota(call, lot, t, QStringLiteral("D.%1 = 'Y'").arg(c.flag) + pass, 1, params);
+        const LotteryParams params = byWishNumber ? LotteryParams{{QStringLiteral("K"), k}} : LotteryParams{};
+        // Each marking wins at least the best-ordered wish that can be met,
+        // so the loop ends when none is left.
+        while (runSql(call, mark, lot, params) > 0) {
+            takeLotteryNights(call, lot, t, QStringLiteral("D.%1 = 'T'").arg(c.flag) + pass, params, QuotaChanged);
+            runSql(call, QStringLiteral("UPDATE CF020DT SET %1 = 'Y' WHERE LOT_CNT = :L AND %1 = 'T'").arg(c.flag),
+                   lot);
+        }
     }
 }
 
@@ -840,11 +822,10 @@ void transferRun(db::ProcCall &call)
         short_.setParam(QStringLiteral("L"), lot);
         short_.open();
         if (!short_.eof())
-            call.raise(
-                QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                    .arg(QDate::fromString(short_.asString(QStringLiteral("USE_DATE")), QStringLiteral("yyyyMMdd"))
-                             .toString(QStringLiteral("yyyy-MM-dd")),
-                         short_.asString(QStringLiteral("ROOM_TYPE")), short_.asString(QStringLiteral("DEMAND_CNT"))));
+            call.raise(QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+                           .arg(shownDate8(short_.asString(QStringLiteral("USE_DATE"))),
+                                short_.asString(QStringLiteral("ROOM_TYPE")),
+                                short_.asString(QStringLiteral("DEMAND_CNT"))));
         short_.close();
     }
     const qint64 keys = queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CF061TM WHERE LOT_CNT = :L"),

@@ -1,9 +1,14 @@
 // Lottery results: the win adjustment of single wishes. A transferred round
 // ("04") keeps its flags: its won wishes already are reservations, and a flag
-// turned afterwards would no longer say which of them exist.
+// turned afterwards would no longer say which of them exist. A flag turned
+// takes or gives back the wish's quota nights with it, so the quotas and a
+// later confirmation stay in step with the wins.
 #include "platform/db/StoredProc.h"
+#include "server/procedures/LotteryQuotas.h"
 #include "server/procedures/ProcKit.h"
+
 #include "server/procedures/Procedures.h"
+#include <QDate>
 
 namespace server::procedures
 {
@@ -13,6 +18,15 @@ namespace
 const QString NoWish = QStringLiteral("희망 자료가 없습니다.");
 const QString LotteryResultsTransferred = QStringLiteral("예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다.");
 const QString BadFlag = QStringLiteral("당첨 여부는 Y 또는 N으로 입력하십시오.");
+const QString LotteryResultsQuotaChanged =
+    QStringLiteral("추첨 포캐스팅이 그 사이에 변경되었습니다. 다시 조회하십시오.");
+
+// A win that would take a night beyond the lottery's rooms.
+QString soldOutText(const QString &night, const QString &roomType)
+{
+    return QStringLiteral("%1 일자 %2 객실의 추첨객실수가 남아 있지 않아 당첨으로 바꿀 수 없습니다.")
+        .arg(shownDate8(night), roomType);
+}
 
 qint64 wholeNumber(const db::ProcCall &call, const QString &param, const QString &refusal)
 {
@@ -48,9 +62,55 @@ void winAdjust(db::ProcCall &call)
         call.raise(transferred > 0 ? LotteryResultsTransferred
                                    : QStringLiteral("추첨 회차을(를) 정확히 입력하십시오."));
     }
-    db::Query q =
-        call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                                  "WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W"));
+    // The round's row is held, so the wish's flag read here stays as read.
+    db::Query wishRow = call.query(QStringLiteral("SELECT WIN_YN, ROOM_TYPE, CHECKIN_DATE, NIGHTS FROM CF020DT WHERE "
+                                                  "LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W"));
+    wishRow.setParam(QStringLiteral("L"), lot);
+    wishRow.setParam(QStringLiteral("A"), accept);
+    wishRow.setParam(QStringLiteral("W"), wish);
+    wishRow.open();
+    if (wishRow.eof()) call.raise(NoWish);
+    const bool won = wishRow.asString(QStringLiteral("WIN_YN")).trimmed() == QLatin1String("Y");
+    const QString roomType = wishRow.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+    const QDate checkin =
+        QDate::fromString(wishRow.asString(QStringLiteral("CHECKIN_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+    const qint64 nights = wishRow.asInt(QStringLiteral("NIGHTS"));
+    wishRow.close();
+
+    const LotteryParams key = {{QStringLiteral("A"), accept}, {QStringLiteral("W"), wish}};
+    if (won && flag == QLatin1String("N")) {
+        // A lost win gives back its nights, and the village's with them.
+        for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A AND H.WISH_CNT = :W"), key,
+                                  LotteryResultsQuotaChanged);
+    } else if (!won && flag == QLatin1String("Y")) {
+        // Every night needs a quota row with a room left; the first without
+        // one is named. The take itself checks again, in one statement.
+        db::Query left = call.query(QStringLiteral("SELECT Q.USE_DATE, Q.USE_CNT - Q.WIN_CNT AS LEFT_CNT FROM CF020DT "
+                                                   "D JOIN CF040MS Q ON ") +
+                                    lotteryQuotaJoin(HotelQuota) +
+                                    QStringLiteral(" WHERE D.LOT_CNT = :L AND D.ACCEPT_NO = :A AND D.WISH_CNT = :W"));
+        left.setParam(QStringLiteral("L"), lot);
+        left.setParam(QStringLiteral("A"), accept);
+        left.setParam(QStringLiteral("W"), wish);
+        QHash<QString, qint64> rooms;
+        for (left.open(); !left.eof(); left.next())
+            rooms.insert(left.asString(QStringLiteral("USE_DATE")).trimmed(), left.asInt(QStringLiteral("LEFT_CNT")));
+        left.close();
+        for (qint64 n = 0; n < nights; ++n) {
+            const QString night = checkin.addDays(n).toString(QStringLiteral("yyyyMMdd"));
+            if (rooms.value(night, 0) <= 0) call.raise(soldOutText(night, roomType));
+        }
+        if (takeLotteryNights(call, lot, HotelQuota, QStringLiteral("D.ACCEPT_NO = :A AND D.WISH_CNT = :W"), key,
+                              LotteryResultsQuotaChanged) != nights)
+            call.raise(LotteryResultsQuotaChanged);
+    }
+
+    // The village's flag hangs on the win.
+    db::Query q = call.query(QStringLiteral("UPDATE CF020DT SET WIN_YN = :F, ") +
+                             (flag == QLatin1String("N") ? QStringLiteral("RAO_YN = 'N', ") : QString()) +
+                             QStringLiteral("U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE LOT_CNT = :L AND "
+                                            "ACCEPT_NO = :A AND WISH_CNT = :W"));
     q.setParam(QStringLiteral("F"), flag);
     q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     q.setParam(QStringLiteral("NOW"), now);

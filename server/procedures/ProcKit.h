@@ -28,6 +28,14 @@ inline bool isDate8(const QString &text)
     return text.size() == 8 && QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
 }
 
+// A yyyymmdd date as the screens show it (yyyy-mm-dd); other text as it is.
+inline QString shownDate8(const QString &yyyymmdd)
+{
+    return isDate8(yyyymmdd)
+               ? QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"))
+               : yyyymmdd;
+}
+
 // The number a statement reads as its column N (a count, or the highest key
 // already written, which key allocation takes as its floor).
 inline qint64 queryNumber(const db::ProcCall &call, const QString &sql,

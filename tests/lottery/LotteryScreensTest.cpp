@@ -267,6 +267,24 @@ TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
     press(s.get(), Qt::Key_F2);
     EXPECT_EQ(scalar(u"SELECT SUM(USE_CNT) || '/' || SUM(ROOM_CNT) FROM CF040MS"_s), u"11/12"_s);
     Q_UNUSED(lot);
+
+    // A night already won cannot go below its wins; the refusal names the
+    // night as the grid shows it.
+    db::Query won(db(), u"UPDATE CF040MS SET WIN_CNT = 1 WHERE USE_DATE = :D AND ROOM_TYPE = 'G' AND "
+                        "COMMODITY_TYPE = 'E'"_s);
+    won.setParam(u"D"_s, date(10));
+    won.execSql();
+    prompter.clear();
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"USE_CNT"_s));
+    s->rgrDetail->setValue(0, u"USE_CNT"_s, u"0"_s);
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(u"error"_s)
+                    .join(u'|')
+                    .contains(u"추첨객실수는 이미 당첨된 객실수보다 적을 수 없습니다. (%1 G)"_s.arg(
+                        today.addDays(10).toString(u"yyyy-MM-dd"_s))))
+        << prompter.texts(u"error"_s).join(u'|').toStdString();
+    EXPECT_EQ(scalar(u"SELECT SUM(USE_CNT) FROM CF040MS"_s), u"11"_s);
 }
 
 // The four run screens and the transfer: the round, the question, the call in

@@ -67,6 +67,60 @@ TEST_P(LotteryServerTest, IntakeRulesAndTheTransferredLockHoldOnTheServer)
     EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("이미 예약으로 이관된 회차입니다.")));
 }
 
+// A criterion naming an earlier round scores over that round's stay as it
+// is when the scoring runs, not over the dates copied when it was saved; a
+// round that is gone leaves the criterion its own dates.
+TEST_P(LotteryServerTest, ACriterionNamingAnEarlierRoundScoresOverItsStayAsItIsNow)
+{
+    const QString earlier = makeRound(0, 5);
+    const QString lot = makeRound(10, 19);
+    const auto criterion = [&](const char *code, int rank, const QString &priLot) {
+        return call(u"PR_CFI010_02"_s, {{u"ALOT_CNT"_s, lot},
+                                        {u"AEDITSTATUS"_s, u"2"_s},
+                                        {u"ALOT_CODE"_s, QString::fromLatin1(code)},
+                                        {u"ALOT_RANK"_s, QString::number(rank)},
+                                        {u"ALOT_SCORE"_s, QString::number(rank * 10)},
+                                        {u"APRI_LOT_CNT"_s, priLot},
+                                        {u"ALOT_BGN_DATE"_s, date(0)},
+                                        {u"ALOT_END_DATE"_s, date(5)}});
+    };
+    ASSERT_EQ(criterion("01", 1, u"0"_s + earlier), QString()) << "typed with a leading zero";
+    ASSERT_EQ(criterion("02", 2, u"999"_s), QString());
+    // The earlier round's stay is corrected to days 20..25.
+    ASSERT_EQ(call(u"PR_CFI010_01"_s, {{u"AEDITSTATUS"_s, u"1"_s},
+                                       {u"ALOT_CNT"_s, earlier},
+                                       {u"ALOT_CNT_NAME"_s, u"봄"_s},
+                                       {u"AACCEPT_DATE_FROM"_s, date(0)},
+                                       {u"AACCEPT_DATE_TO"_s, date(5)},
+                                       {u"ACHECK_DATE_FROM"_s, date(20)},
+                                       {u"ACHECK_DATE_TO"_s, date(25)},
+                                       {u"ALIMIT_NIGHTS"_s, u"3"_s},
+                                       {u"AWISH_CNT"_s, u"3"_s},
+                                       {u"APUBLISH_DATE"_s, date(6)}}),
+              QString());
+    // 0020000100 stayed on day 22, 0020000200 on day 1.
+    const struct {
+        const char *rsv, *member;
+        int day;
+    } stays[] = {{"9900000001", "0020000100", 22}, {"9900000002", "0020000200", 1}};
+    for (const auto &st : stays) {
+        db::Query q(db(), u"INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, CHECKIN_DATE, NIGHTS, "
+                          "CHECKOUT_DATE, ROOM_CNT) VALUES (:R, 'R', :M, '1002', :IN, 1, :OUT, 1)"_s);
+        q.setParam(u"R"_s, QString::fromLatin1(st.rsv));
+        q.setParam(u"M"_s, QString::fromLatin1(st.member));
+        q.setParam(u"IN"_s, date(st.day));
+        q.setParam(u"OUT"_s, date(st.day + 1));
+        q.execSql();
+    }
+    const QString a1 = apply(lot, "0020000100", {{12, 1}});
+    const QString a2 = apply(lot, "0020000200", {{12, 1}});
+    ASSERT_EQ(run("PR_CFI030_01", lot), QString());
+    const QString scored = u"SELECT ACCEPT_NO || ':' || KEY_SEQ FROM CF030MS ORDER BY ACCEPT_NO, KEY_SEQ"_s;
+    // 01 (key 1) over days 20..25 scores for a2 only; 02 (key 2) keeps its
+    // own days 0..5 and scores for a1 only.
+    EXPECT_EQ(joined(scored), QStringList({a1 + u":2"_s, a2 + u":1"_s}).join(u','));
+}
+
 TEST_P(LotteryServerTest, CriterionRanksAndCodesAreUniqueWithinARound)
 {
     const QString lot = makeRound(10, 19);
@@ -133,11 +187,11 @@ TEST_P(LotteryServerTest, RunsRankConfirmInOrderAndNeverOversellAQuota)
         return joined(QStringLiteral("SELECT ACCEPT_NO || ':' || WISH_CNT FROM CF020DT WHERE WIN_YN = 'Y' ORDER BY "
                                      "ACCEPT_NO"));
     };
-    // First wishes: a5 and a6 fill day 13; a1, ranked next, loses day 13, and
-    // still counts on day 12 for the wishes behind it. Second wishes: a1 and
-    // a4 take day 15's two rooms before a2.
+    // First wishes: a5 and a6 fill day 13; a1 and a2 cannot have day 13 and
+    // take no place on day 12, so a4 gets its last room. Second wishes: a1
+    // and a2 take day 15's two rooms.
     const QString first = winners();
-    EXPECT_EQ(first, QStringList({a1 + u":2"_s, a4 + u":2"_s, a5 + u":1"_s, a6 + u":1"_s}).join(u','));
+    EXPECT_EQ(first, QStringList({a1 + u":2"_s, a2 + u":2"_s, a4 + u":1"_s, a5 + u":1"_s, a6 + u":1"_s}).join(u','));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF040MS WHERE WIN_CNT > USE_CNT")), QStringLiteral("0"));
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT COUNT(*) FROM CF040MS Q WHERE Q.WIN_CNT <> (SELECT COUNT(*) FROM CF020DT D WHERE "

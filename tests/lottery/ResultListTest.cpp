@@ -256,6 +256,9 @@ TEST_P(ResultListTest, ATitleSortReplacesTheListsOwnOrder)
 TEST_P(ResultListTest, WinAdjustmentSavesTheFlagAndTheListShowsIt)
 {
     seedList();
+    // The lottery's room for the night wish 3 of application 1 asks for.
+    exec("INSERT INTO CF040MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, USE_CNT) VALUES "
+         "('20270728', '1002', 'G', 'E', 1, 1)");
     auto s = open<TfrmCFS060>();
     search(*s, u"7"_s);
     const int row = rowOf(*s, u"1"_s);

@@ -1,0 +1,38 @@
+-- The quota nights each won wish holds: one row per night taken from the
+-- hotel quotas (CF041DT) and from the condo-village quotas (CF051DT). A run
+-- or an adjustment gives back exactly these rows, so a wish changed or a
+-- flag turned afterwards cannot make the round give back what it never took.
+CREATE TABLE CF041DT (
+    LOT_CNT         INTEGER      NOT NULL,
+    ACCEPT_NO       INTEGER      NOT NULL,
+    WISH_CNT        INTEGER      NOT NULL,
+    USE_DATE        VARCHAR(8)   NOT NULL,
+    UPJANG_CODE     VARCHAR(4)   NOT NULL,
+    ROOM_TYPE       VARCHAR(4)   NOT NULL,
+    COMMODITY_TYPE  VARCHAR(2)   NOT NULL,
+    PRIMARY KEY (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE)
+);
+CREATE TABLE CF051DT (
+    LOT_CNT         INTEGER      NOT NULL,
+    ACCEPT_NO       INTEGER      NOT NULL,
+    WISH_CNT        INTEGER      NOT NULL,
+    USE_DATE        VARCHAR(8)   NOT NULL,
+    UPJANG_CODE     VARCHAR(4)   NOT NULL,
+    ROOM_TYPE       VARCHAR(4)   NOT NULL,
+    PRIMARY KEY (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE)
+);
+
+-- Rounds confirmed before these rows were kept hold what their flags say.
+INSERT INTO CF041DT (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE)
+SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, Q.USE_DATE, Q.UPJANG_CODE, Q.ROOM_TYPE, Q.COMMODITY_TYPE
+  FROM CF020DT D
+  JOIN CF040MS Q ON Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE
+                AND Q.COMMODITY_TYPE = D.COMMODITY_TYPE
+                AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE
+ WHERE D.WIN_YN = 'Y';
+INSERT INTO CF051DT (LOT_CNT, ACCEPT_NO, WISH_CNT, USE_DATE, UPJANG_CODE, ROOM_TYPE)
+SELECT D.LOT_CNT, D.ACCEPT_NO, D.WISH_CNT, Q.USE_DATE, Q.UPJANG_CODE, Q.ROOM_TYPE
+  FROM CF020DT D
+  JOIN CF050MS Q ON Q.UPJANG_CODE = D.UPJANG_CODE AND Q.ROOM_TYPE = D.ROOM_TYPE
+                AND Q.USE_DATE >= D.CHECKIN_DATE AND Q.USE_DATE < D.CHECKOUT_DATE
+ WHERE D.RAO_YN = 'Y';
