@@ -42,8 +42,7 @@ public:
     void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
     bool yesNo(const QString &text) override
     {
-        return QMessageBox::question(nullptr, AppTitle, boxText(text), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return newQuestionBox(text)->exec() == QMessageBox::Yes;
     }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
@@ -62,6 +61,15 @@ GuiPrompter guiPrompter;
 Prompter *current = nullptr;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> newQuestionBox(const QString &msg)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, AppTitle, boxText(msg),
+                                             QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
 
 Prompter *setPrompter(Prompter *prompter)
 {
