@@ -256,7 +256,7 @@ void TfrmCYS040::Button2Click()
     try {
         rows = sheets::readFirstSheet(file);
     } catch (const sheets::SheetError &e) {
-        ShowError(QStringLiteral("파일을 읽을 수 없습니다.\r") + QString::fromUtf8(e.what()));
+        ShowError(sheets::unreadableText(file, e));
         return;
     }
     RealGrid1->clear();
