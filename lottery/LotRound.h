@@ -62,7 +62,6 @@ public:
         QString procedure;  // the server run
         QString done;       // the completion message
         QString warning;    // a warning line above the round, or empty
-        bool remarkAtStart; // the remark label shows until a round is looked up
     };
 
     void bbtSaveClick() override;
@@ -99,5 +98,7 @@ protected:
 private:
     void showRound(const lottery::HeldRound &round);
     void clearLabels();
+    // 저장 off and the remark on for a transferred round only.
+    void showTransferred(bool transferred);
     Setup m_setup;
 };
