@@ -5,14 +5,14 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -130,7 +130,7 @@ QString rectText(const QRect &r)
     return QStringLiteral("x %1..%2, y %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
-QString nameOf(const QWidget *w)
+QString fitName(const QWidget *w)
 {
     QString name = w->objectName();
     if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
@@ -141,7 +141,7 @@ QString nameOf(const QWidget *w)
 
 // Inside a scroll area's viewport (a grid's cells and editors, a scrolled
 // panel): what lies there may be scrolled to, so it is not cut.
-bool scrolled(const QWidget *w, const QWidget *screen)
+bool fitScrolled(const QWidget *w, const QWidget *screen)
 {
     for (const QWidget *p = w->parentWidget(); p && p != screen; p = p->parentWidget())
         if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
@@ -150,7 +150,7 @@ bool scrolled(const QWidget *w, const QWidget *screen)
     return false;
 }
 
-int widestLine(const QFontMetrics &fm, const QString &text)
+int fitWidestLine(const QFontMetrics &fm, const QString &text)
 {
     int widest = 0;
     for (const QString &line : text.split(u'\n'))
@@ -158,13 +158,13 @@ int widestLine(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
-void gridCuts(const widgets::Grid *grid, QStringList &out)
+void fitGridCuts(const widgets::Grid *grid, QStringList &out)
 {
     const QHeaderView *header = grid->horizontalHeader();
     if (!header || !header->isVisible() || !grid->model()) return;
     const QFontMetrics fm = header->fontMetrics();
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const QString where = QStringLiteral("grid ") + nameOf(grid);
+    const QString where = QStringLiteral("grid ") + fitName(grid);
     if (header->height() < header->sizeHint().height())
         out << QStringLiteral("%1: its titles are %2 px high of the %3 px they need")
                    .arg(where)
@@ -177,7 +177,7 @@ void gridCuts(const widgets::Grid *grid, QStringList &out)
             const int shown = lines > 1 ? grid->columnUnder(col, line) : col;
             if (shown < 0) continue;
             const QString title = grid->model()->headerData(shown, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int needed = widestLine(fm, title) + margins;
+            const int needed = fitWidestLine(fm, title) + margins;
             if (!title.isEmpty() && header->sectionSize(col) < needed)
                 out << QStringLiteral("%1: title \"%2\" gets %3 of the %4 px it needs")
                            .arg(where, title)
@@ -187,7 +187,7 @@ void gridCuts(const widgets::Grid *grid, QStringList &out)
     }
 }
 
-void comboCut(const QComboBox *combo, QStringList &out)
+void fitComboCut(const QComboBox *combo, QStringList &out)
 {
     if (combo->isEditable() || combo->currentText().isEmpty()) return; // its edit speaks for it
     QStyleOptionComboBox opt;
@@ -196,17 +196,16 @@ void comboCut(const QComboBox *combo, QStringList &out)
     opt.frame = combo->hasFrame();
     opt.currentText = combo->currentText();
     opt.subControls = QStyle::SC_All;
-    const QRect field =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText()) + 2;
     if (field.width() < needed)
         out << QStringLiteral("combo %1: \"%2\" gets %3 of the %4 px it needs")
-                   .arg(nameOf(combo), combo->currentText())
+                   .arg(fitName(combo), combo->currentText())
                    .arg(field.width())
                    .arg(needed);
 }
 
-void editCut(const QLineEdit *edit, QStringList &out)
+void fitEditCut(const QLineEdit *edit, QStringList &out)
 {
     const QString text = edit->displayText();
     if (text.isEmpty()) return;
@@ -216,7 +215,10 @@ void editCut(const QLineEdit *edit, QStringList &out)
     const int room = edit->width() - 2 * frame - m.left() - m.right() - 4;
     const int needed = edit->fontMetrics().horizontalAdvance(text);
     if (room < needed)
-        out << QStringLiteral("edit %1: \"%2\" gets %3 of the %4 px it needs").arg(nameOf(edit), text).arg(room).arg(needed);
+        out << QStringLiteral("edit %1: \"%2\" gets %3 of the %4 px it needs")
+                   .arg(fitName(edit), text)
+                   .arg(room)
+                   .arg(needed);
 }
 
 } // namespace
@@ -228,20 +230,20 @@ QStringList cuts(const QWidget *screen)
     if (status && !status->isVisible()) status = nullptr;
     const QRect area = screen->rect();
     for (const QWidget *w : screen->findChildren<QWidget *>()) {
-        if (!w->isVisible() || w->isWindow() || scrolled(w, screen)) continue;
-        if (const auto *grid = qobject_cast<const widgets::Grid *>(w)) gridCuts(grid, out);
-        if (const auto *combo = qobject_cast<const QComboBox *>(w)) comboCut(combo, out);
-        if (const auto *edit = qobject_cast<const QLineEdit *>(w)) editCut(edit, out);
+        if (!w->isVisible() || w->isWindow() || fitScrolled(w, screen)) continue;
+        if (const auto *grid = qobject_cast<const widgets::Grid *>(w)) fitGridCuts(grid, out);
+        if (const auto *combo = qobject_cast<const QComboBox *>(w)) fitComboCut(combo, out);
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w)) fitEditCut(edit, out);
         if (w->width() <= 0 || w->height() <= 0) continue;
         const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
         if (!area.contains(at)) {
             out << QStringLiteral("%1 lies at %2, outside the screen's %3×%4")
-                       .arg(nameOf(w), rectText(at))
+                       .arg(fitName(w), rectText(at))
                        .arg(area.width())
                        .arg(area.height());
         } else if (status && w != status && !status->isAncestorOf(w) && at.bottom() >= status->y()) {
             out << QStringLiteral("%1 lies at %2, on or below the status bar at y %3")
-                       .arg(nameOf(w), rectText(at))
+                       .arg(fitName(w), rectText(at))
                        .arg(status->y());
         }
     }

@@ -40,10 +40,7 @@ class GuiPrompter : public Prompter
 public:
     void info(const QString &text) override { QMessageBox::information(nullptr, AppTitle, boxText(text)); }
     void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
-    bool yesNo(const QString &text) override
-    {
-        return newQuestionBox(text)->exec() == QMessageBox::Yes;
-    }
+    bool yesNo(const QString &text) override { return newQuestionBox(text)->exec() == QMessageBox::Yes; }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
         return QFileDialog::getSaveFileName(nullptr, caption, defaultName, filter, nullptr,

@@ -56,12 +56,12 @@ class TfrmLotRun : public TfrmCZI000
     Q_OBJECT
 public:
     struct Setup {
-        QString name;       // "frmCFI032"
-        QString caption;    // window caption
-        QString group;      // group box caption
-        QString procedure;  // the server run
-        QString done;       // the completion message
-        QString warning;    // a warning line above the round, or empty
+        QString name;      // "frmCFI032"
+        QString caption;   // window caption
+        QString group;     // group box caption
+        QString procedure; // the server run
+        QString done;      // the completion message
+        QString warning;   // a warning line above the round, or empty
     };
 
     void bbtSaveClick() override;

@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>

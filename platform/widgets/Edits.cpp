@@ -112,8 +112,7 @@ int MaskEdit::filledWidth() const
     // As QLineEdit lays its text out: frame, text margins, 2 px a side and the cursor.
     const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const QMargins m = textMargins();
-    return fontMetrics().horizontalAdvance(applyMask(QString(places(), u'0'))) + 2 * frame + m.left() + m.right() +
-           5;
+    return fontMetrics().horizontalAdvance(applyMask(QString(places(), u'0'))) + 2 * frame + m.left() + m.right() + 5;
 }
 
 void MaskEdit::setMinimumWidth(int width)

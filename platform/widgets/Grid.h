@@ -227,8 +227,8 @@ private:
     int m_textMargin = 0;
     int m_lines = 1;
     int m_headerHeight = 0; // as designed; 0 when the grid's style decides
-    QList<int> m_slotOf; // per column: the first-line column it is drawn in (itself there); -1 not drawn
-    QList<int> m_lineOf; // per column: its line
+    QList<int> m_slotOf;    // per column: the first-line column it is drawn in (itself there); -1 not drawn
+    QList<int> m_lineOf;    // per column: its line
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
 

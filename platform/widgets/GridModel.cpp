@@ -230,8 +230,7 @@ static void requireCell(const GridModel &model, int row, int col)
     if (row < 0 || row >= model.rowCount())
         throw std::out_of_range("no grid row " + std::to_string(row) + " of " + std::to_string(model.rowCount()));
     if (col < 0 || col >= model.columnCount())
-        throw std::out_of_range("no grid column " + std::to_string(col) + " of " +
-                                std::to_string(model.columnCount()));
+        throw std::out_of_range("no grid column " + std::to_string(col) + " of " + std::to_string(model.columnCount()));
 }
 
 QVariant GridModel::value(int row, int col) const

@@ -16,7 +16,7 @@
 namespace
 {
 
-QWidget *firstFocusable(QWidget *within)
+QWidget *keysFirstField(QWidget *within)
 {
     for (QWidget *w : within->findChildren<QWidget *>())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(within) && w->isEnabled() &&
@@ -27,7 +27,7 @@ QWidget *firstFocusable(QWidget *within)
 
 // Presses the key where the focus is, as the keyboard does: to the focused
 // widget, else to the active window.
-void pressKey(QWidget *window, int key)
+void keysPress(QWidget *window, int key)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     QTest::keyClick(target, Qt::Key(key));
@@ -35,7 +35,7 @@ void pressKey(QWidget *window, int key)
 
 // A real modal box, closed by a timer; while it is up the screen disables
 // its panel, as a base does after a delete.
-void modalBoxWhile(const std::function<void()> &meanwhile)
+void keysModalBoxWhile(const std::function<void()> &meanwhile)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("예약 관리"), QStringLiteral("확인하십시오."));
     QTimer::singleShot(0, &box, [&box, &meanwhile] {
@@ -98,7 +98,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
             std::function<void()> after;  // undoes what before changed
         };
         const auto focusFirst = [screen] {
-            if (QWidget *f = firstFocusable(screen->panMain)) f->setFocus();
+            if (QWidget *f = keysFirstField(screen->panMain)) f->setFocus();
         };
         const std::vector<Situation> situations{
             {"in a panel just disabled",
@@ -126,7 +126,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
             {"right after a modal box",
              [&] {
                  focusFirst();
-                 modalBoxWhile([&] { screen->panMain->setEnabled(false); });
+                 keysModalBoxWhile([&] { screen->panMain->setEnabled(false); });
              },
              [&] { screen->panMain->setEnabled(true); }},
         };
@@ -141,7 +141,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
                              situation.name);
                 QSignalSpy ran(action, &QAction::triggered);
                 situation.before();
-                pressKey(&w, key);
+                keysPress(&w, key);
                 situation.after();
                 EXPECT_EQ(ran.count(), 1);
                 // A box the handler showed may have opened a popup: back to the screen.

@@ -15,7 +15,7 @@
 namespace
 {
 
-QString plain(QString caption)
+QString withoutMnemonic(QString caption)
 {
     caption.remove(u'&');
     return caption;
@@ -31,10 +31,8 @@ TEST(StandardDialogs, QtsOwnTextsAreKorean)
         const char *source;
     };
     // Message boxes, the print dialog and an edit's context menu.
-    const std::vector<Case> cases{{"QPlatformTheme", "&Yes"},
-                                  {"QPlatformTheme", "Cancel"},
-                                  {"QPrintDialog", "Print"},
-                                  {"QLineEdit", "&Copy"}};
+    const std::vector<Case> cases{
+        {"QPlatformTheme", "&Yes"}, {"QPlatformTheme", "Cancel"}, {"QPrintDialog", "Print"}, {"QLineEdit", "&Copy"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.context) + " " + c.source);
         const QString text = QCoreApplication::translate(c.context, c.source);
@@ -45,7 +43,7 @@ TEST(StandardDialogs, QtsOwnTextsAreKorean)
     files.setOption(QFileDialog::DontUseNativeDialog);
     QStringList labels;
     for (const QLabel *label : files.findChildren<QLabel *>())
-        labels << plain(label->text());
+        labels << withoutMnemonic(label->text());
     EXPECT_TRUE(labels.join(u'|').contains(QStringLiteral("파일 이름"))) << labels.join(u'|').toStdString();
 }
 
@@ -58,8 +56,8 @@ TEST(StandardDialogs, AQuestionShowsYesAndNoInKoreanAndEnterAnswersYes)
         EXPECT_EQ(box->text(), QStringLiteral("저장 하시겠습니까?\n확인"));
         ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
         ASSERT_NE(box->button(QMessageBox::No), nullptr);
-        EXPECT_TRUE(plain(box->button(QMessageBox::Yes)->text()).startsWith(QStringLiteral("예")));
-        EXPECT_TRUE(plain(box->button(QMessageBox::No)->text()).startsWith(QStringLiteral("아니요")));
+        EXPECT_TRUE(withoutMnemonic(box->button(QMessageBox::Yes)->text()).startsWith(QStringLiteral("예")));
+        EXPECT_TRUE(withoutMnemonic(box->button(QMessageBox::No)->text()).startsWith(QStringLiteral("아니요")));
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
 
         int answer = -1;

@@ -4,11 +4,11 @@
 #include "tests/support/Printers.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
