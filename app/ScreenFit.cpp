@@ -1,10 +1,18 @@
 #include "app/ScreenFit.h"
 
+#include "platform/widgets/Grid.h"
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,7 +130,125 @@ QString rectText(const QRect &r)
     return QStringLiteral("x %1..%2, y %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
+QString fitName(const QWidget *w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    if (const QWidget *p = w->parentWidget(); p && !p->objectName().isEmpty() && p->objectName() != name)
+        name = p->objectName() + u'/' + name;
+    return name;
+}
+
+// Inside a scroll area's viewport (a grid's cells and editors, a scrolled
+// panel): what lies there may be scrolled to, so it is not cut.
+bool fitScrolled(const QWidget *w, const QWidget *screen)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            area && p == area->viewport())
+            return true;
+    return false;
+}
+
+int fitWidestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+void fitGridCuts(const widgets::Grid *grid, QStringList &out)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    if (!header || !header->isVisible() || !grid->model()) return;
+    const QFontMetrics fm = header->fontMetrics();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString where = QStringLiteral("grid ") + fitName(grid);
+    if (header->height() < header->sizeHint().height())
+        out << QStringLiteral("%1: its titles are %2 px high of the %3 px they need")
+                   .arg(where)
+                   .arg(header->height())
+                   .arg(header->sizeHint().height());
+    for (int col = 0; col < header->count(); ++col) {
+        if (header->isSectionHidden(col)) continue;
+        const int lines = std::max(1, grid->recordLines());
+        for (int line = 0; line < lines; ++line) {
+            const int shown = lines > 1 ? grid->columnUnder(col, line) : col;
+            if (shown < 0) continue;
+            const QString title = grid->model()->headerData(shown, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int needed = fitWidestLine(fm, title) + margins;
+            if (!title.isEmpty() && header->sectionSize(col) < needed)
+                out << QStringLiteral("%1: title \"%2\" gets %3 of the %4 px it needs")
+                           .arg(where, title)
+                           .arg(header->sectionSize(col))
+                           .arg(needed);
+        }
+    }
+}
+
+void fitComboCut(const QComboBox *combo, QStringList &out)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty()) return; // its edit speaks for it
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = false;
+    opt.frame = combo->hasFrame();
+    opt.currentText = combo->currentText();
+    opt.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText()) + 2;
+    if (field.width() < needed)
+        out << QStringLiteral("combo %1: \"%2\" gets %3 of the %4 px it needs")
+                   .arg(fitName(combo), combo->currentText())
+                   .arg(field.width())
+                   .arg(needed);
+}
+
+void fitEditCut(const QLineEdit *edit, QStringList &out)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty()) return;
+    // As QLineEdit lays its text out: inside the frame, the text margins and 2 px a side.
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins m = edit->textMargins();
+    const int room = edit->width() - 2 * frame - m.left() - m.right() - 4;
+    const int needed = edit->fontMetrics().horizontalAdvance(text);
+    if (room < needed)
+        out << QStringLiteral("edit %1: \"%2\" gets %3 of the %4 px it needs")
+                   .arg(fitName(edit), text)
+                   .arg(room)
+                   .arg(needed);
+}
+
 } // namespace
+
+QStringList cuts(const QWidget *screen)
+{
+    QStringList out;
+    const QWidget *status = screen->findChild<QWidget *>(QStringLiteral("stbMessage"), Qt::FindDirectChildrenOnly);
+    if (status && !status->isVisible()) status = nullptr;
+    const QRect area = screen->rect();
+    for (const QWidget *w : screen->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || fitScrolled(w, screen)) continue;
+        if (const auto *grid = qobject_cast<const widgets::Grid *>(w)) fitGridCuts(grid, out);
+        if (const auto *combo = qobject_cast<const QComboBox *>(w)) fitComboCut(combo, out);
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w)) fitEditCut(edit, out);
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
+        if (!area.contains(at)) {
+            out << QStringLiteral("%1 lies at %2, outside the screen's %3×%4")
+                       .arg(fitName(w), rectText(at))
+                       .arg(area.width())
+                       .arg(area.height());
+        } else if (status && w != status && !status->isAncestorOf(w) && at.bottom() >= status->y()) {
+            out << QStringLiteral("%1 lies at %2, on or below the status bar at y %3")
+                       .arg(fitName(w), rectText(at))
+                       .arg(status->y());
+        }
+    }
+    return out;
+}
 
 bool settle(QWidget *root, int quietMs, int maxMs)
 {

@@ -40,11 +40,7 @@ class GuiPrompter : public Prompter
 public:
     void info(const QString &text) override { QMessageBox::information(nullptr, AppTitle, boxText(text)); }
     void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
-    bool yesNo(const QString &text) override
-    {
-        return QMessageBox::question(nullptr, AppTitle, boxText(text), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    }
+    bool yesNo(const QString &text) override { return newQuestionBox(text)->exec() == QMessageBox::Yes; }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
         return QFileDialog::getSaveFileName(nullptr, caption, defaultName, filter, nullptr,
@@ -62,6 +58,15 @@ GuiPrompter guiPrompter;
 Prompter *current = nullptr;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> newQuestionBox(const QString &msg)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, AppTitle, boxText(msg),
+                                             QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
 
 Prompter *setPrompter(Prompter *prompter)
 {

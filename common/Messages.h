@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // Every box, question, file dialog, shell open and modal popup goes through
@@ -41,6 +44,10 @@ inline void ShowError(const QString &msg)
 {
     ShowErrorBox(msg);
 }
+
+// The real question box AskYesNo shows: 예 and 아니요 in Qt's Korean texts,
+// and 예 is the default button, so Enter confirms as on the desks' old platform.
+std::unique_ptr<QMessageBox> newQuestionBox(const QString &msg);
 
 QString AskSaveFileName(const QString &caption, const QString &defaultName, const QString &filter);
 QString AskOpenFileName(const QString &caption, const QString &filter);

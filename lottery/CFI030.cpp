@@ -6,7 +6,6 @@ TfrmCFI030::TfrmCFI030(QWidget *parent)
                           .group = QStringLiteral("추첨 순위 발생"),
                           .procedure = QStringLiteral("PR_CFI030_02"),
                           .done = QStringLiteral("점수 산정이 완료되었습니다..."),
-                          .warning = QStringLiteral(""),
-                          .remarkAtStart = false})
+                          .warning = QStringLiteral("")})
 {
 }

@@ -6,7 +6,6 @@ TfrmCFI032::TfrmCFI032(QWidget *parent)
                           .group = QStringLiteral("추첨 점수 산정"),
                           .procedure = QStringLiteral("PR_CFI030_01"),
                           .done = QStringLiteral("점수 산정이 완료되었습니다..."),
-                          .warning = QStringLiteral(""),
-                          .remarkAtStart = false})
+                          .warning = QStringLiteral("")})
 {
 }

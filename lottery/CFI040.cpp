@@ -130,6 +130,8 @@ TfrmCFI040::TfrmCFI040(QWidget *parent, const Variant &variant)
     lblRemarks = new QLabel(u"예약으로 이관된 회차입니다..."_s, panButtons);
     lblRemarks->setObjectName(u"lblRemarks"_s);
     lblRemarks->setStyleSheet(u"color: red;"_s);
+    // Shown by a search of a transferred round, never before one.
+    lblRemarks->hide();
     if (panButtons->layout()) panButtons->layout()->addWidget(lblRemarks);
 }
 
@@ -142,7 +144,6 @@ void TfrmCFI040::FormShow()
         "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
         {}, false);
     wcbUpjangCodeChange();
-    lblRemarks->setVisible(true);
     QString last;
     GetLastLotRound(last);
     wedLotCnt->setText(last);

@@ -6,7 +6,6 @@ TfrmCFI060::TfrmCFI060(QWidget *parent)
                           .group = QStringLiteral("추첨 결과 예약 이관"),
                           .procedure = QStringLiteral("PR_CFI060_01"),
                           .done = QStringLiteral("예약 이관이 정상적으로 처리되었습니다..."),
-                          .warning = QStringLiteral(""),
-                          .remarkAtStart = false})
+                          .warning = QStringLiteral("")})
 {
 }

@@ -123,7 +123,7 @@ TfrmLotRun::TfrmLotRun(QWidget *parent, const Setup &setup)
     lblRemarks = make<QLabel>(grpRound, "lblRemarks");
     lblRemarks->setText(RemarkText);
     lblRemarks->setStyleSheet(QStringLiteral("color: red;"));
-    lblRemarks->setVisible(setup.remarkAtStart);
+    lblRemarks->hide(); // until a transferred round shows
     lblWarning = make<QLabel>(grpRound, "lblWarning");
     lblWarning->setText(setup.warning);
     lblWarning->setStyleSheet(QStringLiteral("color: blue;"));
@@ -169,7 +169,14 @@ void TfrmLotRun::clearLabels()
                               wlbAcceptYoilTo, wlbCheckDateFrom, wlbCheckYoilFrom, wlbCheckDateTo, wlbCheckYoilTo,
                               wlbSameCodeName1, wlbSameCodeName2, wlbSameCodeName3})
         l->clear();
+    showTransferred(false);
     Round.clear();
+}
+
+void TfrmLotRun::showTransferred(bool transferred)
+{
+    bbtSave->setEnabled(!transferred);
+    lblRemarks->setVisible(transferred);
 }
 
 void TfrmLotRun::edtChange(QWidget *control)
@@ -212,9 +219,8 @@ void TfrmLotRun::showRound(const lottery::HeldRound &round)
     wlbSameCodeName1->setText(round.SameCodeName1);
     wlbSameCodeName2->setText(round.SameCodeName2);
     wlbSameCodeName3->setText(round.SameCodeName3);
-    if (!round.valid()) return;
-    bbtSave->setEnabled(!round.transferred());
-    lblRemarks->setVisible(round.transferred());
+    // No round shown is no transferred round: nothing to warn of or lock.
+    showTransferred(round.valid() && round.transferred());
 }
 
 void TfrmLotRun::bbtSaveClick()

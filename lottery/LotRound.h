@@ -57,13 +57,12 @@ class TfrmLotRun : public TfrmCZI000
     Q_OBJECT
 public:
     struct Setup {
-        QString name;       // "frmCFI032"
-        QString caption;    // window caption
-        QString group;      // group box caption
-        QString procedure;  // the server run
-        QString done;       // the completion message
-        QString warning;    // a warning line above the round, or empty
-        bool remarkAtStart; // the remark label shows until a round is looked up
+        QString name;      // "frmCFI032"
+        QString caption;   // window caption
+        QString group;     // group box caption
+        QString procedure; // the server run
+        QString done;      // the completion message
+        QString warning;   // a warning line above the round, or empty
     };
 
     void bbtSaveClick() override;
@@ -100,5 +99,7 @@ protected:
 private:
     void showRound(const lottery::HeldRound &round);
     void clearLabels();
+    // 저장 off and the remark on for a transferred round only.
+    void showTransferred(bool transferred);
     Setup m_setup;
 };

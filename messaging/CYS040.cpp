@@ -115,7 +115,8 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     rgrSMS->setColumns({
         {.title = QStringLiteral("Q_CODE"), .fieldName = QStringLiteral("Q_CODE"), .width = 50},
         {.title = QStringLiteral("CODE_NAME"), .fieldName = QStringLiteral("CODE_NAME"), .width = 220},
-        {.title = QStringLiteral("QRY"), .fieldName = QStringLiteral("QRY"), .width = 20},
+        // The statement is long: its beginning shows, the rest by scrolling.
+        {.title = QStringLiteral("QRY"), .fieldName = QStringLiteral("QRY"), .width = 400},
     });
     rgrSMS->setRowSelect(true);
     left->addWidget(rgrSMS);
@@ -256,7 +257,7 @@ void TfrmCYS040::Button2Click()
     try {
         rows = sheets::readFirstSheet(file);
     } catch (const sheets::SheetError &e) {
-        ShowError(QStringLiteral("파일을 읽을 수 없습니다.\r") + QString::fromUtf8(e.what()));
+        ShowError(sheets::unreadableText(file, e));
         return;
     }
     RealGrid1->clear();

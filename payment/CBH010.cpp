@@ -162,7 +162,7 @@ void TfrmCBH010::LoadGridFromExcel(const QString &fileName)
     try {
         rows = sheets::readFirstSheet(fileName);
     } catch (const sheets::SheetError &e) {
-        ShowErrorBox(QStringLiteral("파일을 읽을 수 없습니다.\r") + QString::fromUtf8(e.what()));
+        ShowErrorBox(sheets::unreadableText(fileName, e));
         return;
     }
     rgrGrid->clear();

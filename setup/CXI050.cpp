@@ -101,7 +101,7 @@ void TfrmCXI050::bbtSearchClick()
             m_loaded = true;
         } catch (const sheets::SheetError &e) {
             clearLoad();
-            ShowErrorBox(QStringLiteral("파일을 읽을 수 없습니다.\r") + QString::fromUtf8(e.what()));
+            ShowErrorBox(sheets::unreadableText(file, e));
         }
         Gauge->hide();
     }

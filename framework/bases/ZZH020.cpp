@@ -49,7 +49,7 @@ TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
     stbMessage->setPanelWidth(0, 120);
     // The message panel runs to the popup's right edge, whatever its width.
     makeRestPanel(stbMessage, 1);
-    addBelowMain(stbMessage);
+    addStatusBar(stbMessage);
     stbMessage->setText(0, programId());
     connect(this, &QObject::objectNameChanged, this, [this] { stbMessage->setText(0, programId()); });
 }

@@ -35,8 +35,11 @@ db::Database &screenDatabase()
 
 using namespace framework;
 
+// Window-wide: the keys of the screen of the current tab answer wherever the
+// focus is (a panel just disabled, the tab bar, nowhere after a modal box).
+// A screen in a hidden tab is not visible, so its keys never compete.
 TfrmZZI000::TfrmZZI000(QWidget *parent)
-    : QWidget(parent), FormFrame(this, Qt::WidgetWithChildrenShortcut), qryQuery(screenDatabase())
+    : QWidget(parent), FormFrame(this, Qt::WindowShortcut), qryQuery(screenDatabase())
 {
     setObjectName(QStringLiteral("frmZZI000"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -55,7 +58,7 @@ TfrmZZI000::TfrmZZI000(QWidget *parent)
     makeRestPanel(stbMessage, 1);
     stbMessage->setPanelWidth(2, 120);
     stbMessage->setPanelWidth(3, 500);
-    addBelowMain(stbMessage);
+    addStatusBar(stbMessage);
 
     createHotKeyMenu();
     // A free window closes with F12 itself; in a tab F12 belongs to the main

@@ -187,7 +187,16 @@ void FormFrame::insertAboveMain(QWidget *panel)
 
 void FormFrame::addBelowMain(QWidget *widget)
 {
-    m_layout->addWidget(widget);
+    if (m_statusBar)
+        m_layout->insertWidget(m_layout->indexOf(m_statusBar), widget);
+    else
+        m_layout->addWidget(widget);
+}
+
+void FormFrame::addStatusBar(QWidget *bar)
+{
+    m_layout->addWidget(bar);
+    m_statusBar = bar;
 }
 
 } // namespace framework

@@ -78,7 +78,10 @@ protected:
     QWidget *createSearchPanel(QPushButton *&search, QGridLayout *&fields, std::function<void()> handler);
     // Inserts a panel above panMain (the search panels).
     void insertAboveMain(QWidget *panel);
+    // A row under panMain, above the status bar when there is one.
     void addBelowMain(QWidget *widget);
+    // The status bar: the last row, whatever is added below panMain later.
+    void addStatusBar(QWidget *bar);
     // Enter on a focused push button of the form presses that button, as on
     // the platform: a screen is no dialog, and in a popup the default button
     // must not take the key from the focused one. For the buttons that exist
@@ -95,6 +98,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QHBoxLayout *m_buttonLayout = nullptr;
     QWidget *m_firstFixed = nullptr;
+    QWidget *m_statusBar = nullptr;
     int m_leftButtons = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -431,6 +432,12 @@ QString firstSheetName(const QString &path)
     if (suffix == QLatin1String("xls"))
         return QString::fromUtf8(isolated(path, [&path] { return xlsSheetNameHere(path).toUtf8(); }));
     fail(QStringLiteral("Not a spreadsheet"), path);
+}
+
+QString unreadableText(const QString &path, const SheetError &error)
+{
+    qWarning().noquote() << "sheet unreadable:" << QString::fromUtf8(error.what());
+    return QStringLiteral("파일을 읽을 수 없습니다.\r") + QFileInfo(path).fileName();
 }
 
 } // namespace sheets

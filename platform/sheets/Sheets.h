@@ -18,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a clerk is told when the file at path cannot be read: Korean, with the
+// file's name; the reader's own (English) reason goes to the log.
+QString unreadableText(const QString &path, const SheetError &error);
+
 // Rows from the first row of the sheet down to its last used row, each as
 // many texts as the sheet's used columns (empty cells are empty texts).
 // Whole numbers read without a decimal part, other numbers in their shortest

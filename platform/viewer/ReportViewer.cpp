@@ -2,6 +2,7 @@
 
 #include "platform/viewer/ReportPrinter.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace viewer
@@ -29,10 +31,12 @@ QString reportName(const QString &address)
     return QUrl(address).path();
 }
 
+// The clerk reads Korean only; the network's own (English) reason goes to the log.
 QString unreachableText(const QString &address, const QString &error)
 {
-    return QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + QUrl(address).adjusted(QUrl::RemovePath).toString() +
-           QStringLiteral("\n(") + error + QLatin1Char(')');
+    const QString server = QUrl(address).adjusted(QUrl::RemovePath).toString();
+    qWarning().noquote() << "report server" << server << "unreachable:" << error;
+    return QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + server;
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "platform/widgets/Edits.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTimer>
 #include <QValidator>
 
 #include "platform/widgets/GridColumn.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace widgets
@@ -101,6 +104,40 @@ void MaskEdit::setMask(const QString &mask)
     m_mask = mask;
     setMaxLength(int(mask.size()));
     reformat();
+    applyMinimumWidth();
+}
+
+int MaskEdit::filledWidth() const
+{
+    // As QLineEdit lays its text out: frame, text margins, 2 px a side and the cursor.
+    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const QMargins m = textMargins();
+    return fontMetrics().horizontalAdvance(applyMask(QString(places(), u'0'))) + 2 * frame + m.left() + m.right() + 5;
+}
+
+void MaskEdit::setMinimumWidth(int width)
+{
+    m_minimumWidth = width;
+    applyMinimumWidth();
+}
+
+void MaskEdit::applyMinimumWidth()
+{
+    if (m_minimumWidth > 0) QLineEdit::setMinimumWidth(std::max(m_minimumWidth, filledWidth()));
+    updateGeometry();
+}
+
+QSize MaskEdit::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    size.setWidth(std::max(size.width(), filledWidth()));
+    return size;
+}
+
+void MaskEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) applyMinimumWidth();
 }
 
 int MaskEdit::places() const
@@ -256,7 +293,12 @@ void NumberLabel::setDecimals(int decimals)
 
 // CodeCombo -----------------------------------------------------------------
 
-CodeCombo::CodeCombo(QWidget *parent) : QComboBox(parent) {}
+CodeCombo::CodeCombo(QWidget *parent) : QComboBox(parent)
+{
+    // Items mostly arrive after the first show (codes read when the screen
+    // opens): the width follows them, so no name is cut.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
 
 void CodeCombo::setItems(const QStringList &names, const QStringList &codes)
 {

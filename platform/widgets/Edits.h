@@ -67,9 +67,21 @@ public:
     QString applyMask(const QString &digits) const;
     int places() const;
 
+    // A filled mask shows whole in the font in use: the width a screen sets
+    // is a floor, raised to what the mask needs (again after a font change).
+    // Hides QWidget's, which a screen reaches through a MaskEdit pointer.
+    void setMinimumWidth(int width);
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void reformat();
+    int filledWidth() const;
+    void applyMinimumWidth();
     QString m_mask;
+    int m_minimumWidth = 0;
     bool m_reformatting = false;
 };
 

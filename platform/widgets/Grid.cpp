@@ -536,6 +536,7 @@ void Grid::applyColumns()
         if (m_header->sectionSize(i) == m_header->defaultSectionSize() || m_header->sectionSize(i) == 0)
             QTableView::setColumnWidth(i, slotWidth(i));
     }
+    fitHeaderHeight();
     updateGeometries();
     m_footer->update();
 }
@@ -590,11 +591,37 @@ void Grid::placeLines()
 int Grid::slotWidth(int col) const
 {
     int width = m_model->column(col).width;
+    if (width <= 0) return scaledWidth(width); // a column kept out of sight stays so
+    int title = titleWidth(col);
     if (m_lines > 1)
         for (int i = 0; i < m_model->columnCount(); ++i)
-            if (m_slotOf.value(i) == col && m_model->column(i).visible)
+            if (m_slotOf.value(i) == col && m_model->column(i).visible) {
                 width = std::max(width, m_model->column(i).width);
-    return scaledWidth(width);
+                title = std::max(title, titleWidth(i));
+            }
+    // A designed width is for the designed font; a title stays whole in any.
+    return std::max(scaledWidth(width), title);
+}
+
+int Grid::titleWidth(int col) const
+{
+    const QHeaderView *titles = QTableView::horizontalHeader();
+    const QFontMetrics fm = titles->fontMetrics();
+    int widest = 0;
+    for (const QString &line : m_model->column(col).title.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest == 0 ? 0 : widest + 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+}
+
+void Grid::fitHeaderHeight()
+{
+    if (m_headerHeight <= 0) return;
+    QHeaderView *titles = QTableView::horizontalHeader();
+    const int height = m_attached ? std::max(m_headerHeight, titles->sizeHint().height()) : m_headerHeight;
+    if (titles->minimumHeight() == height && titles->maximumHeight() == height) return;
+    titles->setMinimumHeight(height);
+    titles->setMaximumHeight(height);
+    updateGeometries();
 }
 
 int Grid::columnUnder(int col, int line) const
@@ -906,9 +933,12 @@ void Grid::sortByColumn(int col, Qt::SortOrder order)
 
 void Grid::setHeaderHeight(int height)
 {
+    // Designed for the designed font: the titles' own need wins when larger.
+    m_headerHeight = height;
     QHeaderView *titles = QTableView::horizontalHeader();
     titles->setMinimumHeight(height);
     titles->setMaximumHeight(height);
+    fitHeaderHeight();
     updateGeometries();
 }
 

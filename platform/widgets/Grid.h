@@ -194,6 +194,8 @@ private:
     void applyColumns();
     void placeLines();                                     // the columns' lines, from GridColumn::line and under
     int slotWidth(int col) const;                          // a first-line column's width: the widest of its stack
+    int titleWidth(int col) const;                         // what the column's title needs in the header's font
+    void fitHeaderHeight();                                // the designed height, or what the titles need
     QModelIndex slotIndex(const QModelIndex &index) const; // a later line's cell: the first-line cell above
     void attachModel() const;
     void installParts(); // the grid's own headers and delegate, as the model arrives
@@ -224,8 +226,9 @@ private:
     mutable bool m_attached = false; // the view has its model
     int m_textMargin = 0;
     int m_lines = 1;
-    QList<int> m_slotOf; // per column: the first-line column it is drawn in (itself there); -1 not drawn
-    QList<int> m_lineOf; // per column: its line
+    int m_headerHeight = 0; // as designed; 0 when the grid's style decides
+    QList<int> m_slotOf;    // per column: the first-line column it is drawn in (itself there); -1 not drawn
+    QList<int> m_lineOf;    // per column: its line
     LineColourStyle *m_lineStyle = nullptr; // set with the first setLineColour
 };
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace widgets
@@ -222,8 +223,19 @@ bool GridModel::isRowEmpty(int row) const
     return true;
 }
 
+// A cell outside the grid is a caller's mistake: fail as clearly as an unknown
+// field name does, rather than read past the row.
+static void requireCell(const GridModel &model, int row, int col)
+{
+    if (row < 0 || row >= model.rowCount())
+        throw std::out_of_range("no grid row " + std::to_string(row) + " of " + std::to_string(model.rowCount()));
+    if (col < 0 || col >= model.columnCount())
+        throw std::out_of_range("no grid column " + std::to_string(col) + " of " + std::to_string(model.columnCount()));
+}
+
 QVariant GridModel::value(int row, int col) const
 {
+    requireCell(*this, row, col);
     return m_rows.at(row).cells.at(col);
 }
 
@@ -274,6 +286,7 @@ void GridModel::changeCell(int row, int col, const QVariant &newValue)
 
 void GridModel::setValue(int row, int col, const QVariant &newValue)
 {
+    requireCell(*this, row, col);
     changeCell(row, col, newValue);
 }
 

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTranslator>
 #include <qdrawutil.h>
 
 namespace widgets
@@ -56,8 +59,25 @@ private:
 
 } // namespace
 
+bool installQtTranslations()
+{
+    static QTranslator *installed = nullptr;
+    if (installed) return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    // The desks are Korean whatever the workstation's locale says.
+    if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
+}
+
 void applyShellStyle()
 {
+    installQtTranslations();
     auto *style = new ShellStyle;
     QApplication::setStyle(style);
     // The style's own colours, not a desktop theme's: every workstation, the

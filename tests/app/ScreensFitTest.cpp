@@ -78,7 +78,11 @@ private:
 
 // Each screen fills its tab and no more, shows every button of its bar
 // inside the window, and once laid out stays still: no resize or layout pass
-// follows. A failure names the screen, the window size and what is out of place.
+// follows. Nothing of its first state is cut: no shown grid title, combo text
+// or edit value, no widget outside its own area. Both sizes of the resort's
+// displays in the program's font, and the larger one again in a font
+// a quarter larger (as a platform with a larger default font draws them). A
+// failure names the screen, the window size, the font and what is out of place.
 TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
 {
     const QString platform = QGuiApplication::platformName();
@@ -92,10 +96,28 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
         if (hasScreen(id)) ids << id;
     ASSERT_FALSE(ids.isEmpty());
 
-    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+    const QFont interface = QApplication::font();
+    QFont larger = interface;
+    larger.setPointSizeF(interface.pointSizeF() * 1.25);
+    // In the larger font only what is cut counts: the layouts were made for
+    // the program's own font and may need more room than the tab has.
+    const struct {
+        QSize size;
+        QFont font;
+        bool cutsOnly;
+    } looks[] = {
+        {QSize(1280, 800), interface, false}, {QSize(1600, 1000), interface, false}, {QSize(1600, 1000), larger, true}};
+    for (const auto &look : looks) {
+        QApplication::setFont(look.font);
+        widgets::setWidthScale(widgets::widthScaleFor(look.font));
+        const QSize size = look.size;
         w.resize(size);
         screenfit::settle(&w);
-        const QString where = QStringLiteral("%1×%2 (%3)").arg(size.width()).arg(size.height()).arg(platform);
+        const QString where = QStringLiteral("%1×%2 (%3, %4 pt)")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(platform)
+                                  .arg(look.font.pointSizeF());
         // The window keeps the size it was given: no screen may hold it wider.
         EXPECT_EQ(w.size(), size) << where.toStdString();
         for (const QString &id : ids) {
@@ -110,10 +132,13 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
             QWidget *screen = w.tabScreen(tab);
             QWidget *page = w.pgcTabs->widget(tab);
             const bool quiet = screenfit::settle(&w);
-            QStringList faults = screenfit::misfits(screen, page) + ownLooks(screen);
-            const QStringList moves = screenfit::movesWithin(&w, 150);
-            if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
-            if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));
+            QStringList faults = screenfit::cuts(screen);
+            if (!look.cutsOnly) {
+                faults += screenfit::misfits(screen, page) + ownLooks(screen);
+                const QStringList moves = screenfit::movesWithin(&w, 150);
+                if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
+                if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));
+            }
             if (w.size() != size) faults << QStringLiteral("the window grew to %1×%2").arg(w.width()).arg(w.height());
             EXPECT_TRUE(faults.isEmpty()) << id.toStdString() << " at " << where.toStdString() << ":\n  "
                                           << faults.join(QStringLiteral("\n  ")).toStdString();

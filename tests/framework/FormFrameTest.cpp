@@ -96,10 +96,10 @@ TEST(FormFrame, ButtonsSpeedButtonsAndHotKeysOfBothBases)
          checkBar<TfrmZZH000>,
          {"sbtLeft1", "sbtLeft2", "lblNote", "|", "bbtFirst", "bbtSecond", "bbtOK", "bbtClose"},
          Qt::WindowShortcut},
-        {"screen: extra buttons before 종료; hot keys live inside the screen only",
+        {"screen: extra buttons before 종료; hot keys live in the whole window while it shows",
          checkBar<TfrmZZI000>,
          {"sbtLeft1", "sbtLeft2", "lblNote", "|", "bbtFirst", "bbtSecond", "bbtClose"},
-         Qt::WidgetWithChildrenShortcut},
+         Qt::WindowShortcut},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

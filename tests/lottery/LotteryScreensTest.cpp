@@ -7,7 +7,9 @@
 #include "lottery/CFI030.h"
 #include "lottery/CFI032.h"
 #include "lottery/CFI040.h"
+#include "lottery/CFI041.h"
 #include "lottery/CFI050.h"
+#include "lottery/CFI051.h"
 #include "lottery/CFI060.h"
 #include "lottery/Register.h"
 #include "platform/widgets/Edits.h"
@@ -339,6 +341,68 @@ TEST_P(LotteryScreensTest, RunScreensRunTheirStepAndReport)
     press(s.get(), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"추첨 회차을(를) 정확히 입력하십시오."_s});
     EXPECT_TRUE(prompter.texts(u"question"_s).isEmpty());
+}
+
+// With no round chosen the quota and confirmation screens claim no transfer
+// and lock nothing; a transferred round does both, and clearing it from the
+// field undoes both.
+TEST_P(LotteryScreensTest, NoRoundChosenClaimsNoTransferAndLocksNothing)
+{
+    struct Case {
+        const char *name;
+        std::function<TfrmLotRun *()> make; // null for the quota screens
+        std::function<TfrmCFI040 *()> makeGrid;
+    };
+    const std::vector<Case> cases{
+        {"CFI040", nullptr, [] { return new TfrmCFI040; }},
+        {"CFI041", nullptr, [] { return new TfrmCFI041; }},
+        {"CFI050", [] { return new TfrmCFI050; }, nullptr},
+        {"CFI051", [] { return new TfrmCFI051; }, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.makeGrid) {
+            std::unique_ptr<TfrmCFI040> s(c.makeGrid());
+            s->resize(1200, 800);
+            ASSERT_TRUE(showActive(s.get()));
+            EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
+            EXPECT_FALSE(s->lblRemarks->isVisible());
+        } else {
+            std::unique_ptr<TfrmLotRun> s(c.make());
+            s->resize(1200, 800);
+            ASSERT_TRUE(showActive(s.get()));
+            EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
+            EXPECT_FALSE(s->lblRemarks->isVisible());
+            EXPECT_TRUE(s->bbtSave->isEnabled());
+        }
+    }
+
+    const QString lot = makeRound(10, 12);
+    exec("UPDATE CF010MS SET STATUS_CODE = '04'");
+    for (const Case &c : cases) {
+        if (c.makeGrid) continue;
+        SCOPED_TRACE(std::string(c.name) + " transferred");
+        std::unique_ptr<TfrmLotRun> s(c.make());
+        s->resize(1200, 800);
+        ASSERT_TRUE(showActive(s.get()));
+        ASSERT_EQ(s->wedLotCnt->text(), lot);
+        EXPECT_TRUE(s->lblRemarks->isVisible());
+        EXPECT_FALSE(s->bbtSave->isEnabled());
+        s->wedLotCnt->clear();
+        EXPECT_FALSE(s->lblRemarks->isVisible());
+        EXPECT_TRUE(s->bbtSave->isEnabled());
+    }
+    for (const Case &c : cases) {
+        if (!c.makeGrid) continue;
+        SCOPED_TRACE(std::string(c.name) + " transferred");
+        std::unique_ptr<TfrmCFI040> s(c.makeGrid());
+        s->resize(1200, 800);
+        ASSERT_TRUE(showActive(s.get()));
+        EXPECT_FALSE(s->lblRemarks->isVisible());
+        press(s.get(), Qt::Key_F3);
+        EXPECT_TRUE(s->lblRemarks->isVisible());
+        EXPECT_FALSE(s->bbtSave->isEnabled());
+    }
 }
 
 // A transfer never commits a transaction another screen left open: it runs

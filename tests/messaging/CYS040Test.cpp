@@ -259,7 +259,8 @@ TEST_P(CYS040SheetTest, RecipientListsFromAnotherProgramKeepTheirHangul)
     QFile(bad).open(QIODevice::WriteOnly);
     prompter->fileNames = {bad};
     screen->Button2->click();
-    EXPECT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("파일을 읽을 수 없습니다.\rbad.xlsx")});
     EXPECT_EQ(screen->RealGrid1->rowCount(), 6);
 
     // Select-all passes over the heading row; the sheet's own rows are the

@@ -8,6 +8,7 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +101,12 @@ TEST(ReportViewerTest, FailuresAreShownInTheViewersOwnMessageLine)
         ASSERT_TRUE(settled(viewer));
         EXPECT_EQ(viewer.status(), ReportViewer::Status::Failed);
         EXPECT_TRUE(viewer.message().startsWith(c.expected)) << viewer.message().toStdString();
+        // Korean and the place it concerns (server or report): the network's
+        // English reason is no part of it.
+        const QStringList lines = viewer.message().split(u'\n');
+        EXPECT_EQ(lines.size(), 2) << viewer.message().toStdString();
+        EXPECT_FALSE(lines.first().contains(QRegularExpression(QStringLiteral("[a-z]"))))
+            << viewer.message().toStdString();
         EXPECT_TRUE(viewer.findChild<QLabel *>(QStringLiteral("lblMessage"))->isVisible());
         EXPECT_EQ(viewer.pageCount(), 0);
         EXPECT_EQ(viewer.document()->pageCount(), 0);

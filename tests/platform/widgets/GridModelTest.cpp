@@ -182,6 +182,18 @@ TEST(GridModel, FieldNamesMatchWithoutCase)
     EXPECT_THROW(f.model.value(0, "NOPE"), std::out_of_range);
 }
 
+TEST(GridModel, CellsOutsideTheGridFailClearly)
+{
+    Loaded f; // two rows, three columns
+    const std::vector<std::pair<int, int>> outside{{0, 3}, {0, -1}, {2, 0}, {-1, 0}, {5, 9}};
+    for (const auto &[row, col] : outside) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(col));
+        EXPECT_THROW(f.model.text(row, col), std::out_of_range);
+        EXPECT_THROW(f.model.setValue(row, col, "x"), std::out_of_range);
+    }
+    EXPECT_EQ(f.model.text(1, 2), "2000");
+}
+
 TEST(GridModel, EditingHonoursReadOnlyCheckAndLength)
 {
     GridModel m;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 using namespace widgets;
@@ -398,9 +399,31 @@ TEST(Grid, ColumnGroupsDoubleTheTitleRow)
     EXPECT_TRUE(s.grid.hasColumnGroups());
     EXPECT_EQ(s.grid.horizontalHeader()->sizeHint().height(), plain * 2);
     s.grid.horizontalHeader()->grab(); // paints the band without trouble
-    s.grid.setHeaderHeight(30);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(s.grid.horizontalHeader()->height(), 30);
+    // A designed height holds when the two title lines fit in it; a lower
+    // one would cut the band and the titles, so the titles' need wins.
+    for (const int designed : {plain, plain * 2 + 10}) {
+        SCOPED_TRACE(designed);
+        s.grid.setHeaderHeight(designed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.grid.horizontalHeader()->height(), std::max(designed, plain * 2));
+    }
+}
+
+TEST(Grid, AColumnIsNeverNarrowerThanItsTitle)
+{
+    Grid grid;
+    GridColumn hidden = column("ROW_ID", "RowID");
+    hidden.width = 0;
+    GridColumn narrow = column("STATUS_CODE", "STATUS_CODE");
+    narrow.width = 10;
+    GridColumn wide = column("NAME", "성명");
+    wide.width = 300;
+    grid.setColumns({hidden, narrow, wide});
+    const QFontMetrics fm = grid.horizontalHeader()->fontMetrics();
+    const int margins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    EXPECT_EQ(grid.columnWidth(0), 0); // kept out of sight
+    EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance("STATUS_CODE") + margins);
+    EXPECT_EQ(grid.columnWidth(2), scaledWidth(300)); // as designed when the title fits
 }
 
 TEST(Grid, DeletingTheEditedRowDropsTheOpenEdit)

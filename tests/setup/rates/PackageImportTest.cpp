@@ -174,7 +174,8 @@ TEST_P(PackageImportTest, ALoadErrorIsShownAndBlocksTheUpdate)
     screen.bbtCancel->click();
     load(screen, broken);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).startsWith(QStringLiteral("파일을 읽을 수 없습니다.")));
+    // Korean and the file's name; the reader's English reason is for the log.
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).at(0), QStringLiteral("파일을 읽을 수 없습니다.\rbroken.xls"));
     EXPECT_EQ(screen.rgrGrid->rowCount(), 0);
     EXPECT_EQ(screen.panCnt->text(), QStringLiteral("0"));
     update(screen);

@@ -1,0 +1,157 @@
+// A screen's function keys reach the screen of the current tab whichever of
+// the window's widgets has the focus, or none, and right after a modal box.
+#include "tests/app/AppFixture.h"
+
+#include "framework/bases/ZZI000.h"
+#include "server/Schema.h"
+
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+QWidget *keysFirstField(QWidget *within)
+{
+    for (QWidget *w : within->findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(within) && w->isEnabled() &&
+            !qobject_cast<QAbstractButton *>(w))
+            return w;
+    return nullptr;
+}
+
+// Presses the key where the focus is, as the keyboard does: to the focused
+// widget, else to the active window.
+void keysPress(QWidget *window, int key)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, Qt::Key(key));
+}
+
+// A real modal box, closed by a timer; while it is up the screen disables
+// its panel, as a base does after a delete.
+void keysModalBoxWhile(const std::function<void()> &meanwhile)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("예약 관리"), QStringLiteral("확인하십시오."));
+    QTimer::singleShot(0, &box, [&box, &meanwhile] {
+        meanwhile();
+        box.accept();
+    });
+    box.exec();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class FunctionKeysTest : public MainWindowTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
+                QStringLiteral("lookups")};
+    }
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        server::install();
+    }
+};
+
+TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
+{
+    struct Screen {
+        QString id;
+        QList<int> keys;
+    };
+    // Screens of different bases: the entry screen (its own keys), a master
+    // and detail grid screen, an inquiry, an editable grid, a panel screen.
+    const std::vector<Screen> screens{
+        {QStringLiteral("CAI010"), {Qt::Key_F2, Qt::Key_F3, Qt::Key_F8}},
+        {QStringLiteral("CFI020"), {Qt::Key_F2, Qt::Key_F3, Qt::Key_F9}},
+        {QStringLiteral("CAS051"), {Qt::Key_F3}},
+        {QStringLiteral("CCI021"), {Qt::Key_F3, Qt::Key_F8}},
+        {QStringLiteral("CXI070"), {Qt::Key_F2, Qt::Key_F3}},
+    };
+
+    TfrmC0Main &w = mainWindow();
+    w.ProgramCount = -1;
+    w.resize(1600, 1000);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    for (const Screen &s : screens) {
+        ASSERT_TRUE(w.OpenProgram(s.id, s.id)) << s.id.toStdString();
+        auto *screen = qobject_cast<TfrmZZI000 *>(w.tabScreen(w.pgcTabs->currentIndex()));
+        ASSERT_NE(screen, nullptr) << s.id.toStdString();
+        QTest::qWait(20);
+
+        struct Situation {
+            const char *name;
+            std::function<void()> before; // puts the focus in place
+            std::function<void()> after;  // undoes what before changed
+        };
+        const auto focusFirst = [screen] {
+            if (QWidget *f = keysFirstField(screen->panMain)) f->setFocus();
+        };
+        const std::vector<Situation> situations{
+            {"in a panel just disabled",
+             [&] {
+                 focusFirst();
+                 screen->panMain->setEnabled(false);
+             },
+             [&] { screen->panMain->setEnabled(true); }},
+            {"in the grid",
+             [&] {
+                 const auto views = screen->findChildren<QAbstractItemView *>();
+                 for (QAbstractItemView *v : views)
+                     if (v->isVisibleTo(screen)) {
+                         v->setFocus();
+                         break;
+                     }
+             },
+             [] {}},
+            {"on the tab bar", [&] { w.pgcTabs->tabBar()->setFocus(); }, [] {}},
+            {"nowhere",
+             [] {
+                 if (QWidget *f = QApplication::focusWidget()) f->clearFocus();
+             },
+             [] {}},
+            {"right after a modal box",
+             [&] {
+                 focusFirst();
+                 keysModalBoxWhile([&] { screen->panMain->setEnabled(false); });
+             },
+             [&] { screen->panMain->setEnabled(true); }},
+        };
+
+        for (const int key : s.keys) {
+            QAction *action = nullptr;
+            for (QAction *a : screen->popHotkey->actions())
+                if (a->shortcut() == QKeySequence(key)) action = a;
+            ASSERT_NE(action, nullptr) << s.id.toStdString() << " has no hot key " << key;
+            for (const Situation &situation : situations) {
+                SCOPED_TRACE(s.id.toStdString() + " " + QKeySequence(key).toString().toStdString() + " " +
+                             situation.name);
+                QSignalSpy ran(action, &QAction::triggered);
+                situation.before();
+                keysPress(&w, key);
+                situation.after();
+                EXPECT_EQ(ran.count(), 1);
+                // A box the handler showed may have opened a popup: back to the screen.
+                w.activateWindow();
+                QApplication::processEvents();
+            }
+        }
+        w.closeProgramTab(s.id);
+        flushDeletes();
+    }
+}
+
+NUVE_DB_TEST(FunctionKeysTest);
