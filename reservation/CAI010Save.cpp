@@ -165,10 +165,7 @@ void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
 
 void TfrmCAI010::ReloadUsageAfterSave()
 {
-    if (wedAccept->text().startsWith(QLatin1String("00")))
-        memberInfo->LoadUsageDays();
-    else if (wedAccept->text().startsWith(QLatin1String("10")))
-        memberInfo->LoadGiwonUse40();
+    LoadMemberUsage();
     if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
         memberInfo->LoadGolfHotelUse();
         memberInfo->rgrUseDay->hide();
@@ -278,6 +275,8 @@ void TfrmCAI010::bbtSaveClick()
         }
         wlbMsg->setText(message);
         forecast->LoadForecast();
+        // The corporate allotments count the nights just saved or given back.
+        if (!ReducedEntry) forecast->LoadAllotments();
         LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
