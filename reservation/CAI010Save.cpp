@@ -57,10 +57,7 @@ QList<QWidget *> pageControls(QWidget *page)
 
 void TfrmCAI010::BindPageToProc(QWidget *page, db::StoredProc &proc)
 {
-    for (QWidget *c : pageControls(page)) {
-        const QString name = QStringLiteral("A") + widgets::hintOf(c);
-        if (proc.hasParam(name)) proc.setParam(name, framework::hints::parameterValue(c));
-    }
+    framework::hints::bindControlsToProc(pageControls(page), proc);
 }
 
 void TfrmCAI010::ExecPageProc(QWidget *page, db::StoredProc &proc)

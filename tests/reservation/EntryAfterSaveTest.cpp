@@ -95,11 +95,11 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
         q.setParam(QStringLiteral("D"), date(d));
         q.execSql();
     }
-    db::Query q(db(),
-                QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
-                               "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
-                               "CHECKIN_YN) VALUES ('9900004321', 'R', '0012345600', '100', '1002', 'G', '00', '02', "
-                               ":IN, 2, :OUT, 1, '한가람', 'N')"));
+    db::Query q(
+        db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                             "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                             "CHECKIN_YN) VALUES ('9900004321', 'R', '0012345600', '100', '1002', 'G', '00', '02', "
+                             ":IN, 2, :OUT, 1, '한가람', 'N')"));
     q.setParam(QStringLiteral("IN"), date(10));
     q.setParam(QStringLiteral("OUT"), date(12));
     q.execSql();
