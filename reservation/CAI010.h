@@ -229,6 +229,7 @@ public:
     // ---- search (CAI010Search.cpp)
     void LookupAcceptEntry(QWidget *sender, int kind, bool force);
     void LoadHotelRsvList();
+    void LoadMemberUsage();
     void LoadConsultations();
     void ShowMemberLimit();
     void SelectCurrentRsvRow();

@@ -410,13 +410,7 @@ void TfrmCAI010::bbtSaveGClick()
         prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
         // "A" + hint of every control of the golf page, four levels down.
-        framework::forEachControl(tstGolf, [&](QWidget *c) {
-            const QString hint = widgets::hintOf(c);
-            if (hint.isEmpty() || !framework::isWithin(c, tstGolf, 4) || !framework::hints::isBound(c)) return;
-            const QString param = QStringLiteral("A") + hint;
-            if (prcGolf.hasParam(param)) prcGolf.setParam(param, framework::hints::parameterValue(c).toString());
-        });
-        prcGolf.execProc();
+        ExecPageProc(tstGolf, prcGolf);
         if (prcGolf.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             tx.rollback();
             finish();

@@ -3,6 +3,7 @@
 // remodel surcharge and the deposit totals.
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
+#include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"
 
 #include "common/Formats.h"
@@ -137,6 +138,14 @@ void TfrmCAI010::LoadHotelRow()
     wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
     RefillDependentCombo(wcbRoomType);
     wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
+    // The row's exclusive code shows under its own caption, and the views and
+    // the forecast are the row's place's, not those of the member's search.
+    const QString exclusive = wcbExclusiveCode->code();
+    const bool own = !exclusive.isEmpty() && exclusive != QLatin1String("00") && exclusive != QLatin1String("01");
+    wcbExclusiveCode->setVisible(own);
+    lblExclusiveCode->setVisible(own);
+    ShowRoomViews();
+    forecast->LoadForecast();
 }
 
 void TfrmCAI010::popPreRsvClick(QAction *item)

@@ -57,10 +57,7 @@ QList<QWidget *> pageControls(QWidget *page)
 
 void TfrmCAI010::BindPageToProc(QWidget *page, db::StoredProc &proc)
 {
-    for (QWidget *c : pageControls(page)) {
-        const QString name = QStringLiteral("A") + widgets::hintOf(c);
-        if (proc.hasParam(name)) proc.setParam(name, framework::hints::parameterValue(c));
-    }
+    framework::hints::bindControlsToProc(pageControls(page), proc);
 }
 
 void TfrmCAI010::ExecPageProc(QWidget *page, db::StoredProc &proc)
@@ -165,10 +162,7 @@ void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
 
 void TfrmCAI010::ReloadUsageAfterSave()
 {
-    if (wedAccept->text().startsWith(QLatin1String("00")))
-        memberInfo->LoadUsageDays();
-    else if (wedAccept->text().startsWith(QLatin1String("10")))
-        memberInfo->LoadGiwonUse40();
+    LoadMemberUsage();
     if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
         memberInfo->LoadGolfHotelUse();
         memberInfo->rgrUseDay->hide();
@@ -278,6 +272,8 @@ void TfrmCAI010::bbtSaveClick()
         }
         wlbMsg->setText(message);
         forecast->LoadForecast();
+        // The corporate allotments count the nights just saved or given back.
+        if (!ReducedEntry) forecast->LoadAllotments();
         LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();

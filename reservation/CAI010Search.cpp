@@ -197,21 +197,13 @@ void TfrmCAI010::bbtSearchClick()
             pgcMainChange();
             if (ReducedEntry) {
                 if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
-            } else if (Member->MemberCode != QLatin1String("99")) {
-                if (guestType != QLatin1String("100")) {
-                    memberInfo->LoadUsageDays();
-                    memberInfo->rgrGolfHotelUse->hide();
-                    memberInfo->rgrGiwonHotelUse->hide();
-                } else {
-                    memberInfo->LoadGiwonUse40();
+                if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
+                    guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
                     memberInfo->rgrUseDay->hide();
                     memberInfo->rgrGolfHotelUse->hide();
                 }
-            }
-            if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
-                guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
-                memberInfo->rgrUseDay->hide();
-                memberInfo->rgrGolfHotelUse->hide();
+            } else {
+                LoadMemberUsage();
             }
             if (secondIs3) memberInfo->rgrGolfHotelUse->show();
             wlbAcceptName->setText(QStringLiteral("* 신청자"));
@@ -281,6 +273,29 @@ void TfrmCAI010::bbtSearchClick()
         const QString type = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed();
         qryQuery.close();
         wedGuestType->setText(type);
+    }
+}
+
+// The usage grids of the member's guest type: the search shows them and a
+// save reloads the same ones, never a second grid beside them.
+void TfrmCAI010::LoadMemberUsage()
+{
+    const QString guestType = Member->GuestType;
+    if (Member->MemberCode != QLatin1String("99")) {
+        if (guestType != QLatin1String("100")) {
+            memberInfo->LoadUsageDays();
+            memberInfo->rgrGolfHotelUse->hide();
+            memberInfo->rgrGiwonHotelUse->hide();
+        } else {
+            memberInfo->LoadGiwonUse40();
+            memberInfo->rgrUseDay->hide();
+            memberInfo->rgrGolfHotelUse->hide();
+        }
+    }
+    if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
+        guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
+        memberInfo->rgrUseDay->hide();
+        memberInfo->rgrGolfHotelUse->hide();
     }
 }
 

@@ -114,7 +114,11 @@ void loadFromRow(QWidget *panel, const db::Query &query)
 
 void bindToProc(QWidget *panel, db::StoredProc &proc)
 {
-    const QList<QWidget *> controls = panelControls(panel);
+    bindControlsToProc(panelControls(panel), proc);
+}
+
+void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc)
+{
     for (QWidget *c : controls) {
         const QString hint = widgets::hintOf(c);
         if (hint.isEmpty() || !isBound(c)) continue;

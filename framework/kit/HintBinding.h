@@ -53,4 +53,8 @@ void loadFromRow(QWidget *panel, const db::Query &query);
 // with one hint, the later one wins.
 void bindToProc(QWidget *panel, db::StoredProc &proc);
 
+// The same for a list of controls a screen has gathered itself (a page bound
+// to a shallower depth, a walk kept between saves).
+void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc);
+
 } // namespace framework::hints

@@ -1,0 +1,130 @@
+#include "tests/reservation/HotelBookingFixture.h"
+
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryMember.h"
+
+#include "common/Globals.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace
+{
+
+// The booking fixture's member with an entitlement of its own (guest type
+// 100 reads it through its own usage grid) and an account of contract "11"
+// holding five G rooms a night.
+class EntryAfterSaveTest : public HotelBookingTest
+{
+protected:
+    void SetUp() override
+    {
+        HotelBookingTest::SetUp();
+        exec("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+             "VALUES ('00123456', 10, 6, 3, 3)");
+        exec("INSERT INTO AA010MS (MEMBER_NO, BOND_CODE, FULL_PAYMENT_CODE, NATION_CODE) "
+             "VALUES ('0012345600', '04', 'Y', '11')");
+        exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) "
+             "VALUES ('A0041', '11', '솔봉상사', '0', '5', '0', '0')");
+    }
+
+    // The corporate rooms left on day `d` in the allotment grid's field.
+    static QString allotment(TfrmCAI010 &s, const QString &day, const char *field)
+    {
+        widgets::Grid *g = s.forecast->rgrNoRoom;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, 0) == day) return g->text(r, QString::fromLatin1(field));
+        return QStringLiteral("no row");
+    }
+
+    static QString shownUsageGrids(TfrmCAI010 &s)
+    {
+        QStringList shown;
+        for (widgets::Grid *g :
+             {s.memberInfo->rgrUseDay, s.memberInfo->rgrGiwonHotelUse, s.memberInfo->rgrGolfHotelUse})
+            if (g->isVisibleTo(&s)) shown << g->objectName();
+        return shown.join(u',');
+    }
+};
+
+// A save and a cancellation keep the usage grid the search showed, alone
+// above the forecast, and the allotments count the nights they took or gave back.
+TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
+{
+    auto s = open();
+    searchMember(*s);
+    ASSERT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    ASSERT_EQ(allotment(*s, date(10), "G_11"), QStringLiteral("5"));
+
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    for (int d : {9, 10, 12, 13})
+        EXPECT_EQ(allotment(*s, date(d), "G_11"), d == 10 || d == 12 ? QStringLiteral("4") : QStringLiteral("5"))
+            << "day " << d;
+    EXPECT_EQ(allotment(*s, date(11), "G_TOT"), QStringLiteral("4"));
+
+    selectRow(*s, no);
+    s->popPreRsvPopup();
+    s->popPreRsvKeyCanCel->trigger();
+    s->wedAcceptName->setText(QStringLiteral("박취소"));
+    save(*s);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("C"));
+    EXPECT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    EXPECT_EQ(allotment(*s, date(11), "G_11"), QStringLiteral("5"));
+}
+
+// A reservation opened by its number (a double click in a reservation list)
+// shows its own exclusive code and the forecast of its own hotel, exclusive
+// code and room types, whatever the member's search preset.
+TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForecast)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '02', '전용객실', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    // The member's search presets the other hotel with its room types DX and TW.
+    for (const char *type : {"DX", "TW"}) {
+        db::Query room(db(), QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) "
+                                            "VALUES ('1001', :T, '01')"));
+        room.setParam(QStringLiteral("T"), QString::fromLatin1(type));
+        room.execSql();
+    }
+    for (int d = 0; d < 21; ++d) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', '02', 2)"));
+        q.setParam(QStringLiteral("D"), date(d));
+        q.execSql();
+    }
+    db::Query q(
+        db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                             "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                             "CHECKIN_YN) VALUES ('9900004321', 'R', '0012345600', '100', '1002', 'G', '00', '02', "
+                             ":IN, 2, :OUT, 1, '한가람', 'N')"));
+    q.setParam(QStringLiteral("IN"), date(10));
+    q.setParam(QStringLiteral("OUT"), date(12));
+    q.execSql();
+
+    shared::PendingRsvNo = QStringLiteral("9900004321");
+    auto s = open();
+    ASSERT_EQ(s->HotelRsvNo, QStringLiteral("9900004321")) << s->wlbMsg->text().toStdString();
+    EXPECT_EQ(s->wcbUpjangCode->code() + u'/' + s->wcbRoomType->code() + u'/' + s->wcbExclusiveCode->code(),
+              QStringLiteral("1002/G/02"));
+    EXPECT_TRUE(s->wcbExclusiveCode->isVisibleTo(s.get()));
+    EXPECT_TRUE(s->lblExclusiveCode->isVisibleTo(s.get()));
+    // The family hotel sells no views: no 전망 caption over the exclusive code's cell.
+    EXPECT_FALSE(s->wcbRoomView->isVisibleTo(s.get()));
+    EXPECT_FALSE(s->findChild<QLabel *>(QStringLiteral("lblRoomView"))->isVisibleTo(s.get()));
+
+    widgets::Grid *f = s->forecast->rgrFct;
+    QStringList shown;
+    for (int c = 0; c < f->columnCount(); ++c)
+        if (!f->isColumnHidden(c)) shown << f->column(c).fieldName;
+    EXPECT_EQ(shown.join(u','), QStringLiteral("USE_DATE_VIEW,R_G,R_TOT"));
+    ASSERT_GT(f->rowCount(), 10);
+    EXPECT_EQ(f->text(0, QStringLiteral("UPJANG_CODE")) + u'/' + f->text(0, QStringLiteral("EXCLUSIVE_CODE")),
+              QStringLiteral("1002/02"));
+}
+
+NUVE_DB_TEST(EntryAfterSaveTest);
+
+} // namespace
