@@ -10,21 +10,31 @@
 
 // The order in which every writer takes the rows that bookings sell, so that
 // a batch run and the desks never wait on each other in a circle: first the
-// reservation a change or cancel works on, then the tee slots by (date,
+// reservation a change or cancel works on, then the golf days (CX030MS) whose
+// slots it writes again or moves between, then the tee slots by (date,
 // course, part, time) and the inventory rows by (date, hotel, room type,
 // view, exclusive code), then the number allocator. A writer that will touch
 // several such rows locks them all, in that order, before it changes any.
+//
+// The day's row comes first because the tee sheet clears slots and writes
+// them again: a slot locked and then deleted is a new row to whoever waited
+// for it, so only the day's row, which stays, keeps such writers in line.
 namespace server::procedures
 {
 
-// The tee slots of the days from..to, all parts and courses.
+// The golf days from..to and then their tee slots, all parts and courses.
 inline void lockTeeDays(db::Database &db, const QString &from, const QString &to)
 {
-    db::Query q(db, QStringLiteral("SELECT USE_DATE FROM CX032MS WHERE USE_DATE >= :F AND USE_DATE <= :T "
-                                   "ORDER BY USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME"));
-    q.setParam(QStringLiteral("F"), from);
-    q.setParam(QStringLiteral("T"), to);
-    db::lockRowsInOrder(q);
+    for (const QString &table : {QStringLiteral("CX030MS"), QStringLiteral("CX032MS")}) {
+        db::Query q(db, QStringLiteral("SELECT USE_DATE FROM ") + table +
+                            (table == QLatin1String("CX030MS")
+                                 ? QStringLiteral(" WHERE USE_DATE >= :F AND USE_DATE <= :T ORDER BY USE_DATE")
+                                 : QStringLiteral(" WHERE USE_DATE >= :F AND USE_DATE <= :T ORDER BY USE_DATE, "
+                                                  "COURSE_CODE, BU_CODE, TEE_TIME")));
+        q.setParam(QStringLiteral("F"), from);
+        q.setParam(QStringLiteral("T"), to);
+        db::lockRowsInOrder(q);
+    }
 }
 
 // A tee time as a booking names it: date, course and time, in any part.
@@ -32,9 +42,15 @@ struct TeeTime {
     QString date, course, time;
 };
 
-// The slots of up to two tee times (the one a booking leaves and the one it takes).
+// The slots of two tee times (the one a booking leaves and the one it
+// takes), after the golf days they are on.
 inline void lockTeeTimes(db::Database &db, const TeeTime &a, const TeeTime &b)
 {
+    db::Query days(db, QStringLiteral("SELECT USE_DATE FROM CX030MS WHERE USE_DATE = :D1 OR USE_DATE = :D2 ORDER BY "
+                                      "USE_DATE"));
+    days.setParam(QStringLiteral("D1"), a.date);
+    days.setParam(QStringLiteral("D2"), b.date);
+    db::lockRowsInOrder(days);
     db::Query q(db, QStringLiteral("SELECT USE_DATE FROM CX032MS WHERE (USE_DATE = :D1 AND COURSE_CODE = :C1 AND "
                                    "TEE_TIME = :T1) OR (USE_DATE = :D2 AND COURSE_CODE = :C2 AND TEE_TIME = :T2) "
                                    "ORDER BY USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME"));

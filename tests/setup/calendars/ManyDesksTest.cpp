@@ -140,9 +140,9 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
                         db::Query sheet(conn, QStringLiteral("SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE "
                                                              "FROM CX032MS WHERE USE_DATE = :D"));
                         sheet.setParam(QStringLiteral("D"), day);
-                        QHash<QString, QList<std::pair<QString, QString>>> slots;
+                        QHash<QString, QList<std::pair<QString, QString>>> pairSlots;
                         for (sheet.open(); !sheet.eof(); sheet.next())
-                            slots[sheet.asString(QStringLiteral("COURSE_CODE")) +
+                            pairSlots[sheet.asString(QStringLiteral("COURSE_CODE")) +
                                   sheet.asString(QStringLiteral("BU_CODE"))]
                                 .push_back({sheet.asString(QStringLiteral("TEE_TIME")),
                                             sheet.asString(QStringLiteral("STATUS_CODE"))});
@@ -164,7 +164,7 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
                         for (const auto &[course, part] : Pairs) {
                             write(course, part, QStringLiteral("4"), QString(), QString());
                             for (const auto &[time, status] :
-                                 slots.value(QString::fromLatin1(course) + QString::fromLatin1(part))) {
+                                 pairSlots.value(QString::fromLatin1(course) + QString::fromLatin1(part))) {
                                 const bool open = status == QLatin1String("RP") || status == QLatin1String("RB");
                                 write(course, part, QStringLiteral("1"), time,
                                       open ? (pick() % 2 ? QStringLiteral("RB") : QStringLiteral("RP")) : status);
