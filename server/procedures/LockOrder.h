@@ -69,7 +69,7 @@ inline void lockInventory(db::Database &db, const QString &upjang, const QString
                           const QString &roomType = QString())
 {
     db::Query q(db, QStringLiteral("SELECT USE_DATE FROM CX020MS WHERE UPJANG_CODE = :U AND USE_DATE >= :F AND "
-                                   "USE_DATE <= :T AND (ROOM_TYPE = :RT OR :RT = '') ORDER BY USE_DATE, "
+                                   "USE_DATE <= :T AND (ROOM_TYPE = :RT OR COALESCE(:RT, '') = '') ORDER BY USE_DATE, "
                                    "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE"));
     q.setParam(QStringLiteral("U"), upjang);
     q.setParam(QStringLiteral("F"), from);
