@@ -35,8 +35,8 @@ struct Tally {
 
 // Runs one save in its own transaction as the screens do: commit on "0000",
 // roll back on a refusal. A database error is recorded, never swallowed.
-QString saveOnce(db::Database &db, const QString &proc, const QList<std::pair<QString, QString>> &params,
-                 Tally &tally, QString *rsvNo = nullptr)
+QString saveOnce(db::Database &db, const QString &proc, const QList<std::pair<QString, QString>> &params, Tally &tally,
+                 QString *rsvNo = nullptr)
 {
     try {
         db::TransactionGuard tx(db);
@@ -116,7 +116,8 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
     QList<std::pair<QString, QString>> teeTimes; // course, time
     for (const auto &[course, part] : Pairs)
         for (int k = 0; k < 6; ++k) {
-            const QString time = QStringLiteral("%1%2").arg(6 + 4 * (part[0] - '1'), 2, 10, QLatin1Char('0'))
+            const QString time = QStringLiteral("%1%2")
+                                     .arg(6 + 4 * (part[0] - '1'), 2, 10, QLatin1Char('0'))
                                      .arg(k * 10, 2, 10, QLatin1Char('0'));
             addSlot(day, course, part, time, "RP");
             teeTimes.push_back({QString::fromLatin1(course), time});
@@ -143,7 +144,7 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
                         QHash<QString, QList<std::pair<QString, QString>>> pairSlots;
                         for (sheet.open(); !sheet.eof(); sheet.next())
                             pairSlots[sheet.asString(QStringLiteral("COURSE_CODE")) +
-                                  sheet.asString(QStringLiteral("BU_CODE"))]
+                                      sheet.asString(QStringLiteral("BU_CODE"))]
                                 .push_back({sheet.asString(QStringLiteral("TEE_TIME")),
                                             sheet.asString(QStringLiteral("STATUS_CODE"))});
                         sheet.close();
@@ -190,18 +191,22 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
                                                               {QStringLiteral("ACOME_TIME"), time}};
                 };
                 QString rsvNo;
-                if (saveOnce(conn, QStringLiteral("PR_CAI020_01"),
-                             desk + at() + QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}},
-                             tally, &rsvNo) != QLatin1String("0000"))
+                if (saveOnce(
+                        conn, QStringLiteral("PR_CAI020_01"),
+                        desk + at() +
+                            QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}},
+                        tally, &rsvNo) != QLatin1String("0000"))
                     continue;
                 const QList<std::pair<QString, QString>> own = {{QStringLiteral("ARSV_NO"), rsvNo}};
                 saveOnce(conn, QStringLiteral("PR_CAI020_01"),
-                         desk + at() + own + QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}},
+                         desk + at() + own +
+                             QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}},
                          tally);
                 if (booking == 0) continue; // one stays booked
                 saveOnce(conn, QStringLiteral("PR_CAI020_01"),
-                         own + QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("3")},
-                                                                  {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")}},
+                         own +
+                             QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("3")},
+                                                                {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")}},
                          tally);
             }
         });
@@ -257,9 +262,11 @@ TEST_P(ManyDesks, TheInventoryRecountAndHotelBookingsNeverDeadlock)
                         {QStringLiteral("ANIGHTS"), QString::number(1 + pick() % 3)}};
                 };
                 QString rsvNo;
-                if (saveOnce(conn, QStringLiteral("PR_CAI010_01"),
-                             desk + stay() + QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}},
-                             tally, &rsvNo) != QLatin1String("0000"))
+                if (saveOnce(
+                        conn, QStringLiteral("PR_CAI010_01"),
+                        desk + stay() +
+                            QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}},
+                        tally, &rsvNo) != QLatin1String("0000"))
                     continue;
                 const QList<std::pair<QString, QString>> own = {{QStringLiteral("ARSV_NO"), rsvNo}};
                 saveOnce(conn, QStringLiteral("PR_CAI010_01"),
@@ -268,7 +275,8 @@ TEST_P(ManyDesks, TheInventoryRecountAndHotelBookingsNeverDeadlock)
                          tally);
                 if (booking == 0) continue;
                 saveOnce(conn, QStringLiteral("PR_CAI010_01"),
-                         desk + own + QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("3")}},
+                         desk + own +
+                             QList<std::pair<QString, QString>>{{QStringLiteral("AEDITSTATUS"), QStringLiteral("3")}},
                          tally);
             }
         });

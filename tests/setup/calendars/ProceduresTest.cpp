@@ -219,14 +219,15 @@ TEST_P(CalendarProcs, GenerationRefusesARangeLongerThanAYear)
         {"PR_CXI070_03", "", "20241231", true},
     };
     for (const Case &c : cases) {
-        const QString table = QByteArray(c.proc).endsWith("3") ? QStringLiteral("CX030MS")
+        const QString table = QByteArray(c.proc).endsWith("3")   ? QStringLiteral("CX030MS")
                               : QByteArray(c.proc).endsWith("2") ? QStringLiteral("CX020MS")
                                                                  : QStringLiteral("CX011MS");
         if (c.made) {
             generate(c.proc, QString::fromLatin1(c.hotel), QStringLiteral("20240101"), QString::fromLatin1(c.to));
-            EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT USE_DATE) FROM %1 WHERE USE_DATE LIKE '2024%'")
-                                 .arg(table)),
-                      366)
+            EXPECT_EQ(
+                number(
+                    QStringLiteral("SELECT COUNT(DISTINCT USE_DATE) FROM %1 WHERE USE_DATE LIKE '2024%'").arg(table)),
+                366)
                 << c.proc;
             continue;
         }
