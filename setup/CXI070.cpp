@@ -10,6 +10,7 @@
 #include "platform/widgets/Edits.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QGroupBox>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -126,6 +127,12 @@ void TfrmCXI070::checkRanges()
         }
         if (from > to) {
             ShowErrorBox(u"일자 기간을 정확히 입력하십시오."_s);
+            ErrFocus(r.to);
+        }
+        // One generation makes one year; a mistyped year would run for an hour in one transaction.
+        const QDate first = QDate::fromString(from, u"yyyyMMdd"_s);
+        if (QDate::fromString(to, u"yyyyMMdd"_s) >= first.addYears(1)) {
+            ShowErrorBox(caption + u" 종료일자는 시작일자로부터 1년을 넘을 수 없습니다."_s);
             ErrFocus(r.to);
         }
     }

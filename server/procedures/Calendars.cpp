@@ -8,6 +8,8 @@
 // clearing, copying and generating leave it as it is.
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
+#include "server/procedures/HotelBooking.h"
+#include "server/procedures/LockOrder.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 #include "server/seed/Calendar.h"
@@ -76,6 +78,16 @@ std::pair<QDate, QDate> rangeOf(const db::ProcCall &call, const char *fromName, 
     return {QDate::fromString(from, Day8), QDate::fromString(to, Day8)};
 }
 
+// The range of one yearly generation: a run makes at most one year, which
+// also keeps a mistyped end from holding one transaction open for an hour.
+std::pair<QDate, QDate> yearOf(const db::ProcCall &call)
+{
+    const auto range = rangeOf(call, "AFROM_DATE", "ATO_DATE");
+    if (range.second >= range.first.addYears(1))
+        call.raise(QStringLiteral("종료일자는 시작일자로부터 1년을 넘을 수 없습니다."));
+    return range;
+}
+
 QString hotelOf(const db::ProcCall &call)
 {
     const QString upjang = call.in(QStringLiteral("AUPJANG_CODE")).trimmed();
@@ -139,13 +151,15 @@ void inventorySave(db::ProcCall &call)
 
 // The booked rooms of the hotel's inventory in the range, counted again from
 // the nights of the open reservations, each on the row its night was taken
-// from. The rows are locked first, so a booking saved meanwhile is either
-// counted or waits for the recount to commit.
+// from. The rows are locked first, in key order as the bookings take them, so
+// a booking saved meanwhile is either counted or waits for the recount to
+// commit, and neither waits on the other in a circle.
 void inventoryRecount(db::ProcCall &call)
 {
     const QString upjang = hotelOf(call);
     const auto [from, to] = rangeOf(call, "AFROM_DATE", "ATO_DATE");
     const QString f = from.toString(Day8), t = to.toString(Day8);
+    lockInventory(call.db(), upjang, f, t);
     db::Query reset = call.query(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0 WHERE UPJANG_CODE = :U "
                                                 "AND USE_DATE BETWEEN :F AND :T"));
     reset.setParam(QStringLiteral("U"), upjang);
@@ -189,6 +203,9 @@ void teeSlotSave(db::ProcCall &call)
         q.setParam(QStringLiteral("C"), course);
         q.setParam(QStringLiteral("B"), part);
     };
+    // The sheet's calls clear and write the pairs in the screen's order; the
+    // day's slots are held in key order first, as a booking takes them.
+    lockTeeDays(call.db(), date, date);
     if (state == QLatin1String("4")) {
         db::Query q = call.query(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE = :D AND COURSE_CODE = :C AND "
                                                 "BU_CODE = :B AND STATUS_CODE IN ") +
@@ -217,8 +234,20 @@ void teeSlotSave(db::ProcCall &call)
     }
     if (state != QLatin1String("1") && state != QLatin1String("2"))
         call.raise(QStringLiteral("편집상태를 확인하십시오."));
-    QString status = call.in(QStringLiteral("ASTATUS_CODE")).trimmed();
+    QString status = call.in(QStringLiteral("ASTATUS_CODE")).trimmed().toUpper();
     if (status.isEmpty()) status = QStringLiteral("RP");
+    if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM ZX010MS WHERE HEAD = 'C0103' AND DETAIL = :S"),
+                    {{QStringLiteral("S"), status}}) == 0)
+        call.raise(QStringLiteral("상태을(를) 정확히 입력하십시오."));
+    // A booked status belongs to the reservation that holds the slot.
+    if (!SheetStatuses.contains(QStringLiteral("'%1'").arg(status)) &&
+        queryNumber(call,
+                    QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE COME_DATE = :D AND COURSE_CODE = :C AND "
+                                   "COME_TIME = :T AND STATUS_CODE IN ") +
+                        LiveGolf,
+                    {{QStringLiteral("D"), date}, {QStringLiteral("C"), course}, {QStringLiteral("T"), time}}) == 0)
+        call.raise(QStringLiteral("예약이 없는 시간은 예약 상태로 저장할 수 없습니다. (%1 %2부 %3:%4)")
+                       .arg(course, part, time.left(2), time.mid(2)));
     db::Query q = call.query(
         QStringLiteral(
             "INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, U_EMP_NO, U_DATE, "
@@ -247,6 +276,7 @@ void teeDayCopy(db::ProcCall &call)
     if (!isDate8(source) || !isDate8(target)) call.raise(QStringLiteral("관리일자를 확인하십시오."));
     if (source == target) call.raise(QStringLiteral("기준일자는 선택할 수 없습니다."));
     const Stamp stamp = stampOf(call);
+    lockTeeDays(call.db(), target, target);
     const auto run = [&](const QString &sql) {
         db::Query q = call.query(sql);
         if (q.hasParam(QStringLiteral("S"))) q.setParam(QStringLiteral("S"), source);
@@ -271,6 +301,7 @@ void teeDayCopy(db::ProcCall &call)
 void teeRecount(db::ProcCall &call)
 {
     const auto [from, to] = rangeOf(call, "ABGN_DATE", "AEND_DATE");
+    lockTeeDays(call.db(), from.toString(Day8), to.toString(Day8));
     const auto run = [&](const QString &sql) {
         db::Query q = call.query(sql);
         q.setParam(QStringLiteral("F"), from.toString(Day8));
@@ -341,7 +372,7 @@ bool weekendDay(const QDate &d)
 void generateSeasons(db::ProcCall &call)
 {
     const QString upjang = hotelOf(call);
-    const auto [from, to] = rangeOf(call, "AFROM_DATE", "ATO_DATE");
+    const auto [from, to] = yearOf(call);
     const Stamp stamp = stampOf(call);
     db::Query copy = call.query(QStringLiteral(
         "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, HALIN_RATE, WEEK_CODE, "
@@ -379,7 +410,7 @@ void generateSeasons(db::ProcCall &call)
 void generateForecast(db::ProcCall &call)
 {
     const QString upjang = hotelOf(call);
-    const auto [from, to] = rangeOf(call, "AFROM_DATE", "ATO_DATE");
+    const auto [from, to] = yearOf(call);
     const QString last = lastDateBefore(call, QStringLiteral("CX020MS"), QStringLiteral(" AND UPJANG_CODE = :U"),
                                         from.toString(Day8), upjang);
     if (last.isEmpty()) return;
@@ -404,7 +435,7 @@ void generateForecast(db::ProcCall &call)
 // with the slots they lay out, all open.
 void generateGolf(db::ProcCall &call)
 {
-    const auto [from, to] = rangeOf(call, "AFROM_DATE", "ATO_DATE");
+    const auto [from, to] = yearOf(call);
     const Stamp stamp = stampOf(call);
     const QString last = lastDateBefore(call, QStringLiteral("CX031MS"), QString(), from.toString(Day8));
     struct Rule {
@@ -471,6 +502,45 @@ struct PlaceholderRefused {
     QString reason;
 };
 
+// The first night that has fewer rooms left than the whole batch asks for,
+// named with both counts; empty when every night has them (or the stay is
+// malformed, which the entry's save refuses by itself). The nights' rows are
+// locked first, so the counts hold for the rest of the batch.
+QString batchShortage(db::ProcCall &call, int count)
+{
+    const QString upjang = call.in(QStringLiteral("AUPJANG_CODE")).trimmed();
+    const QString roomType = call.in(QStringLiteral("AROOM_TYPE")).trimmed();
+    const QString checkin = call.in(QStringLiteral("ACHECKIN_DATE")).trimmed();
+    bool nightsOk = false, roomsOk = false;
+    const int nights = call.in(QStringLiteral("ANIGHTS")).trimmed().toInt(&nightsOk);
+    const int rooms = call.in(QStringLiteral("AROOM_CNT")).trimmed().toInt(&roomsOk);
+    if (!isDate8(checkin) || !nightsOk || !roomsOk || nights < 1 || rooms < 1) return {};
+    const QDate first = QDate::fromString(checkin, Day8);
+    const QString last = first.addDays(nights - 1).toString(Day8);
+    lockInventory(call.db(), upjang, checkin, last, roomType);
+    db::Query left = call.query(
+        QStringLiteral("SELECT C.USE_DATE, (SELECT COALESCE(SUM(") + inventoryLeftRoomsSql(QStringLiteral("S")) +
+        QStringLiteral("), 0) FROM CX020MS S WHERE S.USE_DATE = C.USE_DATE AND S.UPJANG_CODE = C.UPJANG_CODE AND "
+                       "S.ROOM_TYPE = :RT) AS LEFT_CNT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F "
+                       "AND C.USE_DATE <= :L ORDER BY C.USE_DATE"));
+    left.setParam(QStringLiteral("RT"), roomType);
+    left.setParam(QStringLiteral("U"), upjang);
+    left.setParam(QStringLiteral("F"), checkin);
+    left.setParam(QStringLiteral("L"), last);
+    const qint64 asked = qint64(count) * rooms;
+    for (left.open(); !left.eof(); left.next()) {
+        const qint64 n = left.asInt(QStringLiteral("LEFT_CNT"));
+        if (n < asked)
+            return QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
+                .arg(QDate::fromString(left.asString(QStringLiteral("USE_DATE")), Day8)
+                         .toString(QStringLiteral("yyyy-MM-dd")),
+                     roomType)
+                .arg(qMax<qint64>(n, 0))
+                .arg(asked);
+    }
+    return {};
+}
+
 // The batch through the reservation entry's own save, so every reservation
 // takes its rooms as a booking does; the first refusal undoes the batch and
 // comes back in ARemarks.
@@ -481,6 +551,8 @@ void placeholderBatch(db::ProcCall &call)
     call.out(QStringLiteral("AREMARKS"), QString());
     if (!ok || count < 1 || count > 999)
         return call.out(QStringLiteral("AREMARKS"), QStringLiteral("예약건수를 확인하십시오."));
+    const QString shortage = batchShortage(call, count);
+    if (!shortage.isEmpty()) return call.out(QStringLiteral("AREMARKS"), shortage);
     db::StoredProc save(call.db(), QStringLiteral("PR_CAI010_01"));
     const std::pair<const char *, const char *> inputs[] = {
         {"AUPJANG_CODE", "AUPJANG_CODE"},   {"AROOM_TYPE", "AROOM_TYPE"},

@@ -1,6 +1,7 @@
 // Golf tee-time reservations and golf waiting-list rows.
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -43,9 +44,12 @@ bool moveSlot(db::ProcCall &call, const Slot &s, const QString &now, const QStri
 }
 
 // A free slot ("RP") becomes reserved ("RR"); false when someone was first.
+// A slot the tee sheet wrote again while this statement waited for it is a
+// new row the statement no longer sees: a second statement looks once more.
 bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
 {
-    return moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR"));
+    return moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR")) ||
+           moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR"));
 }
 
 void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
@@ -127,6 +131,8 @@ void golfSave(db::ProcCall &call)
         db::Query cur = call.query(
             QStringLiteral("SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME FROM CA020MS WHERE RSV_NO = :R"));
         cur.setParam(QStringLiteral("R"), rsvNo);
+        // The reservation first, then its slots: the order every writer keeps.
+        db::lockRowsInOrder(cur);
         cur.open();
         if (!cur.eof()) {
             heldStatus = cur.asString(QStringLiteral("STATUS_CODE")).trimmed();
@@ -167,6 +173,9 @@ void golfSave(db::ProcCall &call)
         return call.result(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
 
     const bool moves = status == QLatin1String("2") || !(held == slot);
+    // A move holds two slots at once: both are taken in key order.
+    if (moves && status == QLatin1String("1"))
+        lockTeeTimes(call.db(), {held.date, held.course, held.time}, {slot.date, slot.course, slot.time});
     if (moves && !takeSlot(call, slot, now)) return call.result(QStringLiteral("2005"), GolfSlotTaken);
     const qint64 fee = greenFee(call, slot);
 

@@ -4,6 +4,7 @@
 // last room; a refusal undoes everything the call did and answers with
 // AMSGCODE / AMSG.
 #include "server/procedures/HotelBooking.h"
+#include "platform/db/RowLocks.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
@@ -324,10 +325,50 @@ private:
 
     QString memberNo() const { return in("AMEMBER_NO"); }
 
+    // Every inventory row the save may give back or take (the stay it
+    // leaves, when it changes one, and the stay it takes, every view), locked
+    // in key order before any is changed, as every writer of them does.
+    void lockRows()
+    {
+        QString oldUpjang = m_upjang, oldType = m_roomType, oldIn = m_checkin, oldOut = m_checkout;
+        if (!m_rsvNo.isEmpty()) {
+            db::Query held(m_db, QStringLiteral("SELECT UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE FROM "
+                                                "CA010MS WHERE RSV_NO = :R"));
+            held.setParam(QStringLiteral("R"), m_rsvNo);
+            held.open();
+            if (!held.eof()) {
+                oldUpjang = held.asString(QStringLiteral("UPJANG_CODE")).trimmed();
+                oldType = held.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+                oldIn = held.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
+                oldOut = held.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+            }
+            held.close();
+        }
+        // A cancel takes nothing: the stay it leaves stands for both.
+        const bool takes = !m_checkin.isEmpty();
+        db::Query q(m_db, QStringLiteral("SELECT USE_DATE FROM CX020MS WHERE USE_DATE >= :LO AND USE_DATE < :HI AND "
+                                         "((UPJANG_CODE = :U AND ROOM_TYPE = :RT AND USE_DATE >= :F AND USE_DATE < "
+                                         ":T) OR (UPJANG_CODE = :OU AND ROOM_TYPE = :ORT AND USE_DATE >= :OF AND "
+                                         "USE_DATE < :OT)) ORDER BY USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE"));
+        q.setParam(QStringLiteral("LO"), takes ? qMin(m_checkin, oldIn) : oldIn);
+        q.setParam(QStringLiteral("HI"), takes ? qMax(m_checkout, oldOut) : oldOut);
+        q.setParam(QStringLiteral("U"), takes ? m_upjang : oldUpjang);
+        q.setParam(QStringLiteral("RT"), takes ? m_roomType : oldType);
+        q.setParam(QStringLiteral("F"), takes ? m_checkin : oldIn);
+        q.setParam(QStringLiteral("T"), takes ? m_checkout : oldOut);
+        q.setParam(QStringLiteral("OU"), oldUpjang);
+        q.setParam(QStringLiteral("ORT"), oldType);
+        q.setParam(QStringLiteral("OF"), oldIn);
+        q.setParam(QStringLiteral("OT"), oldOut);
+        db::lockRowsInOrder(q);
+    }
+
     void create()
     {
         readStay();
         priceStay(memberNo(), {});
+        lockRows();
         takeRooms();
         m_rsvNo = server::nextReservationNo(m_db);
         writeReservation(true);
@@ -348,6 +389,7 @@ private:
             q.close();
         }
         priceStay(m_rsvNo, kept);
+        lockRows();
         giveBackRooms();
         takeRooms();
         writeReservation(false);
@@ -361,6 +403,7 @@ private:
     void cancel()
     {
         lockOpenReservation();
+        lockRows();
         giveBackRooms();
         db::Query q(
             m_db,

@@ -5,6 +5,7 @@
 // nothing (the caller's transaction), and a round in status "04" refuses
 // every change. The rules are written down in docs/lottery-runs.md.
 #include "platform/db/DbError.h"
+#include "platform/db/RowLocks.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
@@ -830,6 +831,17 @@ void transferRun(db::ProcCall &call)
     }
     const qint64 keys = queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CF061TM WHERE LOT_CNT = :L"),
                                     {{QStringLiteral("L"), lotText}});
+    // The rows it takes are locked in key order first, as the desks' bookings
+    // take theirs, before one of them changes.
+    {
+        db::Query rows = call.query(QStringLiteral(
+            "SELECT USE_DATE FROM CX020MS WHERE EXISTS (SELECT 1 FROM CF061TM X WHERE X.LOT_CNT = :L AND X.USE_DATE "
+            "= CX020MS.USE_DATE AND X.UPJANG_CODE = CX020MS.UPJANG_CODE AND X.ROOM_TYPE = CX020MS.ROOM_TYPE AND "
+            "X.ROOM_VIEW = CX020MS.ROOM_VIEW AND X.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE) ORDER BY USE_DATE, "
+            "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE"));
+        rows.setParam(QStringLiteral("L"), lot);
+        db::lockRowsInOrder(rows);
+    }
     if (runSql(call,
                QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + X.DEMAND_CNT FROM CF061TM X WHERE "
                               "X.LOT_CNT = :L AND CX020MS.USE_DATE = X.USE_DATE AND CX020MS.UPJANG_CODE = "

@@ -2,6 +2,7 @@
 // the application save, allocation, the call log, restrictions and the
 // booking-open schedule.
 #include "server/procedures/Weekend.h"
+#include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
@@ -150,6 +151,13 @@ void scoringRun(db::ProcCall &call)
     const QString assignBgn = assign.asString(QStringLiteral("ASSIGN_BGN_DATE")).trimmed();
     const QString assignEnd = assign.asString(QStringLiteral("ASSIGN_END_DATE")).trimmed();
     assign.close();
+
+    // The round's applications are locked in key order before the statement
+    // writes them in whatever order its plan reads them.
+    db::Query apps = call.query(QStringLiteral("SELECT WAIT_DATE FROM CC030MS WHERE LOT_CNT = :LOT AND STATUS_CODE "
+                                               "<> 'RC' ORDER BY WAIT_DATE, WAIT_SEQ"));
+    apps.setParam(QStringLiteral("LOT"), lot);
+    db::lockRowsInOrder(apps);
 
     db::Query score = call.query(weekendScoreStatement());
     score.setParam(QStringLiteral("LOT"), lot);

@@ -83,7 +83,8 @@ TEST_P(GolfScreens, GeneratedSlotsAreSavedPairByPairAndBookedOnesStay)
 {
     const QString day = date(2);
     seedBaseDay(day);
-    addSlot(day, "IC", "1", QStringLiteral("0607"), "RR");
+    addSlot(day, "IC", "1", QStringLiteral("0607"), "RP");
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0607")), QStringLiteral("0000"));
     auto s = openSheet(2, 2);
     ASSERT_EQ(s->CurrentDay, day);
     EXPECT_EQ(column(*s, "IC", "1").join(u' ').trimmed(), QStringLiteral("0600 0607 0610 0620"));

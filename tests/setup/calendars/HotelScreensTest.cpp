@@ -105,12 +105,19 @@ TEST_P(Generation, NothingChosenOrABadRangeIsRefusedBeforeTheQuestion)
     framework::runAction([&] { s->bbtSaveClick(); });
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("생성할 항목을 선택하십시오.")});
     s->ckbSeason->click();
-    for (const char *to : {"20241231", "20251340"}) {
+    struct Case {
+        const char *to, *message;
+    } cases[] = {{"20241231", "일자 기간을 정확히 입력하십시오."},
+                 {"20251340", "호텔 시즌 종료일자을(를) 정확히 입력하십시오."},
+                 {"30251231", "호텔 시즌 종료일자는 시작일자로부터 1년을 넘을 수 없습니다."},
+                 {"20260101", "호텔 시즌 종료일자는 시작일자로부터 1년을 넘을 수 없습니다."}};
+    for (const Case &c : cases) {
         prompter.clear();
-        s->wmeSeasonTo->setText(QString::fromLatin1(to));
+        s->wmeSeasonTo->setText(QString::fromLatin1(c.to));
         framework::runAction([&] { s->bbtSaveClick(); });
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1) << to;
-        EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << to;
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)}) << c.to;
+        EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << c.to;
+        EXPECT_TRUE(s->wmeSeasonTo->hasFocus()) << c.to;
     }
     EXPECT_EQ(rows("CX011MS", "2025"), 0);
 }
@@ -355,7 +362,9 @@ TEST_P(Placeholders, TheBatchIsCheckedThenMadeInOneCall)
     framework::runAction([&] { s->bbtSaveClick(); });
     // Shown by the save, then once more by the action as the error travels up.
     ASSERT_FALSE(prompter.texts(QStringLiteral("error")).isEmpty());
-    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).first().contains(QStringLiteral("객실이 부족합니다")));
+    // The counts of the whole batch: twenty asked, ten left.
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).first(),
+              FormatDate8(date(0)) + QStringLiteral(" 일자 G 객실이 부족합니다. (잔여 10실, 요청 20실)"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), 10);
     EXPECT_EQ(s->wedRsvCnt->text(), QStringLiteral("20")) << "the fields stay";
 }

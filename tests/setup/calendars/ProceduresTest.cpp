@@ -69,6 +69,34 @@ TEST_P(CalendarProcs, ClearingAndWritingTheSheetNeverTouchesABookedSlot)
     }
 }
 
+// The sheet stores a code of the slot-status table only, and a booked
+// status only on a slot a live reservation holds.
+TEST_P(CalendarProcs, TheSheetStoresKnownStatusesAndBookedOnesOnlyUnderAReservation)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0610")), QStringLiteral("0000"));
+    struct Case {
+        const char *time, *status, *stored; // stored: nullptr when refused
+    } cases[] = {
+        {"0630", "ZZ", nullptr}, {"0630", "RR", nullptr}, {"0620", "RU", nullptr}, {"0610", "RR", "RR"},
+        {"0640", "rb", "RB"},    {"0650", "", "RP"},      {"0620", "BS", "BS"},
+    };
+    for (const Case &c : cases) {
+        const QString before = slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QString::fromLatin1(c.time));
+        if (c.stored) {
+            EXPECT_NO_THROW(slotSave(day, "IC", "1", c.time, c.status, "1")) << c.time << ' ' << c.status;
+            EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QString::fromLatin1(c.time)),
+                      QString::fromLatin1(c.stored))
+                << c.time << ' ' << c.status;
+        } else {
+            EXPECT_THROW(slotSave(day, "IC", "1", c.time, c.status, "1"), db::DbError) << c.time << ' ' << c.status;
+            EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QString::fromLatin1(c.time)), before)
+                << c.time << ' ' << c.status;
+        }
+    }
+}
+
 TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
 {
     const QString source = date(3), target = date(4);
@@ -178,6 +206,43 @@ TEST_P(CalendarProcs, GenerationContinuesEachTableWithoutDuplicates)
               QStringLiteral("02"));
 }
 
+// One run makes one year at most: a whole leap year passes, a day more does not.
+TEST_P(CalendarProcs, GenerationRefusesARangeLongerThanAYear)
+{
+    seedBaseDay(QStringLiteral("20231231"));
+    struct Case {
+        const char *proc, *hotel, *to;
+        bool made;
+    } cases[] = {
+        {"PR_CXI070_01", "1002", "20250101", false}, {"PR_CXI070_02", "1002", "30241231", false},
+        {"PR_CXI070_03", "", "20250101", false},     {"PR_CXI070_01", "1002", "20241231", true},
+        {"PR_CXI070_03", "", "20241231", true},
+    };
+    for (const Case &c : cases) {
+        const QString table = QByteArray(c.proc).endsWith("3")   ? QStringLiteral("CX030MS")
+                              : QByteArray(c.proc).endsWith("2") ? QStringLiteral("CX020MS")
+                                                                 : QStringLiteral("CX011MS");
+        if (c.made) {
+            generate(c.proc, QString::fromLatin1(c.hotel), QStringLiteral("20240101"), QString::fromLatin1(c.to));
+            EXPECT_EQ(
+                number(
+                    QStringLiteral("SELECT COUNT(DISTINCT USE_DATE) FROM %1 WHERE USE_DATE LIKE '2024%'").arg(table)),
+                366)
+                << c.proc;
+            continue;
+        }
+        try {
+            generate(c.proc, QString::fromLatin1(c.hotel), QStringLiteral("20240101"), QString::fromLatin1(c.to));
+            ADD_FAILURE() << c.proc << " to " << c.to << " was run";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("종료일자는 시작일자로부터 1년을 넘을 수 없습니다.")))
+                << e.text().toStdString();
+        }
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE USE_DATE > '20231231'").arg(table)), 0)
+            << c.proc << " to " << c.to;
+    }
+}
+
 TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
 {
     for (int d = 0; d < 3; ++d)
@@ -203,10 +268,14 @@ TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
     EXPECT_EQ(booked(date(1)), 3);
     EXPECT_EQ(booked(date(2)), 3);
 
-    // Three more would need six rooms of five: none is made.
-    EXPECT_FALSE(run("3", "1").isEmpty());
+    // Three more would need three rooms of the two left: none is made, and
+    // the refusal names the counts of the whole batch.
+    const QString shown = QDate::fromString(date(1), QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(run("3", "1"), shown + QStringLiteral(" 일자 G 객실이 부족합니다. (잔여 2실, 요청 3실)"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), 3);
     EXPECT_EQ(booked(date(1)), 3);
+    EXPECT_EQ(run("2", "1"), QString()) << "two fit exactly";
+    EXPECT_EQ(booked(date(1)), 5);
     EXPECT_FALSE(run("1", "0").isEmpty()) << "a stay needs a night";
     EXPECT_FALSE(run("0", "1").isEmpty());
 }
