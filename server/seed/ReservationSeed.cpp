@@ -6,7 +6,7 @@
 // relative to the server's today.
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
-#include "server/seed/Calendar.h"
+#include "server/seed/Bookings.h"
 
 #include "platform/db/Query.h"
 
@@ -148,17 +148,18 @@ void places(db::Database &db, const QDate &today)
                             "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING"));
 }
 
-struct Booking {
-    QString member, guestName, guestType, place, roomType, status;
-    QDate checkin;
-    int nights, rooms;
-    bool inHouse;
-};
-
-class Reservations
+// A room type the hotel offers (the first by code).
+QString roomTypeOf(db::Database &db, const QString &place)
 {
-public:
-    Reservations(db::Database &db, const QString &now)
+    db::Query q(db, QStringLiteral("SELECT MIN(ROOM_TYPE) AS T FROM DZ022MS WHERE UPJANG_CODE = :U"));
+    q.setParam(QStringLiteral("U"), place);
+    q.open();
+    return q.eof() ? QStringLiteral("S") : q.asString(QStringLiteral("T"));
+}
+
+} // namespace
+
+Reservations::Reservations(db::Database &db, const QString &now)
         : m_db(db), m_now(now),
           m_head(db, QStringLiteral("CA010MS"),
                  {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
@@ -189,7 +190,7 @@ public:
     {
     }
 
-    QString add(const Booking &b)
+QString Reservations::add(const Booking &b)
     {
         QString no = server::nextReservationNo(m_db);
         const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
@@ -240,14 +241,15 @@ public:
             const QString folio = QStringLiteral("F") + no.mid(2);
             m_stays.add({folio, no, b.place, QStringLiteral("%1").arg(1000 + no.right(3).toInt()), b.roomType,
                          b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
-                         QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)), QStringLiteral("Y")});
+                         QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)),
+                         b.out ? QStringLiteral("Y") : QStringLiteral("N")});
             for (int n = 0; n < b.nights; ++n)
                 m_charges.add({b.place, folio, no, d8(b.checkin.addDays(n)), rate * b.rooms});
         }
         return no;
     }
 
-    void flush()
+void Reservations::flush()
     {
         m_head.flush();
         m_nights.flush();
@@ -255,23 +257,6 @@ public:
         m_charges.flush();
         m_used.flush();
     }
-
-private:
-    db::Database &m_db;
-    QString m_now;
-    BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
-};
-
-// A room type the hotel offers (the first by code).
-QString roomTypeOf(db::Database &db, const QString &place)
-{
-    db::Query q(db, QStringLiteral("SELECT MIN(ROOM_TYPE) AS T FROM DZ022MS WHERE UPJANG_CODE = :U"));
-    q.setParam(QStringLiteral("U"), place);
-    q.open();
-    return q.eof() ? QStringLiteral("S") : q.asString(QStringLiteral("T"));
-}
-
-} // namespace
 
 void seedReservations(db::Database &db)
 {
