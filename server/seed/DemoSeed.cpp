@@ -94,6 +94,8 @@ void demoCodes(db::Database &db)
         {"C0105", "01", "이용실적", "Y", "10"},
         {"C0105", "02", "추천", "Y", "5"},
         {"C0105", "03", "행사참가", "Y", "7"},
+        {"DA000", "N", "투숙", "Y", nullptr},
+        {"DA000", "Y", "퇴실", "Y", nullptr},
     };
     db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) "
                                    "VALUES (:H, :D, :N, :I1, :I2) ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
@@ -174,7 +176,31 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
         book(i % 5 == 0 ? QStringLiteral("C") : QStringLiteral("R"), today.addDays(50 + (i * 53) % 300), 1 + i % 2,
              false, false);
     }
+    // The travel agencies' guests of the coming weeks.
+    const QStringList dealers = demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO LIKE '23%' "
+                                                              "ORDER BY MEMBER_NO"));
+    for (int i = 0; i < dealers.size(); ++i)
+        rsv.add({dealers[i], QStringLiteral("여행사고객%1").arg(i + 1), QStringLiteral("201"),
+                 QString::fromLatin1(hotels[i % 4]), types.value(QString::fromLatin1(hotels[i % 4])),
+                 QStringLiteral("R"), today.addDays(4 + 6 * i), 2, 2, false});
     rsv.flush();
+    demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
+    // Bookings the system cancelled overnight (unpaid past their limit).
+    demoExec(db, QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :NOW WHERE STATUS_CODE = 'C' "
+                                "AND CHECKIN_DATE > :D"),
+             {{QStringLiteral("NOW"), now}, {QStringLiteral("D"), demoD8(today)}});
+    // Every booking's first saved version, as the entry keeps it.
+    demoExec(db, QStringLiteral(
+                     "INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                     "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                     "MOBILE_NO, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, CHECKIN_YN, USE_AMT, TOT_AMT, "
+                     "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE, U_IP) SELECT C.RSV_NO, 1, 'R', C.ACCEPT_NO, C.MEMBER_NO, "
+                     "C.GUEST_TYPE, C.UPJANG_CODE, C.ROOM_TYPE, C.ROOM_VIEW, C.EXCLUSIVE_CODE, C.CHECKIN_DATE, C.NIGHTS, "
+                     "C.CHECKOUT_DATE, C.ROOM_CNT, C.GUEST_NAME, C.MOBILE_NO, C.TAX_YN, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, "
+                     "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, :EMP, :NOW, :EMP, :NOW, :IP FROM CA010MS C "
+                     "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}, {QStringLiteral("IP"), DemoIp}});
     // The rooms those stays take, recounted as the reservations seed does.
     demoExec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
                                 "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
@@ -220,7 +246,7 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
     static const char *const times[] = {"0610", "0630", "0700", "0720", "1110", "1140", "1210"};
     int n = 0;
     for (QDate d = today.addDays(-90); d <= today.addDays(42); d = d.addDays(1)) {
-        const bool played = d < today;
+        const bool played = d <= today; // today's morning rounds are out
         const int perDay = d.dayOfWeek() >= Qt::Saturday ? 4 : 2;
         for (int k = 0; k < perDay; ++k, ++n) {
             const QString no = server::nextReservationNo(db);
@@ -346,17 +372,17 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                            "'110-234-567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     for (int i = 0; i < cancelled.size() && i < 12; ++i) {
         const int stage = i % 3; // requested, accepted, paid back
-        const QDate app = today.addDays(-(2 + i));
+        const QDate app = today.addDays(-(i / 3));
         refund.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
         refund.setParam(QStringLiteral("R"), cancelled[i]);
         refund.setParam(QStringLiteral("APP"), demoD8(app));
         refund.setParam(QStringLiteral("PEN"), i % 2 ? 20000 : 0);
         refund.setParam(QStringLiteral("ACC"), stage > 0 ? QStringLiteral("Y") : QStringLiteral("N"));
-        refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app.addDays(1))) : none);
+        refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app)) : none);
         refund.setParam(QStringLiteral("ACCE"), stage > 0 ? QVariant(QStringLiteral("F5501")) : none);
         refund.setParam(QStringLiteral("REF"), stage == 2 ? (i % 2 ? 180000 : 200000) : 0);
         refund.setParam(QStringLiteral("REFYN"), stage == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
-        refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(app.addDays(1))) : none);
+        refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(app)) : none);
         refund.setParam(QStringLiteral("REFE"), stage == 2 ? QVariant(QStringLiteral("F5501")) : none);
         refund.setParam(QStringLiteral("EMP"), DemoEmp);
         refund.setParam(QStringLiteral("NOW"), now);
@@ -614,7 +640,8 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
                                    {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-%1").arg(2000 + i)},
                                    {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-8%1-4455").arg(100 + i)},
                                    {QStringLiteral("AACCEPT_DATE"), demoD8(today.addDays(acceptDay + i % 5))},
-                                   {QStringLiteral("AACCEPT_NAME"), p.name}});
+                                   {QStringLiteral("AACCEPT_NAME"), p.name},
+                                   {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i % 2)}});
         const QString acceptNo = out.value(QStringLiteral("AACCEPT_NO"));
         for (int w = 0; w < 1 + i % 3; ++w)
             demoCall(db, QStringLiteral("PR_CFI020_02"),
@@ -622,8 +649,8 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
                       {QStringLiteral("AACCEPT_NO"), acceptNo},
                       {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
                       {QStringLiteral("AWISH_CNT"), QString::number(w + 1)},
-                      {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
-                      {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                      {QStringLiteral("AUPJANG_CODE"), (i + w) % 2 ? QStringLiteral("1002") : QStringLiteral("1001")},
+                      {QStringLiteral("AROOM_TYPE"), (i + w) % 2 ? QStringLiteral("G") : QStringLiteral("DX")},
                       {QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("E")},
                       {QStringLiteral("ACHECKIN_DATE"), demoD8(today.addDays(stayFrom + (i + w * 3) % 6))},
                       {QStringLiteral("ANIGHTS"), QString::number(1 + (i + w) % 2)}});
@@ -656,14 +683,16 @@ void demoLottery(db::Database &db, const QDate &today)
 
 // ---- messages and usage -----------------------------------------------------
 
-// Notices waiting for the SMS agent and some it has sent, numbered from the
-// agent's sequence.
+// Notices waiting for the SMS agent and some it has sent, and the LMS
+// sender's log, numbered above the rows the tables hold.
 void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> &people)
 {
     db::Query sms(db, QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_RSLTSTAT, "
-                                     "TR_MSGTYPE, TR_PHONE, TR_CALLBACK, TR_RSLTDATE, TR_MSG, TR_ETC1, TR_ETC2) "
-                                     "VALUES (:N, :SEND, 'NUVE_C', :STAT, :RSLT, '0', :PHONE, '0336101000', :RDATE, "
-                                     ":MSG, :EMP, :NAME)"));
+                                     "TR_MSGTYPE, TR_PHONE, TR_CALLBACK, TR_RSLTDATE, TR_MSG, TR_ETC2) "
+                                     "VALUES (:N, :SEND, :EMP, :STAT, :RSLT, '0', :PHONE, '0336101000', :RDATE, "
+                                     ":MSG, :NAME)"));
+    db::Query lms(db, QStringLiteral("INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, "
+                                     "DEST_NO, APP_ETC1, APP_ETC2) VALUES (:N, :AT, :STAT, :MSG, :DEST, :EMP, :NAME)"));
     static const char *const texts[] = {"[예약 관리] 예약이 완료되었습니다.", "[예약 관리] 예약금 입금이 확인되었습니다.",
                                         "[예약 관리] 내일 골프 예약을 안내드립니다.",
                                         "[예약 관리] 내일 호텔 투숙을 안내드립니다."};
@@ -681,6 +710,15 @@ void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> 
         sms.setParam(QStringLiteral("RDATE"), sent ? QVariant(at) : QVariant(QMetaType(QMetaType::QString)));
         sms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
         sms.setParam(QStringLiteral("EMP"), i % 3 ? QStringLiteral("D0001") : DemoEmp);
+        lms.setParam(QStringLiteral("N"),
+                     server::nextKey(db, {QStringLiteral("SMSQ_SEND_LOG@LMS"), QStringLiteral("MSG_SEQ")}));
+        lms.setParam(QStringLiteral("AT"), at);
+        lms.setParam(QStringLiteral("STAT"), sent ? QStringLiteral("6") : QStringLiteral("0"));
+        lms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
+        lms.setParam(QStringLiteral("DEST"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
+        lms.setParam(QStringLiteral("EMP"), i % 3 ? QStringLiteral("D0001") : DemoEmp);
+        lms.setParam(QStringLiteral("NAME"), people[i].name);
+        lms.execSql();
         sms.setParam(QStringLiteral("NAME"), people[i].name);
         sms.execSql();
     }
@@ -710,6 +748,99 @@ void demoUsage(db::Database &db, const QDate &today)
     demoCall(db, QStringLiteral("PR_CDI013_01"), {{QStringLiteral("AANNUAL"), annual}});
 }
 
+// The desk's own records: a restriction on weekend applications, the
+// booking-open schedule, the consultation log, VIP guests and a group's
+// room block.
+void demoDesk(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    if (people.size() < 4) return;
+    for (int i = 0; i < 2; ++i)
+        demoCall(db, QStringLiteral("PR_CCI060_01"),
+                 {{QStringLiteral("AMEMBER_NO"), people[i * 3].no},
+                  {QStringLiteral("AKEY_SEQ"), QString()},
+                  {QStringLiteral("ALIMIT_BGN_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
+                  {QStringLiteral("ALIMIT_END_DATE"), demoD8(today.addDays(80))},
+                  {QStringLiteral("ACANCEL_YN"), QStringLiteral("N")},
+                  {QStringLiteral("ALOT_CODE"), QStringLiteral("01")},
+                  {QStringLiteral("AAPP_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
+                  {QStringLiteral("AREMARKS"), QStringLiteral("무단 불참")},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    const char *schedule[][4] = {{"01", "01", "30", "0900"}, {"01", "02", "28", "1000"},
+                                 {"02", "01", "21", "0900"}, {"02", "02", "14", "1000"}};
+    for (const auto &row : schedule)
+        demoCall(db, QStringLiteral("PR_CAI010_71"),
+                 {{QStringLiteral("AAPP_CODE"), QString::fromLatin1(row[0])},
+                  {QStringLiteral("AMEM_GUBUN"), QString::fromLatin1(row[1])},
+                  {QStringLiteral("AOPEN_DATE"), QString::fromLatin1(row[2])},
+                  {QStringLiteral("AOPEN_TIME"), QString::fromLatin1(row[3])},
+                  {QStringLiteral("AUSE_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("AINT_RSV_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("AREMARKS"), QString()},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    static const char *const asks[] = {"객실 업그레이드 문의", "주말 골프 가능 여부", "예약금 환불 문의",
+                                       "단체 예약 상담"};
+    db::Query consult(db, QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, "
+                                         "M_TEL1, INPUT_DATE, INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, "
+                                         "OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:M, :K, :C, :NAME, :NAME, :TEL, :IN, "
+                                         ":ASK, :EMP, :OUT, :ANSWER, :OEMP, :EMP, :NOW)"));
+    for (int i = 0; i < 8; ++i) {
+        const DemoPerson &p = people[(i * 7) % people.size()];
+        const bool answered = i % 3 != 0;
+        consult.setParam(QStringLiteral("M"), p.no);
+        consult.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CA040DT"), QStringLiteral("KEY_SEQ"),
+                                                                   {{QStringLiteral("MEMBER_NO"), p.no}}}));
+        consult.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + i % 3));
+        consult.setParam(QStringLiteral("NAME"), p.name);
+        consult.setParam(QStringLiteral("TEL"), QStringLiteral("010-2%1-5500").arg(100 + i));
+        consult.setParam(QStringLiteral("IN"), demoD8(today.addDays(i % 5)));
+        consult.setParam(QStringLiteral("ASK"), QString::fromUtf8(asks[i % 4]));
+        consult.setParam(QStringLiteral("EMP"), DemoEmp);
+        consult.setParam(QStringLiteral("OUT"), answered ? QVariant(demoD8(today.addDays(i % 5))) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("ANSWER"), answered ? QVariant(QStringLiteral("안내 완료")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("OEMP"), answered ? QVariant(QStringLiteral("D0001")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("NOW"), now);
+        consult.execSql();
+    }
+    const QStringList vips = demoColumn(
+        db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :F "
+                           "AND CHECKIN_DATE <= :T ORDER BY CHECKIN_DATE, RSV_NO"),
+        {{QStringLiteral("F"), demoD8(today)}, {QStringLiteral("T"), demoD8(today.addDays(25))}});
+    static const char *const titles[] = {"대표이사", "전무", "회장"};
+    for (int i = 0; i < vips.size() && i < 3; ++i)
+        demoExec(db,
+                 QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, VIP_PAX, COMPANY, TITLE, "
+                                "CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, ROOM_RATE, ROOM_TREATMENT, CANCEL_YN, "
+                                "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) SELECT :SEQ, RSV_NO, '환영합니다', "
+                                "GUEST_NAME, '2', '솔봉상사(주)', :TITLE, CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, "
+                                "USE_AMT, '과일 바구니', 'N', :EMP, :NOW, :IP, :EMP, :NOW, :IP FROM CA010MS "
+                                "WHERE RSV_NO = :R"),
+                 {{QStringLiteral("SEQ"), server::nextKey(db, {QStringLiteral("CA060MS"), QStringLiteral("SEQ_NO")})},
+                  {QStringLiteral("TITLE"), QString::fromUtf8(titles[i])},
+                  {QStringLiteral("EMP"), DemoEmp},
+                  {QStringLiteral("NOW"), now},
+                  {QStringLiteral("IP"), DemoIp},
+                  {QStringLiteral("R"), vips[i]}});
+    // A seminar's room block over two nights, one line per hotel room type.
+    const QDate from = today.addDays(12);
+    for (int k = 0; k < 2; ++k)
+        demoExec(db,
+                 QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, "
+                                "DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_YN, "
+                                "SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, SALE_AMT_TOT, REMARKS, U_EMP_NO, U_DATE) VALUES "
+                                "('4000120001', :SEQ, 'R', 'Y', '겨울 워크숍', :U, :F, :T, :RT, 2, :N, :TASK, :TASK, "
+                                "'N', 120000, 150000, :TOT, '조식 포함', :EMP, :NOW)"),
+                 {{QStringLiteral("SEQ"), k + 1},
+                  {QStringLiteral("U"), k ? QStringLiteral("1002") : QStringLiteral("1001")},
+                  {QStringLiteral("F"), demoD8(from)},
+                  {QStringLiteral("T"), demoD8(from.addDays(2))},
+                  {QStringLiteral("RT"), k ? QStringLiteral("G") : QStringLiteral("DX")},
+                  {QStringLiteral("N"), 5 - k * 2},
+                  {QStringLiteral("TASK"), demoD8(today)},
+                  {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
+                  {QStringLiteral("EMP"), DemoEmp},
+                  {QStringLiteral("NOW"), now}});
+}
+
 } // namespace
 
 void seedDemo(db::Database &db)
@@ -727,6 +858,7 @@ void seedDemo(db::Database &db)
     demoMoney(db, today, now);
     demoMessages(db, today, people);
     demoUsage(db, today);
+    demoDesk(db, today, now, people);
     tx.commit();
 }
 

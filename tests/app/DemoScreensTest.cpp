@@ -7,6 +7,8 @@
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <map>
@@ -17,6 +19,19 @@ namespace
 // List screens that stay empty on the demo by design, and why.
 const std::map<QString, const char *> EmptyByDesign = {
 };
+
+// What the search ran with: the filled edits and combos, by name.
+QString searchFields(QWidget *screen)
+{
+    QStringList out;
+    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty() && !e->text().isEmpty() && e->isVisible())
+            out << e->objectName() + u'=' + e->text();
+    for (QComboBox *c : screen->findChildren<QComboBox *>())
+        if (!c->objectName().isEmpty() && !c->currentText().isEmpty() && c->isVisible())
+            out << c->objectName() + u'=' + c->currentText();
+    return out.join(u' ');
+}
 
 } // namespace
 
@@ -50,7 +65,8 @@ TEST_P(DemoScreensTest, EveryListScreenFindsRowsAfterItsDefaultSearch)
             const bool hasRows = gridRowsShown(screen) > 0;
             const bool exempt = EmptyByDesign.count(id) > 0;
             if (!hasRows && !exempt)
-                empty << id + QStringLiteral(" ") + m_prompter.texts().join(QStringLiteral(" / "));
+                empty << id + QStringLiteral(" [") + searchFields(screen) + QStringLiteral("] ") +
+                             m_prompter.texts().join(QStringLiteral(" / "));
             if (hasRows && exempt) stale << id;
         }
         w.closeProgramTab(id);
