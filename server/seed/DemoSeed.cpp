@@ -167,7 +167,7 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
         switch (i % 6) {
         case 0: book(QStringLiteral("R"), today, 2, false, false); break;                     // arrives today
         case 1: book(QStringLiteral("R"), today.addDays(-1 - i % 2), 3, true, false); break; // in the house
-        case 2: book(QStringLiteral("R"), today.addDays(-2), 2, true, false); break;         // leaves today
+        case 2: book(QStringLiteral("R"), today.addDays(-2), 2, true, true); break;          // left this morning
         case 3: book(QStringLiteral("N"), today.addDays(-1), 1, false, false); break;        // no-show
         default: break;
         }
@@ -177,12 +177,16 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
              false, false);
     }
     // The travel agencies' guests of the coming weeks.
-    const QStringList dealers = demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO LIKE '23%' "
+    const QStringList dealers = demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '23%' "
                                                               "ORDER BY MEMBER_NO"));
     for (int i = 0; i < dealers.size(); ++i)
         rsv.add({dealers[i], QStringLiteral("여행사고객%1").arg(i + 1), QStringLiteral("201"),
                  QString::fromLatin1(hotels[i % 4]), types.value(QString::fromLatin1(hotels[i % 4])),
                  QStringLiteral("R"), today.addDays(4 + 6 * i), 2, 2, false});
+    // Golf packages (a room with rounds) of the coming weeks.
+    for (int i = 0; i < 4 && i < people.size(); ++i)
+        rsv.add({people[i].no, people[i].name, QStringLiteral("310"), QStringLiteral("1003"),
+                 types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(3 + 5 * i), 1, 1, false});
     rsv.flush();
     demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
@@ -839,6 +843,12 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
                   {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
                   {QStringLiteral("EMP"), DemoEmp},
                   {QStringLiteral("NOW"), now}});
+    demoExec(db, QStringLiteral("INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                                "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                                "CANCEL_YN, U_EMP_NO, U_DATE) SELECT EVENT_NO, SEQ_NO, 1, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                                "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                                "CANCEL_YN, U_EMP_NO, U_DATE "
+                                "FROM CA080MS WHERE EVENT_NO = '4000120001'"));
 }
 
 } // namespace
