@@ -191,9 +191,17 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
     demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
     // Bookings the system cancelled overnight (unpaid past their limit).
-    demoExec(db, QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :NOW WHERE STATUS_CODE = 'C' "
+    demoExec(db, QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :AT WHERE STATUS_CODE = 'C' "
                                 "AND CHECKIN_DATE > :D"),
-             {{QStringLiteral("NOW"), now}, {QStringLiteral("D"), demoD8(today)}});
+             {{QStringLiteral("AT"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:00")},
+              {QStringLiteral("D"), demoD8(today)}});
+    // Penalties of the no-shows, one released.
+    demoExec(db, QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN) SELECT RSV_NO, "
+                                "CHECKIN_DATE, '01', 'N' FROM CA010MS WHERE STATUS_CODE = 'N' AND CHECKIN_DATE >= :D"),
+             {{QStringLiteral("D"), demoD8(today.addDays(-29))}});
+    demoExec(db, QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_DATE = :T, CANCEL_REMARKS = '사정 참작', "
+                                "CANCEL_EMP_NO = 'D0001' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM CA030MS)"),
+             {{QStringLiteral("T"), demoD8(today)}});
     // Every booking's first saved version, as the entry keeps it.
     demoExec(db, QStringLiteral(
                      "INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
@@ -781,6 +789,18 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
                   {QStringLiteral("AINT_RSV_YN"), QStringLiteral("Y")},
                   {QStringLiteral("AREMARKS"), QString()},
                   {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    // Standing notes on members (key 0), which the entry shows with the member.
+    static const char *const memos[] = {"VIP 응대: 객실 과일 제공", "흡연 객실 불가 안내됨", "예약금 선입금 고객"};
+    for (int i = 0; i < 3; ++i)
+        demoExec(db,
+                 QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, MEMBER_NAME, INPUT_DATE, INPUT_REMARK, INPUT_ID, "
+                                "U_EMP_NO, U_DATE) VALUES (:M, 0, :NAME, :D, :TEXT, :EMP, :EMP, :NOW)"),
+                 {{QStringLiteral("M"), people[i * 2].no},
+                  {QStringLiteral("NAME"), people[i * 2].name},
+                  {QStringLiteral("D"), demoD8(today.addDays(-i * 12))},
+                  {QStringLiteral("TEXT"), QString::fromUtf8(memos[i])},
+                  {QStringLiteral("EMP"), DemoEmp},
+                  {QStringLiteral("NOW"), now}});
     static const char *const asks[] = {"객실 업그레이드 문의", "주말 골프 가능 여부", "예약금 환불 문의",
                                        "단체 예약 상담"};
     db::Query consult(db, QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, "
