@@ -474,6 +474,8 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
 // best-scored applications to tee slots (which books them).
 void demoWeekend(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
 {
+    // The golf memberships that weekend scores are kept for.
+    demoExec(db, QStringLiteral("UPDATE AA010MS SET HOTEL_CODE = 'C' WHERE MEMBER_NO LIKE '01%' AND HOTEL_CODE IS NULL"));
     const QDate assignFrom = today.addDays(7);
     const QDate assignTo = today.addDays(37);
     const qint64 lot = server::nextNumber(
@@ -689,7 +691,7 @@ void demoLottery(db::Database &db, const QDate &today)
     demoLotteryApply(db, today, open, mains.mid(0, mains.size() / 2), 90, -3);
     const QString run = demoLotteryRound(db, today, QStringLiteral("겨울 성수기"), -30, 20, 30);
     demoLotteryApply(db, today, run, mains, 20, -30);
-    for (const char *proc : {"PR_CFI040_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+    for (const char *proc : {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
         demoCall(db, QString::fromLatin1(proc), {{QStringLiteral("ALOT_CNT"), run}});
 }
 
@@ -721,14 +723,14 @@ void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> 
         sms.setParam(QStringLiteral("PHONE"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
         sms.setParam(QStringLiteral("RDATE"), sent ? QVariant(at) : QVariant(QMetaType(QMetaType::QString)));
         sms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
-        sms.setParam(QStringLiteral("EMP"), i % 3 ? QStringLiteral("D0001") : DemoEmp);
+        sms.setParam(QStringLiteral("EMP"), i % 3 == 1 ? DemoEmp : QStringLiteral("D0001"));
         lms.setParam(QStringLiteral("N"),
                      server::nextKey(db, {QStringLiteral("SMSQ_SEND_LOG@LMS"), QStringLiteral("MSG_SEQ")}));
         lms.setParam(QStringLiteral("AT"), at);
         lms.setParam(QStringLiteral("STAT"), sent ? QStringLiteral("6") : QStringLiteral("0"));
         lms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
         lms.setParam(QStringLiteral("DEST"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
-        lms.setParam(QStringLiteral("EMP"), i % 3 ? QStringLiteral("D0001") : DemoEmp);
+        lms.setParam(QStringLiteral("EMP"), i % 3 == 1 ? DemoEmp : QStringLiteral("D0001"));
         lms.setParam(QStringLiteral("NAME"), people[i].name);
         lms.execSql();
         sms.setParam(QStringLiteral("NAME"), people[i].name);
