@@ -13,8 +13,8 @@ struct Booking {
     QString member, guestName, guestType, place, roomType, status;
     QDate checkin;
     int nights, rooms;
-    bool inHouse;     // checked in (a stay with its folio)
-    bool out = true;  // a stay already checked out
+    bool inHouse;    // checked in (a stay with its folio)
+    bool out = true; // a stay already checked out
 };
 
 // Writes bookings in bulk under numbers from the allocator; flush() at the end.

@@ -79,22 +79,14 @@ void demoCodes(db::Database &db)
         const char *head, *detail, *name, *item1, *item2;
     };
     static const Code rows[] = {
-        {"C0001", "N", "노쇼", "Y", "Y"},
-        {"C0022", "01", "회원", "Y", nullptr},
-        {"C0022", "02", "일반", "Y", nullptr},
-        {"C0022", "03", "법인", "Y", nullptr},
-        {"C0022", "04", "단체", "Y", nullptr},
-        {"Z0011", "1", "일", "Y", nullptr},
-        {"Z0011", "2", "월", "Y", nullptr},
-        {"Z0011", "3", "화", "Y", nullptr},
-        {"Z0011", "4", "수", "Y", nullptr},
-        {"Z0011", "5", "목", "Y", nullptr},
-        {"Z0011", "6", "금", "Y", nullptr},
-        {"Z0011", "7", "토", "Y", nullptr},
-        {"C0105", "01", "이용실적", "Y", "10"},
-        {"C0105", "02", "추천", "Y", "5"},
-        {"C0105", "03", "행사참가", "Y", "7"},
-        {"DA000", "N", "투숙", "Y", nullptr},
+        {"C0001", "N", "노쇼", "Y", "Y"},       {"C0022", "01", "회원", "Y", nullptr},
+        {"C0022", "02", "일반", "Y", nullptr},  {"C0022", "03", "법인", "Y", nullptr},
+        {"C0022", "04", "단체", "Y", nullptr},  {"Z0011", "1", "일", "Y", nullptr},
+        {"Z0011", "2", "월", "Y", nullptr},     {"Z0011", "3", "화", "Y", nullptr},
+        {"Z0011", "4", "수", "Y", nullptr},     {"Z0011", "5", "목", "Y", nullptr},
+        {"Z0011", "6", "금", "Y", nullptr},     {"Z0011", "7", "토", "Y", nullptr},
+        {"C0105", "01", "이용실적", "Y", "10"}, {"C0105", "02", "추천", "Y", "5"},
+        {"C0105", "03", "행사참가", "Y", "7"},  {"DA000", "N", "투숙", "Y", nullptr},
         {"DA000", "Y", "퇴실", "Y", nullptr},
     };
     db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) "
@@ -165,11 +157,20 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
             rsv.add({p.no, p.name, guestType, place, type, status, in, nights, 1, inHouse, out});
         };
         switch (i % 6) {
-        case 0: book(QStringLiteral("R"), today, 2, false, false); break;                     // arrives today
-        case 1: book(QStringLiteral("R"), today.addDays(-1 - i % 2), 3, true, false); break; // in the house
-        case 2: book(QStringLiteral("R"), today.addDays(-2), 2, true, true); break;          // left this morning
-        case 3: book(QStringLiteral("N"), today.addDays(-1), 1, false, false); break;        // no-show
-        default: break;
+        case 0:
+            book(QStringLiteral("R"), today, 2, false, false);
+            break; // arrives today
+        case 1:
+            book(QStringLiteral("R"), today.addDays(-1 - i % 2), 3, true, false);
+            break; // in the house
+        case 2:
+            book(QStringLiteral("R"), today.addDays(-2), 2, true, true);
+            break; // left this morning
+        case 3:
+            book(QStringLiteral("N"), today.addDays(-1), 1, false, false);
+            break; // no-show
+        default:
+            break;
         }
         // One stay a season back and one ahead, over the year around today.
         book(QStringLiteral("R"), today.addDays(-90 - (i * 37) % 240), 1 + i % 3, true, true);
@@ -177,8 +178,9 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
              false, false);
     }
     // The travel agencies' guests of the coming weeks.
-    const QStringList dealers = demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '23%' "
-                                                              "ORDER BY MEMBER_NO"));
+    const QStringList dealers =
+        demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '23%' "
+                                      "ORDER BY MEMBER_NO"));
     for (int i = 0; i < dealers.size(); ++i)
         rsv.add({dealers[i], QStringLiteral("여행사고객%1").arg(i + 1), QStringLiteral("201"),
                  QString::fromLatin1(hotels[i % 4]), types.value(QString::fromLatin1(hotels[i % 4])),
@@ -191,27 +193,32 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
     demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
     // Bookings the system cancelled overnight (unpaid past their limit).
-    demoExec(db, QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :AT WHERE STATUS_CODE = 'C' "
-                                "AND CHECKIN_DATE > :D"),
-             {{QStringLiteral("AT"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:00")},
-              {QStringLiteral("D"), demoD8(today)}});
+    demoExec(
+        db,
+        QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :AT WHERE STATUS_CODE = 'C' "
+                       "AND CHECKIN_DATE > :D"),
+        {{QStringLiteral("AT"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:00")},
+         {QStringLiteral("D"), demoD8(today)}});
     // Penalties of the no-shows, one released.
-    demoExec(db, QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN) SELECT RSV_NO, "
-                                "CHECKIN_DATE, '01', 'N' FROM CA010MS WHERE STATUS_CODE = 'N' AND CHECKIN_DATE >= :D"),
+    demoExec(db,
+             QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN) SELECT RSV_NO, "
+                            "CHECKIN_DATE, '01', 'N' FROM CA010MS WHERE STATUS_CODE = 'N' AND CHECKIN_DATE >= :D"),
              {{QStringLiteral("D"), demoD8(today.addDays(-29))}});
-    demoExec(db, QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_DATE = :T, CANCEL_REMARKS = '사정 참작', "
-                                "CANCEL_EMP_NO = 'D0001' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM CA030MS)"),
+    demoExec(db,
+             QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_DATE = :T, CANCEL_REMARKS = '사정 참작', "
+                            "CANCEL_EMP_NO = 'D0001' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM CA030MS)"),
              {{QStringLiteral("T"), demoD8(today)}});
     // Every booking's first saved version, as the entry keeps it.
-    demoExec(db, QStringLiteral(
-                     "INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
-                     "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
-                     "MOBILE_NO, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, CHECKIN_YN, USE_AMT, TOT_AMT, "
-                     "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE, U_IP) SELECT C.RSV_NO, 1, 'R', C.ACCEPT_NO, C.MEMBER_NO, "
-                     "C.GUEST_TYPE, C.UPJANG_CODE, C.ROOM_TYPE, C.ROOM_VIEW, C.EXCLUSIVE_CODE, C.CHECKIN_DATE, C.NIGHTS, "
-                     "C.CHECKOUT_DATE, C.ROOM_CNT, C.GUEST_NAME, C.MOBILE_NO, C.TAX_YN, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, "
-                     "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, :EMP, :NOW, :EMP, :NOW, :IP FROM CA010MS C "
-                     "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
+    demoExec(db,
+             QStringLiteral(
+                 "INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                 "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                 "MOBILE_NO, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, CHECKIN_YN, USE_AMT, TOT_AMT, "
+                 "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE, U_IP) SELECT C.RSV_NO, 1, 'R', C.ACCEPT_NO, C.MEMBER_NO, "
+                 "C.GUEST_TYPE, C.UPJANG_CODE, C.ROOM_TYPE, C.ROOM_VIEW, C.EXCLUSIVE_CODE, C.CHECKIN_DATE, C.NIGHTS, "
+                 "C.CHECKOUT_DATE, C.ROOM_CNT, C.GUEST_NAME, C.MOBILE_NO, C.TAX_YN, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, "
+                 "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, :EMP, :NOW, :EMP, :NOW, :IP FROM CA010MS C "
+                 "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}, {QStringLiteral("IP"), DemoIp}});
     // The rooms those stays take, recounted as the reservations seed does.
     demoExec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
@@ -229,15 +236,15 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
 void demoGolf(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
 {
     BulkInsert head(db, QStringLiteral("CA020MS"),
-                    {QStringLiteral("RSV_NO"), QStringLiteral("STATUS_CODE"), QStringLiteral("MEMBER_NO"),
-                     QStringLiteral("GUEST_TYPE"), QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"),
-                     QStringLiteral("ROUND_GUBUN"), QStringLiteral("COME_DATE"), QStringLiteral("COME_TIME"),
-                     QStringLiteral("COURSE_CODE"), QStringLiteral("GUEST_NAME"), QStringLiteral("MOBILE_NO"),
-                     QStringLiteral("PERSON_CNT"), QStringLiteral("ACCEPT_NAME"), QStringLiteral("ACCEPT_TEL_NO"),
-                     QStringLiteral("RSV_GUBUN"), QStringLiteral("RSV_WAY"), QStringLiteral("REMARKS"),
-                     QStringLiteral("CHECKIN_YN"), QStringLiteral("USE_AMT"), QStringLiteral("I_EMP_NO"),
-                     QStringLiteral("I_DATE"), QStringLiteral("I_IP"), QStringLiteral("U_EMP_NO"),
-                     QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
+                    {QStringLiteral("RSV_NO"),      QStringLiteral("STATUS_CODE"),  QStringLiteral("MEMBER_NO"),
+                     QStringLiteral("GUEST_TYPE"),  QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"),
+                     QStringLiteral("ROUND_GUBUN"), QStringLiteral("COME_DATE"),    QStringLiteral("COME_TIME"),
+                     QStringLiteral("COURSE_CODE"), QStringLiteral("GUEST_NAME"),   QStringLiteral("MOBILE_NO"),
+                     QStringLiteral("PERSON_CNT"),  QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
+                     QStringLiteral("RSV_GUBUN"),   QStringLiteral("RSV_WAY"),      QStringLiteral("REMARKS"),
+                     QStringLiteral("CHECKIN_YN"),  QStringLiteral("USE_AMT"),      QStringLiteral("I_EMP_NO"),
+                     QStringLiteral("I_DATE"),      QStringLiteral("I_IP"),         QStringLiteral("U_EMP_NO"),
+                     QStringLiteral("U_DATE"),      QStringLiteral("U_IP")});
     BulkInsert history(db, QStringLiteral("CA020MH"),
                        {QStringLiteral("RSV_NO"), QStringLiteral("KEY_SEQ"), QStringLiteral("STATUS_CODE"),
                         QStringLiteral("MEMBER_NO"), QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"),
@@ -315,9 +322,8 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
                     rounds.add({demoD8(d), no.right(6), QString::number(player),
                                 player == 1 && member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
                                 player == 1 ? name : QStringLiteral("동반%1").arg(player), no, time, course, player,
-                                player == 1 ? charge : QStringLiteral("30"), QStringLiteral("00"),
-                                QStringLiteral("18"), player == 1 && member ? 90000 : 180000,
-                                QStringLiteral("1530"), DemoEmp,
+                                player == 1 ? charge : QStringLiteral("30"), QStringLiteral("00"), QStringLiteral("18"),
+                                player == 1 && member ? 90000 : 180000, QStringLiteral("1530"), DemoEmp,
                                 d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 15:30:00")});
         }
     }
@@ -326,10 +332,11 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
     rounds.flush();
     companions.flush();
     // The slots those bookings hold.
-    demoExec(db, QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP WHERE STATUS_CODE = 'RP' "
-                                "AND EXISTS (SELECT 1 FROM CA020MS C WHERE C.COME_DATE = CX032MS.USE_DATE "
-                                "AND C.COURSE_CODE = CX032MS.COURSE_CODE AND C.COME_TIME = CX032MS.TEE_TIME "
-                                "AND C.STATUS_CODE = 'RR')"),
+    demoExec(db,
+             QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP WHERE STATUS_CODE = 'RP' "
+                            "AND EXISTS (SELECT 1 FROM CA020MS C WHERE C.COME_DATE = CX032MS.USE_DATE "
+                            "AND C.COURSE_CODE = CX032MS.COURSE_CODE AND C.COME_TIME = CX032MS.TEE_TIME "
+                            "AND C.STATUS_CODE = 'RR')"),
              {{QStringLiteral("EMP"), DemoEmp}});
 }
 
@@ -357,7 +364,8 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         const QString pay = QString::fromLatin1(pays[(i / 2) % 4]);
         const bool card = pay == QLatin1String("120");
         const QDate app = today.addDays(-(i % 9));
-        deposit.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
+        deposit.setParam(QStringLiteral("K"),
+                         server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
         deposit.setParam(QStringLiteral("R"), upcoming[i]);
         deposit.setParam(QStringLiteral("PAY"), pay);
         deposit.setParam(QStringLiteral("APP"), demoD8(app));
@@ -365,7 +373,8 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         deposit.setParam(QStringLiteral("AMT"), 100000 + 50000 * (i % 3));
         deposit.setParam(QStringLiteral("IN"), i % 7 == 3 ? QStringLiteral("N") : QStringLiteral("Y"));
         deposit.setParam(QStringLiteral("AG"), card ? QVariant(QStringLiteral("Y")) : none);
-        deposit.setParam(QStringLiteral("AGNO"), card ? QVariant(QStringLiteral("3%1").arg(i, 7, 10, QChar(u'0'))) : none);
+        deposit.setParam(QStringLiteral("AGNO"),
+                         card ? QVariant(QStringLiteral("3%1").arg(i, 7, 10, QChar(u'0'))) : none);
         deposit.setParam(QStringLiteral("AGD"), card ? QVariant(demoD8(app)) : none);
         deposit.setParam(QStringLiteral("CARD"), card ? QVariant(QStringLiteral("누리카드")) : none);
         deposit.setParam(QStringLiteral("EMP"), DemoEmp);
@@ -377,15 +386,17 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'C' AND CHECKIN_DATE >= :D ORDER BY RSV_NO"),
         {{QStringLiteral("D"), demoD8(today.addDays(-30))}});
     db::Query refund(
-        db, QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
-                           "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
-                           "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
-                           "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
-                           "'110-234-567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        db,
+        QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
+                       "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
+                       "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
+                       "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
+                       "'110-234-567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     for (int i = 0; i < cancelled.size() && i < 12; ++i) {
         const int stage = i % 3; // requested, accepted, paid back
         const QDate app = today.addDays(-(i / 3));
-        refund.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
+        refund.setParam(QStringLiteral("K"),
+                        server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
         refund.setParam(QStringLiteral("R"), cancelled[i]);
         refund.setParam(QStringLiteral("APP"), demoD8(app));
         refund.setParam(QStringLiteral("PEN"), i % 2 ? 20000 : 0);
@@ -407,14 +418,15 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
 
 void demoWaiting(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
 {
-    db::Query hotel(db, QStringLiteral(
-                            "INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
-                            "CHECKOUT_DATE, NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, MOBILE_NO, "
-                            "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
-                            "U_IP) VALUES (:WD, :K, 'W', :U, :T, :IN, :OUT, :N, 1, :M, :G, :NAME, :MOB, :NAME, "
-                            ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
-    db::Query golf(db, QStringLiteral(
-                           "INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, "
+    db::Query hotel(
+        db,
+        QStringLiteral("INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+                       "CHECKOUT_DATE, NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, MOBILE_NO, "
+                       "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
+                       "U_IP) VALUES (:WD, :K, 'W', :U, :T, :IN, :OUT, :N, 1, :M, :G, :NAME, :MOB, :NAME, "
+                       ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    db::Query golf(
+        db, QStringLiteral("INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, "
                            "MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, MOBILE_NO, "
                            "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
                            "U_IP) VALUES (:WD, :K, 'RW', :CD, :CT, :CC, :M, :G, '10', '00', 4, :NAME, :MOB, :NAME, "
@@ -428,9 +440,9 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         const QDate in = today.addDays(5 + i * 3);
         const QString waitDate = demoD8(asked);
         hotel.setParam(QStringLiteral("WD"), waitDate);
-        hotel.setParam(QStringLiteral("K"),
-                       server::nextKey(db, {QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"),
-                                            {{QStringLiteral("WAIT_DATE"), waitDate}}}));
+        hotel.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC010MS"),
+                                                                 QStringLiteral("KEY_SEQ"),
+                                                                 {{QStringLiteral("WAIT_DATE"), waitDate}}}));
         hotel.setParam(QStringLiteral("U"), QString::fromLatin1(places[i % 3]));
         hotel.setParam(QStringLiteral("T"), QString::fromLatin1(types[i % 3]));
         hotel.setParam(QStringLiteral("IN"), demoD8(in));
@@ -441,7 +453,8 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         hotel.setParam(QStringLiteral("NAME"), p.name);
         hotel.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
         hotel.setParam(QStringLiteral("TEL"), mobile);
-        hotel.setParam(QStringLiteral("REM"), i % 2 ? QStringLiteral("취소 나오면 연락 요망") : QStringLiteral("주말 희망"));
+        hotel.setParam(QStringLiteral("REM"),
+                       i % 2 ? QStringLiteral("취소 나오면 연락 요망") : QStringLiteral("주말 희망"));
         hotel.setParam(QStringLiteral("EMP"), DemoEmp);
         hotel.setParam(QStringLiteral("NOW"), now);
         hotel.setParam(QStringLiteral("IP"), DemoIp);
@@ -449,7 +462,8 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
 
         const QDate play = today.addDays(3 + i * 2);
         golf.setParam(QStringLiteral("WD"), waitDate);
-        golf.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC020MS"), QStringLiteral("WAIT_SEQ"),
+        golf.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC020MS"),
+                                                                QStringLiteral("WAIT_SEQ"),
                                                                 {{QStringLiteral("WAIT_DATE"), waitDate}}}));
         golf.setParam(QStringLiteral("CD"), demoD8(play));
         golf.setParam(QStringLiteral("CT"), i % 2 ? QStringLiteral("0700") : QStringLiteral("1140"));
@@ -475,11 +489,13 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
 void demoWeekend(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
 {
     // The golf memberships that weekend scores are kept for.
-    demoExec(db, QStringLiteral("UPDATE AA010MS SET HOTEL_CODE = 'C' WHERE MEMBER_NO LIKE '01%' AND HOTEL_CODE IS NULL"));
+    demoExec(db,
+             QStringLiteral("UPDATE AA010MS SET HOTEL_CODE = 'C' WHERE MEMBER_NO LIKE '01%' AND HOTEL_CODE IS NULL"));
     const QDate assignFrom = today.addDays(7);
     const QDate assignTo = today.addDays(37);
     const qint64 lot = server::nextNumber(
-        db, QStringLiteral("CC040MS"), demoColumn(db, QStringLiteral("SELECT COALESCE(MAX(LOT_CNT), 0) FROM CC040MS")).value(0).toLongLong());
+        db, QStringLiteral("CC040MS"),
+        demoColumn(db, QStringLiteral("SELECT COALESCE(MAX(LOT_CNT), 0) FROM CC040MS")).value(0).toLongLong());
     demoExec(db,
              QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, "
                             "CALC_END_DATE, CALC_YN, ACCEPT_BGN_DATE, ACCEPT_END_DATE, ACCEPT_TIME, PUBLISH_DATE, "
@@ -521,9 +537,9 @@ void demoWeekend(db::Database &db, const QDate &today, const QString &now, const
         const DemoPerson &p = people[(i * 3) % people.size()];
         for (int e = 0; e < i % 3; ++e) {
             event.setParam(QStringLiteral("M"), p.no);
-            event.setParam(QStringLiteral("K"),
-                           server::nextKey(db, {QStringLiteral("CC050MS"), QStringLiteral("KEY_SEQ"),
-                                                {{QStringLiteral("MEMBER_NO"), p.no}}}));
+            event.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC050MS"),
+                                                                     QStringLiteral("KEY_SEQ"),
+                                                                     {{QStringLiteral("MEMBER_NO"), p.no}}}));
             event.setParam(QStringLiteral("D"), demoD8(today.addDays(-20 - 30 * e - i)));
             event.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + (i + e) % 3));
             event.setParam(QStringLiteral("EMP"), DemoEmp);
@@ -691,7 +707,8 @@ void demoLottery(db::Database &db, const QDate &today)
     demoLotteryApply(db, today, open, mains.mid(0, mains.size() / 2), 90, -3);
     const QString run = demoLotteryRound(db, today, QStringLiteral("겨울 성수기"), -30, 20, 30);
     demoLotteryApply(db, today, run, mains, 20, -30);
-    for (const char *proc : {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+    for (const char *proc :
+         {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
         demoCall(db, QString::fromLatin1(proc), {{QStringLiteral("ALOT_CNT"), run}});
 }
 
@@ -705,21 +722,23 @@ void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> 
                                      "TR_MSGTYPE, TR_PHONE, TR_CALLBACK, TR_RSLTDATE, TR_MSG, TR_ETC2) "
                                      "VALUES (:N, :SEND, :EMP, :STAT, :RSLT, '0', :PHONE, '0336101000', :RDATE, "
                                      ":MSG, :NAME)"));
-    db::Query lms(db, QStringLiteral("INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, "
-                                     "DEST_NO, APP_ETC1, APP_ETC2) VALUES (:N, :AT, :STAT, :MSG, :DEST, :EMP, :NAME)"));
-    static const char *const texts[] = {"[예약 관리] 예약이 완료되었습니다.", "[예약 관리] 예약금 입금이 확인되었습니다.",
-                                        "[예약 관리] 내일 골프 예약을 안내드립니다.",
-                                        "[예약 관리] 내일 호텔 투숙을 안내드립니다."};
+    db::Query lms(db,
+                  QStringLiteral("INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, "
+                                 "DEST_NO, APP_ETC1, APP_ETC2) VALUES (:N, :AT, :STAT, :MSG, :DEST, :EMP, :NAME)"));
+    static const char *const texts[] = {
+        "[예약 관리] 예약이 완료되었습니다.", "[예약 관리] 예약금 입금이 확인되었습니다.",
+        "[예약 관리] 내일 골프 예약을 안내드립니다.", "[예약 관리] 내일 호텔 투숙을 안내드립니다."};
     for (int i = 0; i < 16 && i < people.size(); ++i) {
         const QDate d = today.addDays(-(i % 6));
         const bool sent = i % 4 != 0;
-        const QString at = d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" %1:05:00").arg(9 + i % 8, 2, 10, QChar(u'0'));
+        const QString at =
+            d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" %1:05:00").arg(9 + i % 8, 2, 10, QChar(u'0'));
         sms.setParam(QStringLiteral("N"),
                      server::nextKey(db, {QStringLiteral("SC_TRAN@SMS"), QStringLiteral("TR_NUM")}));
         sms.setParam(QStringLiteral("SEND"), at);
         sms.setParam(QStringLiteral("STAT"), sent ? QStringLiteral("2") : QStringLiteral("0"));
-        sms.setParam(QStringLiteral("RSLT"), sent ? (i % 7 == 5 ? QStringLiteral("32") : QStringLiteral("06"))
-                                                  : QStringLiteral("00"));
+        sms.setParam(QStringLiteral("RSLT"),
+                     sent ? (i % 7 == 5 ? QStringLiteral("32") : QStringLiteral("06")) : QStringLiteral("00"));
         sms.setParam(QStringLiteral("PHONE"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
         sms.setParam(QStringLiteral("RDATE"), sent ? QVariant(at) : QVariant(QMetaType(QMetaType::QString)));
         sms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
@@ -743,8 +762,9 @@ void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> 
 void demoUsage(db::Database &db, const QDate &today)
 {
     const QString annual = QString::number(today.year());
-    demoExec(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', :A, "
-                                ":NAME, :F, :T) ON CONFLICT (HEAD, DETAIL) DO NOTHING"),
+    demoExec(db,
+             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', :A, "
+                            ":NAME, :F, :T) ON CONFLICT (HEAD, DETAIL) DO NOTHING"),
              {{QStringLiteral("A"), annual},
               {QStringLiteral("NAME"), annual + QStringLiteral("년 회원기간")},
               {QStringLiteral("F"), annual + QStringLiteral("0101")},
@@ -779,8 +799,8 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
                   {QStringLiteral("AAPP_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
                   {QStringLiteral("AREMARKS"), QStringLiteral("무단 불참")},
                   {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
-    const char *schedule[][4] = {{"01", "01", "30", "0900"}, {"01", "02", "28", "1000"},
-                                 {"02", "01", "21", "0900"}, {"02", "02", "14", "1000"}};
+    const char *schedule[][4] = {
+        {"01", "01", "30", "0900"}, {"01", "02", "28", "1000"}, {"02", "01", "21", "0900"}, {"02", "02", "14", "1000"}};
     for (const auto &row : schedule)
         demoCall(db, QStringLiteral("PR_CAI010_71"),
                  {{QStringLiteral("AAPP_CODE"), QString::fromLatin1(row[0])},
@@ -794,26 +814,29 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
     // Standing notes on members (key 0), which the entry shows with the member.
     static const char *const memos[] = {"VIP 응대: 객실 과일 제공", "흡연 객실 불가 안내됨", "예약금 선입금 고객"};
     for (int i = 0; i < 3; ++i)
-        demoExec(db,
-                 QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, MEMBER_NAME, INPUT_DATE, INPUT_REMARK, INPUT_ID, "
-                                "U_EMP_NO, U_DATE) VALUES (:M, 0, :NAME, :D, :TEXT, :EMP, :EMP, :NOW)"),
-                 {{QStringLiteral("M"), people[i * 2].no},
-                  {QStringLiteral("NAME"), people[i * 2].name},
-                  {QStringLiteral("D"), demoD8(today.addDays(-i * 12))},
-                  {QStringLiteral("TEXT"), QString::fromUtf8(memos[i])},
-                  {QStringLiteral("EMP"), DemoEmp},
-                  {QStringLiteral("NOW"), now}});
+        demoExec(
+            db,
+            QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, MEMBER_NAME, INPUT_DATE, INPUT_REMARK, INPUT_ID, "
+                           "U_EMP_NO, U_DATE) VALUES (:M, 0, :NAME, :D, :TEXT, :EMP, :EMP, :NOW)"),
+            {{QStringLiteral("M"), people[i * 2].no},
+             {QStringLiteral("NAME"), people[i * 2].name},
+             {QStringLiteral("D"), demoD8(today.addDays(-i * 12))},
+             {QStringLiteral("TEXT"), QString::fromUtf8(memos[i])},
+             {QStringLiteral("EMP"), DemoEmp},
+             {QStringLiteral("NOW"), now}});
     static const char *const asks[] = {"객실 업그레이드 문의", "주말 골프 가능 여부", "예약금 환불 문의",
                                        "단체 예약 상담"};
-    db::Query consult(db, QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, "
-                                         "M_TEL1, INPUT_DATE, INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, "
-                                         "OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:M, :K, :C, :NAME, :NAME, :TEL, :IN, "
-                                         ":ASK, :EMP, :OUT, :ANSWER, :OEMP, :EMP, :NOW)"));
+    db::Query consult(db,
+                      QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, "
+                                     "M_TEL1, INPUT_DATE, INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, "
+                                     "OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:M, :K, :C, :NAME, :NAME, :TEL, :IN, "
+                                     ":ASK, :EMP, :OUT, :ANSWER, :OEMP, :EMP, :NOW)"));
     for (int i = 0; i < 8; ++i) {
         const DemoPerson &p = people[(i * 7) % people.size()];
         const bool answered = i % 3 != 0;
         consult.setParam(QStringLiteral("M"), p.no);
-        consult.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CA040DT"), QStringLiteral("KEY_SEQ"),
+        consult.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CA040DT"),
+                                                                   QStringLiteral("KEY_SEQ"),
                                                                    {{QStringLiteral("MEMBER_NO"), p.no}}}));
         consult.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + i % 3));
         consult.setParam(QStringLiteral("NAME"), p.name);
@@ -821,16 +844,20 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
         consult.setParam(QStringLiteral("IN"), demoD8(today.addDays(i % 5)));
         consult.setParam(QStringLiteral("ASK"), QString::fromUtf8(asks[i % 4]));
         consult.setParam(QStringLiteral("EMP"), DemoEmp);
-        consult.setParam(QStringLiteral("OUT"), answered ? QVariant(demoD8(today.addDays(i % 5))) : QVariant(QMetaType(QMetaType::QString)));
-        consult.setParam(QStringLiteral("ANSWER"), answered ? QVariant(QStringLiteral("안내 완료")) : QVariant(QMetaType(QMetaType::QString)));
-        consult.setParam(QStringLiteral("OEMP"), answered ? QVariant(QStringLiteral("D0001")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("OUT"),
+                         answered ? QVariant(demoD8(today.addDays(i % 5))) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("ANSWER"),
+                         answered ? QVariant(QStringLiteral("안내 완료")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("OEMP"),
+                         answered ? QVariant(QStringLiteral("D0001")) : QVariant(QMetaType(QMetaType::QString)));
         consult.setParam(QStringLiteral("NOW"), now);
         consult.execSql();
     }
-    const QStringList vips = demoColumn(
-        db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :F "
-                           "AND CHECKIN_DATE <= :T ORDER BY CHECKIN_DATE, RSV_NO"),
-        {{QStringLiteral("F"), demoD8(today)}, {QStringLiteral("T"), demoD8(today.addDays(25))}});
+    const QStringList vips =
+        demoColumn(db,
+                   QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :F "
+                                  "AND CHECKIN_DATE <= :T ORDER BY CHECKIN_DATE, RSV_NO"),
+                   {{QStringLiteral("F"), demoD8(today)}, {QStringLiteral("T"), demoD8(today.addDays(25))}});
     static const char *const titles[] = {"대표이사", "전무", "회장"};
     for (int i = 0; i < vips.size() && i < 3; ++i)
         demoExec(db,
@@ -849,28 +876,30 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
     // A seminar's room block over two nights, one line per hotel room type.
     const QDate from = today.addDays(12);
     for (int k = 0; k < 2; ++k)
-        demoExec(db,
-                 QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, "
-                                "DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_YN, "
-                                "SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, SALE_AMT_TOT, REMARKS, U_EMP_NO, U_DATE) VALUES "
-                                "('4000120001', :SEQ, 'R', 'Y', '겨울 워크숍', :U, :F, :T, :RT, 2, :N, :TASK, :TASK, "
-                                "'N', 120000, 150000, :TOT, '조식 포함', :EMP, :NOW)"),
-                 {{QStringLiteral("SEQ"), k + 1},
-                  {QStringLiteral("U"), k ? QStringLiteral("1002") : QStringLiteral("1001")},
-                  {QStringLiteral("F"), demoD8(from)},
-                  {QStringLiteral("T"), demoD8(from.addDays(2))},
-                  {QStringLiteral("RT"), k ? QStringLiteral("G") : QStringLiteral("DX")},
-                  {QStringLiteral("N"), 5 - k * 2},
-                  {QStringLiteral("TASK"), demoD8(today)},
-                  {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
-                  {QStringLiteral("EMP"), DemoEmp},
-                  {QStringLiteral("NOW"), now}});
-    demoExec(db, QStringLiteral("INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
-                                "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
-                                "CANCEL_YN, U_EMP_NO, U_DATE) SELECT EVENT_NO, SEQ_NO, 1, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
-                                "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
-                                "CANCEL_YN, U_EMP_NO, U_DATE "
-                                "FROM CA080MS WHERE EVENT_NO = '4000120001'"));
+        demoExec(
+            db,
+            QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, "
+                           "DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_YN, "
+                           "SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, SALE_AMT_TOT, REMARKS, U_EMP_NO, U_DATE) VALUES "
+                           "('4000120001', :SEQ, 'R', 'Y', '겨울 워크숍', :U, :F, :T, :RT, 2, :N, :TASK, :TASK, "
+                           "'N', 120000, 150000, :TOT, '조식 포함', :EMP, :NOW)"),
+            {{QStringLiteral("SEQ"), k + 1},
+             {QStringLiteral("U"), k ? QStringLiteral("1002") : QStringLiteral("1001")},
+             {QStringLiteral("F"), demoD8(from)},
+             {QStringLiteral("T"), demoD8(from.addDays(2))},
+             {QStringLiteral("RT"), k ? QStringLiteral("G") : QStringLiteral("DX")},
+             {QStringLiteral("N"), 5 - k * 2},
+             {QStringLiteral("TASK"), demoD8(today)},
+             {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
+             {QStringLiteral("EMP"), DemoEmp},
+             {QStringLiteral("NOW"), now}});
+    demoExec(db, QStringLiteral(
+                     "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                     "CANCEL_YN, U_EMP_NO, U_DATE) SELECT EVENT_NO, SEQ_NO, 1, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                     "CANCEL_YN, U_EMP_NO, U_DATE "
+                     "FROM CA080MS WHERE EVENT_NO = '4000120001'"));
 }
 
 } // namespace
