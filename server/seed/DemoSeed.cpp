@@ -185,10 +185,11 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
         rsv.add({dealers[i], QStringLiteral("여행사고객%1").arg(i + 1), QStringLiteral("201"),
                  QString::fromLatin1(hotels[i % 4]), types.value(QString::fromLatin1(hotels[i % 4])),
                  QStringLiteral("R"), today.addDays(4 + 6 * i), 2, 2, false});
-    // Golf packages (a room with rounds) of the coming weeks.
+    // Golf packages (a room with rounds) of the coming weeks; clear of the
+    // week ahead, where the README's walk books for the first account.
     for (int i = 0; i < 4 && i < people.size(); ++i)
         rsv.add({people[i].no, people[i].name, QStringLiteral("310"), QStringLiteral("1003"),
-                 types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(3 + 5 * i), 1, 1, false});
+                 types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(10 + 5 * i), 1, 1, false});
     rsv.flush();
     demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
