@@ -91,22 +91,6 @@ void widenToShowEveryColumn(QWidget *w)
     settle(50);
 }
 
-// Presses the search of a screen or popup whose start left every grid empty,
-// so that the picture shows rows. Report screens name their button bbSearch.
-void searchWhenEmpty(QWidget *w)
-{
-    const auto grids = w->findChildren<widgets::Grid *>();
-    if (std::any_of(grids.begin(), grids.end(), [](const widgets::Grid *g) { return g->rowCount() > 0; })) return;
-    for (const char *name : {"bbtSearch", "bbSearch"}) {
-        auto *search = w->findChild<QAbstractButton *>(QString::fromLatin1(name));
-        if (search && search->isVisible() && search->isEnabled()) {
-            search->click();
-            settle();
-            return;
-        }
-    }
-}
-
 // Further pictures of a screen: a page the screen does not open on.
 struct ScreenView {
     QString id;
@@ -141,6 +125,27 @@ void registerGalleryPopup(const GalleryPopup &popup)
 const std::vector<GalleryPopup> &galleryPopups()
 {
     return popups();
+}
+
+void searchWhenEmpty(QWidget *w)
+{
+    if (gridRowsShown(w) > 0) return;
+    for (const char *name : {"bbtSearch", "bbSearch"}) {
+        auto *search = w->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (search && search->isVisible() && search->isEnabled()) {
+            search->click();
+            settle();
+            return;
+        }
+    }
+}
+
+int gridRowsShown(QWidget *w)
+{
+    int rows = 0;
+    for (const widgets::Grid *g : w->findChildren<widgets::Grid *>())
+        rows += g->rowCount();
+    return rows;
 }
 
 void registerAllGalleryPopups()

@@ -28,6 +28,12 @@ const std::vector<GalleryPopup> &galleryPopups();
 // The framework's popups; idempotent.
 void registerAllGalleryPopups();
 
+// Presses the search of a screen or popup whose start left every grid empty,
+// so that it shows rows. Report screens name their button bbSearch.
+void searchWhenEmpty(QWidget *w);
+// The rows of every grid of `w`, shown or not.
+int gridRowsShown(QWidget *w);
+
 // Shows the popup `w`, lets its start-up and search finish, presses its search
 // button when the search left its grid empty, widens it until every grid
 // column is in view, and saves the picture. The error text, empty on success.

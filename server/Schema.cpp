@@ -160,7 +160,9 @@ QStringList seedNames()
     for (const QString &name : ordered)
         if (available.contains(name)) names << name;
     for (const QString &name : available)
-        if (!names.contains(name)) names << name;
+        if (!names.contains(name) && name != QLatin1String("demo")) names << name;
+    // The demo's business runs on everything the other sets hold.
+    if (available.contains(QStringLiteral("demo"))) names << QStringLiteral("demo");
     return names;
 }
 

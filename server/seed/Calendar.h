@@ -19,6 +19,10 @@ void seedMembers(db::Database &db);
 // "reservations": the demo members' reservations, stays, entitlements and the
 // codes and rooms the reservation entry reads; after "calendar" and "members".
 void seedReservations(db::Database &db);
+// "demo": the demo database's business around today (bookings, money,
+// waiting lists, a weekend round and lottery rounds run through the
+// stand-ins, messages, codes the lists read); after every other set.
+void seedDemo(db::Database &db);
 // The common codes both sets rely on; safe to run more than once.
 void seedCodes(db::Database &db);
 

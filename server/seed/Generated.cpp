@@ -17,6 +17,7 @@ const QHash<QString, Generator> &generators()
 {
     static const QHash<QString, Generator> table = {
         {QStringLiteral("calendar"), &seedCalendar},
+        {QStringLiteral("demo"), &seedDemo},
         {QStringLiteral("members"), &seedMembers},
         {QStringLiteral("reservations"), &seedReservations},
     };

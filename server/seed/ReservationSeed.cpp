@@ -6,7 +6,7 @@
 // relative to the server's today.
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
-#include "server/seed/Calendar.h"
+#include "server/seed/Bookings.h"
 
 #include "platform/db/Query.h"
 
@@ -148,120 +148,6 @@ void places(db::Database &db, const QDate &today)
                             "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING"));
 }
 
-struct Booking {
-    QString member, guestName, guestType, place, roomType, status;
-    QDate checkin;
-    int nights, rooms;
-    bool inHouse;
-};
-
-class Reservations
-{
-public:
-    Reservations(db::Database &db, const QString &now)
-        : m_db(db), m_now(now),
-          m_head(db, QStringLiteral("CA010MS"),
-                 {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
-                  QStringLiteral("MEMBER_NO"),      QStringLiteral("USER_CODE"),    QStringLiteral("GUEST_TYPE"),
-                  QStringLiteral("UPJANG_CODE"),    QStringLiteral("ROOM_TYPE"),    QStringLiteral("ROOM_VIEW"),
-                  QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("CHECKIN_DATE"), QStringLiteral("NIGHTS"),
-                  QStringLiteral("CHECKOUT_DATE"),  QStringLiteral("ROOM_CNT"),     QStringLiteral("GUEST_NAME"),
-                  QStringLiteral("GUEST_ID_NO"),    QStringLiteral("MOBILE_NO"),    QStringLiteral("NATION_CODE"),
-                  QStringLiteral("TAX_YN"),         QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
-                  QStringLiteral("RSV_WAY"),        QStringLiteral("RSV_GUBUN"),    QStringLiteral("CHECKIN_YN"),
-                  QStringLiteral("USE_AMT"),        QStringLiteral("TOT_AMT"),      QStringLiteral("U_EMP_NO"),
-                  QStringLiteral("U_DATE"),         QStringLiteral("U_IP")}),
-          m_nights(db, QStringLiteral("CA011DT"),
-                   {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
-                    QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
-          m_stays(db, QStringLiteral("DA010MS"),
-                  {QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
-                   QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_TYPE"), QStringLiteral("MEMBER_NO"),
-                   QStringLiteral("GUEST_NAME"), QStringLiteral("GUEST_TYPE"), QStringLiteral("USER_CODE"),
-                   QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE"), QStringLiteral("OUT_YN")}),
-          m_charges(db, QStringLiteral("DA030MS"),
-                    {QStringLiteral("UPJANG_CODE"), QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"),
-                     QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
-          m_used(db, QStringLiteral("CD020DT"),
-                 {QStringLiteral("MEMBER_NO"), QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"),
-                  QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
-                  QStringLiteral("RSV_STAT"), QStringLiteral("IN_GUEST_TYPE")})
-    {
-    }
-
-    QString add(const Booking &b)
-    {
-        QString no = server::nextReservationNo(m_db);
-        const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
-        const QString mobile =
-            QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
-        m_head.add({no,
-                    b.status,
-                    b.member.isEmpty() ? nullText() : QVariant(b.member),
-                    b.member.isEmpty() ? nullText() : QVariant(b.member),
-                    QStringLiteral("1"),
-                    b.guestType,
-                    b.place,
-                    b.roomType,
-                    b.place == QLatin1String("1001") ? QStringLiteral("01") : QStringLiteral("00"),
-                    QStringLiteral("01"),
-                    d8(b.checkin),
-                    b.nights,
-                    d8(b.checkin.addDays(b.nights)),
-                    b.rooms,
-                    b.guestName,
-                    server::encipherPersonal(m_db, QStringLiteral("800101-1%1").arg(no.right(6))),
-                    server::encipherPersonal(m_db, mobile),
-                    QStringLiteral("KOR"),
-                    QStringLiteral("Y"),
-                    b.guestName,
-                    server::encipherPersonal(m_db, mobile),
-                    QStringLiteral("01"),
-                    b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
-                    b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
-                    rate,
-                    rate * b.nights * b.rooms,
-                    QStringLiteral("R1001"),
-                    m_now,
-                    QStringLiteral("10.0.0.21")});
-        for (int n = 0; n < b.nights; ++n) {
-            const QDate night = b.checkin.addDays(n);
-            const QString season = night.dayOfWeek() >= Qt::Friday && night.dayOfWeek() <= Qt::Saturday
-                                       ? QStringLiteral("02")
-                                   : (night.month() == 7 || night.month() == 8)  ? QStringLiteral("03")
-                                   : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
-                                                                                 : QStringLiteral("01");
-            m_nights.add({no, d8(night), b.roomType, season, rate, rate});
-            if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
-                m_used.add({b.member.left(8), no, d8(night), b.place, season, QStringLiteral("M"),
-                            b.inHouse ? QStringLiteral("I") : QStringLiteral("R"), b.guestType});
-        }
-        if (b.inHouse) {
-            const QString folio = QStringLiteral("F") + no.mid(2);
-            m_stays.add({folio, no, b.place, QStringLiteral("%1").arg(1000 + no.right(3).toInt()), b.roomType,
-                         b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
-                         QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)), QStringLiteral("Y")});
-            for (int n = 0; n < b.nights; ++n)
-                m_charges.add({b.place, folio, no, d8(b.checkin.addDays(n)), rate * b.rooms});
-        }
-        return no;
-    }
-
-    void flush()
-    {
-        m_head.flush();
-        m_nights.flush();
-        m_stays.flush();
-        m_charges.flush();
-        m_used.flush();
-    }
-
-private:
-    db::Database &m_db;
-    QString m_now;
-    BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
-};
-
 // A room type the hotel offers (the first by code).
 QString roomTypeOf(db::Database &db, const QString &place)
 {
@@ -272,6 +158,105 @@ QString roomTypeOf(db::Database &db, const QString &place)
 }
 
 } // namespace
+
+Reservations::Reservations(db::Database &db, const QString &now)
+    : m_db(db), m_now(now),
+      m_head(db, QStringLiteral("CA010MS"),
+             {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
+              QStringLiteral("MEMBER_NO"),      QStringLiteral("USER_CODE"),    QStringLiteral("GUEST_TYPE"),
+              QStringLiteral("UPJANG_CODE"),    QStringLiteral("ROOM_TYPE"),    QStringLiteral("ROOM_VIEW"),
+              QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("CHECKIN_DATE"), QStringLiteral("NIGHTS"),
+              QStringLiteral("CHECKOUT_DATE"),  QStringLiteral("ROOM_CNT"),     QStringLiteral("GUEST_NAME"),
+              QStringLiteral("GUEST_ID_NO"),    QStringLiteral("MOBILE_NO"),    QStringLiteral("NATION_CODE"),
+              QStringLiteral("TAX_YN"),         QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
+              QStringLiteral("RSV_WAY"),        QStringLiteral("RSV_GUBUN"),    QStringLiteral("CHECKIN_YN"),
+              QStringLiteral("USE_AMT"),        QStringLiteral("TOT_AMT"),      QStringLiteral("U_EMP_NO"),
+              QStringLiteral("U_DATE"),         QStringLiteral("U_IP")}),
+      m_nights(db, QStringLiteral("CA011DT"),
+               {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
+                QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
+      m_stays(db, QStringLiteral("DA010MS"),
+              {QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
+               QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_TYPE"), QStringLiteral("MEMBER_NO"),
+               QStringLiteral("GUEST_NAME"), QStringLiteral("GUEST_TYPE"), QStringLiteral("USER_CODE"),
+               QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE"), QStringLiteral("OUT_YN")}),
+      m_charges(db, QStringLiteral("DA030MS"),
+                {QStringLiteral("UPJANG_CODE"), QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"),
+                 QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
+      m_used(db, QStringLiteral("CD020DT"),
+             {QStringLiteral("MEMBER_NO"), QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"),
+              QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
+              QStringLiteral("RSV_STAT"), QStringLiteral("IN_GUEST_TYPE")})
+{
+}
+
+QString Reservations::add(const Booking &b)
+{
+    QString no = server::nextReservationNo(m_db);
+    const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
+    const QString mobile =
+        QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
+    m_head.add({no,
+                b.status,
+                b.member.isEmpty() ? nullText() : QVariant(b.member),
+                b.member.isEmpty() ? nullText() : QVariant(b.member),
+                QStringLiteral("1"),
+                b.guestType,
+                b.place,
+                b.roomType,
+                b.place == QLatin1String("1001") ? QStringLiteral("01") : QStringLiteral("00"),
+                QStringLiteral("01"),
+                d8(b.checkin),
+                b.nights,
+                d8(b.checkin.addDays(b.nights)),
+                b.rooms,
+                b.guestName,
+                server::encipherPersonal(m_db, QStringLiteral("800101-1%1").arg(no.right(6))),
+                server::encipherPersonal(m_db, mobile),
+                QStringLiteral("KOR"),
+                QStringLiteral("Y"),
+                b.guestName,
+                server::encipherPersonal(m_db, mobile),
+                QStringLiteral("01"),
+                b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
+                b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
+                rate,
+                rate * b.nights * b.rooms,
+                QStringLiteral("R1001"),
+                m_now,
+                QStringLiteral("10.0.0.21")});
+    for (int n = 0; n < b.nights; ++n) {
+        const QDate night = b.checkin.addDays(n);
+        const QString season = night.dayOfWeek() >= Qt::Friday && night.dayOfWeek() <= Qt::Saturday
+                                   ? QStringLiteral("02")
+                               : (night.month() == 7 || night.month() == 8)  ? QStringLiteral("03")
+                               : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
+                                                                             : QStringLiteral("01");
+        m_nights.add({no, d8(night), b.roomType, season, rate, rate});
+        if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
+            m_used.add({b.member.left(8), no, d8(night), b.place, season, QStringLiteral("M"),
+                        b.inHouse ? QStringLiteral("I") : QStringLiteral("R"), b.guestType});
+    }
+    if (b.inHouse) {
+        const QString folio = QStringLiteral("F") + no.mid(2);
+        m_stays.add({folio, no, b.place, QStringLiteral("%1").arg(1000 + no.right(3).toInt()), b.roomType,
+                     b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
+                     QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)),
+                     b.out ? QStringLiteral("Y") : QStringLiteral("N")});
+        for (int n = 0; n < b.nights; ++n)
+            m_charges.add({b.place, folio, no, d8(b.checkin.addDays(n)), rate * b.rooms});
+    }
+    return no;
+}
+
+void Reservations::flush()
+{
+    m_head.flush();
+    m_nights.flush();
+    m_stays.flush();
+    m_charges.flush();
+    m_used.flush();
+}
 
 void seedReservations(db::Database &db)
 {

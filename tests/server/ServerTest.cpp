@@ -172,4 +172,6 @@ TEST(SeedSets, DependentSetsComeAfterTheirBases)
     EXPECT_EQ(names.indexOf("framework"), 0);
     EXPECT_LT(names.indexOf("members"), names.indexOf("lookups"));
     EXPECT_LT(names.indexOf("calendar"), names.indexOf("lookups"));
+    // The demo's business books on what every other set holds.
+    EXPECT_EQ(names.last(), QStringLiteral("demo"));
 }

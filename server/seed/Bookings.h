@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/seed/Calendar.h"
+
+#include <QDate>
+
+namespace server::seeds
+{
+
+// One hotel reservation of the demo data: its nights, and for a stay its
+// folio and nightly charges; a member's booking uses the member's days.
+struct Booking {
+    QString member, guestName, guestType, place, roomType, status;
+    QDate checkin;
+    int nights, rooms;
+    bool inHouse;    // checked in (a stay with its folio)
+    bool out = true; // a stay already checked out
+};
+
+// Writes bookings in bulk under numbers from the allocator; flush() at the end.
+class Reservations
+{
+public:
+    Reservations(db::Database &db, const QString &now);
+    QString add(const Booking &b);
+    void flush();
+
+private:
+    db::Database &m_db;
+    QString m_now;
+    BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
+};
+
+} // namespace server::seeds

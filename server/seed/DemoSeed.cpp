@@ -1,0 +1,927 @@
+// "demo": the business of a small resort around the day the demo database is
+// made, on top of every other set: a year of hotel and golf bookings (today's
+// arrivals and stays, cancellations, no-shows), deposits and refunds, waiting
+// entries, a weekend golf round scored and allocated, a lottery round applied,
+// run, confirmed and transferred, queued messages, the counted usage days,
+// and the codes the lists read. Runs go through the stand-ins themselves, so
+// what they leave is what a clerk pressing the button would see.
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "server/Numbers.h"
+#include "server/procedures/Members.h"
+#include "server/seed/Bookings.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <utility>
+
+namespace server::seeds
+{
+namespace
+{
+
+using DemoParams = QList<std::pair<QString, QVariant>>;
+
+const QString DemoEmp = QStringLiteral("R1001");
+const QString DemoIp = QStringLiteral("10.0.0.21");
+
+QString demoD8(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+int demoExec(db::Database &db, const QString &sql, const DemoParams &params = {})
+{
+    db::Query q(db, sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    return q.execSql();
+}
+
+QStringList demoColumn(db::Database &db, const QString &sql, const DemoParams &params = {})
+{
+    db::Query q(db, sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    QStringList out;
+    for (q.open(); !q.eof(); q.next())
+        out << q.asString(0);
+    return out;
+}
+
+// A stand-in called as a screen calls it; a refusal stops the seed with the
+// procedure's own message, as a wrong demo must not pass unnoticed.
+QHash<QString, QString> demoCall(db::Database &db, const QString &name, const DemoParams &params)
+{
+    db::StoredProc proc(db, name);
+    const QStringList declared = proc.paramNames();
+    const auto has = [&](const QString &p) { return declared.contains(p, Qt::CaseInsensitive); };
+    for (const auto &[param, value] : params)
+        proc.setParam(param, value);
+    if (has(QStringLiteral("AU_EMP_NO"))) proc.setParam(QStringLiteral("AU_EMP_NO"), DemoEmp);
+    if (has(QStringLiteral("AU_IP"))) proc.setParam(QStringLiteral("AU_IP"), DemoIp);
+    proc.execProc();
+    QHash<QString, QString> out;
+    for (const QString &p : declared)
+        out.insert(p.toUpper(), proc.asString(p));
+    const QString code = out.value(QStringLiteral("AMSGCODE"));
+    if (!code.isEmpty() && code != QLatin1String("0000"))
+        throw db::DbError(out.value(QStringLiteral("AMSG")), QStringLiteral("demo seed ") + name);
+    return out;
+}
+
+// ---- codes ----------------------------------------------------------------
+
+void demoCodes(db::Database &db)
+{
+    struct Code {
+        const char *head, *detail, *name, *item1, *item2;
+    };
+    static const Code rows[] = {
+        {"C0001", "N", "노쇼", "Y", "Y"},       {"C0022", "01", "회원", "Y", nullptr},
+        {"C0022", "02", "일반", "Y", nullptr},  {"C0022", "03", "법인", "Y", nullptr},
+        {"C0022", "04", "단체", "Y", nullptr},  {"Z0011", "1", "일", "Y", nullptr},
+        {"Z0011", "2", "월", "Y", nullptr},     {"Z0011", "3", "화", "Y", nullptr},
+        {"Z0011", "4", "수", "Y", nullptr},     {"Z0011", "5", "목", "Y", nullptr},
+        {"Z0011", "6", "금", "Y", nullptr},     {"Z0011", "7", "토", "Y", nullptr},
+        {"C0105", "01", "이용실적", "Y", "10"}, {"C0105", "02", "추천", "Y", "5"},
+        {"C0105", "03", "행사참가", "Y", "7"},  {"DA000", "N", "투숙", "Y", nullptr},
+        {"DA000", "Y", "퇴실", "Y", nullptr},
+    };
+    db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) "
+                                   "VALUES (:H, :D, :N, :I1, :I2) ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
+    for (const Code &c : rows) {
+        q.setParam(QStringLiteral("H"), QString::fromLatin1(c.head));
+        q.setParam(QStringLiteral("D"), QString::fromLatin1(c.detail));
+        q.setParam(QStringLiteral("N"), QString::fromUtf8(c.name));
+        q.setParam(QStringLiteral("I1"), QString::fromLatin1(c.item1));
+        q.setParam(QStringLiteral("I2"),
+                   c.item2 ? QVariant(QString::fromLatin1(c.item2)) : QVariant(QMetaType(QMetaType::QString)));
+        q.execSql();
+    }
+    // The guest group of each guest type, which the booking status counts by.
+    demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM10 = CASE WHEN DETAIL IN ('200', '209', '900') THEN '03' "
+                                "WHEN DETAIL IN ('210') THEN '04' WHEN DETAIL IN ('100', '201', '205') THEN '02' "
+                                "ELSE '01' END WHERE HEAD = 'Z0006' AND DETAIL > ' ' AND ITEM10 IS NULL"));
+    // The calendar's weekday ("1" Sunday .. "7" Saturday).
+    const QStringList days = demoColumn(db, QStringLiteral("SELECT USE_DATE FROM ZX020MS WHERE YOIL_CODE IS NULL"));
+    db::Query yoil(db, QStringLiteral("UPDATE ZX020MS SET YOIL_CODE = :Y WHERE USE_DATE = :D"));
+    for (const QString &day : days) {
+        const QDate d = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
+        if (!d.isValid()) continue;
+        yoil.setParam(QStringLiteral("Y"), QString::number(d.dayOfWeek() % 7 + 1));
+        yoil.setParam(QStringLiteral("D"), day);
+        yoil.execSql();
+    }
+}
+
+// ---- hotel ----------------------------------------------------------------
+
+struct DemoPerson {
+    QString no, name, guestType;
+};
+
+QList<DemoPerson> demoMembers(db::Database &db)
+{
+    QList<DemoPerson> people;
+    db::Query q(db, QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME, GUEST_TYPE FROM BB010MS "
+                                   "WHERE MEMBER_NO NOT LIKE '30%' AND CANCEL_DATE IS NULL ORDER BY MEMBER_NO"));
+    for (q.open(); !q.eof(); q.next())
+        people << DemoPerson{q.asString(QStringLiteral("MEMBER_NO")), q.asString(QStringLiteral("MEMBER_NAME")),
+                             q.asString(QStringLiteral("GUEST_TYPE"))};
+    return people;
+}
+
+// Today's arrivals and departures, guests in the house, and bookings spread
+// over the year before and after today.
+void demoHotel(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    static const char *const hotels[] = {"1001", "1002", "1003", "1004"};
+    QHash<QString, QString> types;
+    for (const char *h : hotels)
+        types.insert(QString::fromLatin1(h),
+                     demoColumn(db, QStringLiteral("SELECT MIN(ROOM_TYPE) FROM DZ022MS WHERE UPJANG_CODE = :U"),
+                                {{QStringLiteral("U"), QString::fromLatin1(h)}})
+                         .value(0, QStringLiteral("S")));
+    Reservations rsv(db, now);
+    const QDate first(today.year(), 1, 1);
+    const QDate last(today.year() + 1, 12, 31);
+    for (int i = 0; i < people.size(); ++i) {
+        const DemoPerson &p = people[i];
+        const QString place = QString::fromLatin1(hotels[i % 4]);
+        const QString type = types.value(place);
+        const QString guestType = p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType;
+        const auto book = [&](const QString &status, const QDate &in, int nights, bool inHouse, bool out) {
+            if (in < first || in.addDays(nights) > last) return;
+            rsv.add({p.no, p.name, guestType, place, type, status, in, nights, 1, inHouse, out});
+        };
+        switch (i % 6) {
+        case 0:
+            book(QStringLiteral("R"), today, 2, false, false);
+            break; // arrives today
+        case 1:
+            book(QStringLiteral("R"), today.addDays(-1 - i % 2), 3, true, false);
+            break; // in the house
+        case 2:
+            book(QStringLiteral("R"), today.addDays(-2), 2, true, true);
+            break; // left this morning
+        case 3:
+            book(QStringLiteral("N"), today.addDays(-1), 1, false, false);
+            break; // no-show
+        default:
+            break;
+        }
+        // One stay a season back and one ahead, over the year around today.
+        book(QStringLiteral("R"), today.addDays(-90 - (i * 37) % 240), 1 + i % 3, true, true);
+        book(i % 5 == 0 ? QStringLiteral("C") : QStringLiteral("R"), today.addDays(50 + (i * 53) % 300), 1 + i % 2,
+             false, false);
+    }
+    // The travel agencies' guests of the coming weeks.
+    const QStringList dealers =
+        demoColumn(db, QStringLiteral("SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '23%' "
+                                      "ORDER BY MEMBER_NO"));
+    for (int i = 0; i < dealers.size(); ++i)
+        rsv.add({dealers[i], QStringLiteral("여행사고객%1").arg(i + 1), QStringLiteral("201"),
+                 QString::fromLatin1(hotels[i % 4]), types.value(QString::fromLatin1(hotels[i % 4])),
+                 QStringLiteral("R"), today.addDays(4 + 6 * i), 2, 2, false});
+    // Golf packages (a room with rounds) of the coming weeks; clear of the
+    // week ahead, where the README's walk books for the first account.
+    for (int i = 0; i < 4 && i < people.size(); ++i)
+        rsv.add({people[i].no, people[i].name, QStringLiteral("310"), QStringLiteral("1003"),
+                 types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(10 + 5 * i), 1, 1, false});
+    rsv.flush();
+    demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
+    // Bookings the system cancelled overnight (unpaid past their limit).
+    demoExec(
+        db,
+        QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :AT WHERE STATUS_CODE = 'C' "
+                       "AND CHECKIN_DATE > :D"),
+        {{QStringLiteral("AT"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:00")},
+         {QStringLiteral("D"), demoD8(today)}});
+    // Penalties of the no-shows, one released.
+    demoExec(db,
+             QStringLiteral("INSERT INTO CA030MS (RSV_NO, APP_DATE, LOT_CODE, CANCEL_YN) SELECT RSV_NO, "
+                            "CHECKIN_DATE, '01', 'N' FROM CA010MS WHERE STATUS_CODE = 'N' AND CHECKIN_DATE >= :D"),
+             {{QStringLiteral("D"), demoD8(today.addDays(-29))}});
+    demoExec(db,
+             QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_DATE = :T, CANCEL_REMARKS = '사정 참작', "
+                            "CANCEL_EMP_NO = 'D0001' WHERE RSV_NO = (SELECT MIN(RSV_NO) FROM CA030MS)"),
+             {{QStringLiteral("T"), demoD8(today)}});
+    // Every booking's first saved version, as the entry keeps it.
+    demoExec(db,
+             QStringLiteral(
+                 "INSERT INTO CA010MH (RSV_NO, KEY_SEQ, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                 "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                 "MOBILE_NO, TAX_YN, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RSV_GUBUN, CHECKIN_YN, USE_AMT, TOT_AMT, "
+                 "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE, U_IP) SELECT C.RSV_NO, 1, 'R', C.ACCEPT_NO, C.MEMBER_NO, "
+                 "C.GUEST_TYPE, C.UPJANG_CODE, C.ROOM_TYPE, C.ROOM_VIEW, C.EXCLUSIVE_CODE, C.CHECKIN_DATE, C.NIGHTS, "
+                 "C.CHECKOUT_DATE, C.ROOM_CNT, C.GUEST_NAME, C.MOBILE_NO, C.TAX_YN, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, "
+                 "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, :EMP, :NOW, :EMP, :NOW, :IP FROM CA010MS C "
+                 "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}, {QStringLiteral("IP"), DemoIp}});
+    // The rooms those stays take, recounted as the reservations seed does.
+    demoExec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
+                                "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
+                                "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
+                                "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
+                                "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
+}
+
+// ---- golf -----------------------------------------------------------------
+
+// Golf bookings of every day from three months back to six weeks ahead on
+// the tee sheet's slots: members and guests, one in eight cancelled, played
+// rounds with their four players, companions, a change history.
+void demoGolf(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    BulkInsert head(db, QStringLiteral("CA020MS"),
+                    {QStringLiteral("RSV_NO"),      QStringLiteral("STATUS_CODE"),  QStringLiteral("MEMBER_NO"),
+                     QStringLiteral("GUEST_TYPE"),  QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"),
+                     QStringLiteral("ROUND_GUBUN"), QStringLiteral("COME_DATE"),    QStringLiteral("COME_TIME"),
+                     QStringLiteral("COURSE_CODE"), QStringLiteral("GUEST_NAME"),   QStringLiteral("MOBILE_NO"),
+                     QStringLiteral("PERSON_CNT"),  QStringLiteral("ACCEPT_NAME"),  QStringLiteral("ACCEPT_TEL_NO"),
+                     QStringLiteral("RSV_GUBUN"),   QStringLiteral("RSV_WAY"),      QStringLiteral("REMARKS"),
+                     QStringLiteral("CHECKIN_YN"),  QStringLiteral("USE_AMT"),      QStringLiteral("I_EMP_NO"),
+                     QStringLiteral("I_DATE"),      QStringLiteral("I_IP"),         QStringLiteral("U_EMP_NO"),
+                     QStringLiteral("U_DATE"),      QStringLiteral("U_IP")});
+    BulkInsert history(db, QStringLiteral("CA020MH"),
+                       {QStringLiteral("RSV_NO"), QStringLiteral("KEY_SEQ"), QStringLiteral("STATUS_CODE"),
+                        QStringLiteral("MEMBER_NO"), QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"),
+                        QStringLiteral("COME_DATE"), QStringLiteral("COME_TIME"), QStringLiteral("COURSE_CODE"),
+                        QStringLiteral("GUEST_NAME"), QStringLiteral("ACCEPT_NAME"), QStringLiteral("RSV_WAY"),
+                        QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE")});
+    BulkInsert rounds(db, QStringLiteral("HA010MS"),
+                      {QStringLiteral("SALE_DATE"), QStringLiteral("LOCKER_NO"), QStringLiteral("LOCKER_SEQ"),
+                       QStringLiteral("MEMBER_NO"), QStringLiteral("COME_NAME"), QStringLiteral("RSV_NO"),
+                       QStringLiteral("COME_TIME"), QStringLiteral("COME_COURSE"), QStringLiteral("COME_SEQ"),
+                       QStringLiteral("CHARGE_GUBUN"), QStringLiteral("RATE_GUBUN"), QStringLiteral("ROUND_GUBUN"),
+                       QStringLiteral("GREEN_FEE"), QStringLiteral("CHECKOUT_TIME"), QStringLiteral("U_EMP_NO"),
+                       QStringLiteral("U_DATE")});
+    BulkInsert companions(db, QStringLiteral("CA021DT"),
+                          {QStringLiteral("RSV_NO"), QStringLiteral("KEY_SEQ"), QStringLiteral("GUEST_NAME"),
+                           QStringLiteral("TEL_NO"), QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE")});
+    static const char *const guests[] = {"문하람", "배시온", "남궁별", "진아름", "탁새봄", "편고은"};
+    static const char *const times[] = {"0610", "0630", "0700", "0720", "1110", "1140", "1210"};
+    int n = 0;
+    for (QDate d = today.addDays(-90); d <= today.addDays(42); d = d.addDays(1)) {
+        const bool played = d <= today; // today's morning rounds are out
+        const int perDay = d.dayOfWeek() >= Qt::Saturday ? 4 : 2;
+        for (int k = 0; k < perDay; ++k, ++n) {
+            const QString no = server::nextReservationNo(db);
+            const bool member = !people.isEmpty() && n % 3 != 2;
+            const DemoPerson p = member ? people[n % people.size()] : DemoPerson{};
+            const QString name = member ? p.name : QString::fromUtf8(guests[n % 6]);
+            const QString status = n % 8 == 5 ? QStringLiteral("RC") : QStringLiteral("RR");
+            const QString time = QString::fromLatin1(times[(n + k) % 7]);
+            const QString course = k % 2 ? QStringLiteral("OC") : QStringLiteral("IC");
+            const QString charge = member ? QStringLiteral("10") : QStringLiteral("30");
+            const QString mobile = QStringLiteral("010-%1-%2").arg(4100 + n % 800).arg(2000 + (n * 7) % 7000);
+            const QString booked =
+                d.addDays(-(3 + n % 20)).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:15:00");
+            const bool checkedIn = played && status == QLatin1String("RR") && n % 11 != 4;
+            head.add({no,
+                      status,
+                      member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
+                      member ? (p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType) : QStringLiteral("201"),
+                      charge,
+                      QStringLiteral("00"),
+                      QStringLiteral("18"),
+                      demoD8(d),
+                      time,
+                      course,
+                      name,
+                      server::encipherPersonal(db, mobile),
+                      4,
+                      name,
+                      mobile,
+                      member ? QStringLiteral("02") : QStringLiteral("01"),
+                      QStringLiteral("0%1").arg(1 + n % 3),
+                      n % 7 == 0 ? QVariant(QStringLiteral("카트 요청")) : QVariant(QMetaType(QMetaType::QString)),
+                      checkedIn ? QStringLiteral("Y") : QStringLiteral("N"),
+                      member ? 360000 : 720000,
+                      DemoEmp,
+                      booked,
+                      DemoIp,
+                      DemoEmp,
+                      status == QLatin1String("RC") ? now : booked,
+                      DemoIp});
+            history.add({no, 1, QStringLiteral("RR"), member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
+                         charge, QStringLiteral("00"), demoD8(d), time, course, name, name,
+                         QStringLiteral("0%1").arg(1 + n % 3), DemoEmp, booked});
+            if (status == QLatin1String("RC"))
+                history.add({no, 2, status, member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)), charge,
+                             QStringLiteral("00"), demoD8(d), time, course, name, name,
+                             QStringLiteral("0%1").arg(1 + n % 3), DemoEmp, now});
+            if (n % 4 == 0)
+                for (int c = 1; c <= 2; ++c)
+                    companions.add({no, c, QStringLiteral("동반%1").arg(c), QStringLiteral("010-7000-%1").arg(1000 + n),
+                                    DemoEmp, booked});
+            if (checkedIn)
+                for (int player = 1; player <= 4; ++player)
+                    rounds.add({demoD8(d), no.right(6), QString::number(player),
+                                player == 1 && member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
+                                player == 1 ? name : QStringLiteral("동반%1").arg(player), no, time, course, player,
+                                player == 1 ? charge : QStringLiteral("30"), QStringLiteral("00"), QStringLiteral("18"),
+                                player == 1 && member ? 90000 : 180000, QStringLiteral("1530"), DemoEmp,
+                                d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 15:30:00")});
+        }
+    }
+    head.flush();
+    history.flush();
+    rounds.flush();
+    companions.flush();
+    // The slots those bookings hold.
+    demoExec(db,
+             QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR', U_EMP_NO = :EMP WHERE STATUS_CODE = 'RP' "
+                            "AND EXISTS (SELECT 1 FROM CA020MS C WHERE C.COME_DATE = CX032MS.USE_DATE "
+                            "AND C.COURSE_CODE = CX032MS.COURSE_CODE AND C.COME_TIME = CX032MS.TEE_TIME "
+                            "AND C.STATUS_CODE = 'RR')"),
+             {{QStringLiteral("EMP"), DemoEmp}});
+}
+
+// ---- money ----------------------------------------------------------------
+
+// Deposits of the coming hotel and golf bookings (transfers, virtual
+// accounts, card approvals; some not yet paid in) and the refunds of
+// cancelled ones, requested, accepted and paid back.
+void demoMoney(db::Database &db, const QDate &today, const QString &now)
+{
+    const QStringList upcoming =
+        demoColumn(db,
+                   QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :D "
+                                  "UNION ALL SELECT RSV_NO FROM CA020MS WHERE STATUS_CODE = 'RR' AND COME_DATE >= :D "
+                                  "ORDER BY 1"),
+                   {{QStringLiteral("D"), demoD8(today)}});
+    db::Query deposit(
+        db, QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                           "USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, I_EMP_NO, I_DATE, I_IP, "
+                           "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'Y', :AG, :AGNO, "
+                           ":AGD, :CARD, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    static const char *const pays[] = {"115", "125", "120", "110"};
+    const QVariant none(QMetaType(QMetaType::QString));
+    for (int i = 0; i < upcoming.size(); i += 2) {
+        const QString pay = QString::fromLatin1(pays[(i / 2) % 4]);
+        const bool card = pay == QLatin1String("120");
+        const QDate app = today.addDays(-(i % 9));
+        deposit.setParam(QStringLiteral("K"),
+                         server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
+        deposit.setParam(QStringLiteral("R"), upcoming[i]);
+        deposit.setParam(QStringLiteral("PAY"), pay);
+        deposit.setParam(QStringLiteral("APP"), demoD8(app));
+        deposit.setParam(QStringLiteral("NAME"), QStringLiteral("예약자"));
+        deposit.setParam(QStringLiteral("AMT"), 100000 + 50000 * (i % 3));
+        deposit.setParam(QStringLiteral("IN"), i % 7 == 3 ? QStringLiteral("N") : QStringLiteral("Y"));
+        deposit.setParam(QStringLiteral("AG"), card ? QVariant(QStringLiteral("Y")) : none);
+        deposit.setParam(QStringLiteral("AGNO"),
+                         card ? QVariant(QStringLiteral("3%1").arg(i, 7, 10, QChar(u'0'))) : none);
+        deposit.setParam(QStringLiteral("AGD"), card ? QVariant(demoD8(app)) : none);
+        deposit.setParam(QStringLiteral("CARD"), card ? QVariant(QStringLiteral("누리카드")) : none);
+        deposit.setParam(QStringLiteral("EMP"), DemoEmp);
+        deposit.setParam(QStringLiteral("NOW"), now);
+        deposit.setParam(QStringLiteral("IP"), DemoIp);
+        deposit.execSql();
+    }
+    const QStringList cancelled = demoColumn(
+        db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'C' AND CHECKIN_DATE >= :D ORDER BY RSV_NO"),
+        {{QStringLiteral("D"), demoD8(today.addDays(-30))}});
+    db::Query refund(
+        db,
+        QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
+                       "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
+                       "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
+                       "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
+                       "'110-234-567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    for (int i = 0; i < cancelled.size() && i < 12; ++i) {
+        const int stage = i % 3; // requested, accepted, paid back
+        const QDate app = today.addDays(-(i / 3));
+        refund.setParam(QStringLiteral("K"),
+                        server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
+        refund.setParam(QStringLiteral("R"), cancelled[i]);
+        refund.setParam(QStringLiteral("APP"), demoD8(app));
+        refund.setParam(QStringLiteral("PEN"), i % 2 ? 20000 : 0);
+        refund.setParam(QStringLiteral("ACC"), stage > 0 ? QStringLiteral("Y") : QStringLiteral("N"));
+        refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app)) : none);
+        refund.setParam(QStringLiteral("ACCE"), stage > 0 ? QVariant(QStringLiteral("F5501")) : none);
+        refund.setParam(QStringLiteral("REF"), stage == 2 ? (i % 2 ? 180000 : 200000) : 0);
+        refund.setParam(QStringLiteral("REFYN"), stage == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+        refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(app)) : none);
+        refund.setParam(QStringLiteral("REFE"), stage == 2 ? QVariant(QStringLiteral("F5501")) : none);
+        refund.setParam(QStringLiteral("EMP"), DemoEmp);
+        refund.setParam(QStringLiteral("NOW"), now);
+        refund.setParam(QStringLiteral("IP"), DemoIp);
+        refund.execSql();
+    }
+}
+
+// ---- waiting lists ----------------------------------------------------------
+
+void demoWaiting(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    db::Query hotel(
+        db,
+        QStringLiteral("INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+                       "CHECKOUT_DATE, NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, MOBILE_NO, "
+                       "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
+                       "U_IP) VALUES (:WD, :K, 'W', :U, :T, :IN, :OUT, :N, 1, :M, :G, :NAME, :MOB, :NAME, "
+                       ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    db::Query golf(
+        db, QStringLiteral("INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, "
+                           "MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, MOBILE_NO, "
+                           "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
+                           "U_IP) VALUES (:WD, :K, 'RW', :CD, :CT, :CC, :M, :G, '10', '00', 4, :NAME, :MOB, :NAME, "
+                           ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    static const char *const places[] = {"1001", "1002", "1003"};
+    static const char *const types[] = {"DX", "G", "S"};
+    for (int i = 0; i < 8 && i < people.size(); ++i) {
+        const DemoPerson &p = people[(i * 5) % people.size()];
+        const QDate asked = today.addDays(-(i % 4));
+        const QString mobile = QStringLiteral("010-6%1-%2").arg(100 + i, 3, 10, QChar(u'0')).arg(3000 + i * 17);
+        const QDate in = today.addDays(5 + i * 3);
+        const QString waitDate = demoD8(asked);
+        hotel.setParam(QStringLiteral("WD"), waitDate);
+        hotel.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC010MS"),
+                                                                 QStringLiteral("KEY_SEQ"),
+                                                                 {{QStringLiteral("WAIT_DATE"), waitDate}}}));
+        hotel.setParam(QStringLiteral("U"), QString::fromLatin1(places[i % 3]));
+        hotel.setParam(QStringLiteral("T"), QString::fromLatin1(types[i % 3]));
+        hotel.setParam(QStringLiteral("IN"), demoD8(in));
+        hotel.setParam(QStringLiteral("OUT"), demoD8(in.addDays(1 + i % 2)));
+        hotel.setParam(QStringLiteral("N"), 1 + i % 2);
+        hotel.setParam(QStringLiteral("M"), p.no);
+        hotel.setParam(QStringLiteral("G"), p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType);
+        hotel.setParam(QStringLiteral("NAME"), p.name);
+        hotel.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
+        hotel.setParam(QStringLiteral("TEL"), mobile);
+        hotel.setParam(QStringLiteral("REM"),
+                       i % 2 ? QStringLiteral("취소 나오면 연락 요망") : QStringLiteral("주말 희망"));
+        hotel.setParam(QStringLiteral("EMP"), DemoEmp);
+        hotel.setParam(QStringLiteral("NOW"), now);
+        hotel.setParam(QStringLiteral("IP"), DemoIp);
+        hotel.execSql();
+
+        const QDate play = today.addDays(3 + i * 2);
+        golf.setParam(QStringLiteral("WD"), waitDate);
+        golf.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC020MS"),
+                                                                QStringLiteral("WAIT_SEQ"),
+                                                                {{QStringLiteral("WAIT_DATE"), waitDate}}}));
+        golf.setParam(QStringLiteral("CD"), demoD8(play));
+        golf.setParam(QStringLiteral("CT"), i % 2 ? QStringLiteral("0700") : QStringLiteral("1140"));
+        golf.setParam(QStringLiteral("CC"), i % 2 ? QStringLiteral("IC") : QStringLiteral("OC"));
+        golf.setParam(QStringLiteral("M"), p.no);
+        golf.setParam(QStringLiteral("G"), p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType);
+        golf.setParam(QStringLiteral("NAME"), p.name);
+        golf.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
+        golf.setParam(QStringLiteral("TEL"), mobile);
+        golf.setParam(QStringLiteral("REM"), QStringLiteral("오전 희망"));
+        golf.setParam(QStringLiteral("EMP"), DemoEmp);
+        golf.setParam(QStringLiteral("NOW"), now);
+        golf.setParam(QStringLiteral("IP"), DemoIp);
+        golf.execSql();
+    }
+}
+
+// ---- weekend golf -----------------------------------------------------------
+
+// A round over the weekends of the coming month: score codes, the members'
+// scoring events, applications, the scoring run and the allocation of the
+// best-scored applications to tee slots (which books them).
+void demoWeekend(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    // The golf memberships that weekend scores are kept for.
+    demoExec(db,
+             QStringLiteral("UPDATE AA010MS SET HOTEL_CODE = 'C' WHERE MEMBER_NO LIKE '01%' AND HOTEL_CODE IS NULL"));
+    const QDate assignFrom = today.addDays(7);
+    const QDate assignTo = today.addDays(37);
+    const qint64 lot = server::nextNumber(
+        db, QStringLiteral("CC040MS"),
+        demoColumn(db, QStringLiteral("SELECT COALESCE(MAX(LOT_CNT), 0) FROM CC040MS")).value(0).toLongLong());
+    demoExec(db,
+             QStringLiteral("INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, "
+                            "CALC_END_DATE, CALC_YN, ACCEPT_BGN_DATE, ACCEPT_END_DATE, ACCEPT_TIME, PUBLISH_DATE, "
+                            "PUBLISH_TIME, U_EMP_NO, U_DATE, U_IP) VALUES (:L, :NAME, :AF, :AT, :CF, :CT, 'N', :XF, "
+                            ":XT, '0900', :PUB, '1400', :EMP, :NOW, :IP)"),
+             {{QStringLiteral("L"), lot},
+              {QStringLiteral("NAME"), QStringLiteral("%1월 주말").arg(assignFrom.month())},
+              {QStringLiteral("AF"), demoD8(assignFrom)},
+              {QStringLiteral("AT"), demoD8(assignTo)},
+              {QStringLiteral("CF"), demoD8(today.addDays(-180))},
+              {QStringLiteral("CT"), demoD8(today.addDays(-1))},
+              {QStringLiteral("XF"), demoD8(today.addDays(-7))},
+              {QStringLiteral("XT"), demoD8(today)},
+              {QStringLiteral("PUB"), demoD8(today.addDays(2))},
+              {QStringLiteral("EMP"), DemoEmp},
+              {QStringLiteral("NOW"), now},
+              {QStringLiteral("IP"), DemoIp}});
+    const char *codes[][2] = {{"01", "10"}, {"02", "5"}, {"03", "7"}};
+    for (int k = 0; k < 3; ++k)
+        demoCall(db, QStringLiteral("PR_CCI031_01"),
+                 {{QStringLiteral("ALOT_CNT"), QString::number(lot)},
+                  {QStringLiteral("AKEY_SEQ"), QString::number(k + 1)},
+                  {QStringLiteral("AUSE_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("ALOT_CODE"), QString::fromLatin1(codes[k][0])},
+                  {QStringLiteral("ALOT_SCORE"), QString::fromLatin1(codes[k][1])},
+                  {QStringLiteral("AREMARKS"), QString()},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+
+    // The weekend days of the round, the first one's morning slots.
+    QList<QDate> weekends;
+    for (QDate d = assignFrom; d <= assignTo; d = d.addDays(1))
+        if (d.dayOfWeek() >= Qt::Saturday) weekends << d;
+    if (weekends.isEmpty()) return;
+    db::Query event(db, QStringLiteral("INSERT INTO CC050MS (MEMBER_NO, KEY_SEQ, APP_DATE, LOT_CODE, U_EMP_NO, U_DATE, "
+                                       "U_IP) VALUES (:M, :K, :D, :C, :EMP, :NOW, :IP)"));
+    QStringList applications;
+    const int applicants = std::min<int>(12, int(people.size()));
+    for (int i = 0; i < applicants; ++i) {
+        const DemoPerson &p = people[(i * 3) % people.size()];
+        for (int e = 0; e < i % 3; ++e) {
+            event.setParam(QStringLiteral("M"), p.no);
+            event.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CC050MS"),
+                                                                     QStringLiteral("KEY_SEQ"),
+                                                                     {{QStringLiteral("MEMBER_NO"), p.no}}}));
+            event.setParam(QStringLiteral("D"), demoD8(today.addDays(-20 - 30 * e - i)));
+            event.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + (i + e) % 3));
+            event.setParam(QStringLiteral("EMP"), DemoEmp);
+            event.setParam(QStringLiteral("NOW"), now);
+            event.setParam(QStringLiteral("IP"), DemoIp);
+            event.execSql();
+        }
+        DemoParams app = {{QStringLiteral("AWAIT_DATE"), QString()},
+                          {QStringLiteral("AWAIT_SEQ"), QString()},
+                          {QStringLiteral("ASTATUS_CODE"), QStringLiteral("RW")},
+                          {QStringLiteral("ALOT_CNT"), QString::number(lot)},
+                          {QStringLiteral("AMEMBER_NO"), p.no},
+                          {QStringLiteral("AGUEST_TYPE"), p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType},
+                          {QStringLiteral("ACHARGE_GUBUN"), QStringLiteral("10")},
+                          {QStringLiteral("ARATE_GUBUN"), QStringLiteral("00")},
+                          {QStringLiteral("APERSON_CNT"), QStringLiteral("4")},
+                          {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i % 3)},
+                          {QStringLiteral("AGUEST_NAME"), p.name},
+                          {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-5%1-7788").arg(100 + i)},
+                          {QStringLiteral("AACCEPT_NAME"), p.name},
+                          {QStringLiteral("AACCEPT_TEL_NO"), QStringLiteral("010-5%1-7788").arg(100 + i)}};
+        for (int w = 1; w <= 2; ++w) {
+            const QDate play = weekends[(i + w - 1) % weekends.size()];
+            app += {{QStringLiteral("AGOLF_YN%1").arg(w), QStringLiteral("Y")},
+                    {QStringLiteral("ACOME_DATE%1").arg(w), demoD8(play)},
+                    {QStringLiteral("ACOME_TIME%1").arg(w), w == 1 ? QStringLiteral("0700") : QStringLiteral("1140")},
+                    {QStringLiteral("ACOURSE_CODE%1").arg(w), i % 2 ? QStringLiteral("OC") : QStringLiteral("IC")}};
+        }
+        if (i % 4 == 0)
+            app += {{QStringLiteral("AHOTEL_YN1"), QStringLiteral("Y")},
+                    {QStringLiteral("AUPJANG_CODE1"), QStringLiteral("1002")},
+                    {QStringLiteral("ACHECKIN_DATE1"), demoD8(weekends.first().addDays(-1))},
+                    {QStringLiteral("ANIGHTS1"), QStringLiteral("1")},
+                    {QStringLiteral("AROOM_TYPE1"), QStringLiteral("G")},
+                    {QStringLiteral("AROOM_CNT1"), QStringLiteral("1")}};
+        const auto out = demoCall(db, QStringLiteral("PR_CCI030_01"), app);
+        applications << out.value(QStringLiteral("AWAIT_DATE")) + u'/' + out.value(QStringLiteral("AWAIT_SEQ"));
+    }
+    demoCall(db, QStringLiteral("PR_CCI031_02"),
+             {{QStringLiteral("ALOT_CNT"), QString::number(lot)},
+              {QStringLiteral("ACALC_BGN_DATE"), demoD8(today.addDays(-180))},
+              {QStringLiteral("ACALC_END_DATE"), demoD8(today.addDays(-1))}});
+    // The best-scored applications get their first wish's slot.
+    db::Query best(db, QStringLiteral("SELECT A.WAIT_DATE, A.WAIT_SEQ, W.KEY_SEQ, W.COME_DATE, W.COURSE_CODE "
+                                      "FROM CC030MS A JOIN CC032DT W ON W.WAIT_DATE = A.WAIT_DATE "
+                                      "AND W.WAIT_SEQ = A.WAIT_SEQ AND W.KEY_SEQ = 1 WHERE A.LOT_CNT = :L "
+                                      "ORDER BY A.LOT_SCORE DESC, A.WAIT_SEQ"));
+    best.setParam(QStringLiteral("L"), lot);
+    struct Wish {
+        QString date, seq, key, play, course;
+    };
+    QList<Wish> wishes;
+    for (best.open(); !best.eof() && wishes.size() < 4; best.next())
+        wishes << Wish{best.asString(0), best.asString(1), best.asString(2), best.asString(3), best.asString(4)};
+    best.close();
+    for (const Wish &w : wishes) {
+        const QString slot = demoColumn(db,
+                                        QStringLiteral("SELECT MIN(TEE_TIME) FROM CX032MS WHERE USE_DATE = :D "
+                                                       "AND COURSE_CODE = :C AND BU_CODE = '1' AND STATUS_CODE = 'RP'"),
+                                        {{QStringLiteral("D"), w.play}, {QStringLiteral("C"), w.course}})
+                                 .value(0);
+        if (slot.isEmpty()) continue;
+        demoCall(db, QStringLiteral("PR_CCI032_03"),
+                 {{QStringLiteral("AWAIT_DATE"), w.date},
+                  {QStringLiteral("AWAIT_SEQ"), w.seq},
+                  {QStringLiteral("AKEY_SEQ"), w.key},
+                  {QStringLiteral("ARSV_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("ARSV_NO"), QString()},
+                  {QStringLiteral("ACOME_DATE"), w.play},
+                  {QStringLiteral("ACOME_TIME"), slot},
+                  {QStringLiteral("ACOURSE_CODE"), w.course},
+                  {QStringLiteral("AREMARKS"), QString()},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+        demoCall(db, QStringLiteral("PR_CCI032_04"),
+                 {{QStringLiteral("AWAIT_DATE"), w.date},
+                  {QStringLiteral("AWAIT_SEQ"), w.seq},
+                  {QStringLiteral("AKEY_SEQ"), QString()},
+                  {QStringLiteral("ACONFIRM_NAME"), QStringLiteral("본인")},
+                  {QStringLiteral("ATEL_NO"), QStringLiteral("010-5000-7788")},
+                  {QStringLiteral("AREMARKS"), QStringLiteral("배정 결과 안내")},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    }
+}
+
+// ---- lottery ----------------------------------------------------------------
+
+QString demoLotteryRound(db::Database &db, const QDate &today, const QString &name, int acceptFrom, int stayFrom,
+                         int stayTo)
+{
+    const auto out = demoCall(db, QStringLiteral("PR_CFI010_01"),
+                              {{QStringLiteral("ALOT_CNT"), QString()},
+                               {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                               {QStringLiteral("ALOT_CNT_NAME"), name},
+                               {QStringLiteral("AACCEPT_DATE_FROM"), demoD8(today.addDays(acceptFrom))},
+                               {QStringLiteral("AACCEPT_DATE_TO"), demoD8(today.addDays(acceptFrom + 10))},
+                               {QStringLiteral("ACHECK_DATE_FROM"), demoD8(today.addDays(stayFrom))},
+                               {QStringLiteral("ACHECK_DATE_TO"), demoD8(today.addDays(stayTo))},
+                               {QStringLiteral("ALIMIT_NIGHTS"), QStringLiteral("3")},
+                               {QStringLiteral("AWISH_CNT"), QStringLiteral("3")},
+                               {QStringLiteral("APUBLISH_DATE"), demoD8(today.addDays(acceptFrom + 12))},
+                               {QStringLiteral("ASAME_CODE1"), QStringLiteral("01")},
+                               {QStringLiteral("ASAME_CODE2"), QStringLiteral("02")},
+                               {QStringLiteral("ASAME_CODE3"), QStringLiteral("03")}});
+    const QString lot = out.value(QStringLiteral("ALOT_CNT"));
+    const char *criteria[][2] = {{"01", "30"}, {"02", "20"}, {"03", "10"}};
+    for (int k = 0; k < 3; ++k)
+        demoCall(db, QStringLiteral("PR_CFI010_02"),
+                 {{QStringLiteral("ALOT_CNT"), lot},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                  {QStringLiteral("ALOT_CODE"), QString::fromLatin1(criteria[k][0])},
+                  {QStringLiteral("ALOT_RANK"), QString::number(k + 1)},
+                  {QStringLiteral("ALOT_SCORE"), QString::fromLatin1(criteria[k][1])},
+                  {QStringLiteral("ALOT_BGN_DATE"), demoD8(today.addDays(-365))},
+                  {QStringLiteral("ALOT_END_DATE"), demoD8(today)}});
+    return lot;
+}
+
+void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, const QList<DemoPerson> &mains,
+                      int stayFrom, int acceptDay)
+{
+    for (int i = 0; i < mains.size(); ++i) {
+        const DemoPerson &p = mains[i];
+        const auto out = demoCall(db, QStringLiteral("PR_CFI020_01"),
+                                  {{QStringLiteral("ALOT_CNT"), lot},
+                                   {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                                   {QStringLiteral("AMEMBER_NO"), p.no},
+                                   {QStringLiteral("AMEMBER_NAME"), p.name},
+                                   {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-%1").arg(2000 + i)},
+                                   {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-8%1-4455").arg(100 + i)},
+                                   {QStringLiteral("AACCEPT_DATE"), demoD8(today.addDays(acceptDay + i % 5))},
+                                   {QStringLiteral("AACCEPT_NAME"), p.name},
+                                   {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i % 2)}});
+        const QString acceptNo = out.value(QStringLiteral("AACCEPT_NO"));
+        for (int w = 0; w < 1 + i % 3; ++w)
+            demoCall(db, QStringLiteral("PR_CFI020_02"),
+                     {{QStringLiteral("ALOT_CNT"), lot},
+                      {QStringLiteral("AACCEPT_NO"), acceptNo},
+                      {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                      {QStringLiteral("AWISH_CNT"), QString::number(w + 1)},
+                      {QStringLiteral("AUPJANG_CODE"), (i + w) % 2 ? QStringLiteral("1002") : QStringLiteral("1001")},
+                      {QStringLiteral("AROOM_TYPE"), (i + w) % 2 ? QStringLiteral("G") : QStringLiteral("DX")},
+                      {QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("E")},
+                      {QStringLiteral("ACHECKIN_DATE"), demoD8(today.addDays(stayFrom + (i + w * 3) % 6))},
+                      {QStringLiteral("ANIGHTS"), QString::number(1 + (i + w) % 2)}});
+    }
+}
+
+// A round taking applications, and a winter round run to its end (applied,
+// scored, ranked, confirmed and transferred into reservations).
+void demoLottery(db::Database &db, const QDate &today)
+{
+    QList<DemoPerson> mains;
+    {
+        db::Query q(db, QStringLiteral("SELECT B.MEMBER_NO, B.MEMBER_NAME, B.GUEST_TYPE FROM BB010MS B "
+                                       "JOIN AA010MS A ON A.MEMBER_NO = B.MEMBER_NO "
+                                       "WHERE B.MEMBER_NO = B.MAIN_MEMBER_NO AND A.CANCEL_DATE IS NULL "
+                                       "AND B.USE_DATE_TO >= :D ORDER BY B.MEMBER_NO"));
+        q.setParam(QStringLiteral("D"), demoD8(today));
+        for (q.open(); !q.eof(); q.next())
+            mains << DemoPerson{q.asString(0), q.asString(1), q.asString(2)};
+    }
+    if (mains.isEmpty()) return;
+    // The screens open on the last round: the one run to its end.
+    const QString open = demoLotteryRound(db, today, QStringLiteral("봄 성수기"), -3, 90, 100);
+    demoLotteryApply(db, today, open, mains.mid(0, mains.size() / 2), 90, -3);
+    const QString run = demoLotteryRound(db, today, QStringLiteral("겨울 성수기"), -30, 20, 30);
+    demoLotteryApply(db, today, run, mains, 20, -30);
+    for (const char *proc :
+         {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
+        demoCall(db, QString::fromLatin1(proc), {{QStringLiteral("ALOT_CNT"), run}});
+}
+
+// ---- messages and usage -----------------------------------------------------
+
+// Notices waiting for the SMS agent and some it has sent, and the LMS
+// sender's log, numbered above the rows the tables hold.
+void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> &people)
+{
+    db::Query sms(db, QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_RSLTSTAT, "
+                                     "TR_MSGTYPE, TR_PHONE, TR_CALLBACK, TR_RSLTDATE, TR_MSG, TR_ETC2) "
+                                     "VALUES (:N, :SEND, :EMP, :STAT, :RSLT, '0', :PHONE, '0336101000', :RDATE, "
+                                     ":MSG, :NAME)"));
+    db::Query lms(db,
+                  QStringLiteral("INSERT INTO SMSQ_SEND_LOG@LMS (MSG_SEQ, REPMSG_RECVTM, STATUS_CODE, MSG_CONTENTS, "
+                                 "DEST_NO, APP_ETC1, APP_ETC2) VALUES (:N, :AT, :STAT, :MSG, :DEST, :EMP, :NAME)"));
+    static const char *const texts[] = {
+        "[예약 관리] 예약이 완료되었습니다.", "[예약 관리] 예약금 입금이 확인되었습니다.",
+        "[예약 관리] 내일 골프 예약을 안내드립니다.", "[예약 관리] 내일 호텔 투숙을 안내드립니다."};
+    for (int i = 0; i < 16 && i < people.size(); ++i) {
+        const QDate d = today.addDays(-(i % 6));
+        const bool sent = i % 4 != 0;
+        const QString at =
+            d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" %1:05:00").arg(9 + i % 8, 2, 10, QChar(u'0'));
+        sms.setParam(QStringLiteral("N"),
+                     server::nextKey(db, {QStringLiteral("SC_TRAN@SMS"), QStringLiteral("TR_NUM")}));
+        sms.setParam(QStringLiteral("SEND"), at);
+        sms.setParam(QStringLiteral("STAT"), sent ? QStringLiteral("2") : QStringLiteral("0"));
+        sms.setParam(QStringLiteral("RSLT"),
+                     sent ? (i % 7 == 5 ? QStringLiteral("32") : QStringLiteral("06")) : QStringLiteral("00"));
+        sms.setParam(QStringLiteral("PHONE"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
+        sms.setParam(QStringLiteral("RDATE"), sent ? QVariant(at) : QVariant(QMetaType(QMetaType::QString)));
+        sms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
+        sms.setParam(QStringLiteral("EMP"), i % 3 == 1 ? DemoEmp : QStringLiteral("D0001"));
+        lms.setParam(QStringLiteral("N"),
+                     server::nextKey(db, {QStringLiteral("SMSQ_SEND_LOG@LMS"), QStringLiteral("MSG_SEQ")}));
+        lms.setParam(QStringLiteral("AT"), at);
+        lms.setParam(QStringLiteral("STAT"), sent ? QStringLiteral("6") : QStringLiteral("0"));
+        lms.setParam(QStringLiteral("MSG"), QString::fromUtf8(texts[i % 4]));
+        lms.setParam(QStringLiteral("DEST"), QStringLiteral("0109%1").arg(1000000 + i * 7919));
+        lms.setParam(QStringLiteral("EMP"), i % 3 == 1 ? DemoEmp : QStringLiteral("D0001"));
+        lms.setParam(QStringLiteral("NAME"), people[i].name);
+        lms.execSql();
+        sms.setParam(QStringLiteral("NAME"), people[i].name);
+        sms.execSql();
+    }
+}
+
+// The members' allowed days of this year's period, then the usage run
+// counting the days their stays used.
+void demoUsage(db::Database &db, const QDate &today)
+{
+    const QString annual = QString::number(today.year());
+    demoExec(db,
+             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', :A, "
+                            ":NAME, :F, :T) ON CONFLICT (HEAD, DETAIL) DO NOTHING"),
+             {{QStringLiteral("A"), annual},
+              {QStringLiteral("NAME"), annual + QStringLiteral("년 회원기간")},
+              {QStringLiteral("F"), annual + QStringLiteral("0101")},
+              {QStringLiteral("T"), annual + QStringLiteral("1231")}});
+    const QStringList mains = demoColumn(
+        db, QStringLiteral("SELECT MEMBER_NO FROM AA010MS WHERE COALESCE(CANCEL_DATE, '') = '' ORDER BY MEMBER_NO"));
+    for (int i = 0; i < mains.size(); ++i)
+        demoCall(db, QStringLiteral("PR_CDI010_01"),
+                 {{QStringLiteral("AANNUAL"), annual},
+                  {QStringLiteral("AMEMBER_NO"), mains[i]},
+                  {QStringLiteral("AHANDO_DAY"), QString::number(20 + i % 3 * 5)},
+                  {QStringLiteral("AHANDO_WEEK"), QStringLiteral("10")},
+                  {QStringLiteral("AHANDO_SUM"), QStringLiteral("5")},
+                  {QStringLiteral("AHANDO_WIN"), QStringLiteral("5")}});
+    demoCall(db, QStringLiteral("PR_CDI013_01"), {{QStringLiteral("AANNUAL"), annual}});
+}
+
+// The desk's own records: a restriction on weekend applications, the
+// booking-open schedule, the consultation log, VIP guests and a group's
+// room block.
+void demoDesk(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
+{
+    if (people.size() < 4) return;
+    for (int i = 0; i < 2; ++i)
+        demoCall(db, QStringLiteral("PR_CCI060_01"),
+                 {{QStringLiteral("AMEMBER_NO"), people[i * 3].no},
+                  {QStringLiteral("AKEY_SEQ"), QString()},
+                  {QStringLiteral("ALIMIT_BGN_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
+                  {QStringLiteral("ALIMIT_END_DATE"), demoD8(today.addDays(80))},
+                  {QStringLiteral("ACANCEL_YN"), QStringLiteral("N")},
+                  {QStringLiteral("ALOT_CODE"), QStringLiteral("01")},
+                  {QStringLiteral("AAPP_DATE"), demoD8(today.addDays(-10 * (i + 1)))},
+                  {QStringLiteral("AREMARKS"), QStringLiteral("무단 불참")},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    const char *schedule[][4] = {
+        {"01", "01", "30", "0900"}, {"01", "02", "28", "1000"}, {"02", "01", "21", "0900"}, {"02", "02", "14", "1000"}};
+    for (const auto &row : schedule)
+        demoCall(db, QStringLiteral("PR_CAI010_71"),
+                 {{QStringLiteral("AAPP_CODE"), QString::fromLatin1(row[0])},
+                  {QStringLiteral("AMEM_GUBUN"), QString::fromLatin1(row[1])},
+                  {QStringLiteral("AOPEN_DATE"), QString::fromLatin1(row[2])},
+                  {QStringLiteral("AOPEN_TIME"), QString::fromLatin1(row[3])},
+                  {QStringLiteral("AUSE_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("AINT_RSV_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("AREMARKS"), QString()},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
+    // Standing notes on members (key 0), which the entry shows with the member.
+    static const char *const memos[] = {"VIP 응대: 객실 과일 제공", "흡연 객실 불가 안내됨", "예약금 선입금 고객"};
+    for (int i = 0; i < 3; ++i)
+        demoExec(
+            db,
+            QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, MEMBER_NAME, INPUT_DATE, INPUT_REMARK, INPUT_ID, "
+                           "U_EMP_NO, U_DATE) VALUES (:M, 0, :NAME, :D, :TEXT, :EMP, :EMP, :NOW)"),
+            {{QStringLiteral("M"), people[i * 2].no},
+             {QStringLiteral("NAME"), people[i * 2].name},
+             {QStringLiteral("D"), demoD8(today.addDays(-i * 12))},
+             {QStringLiteral("TEXT"), QString::fromUtf8(memos[i])},
+             {QStringLiteral("EMP"), DemoEmp},
+             {QStringLiteral("NOW"), now}});
+    static const char *const asks[] = {"객실 업그레이드 문의", "주말 골프 가능 여부", "예약금 환불 문의",
+                                       "단체 예약 상담"};
+    db::Query consult(db,
+                      QStringLiteral("INSERT INTO CA040DT (MEMBER_NO, KEY_SEQ, CONSULT_CODE, MEMBER_NAME, APP_NAME, "
+                                     "M_TEL1, INPUT_DATE, INPUT_REMARK, INPUT_ID, OUTPUT_DATE, OUTPUT_REMARK, "
+                                     "OUTPUT_ID, U_EMP_NO, U_DATE) VALUES (:M, :K, :C, :NAME, :NAME, :TEL, :IN, "
+                                     ":ASK, :EMP, :OUT, :ANSWER, :OEMP, :EMP, :NOW)"));
+    for (int i = 0; i < 8; ++i) {
+        const DemoPerson &p = people[(i * 7) % people.size()];
+        const bool answered = i % 3 != 0;
+        consult.setParam(QStringLiteral("M"), p.no);
+        consult.setParam(QStringLiteral("K"), server::nextKey(db, {QStringLiteral("CA040DT"),
+                                                                   QStringLiteral("KEY_SEQ"),
+                                                                   {{QStringLiteral("MEMBER_NO"), p.no}}}));
+        consult.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + i % 3));
+        consult.setParam(QStringLiteral("NAME"), p.name);
+        consult.setParam(QStringLiteral("TEL"), QStringLiteral("010-2%1-5500").arg(100 + i));
+        consult.setParam(QStringLiteral("IN"), demoD8(today.addDays(i % 5)));
+        consult.setParam(QStringLiteral("ASK"), QString::fromUtf8(asks[i % 4]));
+        consult.setParam(QStringLiteral("EMP"), DemoEmp);
+        consult.setParam(QStringLiteral("OUT"),
+                         answered ? QVariant(demoD8(today.addDays(i % 5))) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("ANSWER"),
+                         answered ? QVariant(QStringLiteral("안내 완료")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("OEMP"),
+                         answered ? QVariant(QStringLiteral("D0001")) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("NOW"), now);
+        consult.execSql();
+    }
+    const QStringList vips =
+        demoColumn(db,
+                   QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :F "
+                                  "AND CHECKIN_DATE <= :T ORDER BY CHECKIN_DATE, RSV_NO"),
+                   {{QStringLiteral("F"), demoD8(today)}, {QStringLiteral("T"), demoD8(today.addDays(25))}});
+    static const char *const titles[] = {"대표이사", "전무", "회장"};
+    for (int i = 0; i < vips.size() && i < 3; ++i)
+        demoExec(db,
+                 QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, VIP_PAX, COMPANY, TITLE, "
+                                "CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, ROOM_RATE, ROOM_TREATMENT, CANCEL_YN, "
+                                "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) SELECT :SEQ, RSV_NO, '환영합니다', "
+                                "GUEST_NAME, '2', '솔봉상사(주)', :TITLE, CHECKIN_DATE, CHECKOUT_DATE, ROOM_TYPE, "
+                                "USE_AMT, '과일 바구니', 'N', :EMP, :NOW, :IP, :EMP, :NOW, :IP FROM CA010MS "
+                                "WHERE RSV_NO = :R"),
+                 {{QStringLiteral("SEQ"), server::nextKey(db, {QStringLiteral("CA060MS"), QStringLiteral("SEQ_NO")})},
+                  {QStringLiteral("TITLE"), QString::fromUtf8(titles[i])},
+                  {QStringLiteral("EMP"), DemoEmp},
+                  {QStringLiteral("NOW"), now},
+                  {QStringLiteral("IP"), DemoIp},
+                  {QStringLiteral("R"), vips[i]}});
+    // A seminar's room block over two nights, one line per hotel room type.
+    const QDate from = today.addDays(12);
+    for (int k = 0; k < 2; ++k)
+        demoExec(
+            db,
+            QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, "
+                           "DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_YN, "
+                           "SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, SALE_AMT_TOT, REMARKS, U_EMP_NO, U_DATE) VALUES "
+                           "('4000120001', :SEQ, 'R', 'Y', '겨울 워크숍', :U, :F, :T, :RT, 2, :N, :TASK, :TASK, "
+                           "'N', 120000, 150000, :TOT, '조식 포함', :EMP, :NOW)"),
+            {{QStringLiteral("SEQ"), k + 1},
+             {QStringLiteral("U"), k ? QStringLiteral("1002") : QStringLiteral("1001")},
+             {QStringLiteral("F"), demoD8(from)},
+             {QStringLiteral("T"), demoD8(from.addDays(2))},
+             {QStringLiteral("RT"), k ? QStringLiteral("G") : QStringLiteral("DX")},
+             {QStringLiteral("N"), 5 - k * 2},
+             {QStringLiteral("TASK"), demoD8(today)},
+             {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
+             {QStringLiteral("EMP"), DemoEmp},
+             {QStringLiteral("NOW"), now}});
+    demoExec(db, QStringLiteral(
+                     "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                     "CANCEL_YN, U_EMP_NO, U_DATE) SELECT EVENT_NO, SEQ_NO, 1, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
+                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
+                     "CANCEL_YN, U_EMP_NO, U_DATE "
+                     "FROM CA080MS WHERE EVENT_NO = '4000120001'"));
+}
+
+} // namespace
+
+void seedDemo(db::Database &db)
+{
+    db::TransactionGuard tx(db);
+    const QString now = db.serverNow();
+    const QDate today = QDate::fromString(db.serverToday(), QStringLiteral("yyyyMMdd"));
+    const QList<DemoPerson> people = demoMembers(db);
+    demoCodes(db);
+    demoHotel(db, today, now, people);
+    demoGolf(db, today, now, people);
+    demoWaiting(db, today, now, people);
+    demoWeekend(db, today, now, people);
+    demoLottery(db, today);
+    demoMoney(db, today, now);
+    demoMessages(db, today, people);
+    demoUsage(db, today);
+    demoDesk(db, today, now, people);
+    tx.commit();
+}
+
+} // namespace server::seeds
