@@ -125,7 +125,9 @@ TEST_P(ReadTransactionTest, AWritingProcedureStillTakesTheWriteTurnAndIsAllOrNot
     run(QStringLiteral("ZT_WRITE"), QStringLiteral("W1"));
     EXPECT_EQ(rows(QStringLiteral("W1")), 1);
     // PostgreSQL locks rows, not the database: only SQLite keeps the other desk out.
-    if (GetParam() == db::Engine::Sqlite) EXPECT_FALSE(freeDuring);
+    if (GetParam() == db::Engine::Sqlite) {
+        EXPECT_FALSE(freeDuring);
+    }
     EXPECT_THROW(run(QStringLiteral("ZT_WRITE"), QStringLiteral("F1")), db::DbError);
     EXPECT_EQ(rows(QStringLiteral("F1")), 0) << "the failed call's row was undone";
     EXPECT_FALSE(db().inTransaction());
