@@ -177,11 +177,11 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         delete screen;
     }
     grow(db);
-    // Where the entry's allotment forecast starts: the corporate accounts.
-    bench::printPlan(db, "corporate accounts of the allotment forecast",
-                     QStringLiteral("SELECT A.MEMBER_NO, A.NATION_CODE FROM AA010MS A WHERE A.FULL_PAYMENT_CODE = 'Y' "
-                                    "AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04' AND A.NATION_CODE IS NOT NULL"),
-                     {});
+    // The entry's allotment forecast must start from the corporate accounts.
+    const QDate today = QDate::fromString(db.serverToday(), QStringLiteral("yyyyMMdd"));
+    bench::printPlan(db, "allotment forecast", entry::Forecast::allotmentSql(),
+                     {{QStringLiteral("TODAY"), today.toString(QStringLiteral("yyyyMMdd"))},
+                      {QStringLiteral("LAST"), today.addDays(100).toString(QStringLiteral("yyyyMMdd"))}});
     // The grown database goes to disk now, not as writeback inside the rounds.
     ::sync();
 

@@ -1,8 +1,9 @@
 // Members' usage entitlements and the booking status, over generated data:
 // - the bulk usage recount of a period over 100,000 main members (400,000
-//   allowed-day rows, 200,000 stays) against the raw aggregate it rests on,
-//   once with a tenth of the counts stale (a day's changes) and once with
-//   every count stale (a new period's first run);
+//   allowed-day rows, 200,000 stays) against its own statement run raw (the
+//   aggregate and its write-back), once with a tenth of the counts stale (a
+//   day's changes) and once with every count stale (a new period's first
+//   run); the aggregate alone is printed beside it, so the write's cost shows;
 // - the booking status of 365 days over 1,000,000 reservations: the
 //   screen's search with its grid against its statement read to the end.
 // Target: each within 1.5x its floor.
@@ -16,6 +17,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
+#include "server/procedures/Usage.h"
 #include "setup/CXS021.h"
 
 #include <QApplication>
@@ -140,8 +142,15 @@ bool recountBench(db::Database &db, const char *engine)
                                           {QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
     bench::printPlan(db, "usage aggregate", Aggregate, params);
+    QHash<QString, QVariant> recountParams = params;
+    recountParams.insert(QStringLiteral("ANNUAL"), QStringLiteral("2026"));
+    const QString recountSql = server::procedures::usageRecountSql();
+    bench::printPlan(db, "usage recount statement", recountSql, recountParams);
     int groups = 0;
-    const auto floor = [&] { groups = bench::runRaw(db, Aggregate, params); };
+    const auto aggregate = [&] { groups = bench::runRaw(db, Aggregate, params); };
+    // The floor: the recount's own statement on the bare connection, which
+    // commits it as the project does.
+    const auto floor = [&] { bench::runRaw(db, recountSql, recountParams); };
     const auto project = [&] {
         db::TransactionGuard tx(db);
         db::StoredProc proc(db, QStringLiteral("PR_CDI011_01"));
@@ -164,6 +173,12 @@ bool recountBench(db::Database &db, const char *engine)
         const bench::Figures f = bench::timeBoth(floor, project, 5, prepare);
         bench::report(c.path, engine, f, 1.5);
         ok = f.ratio() <= 1.5 && ok;
+        std::vector<double> reads;
+        for (int run = 0; run < bench::runsFor(5); ++run)
+            reads.push_back(bench::seconds(aggregate));
+        const double read = bench::median(reads);
+        std::printf("%-44s %-10s the aggregate alone %.3f s; its statement with the write-back %.3f s = %.2fx\n",
+                    c.path, engine, read, f.floor, read > 0 ? f.floor / read : 0.0);
     }
     project(); // the timing left its last preparation behind
     db::Query check(db, QStringLiteral("SELECT COUNT(*) AS N FROM CD010MS WHERE USE_CNT = 999"));

@@ -19,20 +19,17 @@ bool connected()
     return frmZZD000->ConnectDatabase() || frmZZD000->ConnectDatabase();
 }
 
-// Runs one call on the shared procedure inside a transaction of its own when
-// none is active; an error rolls back what was started and shows its text.
+// Runs one call on the shared procedure; the call is all or nothing itself
+// and takes a write lock only when its procedure writes. An error shows its text.
 template <typename Body> bool runShared(Body body)
 {
     if (!connected()) return false;
     db::StoredProc &proc = frmZZD000->prcProc;
-    db::TransactionGuard tx(frmZZD000->dbsDB);
     try {
         body(proc);
-        tx.commit();
         proc.clearParams();
         return true;
     } catch (const std::exception &e) {
-        tx.rollback();
         proc.clearParams();
         const QString text = errorText(e);
         if (!text.isEmpty()) ShowErrorMsg(text);

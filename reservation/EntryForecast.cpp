@@ -239,35 +239,33 @@ void Forecast::LoadForecast()
     }
 }
 
-void Forecast::LoadAllotments()
+namespace
 {
-    // Rooms per day of each corporate contract (code head A0041, ITEM1..4 = S G R D).
-    static const QString items =
-        QStringLiteral("WITH Q AS (SELECT DETAIL, CAST(COALESCE(NULLIF(TRIM(ITEM1), ''), '0') AS INTEGER) AS S,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM2), ''), '0') AS INTEGER) AS G,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM3), ''), '0') AS INTEGER) AS R,\n"
-                       "                  CAST(COALESCE(NULLIF(TRIM(ITEM4), ''), '0') AS INTEGER) AS D\n"
-                       "             FROM ZX010MS WHERE HEAD = 'A0041' AND LENGTH(DETAIL) = 2),\n"
-                       "     T AS (SELECT SUM(S) AS S_TOT, SUM(G) AS G_TOT, SUM(R) AS R_TOT, SUM(D) AS D_TOT,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN S ELSE 0 END) AS S_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN G ELSE 0 END) AS G_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '11' THEN R ELSE 0 END) AS R_11,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN S ELSE 0 END) AS S_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN G ELSE 0 END) AS G_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN R ELSE 0 END) AS R_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '12' THEN D ELSE 0 END) AS D_12,\n"
-                       "                  SUM(CASE WHEN DETAIL = '13' THEN G ELSE 0 END) AS G_13,\n"
-                       "                  SUM(CASE WHEN DETAIL = '14' THEN S ELSE 0 END) AS S_14,\n"
-                       "                  SUM(CASE WHEN DETAIL = '14' THEN G ELSE 0 END) AS G_14,\n"
-                       "                  SUM(CASE WHEN DETAIL = '15' THEN S ELSE 0 END) AS S_15,\n"
-                       "                  SUM(CASE WHEN DETAIL = '15' THEN G ELSE 0 END) AS G_15\n"
-                       "             FROM Q)\n");
-    db::Query q(m_query.database(), items + QStringLiteral("SELECT * FROM T"));
-    q.open();
-    for (int i = 0; i < allotmentPanels.size(); ++i)
-        allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(cai010::AllotmentFields[i]));
-    q.close();
+// Rooms per day of each corporate contract (code head A0041, ITEM1..4 = S G R D).
+const QString AllotmentItems =
+    QStringLiteral("WITH Q AS (SELECT DETAIL, CAST(COALESCE(NULLIF(TRIM(ITEM1), ''), '0') AS INTEGER) AS S,\n"
+                   "                  CAST(COALESCE(NULLIF(TRIM(ITEM2), ''), '0') AS INTEGER) AS G,\n"
+                   "                  CAST(COALESCE(NULLIF(TRIM(ITEM3), ''), '0') AS INTEGER) AS R,\n"
+                   "                  CAST(COALESCE(NULLIF(TRIM(ITEM4), ''), '0') AS INTEGER) AS D\n"
+                   "             FROM ZX010MS WHERE HEAD = 'A0041' AND LENGTH(DETAIL) = 2),\n"
+                   "     T AS (SELECT SUM(S) AS S_TOT, SUM(G) AS G_TOT, SUM(R) AS R_TOT, SUM(D) AS D_TOT,\n"
+                   "                  SUM(CASE WHEN DETAIL = '11' THEN S ELSE 0 END) AS S_11,\n"
+                   "                  SUM(CASE WHEN DETAIL = '11' THEN G ELSE 0 END) AS G_11,\n"
+                   "                  SUM(CASE WHEN DETAIL = '11' THEN R ELSE 0 END) AS R_11,\n"
+                   "                  SUM(CASE WHEN DETAIL = '12' THEN S ELSE 0 END) AS S_12,\n"
+                   "                  SUM(CASE WHEN DETAIL = '12' THEN G ELSE 0 END) AS G_12,\n"
+                   "                  SUM(CASE WHEN DETAIL = '12' THEN R ELSE 0 END) AS R_12,\n"
+                   "                  SUM(CASE WHEN DETAIL = '12' THEN D ELSE 0 END) AS D_12,\n"
+                   "                  SUM(CASE WHEN DETAIL = '13' THEN G ELSE 0 END) AS G_13,\n"
+                   "                  SUM(CASE WHEN DETAIL = '14' THEN S ELSE 0 END) AS S_14,\n"
+                   "                  SUM(CASE WHEN DETAIL = '14' THEN G ELSE 0 END) AS G_14,\n"
+                   "                  SUM(CASE WHEN DETAIL = '15' THEN S ELSE 0 END) AS S_15,\n"
+                   "                  SUM(CASE WHEN DETAIL = '15' THEN G ELSE 0 END) AS G_15\n"
+                   "             FROM Q)\n");
+} // namespace
 
+QString Forecast::allotmentSql()
+{
     // Per date: the allotment less the rooms corporate accounts hold that night.
     QString minus, groupBy = QStringLiteral("Z.USE_DATE");
     for (const QString &f : cai010::AllotmentFields) {
@@ -280,26 +278,41 @@ void Forecast::LoadAllotments()
                 ",\n       T.%1 - COALESCE(SUM(CASE WHEN R.ROOM_TYPE = '%2'%3 THEN R.ROOM_CNT ELSE 0 END), 0) AS %1")
                 .arg(f, type, which);
     }
-    // The accounts' reservations are reached through their members (equality
-    // joins all the way), never by scanning the nights of every reservation.
-    q.setSql(
-        items +
-        QStringLiteral(", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
-                       "          FROM AA010MS A\n"
-                       "          JOIN BB010MS B ON B.MAIN_MEMBER_NO = A.MEMBER_NO\n"
-                       "          JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
-                       "          JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
-                       "         WHERE A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04'\n"
-                       "           AND A.NATION_CODE IS NOT NULL\n"
-                       "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
-                       "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
-                       "SELECT Z.USE_DATE") +
-        minus +
-        QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
-                       "  LEFT JOIN R ON R.USE_DATE = Z.USE_DATE\n"
-                       " WHERE Z.USE_DATE BETWEEN :TODAY AND :LAST\n"
-                       " GROUP BY ") +
-        groupBy);
+    // The accounts' reservations are reached through their members, never by
+    // scanning the nights of every reservation. The joins are written in the
+    // order they must run: the few corporate accounts first. SQLite keeps a
+    // CROSS JOIN's order, and its statistics count the unset bond codes as
+    // one value, so left to itself it would start from the window's nights.
+    return AllotmentItems +
+           QStringLiteral(", R AS (SELECT N.USE_DATE, C.ROOM_TYPE, C.ROOM_CNT, A.NATION_CODE AS CONT\n"
+                          "          FROM AA010MS A\n"
+                          "         CROSS JOIN BB010MS B\n"
+                          "         CROSS JOIN CA010MS C\n"
+                          "         CROSS JOIN CA011DT N\n"
+                          "         WHERE A.BOND_CODE = '04' AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL\n"
+                          "           AND A.NATION_CODE IS NOT NULL\n"
+                          "           AND B.MAIN_MEMBER_NO = A.MEMBER_NO AND C.MEMBER_NO = B.MEMBER_NO\n"
+                          "           AND N.RSV_NO = C.RSV_NO\n"
+                          "           AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
+                          "           AND N.USE_DATE BETWEEN :TODAY AND :LAST)\n"
+                          "SELECT Z.USE_DATE") +
+           minus +
+           QStringLiteral("\n  FROM ZX020MS Z CROSS JOIN T\n"
+                          "  LEFT JOIN R ON R.USE_DATE = Z.USE_DATE\n"
+                          " WHERE Z.USE_DATE BETWEEN :TODAY AND :LAST\n"
+                          " GROUP BY ") +
+           groupBy;
+}
+
+void Forecast::LoadAllotments()
+{
+    db::Query q(m_query.database(), AllotmentItems + QStringLiteral("SELECT * FROM T"));
+    q.open();
+    for (int i = 0; i < allotmentPanels.size(); ++i)
+        allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(cai010::AllotmentFields[i]));
+    q.close();
+
+    q.setSql(allotmentSql());
     const QString todayText = today();
     q.setParam(QStringLiteral("TODAY"), todayText);
     q.setParam(

@@ -51,6 +51,8 @@ public:
 
     void LoadForecast();
     void LoadAllotments();
+    // The per-date allotment statement (values :TODAY and :LAST), for its plan.
+    static QString allotmentSql();
     void ShowRateHint();
     // The room type of a forecast column ("R_DX" is DX); titles show the type's name.
     QString forecastRoomType(int col) const;

@@ -278,6 +278,14 @@ void Database::startTransaction()
     m_inTransaction = true;
 }
 
+void Database::startReadTransaction()
+{
+    if (m_inTransaction) throw DbError(QStringLiteral("A transaction is already active."), m_name);
+    open();
+    exec(engine() == Engine::Sqlite ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN READ ONLY"));
+    m_inTransaction = true;
+}
+
 void Database::commit()
 {
     if (!m_inTransaction) return;

@@ -65,7 +65,12 @@ public:
     bool isOpen() const;
 
     bool inTransaction() const { return m_inTransaction; }
+    // A transaction that will write: on SQLite it takes the write lock at once.
     void startTransaction();
+    // A transaction that only reads: it takes no write lock (SQLite defers
+    // every lock to the first read; PostgreSQL's is READ ONLY), so a read never
+    // holds another workstation's save back.
+    void startReadTransaction();
     void commit();
     void rollback();
 

@@ -8,10 +8,10 @@ ReadOnlyTransaction::ReadOnlyTransaction(Database &db) : m_db(db)
     if (m_db.inTransaction())
         throw DbError(QStringLiteral("A read-only statement cannot run inside an open transaction."),
                       m_db.connectionName());
-    m_db.startTransaction();
+    m_db.startReadTransaction();
+    if (m_db.engine() != Engine::Sqlite) return; // PostgreSQL's transaction began READ ONLY
     try {
-        m_db.exec(m_db.engine() == Engine::Sqlite ? QStringLiteral("PRAGMA query_only = ON")
-                                                  : QStringLiteral("SET TRANSACTION READ ONLY"));
+        m_db.exec(QStringLiteral("PRAGMA query_only = ON"));
     } catch (...) {
         m_db.rollback();
         throw;

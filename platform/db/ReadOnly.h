@@ -6,7 +6,7 @@ namespace db
 {
 
 // A transaction in which the connection can read but not write, rolled back
-// when the scope ends. Refused inside another transaction, whose writes it
+// when the scope ends; it takes no write lock. Refused inside another transaction, whose writes it
 // could neither guard nor keep apart.
 class ReadOnlyTransaction
 {

@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "platform/db/DbClock.h"
+#include "platform/db/ReadOnly.h"
 #include "platform/db/SavepointGuard.h"
 
 #include <map>
@@ -165,6 +166,12 @@ void StoredProc::execProc()
             checkTextValue(p.name, m_values.value(p.name.toUpper()), inputLength(*m_db, *m_def, p));
     }
 
+    if (m_def->readsOnly && !m_db->inTransaction()) {
+        ReadOnlyTransaction readOnly(*m_db);
+        ProcCall call(*m_db, *m_def, m_values);
+        m_def->body(call);
+        return;
+    }
     // All or nothing: its own transaction, or a savepoint inside the caller's.
     // Its own is run again after a conflict with another desk.
     runTransaction(*m_db, [&] {

@@ -34,6 +34,9 @@ struct ProcDef {
     // their columns named as it is without its leading "A" (AGUEST_NAME ->
     // GUEST_NAME), read from the schema itself.
     QStringList tables = {};
+    // A body that only reads: called on its own it runs in a read-only
+    // transaction, which takes no write lock, and any write it tries fails.
+    bool readsOnly = false;
 };
 
 // The server side's procedures by name (case ignored). Stand-ins register here.

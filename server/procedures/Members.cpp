@@ -291,7 +291,8 @@ void registerMembers()
                           {QStringLiteral("ACard_Join_No"), ParamDir::Out},
                           {QStringLiteral("AError_Msg"), ParamDir::Out}},
                          &cardCompany,
-                         {QStringLiteral("CB010MS")}});
+                         {QStringLiteral("CB010MS")},
+                         true});
 
     db::procedures::add({QStringLiteral("PR_MEMBER_PWD_CHECK"),
                          {{QStringLiteral("AMEMBER_NO"), ParamDir::In},

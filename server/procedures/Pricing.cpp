@@ -405,8 +405,12 @@ void registerPricing()
         params.push_back({QString::fromLatin1(name), ParamDir::In});
     for (const char *name : OutputNames)
         params.push_back({QString::fromLatin1(name), ParamDir::Out});
-    db::procedures::add(
-        {QStringLiteral("PR_DC_MAIN"), params, &discountMain, {QStringLiteral("DC030MS"), QStringLiteral("BB010MS")}});
+    // The check only reads: a search or a 확인 takes no write lock with it.
+    db::procedures::add({QStringLiteral("PR_DC_MAIN"),
+                         params,
+                         &discountMain,
+                         {QStringLiteral("DC030MS"), QStringLiteral("BB010MS")},
+                         true});
 }
 
 QString hotelNightRateSql(const QString &upjang, const QString &menu, const QString &guestType, const QString &roomType,

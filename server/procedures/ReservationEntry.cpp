@@ -98,7 +98,7 @@ void add(const QString &name, const QString &guestType)
             params.push_back({outName(r, c), ParamDir::Out});
     params.push_back({QStringLiteral("AMEMBER_NO"), ParamDir::In});
     db::procedures::add(
-        {name, params, [guestType](db::ProcCall &call) { usage(call, guestType); }, {QStringLiteral("BB010MS")}});
+        {name, params, [guestType](db::ProcCall &call) { usage(call, guestType); }, {QStringLiteral("BB010MS")}, true});
 }
 
 } // namespace

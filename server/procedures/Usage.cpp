@@ -1,3 +1,4 @@
+#include "server/procedures/Usage.h"
 #include "platform/db/StoredProc.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -190,39 +191,13 @@ void usageSummary(db::ProcCall &call, const Allowances &kind)
     }
 }
 
-// Used days of the main members of a number range, recounted from their
-// members' stays: every calendar night of a stay inside the period counts
-// once for the kind of day of that night. One statement over the whole
-// range, and only rows whose count changes are written, so a second run
-// writes nothing.
 void recount(const db::ProcCall &call, const QString &annual, const QString &from8, const QString &to8)
 {
     const Period period = periodOf(call, Hotel.periodHead, annual);
-    const QString low = from8 + QStringLiteral("00"), high = to8 + QStringLiteral("99");
-    // One pass: each allowed-day row of the range meets its count (0 when its
-    // member stayed no night of that kind) and only a row whose count differs
-    // is written. The writes are the cost, so none is spent on a scratch table.
-    db::Query q = call.query(QStringLiteral(
-        "UPDATE CD010MS SET USE_CNT = x.N\n"
-        "  FROM (SELECT m.MEMBER_NO, m.USE_CODE, COALESCE(a.N, 0) AS N\n"
-        "          FROM CD010MS m\n"
-        "          LEFT JOIN (SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*) AS N\n"
-        "                       FROM BB010MS b\n"
-        "                       JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
-        "                      CROSS JOIN CX011MS c\n"
-        "                      WHERE c.UPJANG_CODE = d.UPJANG_CODE AND c.USE_DATE >= d.CHECKIN_DATE\n"
-        "                        AND c.USE_DATE < d.CHECKOUT_DATE\n"
-        "                        AND b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
-        "                        AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
-        "                        AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
-        "                      GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE) a\n"
-        "            ON a.MAIN_MEMBER_NO = m.MEMBER_NO AND a.USE_CODE = m.USE_CODE\n"
-        "         WHERE m.ANNUAL = :ANNUAL AND m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH) x\n"
-        " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = x.MEMBER_NO AND CD010MS.USE_CODE = x.USE_CODE\n"
-        "   AND CD010MS.USE_CNT <> x.N"));
+    db::Query q = call.query(usageRecountSql());
     q.setParam(QStringLiteral("ANNUAL"), annual);
-    q.setParam(QStringLiteral("LOW"), low);
-    q.setParam(QStringLiteral("HIGH"), high);
+    q.setParam(QStringLiteral("LOW"), from8 + QStringLiteral("00"));
+    q.setParam(QStringLiteral("HIGH"), to8 + QStringLiteral("99"));
     q.setParam(QStringLiteral("DATE_FROM"), period.from);
     q.setParam(QStringLiteral("DATE_TO"), period.to);
     q.execSql();
@@ -395,6 +370,36 @@ QList<db::ProcParamDecl> summaryParams()
 
 } // namespace
 
+// Used days of the main members of a number range, recounted from their
+// members' stays: every calendar night of a stay inside the period counts
+// once for the kind of day of that night. One statement over the whole
+// range, and only rows whose count changes are written, so a second run
+// writes nothing.
+QString usageRecountSql()
+{
+    // One pass: each allowed-day row of the range meets its count (0 when its
+    // member stayed no night of that kind) and only a row whose count differs
+    // is written. The writes are the cost, so none is spent on a scratch table.
+    return QStringLiteral(
+        "UPDATE CD010MS SET USE_CNT = x.N\n"
+        "  FROM (SELECT m.MEMBER_NO, m.USE_CODE, COALESCE(a.N, 0) AS N\n"
+        "          FROM CD010MS m\n"
+        "          LEFT JOIN (SELECT b.MAIN_MEMBER_NO, c.USE_CODE, COUNT(*) AS N\n"
+        "                       FROM BB010MS b\n"
+        "                       JOIN DA010MS d ON d.MEMBER_NO = b.MEMBER_NO\n"
+        "                      CROSS JOIN CX011MS c\n"
+        "                      WHERE c.UPJANG_CODE = d.UPJANG_CODE AND c.USE_DATE >= d.CHECKIN_DATE\n"
+        "                        AND c.USE_DATE < d.CHECKOUT_DATE\n"
+        "                        AND b.MAIN_MEMBER_NO >= :LOW AND b.MAIN_MEMBER_NO <= :HIGH\n"
+        "                        AND d.CHECKIN_DATE <= :DATE_TO AND d.CHECKOUT_DATE > :DATE_FROM\n"
+        "                        AND c.USE_DATE >= :DATE_FROM AND c.USE_DATE <= :DATE_TO\n"
+        "                      GROUP BY b.MAIN_MEMBER_NO, c.USE_CODE) a\n"
+        "            ON a.MAIN_MEMBER_NO = m.MEMBER_NO AND a.USE_CODE = m.USE_CODE\n"
+        "         WHERE m.ANNUAL = :ANNUAL AND m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH) x\n"
+        " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = x.MEMBER_NO AND CD010MS.USE_CODE = x.USE_CODE\n"
+        "   AND CD010MS.USE_CNT <> x.N");
+}
+
 void registerUsage()
 {
     db::registerSqlFunction({QStringLiteral("FN_WEEKDAY_NAME"), 1, &weekdayName});
@@ -404,10 +409,16 @@ void registerUsage()
         {QStringLiteral("PR_CDI010_01"), allowanceParams(), [](db::ProcCall &call) { saveAllowances(call, Hotel); }});
     db::procedures::add(
         {QStringLiteral("PR_CDI030_01"), allowanceParams(), [](db::ProcCall &call) { saveAllowances(call, Second); }});
-    db::procedures::add(
-        {QStringLiteral("PR_CDI012_01"), summaryParams(), [](db::ProcCall &call) { usageSummary(call, Hotel); }});
-    db::procedures::add(
-        {QStringLiteral("PR_CAI010_45"), summaryParams(), [](db::ProcCall &call) { usageSummary(call, Second); }});
+    db::procedures::add({QStringLiteral("PR_CDI012_01"),
+                         summaryParams(),
+                         [](db::ProcCall &call) { usageSummary(call, Hotel); },
+                         {},
+                         true});
+    db::procedures::add({QStringLiteral("PR_CAI010_45"),
+                         summaryParams(),
+                         [](db::ProcCall &call) { usageSummary(call, Second); },
+                         {},
+                         true});
     db::procedures::add({QStringLiteral("PR_CDI011_01"),
                          inParams({{QStringLiteral("AANNUAL"), 4},
                                    {QStringLiteral("AFROM_MEMBER_NO"), 10},
