@@ -116,12 +116,16 @@ void Forecast::buildAllotments(QWidget *parent)
     // screen's destructor hides its children, after this part is gone.
     const auto alignTotals = [grid = rgrNoRoom, panels = allotmentPanels] {
         const int left = grid->viewport()->x();
+        const int right = left + grid->viewport()->width();
         for (int i = 0; i < panels.size() && i < cai010::AllotmentFields.size(); ++i) {
             const int c = grid->columnIndex(cai010::AllotmentFields[i]);
             QLabel *l = panels.at(i);
             if (c < 0) continue;
-            l->setGeometry(left + grid->columnViewportPosition(c), 0, grid->columnWidth(c),
-                           l->parentWidget()->height());
+            // A column not wholly in the grid's view takes its total with it.
+            const int x = left + grid->columnViewportPosition(c);
+            const int width = grid->columnWidth(c);
+            l->setVisible(x >= left && x + width <= right);
+            l->setGeometry(x, 0, width, l->parentWidget()->height());
         }
     };
     connect(rgrNoRoom->horizontalHeader(), &QHeaderView::sectionResized, totals, alignTotals);

@@ -8,11 +8,11 @@
 // clearing, copying and generating leave it as it is.
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
+#include "server/BulkInsert.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
-#include "server/seed/Calendar.h"
 
 #include <QDate>
 #include <QTime>
@@ -467,14 +467,14 @@ void generateGolf(db::ProcCall &call)
         "U_IP) VALUES (:D, :BUSI, :USE, (SELECT SUNRISE_TIME FROM CX030MS WHERE USE_DATE = :PREV), (SELECT "
         "SUNSET_TIME FROM CX030MS WHERE USE_DATE = :PREV), COALESCE((SELECT INT_RSV_YN FROM CX030MS WHERE "
         "USE_DATE = :PREV), 'N'), :EMP, :NOW, :IP) ON CONFLICT (USE_DATE) DO NOTHING"));
-    seeds::BulkInsert ruleRows(call.db(), QStringLiteral("CX031MS"),
-                               {QStringLiteral("USE_DATE"), QStringLiteral("COURSE_CODE"), QStringLiteral("BU_CODE"),
-                                QStringLiteral("BGN_TIME"), QStringLiteral("END_TIME"), QStringLiteral("GAP_TIME"),
-                                QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
-    seeds::BulkInsert slotRows(call.db(), QStringLiteral("CX032MS"),
-                               {QStringLiteral("USE_DATE"), QStringLiteral("COURSE_CODE"), QStringLiteral("BU_CODE"),
-                                QStringLiteral("TEE_TIME"), QStringLiteral("STATUS_CODE"), QStringLiteral("INT_RSV_YN"),
-                                QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
+    BulkInsert ruleRows(call.db(), QStringLiteral("CX031MS"),
+                        {QStringLiteral("USE_DATE"), QStringLiteral("COURSE_CODE"), QStringLiteral("BU_CODE"),
+                         QStringLiteral("BGN_TIME"), QStringLiteral("END_TIME"), QStringLiteral("GAP_TIME"),
+                         QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
+    BulkInsert slotRows(call.db(), QStringLiteral("CX032MS"),
+                        {QStringLiteral("USE_DATE"), QStringLiteral("COURSE_CODE"), QStringLiteral("BU_CODE"),
+                         QStringLiteral("TEE_TIME"), QStringLiteral("STATUS_CODE"), QStringLiteral("INT_RSV_YN"),
+                         QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
     for (QDate d = from; d <= to; d = d.addDays(1)) {
         const QString date = d.toString(Day8);
         const QString kind = d.dayOfWeek() >= Qt::Saturday ? QStringLiteral("02") : QStringLiteral("01");

@@ -35,7 +35,7 @@ void keysPress(QWidget *window, int key)
 
 // A real modal box, closed by a timer; while it is up the screen disables
 // its panel, as a base does after a delete.
-void keysModalBoxWhile(const std::function<void()> &meanwhile)
+void keysModalBoxWhile(QWidget *window, const std::function<void()> &meanwhile)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("예약 관리"), QStringLiteral("확인하십시오."));
     QTimer::singleShot(0, &box, [&box, &meanwhile] {
@@ -43,6 +43,9 @@ void keysModalBoxWhile(const std::function<void()> &meanwhile)
         box.accept();
     });
     box.exec();
+    // A window system hands activation back to the window under the box;
+    // the offscreen platform has none to do it (the X server run checks it).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) window->activateWindow();
     QApplication::processEvents();
 }
 
@@ -126,7 +129,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
             {"right after a modal box",
              [&] {
                  focusFirst();
-                 keysModalBoxWhile([&] { screen->panMain->setEnabled(false); });
+                 keysModalBoxWhile(&w, [&] { screen->panMain->setEnabled(false); });
              },
              [&] { screen->panMain->setEnabled(true); }},
         };

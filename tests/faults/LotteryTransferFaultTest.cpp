@@ -1,6 +1,6 @@
 #include "tests/faults/FaultKit.h"
 #include "tests/faults/SessionKiller.h"
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include "lottery/CFI060.h"
 #include "lottery/Register.h"

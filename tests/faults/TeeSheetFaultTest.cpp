@@ -1,6 +1,6 @@
 #include "tests/faults/FaultKit.h"
 #include "tests/faults/SessionKiller.h"
-#include "tests/setup/calendars/CalendarFixture.h"
+#include "tests/support/CalendarFixture.h"
 
 #include "framework/kit/Actions.h"
 #include "platform/data/ClientDataSet.h"

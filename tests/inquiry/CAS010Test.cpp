@@ -8,7 +8,7 @@
 #include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

@@ -2,7 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/InquiryHistory.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

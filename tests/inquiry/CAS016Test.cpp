@@ -1,7 +1,7 @@
 #include "inquiry/CAS016.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

@@ -4,8 +4,8 @@
 #include "common/Utils.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/ListFixture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

@@ -3,7 +3,7 @@
 #include "inquiry/CAS026.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/PdfText.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "inquiry/CAS040.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/PdfText.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "inquiry/CAS100.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PdfText.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/PdfText.h"
 
 namespace
 {

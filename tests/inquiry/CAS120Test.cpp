@@ -1,8 +1,8 @@
 #include "inquiry/CAS120.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/ListFixture.h"
 
 #include <QAbstractButton>
 

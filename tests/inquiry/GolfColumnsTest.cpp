@@ -3,7 +3,7 @@
 #include "inquiry/CAS026.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "inquiry/CAS016.h"
 #include "platform/widgets/Edits.h"
 #include "server/procedures/InquiryHistory.h"
-#include "tests/inquiry/ListFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/ListFixture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

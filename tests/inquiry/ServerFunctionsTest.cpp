@@ -1,5 +1,5 @@
 #include "server/procedures/InquiryHistory.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include "common/Formats.h"
 #include "common/Utils.h"
@@ -12,7 +12,7 @@
 #include "lottery/Register.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/PdfText.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include "framework/kit/Actions.h"
 #include "framework/popups/CZH001.h"

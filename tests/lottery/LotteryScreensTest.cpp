@@ -1,4 +1,4 @@
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include "common/Utils.h"
 #include "lottery/CFH004.h"

@@ -1,4 +1,4 @@
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include <latch>
 #include <thread>

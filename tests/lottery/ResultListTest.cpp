@@ -1,4 +1,4 @@
-#include "tests/lottery/LotteryFixture.h"
+#include "tests/support/LotteryFixture.h"
 
 #include "framework/kit/Actions.h"
 #include "framework/popups/CZH001.h"
@@ -10,7 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/PdfText.h"
 
 #include <QCheckBox>
 #include <QDialog>

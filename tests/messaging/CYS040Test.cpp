@@ -4,7 +4,7 @@
 #include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/platform/sheets/MakeSheet.h"
+#include "tests/support/MakeSheet.h"
 #include "tests/support/MessagingFixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "payment/CBH010.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
-#include "tests/platform/sheets/MakeSheet.h"
+#include "tests/support/MakeSheet.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
+#include "tests/support/ListFixture.h"
 #include "tests/support/MessagingFixture.h"
 #include "tests/support/ScreenHelpers.h"
 

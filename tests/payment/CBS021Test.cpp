@@ -7,8 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/ListFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/ListFixture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 

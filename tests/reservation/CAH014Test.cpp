@@ -1,5 +1,5 @@
 #include "framework/lookups/CAH014.h"
-#include "tests/reservation/GolfFixture.h"
+#include "tests/support/GolfFixture.h"
 
 #include <QDialog>
 #include <QToolButton>

@@ -6,7 +6,7 @@
 #include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
-#include "tests/reservation/HotelBookingFixture.h"
+#include "tests/support/HotelBookingFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "tests/reservation/HotelBookingFixture.h"
+#include "tests/support/HotelBookingFixture.h"
 
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"

@@ -1,4 +1,4 @@
-#include "tests/reservation/HotelBookingFixture.h"
+#include "tests/support/HotelBookingFixture.h"
 
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"

@@ -1,4 +1,4 @@
-#include "tests/reservation/GolfFixture.h"
+#include "tests/support/GolfFixture.h"
 
 namespace
 {

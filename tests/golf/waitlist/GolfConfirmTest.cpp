@@ -1,7 +1,7 @@
 #include "golf/CCI021.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/reservation/GolfFixture.h"
+#include "tests/support/GolfFixture.h"
 
 #include <QPushButton>
 

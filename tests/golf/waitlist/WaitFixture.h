@@ -5,7 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/reservation/HotelBookingFixture.h"
+#include "tests/support/HotelBookingFixture.h"
 #include "tests/support/MessagingFixture.h"
 
 #include <QPushButton>

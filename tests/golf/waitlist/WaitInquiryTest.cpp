@@ -1,7 +1,7 @@
 #include "golf/CCS010.h"
 #include "golf/CCS020.h"
 #include "tests/golf/waitlist/WaitFixture.h"
-#include "tests/inquiry/PdfText.h"
+#include "tests/support/PdfText.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 #include "platform/sheets/Sheets.h"
-#include "tests/platform/sheets/MakeSheet.h"
+#include "tests/support/MakeSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "tests/setup/calendars/CalendarFixture.h"
+#include "tests/support/CalendarFixture.h"
 
 #include "framework/kit/Actions.h"
 #include "platform/data/ClientDataSet.h"

@@ -1,4 +1,4 @@
-#include "tests/setup/calendars/CalendarFixture.h"
+#include "tests/support/CalendarFixture.h"
 
 #include "common/Formats.h"
 #include "common/Utils.h"

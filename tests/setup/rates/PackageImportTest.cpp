@@ -2,8 +2,8 @@
 #include "platform/widgets/Grid.h"
 #include "setup/CXI050.h"
 #include "setup/CXI150.h"
-#include "tests/platform/sheets/MakeSheet.h"
 #include "tests/setup/rates/RatesFixture.h"
+#include "tests/support/MakeSheet.h"
 
 #include <QFile>
 #include <QLabel>
