@@ -1,6 +1,6 @@
 // Opening the reservation entry and searching a member with 50 reservations,
 // on the demo data grown to 100,000 reservations (with their nights).
-// Target: median under 300 ms on each engine, and the time outside the
+// Target: median under 100 ms on each engine, and the time outside the
 // database at most the time inside it. The run prints the database's share.
 // With --screenshot FILE it also writes the screen with a demo member loaded.
 #include "BenchKit.h"
@@ -249,11 +249,11 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         delete screen;
     }
     const double total = median(totals), inside = median(insides), outside = median(outsides);
-    const bool fast = total < 300.0, balanced = outside <= inside;
+    const bool fast = total < 100.0, balanced = outside <= inside;
     std::printf("%-10s open + search of a member with %d reservations (%d listed) among %d: median %.1f ms "
-                "(target < 300%s), database %.1f ms = %.0f%% (target >= 50%%%s), outside %.1f ms; "
+                "(target < 100%s), database %.1f ms = %.0f%% (target >= 50%%%s), outside %.1f ms; "
                 "first paint %.1f ms (not counted; database %.1f ms in it)\n",
-                engine, PerMember, rows, Reservations, total, fast ? "" : ", OVER", inside, 100.0 * inside / total,
+                engine, PerMember, rows, Reservations, total, fast ? "" : ", OVER TARGET", inside, 100.0 * inside / total,
                 balanced ? "" : ", UNDER", outside, median(paints), paintInside);
     return true;
 }
