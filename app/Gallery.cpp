@@ -17,12 +17,6 @@
 #include "framework/lookups/CZH002.h"
 #include "framework/lookups/CZH003.h"
 #include "framework/popups/CZH001.h"
-#include "golf/CCH001.h"
-#include "golf/CCH002.h"
-#include "golf/CCH003.h"
-#include "golf/CCH004.h"
-#include "golf/CCH005.h"
-#include "golf/CCH007.h"
 #include "lottery/CFH001.h"
 #include "lottery/CFH002.h"
 #include "lottery/CFH003.h"
@@ -36,6 +30,12 @@
 #include "setup/CXH005.h"
 #include "setup/CXH080.h"
 #include "setup/CXH090.h"
+#include "weekend/CCH001.h"
+#include "weekend/CCH002.h"
+#include "weekend/CCH003.h"
+#include "weekend/CCH004.h"
+#include "weekend/CCH005.h"
+#include "weekend/CCH007.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

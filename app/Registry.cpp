@@ -4,13 +4,14 @@
 #include "framework/lookups/CAH012.h"
 
 #include "framework/popups/SRI070.h"
-#include "golf/Register.h"
 #include "inquiry/Register.h"
 #include "lottery/Register.h"
 #include "messaging/Register.h"
 #include "payment/Register.h"
 #include "reservation/Register.h"
 #include "setup/Register.h"
+#include "waitlist/Register.h"
+#include "weekend/Register.h"
 
 #include <QHash>
 
@@ -85,12 +86,14 @@ void registerAllScreens()
     inquiry::registerScreens(keepExisting);
     inquiry::registerGolfScreens(keepExisting);
     payment::registerScreens(keepExisting);
-    golf::registerScreens(keepExisting);
+    waitlist::registerScreens(keepExisting);
+    weekend::registerScreens(keepExisting);
     lottery::registerScreens(keepExisting);
     setup::registerScreens(keepExisting);
     reservation::registerHiddenForms(registerHiddenForm);
     payment::registerHiddenForms(registerHiddenForm);
-    golf::registerHiddenForms(registerHiddenForm);
+    waitlist::registerHiddenForms(registerHiddenForm);
+    weekend::registerHiddenForms(registerHiddenForm);
     lottery::registerHiddenForms(registerHiddenForm);
     setup::registerHiddenForms(registerHiddenForm);
 }

@@ -1,0 +1,98 @@
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "tests/support/GolfFixture.h"
+#include "waitlist/CCI021.h"
+
+#include <QPushButton>
+
+namespace
+{
+
+// The tee sheets of the calendar seed, and two golf waiting entries.
+class GolfConfirmTest : public GolfFixture
+{
+protected:
+    void addGolfEntry(const QString &guest, const QString &time)
+    {
+        db::StoredProc p(db(), QStringLiteral("PR_CCI020_01"));
+        const std::pair<const char *, QString> params[] = {{"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                           {"ACHARGE_GUBUN", QStringLiteral("10")},
+                                                           {"ARATE_GUBUN", QStringLiteral("00")},
+                                                           {"ACOME_DATE", date(2)},
+                                                           {"ACOME_TIME", time},
+                                                           {"ACOURSE_CODE", QStringLiteral("IC")},
+                                                           {"AGUEST_NAME", guest},
+                                                           {"AGUEST_TEL_NO", QStringLiteral("010-5555-6666")},
+                                                           {"APERSON_CNT", QStringLiteral("3")},
+                                                           {"AACCEPT_NAME", guest},
+                                                           {"AU_EMP_NO", QStringLiteral("D0001")},
+                                                           {"AEDITSTATUS", QStringLiteral("2")}};
+        for (const auto &[name, value] : params)
+            p.setParam(QString::fromLatin1(name), value);
+        p.execProc();
+        ASSERT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+    }
+};
+
+// One entry confirmed into its tee slot, the other deleted, in one save.
+TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    auto s = std::make_unique<TfrmCCI021>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    s->wmeFrom->setText(date(0));
+    s->wmeTo->setText(date(10));
+    s->bbtSearch->click();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    s->rgrGrid->setCurrentRow(1);
+    prompter.answers = {true, true};
+    s->bbtDelete->click();
+    s->bbtSave->click();
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM CC020MS WHERE GUEST_NAME = '박골프'"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || PERSON_CNT || COME_TIME || COURSE_CODE FROM CA020MS "
+                                    "WHERE RSV_NO = '%1'")
+                         .arg(rsvNo)),
+              QStringLiteral("RR30710IC"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC' "
+                                    "AND TEE_TIME = '0710'")
+                         .arg(date(2))),
+              QStringLiteral("RR"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC020MS WHERE GUEST_NAME = '최대기'")),
+              QStringLiteral("RC"));
+    // The reload lists the confirmed entry with its number; the cancelled one is gone.
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
+}
+
+// Declining the save question still leads to 취소 and 조회: the discard
+// question follows, and the tick does not stay on screen as if saved.
+TEST_P(GolfConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    auto s = std::make_unique<TfrmCCI021>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    s->wmeFrom->setText(date(0));
+    s->wmeTo->setText(date(10));
+    s->bbtSearch->click();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    prompter.answers = {false, true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
+              (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+}
+
+NUVE_DB_TEST(GolfConfirmTest);
+
+} // namespace

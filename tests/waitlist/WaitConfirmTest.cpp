@@ -1,0 +1,340 @@
+#include "waitlist/WaitConfirm.h"
+#include "platform/db/DbError.h"
+#include "tests/waitlist/WaitFixture.h"
+#include "waitlist/CCI011.h"
+
+#include <QCheckBox>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+
+class HotelConfirmTest : public WaitListTest
+{
+protected:
+    std::unique_ptr<TfrmCCI011> openConfirm(const QString &from, const QString &to)
+    {
+        auto s = std::make_unique<TfrmCCI011>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wmeFrom->setText(from);
+        s->wmeTo->setText(to);
+        s->bbtSearch->click();
+        return s;
+    }
+    int rowOf(TfrmCCI011 &s, const QString &guest)
+    {
+        for (int r = 0; r < s.rgrDetail->rowCount(); ++r)
+            if (s.rgrDetail->text(r, QStringLiteral("GUEST_NAME")) == guest) return r;
+        ADD_FAILURE() << "no row for " << guest.toStdString();
+        return 0;
+    }
+    // The stored reservation's columns and nights, for comparing two bookings.
+    QString reservation(const QString &rsvNo)
+    {
+        QStringList out;
+        db::Query m(
+            db(),
+            QStringLiteral("SELECT STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                           "EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
+                           "FN_ZA010MS_04(GUEST_TEL_NO) AS TEL, FN_ZA010MS_04(MOBILE_NO) AS MOBILE, ACCEPT_NAME, "
+                           "FN_ZA010MS_04(ACCEPT_TEL_NO) AS ACCEPT_TEL, RSV_WAY, MARKET_SEGMENT, RATE_TYPE, RSV_GUBUN, "
+                           "MOM_OVER_YN, USE_AMT, "
+                           "TOT_AMT, CHECKIN_YN FROM CA010MS WHERE RSV_NO = :R"));
+        m.setParam(QStringLiteral("R"), rsvNo);
+        m.open();
+        for (int c = 0; c < m.fieldCount(); ++c)
+            out << m.asString(c);
+        m.close();
+        db::Query n(db(),
+                    QStringLiteral("SELECT USE_DATE, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT, MOM_OVER_YN, "
+                                   "TAKEN_VIEW, TAKEN_EXCLUSIVE FROM CA011DT WHERE RSV_NO = :R ORDER BY USE_DATE"));
+        n.setParam(QStringLiteral("R"), rsvNo);
+        for (n.open(); !n.eof(); n.next())
+            for (int c = 0; c < n.fieldCount(); ++c)
+                out << n.asString(c);
+        return out.join(u'|');
+    }
+    void tick(TfrmCCI011 &s, int row, const char *field)
+    {
+        s.rgrDetail->setCurrentRow(row);
+        s.rgrDetail->setValue(row, QString::fromLatin1(field), QStringLiteral("Y"));
+    }
+};
+
+// The same three-night stay booked at the entry screen and confirmed from a
+// waiting entry: the same reservation, nights and amounts.
+TEST_P(HotelConfirmTest, ConfirmingBooksWhatTheEntryScreenBooksForTheSameStay)
+{
+    QString entryNo;
+    {
+        auto entry = open();
+        searchMember(*entry);
+        entryNo = book(*entry);
+    }
+    ASSERT_FALSE(entryNo.isEmpty());
+    addHotelEntry(QStringLiteral("한손님"), 10);
+    exec("UPDATE CC010MS SET ACCEPT_NAME = '김신청', ACCEPT_TEL_NO = '010-9876-5432'");
+
+    auto s = openConfirm(date(10), date(12));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("UPJANG_CODE")), QStringLiteral("1002"));
+    tick(*s, 0, "RSV_YN");
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QString confirmed = scalar(QStringLiteral("SELECT RSV_NO FROM CC010MS"));
+    ASSERT_EQ(confirmed.size(), 10) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("R"));
+    EXPECT_EQ(reservation(confirmed), reservation(entryNo));
+    EXPECT_EQ(booked(10), 2);
+    // The reload shows the number and the tick.
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_NO")), confirmed.mid(2));
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+}
+
+// A stay the hotel cannot sell stops the whole save: nothing is confirmed.
+TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    addHotelEntry(QStringLiteral("을손님"), 11);
+    setRooms(0);
+    auto s = openConfirm(date(10), date(14));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    tick(*s, 0, "RSV_YN");
+    tick(*s, 1, "RSV_YN");
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("객실이 부족합니다"))) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'W'")), QStringLiteral("2"));
+}
+
+// Declining the save question still leads to 취소 and 조회, so the clerk is
+// asked whether to discard the tick.
+TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    auto s = openConfirm(date(10), date(12));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    tick(*s, 0, "RSV_YN");
+    prompter.answers = {false, true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
+              (QStringList{QStringLiteral("저장 하시겠습니까?"),
+                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("W"));
+}
+
+TEST_P(HotelConfirmTest, TwoWorkstationsConfirmingOneEntryMakeOneReservation)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    for (int round = 0; round < 10; ++round) {
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("DELETE FROM CC010MS");
+        setRooms(5);
+        const QString key = addHotelEntry(QStringLiteral("갑손님"), 10);
+        std::latch start(2);
+        std::mutex guard;
+        QStringList confirmed, refusals;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    auto conn = testDb().openSecond(QStringLiteral("confirm-%1-%2").arg(round).arg(w));
+                    db::StoredProc proc(*conn, QStringLiteral("PR_CCI011_01"));
+                    const std::pair<const char *, QString> params[] = {
+                        {"AEDITSTATUS", QStringLiteral("1")},
+                        {"ARSV_YN", QStringLiteral("Y")},
+                        {"AWAIT_DATE", waitDate()},
+                        {"AKEY_SEQ", key},
+                        {"AUPJANG_CODE", QStringLiteral("1002")},
+                        {"AROOM_TYPE", QStringLiteral("G")},
+                        {"ACHECKIN_DATE", date(10)},
+                        {"ANIGHTS", QStringLiteral("3")},
+                        {"AROOM_CNT", QStringLiteral("1")},
+                        {"AMEMBER_NO", QStringLiteral("0012345600")},
+                        {"AGUEST_TYPE", QStringLiteral("100")},
+                        {"AGUEST_NAME", QStringLiteral("갑손님")},
+                        {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
+                        {"AU_EMP_NO", QStringLiteral("D0001")}};
+                    for (const auto &[name, value] : params)
+                        proc.setParam(QString::fromLatin1(name), value);
+                    db::TransactionGuard transaction(*conn);
+                    start.arrive_and_wait();
+                    proc.execProc();
+                    transaction.commit();
+                    std::lock_guard lock(guard);
+                    confirmed << proc.asString(QStringLiteral("ARSV_NO"));
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    refusals << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        ASSERT_EQ(confirmed.size(), 1) << refusals.join(u'\n').toStdString();
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다.")))
+            << refusals.at(0).toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1")) << "round " << round;
+        EXPECT_EQ(booked(10) + booked(11) + booked(12), 3) << "round " << round;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SUBSTR(RSV_NO, 3, 8) FROM CC010MS")), confirmed.at(0));
+    }
+}
+
+// One desk cancels an entry while another confirms it: exactly one of them
+// wins, so no reservation is left behind a cancelled entry.
+TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    for (int round = 0; round < 10; ++round) {
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("DELETE FROM CC010MS");
+        setRooms(5);
+        const QString key = addHotelEntry(QStringLiteral("갑손님"), 10);
+        const auto run = [&](db::Database &conn, const QString &proc, const QString &status) {
+            db::StoredProc p(conn, proc);
+            const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", status},
+                                                               {"ARSV_YN", QStringLiteral("Y")},
+                                                               {"AWAIT_DATE", waitDate()},
+                                                               {"AKEY_SEQ", key},
+                                                               {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                               {"AROOM_TYPE", QStringLiteral("G")},
+                                                               {"ACHECKIN_DATE", date(10)},
+                                                               {"ANIGHTS", QStringLiteral("3")},
+                                                               {"AROOM_CNT", QStringLiteral("1")},
+                                                               {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                               {"AGUEST_TYPE", QStringLiteral("100")},
+                                                               {"AGUEST_NAME", QStringLiteral("갑손님")},
+                                                               {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
+                                                               {"AU_EMP_NO", QStringLiteral("D0001")}};
+            for (const auto &[name, value] : params)
+                if (p.hasParam(QString::fromLatin1(name))) p.setParam(QString::fromLatin1(name), value);
+            db::TransactionGuard transaction(conn);
+            p.execProc();
+            // The entry screen's save refuses a row its procedure did not write.
+            if (p.hasParam(QStringLiteral("AMSGCODE")) &&
+                p.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000"))
+                throw db::DbError(p.asString(QStringLiteral("AMSG")), proc);
+            transaction.commit();
+        };
+        std::latch start(2);
+        std::mutex guard;
+        QStringList refusals;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    auto conn = testDb().openSecond(QStringLiteral("cancel-%1-%2").arg(round).arg(w));
+                    start.arrive_and_wait();
+                    if (w == 0)
+                        run(*conn, QStringLiteral("PR_CCI010_01"), QStringLiteral("3"));
+                    else
+                        run(*conn, QStringLiteral("PR_CCI011_01"), QStringLiteral("1"));
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    refusals << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        SCOPED_TRACE(round);
+        ASSERT_EQ(refusals.size(), 1) << refusals.join(u'\n').toStdString();
+        const QString status = scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")),
+                  status == QLatin1String("R") ? QStringLiteral("1") : QStringLiteral("0"))
+            << status.toStdString();
+        EXPECT_TRUE(status == QLatin1String("R") || status == QLatin1String("C")) << status.toStdString();
+    }
+}
+
+// Confirmed entries of March 2025: 홍길동 (silver room, number 12345678), then
+// 이대기 ticked but not yet saved (no number).
+class HotelNoticeTest : public HotelConfirmTest
+{
+protected:
+    void SetUp() override
+    {
+        HotelConfirmTest::SetUp();
+        exec("INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+             "CHECKOUT_DATE, NIGHTS, ROOM_CNT, GUEST_TYPE, GUEST_NAME, GUEST_TEL_NO, ACCEPT_NAME, ACCEPT_TEL_NO, "
+             "RSV_NO) VALUES ('20250201', 1, 'R', '1002', 'S', '20250305', '20250307', 2, 1, '100', '홍길동', "
+             "'010-1234-5678', '김신청', '010.9999.0000', '9912345678'), ('20250201', 2, 'W', '1002', 'G', "
+             "'20250306', '20250307', 1, 1, '100', '이대기', '010-2222-3333', '이대기', '010-2222-3333', NULL)");
+        confirmDialogs();
+        screen = openConfirm(QStringLiteral("20250301"), QStringLiteral("20250310"));
+        ASSERT_EQ(screen->rgrDetail->rowCount(), 2);
+    }
+    std::unique_ptr<TfrmCCI011> screen;
+};
+
+TEST_P(HotelNoticeTest, TheGuestAndTheApplicantEachGetTheirText)
+{
+    tick(*screen, 0, "SMS_YN");
+    screen->ckGuest->setChecked(true);
+    screen->ckAccept->setChecked(true);
+    screen->bbtSms->click();
+    EXPECT_EQ(
+        smsColumn(QStringLiteral("TR_MSG")),
+        (QStringList{QStringLiteral("홍길동님 예약No:12345678 25/03/05 2박1실 실버 예약확정[Korvel리조트]\r\n"),
+                     QStringLiteral("김신청님 예약No:12345678 25/03/05 2박1실 실버 예약확정[Korvel리조트]\r\n")}));
+    EXPECT_EQ(smsColumn(QStringLiteral("TR_PHONE")),
+              (QStringList{QStringLiteral("01012345678"), QStringLiteral("01099990000")}));
+    EXPECT_EQ(smsColumn(QStringLiteral("TR_ETC1 || TR_ETC2")),
+              (QStringList{QStringLiteral("CCI011홍길동"), QStringLiteral("CCI011김신청")}));
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("2 건 발송되었습니다")});
+}
+
+TEST_P(HotelNoticeTest, NeitherRecipientTickedSendsNothing)
+{
+    tick(*screen, 0, "SMS_YN");
+    screen->bbtSms->click();
+    EXPECT_TRUE(smsColumn(QStringLiteral("TR_NUM")).isEmpty());
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("0 건 발송되었습니다")});
+}
+
+TEST_P(HotelNoticeTest, ATickedRowWithoutNumberStopsTheRunAfterTheRowsBefore)
+{
+    screen->CheckBox1->click();
+    tick(*screen, 1, "RSV_YN");
+    screen->ckGuest->setChecked(true);
+    screen->bbtSms->click();
+    EXPECT_EQ(smsColumn(QStringLiteral("TR_ETC2")), QStringList{QStringLiteral("홍길동")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("예약번호를 확인해주세요")});
+}
+
+TEST(HotelNoticeWords, ARoomTypeOutsideTheTableGivesNoWord)
+{
+    struct Case {
+        QString code, word, facility;
+        bool known;
+    } cases[] = {
+        {QStringLiteral("S"), QStringLiteral("실버"), QStringLiteral("가족호텔"), true},
+        {QStringLiteral("NB"), QStringLiteral("NB"), QStringLiteral("가족호텔"), true},
+        {QStringLiteral("EX"), QStringLiteral("이큐젝티브"), QStringLiteral("Helvo호텔"), true},
+        {QStringLiteral("YA"), QString(), QString(), false},
+    };
+    for (const Case &c : cases) {
+        QString word = QStringLiteral("이전"), facility = QStringLiteral("이전");
+        EXPECT_EQ(waitlist::hotelRoomWord(c.code, word, facility), c.known) << c.code.toStdString();
+        EXPECT_EQ(word, c.word) << c.code.toStdString();
+        EXPECT_EQ(facility, c.facility) << c.code.toStdString();
+    }
+    EXPECT_EQ(waitlist::golfNoticeText(QStringLiteral("박골프"), QStringLiteral("20250307"), QStringLiteral("0730")),
+              QStringLiteral("박골프님 25/03/07 07시30분 골프예약 되었습니다 [NuveCC]"));
+}
+
+NUVE_DB_TEST(HotelConfirmTest);
+NUVE_DB_TEST(HotelNoticeTest);
+
+} // namespace

@@ -1,0 +1,397 @@
+#include "tests/waitlist/WaitFixture.h"
+#include "waitlist/CCI010.h"
+#include "waitlist/CCI020.h"
+
+#include <QToolButton>
+
+namespace
+{
+
+class HotelWaitEntryTest : public WaitListTest
+{
+protected:
+    std::unique_ptr<TfrmCCI010> openEntry()
+    {
+        auto s = std::make_unique<TfrmCCI010>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wmeFrom->setText(date(0));
+        s->wmeTo->setText(date(20));
+        s->bbtSearch->click();
+        return s;
+    }
+
+    // A valid new entry in the panel: check-in in ten days, guest type 201.
+    void fillPanel(TfrmCCI010 &s)
+    {
+        s.wcbUpjangCode->setCode(QStringLiteral("1002"));
+        s.wcbRoomType->setCode(QStringLiteral("S"));
+        s.wmeCheckInDate->setText(date(10));
+        s.wedNights->setText(QStringLiteral("2"));
+        s.wedRoomCnt->setText(QStringLiteral("1"));
+        s.wedGuestType->setText(QStringLiteral("201"));
+        s.wedGuestName->setText(QStringLiteral("홍길동"));
+        s.wedGuestTelNo->setText(QStringLiteral("010-1111-2222"));
+        s.wedAcceptName->setText(QStringLiteral("김신청"));
+        s.wedAcceptTelNo->setText(QStringLiteral("010-3333-4444"));
+    }
+
+    void save(QWidget &s)
+    {
+        prompter.answers = {true};
+        press(&s, Qt::Key_F2);
+    }
+
+    QString entries(const QString &columns)
+    {
+        QStringList out;
+        db::Query q(db(), QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM CC010MS ORDER BY KEY_SEQ"));
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(0);
+        return out.join(u',');
+    }
+};
+
+TEST_P(HotelWaitEntryTest, ThePanelChecksEachFieldInTurn)
+{
+    const QString nightsWrong = QStringLiteral("박수을(를) 정확히 입력하십시오.");
+    const QString idWrong = QStringLiteral("주민번호을(를) 정확히 입력하십시오.");
+    struct Case {
+        const char *name;
+        std::function<void(TfrmCCI010 &)> change;
+        QString error; // empty: accepted
+    } cases[] = {
+        {"today", [&](TfrmCCI010 &s) { s.wmeCheckInDate->setText(date(0)); }, QString()},
+        {"yesterday", [&](TfrmCCI010 &s) { s.wmeCheckInDate->setText(date(-1)); },
+         QStringLiteral("이전 일자는 입력할 수 없습니다.")},
+        {"no check-in", [](TfrmCCI010 &s) { s.wmeCheckInDate->clear(); },
+         QStringLiteral("입실일자을(를) 정확히 입력하십시오.")},
+        {"nights 0", [](TfrmCCI010 &s) { s.wedNights->setText(QStringLiteral("0")); }, nightsWrong},
+        {"nights empty", [](TfrmCCI010 &s) { s.wedNights->clear(); }, nightsWrong},
+        {"rooms 0", [](TfrmCCI010 &s) { s.wedRoomCnt->setText(QStringLiteral("0")); },
+         QStringLiteral("객실수을(를) 정확히 입력하십시오.")},
+        {"unknown guest type",
+         [](TfrmCCI010 &s) {
+             s.wedGuestType->setFocus();
+             s.wedGuestType->selectAll();
+             QTest::keyClicks(s.wedGuestType, QStringLiteral("999"));
+         },
+         QStringLiteral("우대구분을(를) 정확히 입력하십시오.")},
+        {"id with a dash", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234560")); }, idWrong},
+        {"id with a wrong check digit", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("8001011234567")); },
+         idWrong},
+        {"id right", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("8001011234560")); }, QString()},
+        {"business number", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("1234567891")); }, QString()},
+        {"business number, check 0", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("1234567800")); },
+         QString()},
+        {"no guest phone", [](TfrmCCI010 &s) { s.wedGuestTelNo->clear(); },
+         QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오.")},
+        {"no applicant", [](TfrmCCI010 &s) { s.wedAcceptName->clear(); },
+         QStringLiteral("신청자을(를) 정확히 입력하십시오.")},
+        {"member not found", [](TfrmCCI010 &s) { s.wedMemberNo->setText(QStringLiteral("9999999999")); },
+         QStringLiteral("회원번호을(를) 정확히 입력하십시오.")},
+    };
+    for (const Case &c : cases) {
+        auto s = openEntry();
+        fillPanel(*s);
+        c.change(*s);
+        prompter.clear();
+        s->bbtOK->click();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        if (c.error.isEmpty()) {
+            EXPECT_TRUE(errors.isEmpty()) << c.name << ": " << errors.join(u'|').toStdString();
+            EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("홍길동")) << c.name;
+        } else {
+            EXPECT_EQ(errors, QStringList{c.error}) << c.name;
+            EXPECT_TRUE(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")).isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST_P(HotelWaitEntryTest, ANewEntryIsSavedAndTheListStartsAFreshRow)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    press(s.get(), Qt::Key_F3); // 확인 while the list is in edit mode
+    save(*s);
+    EXPECT_EQ(
+        entries(QStringLiteral("STATUS_CODE || '|' || ROOM_TYPE || '|' || CHECKIN_DATE || '|' || CHECKOUT_DATE || "
+                               "'|' || GUEST_TYPE || '|' || GUEST_NAME || '|' || RSV_WAY")),
+        QStringLiteral("W|S|%1|%2|201|홍길동|01").arg(date(10), date(12)));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("STATUS_CODE_NAME")), QStringLiteral("대기"));
+    EXPECT_EQ(s->rgrGrid->currentRow(), 1);
+    EXPECT_TRUE(s->wedGuestName->text().isEmpty());
+    EXPECT_EQ(s->wedNights->text(), QStringLiteral("1"));
+}
+
+TEST_P(HotelWaitEntryTest, ARowConfirmedThenCancelledBeforeItWasSavedIsNotSaved)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->bbtOK->click();
+    prompter.answers = {true};
+    s->bbtDelete->click();
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("STATUS_CODE_NAME")), QStringLiteral("취소"));
+    save(*s);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS")), QStringLiteral("0"));
+}
+
+TEST_P(HotelWaitEntryTest, AChangedEntryIsSavedAndSelectedAgainThenCancelled)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 5);
+    const QString key = addHotelEntry(QStringLiteral("을손님"), 8);
+    auto s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 3);
+    s->rgrGrid->setCurrentRow(1);
+    EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("을손님"));
+    EXPECT_EQ(s->wlbGuestType->text(), QStringLiteral("일반"));
+    s->wedRemarks->setText(QStringLiteral("창가 방"));
+    s->bbtOK->click();
+    save(*s);
+    EXPECT_EQ(entries(QStringLiteral("COALESCE(REMARKS, '-')")), QStringLiteral("-,창가 방"));
+    EXPECT_EQ(s->rgrGrid->currentRow(), 1);
+    EXPECT_EQ(s->RememberedSeq, key);
+
+    prompter.answers = {true};
+    s->bbtDelete->click();
+    save(*s);
+    EXPECT_EQ(entries(QStringLiteral("STATUS_CODE")), QStringLiteral("W,C"));
+    EXPECT_EQ(s->rgrGrid->text(1, QStringLiteral("STATUS_CODE_NAME")), QStringLiteral("취소"));
+    // Confirming a cancelled row says so and changes it all the same.
+    prompter.clear();
+    s->bbtOK->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소건입니다. 확인하십시오.")});
+}
+
+// An entry confirmed elsewhere since the list was read: neither a change
+// nor a cancel of it is written, and the save says why instead of
+// reporting it saved.
+TEST_P(HotelWaitEntryTest, AnEntryConfirmedElsewhereIsNeitherChangedNorCancelled)
+{
+    const std::pair<const char *, std::function<void(TfrmCCI010 &)>> edits[] = {
+        {"change",
+         [](TfrmCCI010 &s) {
+             s.wedRemarks->setText(QStringLiteral("변경"));
+             s.bbtOK->click();
+         }},
+        {"cancel",
+         [this](TfrmCCI010 &s) {
+             prompter.answers = {true};
+             s.bbtDelete->click();
+         }},
+    };
+    for (const auto &[name, edit] : edits) {
+        exec("DELETE FROM CC010MS");
+        addHotelEntry(QStringLiteral("갑손님"), 5);
+        auto s = openEntry();
+        s->rgrGrid->setCurrentRow(0);
+        exec("UPDATE CC010MS SET STATUS_CODE = 'R', RSV_NO = '9912345678'");
+        prompter.clear();
+        edit(*s);
+        save(*s);
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << name;
+        EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("자료를 저장하지 못했습니다.")))
+            << errors.at(0).toStdString();
+        EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다.")))
+            << errors.at(0).toStdString();
+        EXPECT_EQ(entries(QStringLiteral("STATUS_CODE || COALESCE(REMARKS, '-')")), QStringLiteral("R-")) << name;
+    }
+}
+
+TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 5);
+    const QString key = addHotelEntry(QStringLiteral("을손님"), 8);
+    shared::PendingWaitDate = waitDate();
+    shared::PendingKeySeq = key;
+    shared::PendingDateFrom = date(1);
+    shared::PendingDateTo = date(15);
+    auto s = std::make_unique<TfrmCCI010>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    EXPECT_EQ(s->wmeFrom->unmaskedText(), date(1));
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("을손님"));
+    EXPECT_EQ(s->rgrGrid->text(1, QStringLiteral("GUEST_NAME")), QString()); // the fresh row only
+    EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("을손님"));
+}
+
+// Telephones and the identity number are stored enciphered; the list and
+// the panel show them as typed.
+TEST_P(HotelWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->wedGuestIdNo->setText(QStringLiteral("8001011234560"));
+    s->wedMobileNo->setText(QStringLiteral("010-5555-6666"));
+    s->bbtOK->click();
+    save(*s);
+    const QString columns[] = {QStringLiteral("GUEST_ID_NO"), QStringLiteral("GUEST_TEL_NO"),
+                               QStringLiteral("MOBILE_NO"), QStringLiteral("ACCEPT_TEL_NO")};
+    const QString typed[] = {QStringLiteral("8001011234560"), QStringLiteral("010-1111-2222"),
+                             QStringLiteral("010-5555-6666"), QStringLiteral("010-3333-4444")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(entries(columns[i]).startsWith(QLatin1String("ENX:"))) << columns[i].toStdString();
+        EXPECT_EQ(entries(QStringLiteral("FN_ZA010MS_04(") + columns[i] + u')'), typed[i]);
+    }
+
+    s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    s->rgrGrid->setCurrentRow(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s->rgrGrid->text(0, columns[i]), typed[i]) << columns[i].toStdString();
+    EXPECT_EQ(s->wedAcceptTelNo->text(), typed[3]);
+    EXPECT_EQ(s->wedGuestTelNo->text(), typed[1]);
+}
+
+NUVE_DB_TEST(HotelWaitEntryTest);
+
+class GolfWaitEntryTest : public WaitListTest
+{
+protected:
+    std::unique_ptr<TfrmCCI020> openEntry()
+    {
+        auto s = std::make_unique<TfrmCCI020>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->bbtSearch->click();
+        return s;
+    }
+    void fillPanel(TfrmCCI020 &s)
+    {
+        s.wmeComeDate->setText(date(3));
+        s.wmeComeTime->setText(QStringLiteral("0730"));
+        s.wedCourseCode->setText(QStringLiteral("IC"));
+        s.wedGuestName->setText(QStringLiteral("박골프"));
+        s.wedGuestTelNo->setText(QStringLiteral("010-5555-6666"));
+        s.wedAcceptName->setText(QStringLiteral("박골프"));
+        s.wedAcceptTelNo->setText(QStringLiteral("010-5555-6666"));
+    }
+};
+
+TEST_P(GolfWaitEntryTest, PersonsNeedOnlyDigitsAndAPastDayIsRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TfrmCCI020 &)> change;
+        QString error;
+    } cases[] = {
+        {"persons 0", [](TfrmCCI020 &s) { s.wedPersonCnt->setText(QStringLiteral("0")); }, QString()},
+        {"persons x", [](TfrmCCI020 &s) { s.wedPersonCnt->setText(QStringLiteral("x")); },
+         QStringLiteral("인원을(를) 정확히 입력하십시오.")},
+        {"yesterday", [&](TfrmCCI020 &s) { s.wmeComeDate->setText(date(-1)); },
+         QStringLiteral("이전 일자는 입력할 수 없습니다.")},
+        {"course", [](TfrmCCI020 &s) { s.wedCourseCode->setText(QStringLiteral("ZZ")); },
+         QStringLiteral("코스구분을(를) 정확히 입력하십시오.")},
+    };
+    for (const Case &c : cases) {
+        auto s = openEntry();
+        fillPanel(*s);
+        c.change(*s);
+        prompter.clear();
+        s->bbtOK->click();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        if (c.error.isEmpty())
+            EXPECT_TRUE(errors.isEmpty()) << c.name << ": " << errors.join(u'|').toStdString();
+        else
+            EXPECT_EQ(errors, QStringList{c.error}) << c.name;
+    }
+}
+
+TEST_P(GolfWaitEntryTest, ACopyIsSavedAsANewEntry)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1"));
+    // The saved row learnt its key: a copy of it is a new entry, the row itself stays one.
+    s->rgrGrid->setCurrentRow(0);
+    ASSERT_FALSE(s->rgrGrid->text(0, QStringLiteral("WAIT_SEQ")).isEmpty());
+    s->bbtCopy->click();
+    const int copy = s->rgrGrid->rowCount() - 1;
+    EXPECT_EQ(s->rgrGrid->text(copy, QStringLiteral("GUEST_NAME")), QStringLiteral("박골프"));
+    EXPECT_TRUE(s->rgrGrid->text(copy, QStringLiteral("WAIT_SEQ")).isEmpty());
+    s->wedGuestName->setText(QStringLiteral("최동반"));
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RW'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME FROM CC020MS WHERE WAIT_SEQ = 2")), QStringLiteral("최동반"));
+}
+
+TEST_P(GolfWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->wedAcceptTelNo->setText(QStringLiteral("02-555-0101"));
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    for (const char *column : {"GUEST_TEL_NO", "ACCEPT_TEL_NO"})
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 FROM CC020MS").arg(QLatin1String(column)))
+                        .startsWith(QLatin1String("ENX:")))
+            << column;
+    s = openEntry();
+    ASSERT_GE(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_TEL_NO")), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("02-555-0101"));
+    EXPECT_EQ(s->wedAcceptTelNo->text(), QStringLiteral("02-555-0101"));
+}
+
+// Saving, then changing the same row and saving again, keeps one entry: a
+// listed row and a new row alike.
+TEST_P(GolfWaitEntryTest, ARowChangedAgainAfterASaveStaysOneEntry)
+{
+    for (const bool listed : {true, false}) {
+        exec("DELETE FROM CC020MS");
+        auto s = openEntry();
+        fillPanel(*s);
+        if (listed) {
+            s->bbtOK->click();
+            prompter.answers = {true};
+            press(s.get(), Qt::Key_F2);
+            s = openEntry();
+            ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+            s->rgrGrid->setCurrentRow(0);
+        }
+        for (const QString &remark : {QStringLiteral("첫 변경"), QStringLiteral("둘째 변경")}) {
+            s->wedRemarks->setText(remark);
+            s->bbtOK->click();
+            prompter.answers = {true};
+            press(s.get(), Qt::Key_F2);
+        }
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{}) << listed;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1")) << listed;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS")), QStringLiteral("둘째 변경")) << listed;
+    }
+}
+
+// A listed entry confirmed at another desk since the list was read is not
+// cancelled from here: the save fails with the reason and nothing changes.
+TEST_P(GolfWaitEntryTest, AnEntryConfirmedElsewhereIsNotCancelled)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    s = openEntry();
+    s->rgrGrid->setCurrentRow(0);
+    exec("UPDATE CC020MS SET STATUS_CODE = 'RR', RSV_NO = '9912345678'");
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtDelete->click();
+    press(s.get(), Qt::Key_F2);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다."))) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || RSV_NO FROM CC020MS")), QStringLiteral("RR9912345678"));
+}
+
+NUVE_DB_TEST(GolfWaitEntryTest);
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "tests/weekend/WeekendFixture.h"
+#include "weekend/CCH005.h"
+#include "weekend/CCH007.h"
+#include "weekend/CCI032.h"
+
+#include <QPushButton>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// Applications 1 (score 30) and 2 (score 50) of round 1, each wishing the
+// 07:00 IN slot of 2030-07-05; the tee sheet of that day has that slot free
+// and a taken one at 07:07.
+class AllocationTest : public WeekendTest
+{
+protected:
+    void SetUp() override
+    {
+        WeekendTest::SetUp();
+        shared::LastGolfLotRound = u"1"_s;
+        addApplication(u"20300601"_s, 1, u"1000000101"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+        addApplication(u"20300601"_s, 2, u"2000000100"_s, u"RU"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+        exec({"UPDATE CC030MS SET LOT_SCORE = 30 WHERE WAIT_SEQ = 1",
+              "UPDATE CC030MS SET LOT_SCORE = 50 WHERE WAIT_SEQ = 2",
+              "INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES "
+              "('20300705', 'IC', '1', '0700', 'RP'), ('20300705', 'IC', '1', '0707', 'RR'), "
+              "('20300705', 'OC', '1', '0700', 'RP')"});
+    }
+    void TearDown() override
+    {
+        delete screen;
+        shared::LastGolfLotRound.clear();
+        WeekendTest::TearDown();
+    }
+    void show()
+    {
+        screen = new TfrmCCI032;
+        screen->resize(1200, 700);
+        ASSERT_TRUE(showActive(screen));
+    }
+    // Confirms golf wish 1 of application seq on a connection of its own.
+    static void confirm(db::Database &conn, int seq)
+    {
+        db::StoredProc p(conn, u"PR_CCI032_03"_s);
+        for (const auto &[name, value] : {std::pair{"AWAIT_DATE", "20300601"},
+                                          {"AKEY_SEQ", "1"},
+                                          {"ARSV_YN", "Y"},
+                                          {"ACOME_DATE", "20300705"},
+                                          {"ACOME_TIME", "0700"},
+                                          {"ACOURSE_CODE", "IC"},
+                                          {"AU_EMP_NO", "R1001"},
+                                          {"AEDITSTATUS", "1"}})
+            p.setParam(QString::fromLatin1(name), QString::fromLatin1(value));
+        p.setParam(u"AWAIT_SEQ"_s, QString::number(seq));
+        conn.startTransaction();
+        try {
+            p.execProc();
+            conn.commit();
+        } catch (...) {
+            conn.rollback();
+            throw;
+        }
+    }
+
+    TfrmCCI032 *screen = nullptr;
+};
+
+TEST_P(AllocationTest, ListsByScoreAndSavesEveryEditedApplication)
+{
+    show();
+    screen->bbtSearch->click();
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_SEQ"_s), (QStringList{u"2"_s, u"1"_s}));
+    // Edit both rows, declining the save each post offers.
+    prompter.answers = {false, false};
+    for (int row : {0, 1}) {
+        screen->cdsGrid->moveTo(row);
+        screen->cdsGrid->edit();
+        screen->cdsGrid->fieldByName(u"REMARKS"_s).setValue(u"메모%1"_s.arg(row));
+        screen->cdsGrid->post();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(prompter.texts(u"info"_s), (QStringList{u"변경된 자료가 있습니다."_s, u"변경된 자료가 있습니다."_s}));
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE REMARKS LIKE '메모%'"), u"2"_s) << "not only the current row";
+}
+
+TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
+{
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGrid->moveTo(1); // application 1
+    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    const QString rsvNo = scalar("SELECT RSV_NO FROM CC032DT WHERE WAIT_SEQ = 1");
+    ASSERT_FALSE(rsvNo.isEmpty());
+    EXPECT_EQ(
+        testDb().scalar(u"SELECT MEMBER_NO || COME_TIME || COURSE_CODE FROM CA020MS WHERE RSV_NO = '%1'"_s.arg(rsvNo)),
+        u"10000001010700IC"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CX032MS WHERE TEE_TIME = '0700' AND COURSE_CODE = 'IC'"), u"RR"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS WHERE WAIT_SEQ = 1"), u"RF"_s);
+    EXPECT_EQ(column(screen->rgrGolf, u"RSV_NO"_s), QStringList{rsvNo.mid(2)}) << "shown as booked";
+    EXPECT_FALSE(screen->rgrGolf->isEditable());
+
+    // The other application wanting the same slot is refused and nothing of its save stays.
+    screen->cdsGrid->locate({u"WAIT_SEQ"_s}, {2});
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
+    screen->cdsGolf->fieldByName(u"REMARKS"_s).setValue(u"남은자리"_s);
+    screen->cdsGolf->post();
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    ASSERT_FALSE(prompter.texts(u"error"_s).isEmpty());
+    EXPECT_TRUE(prompter.texts(u"error"_s).first().contains(u"이미 예약된 시간입니다"_s))
+        << prompter.texts(u"error"_s).join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS"), u"1"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE WAIT_SEQ = 2 AND RSV_NO IS NULL AND REMARKS IS NULL"), u"1"_s);
+}
+
+// Clerks allocate in list order: an unscored application comes first on
+// both engines, before the highest score and before a negative one (the
+// restrictions subtract).
+TEST_P(AllocationTest, AnUnscoredApplicationIsListedBeforeTheScoredOnes)
+{
+    addApplication(u"20300601"_s, 3, u"3000000100"_s, u"RW"_s, {{u"20300706"_s, u"0800"_s, u"IC"_s}});
+    exec({"UPDATE CC030MS SET LOT_SCORE = -5 WHERE WAIT_SEQ = 1"});
+    show();
+    screen->bbtSearch->click();
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_SEQ"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
+}
+
+// A wish booked at another workstation after this list was read: ticking
+// it here is refused as a taken slot, not answered as if it were booked.
+TEST_P(AllocationTest, AWishBookedElsewhereMeanwhileIsRefused)
+{
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGrid->moveTo(1); // application 1
+    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+    confirm(db(), 1);
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
+    screen->cdsGolf->fieldByName(u"COURSE_CODE"_s).setValue(u"OC"_s);
+    screen->cdsGolf->fieldByName(u"REMARKS"_s).setValue(u"늦은확정"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    const QStringList errors = prompter.texts(u"error"_s);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().contains(u"이미 예약된 시간입니다"_s)) << errors.first().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS"), u"1"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CX032MS WHERE COURSE_CODE = 'OC'"), u"RP"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE WAIT_SEQ = 1 AND REMARKS IS NULL"), u"1"_s);
+}
+
+// The hotel wish asked to be booked after another workstation booked it is
+// refused the same way, with the hotel's reason.
+TEST_P(AllocationTest, AHotelWishBookedElsewhereMeanwhileIsRefused)
+{
+    exec({"INSERT INTO CC031DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, UPJANG_CODE, CHECKIN_DATE, NIGHTS, ROOM_TYPE, "
+          "ROOM_CNT, RSV_NO) VALUES ('20300601', 1, 1, '1002', '20300704', 2, 'G', 1, '9987654321')"});
+    db::StoredProc p(db(), u"PR_CCI032_02"_s);
+    for (const auto &[name, value] : {std::pair{"AWAIT_DATE", "20300601"},
+                                      {"AWAIT_SEQ", "1"},
+                                      {"AKEY_SEQ", "1"},
+                                      {"ARSV_YN", "Y"},
+                                      {"ACHECKIN_DATE", "20300704"},
+                                      {"ANIGHTS", "2"},
+                                      {"AROOM_CNT", "1"},
+                                      {"AUPJANG_CODE", "1002"},
+                                      {"AROOM_TYPE", "G"},
+                                      {"AREMARKS", "늦은확정"},
+                                      {"AU_EMP_NO", "R1001"},
+                                      {"AEDITSTATUS", "1"}})
+        p.setParam(QString::fromLatin1(name), QString::fromUtf8(value));
+    try {
+        p.execProc();
+        ADD_FAILURE() << "answered as if it had booked the wish";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(u"이미 확정된 희망입니다"_s)) << e.text().toStdString();
+    }
+}
+
+TEST_P(AllocationTest, LeavingAnApplicationWithWishEditsAsksFirst)
+{
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"REMARKS"_s).setValue(u"창가"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true, true}; // save them? yes; the save question: yes
+    screen->cdsGrid->moveTo(1);
+    EXPECT_EQ(prompter.shown.front().text, u"변경된 자료가 있습니다. 저장 하시겠습니까?"_s);
+    EXPECT_EQ(scalar("SELECT REMARKS FROM CC032DT WHERE WAIT_SEQ = 2"), u"창가"_s);
+    EXPECT_EQ(screen->cdsGrid->findField(u"WAIT_SEQ"_s).asString(), u"1"_s) << "the chosen application stays chosen";
+}
+
+TEST_P(AllocationTest, ApplicationsPerPartCountAWishUnderItsOwnCourseOnly)
+{
+    TfrmCCH005 popup;
+    popup.LotCnt = u"1"_s;
+    popup.BgnDate = u"20300701"_s;
+    popup.EndDate = u"20300731"_s;
+    ASSERT_TRUE(showActive(&popup));
+    ASSERT_EQ(popup.rgrGrid->rowCount(), 1);
+    EXPECT_EQ(column(popup.rgrGrid, u"BU1_IC"_s), QStringList{u"2"_s});
+    EXPECT_EQ(column(popup.rgrGrid, u"BU1_OC"_s), QStringList{u"0"_s});
+}
+
+TEST_P(AllocationTest, TheCallLogStartsWithARowReadyAndSavesIt)
+{
+    TfrmCCH007 log;
+    log.WaitDate = u"20300601"_s;
+    log.WaitSeq = u"1"_s;
+    ASSERT_TRUE(showActive(&log));
+    ASSERT_EQ(log.rgrGrid->rowCount(), 1);
+    log.rgrGrid->setCurrentCell(0, log.rgrGrid->columnIndex(u"CONFIRM_NAME"_s));
+    log.rgrGrid->setValue(0, log.rgrGrid->columnIndex(u"CONFIRM_NAME"_s), u"본인"_s);
+    log.rgrGrid->post();
+    prompter.answers = {true};
+    log.bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(log.ModalResult, int(QDialog::Accepted));
+    EXPECT_EQ(scalar("SELECT CONFIRM_NAME || U_EMP_NO FROM CC033DT WHERE WAIT_SEQ = 1"), u"본인R1001"_s);
+}
+
+TEST_P(AllocationTest, TwoWorkstationsConfirmingTheLastSlotLeaveOneBooking)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    const db::ConnectionSettings settings = db().settings();
+    for (int round = 0; round < 10; ++round) {
+        exec({"DELETE FROM CA020MS", "UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE TEE_TIME = '0700'",
+              "UPDATE CC032DT SET RSV_NO = NULL", "UPDATE CC030MS SET STATUS_CODE = 'RW'"});
+        std::latch start(2);
+        std::mutex guard;
+        QStringList errors;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    db::Database conn(u"weekend-ws-%1"_s.arg(w));
+                    conn.setSettings(settings);
+                    conn.open();
+                    start.arrive_and_wait();
+                    confirm(conn, w + 1);
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    errors << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        SCOPED_TRACE(round);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS WHERE COME_TIME = '0700' AND COURSE_CODE = 'IC'"), u"1"_s);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE RSV_NO IS NOT NULL"), u"1"_s);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains(u"이미 예약된 시간입니다"_s)) << errors.first().toStdString();
+    }
+}
+
+NUVE_DB_TEST(AllocationTest);
+
+} // namespace

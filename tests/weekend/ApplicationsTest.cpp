@@ -1,0 +1,298 @@
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "tests/weekend/WeekendFixture.h"
+#include "weekend/CCH001.h"
+#include "weekend/CCI030.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// ------------------------------------------------------------ the application form
+
+class ApplicationFormTest : public WeekendTest
+{
+protected:
+    void TearDown() override
+    {
+        delete form;
+        WeekendTest::TearDown();
+    }
+    void open(const QString &waitDate = QString(), const QString &waitSeq = QString())
+    {
+        form = new TfrmCCH001;
+        form->LotCnt = u"1"_s;
+        form->WaitDate = waitDate;
+        form->WaitSeq = waitSeq;
+        form->resize(1000, 820);
+        ASSERT_TRUE(showActive(form));
+    }
+    // What the lookups would have filled for member 1000000101.
+    void fillApplicant()
+    {
+        form->wedMember->setText(u"1000000101"_s);
+        form->wlbMember->setText(u"가족일"_s);
+        form->wlbGuestType->setText(u"회원"_s);
+        form->wedChargeGubun->setText(u"G1"_s);
+        form->wlbChargeGubun->setText(u"회원"_s);
+        form->wedRateGubun->setText(u"01"_s);
+        form->wlbRateGubun->setText(u"일반"_s);
+        form->wedGuestName->setText(u"가족일"_s);
+        form->wmeGuestTelNo->setText(u"033-610-1234"_s);
+        form->wedAcceptName->setText(u"가족일"_s);
+        form->wmeAcceptTelNo->setText(u"010-1234-5678"_s);
+    }
+    void tickGolf(int n, const QString &date, const QString &time = QString(), const QString &course = QString())
+    {
+        TfrmCCH001::GolfWish &w = form->Golf[n - 1];
+        w.ckbGolfYn->click();
+        w.wmeComeDate->setText(date);
+        w.wmeComeTime->setText(time);
+        w.wedCourseCode->setText(course);
+    }
+
+    TfrmCCH001 *form = nullptr;
+};
+
+TEST_P(ApplicationFormTest, ANewApplicationHasItsPresets)
+{
+    open();
+    EXPECT_EQ(form->wedGuestType->text(), u"402"_s);
+    EXPECT_EQ(form->wedPersonCnt->text(), u"1"_s);
+    EXPECT_EQ(form->wedLotCnt->text(), u"1"_s);
+    EXPECT_EQ(form->wlbLotCnt->text(), u"7월 주말"_s);
+    EXPECT_EQ(form->wcbRsvWay->code(), u"01"_s);
+    EXPECT_EQ(form->Hotel[0].wcbUpjangCode->code(), u"1001"_s);
+    // Ticking a wish proposes the round's first allocation day on the IN course.
+    form->Golf[2].ckbGolfYn->click();
+    EXPECT_EQ(form->Golf[2].wmeComeDate->unmaskedText(), u"20300701"_s);
+    EXPECT_EQ(form->Golf[2].wedCourseCode->text(), u"IC"_s);
+    form->Golf[2].ckbGolfYn->click();
+    EXPECT_TRUE(form->Golf[2].wmeComeDate->unmaskedText().isEmpty());
+}
+
+TEST_P(ApplicationFormTest, ValidationRefusesInOrder)
+{
+    struct Case {
+        std::function<void(TfrmCCH001 &)> spoil;
+        QString message;
+        const char *focused;
+    };
+    const QList<Case> cases{
+        {[](TfrmCCH001 &f) { f.wlbRateGubun->clear(); }, u"할인구분을(를) 정확히 입력하십시오."_s, "wedRateGubun"},
+        {[](TfrmCCH001 &f) { f.wedPersonCnt->setText(u"2명"_s); }, u"인원을(를) 정확히 입력하십시오."_s,
+         "wedPersonCnt"},
+        {[](TfrmCCH001 &f) { f.wedGuestIdNo->setText(u"123"_s); }, u"주민번호을(를) 정확히 입력하십시오."_s,
+         "wedGuestIdNo"},
+        {[](TfrmCCH001 &f) { f.Golf[0].wmeComeTime->setText(u"2500"_s); }, u"내장시간을(를) 정확히 입력하십시오."_s,
+         "wmeComeTime1"},
+        {[](TfrmCCH001 &f) { f.Golf[0].wedCourseCode->setText(u"XC"_s); }, u"코스구분을(를) 정확히 입력하십시오."_s,
+         "wedCourseCode1"},
+        {[](TfrmCCH001 &f) { f.Golf[0].ckbGolfYn->click(); }, u"최소 1 지망은 선택 하십시오."_s, "ckbGolfYn1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        open();
+        fillApplicant();
+        tickGolf(1, u"20300705"_s, u"0700"_s, u"OC"_s);
+        c.spoil(*form);
+        prompter.clear();
+        form->bbtSave->click();
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{c.message});
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+        delete form;
+        form = nullptr;
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS"), u"0"_s);
+}
+
+TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
+{
+    open();
+    fillApplicant();
+    tickGolf(2, u"20300712"_s);
+    form->Hotel[0].ckbHotelYn->click();
+    form->Companions[0].wedGuestName->setText(u"동반일"_s);
+    prompter.answers = {true};
+    form->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(form->ModalResult, int(QDialog::Accepted));
+    EXPECT_FALSE(form->WaitDate.isEmpty());
+    EXPECT_EQ(form->WaitSeq, u"1"_s);
+    EXPECT_EQ(scalar("SELECT STATUS_CODE || LOT_CNT || MEMBER_NO || GUEST_TYPE || PERSON_CNT FROM CC030MS"),
+              u"RW11000000101402"_s + u"1"_s);
+    EXPECT_EQ(scalar("SELECT KEY_SEQ || ':' || COME_DATE || ':' || COALESCE(COME_TIME, '-') || ':' || "
+                     "COALESCE(COURSE_CODE, '-') FROM CC032DT"),
+              u"2:20300712:-:-"_s);
+    EXPECT_EQ(scalar("SELECT UPJANG_CODE || CHECKIN_DATE || NIGHTS || ROOM_CNT FROM CC031DT WHERE KEY_SEQ = 1"),
+              u"10012030070111"_s);
+    EXPECT_EQ(scalar("SELECT GUEST_NAME FROM CC030DT"), u"동반일"_s);
+    EXPECT_NE(scalar("SELECT GUEST_TEL_NO FROM CC030MS"), u"033-610-1234"_s) << "stored enciphered";
+    EXPECT_TRUE(scalar("SELECT ACCEPT_TEL_NO FROM CC030MS").startsWith(u"ENX:"_s)) << "stored enciphered";
+    EXPECT_EQ(scalar("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CC030MS"), u"010-1234-5678"_s);
+}
+
+TEST_P(ApplicationFormTest, ChangingAndWithdrawingAStoredApplication)
+{
+    addApplication(u"20300601"_s, 3, u"1000000101"_s, u"RW"_s,
+                   {{u"20300705"_s, u"0700"_s, u"IC"_s}, {u"20300706"_s, u"0800"_s, u"OC"_s}});
+    exec({"UPDATE CC030MS SET CHARGE_GUBUN = NULL, RATE_GUBUN = NULL"});
+    open(u"20300601"_s, u"3"_s);
+    EXPECT_EQ(form->wedMember->text(), u"1000000101"_s);
+    EXPECT_EQ(form->wlbMember->text(), u"가족일"_s);
+    EXPECT_TRUE(form->Golf[1].ckbGolfYn->isChecked());
+    EXPECT_EQ(form->Golf[1].wmeComeTime->unmaskedText(), u"0800"_s);
+    EXPECT_FALSE(form->Golf[2].ckbGolfYn->isChecked());
+    fillApplicant();
+    form->Golf[0].ckbGolfYn->click(); // drops wish 1
+    prompter.answers = {true};
+    form->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS"), u"RU"_s);
+    EXPECT_EQ(scalar("SELECT MIN(KEY_SEQ) || '/' || COUNT(*) FROM CC032DT"), u"2/1"_s);
+    delete form;
+    form = nullptr;
+
+    // Saving an unchanged form is refused; withdrawing needs no change.
+    open(u"20300601"_s, u"3"_s);
+    fillApplicant();
+    form->IsChanged = false;
+    prompter.clear();
+    form->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+    prompter.answers = {true};
+    form->bbtDelete->click();
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS"), u"RC"_s);
+}
+
+NUVE_DB_TEST(ApplicationFormTest);
+
+// ------------------------------------------------------------ the intake list
+
+class IntakeListTest : public WeekendTest
+{
+protected:
+    void SetUp() override
+    {
+        WeekendTest::SetUp();
+        shared::LastGolfLotRound = u"1"_s;
+        addApplication(u"20300601"_s, 1, u"1000000101"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+        addApplication(u"20300601"_s, 2, u"2000000100"_s, u"RF"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+        addApplication(u"20300601"_s, 3, u"3000000100"_s, u"RC"_s, {{u"20300801"_s, u"0700"_s, u"IC"_s}});
+        addApplication(u"20300601"_s, 4, u"3000000100"_s, u"RW"_s, {{u"20300706"_s, u"0700"_s, u"IC"_s}}, u"09"_s);
+        exec({"INSERT INTO CC031DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, CHECKIN_DATE, NIGHTS, ROOM_CNT, ROOM_TYPE) VALUES "
+              "('20300601', 1, 1, '20300704', 1, 1, 'DX'), ('20300601', 3, 1, '20300710', 2, 1, 'DX')",
+              "INSERT INTO CC030DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, GUEST_NAME, U_EMP_NO) VALUES "
+              "('20300601', 1, 1, '보임', 'R1001'), ('20300601', 1, 2, '안보임', 'NOBODY')"});
+    }
+    void TearDown() override
+    {
+        delete screen;
+        shared::LastGolfLotRound.clear();
+        shared::PendingLotCnt.clear();
+        shared::PendingWaitDate.clear();
+        shared::PendingKeySeq.clear();
+        WeekendTest::TearDown();
+    }
+    void show()
+    {
+        screen = new TfrmCCI030;
+        screen->resize(1200, 700);
+        ASSERT_TRUE(showActive(screen));
+    }
+    QStringList listed() { return column(screen->rgrGrid, u"WAIT_SEQ"_s); }
+
+    TfrmCCI030 *screen = nullptr;
+};
+
+TEST_P(IntakeListTest, ListsTheRoundsApplicationsWithWishesInThePeriod)
+{
+    show();
+    EXPECT_EQ(screen->Search.wmeBgnDate->unmaskedText(), u"20300701"_s) << "the round's allocation period";
+    EXPECT_EQ(screen->Search.wmeEndDate->unmaskedText(), u"20300731"_s);
+    screen->bbtSearch->click();
+    // RF is not listed, the withdrawn one's wish lies outside, the fourth has no named channel.
+    EXPECT_EQ(listed(), QStringList{u"1"_s});
+    EXPECT_EQ(column(screen->rgrHotel, u"CHECKIN_DATE"_s), QStringList{u"20300704"_s});
+    EXPECT_EQ(column(screen->rgrGolf, u"COME_TIME"_s), QStringList{u"0700"_s});
+    screen->ckbCompanyYn->click();
+    EXPECT_EQ(column(screen->rgrCompany, u"GUEST_NAME"_s), QStringList{u"보임"_s});
+    EXPECT_EQ(column(screen->rgrGrid, u"EMP_K_NAME"_s), QStringList{u"한예림"_s});
+}
+
+TEST_P(IntakeListTest, SearchChecksAndNameFilter)
+{
+    show();
+    struct Case {
+        const char *round, *from, *to;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"9", "20300701", "20300731", u"추첨 회차을(를) 정확히 입력하십시오."_s},
+        {"", "20300732", "20300731", u"시작일자을(를) 정확히 입력하십시오."_s},
+        {"", "20300701", "2030", u"종료일자을(를) 정확히 입력하십시오."_s},
+        {"", "20300702", "20300701", u"일자 기간을 정확히 입력하십시오."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        screen->Search.round.edit->setText(QString::fromLatin1(c.round));
+        screen->Search.round.label->clear();
+        screen->Search.wmeBgnDate->setText(QString::fromLatin1(c.from));
+        screen->Search.wmeEndDate->setText(QString::fromLatin1(c.to));
+        prompter.clear();
+        screen->bbtSearch->click();
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{c.message});
+    }
+    screen->Search.wmeBgnDate->setText(u"20300701"_s);
+    screen->Search.wmeEndDate->setText(u"20300731"_s);
+    // The name is matched as typed: no wildcard is added. 취소 goes back to the search fields.
+    screen->Search.wedGuestName->setText(u"신청"_s);
+    screen->bbtSearch->click();
+    EXPECT_TRUE(listed().isEmpty());
+    screen->bbtCancel->click();
+    screen->Search.wedGuestName->setText(u"신청1"_s);
+    prompter.clear();
+    screen->bbtSearch->click();
+    EXPECT_EQ(listed(), QStringList{u"1"_s});
+}
+
+TEST_P(IntakeListTest, TheJumpOpensOnTheApplication)
+{
+    addApplication(u"20300602"_s, 1, u"2000000100"_s, u"RU"_s, {{u"20300710"_s, u"0700"_s, u"IC"_s}});
+    shared::PendingLotCnt = u"1"_s;
+    shared::PendingWaitDate = u"20300602"_s;
+    shared::PendingKeySeq = u"1"_s;
+    shared::PendingDateFrom = u"20300701"_s;
+    shared::PendingDateTo = u"20300731"_s;
+    show();
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_DATE"_s), QStringList{u"20300602"_s});
+    EXPECT_EQ(column(screen->rgrGolf, u"COME_DATE"_s), QStringList{u"20300710"_s});
+}
+
+TEST_P(IntakeListTest, NewOpensTheFormOnTheRoundAndASaveRefreshes)
+{
+    show();
+    screen->bbtSearch->click();
+    QString lot, waitDate;
+    prompter.onModal = [&](QDialog &dialog) {
+        auto *form = dialog.findChild<TfrmCCH001 *>();
+        if (!form) return int(QDialog::Rejected);
+        EXPECT_TRUE(showActive(&dialog));
+        lot = form->wedLotCnt->text();
+        waitDate = form->WaitDate;
+        return int(QDialog::Rejected);
+    };
+    screen->bbtAdd->click();
+    EXPECT_EQ(lot, u"1"_s);
+    EXPECT_TRUE(waitDate.isEmpty());
+    emit screen->rgrGrid->doubleClicked(QModelIndex());
+    EXPECT_EQ(waitDate, u"20300601"_s) << "a double click opens the current application";
+}
+
+NUVE_DB_TEST(IntakeListTest);
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "waitlist/WaitInquiry.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "waitlist/WaitKit.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using framework::make;
+
+namespace
+{
+
+const QString WaitInquiryStatusField = QStringLiteral("STATUS_CODE_NAME");
+// $0053D2FF: red FF, green D2, blue 53.
+const QColor WaitInquiryCancelledColour(0xFF, 0xD2, 0x53);
+
+} // namespace
+
+WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent), m_kind(kind)
+{
+    setObjectName(kind.objectName);
+    setWindowTitle(kind.title);
+    if (bbtExcel) bbtExcel->hide();
+    buildPeriodField(panSearch);
+    wedMember = make<widgets::Edit>(panSearch, "wedMember");
+    wedMember->setMaxLength(10);
+    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
+    wlbMember->setMinimumWidth(90);
+    sbtMember = make<QToolButton>(panSearch, "sbtMember");
+    sbtMember->setText(QStringLiteral("..."));
+    wedName = make<widgets::Edit>(panSearch, "wedName");
+    wedName->setMaxLength(30);
+    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
+    // Typing in these edits clears what was looked up for them.
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedMember})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
+    connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { framework::runAction([this] { rgrGridDblClick(); }); });
+    rgrGrid->setCellColour([this](int row, int col) {
+        if (col != rgrGrid->columnIndex(WaitInquiryStatusField)) return QColor();
+        return rgrGrid->text(row, col) == waitlist::CancelledName ? WaitInquiryCancelledColour : QColor();
+    });
+}
+
+void WaitInquiry::FormShow()
+{
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, m_kind.periodCaption);
+    addOwnFields(form);
+    form.field(QStringLiteral("회원명/No"), wedMember)
+        .add(sbtMember)
+        .add(wlbMember)
+        .field(m_kind.nameCaption, wedName)
+        .stretch();
+    TfrmCZS010::FormShow();
+    setPeriodDays(30);
+}
+
+void WaitInquiry::bbtSearchClick()
+{
+    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    const auto fail = [this](const QString &message, QWidget *control) {
+        ShowErrorBox(message);
+        ErrFocus(control);
+    };
+    // Empty dates pass: the search then finds nothing.
+    if (!from.isEmpty() && !IsValidDate8(from)) fail(m_kind.startMessage, wmeFrom);
+    if (!to.isEmpty() && !IsValidDate8(to)) fail(m_kind.endMessage, wmeTo);
+    if (!from.isEmpty() && !to.isEmpty() && from > to)
+        fail(QStringLiteral("일자 기간을 정확히 입력하십시오."), wmeFrom);
+    if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty())
+        fail(QStringLiteral("회원번호을(를) 정확히 입력하십시오."), wedMember);
+    const QString name = wedName->text().trimmed();
+    qryQuery.setSql(statement());
+    qryQuery.setParam(QStringLiteral("AFROM"), from);
+    qryQuery.setParam(QStringLiteral("ATO"), to);
+    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
+    if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
+    bindOwn();
+    TfrmCZS010::bbtSearchClick();
+}
+
+QString WaitInquiry::memberCondition() const
+{
+    QString sql;
+    if (!FoundMainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!wedName->text().trimmed().isEmpty())
+        sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
+    return sql;
+}
+
+void WaitInquiry::edtChange(QWidget *control)
+{
+    TfrmCZS010::edtChange(control);
+    // A complete start date is carried into the end date as it is typed.
+    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
+    if (control == wedMember) memberFilter().changed();
+}
+
+void WaitInquiry::edtExit(QWidget *control)
+{
+    TfrmCZS010::edtExit(control);
+    if (control == wedMember) memberFilter().left();
+}
+
+void WaitInquiry::sbtMemberClick()
+{
+    memberFilter().lookup(sender() == sbtMember);
+}

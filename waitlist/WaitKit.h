@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace widgets
+{
+class CodeCombo;
+class Edit;
+class Label;
+} // namespace widgets
+
+// What the waiting-list screens share: their value lists, the room types of
+// a hotel, and the confirmed notice of one recipient.
+namespace waitlist
+{
+
+inline const QString CodeReadError = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+inline const QString CancelledName = QStringLiteral("취소");
+
+// Fills a combo from a statement of CODE and NAME columns, after an optional
+// "전체" item; a failure shows the common-code message and keeps what was read.
+void fillCombo(widgets::CodeCombo *combo, const QString &sql, bool withAll);
+// The hotels (business places of type '10') by name.
+void fillHotels(widgets::CodeCombo *combo, bool withAll);
+// The room types of a hotel (of every hotel when none is given), codes shown.
+void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, bool withAll);
+// The codes of a common-code head with ITEM1 = 'Y'.
+QStringList codesOf(const QString &head);
+// Room type code to its hotel (head DA009, DETAIL to ITEM9).
+QHash<QString, QString> roomTypeHotels();
+
+// One confirmed SMS: the text is shown in the message dialog for the facility;
+// on 확인 the row is queued from the agent's sequence. False when the dialog
+// was closed otherwise (the sender ends its batch) or the insert failed.
+bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
+                     const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
+                     const QString &sendHour);
+
+// 저장 of the confirmation screens: the save step, then `reload` (취소 and
+// 조회), also when the clerk declined the save question, so the discard
+// question follows; a failed save stops before the reload.
+void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload);
+
+// The member filter of the lists: a typed number is looked up (the popup
+// when forced or ambiguous) and shows its name; its main member narrows the
+// search. A changed number forgets both.
+struct MemberFilter {
+    widgets::Edit *edit = nullptr;
+    widgets::Label *name = nullptr;
+    QString *mainMemberNo = nullptr;
+
+    void changed() const;
+    // On leaving the field: a number typed but not looked up yet is.
+    void left() const;
+    void lookup(bool force) const;
+};
+
+} // namespace waitlist

@@ -1,0 +1,222 @@
+#include "weekend/CCI030.h"
+
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "weekend/CCH001.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString CCI030Select =
+    u"SELECT M.WAIT_DATE, M.WAIT_SEQ, S.DETAIL_NAME AS STATUS_NAME, M.MEMBER_NO, B.MEMBER_NAME, M.GUEST_TYPE,\n"
+    "       M.CHARGE_GUBUN, M.RATE_GUBUN, M.GUEST_NAME, FN_ZA010MS_04(COALESCE(M.GUEST_ID_NO, ' ')) AS GUEST_ID_NO,\n"
+    "       FN_ZA010MS_04(M.GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(M.MOBILE_NO) AS MOBILE_NO, M.PERSON_CNT,\n"
+    "       M.LOT_CNT, W.DETAIL_NAME AS RSV_WAY_NAME, M.REMARKS, Z.EMP_NAME AS EMP_K_NAME, M.U_DATE\n"
+    "  FROM CC030MS M\n"
+    "  LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO\n"
+    "  JOIN ZX010MS S ON S.HEAD = 'C0103' AND S.DETAIL = M.STATUS_CODE\n"
+    "  JOIN ZX010MS W ON W.HEAD = 'C0017' AND W.DETAIL = M.RSV_WAY\n"
+    "  LEFT JOIN ZA010MS Z ON Z.EMP_NO = M.U_EMP_NO\n"
+    " WHERE M.STATUS_CODE IN ('RS', 'RW', 'RU', 'RC')"_s;
+
+const QString CCI030KeyFilter = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"_s;
+
+widgets::GridColumn cci030Col(const QString &title, const QString &field, int width, bool visible = true)
+{
+    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
+}
+
+} // namespace
+
+TfrmCCI030::TfrmCCI030(QWidget *parent)
+    : TfrmCZI050(parent), Search(panSearch, "wedGuestName"), qryHotel(qryQuery.database()),
+      qryGolf(qryQuery.database()), qryCompany(qryQuery.database())
+{
+    setObjectName(u"frmCCI030"_s);
+    setWindowTitle(u"주말(공휴일) 신청 접수"_s);
+    framework::FormBuilder form(searchFields);
+    Search.layout(form, u"투숙/신청자명"_s);
+    form.stretch();
+    bbtSave->hide();
+    bbtSave->setEnabled(false);
+    bbtDelete->hide();
+    bbtDelete->setEnabled(false);
+
+    rgrGrid->setColumns({
+        cci030Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false),
+        cci030Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
+        cci030Col(u"상태"_s, u"STATUS_NAME"_s, 50),
+        cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
+        cci030Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
+        cci030Col(u"우대"_s, u"GUEST_TYPE"_s, 40),
+        cci030Col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
+        cci030Col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
+        cci030Col(u"투숙자"_s, u"GUEST_NAME"_s, 70),
+        cci030Col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100),
+        cci030Col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100),
+        cci030Col(u"핸드폰"_s, u"MOBILE_NO"_s, 100),
+        cci030Col(u"인원"_s, u"PERSON_CNT"_s, 35),
+        cci030Col(u"회차"_s, u"LOT_CNT"_s, 35),
+        cci030Col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
+        cci030Col(u"참고사항"_s, u"REMARKS"_s, 160),
+        cci030Col(u"최종수정자명"_s, u"EMP_K_NAME"_s, 70),
+        cci030Col(u"최종수정일자"_s, u"U_DATE"_s, 120),
+    });
+    cdsGrid->setReadOnly(true);
+
+    auto *details = new QWidget(panPanel);
+    details->setObjectName(u"panDetail"_s);
+    auto *detailLayout = new QVBoxLayout(details);
+    detailLayout->setContentsMargins(0, 4, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(u"* 그리드를 더블클릭하시면 해당 접수자를 수정하실수 있습니다."_s, details));
+    top->addStretch();
+    ckbCompanyYn = framework::make<widgets::CheckBox>(details, "ckbCompanyYn");
+    ckbCompanyYn->setText(u"동반자"_s);
+    top->addWidget(ckbCompanyYn);
+    detailLayout->addLayout(top);
+    auto *grids = new QHBoxLayout;
+    const auto grid = [&](const char *name, const QList<widgets::GridColumn> &columns) {
+        auto *g = framework::make<widgets::Grid>(details, name);
+        g->setColumns(columns);
+        g->setEditable(false);
+        g->setRowSelect(true);
+        g->installEventFilter(this);
+        grids->addWidget(g);
+        connect(g, &QAbstractItemView::doubleClicked, this,
+                [this] { framework::runAction([this] { rgrGridDblClick(); }); });
+        return g;
+    };
+    rgrHotel = grid("rgrHotel", {cci030Col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75), cci030Col(u"박수"_s, u"NIGHTS"_s, 35),
+                                 cci030Col(u"객실수"_s, u"ROOM_CNT"_s, 40), cci030Col(u"유형"_s, u"ROOM_TYPE"_s, 40),
+                                 cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
+    rgrGolf = grid(
+        "rgrGolf",
+        {cci030Col(u"내장일자"_s, u"COME_DATE"_s, 75),
+         {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s, .readOnly = true},
+         cci030Col(u"코스"_s, u"COURSE_CODE"_s, 35),
+         cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
+    rgrCompany =
+        grid("rgrCompany", {cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80), cci030Col(u"동반자"_s, u"GUEST_NAME"_s, 70),
+                            cci030Col(u"전화번호"_s, u"TEL_NO"_s, 100)});
+    rgrCompany->hide();
+    detailLayout->addLayout(grids);
+    panPanel->layout()->addWidget(details);
+    rgrGrid->installEventFilter(this);
+
+    qryHotel.setSql(u"SELECT CHECKIN_DATE, NIGHTS, ROOM_CNT, ROOM_TYPE, REMARKS FROM CC031DT"_s + CCI030KeyFilter +
+                    u" ORDER BY KEY_SEQ"_s);
+    qryGolf.setSql(u"SELECT COME_DATE, COME_TIME, COURSE_CODE, REMARKS FROM CC032DT"_s + CCI030KeyFilter +
+                   u" ORDER BY KEY_SEQ"_s);
+    // Only companions written by a registered user.
+    qryCompany.setSql(u"SELECT C.MEMBER_NO, C.GUEST_NAME, C.TEL_NO FROM CC030DT C\n"
+                      "  JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n"
+                      " WHERE C.WAIT_DATE = :WAIT_DATE AND C.WAIT_SEQ = :WAIT_SEQ ORDER BY C.KEY_SEQ"_s);
+    for (db::Query *q : {&qryHotel, &qryGolf, &qryCompany})
+        registerQuery(*q);
+    connect(cdsGrid, &data::ClientDataSet::currentRowChanged, this,
+            [this] { framework::runAction([this] { refillDetails(); }); });
+    connect(ckbCompanyYn, &QCheckBox::toggled, this, [this](bool on) {
+        rgrCompany->setVisible(on);
+        framework::runAction([this] { refillDetails(); });
+    });
+    connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { framework::runAction([this] { rgrGridDblClick(); }); });
+}
+
+void TfrmCCI030::FormShow()
+{
+    TfrmCZI050::FormShow();
+    Search.setRound(shared::LastGolfLotRound);
+    if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return;
+    Search.setRound(shared::PendingLotCnt);
+    Search.member.wedMember->clear();
+    Search.member.wlbMember->clear();
+    Search.wedGuestName->clear();
+    Search.wmeBgnDate->setText(shared::PendingDateFrom);
+    Search.wmeEndDate->setText(shared::PendingDateTo);
+    framework::runAction([this] { bbtSearchClick(); });
+}
+
+void TfrmCCI030::edtExit(QWidget *control)
+{
+    TfrmCZI050::edtExit(control);
+    Search.exit(control);
+}
+
+void TfrmCCI030::bbtSearchClick()
+{
+    Search.check(true, [this](QWidget *control, const QString &message) {
+        ShowErrorBox(message);
+        ErrFocus(control);
+    });
+    // The last line is the slot of the column-title sort.
+    qryQuery.setSql(CCI030Select + Search.filters(true) + u"\n"_s);
+    Search.bind(qryQuery, true, Search.wedGuestName->text());
+    TfrmCZI050::bbtSearchClick();
+    refillDetails();
+}
+
+void TfrmCCI030::refillDetails()
+{
+    const bool hasRow = cdsGrid->isActive() && !cdsGrid->isEmpty() && cdsGrid->currentRow() >= 0;
+    const QString date = hasRow ? cdsGrid->findField(u"WAIT_DATE"_s).asString() : QString();
+    const qint64 seq = hasRow ? cdsGrid->findField(u"WAIT_SEQ"_s).asInteger() : -1;
+    QList<std::pair<db::Query *, widgets::Grid *>> pairs{{&qryHotel, rgrHotel}, {&qryGolf, rgrGolf}};
+    if (ckbCompanyYn->isChecked()) pairs.append({&qryCompany, rgrCompany});
+    for (const auto &[query, grid] : pairs) {
+        if (!hasRow) {
+            grid->clear();
+            continue;
+        }
+        query->setParam(u"WAIT_DATE"_s, date);
+        query->setParam(u"WAIT_SEQ"_s, seq);
+        FillGridFromQuery(*query, *grid);
+    }
+}
+
+void TfrmCCI030::bbtCancelClick()
+{
+    TfrmCZI050::bbtCancelClick();
+    for (widgets::Grid *g : {rgrHotel, rgrGolf, rgrCompany})
+        g->clear();
+}
+
+bool TfrmCCI030::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 &&
+        (watched == rgrGrid || watched == rgrHotel || watched == rgrGolf || watched == rgrCompany)) {
+        framework::runAction([this] { rgrGridDblClick(); });
+        return true;
+    }
+    return TfrmCZI050::eventFilter(watched, event);
+}
+
+void TfrmCCI030::openForm(bool isNew)
+{
+    const bool hasRow = cdsGrid->isActive() && !cdsGrid->isEmpty() && cdsGrid->currentRow() >= 0;
+    if (!isNew && !hasRow) return;
+    TfrmCCH001 form;
+    form.LotCnt = Search.round.edit->text().trimmed();
+    if (!isNew) {
+        form.WaitDate = cdsGrid->findField(u"WAIT_DATE"_s).asString().trimmed();
+        form.WaitSeq = cdsGrid->findField(u"WAIT_SEQ"_s).asString().trimmed();
+    }
+    if (form.exec() != QDialog::Accepted) return;
+    bbtCancelClick();
+    bbtSearchClick();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/kit/AddScreen.h"
+
+// The screens of this area, handed to the screen registry by app/Registry.cpp.
+namespace weekend
+{
+using framework::AddScreen;
+void registerScreens(const AddScreen &add);
+// The forms the program creates hidden at start-up, by class name.
+void registerHiddenForms(const AddScreen &add);
+} // namespace weekend
