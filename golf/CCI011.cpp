@@ -10,6 +10,7 @@
 #include "framework/lookups/Lookups.h"
 #include "golf/WaitConfirm.h"
 #include "golf/WaitKit.h"
+#include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -360,8 +361,13 @@ void TfrmCCI011::bbtSmsClick()
             const QString message =
                 golf::wait::hotelNoticeText(messaging::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
                                             text("NIGHTS"), text("ROOM_CNT"), roomWord);
-            if (golf::wait::confirmAndQueue(this, message, facility, to.phone, to.name, QStringLiteral("CCI011"),
-                                            scheduled, messaging::HotelSendHour))
+            if (notices::confirmAndQueue(this, {.text = message,
+                                                .phone = to.phone,
+                                                .name = to.name,
+                                                .sender = QStringLiteral("CCI011"),
+                                                .scheduledDay = scheduled,
+                                                .sendHour = messaging::HotelSendHour,
+                                                .facility = facility}))
                 ++sent;
         }
     }

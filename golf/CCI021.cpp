@@ -10,6 +10,7 @@
 #include "framework/lookups/Lookups.h"
 #include "golf/WaitConfirm.h"
 #include "golf/WaitKit.h"
+#include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -343,7 +344,12 @@ void TfrmCCI021::bbtSmsClick()
             return;
         }
         const QString message = golf::wait::golfNoticeText(golfName(name), text("COME_DATE"), text("COME_TIME"));
-        golf::wait::confirmAndQueue(this, message, messaging::FacilityGolf, phone, name, QStringLiteral("CCI021"),
-                                    scheduled, messaging::GolfSendHour);
+        notices::confirmAndQueue(this, {.text = message,
+                                        .phone = phone,
+                                        .name = name,
+                                        .sender = QStringLiteral("CCI021"),
+                                        .scheduledDay = scheduled,
+                                        .sendHour = messaging::GolfSendHour,
+                                        .facility = messaging::FacilityGolf});
     }
 }
