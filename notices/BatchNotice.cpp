@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
@@ -212,28 +213,26 @@ void SendSmsBatch(db::Database &db, const NoticeBatch &batch, const QDate &sched
 void SendLmsBatch(db::Database &db, const NoticeBatch &batch)
 {
     if (!db.isOpen()) db.open();
-    db::TransactionGuard guard(db);
     bool complete = false;
     {
         WaitCursor wait;
         try {
-            complete = forEachRecipient(batch, [&](const Recipient &r, const QString &text, const NoticeRoom &, bool) {
-                const QString rowNo = rowText(*batch.dataSet, QStringLiteral("RSV_NO"));
-                noticeQueue().queueLms(db, {noticePhone(r.phone), text,
-                                            batch.storedRsvNo ? batch.storedRsvNo(rowNo) : rowNo, shared::EmpNo,
-                                            batch.screen});
-            });
             // A stop undoes the calls of this run: sending it again after the
             // correction must not notify the first guests twice.
-            if (complete) guard.commit();
+            complete = db::runTransactionIf(db, [&] {
+                return forEachRecipient(batch, [&](const Recipient &r, const QString &text, const NoticeRoom &, bool) {
+                    const QString rowNo = rowText(*batch.dataSet, QStringLiteral("RSV_NO"));
+                    noticeQueue().queueLms(db, {noticePhone(r.phone), text,
+                                                batch.storedRsvNo ? batch.storedRsvNo(rowNo) : rowNo, shared::EmpNo,
+                                                batch.screen});
+                });
+            });
         } catch (const db::DbError &e) {
-            guard.rollback();
             ShowErrorBox(framework::saveFailedText(e.text()));
             framework::Abort();
         }
     }
     if (!complete) {
-        guard.rollback();
         ShowInfoBox(NoRecipient);
         return;
     }

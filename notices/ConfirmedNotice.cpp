@@ -10,6 +10,36 @@
 
 #include <QStringDecoder>
 
+namespace notices
+{
+
+bool confirmAndQueue(QWidget *owner, const ConfirmedSms &sms)
+{
+    shared::SmsMessageText = sms.text;
+    if (sms.facility) shared::SmsFacilityName = *sms.facility;
+    messaging::TSmsTranRow row;
+    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    // The memo's lines, each ending with a line break.
+    QString lines = row.message;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    row.numbering = messaging::Numbering::Sequence;
+    if (sms.scheduledDay) row.scheduledDay = sms.scheduledDay->toString(QStringLiteral("yyyyMMdd"));
+    row.sendHour = sms.sendHour;
+    row.phone = sms.phone;
+    row.senderTag = sms.sender;
+    row.receiverName = sms.name;
+    try {
+        messaging::InsertSmsTranRow(MessagingConnection(), row);
+    } catch (const db::DbError &e) {
+        ShowErrorBox(e.text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace notices
+
 namespace payment
 {
 namespace
@@ -40,33 +70,6 @@ bool refundRoomType(const QString &code, messaging::SmsRoomType &out)
                                         QStringLiteral("IC"), QStringLiteral("OC")};
     if (unknown.contains(code)) return false;
     return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Inquiry, out);
-}
-
-// The dialog for one text; on 확인 the row is queued. False ends the batch
-// (not confirmed, or the insert failed and was reported).
-bool confirmAndQueue(QWidget *owner, const QString &text, const QString &phone, const QString &name,
-                     const QString &sender, const std::optional<QDate> &scheduledDay)
-{
-    shared::SmsMessageText = text;
-    messaging::TSmsTranRow row;
-    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
-    // The memo's lines, each ending with a line break.
-    QString lines = row.message;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    row.numbering = messaging::Numbering::Sequence;
-    if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
-    row.sendHour = messaging::HotelSendHour;
-    row.phone = phone;
-    row.senderTag = sender;
-    row.receiverName = name;
-    try {
-        messaging::InsertSmsTranRow(MessagingConnection(), row);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(e.text());
-        return false;
-    }
-    return true;
 }
 
 QString plainAmount(const QString &cell)
@@ -128,7 +131,13 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
             break;
         }
         const QString text = DepositNoticeText(row, roomWord, QDate::currentDate());
-        if (!confirmAndQueue(owner, text, row.phone, row.payer, DepositSender, scheduledDay)) break;
+        if (!notices::confirmAndQueue(owner, {.text = text,
+                                              .phone = row.phone,
+                                              .name = row.payer,
+                                              .sender = DepositSender,
+                                              .scheduledDay = scheduledDay,
+                                              .sendHour = messaging::HotelSendHour}))
+            break;
         ++queued;
     }
     return queued;
@@ -142,7 +151,12 @@ bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::opt
     }
     messaging::SmsRoomType room;
     if (refundRoomType(RefundRoomCode(refund.rsvInfo), room)) shared::SmsFacilityName = room.facility;
-    return confirmAndQueue(owner, RefundNoticeText(refund), refund.phone, refund.holder, RefundSender, scheduledDay);
+    return notices::confirmAndQueue(owner, {.text = RefundNoticeText(refund),
+                                            .phone = refund.phone,
+                                            .name = refund.holder,
+                                            .sender = RefundSender,
+                                            .scheduledDay = scheduledDay,
+                                            .sendHour = messaging::HotelSendHour});
 }
 
 } // namespace payment

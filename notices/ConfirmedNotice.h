@@ -8,6 +8,26 @@
 
 class QWidget;
 
+namespace notices
+{
+
+// One SMS the clerk confirms before it is queued for the SMS agent.
+struct ConfirmedSms {
+    QString text, phone, name, sender;
+    std::optional<QDate> scheduledDay;
+    QString sendHour;
+    // Set for the message dialog when given; else it keeps the one set before.
+    std::optional<QString> facility;
+};
+
+// Shows the text in the message dialog; on 확인 the text and callback as
+// confirmed are queued, numbered from the agent's sequence, each line ending
+// with a line break. False when the dialog was closed otherwise or the insert
+// failed (its error shown): the sender ends its batch there.
+bool confirmAndQueue(QWidget *owner, const ConfirmedSms &sms);
+
+} // namespace notices
+
 // SMS notices of the deposit and refund screens: each composed text is
 // shown in the message dialog, and only a confirmed text is queued for the
 // SMS agent (numbered from its sequence, callback and text as confirmed).

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Shell.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 
 #include <QDate>
 #include <QHash>
@@ -186,59 +187,61 @@ QString ScheduledSendTime(const QString &day8, const QString &hour6)
 qint64 NextMessagingNumber(db::Database &db, const QString &counter, QueueReach reach)
 {
     const QString sequence = table(QStringLiteral("SC_SEQUENCE"), reach);
-    db::TransactionGuard tx(db);
-    db::Query create(db,
-                     QStringLiteral("INSERT INTO ") + sequence +
-                         QStringLiteral(" (SEQ_NAME, LAST_NO) VALUES (:NAME, 0) ON CONFLICT (SEQ_NAME) DO NOTHING"));
-    create.setParam(QStringLiteral("NAME"), counter);
-    create.execSql();
-    // The update locks the counter row until the caller's commit; the queue's
-    // highest number is read after the lock is held.
-    const QString floor =
-        counter == TranCounter
-            ? QStringLiteral("(SELECT COALESCE(MAX(TR_NUM), 0) FROM ") + table(QStringLiteral("SC_TRAN"), reach) + u')'
-            : QStringLiteral("(SELECT COALESCE(MAX(MSG_ID), 0) FROM ") + table(QStringLiteral("MSG_BOX"), reach) + u')';
-    db::Query bump(db, QStringLiteral("UPDATE ") + sequence +
-                           QStringLiteral(" SET LAST_NO = LAST_NO + 1 WHERE SEQ_NAME = :NAME RETURNING LAST_NO"));
-    bump.setParam(QStringLiteral("NAME"), counter);
-    bump.open();
-    qint64 value = bump.asInt(QStringLiteral("LAST_NO"));
-    bump.close();
-    db::Query highest(db, QStringLiteral("SELECT ") + floor + QStringLiteral(" AS N"));
-    highest.open();
-    const qint64 top = highest.asInt(QStringLiteral("N"));
-    highest.close();
-    if (top >= value) {
-        // Rows numbered outside the counter: move it past them.
-        value = top + 1;
-        db::Query raise(db, QStringLiteral("UPDATE ") + sequence +
-                                QStringLiteral(" SET LAST_NO = :N WHERE SEQ_NAME = :NAME"));
-        raise.setParam(QStringLiteral("N"), value);
-        raise.setParam(QStringLiteral("NAME"), counter);
-        raise.execSql();
-    }
-    tx.commit();
+    qint64 value = 0;
+    db::joinTransaction(db, [&] {
+        db::Query create(
+            db, QStringLiteral("INSERT INTO ") + sequence +
+                    QStringLiteral(" (SEQ_NAME, LAST_NO) VALUES (:NAME, 0) ON CONFLICT (SEQ_NAME) DO NOTHING"));
+        create.setParam(QStringLiteral("NAME"), counter);
+        create.execSql();
+        // The update locks the counter row until the caller's commit; the queue's
+        // highest number is read after the lock is held.
+        const QString floor = counter == TranCounter ? QStringLiteral("(SELECT COALESCE(MAX(TR_NUM), 0) FROM ") +
+                                                           table(QStringLiteral("SC_TRAN"), reach) + u')'
+                                                     : QStringLiteral("(SELECT COALESCE(MAX(MSG_ID), 0) FROM ") +
+                                                           table(QStringLiteral("MSG_BOX"), reach) + u')';
+        db::Query bump(db, QStringLiteral("UPDATE ") + sequence +
+                               QStringLiteral(" SET LAST_NO = LAST_NO + 1 WHERE SEQ_NAME = :NAME RETURNING LAST_NO"));
+        bump.setParam(QStringLiteral("NAME"), counter);
+        bump.open();
+        value = bump.asInt(QStringLiteral("LAST_NO"));
+        bump.close();
+        db::Query highest(db, QStringLiteral("SELECT ") + floor + QStringLiteral(" AS N"));
+        highest.open();
+        const qint64 top = highest.asInt(QStringLiteral("N"));
+        highest.close();
+        if (top >= value) {
+            // Rows numbered outside the counter: move it past them.
+            value = top + 1;
+            db::Query raise(db, QStringLiteral("UPDATE ") + sequence +
+                                    QStringLiteral(" SET LAST_NO = :N WHERE SEQ_NAME = :NAME"));
+            raise.setParam(QStringLiteral("N"), value);
+            raise.setParam(QStringLiteral("NAME"), counter);
+            raise.execSql();
+        }
+    });
     return value;
 }
 
 qint64 QueueSmsTran(db::Database &db, QueueReach reach, const SmsTranValues &row)
 {
-    db::TransactionGuard tx(db);
-    const qint64 number = NextMessagingNumber(db, TranCounter, reach);
-    db::Query insert(db, QStringLiteral("INSERT INTO ") + table(QStringLiteral("SC_TRAN"), reach) +
-                             QStringLiteral(" (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_MSGTYPE, TR_PHONE, "
-                                            "TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2) VALUES (:Num, :SendDate, :Id, "
-                                            "'0', '0', :rcvNo, :CbNo, :Msg, :Sub, :rcvName)"));
-    insert.setParam(QStringLiteral("Num"), number);
-    insert.setParam(QStringLiteral("SendDate"), row.sendDate.isEmpty() ? db.serverNow() : row.sendDate);
-    insert.setParam(QStringLiteral("Id"), row.empNo);
-    insert.setParam(QStringLiteral("rcvNo"), row.phone);
-    insert.setParam(QStringLiteral("CbNo"), row.callback);
-    insert.setParam(QStringLiteral("Msg"), row.message);
-    insert.setParam(QStringLiteral("Sub"), row.senderTag);
-    insert.setParam(QStringLiteral("rcvName"), row.receiverName);
-    insert.execSql();
-    tx.commit();
+    qint64 number = 0;
+    db::joinTransaction(db, [&] {
+        number = NextMessagingNumber(db, TranCounter, reach);
+        db::Query insert(db, QStringLiteral("INSERT INTO ") + table(QStringLiteral("SC_TRAN"), reach) +
+                                 QStringLiteral(" (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_MSGTYPE, TR_PHONE, "
+                                                "TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2) VALUES (:Num, :SendDate, :Id, "
+                                                "'0', '0', :rcvNo, :CbNo, :Msg, :Sub, :rcvName)"));
+        insert.setParam(QStringLiteral("Num"), number);
+        insert.setParam(QStringLiteral("SendDate"), row.sendDate.isEmpty() ? db.serverNow() : row.sendDate);
+        insert.setParam(QStringLiteral("Id"), row.empNo);
+        insert.setParam(QStringLiteral("rcvNo"), row.phone);
+        insert.setParam(QStringLiteral("CbNo"), row.callback);
+        insert.setParam(QStringLiteral("Msg"), row.message);
+        insert.setParam(QStringLiteral("Sub"), row.senderTag);
+        insert.setParam(QStringLiteral("rcvName"), row.receiverName);
+        insert.execSql();
+    });
     return number;
 }
 

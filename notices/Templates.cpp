@@ -2,6 +2,7 @@
 
 #include "notices/SmsTran.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 
 #include "common/Messages.h"
 
@@ -60,14 +61,15 @@ QString MsgTemplates::next()
 
 qint64 MsgTemplates::keep(const QString &type, const QString &text)
 {
-    db::TransactionGuard tx(m_db);
-    const qint64 id = NextMessagingNumber(m_db, QStringLiteral("S_MSG_ID"));
-    db::Query q(m_db, QStringLiteral("INSERT INTO MSG_BOX (MSG_ID, MSG_TYPE, MSG_BODY) VALUES (:id, :type, :msg)"));
-    q.setParam(QStringLiteral("id"), id);
-    q.setParam(QStringLiteral("type"), type);
-    q.setParam(QStringLiteral("msg"), text);
-    q.execSql();
-    tx.commit();
+    qint64 id = 0;
+    db::joinTransaction(m_db, [&] {
+        id = NextMessagingNumber(m_db, QStringLiteral("S_MSG_ID"));
+        db::Query q(m_db, QStringLiteral("INSERT INTO MSG_BOX (MSG_ID, MSG_TYPE, MSG_BODY) VALUES (:id, :type, :msg)"));
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("type"), type);
+        q.setParam(QStringLiteral("msg"), text);
+        q.execSql();
+    });
     return id;
 }
 

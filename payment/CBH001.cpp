@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/GridColumn.h"
 
@@ -116,16 +117,16 @@ void TfrmCBH001::bbtOKClick()
     db::Database &database = framework::screenDatabase();
     framework::WaitCursor wait;
     try {
-        db::TransactionGuard transaction(database);
-        db::StoredProc proc(database, QStringLiteral("PR_CBI010_02"));
-        proc.setParam(QStringLiteral("akey_seq"), KeySeq);
-        proc.setParam(QStringLiteral("arsv_no"), RsvNo);
-        proc.setParam(QStringLiteral("aupjang_code"), m_upjangCodes.value(chosen));
-        proc.setParam(QStringLiteral("amanage_no"), m_manageNos.value(chosen));
-        proc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
-        proc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
-        proc.execProc();
-        transaction.commit();
+        db::runTransaction(database, [&] {
+            db::StoredProc proc(database, QStringLiteral("PR_CBI010_02"));
+            proc.setParam(QStringLiteral("akey_seq"), KeySeq);
+            proc.setParam(QStringLiteral("arsv_no"), RsvNo);
+            proc.setParam(QStringLiteral("aupjang_code"), m_upjangCodes.value(chosen));
+            proc.setParam(QStringLiteral("amanage_no"), m_manageNos.value(chosen));
+            proc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
+            proc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
+            proc.execProc();
+        });
     } catch (const db::DbError &e) {
         // Rolled back by the guard; the popup stays open without a result.
         ShowErrorBox(CBH001SaveFailed + e.text());

@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Grid.h"
 
@@ -188,17 +189,17 @@ void TfrmCBH010::btnSaveClick()
     const QList<SheetRow> rows = sheetRows(*rgrGrid);
     int failedLine = 0;
     try {
-        db::TransactionGuard transaction(database);
-        const QString now = database.serverNow();
-        for (const SheetRow &row : rows) {
-            failedLine = row.line;
-            noteRow(database, row, ReservationRows, QStringLiteral("RSV_NO"), ReservationUpdate, now);
-        }
-        for (const SheetRow &row : rows) {
-            failedLine = row.line;
-            noteRow(database, row, DepositRows, QStringLiteral("KEY_SEQ"), DepositUpdate, now);
-        }
-        transaction.commit();
+        db::runTransaction(database, [&] {
+            const QString now = database.serverNow();
+            for (const SheetRow &row : rows) {
+                failedLine = row.line;
+                noteRow(database, row, ReservationRows, QStringLiteral("RSV_NO"), ReservationUpdate, now);
+            }
+            for (const SheetRow &row : rows) {
+                failedLine = row.line;
+                noteRow(database, row, DepositRows, QStringLiteral("KEY_SEQ"), DepositUpdate, now);
+            }
+        });
     } catch (const db::DbError &e) {
         // Both passes are rolled back; the row that failed is named.
         ShowErrorBox(CBH010SaveFailed + QString::number(failedLine) + QStringLiteral("행: ") + e.text());

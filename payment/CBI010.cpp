@@ -13,6 +13,7 @@
 #include "payment/CBH001.h"
 #include "payment/CBH010.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -21,7 +22,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,41 +35,6 @@ const QString FieldCheck = QStringLiteral("을(를) 정확히 입력하십시오
 const QString CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString InHouseQuestion = QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?");
 const QString SaveFirst = QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.");
-
-// The list of a code column: names shown, codes stored.
-class CodeListDelegate : public QStyledItemDelegate
-{
-public:
-    CodeListDelegate(QStringList names, QStringList codes, QObject *parent)
-        : QStyledItemDelegate(parent), m_names(std::move(names)), m_codes(std::move(codes))
-    {
-    }
-
-    QString displayText(const QVariant &value, const QLocale &) const override
-    {
-        const qsizetype at = value.toString().isEmpty() ? -1 : m_codes.indexOf(value.toString());
-        return at >= 0 ? m_names.at(at) : value.toString();
-    }
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *combo = new QComboBox(parent);
-        combo->addItems(m_names);
-        return combo;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        const qsizetype at = m_codes.indexOf(index.data(Qt::EditRole).toString());
-        static_cast<QComboBox *>(editor)->setCurrentIndex(int(std::max<qsizetype>(0, at)));
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        model->setData(index, m_codes.value(static_cast<QComboBox *>(editor)->currentIndex()), Qt::EditRole);
-    }
-
-private:
-    QStringList m_names;
-    QStringList m_codes;
-};
 
 QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
 {
@@ -374,7 +339,7 @@ void TfrmCBI010::loadPayCodes()
         codes = {QString()};
     }
     wcbIpGumWay->setItems(names, codes);
-    setListColumn(PayCode, names, codes);
+    widgets::setCodeList(rgrGrid, PayCode, names, codes);
 }
 
 QString TfrmCBI010::searchStatement() const
@@ -430,12 +395,6 @@ void TfrmCBI010::bindSearch()
     bind("ghnStatusCode", QStringLiteral("C0001"));
     bind("ghnStatusCodeG", QStringLiteral("C0103"));
     bind("member_no", edtdiller->text().trimmed());
-}
-
-void TfrmCBI010::setListColumn(int column, const QStringList &names, const QStringList &codes)
-{
-    delete rgrGrid->itemDelegateForColumn(column);
-    rgrGrid->setItemDelegateForColumn(column, new CodeListDelegate(names, codes, rgrGrid));
 }
 
 void TfrmCBI010::bbtSearchClick()

@@ -105,8 +105,6 @@ protected:
 
     void FormShow() override;
     void ExecuteRow() override;
-    // A grid column edited through a list: names shown, codes stored.
-    void setListColumn(int column, const QStringList &names, const QStringList &codes);
 
 private:
     void build();

@@ -1,7 +1,7 @@
 #include "reservation/EntryRead.h"
 
+#include "framework/kit/GridFill.h"
 #include "platform/db/Query.h"
-#include "platform/widgets/Grid.h"
 
 #include <QDate>
 
@@ -10,18 +10,7 @@ namespace entry
 
 void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
 {
-    query.open();
-    QList<QVariantList> rows;
-    const int fields = query.fieldCount();
-    for (; !query.eof(); query.next()) {
-        QVariantList row;
-        row.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            row << db::variantText(query.value(i));
-        rows << row;
-    }
-    query.close();
-    grid->setRows(rows);
+    framework::fillGrid(query, *grid);
 }
 
 QString today(db::Query &query)

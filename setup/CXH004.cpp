@@ -8,6 +8,7 @@
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "setup/CalendarKit.h"
@@ -99,7 +100,7 @@ void TfrmCXH004::FormShow()
             names << q.asString(u"DETAIL_NAME"_s).trimmed();
         }
         m_firstStatus = codes.value(0);
-        setup::calendars::setCodeList(rgrGrid, StatusCode, names, codes);
+        widgets::setCodeList(rgrGrid, StatusCode, names, codes);
     } catch (const db::DbError &e) {
         ShowErrorBox(CXH004CodesFailed + e.text());
     }

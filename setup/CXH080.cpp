@@ -54,7 +54,7 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
     // On the button bar: it works on the lines of a search, when the search panel is closed.
     chkAll = make<QCheckBox>(panButtons, "chkAll");
     chkAll->setText(QStringLiteral("All Check"));
-    rates::addToButtonRow(panButtons, {chkAll});
+    addToButtonBar(chkAll);
     framework::FormBuilder(searchFields)
         .field(QStringLiteral("호텔구분"), wcbhotel)
         .field(QStringLiteral("시즌구분"), wcbseason)

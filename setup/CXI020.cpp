@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridFill.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -172,10 +173,12 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
                                              std::tuple{&ckbIntRsvYn, "ckbIntRsvYn", u"인터넷[일반]"_s}}) {
         *box = make<widgets::CheckBox>(panButtons, name);
         (*box)->setText(caption);
-        setup::calendars::addToButtonBar(panButtons, *box);
         widgets::CheckBox *b = *box;
         onClick(b, [this, b] { ckbFlagClick(b); });
     }
+    // Made in tab order, shown the other way round.
+    for (widgets::CheckBox *box : {ckbIntRsvYn, ckbIntRsvYnMember, ckbPkgRsvYn})
+        addToButtonBar(box);
 
     rgrGrid->setColumns({
         {.title = u"일자"_s,
@@ -333,7 +336,7 @@ void TfrmCXI020::openSub(const QString &from, const QString &to, const QString &
     qrySub1.setParam(u"TO_DATE"_s, to);
     qrySub1.setParam(u"UPJANG_CODE"_s, upjang);
     qrySub1.setParam(u"ROOM_TYPE"_s, roomType);
-    setup::calendars::fillGrid(qrySub1, *rgrSub1);
+    framework::fillGrid(qrySub1, *rgrSub1, {.by = framework::FillBy::FieldName});
     rgrGridRowChange(rgrGrid->currentRow());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "setup/CXH003.h"
@@ -91,8 +92,8 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     ckbIntAllTime->setText(u"인터넷AllTime"_s);
     ckbIntAllDay = make<widgets::CheckBox>(panButtons, "ckbIntAllDay");
     ckbIntAllDay->setText(u"인터넷AllDay"_s);
-    setup::calendars::addToButtonBar(panButtons, ckbIntAllDay);
-    setup::calendars::addToButtonBar(panButtons, ckbIntAllTime);
+    addToButtonBar(ckbIntAllTime);
+    addToButtonBar(ckbIntAllDay);
     FormBuilder(searchFields)
         .field(u"* 관리일자"_s, wmeBgnDate)
         .add(wlbBgnDate)
@@ -273,7 +274,7 @@ void TfrmCXI030::FormShow()
         }
         for (int part = 0; part < 3; ++part)
             for (int column : {6 * part + 1, 6 * part + 4})
-                setup::calendars::setCodeList(rgrTeeOff, column, names, codes);
+                widgets::setCodeList(rgrTeeOff, column, names, codes);
     } catch (const db::DbError &e) {
         ShowErrorBox(CXI030CodesFailed + e.text());
     }

@@ -5,6 +5,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/lookups/Pickers.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -75,7 +76,7 @@ void TfrmCXI040::FormShow()
         columns << rgrDetail->column(c);
     columns[column].defaultValue = m_rights.codes.value(0);
     rgrDetail->setColumns(columns);
-    rates::setListColumn(rgrDetail, column, m_rights);
+    widgets::setCodeList(rgrDetail, column, m_rights.names, m_rights.codes);
 }
 
 void TfrmCXI040::bbtSearchClick()

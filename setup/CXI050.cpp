@@ -51,7 +51,8 @@ TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString
     panCnt = panel(panButtons, "panCnt", 60);
     panCnt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panCnt->setText(QStringLiteral("0"));
-    rates::addToButtonRow(panButtons, {countCaption, panCnt});
+    addToButtonBar(countCaption);
+    addToButtonBar(panCnt);
     btnSave1 = addButton(QStringLiteral("btnSave1"), QStringLiteral(" 업데이트"), [this] { btnSave1Click(); });
 
     QList<widgets::GridColumn> columns;

@@ -7,10 +7,6 @@
 #include "framework/kit/KeyHandling.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
-
-#include <QComboBox>
-#include <QHBoxLayout>
 
 namespace setup::calendars
 {
@@ -93,73 +89,6 @@ void checkRange(widgets::MaskEdit *from, widgets::MaskEdit *to, const QString &f
     if (!IsValidDate8(f)) fail(from, fromMessage);
     if (!IsValidDate8(t)) fail(to, toMessage);
     if (SafeStrToInt64(f) > SafeStrToInt64(t)) fail(reversedFocus, QStringLiteral("일자 기간을 정확히 입력하십시오."));
-}
-
-CodeListDelegate::CodeListDelegate(QStringList names, QStringList codes, QObject *parent)
-    : QStyledItemDelegate(parent), m_names(std::move(names)), m_codes(std::move(codes))
-{
-}
-
-QString CodeListDelegate::displayText(const QVariant &value, const QLocale &) const
-{
-    const qsizetype at = value.toString().isEmpty() ? -1 : m_codes.indexOf(value.toString());
-    return at >= 0 ? m_names.at(at) : value.toString();
-}
-
-QWidget *CodeListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(m_names);
-    return combo;
-}
-
-void CodeListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    const qsizetype at = m_codes.indexOf(index.data(Qt::EditRole).toString());
-    static_cast<QComboBox *>(editor)->setCurrentIndex(int(std::max<qsizetype>(0, at)));
-}
-
-void CodeListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
-{
-    model->setData(index, m_codes.value(static_cast<QComboBox *>(editor)->currentIndex()), Qt::EditRole);
-}
-
-void setCodeList(widgets::Grid *grid, int column, const QStringList &names, const QStringList &codes)
-{
-    delete grid->itemDelegateForColumn(column);
-    grid->setItemDelegateForColumn(column, new CodeListDelegate(names, codes, grid));
-}
-
-} // namespace setup::calendars
-
-namespace setup::calendars
-{
-
-void addToButtonBar(QWidget *panButtons, QWidget *control)
-{
-    control->setParent(panButtons);
-    auto *bar = panButtons->layout();
-    for (int i = 0; bar && i < bar->count(); ++i)
-        if (auto *row = qobject_cast<QHBoxLayout *>(bar->itemAt(i)->layout())) {
-            row->insertWidget(1, control);
-            return;
-        }
-}
-
-void fillGrid(db::Query &query, widgets::Grid &grid)
-{
-    QList<QVariantList> rows;
-    query.close();
-    for (query.open(); !query.eof(); query.next()) {
-        QVariantList row;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const QString field = grid.column(c).fieldName;
-            row << (query.hasField(field) ? QVariant(query.asString(field)) : QVariant());
-        }
-        rows << row;
-    }
-    query.close();
-    grid.setRows(rows);
 }
 
 } // namespace setup::calendars

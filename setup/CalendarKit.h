@@ -3,23 +3,18 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
-namespace db
-{
-class Query;
-}
+class QWidget;
 
 namespace widgets
 {
 class CodeCombo;
-class Grid;
 class MaskEdit;
 } // namespace widgets
 
-// What the calendar screens share: the hotel and room-type lists, the code
-// lists of grid columns, the weekday of a stored date in SQL, and the check
-// of a date range typed into two masked edits.
+// What the calendar screens share: the hotel and room-type lists, the
+// weekday of a stored date in SQL, and the check of a date range typed into
+// two masked edits.
 namespace setup::calendars
 {
 
@@ -43,33 +38,4 @@ QString weekdaySql(const QString &dateColumn, bool full);
 void checkRange(widgets::MaskEdit *from, widgets::MaskEdit *to, const QString &fromMessage, const QString &toMessage,
                 QWidget *reversedFocus);
 
-// A grid column holding codes that shows their names and edits them with a
-// list of the names.
-class CodeListDelegate : public QStyledItemDelegate
-{
-public:
-    CodeListDelegate(QStringList names, QStringList codes, QObject *parent);
-    QString displayText(const QVariant &value, const QLocale &locale) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-
-private:
-    QStringList m_names;
-    QStringList m_codes;
-};
-
-// Puts a code list on a grid column.
-void setCodeList(widgets::Grid *grid, int column, const QStringList &names, const QStringList &codes);
-
-} // namespace setup::calendars
-
-namespace setup::calendars
-{
-// Reopens the query and shows its rows in a read-only grid, each column
-// taking the field its field name names.
-void fillGrid(db::Query &query, widgets::Grid &grid);
-// Puts a control into the button bar, left of its buttons; as a child of
-// panButtons it is live in edit mode like the bar's buttons.
-void addToButtonBar(QWidget *panButtons, QWidget *control);
 } // namespace setup::calendars

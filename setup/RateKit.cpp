@@ -6,9 +6,6 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
-#include <QBoxLayout>
-#include <QComboBox>
-
 #include <cmath>
 
 namespace setup::rates
@@ -40,56 +37,6 @@ void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll)
     }
     combo->setItems(names, codes);
     combo->selectFirst();
-}
-
-void addToButtonRow(QWidget *panButtons, const QList<QWidget *> &controls)
-{
-    auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout());
-    QBoxLayout *row = nullptr;
-    for (int i = 0; bar && i < bar->count() && !row; ++i)
-        row = qobject_cast<QBoxLayout *>(bar->itemAt(i)->layout());
-    if (!row) return;
-    int at = 0;
-    while (at < row->count() && !row->itemAt(at)->spacerItem())
-        ++at;
-    for (QWidget *control : controls)
-        row->insertWidget(at++, control);
-}
-
-CodeListDelegate::CodeListDelegate(CodeList list, QObject *parent)
-    : QStyledItemDelegate(parent), m_list(std::move(list))
-{
-}
-
-QString CodeListDelegate::displayText(const QVariant &value, const QLocale &) const
-{
-    const QString code = value.toString();
-    const qsizetype at = code.isEmpty() ? -1 : m_list.codes.indexOf(code);
-    return at >= 0 ? m_list.names.at(at) : code;
-}
-
-QWidget *CodeListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(m_list.names);
-    return combo;
-}
-
-void CodeListDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    const qsizetype at = m_list.codes.indexOf(index.data(Qt::EditRole).toString());
-    static_cast<QComboBox *>(editor)->setCurrentIndex(int(std::max<qsizetype>(0, at)));
-}
-
-void CodeListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
-{
-    model->setData(index, m_list.codes.value(static_cast<QComboBox *>(editor)->currentIndex()), Qt::EditRole);
-}
-
-void setListColumn(widgets::Grid *grid, int column, const CodeList &list)
-{
-    delete grid->itemDelegateForColumn(column);
-    grid->setItemDelegateForColumn(column, new CodeListDelegate(list, grid));
 }
 
 qint64 cellAmount(const widgets::Grid *grid, int row, int column)

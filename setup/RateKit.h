@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -29,24 +28,6 @@ struct CodeList {
 CodeList commonCodes(db::Database &db, const QString &head, bool inUseOnly);
 // "전체" with an empty code first when withAll; the first item is chosen.
 void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll = false);
-
-// Puts controls on a screen's button row, left, after its speed buttons.
-void addToButtonRow(QWidget *panButtons, const QList<QWidget *> &controls);
-
-// A grid column edited as a list: names shown, codes stored.
-class CodeListDelegate : public QStyledItemDelegate
-{
-public:
-    CodeListDelegate(CodeList list, QObject *parent);
-    QString displayText(const QVariant &value, const QLocale &locale) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-
-private:
-    CodeList m_list;
-};
-void setListColumn(widgets::Grid *grid, int column, const CodeList &list);
 
 // A price cell as whole won: blank or not a number counts as 0.
 qint64 cellAmount(const widgets::Grid *grid, int row, int column);

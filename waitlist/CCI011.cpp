@@ -8,6 +8,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
+#include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -359,9 +360,14 @@ void TfrmCCI011::bbtSmsClick()
             }
             const QString message =
                 waitlist::hotelNoticeText(messaging::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
-                                          text("NIGHTS"), text("ROOM_CNT"), roomWord);
-            if (waitlist::confirmAndQueue(this, message, facility, to.phone, to.name, QStringLiteral("CCI011"),
-                                          scheduled, messaging::HotelSendHour))
+                                            text("NIGHTS"), text("ROOM_CNT"), roomWord);
+            if (notices::confirmAndQueue(this, {.text = message,
+                                                .phone = to.phone,
+                                                .name = to.name,
+                                                .sender = QStringLiteral("CCI011"),
+                                                .scheduledDay = scheduled,
+                                                .sendHour = messaging::HotelSendHour,
+                                                .facility = facility}))
                 ++sent;
         }
     }

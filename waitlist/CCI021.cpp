@@ -8,6 +8,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/lookups/CAH014.h"
 #include "framework/lookups/Lookups.h"
+#include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -343,7 +344,12 @@ void TfrmCCI021::bbtSmsClick()
             return;
         }
         const QString message = waitlist::golfNoticeText(golfName(name), text("COME_DATE"), text("COME_TIME"));
-        waitlist::confirmAndQueue(this, message, messaging::FacilityGolf, phone, name, QStringLiteral("CCI021"),
-                                  scheduled, messaging::GolfSendHour);
+        notices::confirmAndQueue(this, {.text = message,
+                                        .phone = phone,
+                                        .name = name,
+                                        .sender = QStringLiteral("CCI021"),
+                                        .scheduledDay = scheduled,
+                                        .sendHour = messaging::GolfSendHour,
+                                        .facility = messaging::FacilityGolf});
     }
 }

@@ -37,13 +37,6 @@ QStringList codesOf(const QString &head);
 // Room type code to its hotel (head DA009, DETAIL to ITEM9).
 QHash<QString, QString> roomTypeHotels();
 
-// One confirmed SMS: the text is shown in the message dialog for the facility;
-// on 확인 the row is queued from the agent's sequence. False when the dialog
-// was closed otherwise (the sender ends its batch) or the insert failed.
-bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
-                     const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
-                     const QString &sendHour);
-
 // 저장 of the confirmation screens: the save step, then `reload` (취소 and
 // 조회), also when the clerk declined the save question, so the discard
 // question follows; a failed save stops before the reload.

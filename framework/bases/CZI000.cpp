@@ -1,6 +1,7 @@
 #include "framework/bases/CZI000.h"
 
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridFill.h"
 #include "framework/kit/HintBinding.h"
 #include "framework/kit/InputAids.h"
 #include "platform/db/StoredProc.h"
@@ -40,25 +41,7 @@ void TfrmCZI000::SavePanel(QWidget *panel, db::StoredProc &proc)
 
 void TfrmCZI000::FillGridFromQuery(db::Query &query, widgets::Grid &grid)
 {
-    query.close();
-    query.open();
-    grid.clear();
-    const int fields = query.fieldCount();
-    QList<QVariantList> rows;
-    for (; !query.eof(); query.next()) {
-        QVariantList cells;
-        for (int i = 0; i < fields && i < grid.columnCount(); ++i) {
-            const QString text = query.asString(i);
-            if (grid.column(i).checkColumn)
-                cells << (text == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
-            else
-                cells << text;
-        }
-        rows << cells;
-    }
-    query.close();
-    for (const QVariantList &cells : std::as_const(rows))
-        grid.loadRow(cells);
+    fillGrid(query, grid, {.ticksAsYesNo = true});
 }
 
 void TfrmCZI000::EnablePanel(QWidget *panel, const aids::PanelFlags &flags)

@@ -65,13 +65,24 @@ void SavepointGuard::rollback()
 
 void runTransaction(Database &db, const std::function<void()> &work)
 {
+    runTransactionIf(db, [&work] {
+        work();
+        return true;
+    });
+}
+
+bool runTransactionIf(Database &db, const std::function<bool()> &work)
+{
     for (int attempt = 0;; ++attempt) {
         const bool outermost = !db.inTransaction();
         try {
             SavepointGuard transaction(db);
-            work();
+            if (!work()) {
+                transaction.rollback();
+                return false;
+            }
             transaction.commit();
-            return;
+            return true;
         } catch (const DbError &e) {
             if (!outermost || attempt >= ConflictRetries || !e.isConflict()) throw;
         }
@@ -79,6 +90,13 @@ void runTransaction(Database &db, const std::function<void()> &work)
         // the same moment for every desk that met it.
         QThread::msleep(QRandomGenerator::global()->bounded(20, 80) * (attempt + 1));
     }
+}
+
+void joinTransaction(Database &db, const std::function<void()> &work)
+{
+    TransactionGuard transaction(db);
+    work();
+    transaction.commit();
 }
 
 } // namespace db

@@ -45,5 +45,16 @@ private:
 // someone else's transaction it runs once: only the owner may repeat it.
 void runTransaction(Database &db, const std::function<void()> &work);
 inline constexpr int ConflictRetries = 2;
+// As runTransaction, for work that may find it must not stay: when work
+// returns false everything it did is undone and nothing is raised. Returns
+// what work returned.
+bool runTransactionIf(Database &db, const std::function<bool()> &work);
+
+// A step of a larger piece of work (a number taken, a queue row written):
+// inside a transaction someone else opened it joins it, with no savepoint of
+// its own, so a failure is the owner's to undo; with none active it is its
+// own transaction, committed when work returns and rolled back when it
+// throws. Never run again after a conflict.
+void joinTransaction(Database &db, const std::function<void()> &work);
 
 } // namespace db
