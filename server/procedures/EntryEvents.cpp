@@ -3,6 +3,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -12,26 +13,12 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString Ok = QStringLiteral("0000");
-
-QList<db::ProcParamDecl> entryEventsInputs(const QStringList &names)
-{
-    QList<db::ProcParamDecl> out;
-    for (const QString &n : names)
-        out.push_back({n, ParamDir::In});
-    return out;
-}
 
 // The two conversions report through AMSGCODE/AMSG and hand back the number.
 QList<db::ProcParamDecl> conversionParams(const QStringList &names)
 {
-    QList<db::ProcParamDecl> out = entryEventsInputs(names);
-    out.push_back({QStringLiteral("ARSV_NO"), ParamDir::InOut});
-    out.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    out.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    return out;
+    return inputs(names) + auditInputs() + editStatusInput() + inOutputs({QStringLiteral("ARSV_NO")}) + answerOutputs();
 }
 
 QString entryEventsAddDays(const QString &date8, int days)
@@ -334,28 +321,26 @@ void releaseInventory(db::ProcCall &call)
 
 void registerEntryEvents()
 {
-    const QString audit[] = {QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")};
-    db::procedures::add({QStringLiteral("PR_CAI010_10"),
-                         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"),
-                                           QStringLiteral("ARSVYN"), audit[0], audit[1], audit[2]}),
-                         &hotelBlockToReservation,
-                         {QStringLiteral("CA080MS"), QStringLiteral("CA010MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_10"),
+         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSVYN")}),
+         &hotelBlockToReservation,
+         {QStringLiteral("CA080MS"), QStringLiteral("CA010MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI020_10"),
          conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACOME_DATE"),
-                           QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN"),
-                           audit[0], audit[1], audit[2]}),
+                           QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN")}),
          &golfBlockToReservation,
          {QStringLiteral("CA080MS"), QStringLiteral("CA020MS")}});
-    db::procedures::add(
-        {QStringLiteral("PR_CAI080_01"),
-         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
-                            QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
-         &confirmInventory,
-         {QStringLiteral("CA080MS")}});
+    db::procedures::add({QStringLiteral("PR_CAI080_01"),
+                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
+                                 QStringLiteral("ACONFIRM_YN")}) +
+                             auditInputs() + editStatusInput(),
+                         &confirmInventory,
+                         {QStringLiteral("CA080MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI080_02"),
-         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
+         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ")}) + auditInputs() + editStatusInput(),
          &releaseInventory,
          {QStringLiteral("CA080MS")}});
 }

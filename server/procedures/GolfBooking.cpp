@@ -315,25 +315,38 @@ QVariant greenFeeFunction(const QVariantList &args)
 
 void registerGolfBooking()
 {
-    QList<db::ProcParamDecl> golf = {{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}};
-    golf += inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
-                      {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
-                      {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
-                      {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
-                      {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
-                      {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
-    golf.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    golf.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    const QList<db::ProcParamDecl> golf =
+        QList<db::ProcParamDecl>{{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}} +
+        inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
+                  {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
+                  {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
+                  {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
+                  {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
+                  {"AREMARKS", 2000}}) +
+        auditInputs() + editStatusInput() + answerOutputs();
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
 
-    QList<db::ProcParamDecl> wait = inParams(
-        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},      {"AACCEPT_NO", 10}, {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
-         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},     {"ACOME_TIME", 4},  {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
-         {"AGUEST_ID_NO", 20},   {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
-         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},       {"AREMARKS", 200},  {"AU_EMP_NO", 10},   {"AU_IP", 15},
-         {"AEDITSTATUS", 0}});
-    for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
-        wait.push_back({QString::fromLatin1(out), ParamDir::Out});
+    const QList<db::ProcParamDecl> wait = inParams({{"AWAIT_DATE", 8},
+                                                    {"AWAIT_SEQ", 0},
+                                                    {"AACCEPT_NO", 10},
+                                                    {"AMEMBER_NO", 10},
+                                                    {"ACHARGE_GUBUN", 3},
+                                                    {"ARATE_GUBUN", 3},
+                                                    {"ACOME_DATE", 8},
+                                                    {"ACOME_TIME", 4},
+                                                    {"ACOURSE_CODE", 2},
+                                                    {"AGUEST_NAME", 30},
+                                                    {"AGUEST_ID_NO", 20},
+                                                    {"AGUEST_TEL_NO", 20},
+                                                    {"AMOBILE_NO", 20},
+                                                    {"APERSON_CNT", 0},
+                                                    {"AACCEPT_NAME", 30},
+                                                    {"AACCEPT_TEL_NO", 20},
+                                                    {"ARSV_WAY", 2},
+                                                    {"AREMARKS", 200}}) +
+                                          auditInputs() + editStatusInput() +
+                                          outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AWAIT_SEQ_OUT")}) +
+                                          answerOutputs();
     db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, &golfWaitSave});
 
     db::registerSqlFunction({QStringLiteral("FN_CAI020_01"), 6, &greenFeeFunction});

@@ -10,8 +10,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
 void waitListBindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout,
                        qint64 nights, qint64 rooms, const QString &now)
@@ -124,20 +122,25 @@ void registerWaitList()
 {
     // Inputs as long as a desk may type them (0: a number or flag); the
     // personal columns hold their enciphered form, which is longer.
-    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
-                            {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
-                            {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
-                            {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
-                            {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
-                            {QStringLiteral("AGUEST_ID_NO"), 20},   {QStringLiteral("AGUEST_TEL_NO"), 20},
-                            {QStringLiteral("AMOBILE_NO"), 20},     {QStringLiteral("AACCEPT_NAME"), 30},
-                            {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
-                            {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
-                            {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});
-    params.push_back({QStringLiteral("AWAIT_DATE_OUT"), ParamDir::Out});
-    params.push_back({QStringLiteral("AKEY_SEQ_OUT"), ParamDir::Out});
-    params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},
+                            {QStringLiteral("AKEY_SEQ"), 0},
+                            {QStringLiteral("AMEMBER_NO"), 10},
+                            {QStringLiteral("AGUEST_TYPE"), 3},
+                            {QStringLiteral("AUPJANG_CODE"), 4},
+                            {QStringLiteral("AROOM_TYPE"), 4},
+                            {QStringLiteral("ACHECKIN_DATE"), 8},
+                            {QStringLiteral("ANIGHTS"), 0},
+                            {QStringLiteral("AROOM_CNT"), 0},
+                            {QStringLiteral("AGUEST_NAME"), 30},
+                            {QStringLiteral("AGUEST_ID_NO"), 20},
+                            {QStringLiteral("AGUEST_TEL_NO"), 20},
+                            {QStringLiteral("AMOBILE_NO"), 20},
+                            {QStringLiteral("AACCEPT_NAME"), 30},
+                            {QStringLiteral("AACCEPT_TEL_NO"), 20},
+                            {QStringLiteral("ARSV_WAY"), 2},
+                            {QStringLiteral("AREMARKS"), 200}}) +
+                  auditInputs() + editStatusInput() +
+                  outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AKEY_SEQ_OUT")}) + answerOutputs();
     db::procedures::add({QStringLiteral("PR_CCI010_01"), params, &hotelWaitSave});
 }
 
