@@ -77,14 +77,27 @@ inline QList<db::ProcParamDecl> answerOutputs()
 
 // Refusals. A stand-in refuses by raising: ProcCall::raise, as the server's
 // application error, or refuse() in a save that answers in AMSGCODE/AMSG (or
-// in its own output), which catches the Refusal, undoes what the save wrote
-// and answers with it.
+// in an output of its own), where answering() or the save's own catch turns
+// the Refusal into the answer.
 struct Refusal {
     QString code, message;
 };
 [[noreturn]] inline void refuse(const QString &code, const QString &message)
 {
     throw Refusal{code, message};
+}
+
+// The body of a save that answers in AMSGCODE/AMSG: a refusal it raises is
+// the answer, as a result the body set itself would be.
+inline db::ProcBody answering(db::ProcBody body)
+{
+    return [body = std::move(body)](db::ProcCall &call) {
+        try {
+            body(call);
+        } catch (const Refusal &refused) {
+            call.result(refused.code, refused.message);
+        }
+    };
 }
 
 // A real calendar day written yyyymmdd.
@@ -132,8 +145,8 @@ inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
 // The answer of a waiting-list save whose conditional change or cancel wrote
 // nothing: the entry was confirmed into a reservation meanwhile (the desk
 // must see why), or it is not there. Table and columns come from the caller.
-inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QString &seqColumn,
-                            const QString &confirmedStatus, const QString &waitDate, qint64 seq)
+[[noreturn]] inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QString &seqColumn,
+                                         const QString &confirmedStatus, const QString &waitDate, qint64 seq)
 {
     db::Query q =
         call.query(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table + QStringLiteral(" WHERE WAIT_DATE = :W AND ") +
@@ -144,8 +157,8 @@ inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QStr
     q.open();
     const bool confirmed = q.asInt(QStringLiteral("N")) > 0;
     q.close();
-    if (confirmed) return call.result(QStringLiteral("2005"), QStringLiteral("이미 예약 확정된 대기자입니다."));
-    call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+    if (confirmed) refuse(QStringLiteral("2005"), QStringLiteral("이미 예약 확정된 대기자입니다."));
+    refuse(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
 }
 
 } // namespace server::procedures

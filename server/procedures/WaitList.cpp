@@ -49,7 +49,7 @@ void hotelWaitSave(db::ProcCall &call)
     const QString now = call.db().serverNow();
 
     // A confirmed entry keeps its state: cancelling it would hide a live reservation.
-    const auto refuse = [&call](const QString &waitDate, qint64 keySeq) {
+    const auto refuseEntry = [&call](const QString &waitDate, qint64 keySeq) {
         refuseWaitEntry(call, QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"), QStringLiteral("R"), waitDate,
                         keySeq);
     };
@@ -63,14 +63,14 @@ void hotelWaitSave(db::ProcCall &call)
         q.setParam(QStringLiteral("WAIT_DATE"), call.in(QStringLiteral("AWAIT_DATE")));
         q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
         if (q.execSql() == 0)
-            return refuse(call.in(QStringLiteral("AWAIT_DATE")), call.inInt(QStringLiteral("AKEY_SEQ")));
+            return refuseEntry(call.in(QStringLiteral("AWAIT_DATE")), call.inInt(QStringLiteral("AKEY_SEQ")));
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
-    if (!isDate8(checkin)) return call.result(QStringLiteral("2002"), QStringLiteral("입실일자를 확인하십시오."));
+    if (!isDate8(checkin)) refuse(QStringLiteral("2002"), QStringLiteral("입실일자를 확인하십시오."));
     if (nights < 1 || nights > 999 || rooms < 1 || rooms > 999)
-        return call.result(QStringLiteral("2003"), QStringLiteral("박수와 객실수를 확인하십시오."));
+        refuse(QStringLiteral("2003"), QStringLiteral("박수와 객실수를 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
-        return call.result(QStringLiteral("2004"), QStringLiteral("투숙객명을 입력하십시오."));
+        refuse(QStringLiteral("2004"), QStringLiteral("투숙객명을 입력하십시오."));
     const QString checkout =
         QDate::fromString(checkin, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd"));
 
@@ -107,9 +107,9 @@ void hotelWaitSave(db::ProcCall &call)
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         upd.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         waitListBindEntry(upd, call, checkin, checkout, nights, rooms, now);
-        if (upd.execSql() == 0) return refuse(waitDate, keySeq);
+        if (upd.execSql() == 0) return refuseEntry(waitDate, keySeq);
     } else {
-        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+        refuse(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
     }
     call.out(QStringLiteral("AWAIT_DATE_OUT"), waitDate);
     call.out(QStringLiteral("AKEY_SEQ_OUT"), keySeq);
@@ -141,7 +141,7 @@ void registerWaitList()
                             {QStringLiteral("AREMARKS"), 200}}) +
                   auditInputs() + editStatusInput() +
                   outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AKEY_SEQ_OUT")}) + answerOutputs();
-    db::procedures::add({QStringLiteral("PR_CCI010_01"), params, &hotelWaitSave});
+    db::procedures::add({QStringLiteral("PR_CCI010_01"), params, answering(&hotelWaitSave)});
 }
 
 } // namespace server::procedures
