@@ -22,8 +22,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString Day8 = QStringLiteral("yyyyMMdd");
 // The statuses the tee sheet sets; every other status belongs to a booking.
 const QString SheetStatuses = QStringLiteral("('RP', 'RB', 'BA', 'BB', 'BS')");
@@ -498,10 +496,6 @@ void generateGolf(db::ProcCall &call)
 
 // ---- placeholder reservations -------------------------------------------------
 
-struct PlaceholderRefused {
-    QString reason;
-};
-
 // The first night that has fewer rooms left than the whole batch asks for,
 // named with both counts; empty when every night has them (or the stay is
 // malformed, which the entry's save refuses by itself). The nights' rows are
@@ -572,7 +566,7 @@ void placeholderBatch(db::ProcCall &call)
         if (save.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             // Raising undoes the reservations made so far; the caller's
             // transaction stays usable and the reason goes back as the result.
-            throw PlaceholderRefused{save.asString(QStringLiteral("AMSG"))};
+            refuse(save.asString(QStringLiteral("AMSGCODE")), save.asString(QStringLiteral("AMSG")));
         }
     }
 }
@@ -589,10 +583,8 @@ void registerCalendars()
                                    {"AHALIN_RATE", 0},
                                    {"AWEEK_CODE", 2},
                                    {"APEAK_YN", 1},
-                                   {"AUPJANG_CODE", 4},
-                                   {"AU_EMP_NO", 10},
-                                   {"AU_IP", 15},
-                                   {"AEDITSTATUS", 0}}),
+                                   {"AUPJANG_CODE", 4}}) +
+                             auditInputs() + editStatusInput(),
                          &hotelDaySave});
     db::procedures::add({QStringLiteral("PR_CXI020_01"),
                          inParams({{"AUSE_DATE", 8},
@@ -604,67 +596,54 @@ void registerCalendars()
                                    {"AINT_RSV_YN", 1},
                                    {"AINT_RSV_YN_MEMBER", 1},
                                    {"AINT_USE_CNT", 0},
-                                   {"APKG_RSV_YN", 1},
-                                   {"AU_EMP_NO", 10},
-                                   {"AU_IP", 15},
-                                   {"AEDITSTATUS", 0}}),
+                                   {"APKG_RSV_YN", 1}}) +
+                             auditInputs() + editStatusInput(),
                          &inventorySave});
     db::procedures::add({QStringLiteral("PR_CXI021_02"),
                          inParams({{"AUPJANG_CODE", 4}, {"AFROM_DATE", 8}, {"ATO_DATE", 8}}), &inventoryRecount});
-    db::procedures::add({QStringLiteral("PR_CXI030_01"),
-                         inParams({{"ASEL_DATE", 8},
-                                   {"AUSE_DATE", 8},
-                                   {"AAPP_YN", 1},
-                                   {"AU_EMP_NO", 10},
-                                   {"AU_IP", 15},
-                                   {"AEDITSTATUS", 0}}),
-                         &teeDayCopy});
+    db::procedures::add(
+        {QStringLiteral("PR_CXI030_01"),
+         inParams({{"ASEL_DATE", 8}, {"AUSE_DATE", 8}, {"AAPP_YN", 1}}) + auditInputs() + editStatusInput(),
+         &teeDayCopy});
     db::procedures::add({QStringLiteral("PR_CXI030_02"),
                          inParams({{"AUSE_DATE", 8},
                                    {"ACOURSE_CODE", 2},
                                    {"ABU_CODE", 2},
                                    {"ATEE_TIME", 5},
                                    {"ASTATUS_CODE", 2},
-                                   {"AINT_RSV_YN", 1},
-                                   {"AU_EMP_NO", 10},
-                                   {"AU_IP", 15},
-                                   {"AEDITSTATUS", 0}}),
+                                   {"AINT_RSV_YN", 1}}) +
+                             auditInputs() + editStatusInput(),
                          &teeSlotSave});
     db::procedures::add({QStringLiteral("PR_CXI030_03"), inParams({{"ABGN_DATE", 8}, {"AEND_DATE", 8}}), &teeRecount});
     const auto generation = [](const QString &name, bool hotel, db::ProcBody body) {
         QList<std::pair<QString, int>> params;
         if (hotel) params.push_back({QStringLiteral("AUPJANG_CODE"), 4});
-        params += QList<std::pair<QString, int>>{{QStringLiteral("AFROM_DATE"), 8},
-                                                 {QStringLiteral("ATO_DATE"), 8},
-                                                 {QStringLiteral("AU_EMP_NO"), 10},
-                                                 {QStringLiteral("AU_IP"), 15}};
-        db::procedures::add({name, inParams(params), std::move(body)});
+        params += QList<std::pair<QString, int>>{{QStringLiteral("AFROM_DATE"), 8}, {QStringLiteral("ATO_DATE"), 8}};
+        db::procedures::add({name, inParams(params) + auditInputs(), std::move(body)});
     };
     generation(QStringLiteral("PR_CXI070_01"), true, &generateSeasons);
     generation(QStringLiteral("PR_CXI070_02"), true, &generateForecast);
     generation(QStringLiteral("PR_CXI070_03"), false, &generateGolf);
 
-    QList<db::ProcParamDecl> batch = inParams({{"ARSV_CNT", 3},
-                                               {"AUPJANG_CODE", 4},
-                                               {"AROOM_TYPE", 4},
-                                               {"ACHECKIN_DATE", 8},
-                                               {"ANIGHTS", 3},
-                                               {"AROOM_CNT", 3},
-                                               {"AGUEST_TYPE", 3},
-                                               {"AGUEST_NAME", 30},
-                                               {"AGUEST_TEL_NO", 20},
-                                               {"AU_EMP_NO", 10},
-                                               {"AU_IP", 15}});
-    batch.push_back({QStringLiteral("AREMARKS"), ParamDir::Out});
+    const QList<db::ProcParamDecl> batch = inParams({{"ARSV_CNT", 3},
+                                                     {"AUPJANG_CODE", 4},
+                                                     {"AROOM_TYPE", 4},
+                                                     {"ACHECKIN_DATE", 8},
+                                                     {"ANIGHTS", 3},
+                                                     {"AROOM_CNT", 3},
+                                                     {"AGUEST_TYPE", 3},
+                                                     {"AGUEST_NAME", 30},
+                                                     {"AGUEST_TEL_NO", 20}}) +
+                                           auditInputs() + outputs({QStringLiteral("AREMARKS")});
     db::procedures::add({QStringLiteral("PR_CXI071_01"), batch, [](db::ProcCall &call) {
                              // The batch runs under its own savepoint so that a refusal
                              // undoes it whole and still answers with its reason.
                              db::SavepointGuard work(call.db());
                              try {
                                  placeholderBatch(call);
-                             } catch (const PlaceholderRefused &refused) {
+                             } catch (const Refusal &refused) {
                                  work.rollback();
-                                 call.out(QStringLiteral("AREMARKS"), refused.reason);
+                                 call.out(QStringLiteral("AREMARKS"), refused.message);
                                  return;
                              }
                              work.commit();

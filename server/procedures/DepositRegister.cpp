@@ -11,8 +11,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 // Same body as fn_cbi010_01 of the PostgreSQL schema.
 QVariant amountWithCommas(const QVariantList &args)
 {
@@ -172,33 +170,26 @@ void transferToFolio(db::ProcCall &call)
     add.execSql();
 }
 
-QList<db::ProcParamDecl> depositRegisterInputs(const QStringList &names)
-{
-    QList<db::ProcParamDecl> out;
-    for (const QString &n : names)
-        out.push_back({n, n == QLatin1String("AKEY_SEQ") ? ParamDir::InOut : ParamDir::In});
-    return out;
-}
-
 } // namespace
 
 void registerDepositRegister()
 {
     db::registerSqlFunction({QStringLiteral("FN_CBI010_01"), 1, &amountWithCommas});
-    db::procedures::add({QStringLiteral("PR_CBI010_01"),
-                         depositRegisterInputs(
-                             {QStringLiteral("AKEY_SEQ"), QStringLiteral("AAPP_DATE"), QStringLiteral("APAY_CODE"),
-                              QStringLiteral("AIPGUM_NAME"), QStringLiteral("AIPGUM_PHONE"),
-                              QStringLiteral("AIPGUM_YN"), QStringLiteral("AIPGUM_EMP_NO"), QStringLiteral("AREMARKS"),
-                              QStringLiteral("ARSV_AMT"), QStringLiteral("ARSV_NO"), QStringLiteral("APAY_GUBUN"),
-                              QStringLiteral("APENULTY_GUBUN"), QStringLiteral("ATASK_DATE"),
-                              QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")}),
-                         &registerSave,
-                         {QStringLiteral("CB010MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CBI010_01"),
+         inOutputs({QStringLiteral("AKEY_SEQ")}) +
+             inputs({QStringLiteral("AAPP_DATE"), QStringLiteral("APAY_CODE"), QStringLiteral("AIPGUM_NAME"),
+                     QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AIPGUM_YN"), QStringLiteral("AIPGUM_EMP_NO"),
+                     QStringLiteral("AREMARKS"), QStringLiteral("ARSV_AMT"), QStringLiteral("ARSV_NO"),
+                     QStringLiteral("APAY_GUBUN"), QStringLiteral("APENULTY_GUBUN"), QStringLiteral("ATASK_DATE")}) +
+             auditInputs() + editStatusInput(),
+         &registerSave,
+         {QStringLiteral("CB010MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CBI010_02"),
-         depositRegisterInputs({QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSV_NO"), QStringLiteral("AUPJANG_CODE"),
-                                QStringLiteral("AMANAGE_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")}),
+         inOutputs({QStringLiteral("AKEY_SEQ")}) +
+             inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AUPJANG_CODE"), QStringLiteral("AMANAGE_NO")}) +
+             auditInputs(),
          &transferToFolio,
          {QStringLiteral("CB010MS"), QStringLiteral("DC030MS")}});
 }

@@ -3,6 +3,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -12,26 +13,12 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString Ok = QStringLiteral("0000");
-
-QList<db::ProcParamDecl> entryEventsInputs(const QStringList &names)
-{
-    QList<db::ProcParamDecl> out;
-    for (const QString &n : names)
-        out.push_back({n, ParamDir::In});
-    return out;
-}
 
 // The two conversions report through AMSGCODE/AMSG and hand back the number.
 QList<db::ProcParamDecl> conversionParams(const QStringList &names)
 {
-    QList<db::ProcParamDecl> out = entryEventsInputs(names);
-    out.push_back({QStringLiteral("ARSV_NO"), ParamDir::InOut});
-    out.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    out.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    return out;
+    return inputs(names) + auditInputs() + editStatusInput() + inOutputs({QStringLiteral("ARSV_NO")}) + answerOutputs();
 }
 
 QString entryEventsAddDays(const QString &date8, int days)
@@ -68,7 +55,7 @@ void setHotelRsvNo(const db::ProcCall &call, const QString &rsvNo)
 void hotelBlockToReservation(db::ProcCall &call)
 {
     if (!claimBlockRow(call, QStringLiteral("FA011MS"), QStringLiteral(" AND STATUS_CODE = 'Y'")))
-        return call.result(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
+        refuse(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
     db::Query block = call.query(
         QStringLiteral("SELECT F.UPJANG_CODE, F.ROOM_TYPE, F.CHECKIN_DATE, F.NIGHTS, F.ROOM_CNT, F.SALE_AMT, "
                        "F.SALE_AMT_WEEKEND, E.MEMBER_NO, E.CUST_NAME, E.CUST_TEL, E.CUST_MOBILE "
@@ -77,13 +64,12 @@ void hotelBlockToReservation(db::ProcCall &call)
     block.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     block.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
     block.open();
-    if (block.eof()) return call.result(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
+    if (block.eof()) refuse(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
     const QString checkIn = block.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
     const int nights = int(block.asInt(QStringLiteral("NIGHTS")));
     const int rooms = int(block.asInt(QStringLiteral("ROOM_CNT")));
     if (!QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).isValid() || nights <= 0 || rooms <= 0)
-        return call.result(QStringLiteral("9003"),
-                           QStringLiteral("블럭의 입실일, 박수 또는 객실수가 올바르지 않습니다."));
+        refuse(QStringLiteral("9003"), QStringLiteral("블럭의 입실일, 박수 또는 객실수가 올바르지 않습니다."));
     const qint64 weekday = block.asInt(QStringLiteral("SALE_AMT")),
                  weekend = block.asInt(QStringLiteral("SALE_AMT_WEEKEND"));
     const QString upjang = block.asString(QStringLiteral("UPJANG_CODE")),
@@ -150,9 +136,9 @@ void golfBlockToReservation(db::ProcCall &call)
     const QString time = call.in(QStringLiteral("ACOME_TIME")).trimmed();
     const QString course = call.in(QStringLiteral("ACOURSE_CODE")).trimmed().toUpper();
     if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() || time.size() != 4 || course.isEmpty())
-        return call.result(QStringLiteral("9003"), QStringLiteral("내장일자, 시간, 코스를 확인하십시오."));
+        refuse(QStringLiteral("9003"), QStringLiteral("내장일자, 시간, 코스를 확인하십시오."));
     if (!claimBlockRow(call, QStringLiteral("FA014MS"), QString()))
-        return call.result(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
+        refuse(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
     db::Query taken = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE COME_DATE = :D "
                                                 "AND COME_TIME = :T AND COURSE_CODE = :C AND STATUS_CODE = 'R'"));
     taken.setParam(QStringLiteral("D"), date);
@@ -161,7 +147,7 @@ void golfBlockToReservation(db::ProcCall &call)
     taken.open();
     const bool busy = taken.asInt(QStringLiteral("N")) > 0;
     taken.close();
-    if (busy) return call.result(QStringLiteral("9004"), QStringLiteral("이미 예약된 시간입니다."));
+    if (busy) refuse(QStringLiteral("9004"), QStringLiteral("이미 예약된 시간입니다."));
 
     db::Query block = call.query(
         QStringLiteral("SELECT F.CHARGE_GUBUN, F.RATE_GUBUN, F.GREEN_FEE, F.PERSON_CNT, E.MEMBER_NO, E.CUST_NAME, "
@@ -170,7 +156,7 @@ void golfBlockToReservation(db::ProcCall &call)
     block.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     block.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
     block.open();
-    if (block.eof()) return call.result(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
+    if (block.eof()) refuse(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
     const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
     const QString rsvNo = nextReservationNo(call.db());
     const QString now = call.db().serverNow();
@@ -334,28 +320,26 @@ void releaseInventory(db::ProcCall &call)
 
 void registerEntryEvents()
 {
-    const QString audit[] = {QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"), QStringLiteral("AEDITSTATUS")};
-    db::procedures::add({QStringLiteral("PR_CAI010_10"),
-                         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"),
-                                           QStringLiteral("ARSVYN"), audit[0], audit[1], audit[2]}),
-                         &hotelBlockToReservation,
-                         {QStringLiteral("CA080MS"), QStringLiteral("CA010MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_10"),
+         conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ARSVYN")}),
+         answering(&hotelBlockToReservation),
+         {QStringLiteral("CA080MS"), QStringLiteral("CA010MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI020_10"),
          conversionParams({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACOME_DATE"),
-                           QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN"),
-                           audit[0], audit[1], audit[2]}),
-         &golfBlockToReservation,
+                           QStringLiteral("ACOME_TIME"), QStringLiteral("ACOURSE_CODE"), QStringLiteral("ARSVYN")}),
+         answering(&golfBlockToReservation),
          {QStringLiteral("CA080MS"), QStringLiteral("CA020MS")}});
-    db::procedures::add(
-        {QStringLiteral("PR_CAI080_01"),
-         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
-                            QStringLiteral("ACONFIRM_YN"), audit[0], audit[1], audit[2]}),
-         &confirmInventory,
-         {QStringLiteral("CA080MS")}});
+    db::procedures::add({QStringLiteral("PR_CAI080_01"),
+                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ATASK_DATE"),
+                                 QStringLiteral("ACONFIRM_YN")}) +
+                             auditInputs() + editStatusInput(),
+                         &confirmInventory,
+                         {QStringLiteral("CA080MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI080_02"),
-         entryEventsInputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ"), audit[0], audit[1], audit[2]}),
+         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("AKEY_SEQ")}) + auditInputs() + editStatusInput(),
          &releaseInventory,
          {QStringLiteral("CA080MS")}});
 }

@@ -13,8 +13,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 // Statement parameter <- procedure parameter, for the VIP texts both tables keep.
 const QList<std::pair<QString, QString>> &vipColumns()
 {
@@ -251,10 +249,8 @@ void registerEntryOptions()
                                    {QStringLiteral("AROOM_TYPE"), 4},
                                    {QStringLiteral("AROOM_RATE"), 0},
                                    {QStringLiteral("AROOM_TREATMENT"), 30},
-                                   {QStringLiteral("AREMARKS"), 2000},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AREMARKS"), 2000}}) +
+                             auditInputs() + editStatusInput(),
                          &vipSave});
     db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList});
     db::procedures::add({QStringLiteral("PR_CAH042_02"), bundleDecls(), &makeBundle});

@@ -14,23 +14,17 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString Date8 = QStringLiteral("yyyyMMdd");
 
 // The inputs, then the audit and edit-status parameters every popup save sends.
 QList<db::ProcParamDecl> entryPopupsIns(const QList<std::pair<QString, int>> &inputs)
 {
-    QList<db::ProcParamDecl> out = inParams(inputs);
-    out.push_back({QStringLiteral("AU_EMP_NO"), ParamDir::In, 10});
-    out.push_back({QStringLiteral("AU_IP"), ParamDir::In, 15});
-    out.push_back({QStringLiteral("AEDITSTATUS"), ParamDir::In, 0});
-    return out;
+    return inParams(inputs) + auditInputs() + editStatusInput();
 }
 
 QString status(const db::ProcCall &call)
 {
-    return call.in(QStringLiteral("AEDITSTATUS"));
+    return call.in(EditStatus);
 }
 
 // The audit columns every statement below names :EMP, :NOW and :IP.

@@ -145,7 +145,7 @@ void golfSave(db::ProcCall &call)
     const bool live = !heldStatus.isEmpty() && heldStatus != QLatin1String("RC");
 
     if (status == QLatin1String("3") || status == QLatin1String("4")) {
-        if (!live) return call.result(QStringLiteral("2001"), QStringLiteral("취소할 예약이 없습니다."));
+        if (!live) refuse(QStringLiteral("2001"), QStringLiteral("취소할 예약이 없습니다."));
         db::Query q = call.query(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, "
                                                 "U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
@@ -157,26 +157,24 @@ void golfSave(db::ProcCall &call)
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (status != QLatin1String("1") && status != QLatin1String("2"))
-        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+        refuse(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
 
-    if (!isDate8(slot.date)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
-    if (!golfBookingIsHHMM(slot.time))
-        return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
-    if (slot.course.isEmpty()) return call.result(QStringLiteral("2002"), QStringLiteral("코스를 확인하십시오."));
+    if (!isDate8(slot.date)) refuse(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
+    if (!golfBookingIsHHMM(slot.time)) refuse(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
+    if (slot.course.isEmpty()) refuse(QStringLiteral("2002"), QStringLiteral("코스를 확인하십시오."));
     bool ok = false;
     const qint64 persons = call.in(QStringLiteral("APERSON_CNT")).trimmed().toLongLong(&ok);
-    if (!ok || persons < 1 || persons > 4)
-        return call.result(QStringLiteral("2003"), QStringLiteral("인원을 확인하십시오."));
+    if (!ok || persons < 1 || persons > 4) refuse(QStringLiteral("2003"), QStringLiteral("인원을 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
-        return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
+        refuse(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
     if (status == QLatin1String("1") && !live)
-        return call.result(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
+        refuse(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
 
     const bool moves = status == QLatin1String("2") || !(held == slot);
     // A move holds two slots at once: both are taken in key order.
     if (moves && status == QLatin1String("1"))
         lockTeeTimes(call.db(), {held.date, held.course, held.time}, {slot.date, slot.course, slot.time});
-    if (moves && !takeSlot(call, slot, now)) return call.result(QStringLiteral("2005"), GolfSlotTaken);
+    if (moves && !takeSlot(call, slot, now)) refuse(QStringLiteral("2005"), GolfSlotTaken);
     const qint64 fee = greenFee(call, slot);
 
     if (status == QLatin1String("2")) {
@@ -231,7 +229,7 @@ void golfWaitSave(db::ProcCall &call)
         q.setParam(QStringLiteral("WAIT_SEQ"), waitSeq);
     };
     // A confirmed entry keeps its state: cancelling it would hide a live reservation.
-    const auto refuse = [&] {
+    const auto refuseEntry = [&] {
         refuseWaitEntry(call, QStringLiteral("CC020MS"), QStringLiteral("WAIT_SEQ"), QStringLiteral("RR"), waitDate,
                         waitSeq);
     };
@@ -241,14 +239,14 @@ void golfWaitSave(db::ProcCall &call)
                                       "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ "
                                       "AND STATUS_CODE <> 'RR'"));
         bindCommon(q);
-        if (q.execSql() == 0) return refuse();
+        if (q.execSql() == 0) return refuseEntry();
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
-    if (!isDate8(comeDate)) return call.result(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
+    if (!isDate8(comeDate)) refuse(QStringLiteral("2002"), QStringLiteral("내장일자를 확인하십시오."));
     if (!comeTime.isEmpty() && !golfBookingIsHHMM(comeTime))
-        return call.result(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
+        refuse(QStringLiteral("2002"), QStringLiteral("내장시간을 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
-        return call.result(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
+        refuse(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
 
     static const std::pair<const char *, const char *> columns[] = {
         {"COME_TIME", "ACOME_TIME"},       {"COURSE_CODE", "ACOURSE_CODE"},
@@ -291,9 +289,9 @@ void golfWaitSave(db::ProcCall &call)
             "REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
             "U_IP = :IP WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ AND STATUS_CODE <> 'RR'"));
         bindEntry(upd);
-        if (upd.execSql() == 0) return refuse();
+        if (upd.execSql() == 0) return refuseEntry();
     } else {
-        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+        refuse(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
     }
     call.out(QStringLiteral("AWAIT_DATE_OUT"), waitDate);
     call.out(QStringLiteral("AWAIT_SEQ_OUT"), waitSeq);
@@ -315,26 +313,39 @@ QVariant greenFeeFunction(const QVariantList &args)
 
 void registerGolfBooking()
 {
-    QList<db::ProcParamDecl> golf = {{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}};
-    golf += inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
-                      {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
-                      {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
-                      {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
-                      {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
-                      {"AREMARKS", 2000},     {"AU_EMP_NO", 10},   {"AU_IP", 15},        {"AEDITSTATUS", 0}});
-    golf.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    golf.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, &golfSave});
+    const QList<db::ProcParamDecl> golf =
+        QList<db::ProcParamDecl>{{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}} +
+        inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
+                  {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
+                  {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
+                  {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
+                  {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
+                  {"AREMARKS", 2000}}) +
+        auditInputs() + editStatusInput() + answerOutputs();
+    db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, answering(&golfSave)});
 
-    QList<db::ProcParamDecl> wait = inParams(
-        {{"AWAIT_DATE", 8},      {"AWAIT_SEQ", 0},      {"AACCEPT_NO", 10}, {"AMEMBER_NO", 10},  {"ACHARGE_GUBUN", 3},
-         {"ARATE_GUBUN", 3},     {"ACOME_DATE", 8},     {"ACOME_TIME", 4},  {"ACOURSE_CODE", 2}, {"AGUEST_NAME", 30},
-         {"AGUEST_ID_NO", 20},   {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}, {"APERSON_CNT", 0},  {"AACCEPT_NAME", 30},
-         {"AACCEPT_TEL_NO", 20}, {"ARSV_WAY", 2},       {"AREMARKS", 200},  {"AU_EMP_NO", 10},   {"AU_IP", 15},
-         {"AEDITSTATUS", 0}});
-    for (const char *out : {"AWAIT_DATE_OUT", "AWAIT_SEQ_OUT", "AMSGCODE", "AMSG"})
-        wait.push_back({QString::fromLatin1(out), ParamDir::Out});
-    db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, &golfWaitSave});
+    const QList<db::ProcParamDecl> wait = inParams({{"AWAIT_DATE", 8},
+                                                    {"AWAIT_SEQ", 0},
+                                                    {"AACCEPT_NO", 10},
+                                                    {"AMEMBER_NO", 10},
+                                                    {"ACHARGE_GUBUN", 3},
+                                                    {"ARATE_GUBUN", 3},
+                                                    {"ACOME_DATE", 8},
+                                                    {"ACOME_TIME", 4},
+                                                    {"ACOURSE_CODE", 2},
+                                                    {"AGUEST_NAME", 30},
+                                                    {"AGUEST_ID_NO", 20},
+                                                    {"AGUEST_TEL_NO", 20},
+                                                    {"AMOBILE_NO", 20},
+                                                    {"APERSON_CNT", 0},
+                                                    {"AACCEPT_NAME", 30},
+                                                    {"AACCEPT_TEL_NO", 20},
+                                                    {"ARSV_WAY", 2},
+                                                    {"AREMARKS", 200}}) +
+                                          auditInputs() + editStatusInput() +
+                                          outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AWAIT_SEQ_OUT")}) +
+                                          answerOutputs();
+    db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, answering(&golfWaitSave)});
 
     db::registerSqlFunction({QStringLiteral("FN_CAI020_01"), 6, &greenFeeFunction});
 }

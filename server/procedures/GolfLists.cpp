@@ -1,22 +1,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 namespace server::procedures
 {
 namespace
 {
-
-using db::ParamDir;
-
-QList<db::ProcParamDecl> golfListsIns(const QStringList &names)
-{
-    QList<db::ProcParamDecl> out;
-    for (const QString &n : names)
-        out.push_back({n, ParamDir::In});
-    return out;
-}
 
 const QString Yes = QStringLiteral("Y");
 
@@ -160,22 +151,21 @@ QVariant roundFee(const QVariantList &args)
 
 void registerGolfLists()
 {
-    db::procedures::add(
-        {QStringLiteral("PR_CAI030_01"),
-         golfListsIns({QStringLiteral("ARSV_NO"), QStringLiteral("AAPP_DATE"), QStringLiteral("ALOT_CODE"),
-                       QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"), QStringLiteral("ACANCEL_REMARKS"),
-                       QStringLiteral("ACANCEL_EMP_NO"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
-                       QStringLiteral("AEDITSTATUS")}),
-         &penaltyRelease,
-         {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
+    db::procedures::add({QStringLiteral("PR_CAI030_01"),
+                         inputs({QStringLiteral("ARSV_NO"), QStringLiteral("AAPP_DATE"), QStringLiteral("ALOT_CODE"),
+                                 QStringLiteral("ACANCEL_YN"), QStringLiteral("ACANCEL_DATE"),
+                                 QStringLiteral("ACANCEL_REMARKS"), QStringLiteral("ACANCEL_EMP_NO")}) +
+                             auditInputs() + editStatusInput(),
+                         &penaltyRelease,
+                         {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI040_01"),
-         golfListsIns({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
-                       QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
-                       QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
-                       QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"), QStringLiteral("AOUTPUT_REMARK"),
-                       QStringLiteral("AOUTPUT_ID"), QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP"),
-                       QStringLiteral("AEDITSTATUS")}),
+         inputs({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
+                 QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
+                 QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
+                 QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"), QStringLiteral("AOUTPUT_REMARK"),
+                 QStringLiteral("AOUTPUT_ID")}) +
+             auditInputs() + editStatusInput(),
          &consultSave,
          {QStringLiteral("CA040DT")}});
     db::registerSqlFunction({QStringLiteral("FN_CAI020_02"), 1, &companions});

@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -8,8 +9,6 @@ namespace server::procedures
 {
 namespace
 {
-
-using db::ParamDir;
 
 // Changes the automatic-cancellation date of one group block and logs the
 // block as it now stands in CA080MH. Rows are only changed here.
@@ -59,12 +58,8 @@ void blockCancelDate(db::ProcCall &call)
 void registerGolfListsMore()
 {
     db::procedures::add({QStringLiteral("PR_CAI080_11"),
-                         {{QStringLiteral("AEVENT_NO"), ParamDir::In},
-                          {QStringLiteral("ASEQ_NO"), ParamDir::In},
-                          {QStringLiteral("AAPP_DATE"), ParamDir::In},
-                          {QStringLiteral("AU_EMP_NO"), ParamDir::In},
-                          {QStringLiteral("AU_IP"), ParamDir::In},
-                          {QStringLiteral("AEDITSTATUS"), ParamDir::In}},
+                         inputs({QStringLiteral("AEVENT_NO"), QStringLiteral("ASEQ_NO"), QStringLiteral("AAPP_DATE")}) +
+                             auditInputs() + editStatusInput(),
                          &blockCancelDate,
                          {QStringLiteral("CA080MS"), QStringLiteral("CA080MH")}});
 }

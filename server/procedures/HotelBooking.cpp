@@ -63,10 +63,6 @@ struct Night {
     QString view, exclusive; // the inventory row it was taken from
 };
 
-struct Refusal {
-    QString code, message;
-};
-
 class HotelSave
 {
 public:
@@ -89,7 +85,7 @@ public:
             else if (status == QLatin1String("3"))
                 cancel();
             else
-                throw Refusal{QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오.")};
+                refuse(QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오."));
         } catch (const Refusal &r) {
             if (work) work->rollback();
             m_call.result(r.code, r.message);
@@ -119,12 +115,12 @@ private:
         m_nights = hotelBookingCount(in("ANIGHTS"));
         m_rooms = hotelBookingCount(in("AROOM_CNT"));
         const QDate first = QDate::fromString(m_checkin, QStringLiteral("yyyyMMdd"));
-        const auto refuse = [](const char *text) { throw Refusal{QStringLiteral("2001"), QString::fromUtf8(text)}; };
-        if (m_upjang.isEmpty()) refuse("업장코드를 확인하십시오.");
-        if (m_roomType.isEmpty()) refuse("객실유형을 확인하십시오.");
-        if (m_checkin.size() != 8 || !first.isValid()) refuse("입실일자를 확인하십시오.");
-        if (m_nights == 0) refuse("박수를 확인하십시오.");
-        if (m_rooms == 0) refuse("객실수를 확인하십시오.");
+        const auto refuseStay = [](const char *text) { refuse(QStringLiteral("2001"), QString::fromUtf8(text)); };
+        if (m_upjang.isEmpty()) refuseStay("업장코드를 확인하십시오.");
+        if (m_roomType.isEmpty()) refuseStay("객실유형을 확인하십시오.");
+        if (m_checkin.size() != 8 || !first.isValid()) refuseStay("입실일자를 확인하십시오.");
+        if (m_nights == 0) refuseStay("박수를 확인하십시오.");
+        if (m_rooms == 0) refuseStay("객실수를 확인하십시오.");
         m_checkout = first.addDays(m_nights).toString(QStringLiteral("yyyyMMdd"));
         m_stay.clear();
         for (int i = 0; i < m_nights; ++i) {
@@ -151,10 +147,10 @@ private:
                                                 {QStringLiteral("agubun_code8"), in("AGUEST_TYPE")},
                                                 {QStringLiteral("atemp_in1"), in("AU_EMP_NO")}};
         const DiscountAnswer answer = checkDiscount(m_db, inputs);
-        if (!answer.accepted()) throw Refusal{answer.code(), answer.message()};
+        if (!answer.accepted()) refuse(answer.code(), answer.message());
         // Only a hotel place prices its nights; anything else cannot be a stay.
         if (answer.nights.size() != m_stay.size())
-            throw Refusal{QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오.")};
+            refuse(QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오."));
         for (qsizetype i = 0; i < m_stay.size(); ++i) {
             Night &n = m_stay[i];
             const PricedNight &p = answer.nights[i];
@@ -208,7 +204,7 @@ private:
             }
             if (!taken) {
                 giveBack(m_stay.first(i));
-                throw shortOfRooms(n.date);
+                refuseShortOfRooms(n.date);
             }
         }
     }
@@ -241,7 +237,7 @@ private:
         for (const Night &n : m_stay)
             if (!taken.contains(n.date)) {
                 giveBack(took);
-                throw shortOfRooms(n.date);
+                refuseShortOfRooms(n.date);
             }
     }
 
@@ -263,13 +259,13 @@ private:
         }
     }
 
-    Refusal shortOfRooms(const QString &date) const
+    [[noreturn]] void refuseShortOfRooms(const QString &date) const
     {
-        return {QStringLiteral("2005"),
-                QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                    .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
-                         m_roomType)
-                    .arg(m_rooms)};
+        refuse(QStringLiteral("2005"),
+               QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+                   .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
+                        m_roomType)
+                   .arg(m_rooms));
     }
 
     // Gives back what the reservation holds; never below zero.
@@ -314,7 +310,7 @@ private:
         lock.setParam(QStringLiteral("NOW"), m_now);
         lock.setParam(QStringLiteral("R"), m_rsvNo);
         if (m_rsvNo.isEmpty() || lock.execSql() != 1)
-            throw Refusal{QStringLiteral("2002"), QStringLiteral("변경 또는 취소할 수 있는 예약이 아닙니다.")};
+            refuse(QStringLiteral("2002"), QStringLiteral("변경 또는 취소할 수 있는 예약이 아닙니다."));
         db::Query q(m_db, QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("R"), m_rsvNo);
         q.open();
@@ -538,8 +534,7 @@ void addHotelSave(const QString &name, bool options)
     for (int i = 0; i < inputs; ++i)
         params.push_back({QString::fromLatin1(HotelBookingInputNames[i]), ParamDir::In,
                           qstrcmp(HotelBookingInputNames[i], "AACCEPT_TEL_NO") == 0 ? 20 : 0});
-    params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
+    params += answerOutputs();
     db::procedures::add({name,
                          params,
                          [options](db::ProcCall &call) { HotelSave(call, options).run(); },

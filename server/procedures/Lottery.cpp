@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowLocks.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statistics.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/HotelBooking.h"
@@ -17,7 +18,6 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace server::procedures
 {
@@ -318,7 +318,7 @@ void lotteryApplicationSave(db::ProcCall &call)
     if (status == QLatin1String("3")) {
         // What its wishes hold goes back to the quotas with them.
         for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
-            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A"), {{QStringLiteral("A"), acceptNo}},
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("ACCEPT_NO = :A"), {{QStringLiteral("A"), acceptNo}},
                                   QuotaChanged);
         for (const char *table : {"CF020DT", "CF030MS", "CF020MS"})
             runSql(call,
@@ -414,8 +414,7 @@ void wishSave(db::ProcCall &call)
     const QList<std::pair<QString, QVariant>> key = {{QStringLiteral("A"), acceptNo}, {QStringLiteral("W"), wish}};
     if (status == QLatin1String("3")) {
         for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
-            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A AND H.WISH_CNT = :W"), key,
-                                  QuotaChanged);
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("ACCEPT_NO = :A AND WISH_CNT = :W"), key, QuotaChanged);
         runSql(call, QStringLiteral("DELETE FROM CF020DT WHERE LOT_CNT = :L AND ACCEPT_NO = :A AND WISH_CNT = :W"), lot,
                key);
         return;
@@ -618,11 +617,20 @@ void rankRun(db::ProcCall &call)
 }
 
 // One confirmation over a quota table. `flag` is the wish's column set to
-// "Y" for a win; `candidates` limits the wishes taking part (alias D).
+// "Y" for a win; `candidates` limits the wishes taking part (column, value).
 struct Confirmation {
     const LotteryQuota &quota;
     QString flag;
-    QString candidates;
+    QList<std::pair<QString, QString>> candidates;
+
+    // The candidates' condition over the wishes, with their alias ("D.") or none.
+    QString candidatesOf(const QString &prefix) const
+    {
+        QStringList parts;
+        for (const auto &[column, value] : candidates)
+            parts << QStringLiteral("%1%2 = '%3'").arg(prefix, column, value);
+        return parts.join(QStringLiteral(" AND "));
+    }
 };
 
 // What the round holds in a quota table is given back and its flags cleared:
@@ -667,16 +675,14 @@ void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool b
         keys.join(QStringLiteral(", ")) +
         QStringLiteral(" ORDER BY F.LOT_SEQ, F.WISH_CNT) AS POS FROM (SELECT D.ACCEPT_NO, D.WISH_CNT, D.NIGHTS, "
                        "M.LOT_SEQ, ") +
-        QStringList(t.keyColumns().split(QStringLiteral(", ")))
-            .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("Q."))
-            .join(QStringLiteral(", ")) +
+        lotteryQuotaColumns(t, QStringLiteral("Q")) +
         QStringLiteral(", Q.USE_CNT - Q.WIN_CNT AS LEFT_CNT, COUNT(*) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS "
                        "NIGHTS_FOUND, MIN(Q.USE_CNT - Q.WIN_CNT) OVER (PARTITION BY D.ACCEPT_NO, D.WISH_CNT) AS FEWEST "
                        "FROM "
                        "CF020DT D JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO JOIN %1 Q ON ")
             .arg(t.table) +
-        lotteryQuotaJoin(t) + QStringLiteral(" WHERE D.LOT_CNT = :L") + pass + QStringLiteral(" AND ") + c.candidates +
-        open +
+        lotteryQuotaJoin(t) + QStringLiteral(" WHERE D.LOT_CNT = :L") + pass + QStringLiteral(" AND ") +
+        c.candidatesOf(QStringLiteral("D.")) + open +
         QStringLiteral(
             ") F WHERE F.NIGHTS_FOUND = F.NIGHTS AND F.FEWEST > 0) P GROUP BY P.ACCEPT_NO, P.WISH_CNT HAVING "
             "MIN(P.LEFT_CNT - P.POS) >= 0");
@@ -684,8 +690,8 @@ void confirm(const db::ProcCall &call, qint64 lot, const Confirmation &c, bool b
     // taken, so the take needs no look at what is already held.
     const QString mark = QStringLiteral("UPDATE CF020DT SET %1 = 'T' WHERE LOT_CNT = :L").arg(c.flag) +
                          (byWishNumber ? QStringLiteral(" AND WISH_CNT = :K") : QString()) + QStringLiteral(" AND ") +
-                         QString(c.candidates).replace(QStringLiteral("D."), QString()) +
-                         QStringLiteral(" AND ACCEPT_NO * 100 + WISH_CNT IN (") + winners + u')';
+                         c.candidatesOf(QString()) + QStringLiteral(" AND ACCEPT_NO * 100 + WISH_CNT IN (") + winners +
+                         u')';
     for (qint64 k = 1; k <= passes; ++k) {
         const LotteryParams params = byWishNumber ? LotteryParams{{QStringLiteral("K"), k}} : LotteryParams{};
         // Each marking wins at least the best-ordered wish that can be met,
@@ -713,7 +719,7 @@ void confirmRun(db::ProcCall &call)
     // The village's flags hang on the wins: they are given back first.
     giveBack(call, lot, VillageQuota, QStringLiteral("RAO_YN"));
     giveBack(call, lot, HotelQuota, QStringLiteral("WIN_YN"));
-    confirm(call, lot, {HotelQuota, QStringLiteral("WIN_YN"), QStringLiteral("D.WIN_YN = 'N'")}, true);
+    confirm(call, lot, {HotelQuota, QStringLiteral("WIN_YN"), {{QStringLiteral("WIN_YN"), QStringLiteral("N")}}}, true);
     setStatus(call, lot, QStringLiteral("05"));
 }
 
@@ -724,7 +730,9 @@ void villageRun(db::ProcCall &call)
     requireRanking(call, lot);
     giveBack(call, lot, VillageQuota, QStringLiteral("RAO_YN"));
     confirm(call, lot,
-            {VillageQuota, QStringLiteral("RAO_YN"), QStringLiteral("D.WIN_YN = 'Y' AND D.RAO_ACCEPT_YN = 'Y'")},
+            {VillageQuota,
+             QStringLiteral("RAO_YN"),
+             {{QStringLiteral("WIN_YN"), QStringLiteral("Y")}, {QStringLiteral("RAO_ACCEPT_YN"), QStringLiteral("Y")}}},
             false);
 }
 
@@ -757,18 +765,19 @@ void transferRun(db::ProcCall &call)
     if (won == 0) call.raise(QStringLiteral("당첨 확정된 희망차수가 없습니다. 추첨 확정 처리를 먼저 실행하십시오."));
     // The work table is empty at rest, and so are its statistics: without
     // fresh ones the planner loops over the nights for every won wish.
-    const auto analyzeWork = [&] {
-        if (call.db().engine() == db::Engine::Postgres) call.db().exec(QStringLiteral("ANALYZE CF060TM"));
-    };
-    analyzeWork();
+    db::refreshStatistics(call.db(), {QStringLiteral("CF060TM")});
 
     // Each stay must have a calendar row and a rate for every night.
     const QString guestType = QStringLiteral("COALESCE(B.GUEST_TYPE, '201')");
-    const QString nights = QStringLiteral(
+    // The won wishes (T, D, M, B) with their nights' calendar rows (C).
+    const QString wonWishes = QStringLiteral(
         "FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = "
         "T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON "
-        "B.MEMBER_NO = M.MEMBER_NO JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE "
-        "AND C.USE_DATE < D.CHECKOUT_DATE WHERE T.LOT_CNT = :L");
+        "B.MEMBER_NO = M.MEMBER_NO");
+    const QString calendarNights = QStringLiteral(
+        "JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < "
+        "D.CHECKOUT_DATE");
+    const QString ofRound = QStringLiteral(" WHERE T.LOT_CNT = :L");
     const QString rate = hotelNightRateSql(QStringLiteral("D.UPJANG_CODE"), QStringLiteral(":MENU"), guestType,
                                            QStringLiteral("D.ROOM_TYPE"), QStringLiteral("'1'"),
                                            QStringLiteral("C.USE_DATE"), QStringLiteral("C.SEASON_CODE"));
@@ -778,8 +787,7 @@ void transferRun(db::ProcCall &call)
         db::Query gap = call.query(
             QStringLiteral("SELECT D.ACCEPT_NO, D.WISH_CNT, D.CHECKIN_DATE, D.NIGHTS, COUNT(C.USE_DATE) AS DAYS, "
                            "COUNT(") +
-            rate + QStringLiteral(") AS PRICED ") +
-            QString(nights).replace(QStringLiteral(" JOIN CX011MS C"), QStringLiteral(" LEFT JOIN CX011MS C")) +
+            rate + QStringLiteral(") AS PRICED ") + wonWishes + QStringLiteral(" LEFT ") + calendarNights + ofRound +
             QStringLiteral(" GROUP BY D.ACCEPT_NO, D.WISH_CNT, D.CHECKIN_DATE, D.NIGHTS HAVING COUNT(C.USE_DATE) <> "
                            "D.NIGHTS OR COUNT(") +
             rate + QStringLiteral(") <> D.NIGHTS ORDER BY D.ACCEPT_NO"));
@@ -866,15 +874,15 @@ void transferRun(db::ProcCall &call)
     const qint64 keyFirst =
         block(QStringLiteral("CB010MS"), queryNumber(call, QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N "
                                                                           "FROM CB010MS")));
-    const QString padded = QStringLiteral("CAST(:FIRST + T.SEQ - 1 AS VARCHAR(20))");
+    const QString number = QStringLiteral("CAST(:FIRST + SEQ - 1 AS VARCHAR(20))");
     // The key is cast: PostgreSQL would take it for the type of SEQ, and a
     // deposit key past 32 bits would stop the transfer.
     runSql(call,
            QStringLiteral("UPDATE CF060TM SET RSV_NO = '99' || SUBSTR('0000000' || %1, LENGTH(%1)), KEY_SEQ = "
                           "CAST(:KEY AS BIGINT) + SEQ - 1 WHERE LOT_CNT = :L")
-               .arg(QString(padded).replace(QStringLiteral("T.SEQ"), QStringLiteral("SEQ"))),
+               .arg(number),
            lot, {{QStringLiteral("FIRST"), rsvFirst}, {QStringLiteral("KEY"), keyFirst}});
-    analyzeWork();
+    db::refreshStatistics(call.db(), {QStringLiteral("CF060TM")});
 
     // The nights, then the reservations from their nights.
     const QString amount =
@@ -889,14 +897,13 @@ void transferRun(db::ProcCall &call)
             QStringLiteral(" AS AMT, CASE WHEN C.MOM_OVER_YN = 'Y' THEN COALESCE(C.HALIN_RATE, 0) ELSE 0 END AS "
                            "RATE, CASE WHEN C.MOM_OVER_YN = 'Y' THEN 'Y' ELSE 'N' END AS MOM, K.ROOM_VIEW, "
                            "K.EXCLUSIVE_CODE ") +
-            QString(nights).replace(QStringLiteral(" WHERE T.LOT_CNT = :L"),
-                                    QStringLiteral(" JOIN CF061TM K ON K.LOT_CNT = T.LOT_CNT AND K.USE_DATE = "
-                                                   "C.USE_DATE AND K.UPJANG_CODE = D.UPJANG_CODE AND K.ROOM_TYPE = "
-                                                   "D.ROOM_TYPE WHERE T.LOT_CNT = :L")) +
-            QStringLiteral(") N"),
+            wonWishes + u' ' + calendarNights +
+            QStringLiteral(" JOIN CF061TM K ON K.LOT_CNT = T.LOT_CNT AND K.USE_DATE = C.USE_DATE AND K.UPJANG_CODE = "
+                           "D.UPJANG_CODE AND K.ROOM_TYPE = D.ROOM_TYPE") +
+            ofRound + QStringLiteral(") N"),
         lot, menu);
     // The nights just written are most of what the next statements read.
-    if (call.db().engine() == db::Engine::Postgres) call.db().exec(QStringLiteral("ANALYZE CA011DT"));
+    db::refreshStatistics(call.db(), {QStringLiteral("CA011DT")});
     // A stay is made only when every night has its calendar row and a rate;
     // one left out names the first such stay and the transfer stops.
     const int made = runSql(
@@ -957,8 +964,7 @@ void transferRun(db::ProcCall &call)
 
 QList<db::ProcParamDecl> runParams()
 {
-    return inParams(
-        {{QStringLiteral("ALOT_CNT"), 0}, {QStringLiteral("AU_EMP_NO"), 10}, {QStringLiteral("AU_IP"), 15}});
+    return inParams({{QStringLiteral("ALOT_CNT"), 0}}) + auditInputs();
 }
 
 } // namespace
@@ -976,10 +982,8 @@ void registerLottery()
                        {QStringLiteral("APUBLISH_DATE"), 10},
                        {QStringLiteral("ASAME_CODE1"), 2},
                        {QStringLiteral("ASAME_CODE2"), 2},
-                       {QStringLiteral("ASAME_CODE3"), 2},
-                       {QStringLiteral("AU_EMP_NO"), 10},
-                       {QStringLiteral("AU_IP"), 15},
-                       {QStringLiteral("AEDITSTATUS"), 1}});
+                       {QStringLiteral("ASAME_CODE3"), 2}}) +
+             auditInputs() + editStatusInput();
     db::procedures::add({QStringLiteral("PR_CFI010_01"), round, &roundSave});
 
     QList<db::ProcParamDecl> criterion = inParams({{QStringLiteral("ALOT_CNT"), 0}});
@@ -990,10 +994,8 @@ void registerLottery()
                            {QStringLiteral("APRI_LOT_CNT"), 16},
                            {QStringLiteral("ALOT_BGN_DATE"), 10},
                            {QStringLiteral("ALOT_END_DATE"), 10},
-                           {QStringLiteral("AREMARKS"), 200},
-                           {QStringLiteral("AU_EMP_NO"), 10},
-                           {QStringLiteral("AU_IP"), 15},
-                           {QStringLiteral("AEDITSTATUS"), 1}});
+                           {QStringLiteral("AREMARKS"), 200}}) +
+                 auditInputs() + editStatusInput();
     db::procedures::add({QStringLiteral("PR_CFI010_02"), criterion, &criterionSave});
     db::procedures::add({QStringLiteral("PR_CFI010_03"),
                          inParams({{QStringLiteral("ALOT_CNT"), 0},
@@ -1002,10 +1004,8 @@ void registerLottery()
                                    {QStringLiteral("ALOT_CODE"), 2},
                                    {QStringLiteral("ALOT_RANK"), 0},
                                    {QStringLiteral("ALOT_SCORE"), 0},
-                                   {QStringLiteral("AREMARKS"), 200},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AREMARKS"), 200}}) +
+                             auditInputs() + editStatusInput(),
                          &criterionPick});
 
     QList<db::ProcParamDecl> application = inParams({{QStringLiteral("ALOT_CNT"), 0}});
@@ -1025,10 +1025,8 @@ void registerLottery()
                              {QStringLiteral("AACCEPT_DATE"), 10},
                              {QStringLiteral("AACCEPT_NAME"), 30},
                              {QStringLiteral("AREMARKS"), 50},
-                             {QStringLiteral("AMEMBER_INFO"), 100},
-                             {QStringLiteral("AU_EMP_NO"), 10},
-                             {QStringLiteral("AU_IP"), 15},
-                             {QStringLiteral("AEDITSTATUS"), 1}});
+                             {QStringLiteral("AMEMBER_INFO"), 100}}) +
+                   auditInputs() + editStatusInput();
     db::procedures::add({QStringLiteral("PR_CFI020_01"), application, &lotteryApplicationSave});
     db::procedures::add({QStringLiteral("PR_CFI020_02"),
                          inParams({{QStringLiteral("ALOT_CNT"), 0},
@@ -1040,11 +1038,9 @@ void registerLottery()
                                    {QStringLiteral("ANIGHTS"), 0},
                                    {QStringLiteral("ACHECKOUT_DATE"), 10},
                                    {QStringLiteral("ACOMMODITY_TYPE"), 2},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
                                    {QStringLiteral("ARAO_ACCEPT_YN"), 1},
-                                   {QStringLiteral("AEDITSTATUS"), 1},
-                                   {QStringLiteral("AREMODEL_YN"), 1}}),
+                                   {QStringLiteral("AREMODEL_YN"), 1}}) +
+                             auditInputs() + editStatusInput(),
                          &wishSave});
 
     db::procedures::add({QStringLiteral("PR_CFI040_01"),
@@ -1052,19 +1048,15 @@ void registerLottery()
                                    {QStringLiteral("ACOMMODITY_TYPE"), 2},
                                    {QStringLiteral("AUSE_DATE"), 8},
                                    {QStringLiteral("AUSE_CNT"), 0},
-                                   {QStringLiteral("AUPJANG_CODE"), 4},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AUPJANG_CODE"), 4}}) +
+                             auditInputs() + editStatusInput(),
                          [](db::ProcCall &call) { quotaSave(call, HotelQuota); }});
     db::procedures::add({QStringLiteral("PR_CFI041_01"),
                          inParams({{QStringLiteral("AROOM_TYPE"), 4},
                                    {QStringLiteral("AUSE_DATE"), 8},
                                    {QStringLiteral("AUSE_CNT"), 0},
-                                   {QStringLiteral("AUPJANG_CODE"), 4},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AUPJANG_CODE"), 4}}) +
+                             auditInputs() + editStatusInput(),
                          [](db::ProcCall &call) { quotaSave(call, VillageQuota); }});
     db::procedures::add(
         {QStringLiteral("PR_CFI040_02"), runParams(), [](db::ProcCall &call) { quotaGenerate(call, HotelQuota); }});

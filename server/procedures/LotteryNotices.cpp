@@ -80,12 +80,9 @@ QVariant lotYoil(const QVariantList &args)
 
 void registerLotteryNotices()
 {
-    const auto params = inParams({{u"ALOT_CNT"_s, 0},
-                                  {u"ADM_SEND_CNT"_s, 5},
-                                  {u"ADM_SEND_SEQ"_s, 1},
-                                  {u"AUPJANG_CODE"_s, 4},
-                                  {u"AU_EMP_NO"_s, 10},
-                                  {u"AU_IP"_s, 15}});
+    const auto params =
+        inParams({{u"ALOT_CNT"_s, 0}, {u"ADM_SEND_CNT"_s, 5}, {u"ADM_SEND_SEQ"_s, 1}, {u"AUPJANG_CODE"_s, 4}}) +
+        auditInputs();
     db::procedures::add({u"PR_CFI060_02"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::NonApplicants); }});
     db::procedures::add({u"PR_CFI060_32"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::Internet); }});
     db::procedures::add(

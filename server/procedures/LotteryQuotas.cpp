@@ -10,14 +10,6 @@ namespace server::procedures
 namespace
 {
 
-QString lotteryQuotaColumns(const LotteryQuota &t, const QString &alias)
-{
-    QStringList out;
-    for (const QString &c : t.keyColumns().split(QStringLiteral(", ")))
-        out << alias + u'.' + c;
-    return out.join(QStringLiteral(", "));
-}
-
 QString lotteryQuotaMatch(const LotteryQuota &t, const QString &other)
 {
     QStringList parts;
@@ -43,6 +35,14 @@ int lotteryQuotaSql(const db::ProcCall &call, const QString &sql, qint64 lot, co
 }
 
 } // namespace
+
+QString lotteryQuotaColumns(const LotteryQuota &t, const QString &alias)
+{
+    QStringList out;
+    for (const QString &c : t.keyColumns().split(QStringLiteral(", ")))
+        out << alias + u'.' + c;
+    return out.join(QStringLiteral(", "));
+}
 
 QString LotteryQuota::keyColumns() const
 {
@@ -84,10 +84,8 @@ void giveBackLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQu
                                    "WHERE H.LOT_CNT = :L AND %4 GROUP BY %2) X WHERE %5")
                         .arg(t.table, keys, t.held, held, lotteryQuotaMatch(t, QStringLiteral("X"))),
                     lot, params, t, soldOut);
-    lotteryQuotaSql(call,
-                    QStringLiteral("DELETE FROM %1 WHERE LOT_CNT = :L AND %2")
-                        .arg(t.held, QString(held).replace(QStringLiteral("H."), QString())),
-                    lot, params, t, soldOut);
+    lotteryQuotaSql(call, QStringLiteral("DELETE FROM %1 WHERE LOT_CNT = :L AND %2").arg(t.held, held), lot, params, t,
+                    soldOut);
 }
 
 } // namespace server::procedures

@@ -29,6 +29,8 @@ using LotteryParams = QList<std::pair<QString, QVariant>>;
 
 // The quota rows (alias Q) of the nights a wish (alias D) asks for.
 QString lotteryQuotaJoin(const LotteryQuota &t);
+// The quota's key columns under an alias, comma-separated.
+QString lotteryQuotaColumns(const LotteryQuota &t, const QString &alias);
 
 // Takes the nights of the round's wishes matched by `wishes` (alias D), which
 // hold none yet, and writes them down. The table's check on WIN_CNT (0 ..
@@ -39,7 +41,8 @@ int takeLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &
                       const LotteryParams &params, const QString &soldOut);
 
 // Gives back the nights written down for the round's wishes matched by
-// `held` (alias H over the table of held nights) and forgets them.
+// `held` (a condition on the columns of the table of held nights, without an
+// alias: it serves both the count and the delete) and forgets them.
 void giveBackLotteryNights(const db::ProcCall &call, qint64 lot, const LotteryQuota &t, const QString &held,
                            const LotteryParams &params, const QString &soldOut);
 

@@ -81,7 +81,7 @@ void winAdjust(db::ProcCall &call)
     if (won && flag == QLatin1String("N")) {
         // A lost win gives back its nights, and the village's with them.
         for (const LotteryQuota *t : {&HotelQuota, &VillageQuota})
-            giveBackLotteryNights(call, lot, *t, QStringLiteral("H.ACCEPT_NO = :A AND H.WISH_CNT = :W"), key,
+            giveBackLotteryNights(call, lot, *t, QStringLiteral("ACCEPT_NO = :A AND WISH_CNT = :W"), key,
                                   LotteryResultsQuotaChanged);
     } else if (!won && flag == QLatin1String("Y")) {
         // Every night needs a quota row with a room left; the first without
@@ -134,10 +134,8 @@ void registerLotteryResults()
                                                 {QStringLiteral("ANIGHTS"), 0},
                                                 {QStringLiteral("ACHECKOUT_DATE"), 8},
                                                 {QStringLiteral("ARSV_NO"), 8},
-                                                {QStringLiteral("AWIN_YN"), 1},
-                                                {QStringLiteral("AU_EMP_NO"), 10},
-                                                {QStringLiteral("AU_IP"), 15},
-                                                {QStringLiteral("AEDITSTATUS"), 1}});
+                                                {QStringLiteral("AWIN_YN"), 1}}) +
+                                      auditInputs() + editStatusInput();
     db::procedures::add({QStringLiteral("PR_CFI060_03"), params, &winAdjust});
 }
 

@@ -1,6 +1,8 @@
 #include "server/procedures/Members.h"
 
+#include "platform/db/SecretCheck.h"
 #include "platform/db/StoredProc.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDateTime>
@@ -11,7 +13,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -158,8 +159,6 @@ namespace procedures
 namespace
 {
 
-using db::ParamDir;
-
 // Card company and issuer of a card number: the longest registered prefix wins.
 void cardCompany(db::ProcCall &call)
 {
@@ -234,14 +233,9 @@ QString localPasswordCheck(db::ProcCall &call, const QString &member, const QStr
 }
 
 // The server counts a failure in the transaction of the try and answers only
-// a committed try. The caller's transaction (which it may roll back) is left
-// out: the try commits on a connection of its own, then its answer is read.
-QString serverPasswordCheck(db::Database &caller, const QString &member, const QString &typed)
+// a committed try, so the try runs on a connection of its own.
+QString serverPasswordCheck(db::Database &side, const QString &member, const QString &typed)
 {
-    static std::atomic<int> serial{0};
-    db::Database side(caller.connectionName() + QStringLiteral("#pwd%1").arg(++serial));
-    side.setSettings(caller.settings());
-    side.open();
     db::Query attempt(side, QStringLiteral("SELECT FN_MEMBER_PWD_TRY(:MEMBER_NO, :PASSWORD) AS TRY_ID"));
     attempt.setParam(QStringLiteral("MEMBER_NO"), member);
     attempt.setParam(QStringLiteral("PASSWORD"), typed);
@@ -260,12 +254,9 @@ void passwordCheck(db::ProcCall &call)
 {
     const QString member = call.in(QStringLiteral("AMEMBER_NO")).trimmed();
     const QString typed = call.in(QStringLiteral("APASSWORD"));
-    QString answer;
-    if (call.db().engine() == db::Engine::Postgres) {
-        answer = serverPasswordCheck(call.db(), member, typed);
-    } else {
-        answer = localPasswordCheck(call, member, typed);
-    }
+    const QString answer = db::checkSecret(
+        call.db(), [&](db::Database &side) { return serverPasswordCheck(side, member, typed); },
+        [&] { return localPasswordCheck(call, member, typed); });
     if (answer == QLatin1String("L"))
         call.raise(QStringLiteral("비밀번호가 %1회 이상 틀려 %2분 동안 확인할 수 없습니다. 잠시 후 다시 시도하십시오.")
                        .arg(MaxPasswordFailures)
@@ -283,21 +274,17 @@ void registerMembers()
                              [](const QVariantList &args) { return encipherLocal(args.value(0)); }, false});
 
     db::procedures::add({QStringLiteral("PR_DZM000_92"),
-                         {{QStringLiteral("ACard_No"), ParamDir::In},
-                          {QStringLiteral("ACard_Company_Code"), ParamDir::Out},
-                          {QStringLiteral("ACard_Company_Name"), ParamDir::Out},
-                          {QStringLiteral("AIssue_Company_Code"), ParamDir::Out},
-                          {QStringLiteral("AIssue_Company_Name"), ParamDir::Out},
-                          {QStringLiteral("ACard_Join_No"), ParamDir::Out},
-                          {QStringLiteral("AError_Msg"), ParamDir::Out}},
+                         inputs({QStringLiteral("ACard_No")}) +
+                             outputs({QStringLiteral("ACard_Company_Code"), QStringLiteral("ACard_Company_Name"),
+                                      QStringLiteral("AIssue_Company_Code"), QStringLiteral("AIssue_Company_Name"),
+                                      QStringLiteral("ACard_Join_No"), QStringLiteral("AError_Msg")}),
                          &cardCompany,
                          {QStringLiteral("CB010MS")},
                          true});
 
     db::procedures::add({QStringLiteral("PR_MEMBER_PWD_CHECK"),
-                         {{QStringLiteral("AMEMBER_NO"), ParamDir::In},
-                          {QStringLiteral("APASSWORD"), ParamDir::In, 10},
-                          {QStringLiteral("AMATCH_YN"), ParamDir::Out}},
+                         inParams({{QStringLiteral("AMEMBER_NO"), 0}, {QStringLiteral("APASSWORD"), 10}}) +
+                             outputs({QStringLiteral("AMATCH_YN")}),
                          &passwordCheck,
                          {QStringLiteral("BB010MS")}});
 }

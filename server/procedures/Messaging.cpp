@@ -1,4 +1,5 @@
 #include "platform/db/StoredProc.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 namespace server::procedures
@@ -55,10 +56,12 @@ void savedQuerySave(db::ProcCall &call)
 
 void registerMessaging()
 {
-    QList<db::ProcParamDecl> params;
-    for (const char *name : {"AQ_CODE", "ACODE_NAME", "AQRY", "AREMARKS", "AU_EMP_NO", "AU_IP", "AEDITSTATUS"})
-        params.push_back({QString::fromLatin1(name), db::ParamDir::In});
-    db::procedures::add({QStringLiteral("PR_CY090MS_01"), params, &savedQuerySave, {QStringLiteral("CY090MS")}});
+    db::procedures::add({QStringLiteral("PR_CY090MS_01"),
+                         inputs({QStringLiteral("AQ_CODE"), QStringLiteral("ACODE_NAME"), QStringLiteral("AQRY"),
+                                 QStringLiteral("AREMARKS")}) +
+                             auditInputs() + editStatusInput(),
+                         &savedQuerySave,
+                         {QStringLiteral("CY090MS")}});
 }
 
 } // namespace server::procedures

@@ -11,16 +11,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
-QList<db::ProcParamDecl> params(const QStringList &names)
-{
-    QList<db::ProcParamDecl> out;
-    for (const QString &n : names)
-        out.push_back({n, n == QLatin1String("AKEY_SEQ") ? ParamDir::InOut : ParamDir::In});
-    return out;
-}
-
 // An amount as a grid cell holds it: thousands separators allowed, a leading "-".
 qint64 paymentAmount(const QString &text, bool &ok)
 {
@@ -172,44 +162,41 @@ void lmsQueue(db::ProcCall &call)
 void registerPayment()
 {
     db::procedures::add({QStringLiteral("PR_CAI010_05"),
-                         params({QStringLiteral("AKEY_SEQ"),
-                                 QStringLiteral("AAPP_DATE"),
-                                 QStringLiteral("APAY_CODE"),
-                                 QStringLiteral("AIPGUM_NAME"),
-                                 QStringLiteral("AIPGUM_YN"),
-                                 QStringLiteral("ARSV_AMT"),
-                                 QStringLiteral("ARSV_NO"),
-                                 QStringLiteral("ACARD_NO"),
-                                 QStringLiteral("AVALID_THRU"),
-                                 QStringLiteral("AHALBU_MONTH"),
-                                 QStringLiteral("AAGREE_YN"),
-                                 QStringLiteral("AAGREE_NO"),
-                                 QStringLiteral("AORG_AGREE_NO"),
-                                 QStringLiteral("ACARD_COMPANY_CODE"),
-                                 QStringLiteral("ACARD_COMPANY_NAME"),
-                                 QStringLiteral("AISSUE_COMPANY_CODE"),
-                                 QStringLiteral("AISSUE_COMPANY_NAME"),
-                                 QStringLiteral("ACARD_JOIN_NO"),
-                                 QStringLiteral("AAGREE_DATE"),
-                                 QStringLiteral("AAGREE_TIME"),
-                                 QStringLiteral("AEASY_YN"),
-                                 QStringLiteral("ATERMINAL_ID"),
-                                 QStringLiteral("AU_EMP_NO"),
-                                 QStringLiteral("AU_IP"),
-                                 QStringLiteral("AEDITSTATUS"),
-                                 QStringLiteral("AIPGUM_PHONE"),
-                                 QStringLiteral("ASTATUS_FLAG"),
-                                 QStringLiteral("ASMS_GUBUN"),
-                                 QStringLiteral("AMSG_TXT")}),
+                         inOutputs({QStringLiteral("AKEY_SEQ")}) +
+                             inputs({QStringLiteral("AAPP_DATE"),
+                                     QStringLiteral("APAY_CODE"),
+                                     QStringLiteral("AIPGUM_NAME"),
+                                     QStringLiteral("AIPGUM_YN"),
+                                     QStringLiteral("ARSV_AMT"),
+                                     QStringLiteral("ARSV_NO"),
+                                     QStringLiteral("ACARD_NO"),
+                                     QStringLiteral("AVALID_THRU"),
+                                     QStringLiteral("AHALBU_MONTH"),
+                                     QStringLiteral("AAGREE_YN"),
+                                     QStringLiteral("AAGREE_NO"),
+                                     QStringLiteral("AORG_AGREE_NO"),
+                                     QStringLiteral("ACARD_COMPANY_CODE"),
+                                     QStringLiteral("ACARD_COMPANY_NAME"),
+                                     QStringLiteral("AISSUE_COMPANY_CODE"),
+                                     QStringLiteral("AISSUE_COMPANY_NAME"),
+                                     QStringLiteral("ACARD_JOIN_NO"),
+                                     QStringLiteral("AAGREE_DATE"),
+                                     QStringLiteral("AAGREE_TIME"),
+                                     QStringLiteral("AEASY_YN"),
+                                     QStringLiteral("ATERMINAL_ID")}) +
+                             auditInputs() + editStatusInput() +
+                             inputs({QStringLiteral("AIPGUM_PHONE"), QStringLiteral("ASTATUS_FLAG"),
+                                     QStringLiteral("ASMS_GUBUN"), QStringLiteral("AMSG_TXT")}),
                          &depositSave,
                          {QStringLiteral("CB010MS")}});
 
-    db::procedures::add({QStringLiteral("PR_CAH001_01"),
-                         params({QStringLiteral("AKEY_SEQ"), QStringLiteral("AU_EMP_NO"),
-                                 QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AACCT_NO"), QStringLiteral("ARSV_NO"),
-                                 QStringLiteral("AMSG_TXT"), QStringLiteral("AAPP_ETC2")}),
-                         &lmsQueue,
-                         {QStringLiteral("CB010MS"), QStringLiteral("LMS.SMSQ_SEND_LOG")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CAH001_01"),
+         inOutputs({QStringLiteral("AKEY_SEQ")}) +
+             inputs({AuditEmp, QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AACCT_NO"), QStringLiteral("ARSV_NO"),
+                     QStringLiteral("AMSG_TXT"), QStringLiteral("AAPP_ETC2")}),
+         &lmsQueue,
+         {QStringLiteral("CB010MS"), QStringLiteral("LMS.SMSQ_SEND_LOG")}});
 }
 
 } // namespace server::procedures

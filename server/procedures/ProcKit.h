@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -13,6 +14,10 @@
 namespace server::procedures
 {
 
+// Declarations. A stand-in declares its parameters in the server's order by
+// joining these with +; an input declared without a length takes the length of
+// its column from the procedure's tables (db::ProcDef::tables).
+
 // Input parameters with the length of the column each is written to (0: not limited).
 inline QList<db::ProcParamDecl> inParams(const QList<std::pair<QString, int>> &inputs)
 {
@@ -20,6 +25,79 @@ inline QList<db::ProcParamDecl> inParams(const QList<std::pair<QString, int>> &i
     for (const auto &[name, length] : inputs)
         out.push_back({name, db::ParamDir::In, length});
     return out;
+}
+
+// Inputs whose lengths come from the procedure's tables.
+inline QList<db::ProcParamDecl> inputs(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out;
+    for (const QString &name : names)
+        out.push_back({name, db::ParamDir::In});
+    return out;
+}
+
+inline QList<db::ProcParamDecl> inOutputs(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out;
+    for (const QString &name : names)
+        out.push_back({name, db::ParamDir::InOut});
+    return out;
+}
+
+inline QList<db::ProcParamDecl> outputs(const QStringList &names)
+{
+    QList<db::ProcParamDecl> out;
+    for (const QString &name : names)
+        out.push_back({name, db::ParamDir::Out});
+    return out;
+}
+
+// The clerk and the workstation every save records (U_EMP_NO and U_IP of
+// every table).
+inline const QString AuditEmp = QStringLiteral("AU_EMP_NO");
+inline const QString AuditIp = QStringLiteral("AU_IP");
+inline QList<db::ProcParamDecl> auditInputs()
+{
+    return {{AuditEmp, db::ParamDir::In, 10}, {AuditIp, db::ParamDir::In, 15}};
+}
+
+// A grid save's edit status: "2" adds, "1" changes, "3" deletes.
+inline const QString EditStatus = QStringLiteral("AEDITSTATUS");
+inline QList<db::ProcParamDecl> editStatusInput()
+{
+    return {{EditStatus, db::ParamDir::In, 1}};
+}
+
+// The answer of a save that reports in AMSGCODE/AMSG (ProcCall::result)
+// instead of raising.
+inline QList<db::ProcParamDecl> answerOutputs()
+{
+    return outputs({QStringLiteral("AMSGCODE"), QStringLiteral("AMSG")});
+}
+
+// Refusals. A stand-in refuses by raising: ProcCall::raise, as the server's
+// application error, or refuse() in a save that answers in AMSGCODE/AMSG (or
+// in an output of its own), where answering() or the save's own catch turns
+// the Refusal into the answer.
+struct Refusal {
+    QString code, message;
+};
+[[noreturn]] inline void refuse(const QString &code, const QString &message)
+{
+    throw Refusal{code, message};
+}
+
+// The body of a save that answers in AMSGCODE/AMSG: a refusal it raises is
+// the answer, as a result the body set itself would be.
+inline db::ProcBody answering(db::ProcBody body)
+{
+    return [body = std::move(body)](db::ProcCall &call) {
+        try {
+            body(call);
+        } catch (const Refusal &refused) {
+            call.result(refused.code, refused.message);
+        }
+    };
 }
 
 // A real calendar day written yyyymmdd.
@@ -67,8 +145,8 @@ inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
 // The answer of a waiting-list save whose conditional change or cancel wrote
 // nothing: the entry was confirmed into a reservation meanwhile (the desk
 // must see why), or it is not there. Table and columns come from the caller.
-inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QString &seqColumn,
-                            const QString &confirmedStatus, const QString &waitDate, qint64 seq)
+[[noreturn]] inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QString &seqColumn,
+                                         const QString &confirmedStatus, const QString &waitDate, qint64 seq)
 {
     db::Query q =
         call.query(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table + QStringLiteral(" WHERE WAIT_DATE = :W AND ") +
@@ -79,8 +157,8 @@ inline void refuseWaitEntry(db::ProcCall &call, const QString &table, const QStr
     q.open();
     const bool confirmed = q.asInt(QStringLiteral("N")) > 0;
     q.close();
-    if (confirmed) return call.result(QStringLiteral("2005"), QStringLiteral("이미 예약 확정된 대기자입니다."));
-    call.result(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
+    if (confirmed) refuse(QStringLiteral("2005"), QStringLiteral("이미 예약 확정된 대기자입니다."));
+    refuse(QStringLiteral("2001"), QStringLiteral("대기 자료가 없습니다."));
 }
 
 } // namespace server::procedures

@@ -28,7 +28,6 @@ void registerAll()
     registerCalendars();
     registerRates();
     registerUsage();
-    registerLotteryInquiries();
     registerLotteryResults();
     registerLotteryNotices();
 }

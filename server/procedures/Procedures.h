@@ -30,7 +30,6 @@ void registerLottery();
 void registerCalendars();
 void registerRates();
 void registerUsage();
-void registerLotteryInquiries();
 void registerLotteryResults();
 void registerLotteryNotices();
 

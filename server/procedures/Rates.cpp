@@ -342,10 +342,8 @@ void registerRates()
                                    {QStringLiteral("AMENU_ITEM4"), 4},
                                    {QStringLiteral("AMENU_ITEM5"), 4},
                                    {QStringLiteral("AUNIT_AMT"), 0},
-                                   {QStringLiteral("AMENU_NAME"), 50},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AMENU_NAME"), 50}}) +
+                             auditInputs() + editStatusInput(),
                          &roomChargeLineSave});
 
     db::procedures::add({QStringLiteral("PR_CZI040_01"),
@@ -355,20 +353,16 @@ void registerRates()
                                    {QStringLiteral("ADC_CODE"), 3},
                                    {QStringLiteral("AROOM_CODE"), 4},
                                    {QStringLiteral("AINWON"), 0},
-                                   {QStringLiteral("APKG_AMT"), 0},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("APKG_AMT"), 0}}) +
+                             auditInputs() + editStatusInput(),
                          &packagePriceSave});
 
     db::procedures::add({QStringLiteral("PR_CXI040_01"),
                          inParams({{QStringLiteral("AEMP_NO"), 10},
                                    {QStringLiteral("AEMP_NAME"), 30},
                                    {QStringLiteral("ARSV_LIMIT"), 2},
-                                   {QStringLiteral("AADMIN_YN"), 1},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AADMIN_YN"), 1}}) +
+                             auditInputs() + editStatusInput(),
                          &userRightSave});
 
     db::procedures::add({QStringLiteral("PR_CZI050_01"),
@@ -376,10 +370,8 @@ void registerRates()
                                    {QStringLiteral("AEMP_NAME"), 30},
                                    {QStringLiteral("AUSE_YN"), 1},
                                    {QStringLiteral("ARSV_YN"), 1},
-                                   {QStringLiteral("ACHK_YN"), 1},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("ACHK_YN"), 1}}) +
+                             auditInputs() + editStatusInput(),
                          &moduleUserSave});
 }
 

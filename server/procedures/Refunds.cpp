@@ -12,8 +12,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString RefundLevel = QStringLiteral("55");
 
 // The record's columns: statement parameter <- procedure parameter, as text.
@@ -170,18 +168,20 @@ void registerRefunds()
     // The in-house guest list's room charges.
     db::registerSqlFunction({QStringLiteral("FN_DA030MS_01"), 5, &stayCharges});
 
-    QList<db::ProcParamDecl> params;
-    for (const QString &name :
-         {QStringLiteral("AKEY_SEQ"),       QStringLiteral("ARSV_NO"),         QStringLiteral("AIPGUM_INFO"),
-          QStringLiteral("AAPP_DATE"),      QStringLiteral("ARSV_AMT"),        QStringLiteral("APENALTY_AMT"),
-          QStringLiteral("AUSE_AMT"),       QStringLiteral("AACCEPT_YN"),      QStringLiteral("AACCEPT_DATE"),
-          QStringLiteral("AACCEPT_EMP_NO"), QStringLiteral("AACCEPT_REMARKS"), QStringLiteral("ABANK_CODE"),
-          QStringLiteral("AACCT_NO"),       QStringLiteral("ADEPOSITOR"),      QStringLiteral("AIPGUM_PHONE"),
-          QStringLiteral("AREFUND_AMT"),    QStringLiteral("AREFUND_YN"),      QStringLiteral("AREFUND_DATE"),
-          QStringLiteral("AREFUND_EMP_NO"), QStringLiteral("AREFUND_REMARKS"), QStringLiteral("ASMS_GUBUN"),
-          QStringLiteral("AU_EMP_NO"),      QStringLiteral("AU_IP"),           QStringLiteral("AEDITSTATUS")})
-        params.push_back({name, name == QLatin1String("AKEY_SEQ") ? ParamDir::InOut : ParamDir::In});
-    db::procedures::add({QStringLiteral("PR_CBI020_01"), params, refundSave, {QStringLiteral("CB020MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CBI020_01"),
+         inOutputs({QStringLiteral("AKEY_SEQ")}) +
+             inputs(
+                 {QStringLiteral("ARSV_NO"),         QStringLiteral("AIPGUM_INFO"),  QStringLiteral("AAPP_DATE"),
+                  QStringLiteral("ARSV_AMT"),        QStringLiteral("APENALTY_AMT"), QStringLiteral("AUSE_AMT"),
+                  QStringLiteral("AACCEPT_YN"),      QStringLiteral("AACCEPT_DATE"), QStringLiteral("AACCEPT_EMP_NO"),
+                  QStringLiteral("AACCEPT_REMARKS"), QStringLiteral("ABANK_CODE"),   QStringLiteral("AACCT_NO"),
+                  QStringLiteral("ADEPOSITOR"),      QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AREFUND_AMT"),
+                  QStringLiteral("AREFUND_YN"),      QStringLiteral("AREFUND_DATE"), QStringLiteral("AREFUND_EMP_NO"),
+                  QStringLiteral("AREFUND_REMARKS"), QStringLiteral("ASMS_GUBUN")}) +
+             auditInputs() + editStatusInput(),
+         refundSave,
+         {QStringLiteral("CB020MS")}});
 }
 
 } // namespace server::procedures

@@ -17,8 +17,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 // The two membership kinds keep their allowances in tables of the same shape.
 struct Allowances {
     QString table;      // CD010MS, CD030MS
@@ -352,20 +350,14 @@ QList<db::ProcParamDecl> allowanceParams()
                      {QStringLiteral("AHANDO_DAY"), 0},
                      {QStringLiteral("AHANDO_WEEK"), 0},
                      {QStringLiteral("AHANDO_SUM"), 0},
-                     {QStringLiteral("AHANDO_WIN"), 0},
-                     {QStringLiteral("AU_EMP_NO"), 10},
-                     {QStringLiteral("AU_IP"), 15},
-                     {QStringLiteral("AEDITSTATUS"), 1}});
+                     {QStringLiteral("AHANDO_WIN"), 0}}) +
+           auditInputs() + editStatusInput();
 }
 
 // The 36 values first, in row order, then the member and the period.
 QList<db::ProcParamDecl> summaryParams()
 {
-    QList<db::ProcParamDecl> out;
-    for (const QString &name : summaryOutputs())
-        out.push_back({name, ParamDir::Out, 0});
-    out << inParams({{QStringLiteral("AMEMBER_NO"), 10}, {QStringLiteral("AANNUAL"), 4}});
-    return out;
+    return outputs(summaryOutputs()) + inParams({{QStringLiteral("AMEMBER_NO"), 10}, {QStringLiteral("AANNUAL"), 4}});
 }
 
 } // namespace
@@ -425,9 +417,7 @@ void registerUsage()
                                    {QStringLiteral("ATO_MEMBER_NO"), 10}}),
                          &recountRange});
     db::procedures::add(
-        {QStringLiteral("PR_CDI013_01"),
-         inParams({{QStringLiteral("AANNUAL"), 4}, {QStringLiteral("AU_EMP_NO"), 10}, {QStringLiteral("AU_IP"), 15}}),
-         &createPeriod});
+        {QStringLiteral("PR_CDI013_01"), inParams({{QStringLiteral("AANNUAL"), 4}}) + auditInputs(), &createPeriod});
     db::procedures::add({QStringLiteral("PR_CDI040_01"),
                          inParams({{QStringLiteral("AGUEST_TYPE"), 3},
                                    {QStringLiteral("AWEEK_CNT"), 0},
@@ -436,10 +426,8 @@ void registerUsage()
                                    {QStringLiteral("AWINTER_CNT"), 0},
                                    {QStringLiteral("AFREE_TERM"), 2},
                                    {QStringLiteral("AFREE_HELVO_CNT"), 0},
-                                   {QStringLiteral("AFREE_FAMILY_CNT"), 0},
-                                   {QStringLiteral("AU_EMP_NO"), 10},
-                                   {QStringLiteral("AU_IP"), 15},
-                                   {QStringLiteral("AEDITSTATUS"), 1}}),
+                                   {QStringLiteral("AFREE_FAMILY_CNT"), 0}}) +
+                             auditInputs() + editStatusInput(),
                          &saveBenefits});
     db::procedures::add({QStringLiteral("PR_CDI040_02"), {}, &setUpGolfMembers});
 }

@@ -10,8 +10,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 // The entry's columns, shared by add and change: statement parameter <- procedure parameter.
 void waitListBindEntry(db::Query &q, const db::ProcCall &call, const QString &checkin, const QString &checkout,
                        qint64 nights, qint64 rooms, const QString &now)
@@ -51,7 +49,7 @@ void hotelWaitSave(db::ProcCall &call)
     const QString now = call.db().serverNow();
 
     // A confirmed entry keeps its state: cancelling it would hide a live reservation.
-    const auto refuse = [&call](const QString &waitDate, qint64 keySeq) {
+    const auto refuseEntry = [&call](const QString &waitDate, qint64 keySeq) {
         refuseWaitEntry(call, QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"), QStringLiteral("R"), waitDate,
                         keySeq);
     };
@@ -65,14 +63,14 @@ void hotelWaitSave(db::ProcCall &call)
         q.setParam(QStringLiteral("WAIT_DATE"), call.in(QStringLiteral("AWAIT_DATE")));
         q.setParam(QStringLiteral("KEY_SEQ"), call.inInt(QStringLiteral("AKEY_SEQ")));
         if (q.execSql() == 0)
-            return refuse(call.in(QStringLiteral("AWAIT_DATE")), call.inInt(QStringLiteral("AKEY_SEQ")));
+            return refuseEntry(call.in(QStringLiteral("AWAIT_DATE")), call.inInt(QStringLiteral("AKEY_SEQ")));
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
-    if (!isDate8(checkin)) return call.result(QStringLiteral("2002"), QStringLiteral("입실일자를 확인하십시오."));
+    if (!isDate8(checkin)) refuse(QStringLiteral("2002"), QStringLiteral("입실일자를 확인하십시오."));
     if (nights < 1 || nights > 999 || rooms < 1 || rooms > 999)
-        return call.result(QStringLiteral("2003"), QStringLiteral("박수와 객실수를 확인하십시오."));
+        refuse(QStringLiteral("2003"), QStringLiteral("박수와 객실수를 확인하십시오."));
     if (call.in(QStringLiteral("AGUEST_NAME")).trimmed().isEmpty())
-        return call.result(QStringLiteral("2004"), QStringLiteral("투숙객명을 입력하십시오."));
+        refuse(QStringLiteral("2004"), QStringLiteral("투숙객명을 입력하십시오."));
     const QString checkout =
         QDate::fromString(checkin, QStringLiteral("yyyyMMdd")).addDays(nights).toString(QStringLiteral("yyyyMMdd"));
 
@@ -109,9 +107,9 @@ void hotelWaitSave(db::ProcCall &call)
         upd.setParam(QStringLiteral("WAIT_DATE"), waitDate);
         upd.setParam(QStringLiteral("KEY_SEQ"), keySeq);
         waitListBindEntry(upd, call, checkin, checkout, nights, rooms, now);
-        if (upd.execSql() == 0) return refuse(waitDate, keySeq);
+        if (upd.execSql() == 0) return refuseEntry(waitDate, keySeq);
     } else {
-        return call.result(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
+        refuse(QStringLiteral("2009"), QStringLiteral("처리구분을 확인하십시오."));
     }
     call.out(QStringLiteral("AWAIT_DATE_OUT"), waitDate);
     call.out(QStringLiteral("AKEY_SEQ_OUT"), keySeq);
@@ -124,21 +122,26 @@ void registerWaitList()
 {
     // Inputs as long as a desk may type them (0: a number or flag); the
     // personal columns hold their enciphered form, which is longer.
-    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},      {QStringLiteral("AKEY_SEQ"), 0},
-                            {QStringLiteral("AMEMBER_NO"), 10},     {QStringLiteral("AGUEST_TYPE"), 3},
-                            {QStringLiteral("AUPJANG_CODE"), 4},    {QStringLiteral("AROOM_TYPE"), 4},
-                            {QStringLiteral("ACHECKIN_DATE"), 8},   {QStringLiteral("ANIGHTS"), 0},
-                            {QStringLiteral("AROOM_CNT"), 0},       {QStringLiteral("AGUEST_NAME"), 30},
-                            {QStringLiteral("AGUEST_ID_NO"), 20},   {QStringLiteral("AGUEST_TEL_NO"), 20},
-                            {QStringLiteral("AMOBILE_NO"), 20},     {QStringLiteral("AACCEPT_NAME"), 30},
-                            {QStringLiteral("AACCEPT_TEL_NO"), 20}, {QStringLiteral("ARSV_WAY"), 2},
-                            {QStringLiteral("AREMARKS"), 200},      {QStringLiteral("AU_EMP_NO"), 10},
-                            {QStringLiteral("AU_IP"), 15},          {QStringLiteral("AEDITSTATUS"), 0}});
-    params.push_back({QStringLiteral("AWAIT_DATE_OUT"), ParamDir::Out});
-    params.push_back({QStringLiteral("AKEY_SEQ_OUT"), ParamDir::Out});
-    params.push_back({QStringLiteral("AMSGCODE"), ParamDir::Out});
-    params.push_back({QStringLiteral("AMSG"), ParamDir::Out});
-    db::procedures::add({QStringLiteral("PR_CCI010_01"), params, &hotelWaitSave});
+    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},
+                            {QStringLiteral("AKEY_SEQ"), 0},
+                            {QStringLiteral("AMEMBER_NO"), 10},
+                            {QStringLiteral("AGUEST_TYPE"), 3},
+                            {QStringLiteral("AUPJANG_CODE"), 4},
+                            {QStringLiteral("AROOM_TYPE"), 4},
+                            {QStringLiteral("ACHECKIN_DATE"), 8},
+                            {QStringLiteral("ANIGHTS"), 0},
+                            {QStringLiteral("AROOM_CNT"), 0},
+                            {QStringLiteral("AGUEST_NAME"), 30},
+                            {QStringLiteral("AGUEST_ID_NO"), 20},
+                            {QStringLiteral("AGUEST_TEL_NO"), 20},
+                            {QStringLiteral("AMOBILE_NO"), 20},
+                            {QStringLiteral("AACCEPT_NAME"), 30},
+                            {QStringLiteral("AACCEPT_TEL_NO"), 20},
+                            {QStringLiteral("ARSV_WAY"), 2},
+                            {QStringLiteral("AREMARKS"), 200}}) +
+                  auditInputs() + editStatusInput() +
+                  outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AKEY_SEQ_OUT")}) + answerOutputs();
+    db::procedures::add({QStringLiteral("PR_CCI010_01"), params, answering(&hotelWaitSave)});
 }
 
 } // namespace server::procedures

@@ -255,7 +255,7 @@ void addConfirm(const QString &name, const QList<std::pair<QString, int>> &input
 {
     QList<db::ProcParamDecl> params{{QStringLiteral("ARSV_NO"), ParamDir::InOut, 8},
                                     {QStringLiteral("AREMARKS"), ParamDir::InOut, 200}};
-    params += inParams(inputs);
+    params += inParams(inputs) + auditInputs() + editStatusInput();
     db::procedures::add({name, params, body});
 }
 
@@ -278,10 +278,7 @@ void registerWaitListConfirm()
                 {"AACCEPT_NAME", 30},
                 {"AACCEPT_TEL_NO", 20},
                 {"AWAIT_DATE", 8},
-                {"AKEY_SEQ", 0},
-                {"AU_EMP_NO", 10},
-                {"AU_IP", 15},
-                {"AEDITSTATUS", 0}},
+                {"AKEY_SEQ", 0}},
                &hotelConfirm);
     addConfirm(QStringLiteral("PR_CCI021_01"),
                {{"ARSV_YN", 1},
@@ -296,10 +293,7 @@ void registerWaitListConfirm()
                 {"AGUEST_TEL_NO", 20},
                 {"AMOBILE_NO", 20},
                 {"AWAIT_DATE", 8},
-                {"AWAIT_SEQ", 0},
-                {"AU_EMP_NO", 10},
-                {"AU_IP", 15},
-                {"AEDITSTATUS", 0}},
+                {"AWAIT_SEQ", 0}},
                &golfConfirm);
 }
 

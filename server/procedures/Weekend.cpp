@@ -667,27 +667,21 @@ void openScheduleSave(db::ProcCall &call)
     add.execSql();
 }
 
-QList<db::ProcParamDecl> withAudit(QList<db::ProcParamDecl> params, bool editStatus = true)
-{
-    params += inParams({{"AU_EMP_NO", 10}, {"AU_IP", 15}});
-    if (editStatus) params += inParams({{"AEDITSTATUS", 1}});
-    return params;
-}
-
 } // namespace
 
 void registerWeekend()
 {
     db::procedures::add({QStringLiteral("PR_CCI031_01"),
-                         withAudit(inParams({{"ALOT_CNT", 0},
-                                             {"AKEY_SEQ", 0},
-                                             {"AUSE_YN", 1},
-                                             {"ALOT_CODE", 10},
-                                             {"ALOT_SCORE", 0},
-                                             {"AREMARKS", 200}})),
+                         inParams({{"ALOT_CNT", 0},
+                                   {"AKEY_SEQ", 0},
+                                   {"AUSE_YN", 1},
+                                   {"ALOT_CODE", 10},
+                                   {"ALOT_SCORE", 0},
+                                   {"AREMARKS", 200}}) +
+                             auditInputs() + editStatusInput(),
                          &scoreCodeSave});
     db::procedures::add({QStringLiteral("PR_CCI031_02"),
-                         withAudit(inParams({{"ALOT_CNT", 0}, {"ACALC_BGN_DATE", 8}, {"ACALC_END_DATE", 8}}), false),
+                         inParams({{"ALOT_CNT", 0}, {"ACALC_BGN_DATE", 8}, {"ACALC_END_DATE", 8}}) + auditInputs(),
                          &scoringRun});
 
     QList<db::ProcParamDecl> app{{QStringLiteral("AWAIT_DATE"), ParamDir::InOut, 8},
@@ -726,70 +720,76 @@ void registerWeekend()
         for (const auto &[p, len] : {std::pair{"MEMBER_NO", 10}, {"GUEST_NAME", 30}, {"TEL_NO", 20}})
             app.push_back({nth(p, n), ParamDir::In, len});
     }
-    db::procedures::add({QStringLiteral("PR_CCI030_01"), withAudit(app, false), &weekendApplicationSave});
+    db::procedures::add({QStringLiteral("PR_CCI030_01"), app + auditInputs(), &weekendApplicationSave});
 
     db::procedures::add({QStringLiteral("PR_CCI032_01"),
-                         withAudit(inParams({{"AWAIT_DATE", 8},
-                                             {"AWAIT_SEQ", 0},
-                                             {"AGUEST_NAME", 30},
-                                             {"AGUEST_ID_NO", 14},
-                                             {"AGUEST_TEL_NO", 20},
-                                             {"AMOBILE_NO", 20},
-                                             {"APERSON_CNT", 3},
-                                             {"ALOT_SCORE", 0},
-                                             {"AREMARKS", 200}})),
+                         inParams({{"AWAIT_DATE", 8},
+                                   {"AWAIT_SEQ", 0},
+                                   {"AGUEST_NAME", 30},
+                                   {"AGUEST_ID_NO", 14},
+                                   {"AGUEST_TEL_NO", 20},
+                                   {"AMOBILE_NO", 20},
+                                   {"APERSON_CNT", 3},
+                                   {"ALOT_SCORE", 0},
+                                   {"AREMARKS", 200}}) +
+                             auditInputs() + editStatusInput(),
                          &allocationSave});
     db::procedures::add({QStringLiteral("PR_CCI032_02"),
-                         withAudit(inParams({{"AWAIT_DATE", 8},
-                                             {"AWAIT_SEQ", 0},
-                                             {"AKEY_SEQ", 0},
-                                             {"ARSV_YN", 1},
-                                             {"ARSV_NO", 8},
-                                             {"ACHECKIN_DATE", 8},
-                                             {"ANIGHTS", 3},
-                                             {"AROOM_CNT", 3},
-                                             {"AUPJANG_CODE", 4},
-                                             {"AROOM_TYPE", 4},
-                                             {"AREMARKS", 200}})),
+                         inParams({{"AWAIT_DATE", 8},
+                                   {"AWAIT_SEQ", 0},
+                                   {"AKEY_SEQ", 0},
+                                   {"ARSV_YN", 1},
+                                   {"ARSV_NO", 8},
+                                   {"ACHECKIN_DATE", 8},
+                                   {"ANIGHTS", 3},
+                                   {"AROOM_CNT", 3},
+                                   {"AUPJANG_CODE", 4},
+                                   {"AROOM_TYPE", 4},
+                                   {"AREMARKS", 200}}) +
+                             auditInputs() + editStatusInput(),
                          &hotelWishSave});
     db::procedures::add({QStringLiteral("PR_CCI032_03"),
-                         withAudit(inParams({{"AWAIT_DATE", 8},
-                                             {"AWAIT_SEQ", 0},
-                                             {"AKEY_SEQ", 0},
-                                             {"ARSV_YN", 1},
-                                             {"ARSV_NO", 8},
-                                             {"ACOME_DATE", 8},
-                                             {"ACOME_TIME", 4},
-                                             {"ACOURSE_CODE", 2},
-                                             {"AREMARKS", 200}})),
+                         inParams({{"AWAIT_DATE", 8},
+                                   {"AWAIT_SEQ", 0},
+                                   {"AKEY_SEQ", 0},
+                                   {"ARSV_YN", 1},
+                                   {"ARSV_NO", 8},
+                                   {"ACOME_DATE", 8},
+                                   {"ACOME_TIME", 4},
+                                   {"ACOURSE_CODE", 2},
+                                   {"AREMARKS", 200}}) +
+                             auditInputs() + editStatusInput(),
                          &golfWishSave});
     db::procedures::add({QStringLiteral("PR_CCI032_04"),
-                         withAudit(inParams({{"AWAIT_DATE", 8},
-                                             {"AWAIT_SEQ", 0},
-                                             {"AKEY_SEQ", 0},
-                                             {"ACONFIRM_NAME", 30},
-                                             {"ATEL_NO", 20},
-                                             {"AREMARKS", 100}})),
+                         inParams({{"AWAIT_DATE", 8},
+                                   {"AWAIT_SEQ", 0},
+                                   {"AKEY_SEQ", 0},
+                                   {"ACONFIRM_NAME", 30},
+                                   {"ATEL_NO", 20},
+                                   {"AREMARKS", 100}}) +
+                             auditInputs() + editStatusInput(),
                          &callLogSave});
 
     QList<db::ProcParamDecl> restriction = inParams({{"AMEMBER_NO", 10}});
-    restriction.push_back({QStringLiteral("AKEY_SEQ"), ParamDir::InOut, 0});
+    restriction += inOutputs({QStringLiteral("AKEY_SEQ")});
     restriction += inParams({{"ALIMIT_BGN_DATE", 8},
                              {"ALIMIT_END_DATE", 8},
                              {"ACANCEL_YN", 1},
                              {"ALOT_CODE", 10},
                              {"AAPP_DATE", 8},
                              {"AREMARKS", 200}});
-    db::procedures::add({QStringLiteral("PR_CCI060_01"), withAudit(restriction), &restrictionSave});
+    db::procedures::add(
+        {QStringLiteral("PR_CCI060_01"), restriction + auditInputs() + editStatusInput(), &restrictionSave});
 
     db::procedures::add({QStringLiteral("PR_CAI010_71"),
-                         withAudit(inParams({{"AAPP_CODE", 2},
-                                             {"AMEM_GUBUN", 3},
-                                             {"AOPEN_DATE", 2},
-                                             {"AOPEN_TIME", 4},
-                                             {"AUSE_YN", 1},
-                                             {"AINT_RSV_YN", 1},
-                                             {"AREMARKS", 200}})),
+                         inParams({{"AAPP_CODE", 2},
+                                   {"AMEM_GUBUN", 3},
+                                   {"AOPEN_DATE", 2},
+                                   {"AOPEN_TIME", 4},
+                                   {"AUSE_YN", 1},
+                                   {"AINT_RSV_YN", 1},
+                                   {"AREMARKS", 200}}) +
+                             auditInputs() + editStatusInput(),
                          &openScheduleSave});
 }
 

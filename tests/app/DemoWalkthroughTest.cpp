@@ -22,7 +22,6 @@ class DemoWalkthroughTest : public DbTest
 {
 protected:
     QStringList seeds() const override { return server::seedNames(); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
     // A progress window may have taken the activation.
     void key(QWidget &w, int k)
     {

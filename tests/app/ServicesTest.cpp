@@ -22,7 +22,7 @@
 namespace
 {
 
-void exec(db::Database &database, const QString &sql, const QVariantList &values = {})
+void execWith(db::Database &database, const QString &sql, const QVariantList &values = {})
 {
     db::Query q(database, sql);
     for (int i = 0; i < values.size(); ++i)
@@ -136,12 +136,13 @@ TEST_P(StartupServicesTest, CurrentAnnualIsThePeriodHoldingTheServersDate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        exec(db(), QStringLiteral("DELETE FROM ZX010MS WHERE HEAD = 'C0018'"));
+        execWith(db(), QStringLiteral("DELETE FROM ZX010MS WHERE HEAD = 'C0018'"));
         for (const Period &p : c.periods)
-            exec(db(),
-                 QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', :P0, "
-                                "'x', :P1, :P2)"),
-                 {QString::fromUtf8(p.detail), shiftDays(today, p.fromDays), shiftDays(today, p.toDays)});
+            execWith(
+                db(),
+                QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', :P0, "
+                               "'x', :P1, :P2)"),
+                {QString::fromUtf8(p.detail), shiftDays(today, p.fromDays), shiftDays(today, p.toDays)});
         QString annual = QStringLiteral("stale");
         GetCurrentAnnual(annual);
         EXPECT_EQ(annual, QString::fromUtf8(c.annual));
@@ -152,17 +153,18 @@ TEST_P(StartupServicesTest, CurrentAnnualIsThePeriodHoldingTheServersDate)
 TEST_P(StartupServicesTest, FirstShowReadsTheCurrentAnnualOnce)
 {
     const QString today = db().serverToday();
-    exec(db(), QStringLiteral("DELETE FROM ZX010MS WHERE HEAD = 'C0018'"));
-    exec(db(),
-         QStringLiteral(
-             "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', 'NOW', 'x', :P0, :P1)"),
-         {shiftDays(today, -1), shiftDays(today, 1)});
+    execWith(db(), QStringLiteral("DELETE FROM ZX010MS WHERE HEAD = 'C0018'"));
+    execWith(
+        db(),
+        QStringLiteral(
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) VALUES ('C0018', 'NOW', 'x', :P0, :P1)"),
+        {shiftDays(today, -1), shiftDays(today, 1)});
     shared::CurrentAnnual.clear();
     TfrmC0Main &w = mainWindow();
     EXPECT_TRUE(shared::CurrentAnnual.isEmpty()); // not before the window is shown
     w.show();
     EXPECT_EQ(shared::CurrentAnnual, QStringLiteral("NOW"));
-    exec(db(), QStringLiteral("UPDATE ZX010MS SET DETAIL = 'LATER' WHERE HEAD = 'C0018'"));
+    execWith(db(), QStringLiteral("UPDATE ZX010MS SET DETAIL = 'LATER' WHERE HEAD = 'C0018'"));
     w.hide();
     w.show();
     EXPECT_EQ(shared::CurrentAnnual, QStringLiteral("NOW"));

@@ -17,7 +17,6 @@ protected:
     {
         return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
     }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
 
     ScriptedPrompter prompter;
 };

@@ -94,7 +94,6 @@ protected:
     {
         return s ? QVariant(QString::fromUtf8(s)) : QVariant(QMetaType(QMetaType::QString));
     }
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     void hotel(const char *no, const char *status, const char *member, const char *place, int days, const char *inHouse)

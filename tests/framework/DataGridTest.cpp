@@ -2,6 +2,7 @@
 #include "framework/bases/CZI050.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,7 @@ protected:
         return kind.editable ? static_cast<framework::EditableDataGrid &>(*link).fieldOfColumn(column)
                              : static_cast<framework::DataGridLink &>(*link).fieldOfColumn(column);
     }
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            texts << grid->text(r, c);
-        return texts;
-    }
+    QStringList column(int c) const { return gridColumn(*grid, c); }
 
     std::unique_ptr<db::Query> query;
     std::unique_ptr<data::ClientDataSet> dataSet;

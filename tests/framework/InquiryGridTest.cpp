@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -61,13 +62,7 @@ public:
         TfrmCZS010::bbtSearchClick();
     }
     QString lastLine() const { return qryQuery.sql().section(u'\n', -1); }
-    QStringList column0() const
-    {
-        QStringList out;
-        for (int r = 0; r < rgrGrid->rowCount(); ++r)
-            out << rgrGrid->text(r, 1);
-        return out;
-    }
+    QStringList column0() const { return gridColumn(*rgrGrid, 1); }
 
     QString sql = QStringLiteral("SELECT RSV_DATE, GUEST_NAME, ROOM_CNT, AMT\n"
                                  "FROM T_RSV_LIST\n"

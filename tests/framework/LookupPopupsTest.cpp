@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -76,13 +77,7 @@ protected:
         flushDeletes();
         DbTest::TearDown();
     }
-    QStringList column(TfrmCZH010 &p, int col)
-    {
-        QStringList out;
-        for (int r = 0; r < p.rgrGrid->rowCount(); ++r)
-            out << p.rgrGrid->text(r, col);
-        return out;
-    }
+    QStringList column(TfrmCZH010 &p, int col) { return gridColumn(*p.rgrGrid, col); }
 
     ScriptedPrompter prompter;
 };

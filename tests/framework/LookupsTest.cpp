@@ -63,9 +63,6 @@ protected:
              "VALUES ('4000140000', 'nuri동호회', '4000140000', '40', '210', '20991231')");
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
     QString day(int offset) { return AddDaysToDate(today, offset); }
 
     // Shows the popup (which runs its own on-show search), records it, then

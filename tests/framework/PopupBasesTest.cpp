@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -315,10 +316,7 @@ TEST_P(PopupDbTest, BasicHelpFiltersByBoundValues)
         help.HelpParam = QStringLiteral("X1"); // :param excludes one code
         help.edtR_Help_Form->setText(c.search);
         help.show();
-        QStringList codes;
-        for (int r = 0; r < help.grdR_Help->rowCount(); ++r)
-            codes << help.grdR_Help->text(r, 0);
-        codes.sort();
+        const QStringList codes = sortedGridColumn(*help.grdR_Help, 0);
         QStringList expected = c.codes;
         expected.sort();
         EXPECT_EQ(codes, expected);

@@ -8,6 +8,7 @@
 #include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -49,13 +50,7 @@ protected:
         prompter.clear();
         screen->bbSearchPress();
     }
-    QStringList listed(const QString &field = QStringLiteral("RSV_NO"))
-    {
-        QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << screen->rgrGrid->text(r, field);
-        return out;
-    }
+    QStringList listed(const QString &field = QStringLiteral("RSV_NO")) { return gridColumn(*screen->rgrGrid, field); }
     // Rows come in the engine's order until a title is clicked: find them by number.
     void tick(const QString &rsvNo8)
     {

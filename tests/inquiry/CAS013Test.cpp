@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -66,11 +67,8 @@ protected:
 TEST_P(CAS013Test, ListsArrivalsOfTheRangeWithTheirTotals)
 {
     press(screen, Qt::Key_F3);
-    QStringList rows;
-    for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-        rows << screen->rgrGrid->text(r, QStringLiteral("RSV_NO"));
-    rows.sort();
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
+    EXPECT_EQ(sortedGridColumn(*screen->rgrGrid, QStringLiteral("RSV_NO")),
+              (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
     EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::RoomCntColumn), QStringLiteral("5"));
     EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::CheckinRoomCntColumn), QStringLiteral("1"));
 }

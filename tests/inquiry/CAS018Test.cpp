@@ -4,6 +4,7 @@
 #include "common/Utils.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
@@ -67,11 +68,7 @@ protected:
         screen->wmeCheckDateFrom->setText(QString::fromLatin1(from));
         screen->wmeCheckDateTo->setText(QString::fromLatin1(to));
         press(screen, Qt::Key_F3);
-        QStringList rows;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            rows << screen->rgrGrid->text(r, QStringLiteral("ROOM_NO"));
-        rows.sort();
-        return rows;
+        return sortedGridColumn(*screen->rgrGrid, QStringLiteral("ROOM_NO"));
     }
     ScriptedPrompter prompter;
     TfrmCAS018 *screen = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/GridColumn.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,14 +26,7 @@ protected:
         PenaltyTest::TearDown();
     }
     void search() { press(screen, Qt::Key_F3); }
-    QStringList column(int col) const
-    {
-        QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << screen->rgrGrid->text(r, col);
-        out.sort();
-        return out;
-    }
+    QStringList column(int col) const { return sortedGridColumn(*screen->rgrGrid, col); }
 
     TfrmCAS030 *screen = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
 #include "tests/peers/ReportServerPeer.h"
+#include "tests/support/GridColumn.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,14 +62,7 @@ protected:
         screen->wedMember->setText(QStringLiteral("3012345600"));
         screen->wmeFrom->setFocus(); // leaving the field looks the member up
     }
-    QStringList keySeqs() const
-    {
-        QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << screen->rgrGrid->text(r, screen->rgrGrid->columnIndex(QStringLiteral("KEY_SEQ")));
-        out.sort();
-        return out;
-    }
+    QStringList keySeqs() const { return sortedGridColumn(*screen->rgrGrid, QStringLiteral("KEY_SEQ")); }
 
     ScriptedPrompter prompter;
     std::unique_ptr<TfrmCAS051> screen;

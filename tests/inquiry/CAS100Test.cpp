@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/PdfText.h"
 
 namespace
@@ -61,11 +62,7 @@ protected:
     }
     QStringList column(const char *field) const
     {
-        QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << screen->rgrGrid->text(r, screen->rgrGrid->columnIndex(QString::fromLatin1(field)));
-        out.sort();
-        return out;
+        return sortedGridColumn(*screen->rgrGrid, QString::fromLatin1(field));
     }
 
     ScriptedPrompter prompter;

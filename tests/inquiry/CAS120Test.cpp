@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 
 #include <QAbstractButton>
@@ -67,13 +68,7 @@ protected:
     {
         return screen->rgrGrid->text(row, screen->rgrGrid->columnIndex(field));
     }
-    QStringList column(const char *field) const
-    {
-        QStringList out;
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << cell(r, QString::fromLatin1(field));
-        return out;
-    }
+    QStringList column(const char *field) const { return gridColumn(*screen->rgrGrid, QString::fromLatin1(field)); }
     static QString dayColumn(const char *type, int daysFromNow)
     {
         return QString::fromLatin1(type) + u'_' + daysFromToday(daysFromNow).right(2);

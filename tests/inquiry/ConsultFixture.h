@@ -3,6 +3,7 @@
 #include "tests/inquiry/PenaltyFixture.h"
 
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 
 // Notes (KEY_SEQ 0) and consultations of members sharing the first eight
 // digits, one of another member and one whose number does not begin with "00".
@@ -44,14 +45,7 @@ protected:
         q.setParam(QStringLiteral("R"), remark);
         q.execSql();
     }
-    static QStringList columnOf(const widgets::Grid *grid, int col)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, col);
-        out.sort();
-        return out;
-    }
+    static QStringList columnOf(const widgets::Grid *grid, int col) { return sortedGridColumn(*grid, col); }
     static void type(widgets::Grid *grid, int row, int col, const QString &text)
     {
         grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);

@@ -3,6 +3,7 @@
 #include "tests/inquiry/PenaltyFixture.h"
 
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 
 #include <tuple>
 
@@ -66,11 +67,7 @@ protected:
     }
     static QStringList columnOf(const widgets::Grid *grid, const QString &field)
     {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, grid->columnIndex(field));
-        out.sort();
-        return out;
+        return sortedGridColumn(*grid, field);
     }
 
     ScriptedPrompter prompter;

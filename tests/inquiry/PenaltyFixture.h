@@ -47,7 +47,6 @@ protected:
         insertPenalty(QStringLiteral("9900000001"), daysFromToday(-10), QStringLiteral("Y"));
     }
 
-    void exec(const QString &sql) { db().exec(sql); }
     void insertPenalty(const QString &rsvNo, const QString &appDate, const QString &cancelYn)
     {
         db::Query q(db(),

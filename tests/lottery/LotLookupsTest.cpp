@@ -40,8 +40,6 @@ protected:
     {
         return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
     }
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
 
     ScriptedPrompter prompter;
 };

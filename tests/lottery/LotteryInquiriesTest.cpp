@@ -12,6 +12,7 @@
 #include "lottery/Register.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/PdfText.h"
 
 #include <QLabel>
@@ -86,13 +87,6 @@ protected:
         }
         return QString::number(no);
     }
-    static QStringList column(const widgets::Grid *grid, const QString &field)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, field);
-        return out;
-    }
     template <class Screen> void search(Screen &s)
     {
         prompter.clear();
@@ -121,7 +115,7 @@ TEST_P(LotteryInquiriesTest, ApplicationListFiltersOneMembershipAndPrintsWishes)
     EXPECT_EQ(s->Member.to->text(), u"0012345600"_s) << "a start found fills the end too";
     search(*s);
     ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts().join(u'|').toStdString();
-    QStringList members = column(s->rgrGrid, u"MEMBER_NO"_s);
+    QStringList members = gridColumn(*s->rgrGrid, u"MEMBER_NO"_s);
     members.sort();
     EXPECT_EQ(members, (QStringList{u"0012345600"_s, u"0012345601"_s, u"0012345690"_s}));
     EXPECT_EQ(s->lbl_InCnt->text(), QString()) << "no internet application matches";
@@ -139,14 +133,15 @@ TEST_P(LotteryInquiriesTest, ApplicationListFiltersOneMembershipAndPrintsWishes)
     s->Member.from->clear();
     s->Member.to->clear();
     search(*s);
-    EXPECT_EQ(column(s->rgrGrid, u"ACCEPT_NO"_s).size(), 3) << "91, 00 of the next membership, and the internet one";
+    EXPECT_EQ(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s).size(), 3)
+        << "91, 00 of the next membership, and the internet one";
     EXPECT_EQ(s->lbl_InCnt->text(), u"1"_s);
 
     // The current application's wishes and details.
-    const int row = int(column(s->rgrGrid, u"ACCEPT_NO"_s).indexOf(nos[3]));
+    const int row = int(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s).indexOf(nos[3]));
     ASSERT_GE(row, 0);
     s->rgrGrid->setCurrentRow(row);
-    EXPECT_EQ(column(s->rgrSub, u"CHECKIN_DATE"_s), (QStringList{date(10), date(12)}));
+    EXPECT_EQ(gridColumn(*s->rgrSub, u"CHECKIN_DATE"_s), (QStringList{date(10), date(12)}));
     EXPECT_EQ(s->rgrSub->text(0, u"U_INFO"_s), u"26/07/01 09:31, 데모사원"_s);
     EXPECT_EQ(s->rgrGrid->text(row, u"U_INFO"_s), u"26/07/01 09:30, 데모사원"_s);
     EXPECT_EQ(s->wlbAcceptDate->text(), FormatDate8(date(0)));
@@ -216,7 +211,7 @@ TEST_P(LotteryInquiriesTest, DailyStatusCountsEveryNightOfAWishUpToCheckOut)
             q.setParam(u"U"_s, type[0] == 'G' ? 4 : 0);
             q.execSql();
         }
-    const QString a = application(lot, u"0020000100"_s, {{10, 3}});
+    application(lot, u"0020000100"_s, {{10, 3}});
     application(lot, u"0020000200"_s, {{11, 1}, {14, 1}});
     exec("UPDATE CF020DT SET WIN_YN = 'Y' WHERE WISH_CNT = 1");
 
@@ -271,10 +266,9 @@ TEST_P(LotteryInquiriesTest, DailyStatusCountsEveryNightOfAWishUpToCheckOut)
     r->wcbRoomType->setCode(u"G"_s);
     search(*r);
     ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts().join(u'|').toStdString();
-    EXPECT_EQ(column(r->rgrGrid, u"WIN_CNT"_s), (QStringList{u"1"_s, u"2"_s, u"1"_s, u"0"_s, u"0"_s}));
-    EXPECT_EQ(column(r->rgrGrid, u"WIN_RATE"_s), (QStringList{u"25"_s, u"50"_s, u"25"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(gridColumn(*r->rgrGrid, u"WIN_CNT"_s), (QStringList{u"1"_s, u"2"_s, u"1"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(gridColumn(*r->rgrGrid, u"WIN_RATE"_s), (QStringList{u"25"_s, u"50"_s, u"25"_s, u"0"_s, u"0"_s}));
     EXPECT_FALSE(r->bbtPrint->isVisible());
-    Q_UNUSED(a);
 }
 
 // Rank first, then score from the highest; a title sort replaces that order;
@@ -309,9 +303,9 @@ TEST_P(LotteryInquiriesTest, RankingListsByRankThenScoreAndSortsByATitleInstead)
     s->wcbUpjangCodeChange();
     search(*s);
     ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts().join(u'|').toStdString();
-    EXPECT_EQ(column(s->rgrGrid, u"ACCEPT_NO"_s), (QStringList{c, b, d, a}));
+    EXPECT_EQ(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s), (QStringList{c, b, d, a}));
 
-    const int row = int(column(s->rgrGrid, u"ACCEPT_NO"_s).indexOf(c));
+    const int row = int(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s).indexOf(c));
     s->rgrGrid->setCurrentRow(row);
     ASSERT_EQ(s->rgrSub->rowCount(), 1);
     EXPECT_EQ(s->rgrSub->text(0, u"LOT_CODE_NAME"_s), u"직전 성수기 미이용"_s);
@@ -329,13 +323,13 @@ TEST_P(LotteryInquiriesTest, RankingListsByRankThenScoreAndSortsByATitleInstead)
     prompter.clear();
     framework::runAction([&] { s->rgrGridColumnTitleClick(s->rgrGrid->columnIndex(u"ACCEPT_NO"_s)); });
     EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(column(s->rgrGrid, u"ACCEPT_NO"_s), (QStringList{d, c, b, a}));
+    EXPECT_EQ(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s), (QStringList{d, c, b, a}));
     EXPECT_EQ(s->qryQuery.sql().count(u"order by"_s, Qt::CaseInsensitive), 1) << s->qryQuery.sql().toStdString();
 
     // The product filter reads the member's current product.
     s->wcbCommodityType->setCode(u"F"_s);
     search(*s);
-    EXPECT_EQ(column(s->rgrGrid, u"ACCEPT_NO"_s), QStringList{c});
+    EXPECT_EQ(gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s), QStringList{c});
     s->wcbUpjangCode->setCode(u"1001"_s);
     s->wcbUpjangCodeChange();
     EXPECT_EQ(s->wcbCommodityType->currentText(), u"전체"_s) << "another hotel resets the product";
@@ -390,12 +384,12 @@ TEST_P(LotteryInquiriesTest, ResultsPerApplicantFilterByWonWishesAtTheHotel)
         s->wedWinCntEnd->setText(QString::fromLatin1(k.to));
         search(*s);
         ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts().join(u'|').toStdString();
-        QStringList listed = column(s->rgrGrid, u"ACCEPT_NO"_s);
+        QStringList listed = gridColumn(*s->rgrGrid, u"ACCEPT_NO"_s);
         listed.sort();
         EXPECT_EQ(listed, k.listed) << k.from << "~" << k.to;
     }
     s->rgrGrid->setCurrentRow(0);
-    EXPECT_EQ(column(s->rgrSub, u"RSV_NO"_s), (QStringList{QString(), u"12345678"_s}));
+    EXPECT_EQ(gridColumn(*s->rgrSub, u"RSV_NO"_s), (QStringList{QString(), u"12345678"_s}));
 
     // A won count that is no number, or reversed.
     s->wedWinCntBgn->setText(u"x"_s);

@@ -11,6 +11,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/peers/ReportServerPeer.h"
+#include "tests/support/GridColumn.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -95,14 +96,6 @@ protected:
             ":B, 'F', '1')"_s,
             {{u"M"_s, no}, {u"P"_s, product}, {u"B"_s, buying}});
     }
-    static QStringList column(const widgets::Grid &grid, const QString &field)
-    {
-        QStringList out;
-        const int c = grid.columnIndex(field);
-        for (int r = 0; r < grid.rowCount(); ++r)
-            out << grid.text(r, c);
-        return out;
-    }
     static double number(const widgets::Grid &grid, int row, const QString &field)
     {
         return grid.value(row, grid.columnIndex(field)).toDouble();
@@ -166,7 +159,7 @@ TEST_P(LotteryNoticesTest, NonApplicantListsLeaveOutApplicantsCapsAndShortNumber
         s->wcbUpjangCode->setCode(u"1002"_s);
         (c.personal ? s->rbt_Con2 : s->rbt_Con1)->setChecked(true);
         search(s.get());
-        QStringList listed = column(*s->rgrGrid, u"MEMBER_NO"_s);
+        QStringList listed = gridColumn(*s->rgrGrid, u"MEMBER_NO"_s);
         listed.sort();
         EXPECT_EQ(listed, c.members);
     }
@@ -310,8 +303,8 @@ TEST_P(LotteryNoticesTest, ProductStatisticsCountApplicationsOnceAndSurviveZeroA
     EXPECT_EQ(s->wlbLotCnt->text(), u"성수기"_s);
     search(s.get());
     const widgets::Grid &g = *s->rgrGrid;
-    EXPECT_EQ(column(g, u"COMMODITY_NAME"_s), (QStringList{u"EG"_s, u"F"_s, u"소계"_s, QString(), QString()}));
-    EXPECT_EQ(column(g, u"UPJANG_NAME"_s),
+    EXPECT_EQ(gridColumn(g, u"COMMODITY_NAME"_s), (QStringList{u"EG"_s, u"F"_s, u"소계"_s, QString(), QString()}));
+    EXPECT_EQ(gridColumn(g, u"UPJANG_NAME"_s),
               (QStringList{u"가족호텔"_s, u"가족호텔"_s, u"가족호텔"_s, u"소계"_s, u"합계"_s}));
     EXPECT_EQ(number(g, 0, u"ACCOUNTS"_s), 7);
     EXPECT_EQ(number(g, 0, u"APPLY_CNT"_s), 3);
@@ -420,16 +413,16 @@ TEST_P(LotteryNoticesTest, VillageListsCountWonNightsAndTakeTheirTitleSort)
     wishes->wcbUpjangCode->setCode(u"1002"_s);
     wishes->wcbrao_accept_yn->setCode(u"N"_s);
     search(wishes.get());
-    EXPECT_EQ(column(*wishes->rgrGrid, u"ACCEPT_NO"_s), QStringList{u"4"_s});
+    EXPECT_EQ(gridColumn(*wishes->rgrGrid, u"ACCEPT_NO"_s), QStringList{u"4"_s});
     wishes->wcbrao_accept_yn->setCode(QString());
     search(wishes.get());
-    EXPECT_EQ(column(*wishes->rgrGrid, u"ACCEPT_NO"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(gridColumn(*wishes->rgrGrid, u"ACCEPT_NO"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     prompter.onModal = [](QDialog &dialog) {
         static_cast<TfrmCZH001 &>(dialog).rdbDESC->setChecked(true);
         return int(QDialog::Accepted);
     };
     emit wishes->rgrGrid->titleClicked(wishes->rgrGrid->columnIndex(u"ACCEPT_NO"_s));
-    EXPECT_EQ(column(*wishes->rgrGrid, u"ACCEPT_NO"_s), (QStringList{u"4"_s, u"3"_s, u"2"_s, u"1"_s}));
+    EXPECT_EQ(gridColumn(*wishes->rgrGrid, u"ACCEPT_NO"_s), (QStringList{u"4"_s, u"3"_s, u"2"_s, u"1"_s}));
     EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
 
     // Per night beside the quotas of every hotel.
@@ -437,7 +430,7 @@ TEST_P(LotteryNoticesTest, VillageListsCountWonNightsAndTakeTheirTitleSort)
     remodel->wcbUpjangCode->setCode(u"1002"_s);
     search(remodel.get());
     const widgets::Grid &m = *remodel->rgrGrid;
-    EXPECT_EQ(column(m, u"USE_DATE"_s), (QStringList{date(1), date(2), date(3)})) << "only nights asked for";
+    EXPECT_EQ(gridColumn(m, u"USE_DATE"_s), (QStringList{date(1), date(2), date(3)})) << "only nights asked for";
     EXPECT_EQ(number(m, 0, u"ROOM_CNT"_s), 9);
     EXPECT_EQ(number(m, 0, u"USE_CNT"_s), 3);
     EXPECT_EQ(number(m, 1, u"REQU_CNT"_s), 3);

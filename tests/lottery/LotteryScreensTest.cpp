@@ -41,12 +41,11 @@ protected:
         return s;
     }
     // Leaves a field as the user does, so its exit handler runs.
-    static void leave(QWidget *screen, QLineEdit *field, const QString &text)
+    static void leave(QLineEdit *field, const QString &text)
     {
         field->setFocus();
         field->setText(text);
         QTest::keyClick(field, Qt::Key_Tab);
-        Q_UNUSED(screen);
     }
     // A round over next year's 08-01 to 08-10, at most 3 nights and 3 wishes.
     QString augustRound()
@@ -82,7 +81,7 @@ TEST_P(LotteryScreensTest, IntakeKeepsWishesInsideTheRoundsRules)
     EXPECT_TRUE(s->wlbLotCntInfo->text().contains(u"투숙 : %1-08-01 ~ %1-08-10"_s.arg(year)))
         << s->wlbLotCntInfo->text().toStdString();
     press(s.get(), Qt::Key_F3);
-    leave(s.get(), s->wedMemberNo, u"0020000200"_s);
+    leave(s->wedMemberNo, u"0020000200"_s);
     ASSERT_EQ(s->wlbMemberNo->text(), u"나래"_s);
     EXPECT_EQ(s->wedAcceptName->text(), u"나래"_s);
     ASSERT_EQ(s->rgrDetail->rowCount(), 3);
@@ -162,7 +161,7 @@ TEST_P(LotteryScreensTest, IntakeIsClosedByTheAccountsAndByATransferredRound)
     const QString filed = apply(lot, "0020000100", {{12, 1}});
     auto s = open<TfrmCFI020>();
     press(s.get(), Qt::Key_F3);
-    leave(s.get(), s->wedMemberNo, u"0020000101"_s);
+    leave(s->wedMemberNo, u"0020000101"_s);
     ASSERT_EQ(s->wlbMemberNo->text(), u"가람둘"_s) << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(s->memInfo->toPlainText(),
               u"접수# %1  회원# 0020000100로 접수\n접수 회수 초과...\n추첨 접수를 할 수 없습니다."_s.arg(filed));
@@ -171,7 +170,7 @@ TEST_P(LotteryScreensTest, IntakeIsClosedByTheAccountsAndByATransferredRound)
 
     exec("UPDATE CF010MS SET STATUS_CODE = '04'");
     auto t = open<TfrmCFI020>();
-    leave(t.get(), t->wedAcceptNo, filed);
+    leave(t->wedAcceptNo, filed);
     EXPECT_FALSE(t->wlbAcceptNo->text().isEmpty());
     press(t.get(), Qt::Key_F3);
     EXPECT_EQ(t->wedMemberNo->text(), u"0020000100"_s);
@@ -242,7 +241,7 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
 // The quota screen asks before it generates, then lists every night.
 TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
 {
-    const QString lot = makeRound(10, 12);
+    makeRound(10, 12);
     auto s = open<TfrmCFI040>();
     EXPECT_EQ(s->wlbLotCnt->text(), u"여름 성수기"_s);
     s->wcbUpjangCode->setCode(u"1002"_s);
@@ -268,7 +267,6 @@ TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
     prompter.answers = {true};
     press(s.get(), Qt::Key_F2);
     EXPECT_EQ(scalar(u"SELECT SUM(USE_CNT) || '/' || SUM(ROOM_CNT) FROM CF040MS"_s), u"11/12"_s);
-    Q_UNUSED(lot);
 
     // A night already won cannot go below its wins; the refusal names the
     // night as the grid shows it.

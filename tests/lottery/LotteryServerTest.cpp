@@ -237,25 +237,40 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
               QStringLiteral("0"));
     EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
               QStringLiteral("9900000501,9900000502"));
+    // Each application's stay: its member, nights and amounts, its nights'
+    // rows, its deposit of the first night and one history version.
+    struct Stay {
+        QString acceptNo, reservation, nights, deposit;
+    };
+    const Stay stays[] = {
+        {a1, QStringLiteral("R/0020000100/100/3/100000/300000/%1").arg(date(15)), QStringLiteral("3/300000/00"),
+         QStringLiteral("100000/115/16/N")},
+        {a2, QStringLiteral("R/0020000200/100/2/100000/200000/%1").arg(date(16)), QStringLiteral("2/200000/00"),
+         QStringLiteral("100000/115/16/N")},
+    };
+    for (const Stay &stay : stays) {
+        SCOPED_TRACE(stay.acceptNo.toStdString());
+        const QString rsv =
+            scalar(QStringLiteral("SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1").arg(stay.acceptNo));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || MEMBER_NO || '/' || GUEST_TYPE || '/' || NIGHTS "
+                                        "|| '/' || USE_AMT || '/' || TOT_AMT || '/' || CHECKOUT_DATE FROM CA010MS "
+                                        "WHERE RSV_NO = '%1'")
+                             .arg(rsv)),
+                  stay.reservation);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || SUM(USE_AMT) || '/' || MIN(TAKEN_VIEW) FROM "
+                                        "CA011DT WHERE RSV_NO = '%1'")
+                             .arg(rsv)),
+                  stay.nights);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT || '/' || PAY_CODE || '/' || LENGTH(ACCT_NO) || '/' || "
+                                        "IPGUM_YN FROM CB010MS WHERE RSV_NO = '%1'")
+                             .arg(rsv)),
+                  stay.deposit);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(rsv)),
+                  QStringLiteral("1"));
+    }
     const QString rsv1 = scalar(QStringLiteral("SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1").arg(a1));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || MEMBER_NO || '/' || GUEST_TYPE || '/' || NIGHTS || "
-                                    "'/' || USE_AMT || '/' || TOT_AMT || '/' || CHECKOUT_DATE FROM CA010MS WHERE "
-                                    "RSV_NO = '%1'")
-                         .arg(rsv1)),
-              QStringLiteral("R/0020000100/100/3/100000/300000/%1").arg(date(15)));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || SUM(USE_AMT) || '/' || MIN(TAKEN_VIEW) FROM CA011DT "
-                                    "WHERE RSV_NO = '%1'")
-                         .arg(rsv1)),
-              QStringLiteral("3/300000/00"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT || '/' || PAY_CODE || '/' || LENGTH(ACCT_NO) || '/' || IPGUM_YN "
-                                    "FROM CB010MS WHERE RSV_NO = '%1'")
-                         .arg(rsv1)),
-              QStringLiteral("100000/115/16/N"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(rsv1)),
-              QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(14))),
               QStringLiteral("2"));
-    Q_UNUSED(a2);
 
     // The same stay saved at the desk gives the same rows and amounts.
     QHash<QString, QString> out;

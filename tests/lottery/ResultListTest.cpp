@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/PdfText.h"
 
 #include <QCheckBox>
@@ -130,14 +131,7 @@ protected:
         (variant1 ? s.rbt_Con1 : s.rbt_Con2)->setChecked(true);
         framework::runAction([&] { s.bbtSearchClick(); });
     }
-    static QStringList values(const TfrmLotResult &s, const QString &field)
-    {
-        QStringList out;
-        const int col = s.rgrGrid->columnIndex(field);
-        for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-            out << s.rgrGrid->text(r, col);
-        return out;
-    }
+    static QStringList values(const TfrmLotResult &s, const QString &field) { return gridColumn(*s.rgrGrid, field); }
     static QStringList sorted(QStringList list)
     {
         list.sort();

@@ -4,6 +4,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/peers/sms/SmsAgentPeer.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/MessagingFixture.h"
 
 #include <QCheckBox>
@@ -60,13 +61,7 @@ protected:
         return {screen->ed_totalcnt->text(), screen->ed_delaycnt->text(), screen->ed_waitcnt->text(),
                 screen->ed_revcnt->text(), screen->ed_sumsms->text()};
     }
-    QStringList column(int col)
-    {
-        QStringList out;
-        for (int r = 0; r < screen->RealGrid1->rowCount(); ++r)
-            out << screen->RealGrid1->text(r, col);
-        return out;
-    }
+    QStringList column(int col) { return gridColumn(*screen->RealGrid1, col); }
     // The agent plays its part: 12 delivered, 2 unknown numbers, then one
     // handed over and one still queued, for D0001; one delivered for R1001.
     void traffic()

@@ -7,6 +7,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
+#include "tests/support/GridColumn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,13 +48,7 @@ protected:
         screen->bbtSearch->click();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
-    QStringList column(int col)
-    {
-        QStringList out;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            out << grid()->text(r, col);
-        return out;
-    }
+    QStringList column(int col) { return gridColumn(*grid(), col); }
     int rowOf(const QString &payer) { return int(column(CBI010Col::IpgumName).indexOf(payer)); }
     void type(int row, int col, const QString &text)
     {

@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -11,15 +12,6 @@ namespace
 {
 
 const QString Day = QStringLiteral("20240715");
-
-QStringList column(const widgets::Grid *grid, const QString &field)
-{
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->text(r, field);
-    out.sort();
-    return out;
-}
 
 class DailySheetsTest : public DbTest
 {
@@ -86,16 +78,16 @@ TEST_P(DailySheetsTest, DepositBoxesSplitTheDayAndListUnnumberedPaymentsOfAnyDay
     EXPECT_FALSE(deposits->bbtPrint->isVisible());
     searchDay(deposits, Day);
 
-    EXPECT_EQ(column(deposits->rgrPlan, QStringLiteral("RSV_NO")), QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(sortedGridColumn(*deposits->rgrPlan, QStringLiteral("RSV_NO")), QStringList{QStringLiteral("00000001")});
     EXPECT_EQ(deposits->wnlPlanTot->value(), 10000);
-    EXPECT_EQ(column(deposits->rgrConfirm, QStringLiteral("RSV_NO")),
+    EXPECT_EQ(sortedGridColumn(*deposits->rgrConfirm, QStringLiteral("RSV_NO")),
               (QStringList{QStringLiteral("00000002"), QStringLiteral("00000003")}));
     EXPECT_EQ(deposits->wnlConfirmTot->value(), 50000);
     EXPECT_EQ(deposits->wnlConfirmUse->value(), 20000);
     EXPECT_EQ(deposits->rgrCard->rowCount(), 2);
     EXPECT_EQ(deposits->wnlCardTot->value(), 45000);
     EXPECT_EQ(deposits->wnlCardUse->value(), 40000);
-    EXPECT_EQ(column(deposits->rgrRsvNoNot, QStringLiteral("RSV_AMT")),
+    EXPECT_EQ(sortedGridColumn(*deposits->rgrRsvNoNot, QStringLiteral("RSV_AMT")),
               (QStringList{QStringLiteral("5000"), QStringLiteral("7000")}));
     EXPECT_EQ(deposits->wnlRsvNoNot->value(), 12000);
 
@@ -119,7 +111,7 @@ TEST_P(DailySheetsTest, RefundBoxesTakeRegisteredByDayAndRefundedByRefundDay)
     EXPECT_EQ(refunds->wnlARsvAmt->value(), 50000);
     EXPECT_EQ(refunds->wnlAPenaltyAmt->value(), 20000);
     EXPECT_EQ(refunds->wnlARefundAmt->value(), 30000);
-    EXPECT_EQ(column(refunds->rgrRefund, QStringLiteral("REFUND_DATE")), QStringList{Day});
+    EXPECT_EQ(sortedGridColumn(*refunds->rgrRefund, QStringLiteral("REFUND_DATE")), QStringList{Day});
     EXPECT_EQ(refunds->rgrRefund->displayText(0, 0), QStringLiteral("2024-07-15"));
     EXPECT_EQ(refunds->wnlRRsvAmt->value(), 40000);
     EXPECT_EQ(refunds->wnlRRefundAmt->value(), 30000);

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
@@ -156,10 +157,8 @@ TEST_P(CBS021Test, FiltersAndListChoicesNarrowTheListAndItsSums)
     // The list choice shows the refund day where the approval number stood.
     screen->RadioButton2->setChecked(true);
     search();
-    QStringList shown;
-    for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-        shown << screen->rgrGrid->text(r, QStringLiteral("REFUND_DATE"));
-    EXPECT_TRUE(shown.contains(FormatDate8(cbs021DaysFromToday(0))));
+    EXPECT_TRUE(
+        gridColumn(*screen->rgrGrid, QStringLiteral("REFUND_DATE")).contains(FormatDate8(cbs021DaysFromToday(0))));
     screen->RadioButton3->setChecked(true);
     search();
     for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) {

@@ -61,7 +61,6 @@ protected:
         addDeposit(5, QString(), dayFromToday(-4), QStringLiteral("N"), 10000, QStringLiteral("무명입금"));
     }
 
-    void exec(const QString &sql) { db().exec(sql); }
     void addDeposit(int key, const QString &rsvNo, const QString &appDate, const QString &paid, qint64 amount,
                     const QString &payer, const QString &payCode = QStringLiteral("115"))
     {
@@ -78,5 +77,4 @@ protected:
         q.setParam(QStringLiteral("Y"), paid);
         q.execSql();
     }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
 };

@@ -68,8 +68,6 @@ protected:
         DbTest::TearDown();
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
-
     void assign(const QString &rsv, const char *room, const char *date, const QString &guest)
     {
         db::Query q(db(), QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) "

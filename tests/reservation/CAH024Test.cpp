@@ -38,7 +38,6 @@ protected:
             package(QStringLiteral("P%1B").arg(QLatin1String(guest)), "M1", "02", "S", guest, "0", 130000);
         }
     }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
     void package(const QString &no, const char *master, const char *season, const char *room, const char *guest,
                  const char *dc, qint64 amount, const char *coupon = "1")

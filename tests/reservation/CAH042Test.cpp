@@ -5,6 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -69,7 +70,6 @@ protected:
         g_calls = nullptr;
         DbTest::TearDown();
     }
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString day(int days) const { return checkIn.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
     void hotel(const char *no, const char *guestType, const QString &mobile)
     {
@@ -103,14 +103,7 @@ protected:
         p.RsvNo = QStringLiteral("9900004001");
         p.CheckInDate = day(0);
     }
-    QStringList column(widgets::Grid *grid, int col)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, col);
-        return out;
-    }
-    QStringList candidates(TfrmCAH042 &p) { return column(p.rgrGrid, 0); }
+    QStringList candidates(TfrmCAH042 &p) { return gridColumn(*p.rgrGrid, 0); }
     int count(const char *table)
     {
         return testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt();
@@ -135,9 +128,9 @@ TEST_P(CAH042Test, OffersTheGuestsPackageStayAndRoundsOfThatDayAndTheNext)
     EXPECT_EQ(p.GuestName, QStringLiteral("홍길동")) << "read from the stay when not handed in";
     EXPECT_EQ(candidates(p),
               (QStringList{QStringLiteral("9900004001"), QStringLiteral("9900004103"), QStringLiteral("9900004101")}));
-    EXPECT_EQ(column(p.rgrGrid, 8),
+    EXPECT_EQ(gridColumn(*p.rgrGrid, 8),
               (QStringList{QStringLiteral("PKG"), QStringLiteral("CHECK"), QStringLiteral("PKG")}));
-    EXPECT_EQ(column(p.rgrGrid, 6).first(), QStringLiteral("01012345678"));
+    EXPECT_EQ(gridColumn(*p.rgrGrid, 6).first(), QStringLiteral("01012345678"));
     EXPECT_EQ(p.rgrPkg->rowCount(), 0);
 
     // Handed a golf number only: the golf number stands in for the stay.
@@ -172,7 +165,7 @@ TEST_P(CAH042Test, WorkListMovesDeletesAndBundles)
     EXPECT_EQ(calls[0].value("AUPJANG_CODE"), QStringLiteral("2001"));
     EXPECT_EQ(calls[0].value("ACOME_TIME"), QStringLiteral("0730"));
     EXPECT_EQ(p.statusMessage(), Saved);
-    EXPECT_EQ(column(p.rgrPkg, 2), QStringList{QStringLiteral("9900004101")});
+    EXPECT_EQ(gridColumn(*p.rgrPkg, 2), QStringList{QStringLiteral("9900004101")});
     EXPECT_EQ(candidates(p).size(), 2) << "a moved reservation is not offered again";
 
     // One row dropped: only its number goes with the call, nothing of the move before.
@@ -198,7 +191,7 @@ TEST_P(CAH042Test, WorkListMovesDeletesAndBundles)
     EXPECT_EQ(count("CA022MS"), 3);
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(DISTINCT PKG_RSV_NO) FROM CA022MS")), QStringLiteral("1"));
     ASSERT_EQ(p.rgrPkg->rowCount(), 3) << "the bundle of the stay is listed";
-    const int hotelRow = int(column(p.rgrPkg, 2).indexOf(QStringLiteral("9900004001")));
+    const int hotelRow = int(gridColumn(*p.rgrPkg, 2).indexOf(QStringLiteral("9900004001")));
     EXPECT_EQ(p.rgrPkg->text(hotelRow, 8), QStringLiteral("2")) << "rooms beside the hotel row";
     EXPECT_EQ(p.rgrPkg->text(hotelRow, 7), QStringLiteral("01012345678"));
 

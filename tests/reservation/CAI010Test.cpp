@@ -59,7 +59,6 @@ protected:
         booking("9900007001", "C", nullptr, "201", date(-10), 2, 1);
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     void booking(const char *no, const char *status, const char *member, const char *guestType, const QString &in,

@@ -63,7 +63,6 @@ protected:
         prompter.answers.push_back(true);
         press(&s, Qt::Key_F2);
     }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
 
     ScriptedPrompter prompter;
     QString today;

@@ -37,7 +37,6 @@ protected:
         booking("9900000003", "C", "0012345600", 2, 1, 4); // cancelled
     }
 
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     void booking(const char *no, const char *status, const char *member, int from, int nights, int rooms)

@@ -62,7 +62,6 @@ protected:
         q.execSql();
     }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
 
     // Finds the event by its number, as the desk types it.
     std::unique_ptr<TfrmCAI010> openOnEvent()

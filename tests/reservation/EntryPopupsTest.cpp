@@ -43,6 +43,7 @@ template <class Popup> Popup *popupIn(QDialog &dialog)
 class EntryPopupsTest : public DbTest
 {
 public: // the case tables below call back into the fixture
+    using DbTest::exec;
     QStringList seeds() const override
     {
         return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
@@ -70,7 +71,6 @@ public: // the case tables below call back into the fixture
     }
 
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
 
     std::unique_ptr<TfrmCAI010> open(int kind, const QString &search) { return searchedEntry(kind, search); }
     std::unique_ptr<TfrmCAI010> openBooking()

@@ -135,6 +135,26 @@ TEST_P(ServerTest, UndeclaredParametersAndUnknownProceduresAreErrors)
     EXPECT_THROW(proc.setParam(QStringLiteral("AGUEST"), QStringLiteral("x")), db::DbError);
 }
 
+// The clerk and the workstation every save records are checked against the
+// audit columns they are written to, alike in every stand-in: an input left
+// unlimited would pass on SQLite and fail on PostgreSQL.
+TEST_P(ServerTest, EveryStandInTakesTheAuditInputsAsLongAsTheirColumns)
+{
+    const QHash<QString, int> audit{{QStringLiteral("AU_EMP_NO"), 10}, {QStringLiteral("AU_IP"), 15}};
+    QStringList declaring;
+    for (const QString &name : db::procedures::names()) {
+        const db::ProcDef *def = db::procedures::find(name);
+        for (const db::ProcParamDecl &p : def->params) {
+            const auto length = audit.find(p.name.toUpper());
+            if (p.dir == db::ParamDir::Out || length == audit.end()) continue;
+            EXPECT_EQ(db::StoredProc::inputLength(db(), *def, p), *length) << (name + u' ' + p.name).toStdString();
+            if (!declaring.contains(name)) declaring << name;
+        }
+    }
+    EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CAI010_01"), Qt::CaseInsensitive)) << "the hotel save";
+    EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CFI020_02"), Qt::CaseInsensitive)) << "the lottery wish";
+}
+
 // A body that fails half way leaves nothing behind, and the caller's own
 // earlier work in the same transaction survives.
 TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)

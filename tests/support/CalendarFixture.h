@@ -57,10 +57,7 @@ protected:
              "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
     int number(const QString &sql) { return scalar(sql).toInt(); }
 
     // Everything the generation continues from, on one day.

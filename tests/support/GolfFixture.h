@@ -40,9 +40,7 @@ protected:
              "'20991231')");
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
 
     std::unique_ptr<TfrmCAI010> open()
     {

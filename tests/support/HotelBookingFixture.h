@@ -50,9 +50,7 @@ protected:
         setRooms(5);
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
 
     // Every day of the three weeks gets `rooms` sellable rooms, none booked.
     void setRooms(int rooms)

@@ -64,9 +64,7 @@ protected:
         }
     }
 
-    void exec(const char *sql) { db::Query(db(), QString::fromUtf8(sql)).execSql(); }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
     // The first column of every row, joined by ",".
     QString joined(const QString &sql)
     {

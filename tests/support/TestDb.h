@@ -2,6 +2,7 @@
 
 #include "common/ZZD000.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,6 +51,10 @@ protected:
     void TearDown() override;
     db::Database &db() { return m_db->db(); }
     TestDatabase &testDb() { return *m_db; }
+    // A statement of the test's own (rows set up, a row changed behind a
+    // screen's back): the rows it changed.
+    int exec(const QString &sql) { return db::Query(db(), sql).execSql(); }
+    QString scalar(const QString &sql) { return m_db->scalar(sql); }
 
     std::unique_ptr<TestDatabase> m_db;
 };

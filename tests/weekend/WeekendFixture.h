@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -53,7 +54,6 @@ protected:
             q.setParam(name, value);
         q.execSql();
     }
-    QString scalar(const char *sql) { return testDb().scalar(QString::fromUtf8(sql)); }
 
     // An application of round 1 with one golf wish per (date, time, course).
     void addApplication(const QString &date, int seq, const QString &member, const QString &status,
@@ -90,13 +90,7 @@ protected:
               {QStringLiteral("C"), code}});
     }
 
-    static QStringList column(const widgets::Grid *grid, const QString &field)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, grid->columnIndex(field));
-        return out;
-    }
+    static QStringList column(const widgets::Grid *grid, const QString &field) { return gridColumn(*grid, field); }
 
     ScriptedPrompter prompter;
 };

@@ -229,8 +229,7 @@ TEST_F(ReportTest, GroupsSubDetailsAndSkippedBandsShapeThePages)
     EXPECT_EQ(r.bandsOnPage(2), (QStringList{"day", "app", "wish", "app", "dayEnd", "sum"}));
 
     // The sub-detail prints its own rows: A, B under application 1, C under 3.
-    auto *wishText = sub->add<ReportField>(QStringLiteral("wishText"), QRectF(0, 0, 30, 5), QStringLiteral("WISH"));
-    Q_UNUSED(wishText);
+    sub->add<ReportField>(QStringLiteral("wishText"), QRectF(0, 0, 30, 5), QStringLiteral("WISH"));
     detail->add<ReportField>(QStringLiteral("appNo"), QRectF(0, 0, 30, 5), QStringLiteral("APP_NO"))->formatter =
         [](const report::ReportRecord &rec) { return QStringLiteral("APP-") + rec.text(QStringLiteral("APP_NO")); };
     ASSERT_TRUE(r.exportPdf(path(QStringLiteral("groups.pdf"))));

@@ -9,6 +9,7 @@
 #include "setup/CXI030.h"
 #include "setup/RecountPopup.h"
 #include "setup/TeeSheet.h"
+#include "tests/support/GridColumn.h"
 
 #include <memory>
 
@@ -60,10 +61,7 @@ protected:
     QStringList column(TfrmCXI030 &s, const char *course, const char *part)
     {
         const ts::Pair pair = *ts::pairOf(QString::fromLatin1(course), QString::fromLatin1(part));
-        QStringList out;
-        for (int r = 0; r < s.rgrTeeOff->rowCount(); ++r)
-            out << s.rgrTeeOff->text(r, pair.timeColumn());
-        return out;
+        return gridColumn(*s.rgrTeeOff, pair.timeColumn());
     }
     QString stored(const QString &day, const char *course, const char *part)
     {

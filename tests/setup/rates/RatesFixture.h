@@ -51,8 +51,6 @@ protected:
         shared::EmpNo = QStringLiteral("D0001");
         shared::LocalIP = QStringLiteral("10.1.2.3");
     }
-    void exec(const QString &sql) { db::Query(db(), sql).execSql(); }
-    QString scalar(const QString &sql) { return testDb().scalar(sql); }
     // Every row of a statement, its columns joined by "|".
     QStringList lines(const QString &sql)
     {

@@ -1,6 +1,7 @@
 #include "platform/widgets/Edits.h"
 #include "setup/CDS010.h"
 #include "tests/setup/usage/UsageFixture.h"
+#include "tests/support/GridColumn.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -60,14 +61,7 @@ protected:
         screen->wmeDateTo->setText(QStringLiteral("20260331"));
         press(screen.get(), Qt::Key_F3);
     }
-    QStringList column(const char *field) const
-    {
-        QStringList out;
-        const int c = screen->rgrGrid->columnIndex(QString::fromLatin1(field));
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            out << screen->rgrGrid->text(r, c);
-        return out;
-    }
+    QStringList column(const char *field) const { return gridColumn(*screen->rgrGrid, QString::fromLatin1(field)); }
     std::unique_ptr<TfrmCDS010> screen;
 };
 

@@ -51,9 +51,6 @@ protected:
         DbTest::TearDown();
     }
 
-    void exec(const char *sql) { db().exec(QString::fromUtf8(sql)); }
-    QString scalar(const char *sql) { return testDb().scalar(QString::fromUtf8(sql)); }
-
     // Allowed days of the main member for 2026: weekday 10, weekend 5, summer 3, winter 2.
     void allowances(const char *table = "CD010MS", const char *annual = "2026")
     {
