@@ -130,7 +130,8 @@ const std::vector<GalleryPopup> &galleryPopups()
 void searchWhenEmpty(QWidget *w)
 {
     if (gridRowsShown(w) > 0) return;
-    for (const char *name : {"bbtSearch", "bbSearch"}) {
+    // The SMS results screen names its search button after the result it reads.
+    for (const char *name : {"bbtSearch", "bbSearch", "btn_rslt"}) {
         auto *search = w->findChild<QAbstractButton *>(QString::fromLatin1(name));
         if (search && search->isVisible() && search->isEnabled()) {
             search->click();

@@ -1,6 +1,7 @@
 #include "messaging/CYS040.h"
 
 #include "common/Messages.h"
+#include "common/SheetDialog.h"
 #include "common/Shell.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
@@ -251,7 +252,7 @@ void TfrmCYS040::rgrSMSDblClick()
 
 void TfrmCYS040::Button2Click()
 {
-    const QString file = AskOpenFileName(QStringLiteral("Excel Load"), QStringLiteral("Excel 파일(*.xls *.xlsx)"));
+    const QString file = AskSheetFileName();
     if (file.isEmpty()) return;
     sheets::Rows rows;
     try {

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Messages.h"
+#include "common/SheetDialog.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "platform/db/DbError.h"
@@ -152,7 +153,7 @@ TfrmCBH010::TfrmCBH010(QWidget *parent) : TfrmZZH000(parent)
 
 void TfrmCBH010::btnLoadClick()
 {
-    const QString file = AskOpenFileName(QStringLiteral("Excel File Load"), QStringLiteral("Excel 파일(*.xls *.xlsx)"));
+    const QString file = AskSheetFileName();
     if (file.isEmpty()) return;
     LoadGridFromExcel(file);
 }

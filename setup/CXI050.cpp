@@ -1,6 +1,7 @@
 #include "setup/CXI050.h"
 
 #include "common/Messages.h"
+#include "common/SheetDialog.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
@@ -81,7 +82,7 @@ void TfrmCXI050::clearLoad()
 
 void TfrmCXI050::bbtSearchClick()
 {
-    const QString file = AskOpenFileName(QStringLiteral("Excel File Load"), QStringLiteral("Excel 파일(*.xls *.xlsx)"));
+    const QString file = AskSheetFileName();
     if (!file.isEmpty()) {
         clearLoad();
         try {

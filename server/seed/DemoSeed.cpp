@@ -672,7 +672,7 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
                                    {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-8%1-4455").arg(100 + i)},
                                    {QStringLiteral("AACCEPT_DATE"), demoD8(today.addDays(acceptDay + i % 5))},
                                    {QStringLiteral("AACCEPT_NAME"), p.name},
-                                   {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i % 2)}});
+                                   {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i / 2 % 2)}});
         const QString acceptNo = out.value(QStringLiteral("AACCEPT_NO"));
         for (int w = 0; w < 1 + i % 3; ++w)
             demoCall(db, QStringLiteral("PR_CFI020_02"),
@@ -686,6 +686,76 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
                       {QStringLiteral("ACHECKIN_DATE"), demoD8(today.addDays(stayFrom + (i + w * 3) % 6))},
                       {QStringLiteral("ANIGHTS"), QString::number(1 + (i + w) % 2)}});
     }
+}
+
+// The lottery's side of the membership: the family hotel's memberships of
+// product E (some bought by companies for their staff), the hotel each
+// membership belongs to, the condo village rooms of the first hotel, the
+// national hotel's lottery rooms, and the member list the notices and the
+// corporate allowance read.
+void demoLotteryMembers(db::Database &db, const QDate &today, const QString &now)
+{
+    static const char *const names[] = {"노가람", "유다솜", "도하늘", "석보람", "봉나래", "변이슬", "구한결", "제누리"};
+    static const char *const hotelCodes[] = {"F", "N", "F", "1001", "F", "N", "1001", "F"};
+    static const char buying[] = "CPCCPPCP"; // half bought by companies for their staff
+    const QString useFrom = QString::number(today.year() - 2) + QStringLiteral("0101");
+    const QString useTo = QString::number(today.year() + 8) + QStringLiteral("1231");
+    for (int k = 0; k < 8; ++k) {
+        const QString no = QStringLiteral("0030%1").arg(100 + k * 11, 4, 10, QChar(u'0')) + QStringLiteral("00");
+        const QString name = QString::fromUtf8(names[k]);
+        const QString mobile = QStringLiteral("010-3%1-%2").arg(200 + k * 7).arg(4100 + k * 13);
+        demoExec(db,
+                 QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, "
+                                "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, HOME_TEL, MOBILE_TEL, "
+                                "ZIP_CODE, ADDRESS, USE_DATE_FROM, USE_DATE_TO) VALUES (:M, :NAME, :M, '01', 'E', "
+                                "'100', '20', '00', :HOME, :MOB, '232950', :ADDR, :F, :T)"),
+                 {{QStringLiteral("M"), no},
+                  {QStringLiteral("NAME"), name},
+                  {QStringLiteral("HOME"), server::encipherPersonal(db, QStringLiteral("033-33%1-1200").arg(k))},
+                  {QStringLiteral("MOB"), server::encipherPersonal(db, mobile)},
+                  {QStringLiteral("ADDR"),
+                   server::encipherPersonal(db, QStringLiteral("강원도 평창군 대관령면 솔봉로 %1").arg(20 + k))},
+                  {QStringLiteral("F"), useFrom},
+                  {QStringLiteral("T"), useTo}});
+        demoExec(db,
+                 QStringLiteral("INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, "
+                                "EXCLUSIVE_GUBUN, EXCLUSIVE_CODE, ACCOUNT_CODE, CONTRACT_TERM, ENTRY_CODE, BOND_CODE, "
+                                "FULL_PAYMENT_CODE, CONTRACT_DATE, HOTEL_CODE) VALUES (:M, '01', 'E', :BUY, 'I', "
+                                "'I', '01', '20', '01', '04', 'Y', :F, :H)"),
+                 {{QStringLiteral("M"), no},
+                  {QStringLiteral("BUY"), QString(QLatin1Char(buying[k]))},
+                  {QStringLiteral("F"), useFrom},
+                  {QStringLiteral("H"), QString::fromLatin1(hotelCodes[k])}});
+    }
+    // The condominium belongs to the first hotel, the golf memberships keep
+    // their own code.
+    demoExec(db, QStringLiteral("UPDATE AA010MS SET HOTEL_CODE = '1001' WHERE MEMBER_NO LIKE '00%' "
+                                "AND HOTEL_CODE IS NULL"));
+    demoExec(db,
+             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('A0003', 'F', "
+                            "'가족호텔', 'Y'), ('A0003', 'N', '국민호텔', 'Y') ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
+    // Product E's rooms make up the family hotel's first room group.
+    demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM7 = '1' WHERE HEAD = 'A0004' AND DETAIL = 'E' "
+                                "AND ITEM7 IS NULL"));
+    demoExec(db, QStringLiteral("UPDATE BX030MS SET RAO_ROOM_CNT = 1 WHERE UPJANG_CODE = '1001' "
+                                "AND RAO_ROOM_CNT = 0"));
+    demoExec(db,
+             QStringLiteral("INSERT INTO BX030MS (UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, RAO_ROOM_CNT, "
+                            "U_EMP_NO, U_DATE) VALUES ('1003', 'NA', 'E', 2, 0, :EMP, :NOW) "
+                            "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE) DO NOTHING"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
+    // The member list: every main member with a membership, and the
+    // corporation, which holds a room allowance at the family hotel.
+    demoExec(db, QStringLiteral("INSERT INTO BA010MS (MEMBER_NO, MEMBER_NAME, MOBILE_TEL) SELECT B.MEMBER_NO, "
+                                "B.MEMBER_NAME, B.MOBILE_TEL FROM BB010MS B WHERE B.MEMBER_NO = B.MAIN_MEMBER_NO "
+                                "AND (EXISTS (SELECT 1 FROM AA010MS A WHERE A.MEMBER_NO = B.MEMBER_NO) "
+                                "OR B.MEMBER_GROUP_CODE = '26') "
+                                "AND NOT EXISTS (SELECT 1 FROM BA010MS X WHERE X.MEMBER_NO = B.MEMBER_NO)"));
+    demoExec(db,
+             QStringLiteral("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT, U_EMP_NO, U_DATE) "
+                            "SELECT MEMBER_NO, '34', '04', 40, 6, :EMP, :NOW FROM BB010MS "
+                            "WHERE MEMBER_GROUP_CODE = '26' AND MEMBER_NO = MAIN_MEMBER_NO"),
+             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
 }
 
 // A round taking applications, and a winter round run to its end (applied,
@@ -707,7 +777,11 @@ void demoLottery(db::Database &db, const QDate &today)
     const QString open = demoLotteryRound(db, today, QStringLiteral("봄 성수기"), -3, 90, 100);
     demoLotteryApply(db, today, open, mains.mid(0, mains.size() / 2), 90, -3);
     const QString run = demoLotteryRound(db, today, QStringLiteral("겨울 성수기"), -30, 20, 30);
-    demoLotteryApply(db, today, run, mains, 20, -30);
+    // Every fifth member let the round pass: the notices' non-applicants.
+    QList<DemoPerson> applied;
+    for (int i = 0; i < mains.size(); ++i)
+        if (i % 5 != 4) applied << mains[i];
+    demoLotteryApply(db, today, run, applied, 20, -30);
     for (const char *proc :
          {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
         demoCall(db, QString::fromLatin1(proc), {{QStringLiteral("ALOT_CNT"), run}});
@@ -916,6 +990,7 @@ void seedDemo(db::Database &db)
     demoGolf(db, today, now, people);
     demoWaiting(db, today, now, people);
     demoWeekend(db, today, now, people);
+    demoLotteryMembers(db, today, now);
     demoLottery(db, today);
     demoMoney(db, today, now);
     demoMessages(db, today, people);

@@ -24,26 +24,7 @@ const std::map<QString, const char *> EmptyByDesign = {
     {QStringLiteral("CDI060"), "one member's usage history: asks for the member number"},
     {QStringLiteral("CXI050"), "lists the package sheet the clerk opens"},
     {QStringLiteral("CXI150"), "lists the package sheet the clerk opens"},
-};
-
-// Empty on the demo because it does not hold their data yet.
-const std::map<QString, const char *> NotYetInTheDemo = {
-    {QStringLiteral("CAS120"), "no corporate member holding a room allowance"},
-    {QStringLiteral("CYS030"), "the SMS results of the clerk's department: not traced"},
-    {QStringLiteral("CFI041"), "no condo-village quota at the first hotel"},
-    {QStringLiteral("CFS052"), "no condo-village applications"},
-    {QStringLiteral("CFS056"), "no condo-village applications"},
-    {QStringLiteral("CFS061"), "no condo-village applications"},
-    {QStringLiteral("CFS060"), "lottery result notices: not traced"},
-    {QStringLiteral("CFS160"), "lottery result lists: not traced"},
-    {QStringLiteral("CFS161"), "lottery result lists: not traced"},
-    {QStringLiteral("CFS170"), "lottery result lists: not traced"},
-    {QStringLiteral("CFS260"), "lottery result letters: not traced"},
-    {QStringLiteral("CFS261"), "lottery result letters: not traced"},
-    {QStringLiteral("CFS062"), "lottery statistics: not traced"},
-    {QStringLiteral("CFS065"), "lottery notices: not traced"},
-    {QStringLiteral("CFS066"), "lottery notices: not traced"},
-    {QStringLiteral("CFS067"), "lottery DM list: not traced"},
+    {QStringLiteral("CFS052"), "the lottery's losers: the screen has no list of its own"},
 };
 
 // What the search ran with: the filled edits and combos, by name.
@@ -89,7 +70,7 @@ TEST_P(DemoScreensTest, EveryListScreenFindsRowsAfterItsDefaultSearch)
         if (!screen->findChildren<widgets::Grid *>().isEmpty()) {
             searchWhenEmpty(screen);
             const bool hasRows = gridRowsShown(screen) > 0;
-            const bool exempt = EmptyByDesign.count(id) > 0 || NotYetInTheDemo.count(id) > 0;
+            const bool exempt = EmptyByDesign.count(id) > 0;
             if (!hasRows && !exempt)
                 empty << id + QStringLiteral(" [") + searchFields(screen) + QStringLiteral("] ") +
                              m_prompter.texts().join(QStringLiteral(" / "));

@@ -1,6 +1,7 @@
 // Save and open dialogs start where the user last chose a file, else in the
 // documents folder, never in the program's working directory.
 #include "common/Messages.h"
+#include "common/SheetDialog.h"
 #include "tests/support/Prompter.h"
 
 #include <QDir>
@@ -38,4 +39,29 @@ TEST(FileDialogs, StartInTheLastFolderChosenElseInTheDocuments)
     EXPECT_TRUE(prompter.offeredNames[2].endsWith(QStringLiteral("/own.xls")));
     EXPECT_EQ(prompter.offeredNames[3], QDir(second.path()).filePath(QStringLiteral("CAS012")));
     EXPECT_EQ(prompter.offeredNames[4], QDir(documents).filePath(QStringLiteral("CAS013")));
+}
+
+// Every screen that loads a sheet opens the same dialog, captioned in Korean
+// like the rest of the dialog Qt's translation draws.
+TEST(FileDialogs, TheSheetDialogAsksInKorean)
+{
+    struct Captions : ScriptedPrompter {
+        QStringList captions, filters;
+        QString openFileName(const QString &caption, const QString &filter) override
+        {
+            captions << caption;
+            filters << filter;
+            return ScriptedPrompter::openFileName(caption, filter);
+        }
+    } prompter;
+    QTemporaryDir dir;
+    prompter.fileNames = {dir.filePath(QStringLiteral("rates.xls"))};
+    EXPECT_EQ(AskSheetFileName(), dir.filePath(QStringLiteral("rates.xls")));
+    EXPECT_TRUE(AskSheetFileName().isEmpty()); // cancelled
+    ASSERT_EQ(prompter.captions.size(), 2);
+    const QString caption = prompter.captions.first();
+    EXPECT_FALSE(caption.isEmpty());
+    for (const QChar c : caption)
+        EXPECT_TRUE(c.isSpace() || c.script() == QChar::Script_Hangul) << caption.toStdString();
+    EXPECT_TRUE(prompter.filters.first().contains(QStringLiteral("*.xls"))) << prompter.filters.first().toStdString();
 }
