@@ -253,8 +253,8 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
     std::printf("%-10s open + search of a member with %d reservations (%d listed) among %d: median %.1f ms "
                 "(target < 100%s), database %.1f ms = %.0f%% (target >= 50%%%s), outside %.1f ms; "
                 "first paint %.1f ms (not counted; database %.1f ms in it)\n",
-                engine, PerMember, rows, Reservations, total, fast ? "" : ", OVER TARGET", inside, 100.0 * inside / total,
-                balanced ? "" : ", UNDER", outside, median(paints), paintInside);
+                engine, PerMember, rows, Reservations, total, fast ? "" : ", OVER TARGET", inside,
+                100.0 * inside / total, balanced ? "" : ", UNDER", outside, median(paints), paintInside);
     return true;
 }
 
