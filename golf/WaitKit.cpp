@@ -111,27 +111,6 @@ bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facilit
     return true;
 }
 
-void MemberFilter::changed() const
-{
-    name->clear();
-    mainMemberNo->clear();
-}
-
-void MemberFilter::left() const
-{
-    if (!edit->text().trimmed().isEmpty() && name->text().isEmpty()) lookup(false);
-}
-
-void MemberFilter::lookup(bool force) const
-{
-    edit->setText(ExpandMemberNo(edit->text().trimmed()));
-    const MemberChoice found = LookupMember(edit->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    edit->setText(found.MemberNo);
-    name->setText(found.MemberName);
-    *mainMemberNo = found.MainMemberNo;
-}
-
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload)
 {
     try {
