@@ -9,6 +9,13 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 
+// Texts many screens show alike.
+inline const QString NoRowsText = QStringLiteral("조회할 내용이 없습니다.");
+// Followed by the reason.
+inline const QString CodesReadFailedText = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
+// After the field's name.
+inline const QString EnterCorrectlyText = QStringLiteral("을(를) 정확히 입력하십시오.");
+
 // Every box, question, file dialog, shell open and modal popup goes through
 // the current prompter; tests install one that records and answers.
 class Prompter

@@ -1,8 +1,8 @@
 #include "inquiry/CAP010.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
-using inquiry::PrintColumn;
+using framework::listprint::Column;
 
 TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
@@ -11,7 +11,7 @@ TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP00
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     // The list's rows carry the guest's mobile, not GUEST_TEL_NO: that one is
     // printed, masked as on every printed list.
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this,
         {
             {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 17},
@@ -21,12 +21,12 @@ TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP00
             {.title = QStringLiteral("전화번호"),
              .field = QStringLiteral("MOBILE_NO"),
              .width = 22,
-             .formatter = inquiry::MaskedPhoneOf(QStringLiteral("MOBILE_NO"))},
+             .formatter = framework::listprint::maskedOf(QStringLiteral("MOBILE_NO"))},
             {.title = QStringLiteral("객실유형"), .field = QStringLiteral("ROOM_TYPE"), .width = 12},
             {.title = QStringLiteral("입실일자"),
              .field = QStringLiteral("CHECKIN_DATE"),
              .width = 19,
-             .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
             {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 8, .alignment = right},
             {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 10, .alignment = right},
             {.title = QStringLiteral("총요금"),

@@ -1,12 +1,12 @@
 #include "inquiry/CAP011.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP011::TfrmCAP011(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
     setObjectName(QStringLiteral("frmCAP011"));
     qrlTitle->caption = QStringLiteral("호텔예약 HISTORY");
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this,
         {
             {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 22},

@@ -1,13 +1,13 @@
 #include "inquiry/CAP013.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP013::TfrmCAP013(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
     setObjectName(QStringLiteral("frmCAP013"));
     qrlTitle->caption = QStringLiteral("도착 예정자");
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this,
         {
             {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 17},
@@ -22,12 +22,12 @@ TfrmCAP013::TfrmCAP013(const QString &empNo, db::Database *database) : TfrmCZP00
             {.title = QStringLiteral("입실일자"),
              .field = QStringLiteral("CHECKIN_DATE"),
              .width = 19,
-             .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
             {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 8, .alignment = right},
             {.title = QStringLiteral("퇴실일자"),
              .field = QStringLiteral("CHECKOUT_DATE"),
              .width = 19,
-             .formatter = inquiry::DateOf(QStringLiteral("CHECKOUT_DATE"))},
+             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKOUT_DATE"))},
             {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 10, .alignment = right},
             {.title = QStringLiteral("총요금"),
              .field = QStringLiteral("TOT_AMT"),
@@ -43,7 +43,7 @@ TfrmCAP013::TfrmCAP013(const QString &empNo, db::Database *database) : TfrmCZP00
             {.title = QStringLiteral("투숙자휴대폰"),
              .field = QStringLiteral("MOBILE_NO"),
              .width = 30,
-             .formatter = inquiry::MaskedPhoneOf(QStringLiteral("MOBILE_NO")),
+             .formatter = framework::listprint::maskedOf(QStringLiteral("MOBILE_NO")),
              .line = 1},
         });
 }

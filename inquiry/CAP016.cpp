@@ -1,13 +1,13 @@
 #include "inquiry/CAP016.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP016::TfrmCAP016(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
     setObjectName(QStringLiteral("frmCAP016"));
     qrlTitle->caption = QStringLiteral("호텔 당일 예약 내역");
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this,
         {
             {.title = QStringLiteral("입력일시"), .field = QStringLiteral("U_DATE"), .width = 24},
@@ -20,12 +20,12 @@ TfrmCAP016::TfrmCAP016(const QString &empNo, db::Database *database) : TfrmCZP00
             {.title = QStringLiteral("전화번호"),
              .field = QStringLiteral("GUEST_TEL_NO"),
              .width = 22,
-             .formatter = inquiry::MaskedPhoneOf(QStringLiteral("GUEST_TEL_NO"))},
+             .formatter = framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
             {.title = QStringLiteral("유형"), .field = QStringLiteral("ROOM_TYPE"), .width = 8},
             {.title = QStringLiteral("입실일자"),
              .field = QStringLiteral("CHECKIN_DATE"),
              .width = 19,
-             .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
             {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 7, .alignment = right},
             {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 9, .alignment = right},
             {.title = QStringLiteral("이용금액"),

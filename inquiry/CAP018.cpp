@@ -1,13 +1,13 @@
 #include "inquiry/CAP018.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP018::TfrmCAP018(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
     setObjectName(QStringLiteral("frmCAP018"));
     qrlTitle->caption = QStringLiteral("투숙자 현황");
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this, {
                    {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 17},
                    {.title = QStringLiteral("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 14},
@@ -16,13 +16,13 @@ TfrmCAP018::TfrmCAP018(const QString &empNo, db::Database *database) : TfrmCZP00
                    {.title = QStringLiteral("입실일자"),
                     .field = QStringLiteral("CHECKIN_DATE"),
                     .width = 19,
-                    .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+                    .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
                    {.title = QStringLiteral("투숙자"), .field = QStringLiteral("GUEST_NAME"), .width = 20},
                    {.title = QStringLiteral("회원명"), .field = QStringLiteral("MEMBER_NAME"), .width = 20},
                    {.title = QStringLiteral("퇴실일자"),
                     .field = QStringLiteral("CHECKOUT_DATE"),
                     .width = 19,
-                    .formatter = inquiry::DateOf(QStringLiteral("CHECKOUT_DATE"))},
+                    .formatter = framework::listprint::dateOf(QStringLiteral("CHECKOUT_DATE"))},
                    {.title = QStringLiteral("우대"), .field = QStringLiteral("GUEST_TYPE"), .width = 9},
                    {.title = QStringLiteral("객실요금"),
                     .field = QStringLiteral("TOT_AMT"),

@@ -1,6 +1,6 @@
 #include "inquiry/CAP020.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
@@ -10,7 +10,7 @@ TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *pa
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     // The reservation list's statement has no GUEST_TEL_NO: there the column
     // stays empty; the full list fills it, masked as on every printed list.
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this, {
                    {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 16},
                    {.title = QStringLiteral("회원번호"), .field = QStringLiteral("MEMBER_NO"), .width = 19},
@@ -20,7 +20,7 @@ TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *pa
                    {.title = QStringLiteral("전화번호"),
                     .field = QStringLiteral("GUEST_TEL_NO"),
                     .width = 20,
-                    .formatter = inquiry::MaskedPhoneOf(QStringLiteral("GUEST_TEL_NO"))},
+                    .formatter = framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
                    {.title = QStringLiteral("내장일자"), .field = QStringLiteral("COME_DATE"), .width = 19},
                    {.title = QStringLiteral("시간"), .field = QStringLiteral("COME_TIME"), .width = 10},
                    {.title = QStringLiteral("코스"), .field = QStringLiteral("COURSE_CODE"), .width = 8},

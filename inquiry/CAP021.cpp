@@ -1,13 +1,13 @@
 #include "inquiry/CAP021.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP021::TfrmCAP021(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
 {
     setObjectName(QStringLiteral("frmCAP021"));
     qrlTitle->caption = QStringLiteral("골프예약 HISTORY");
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this, {
                    {.title = QStringLiteral("예약번호"), .field = QStringLiteral("RSV_NO"), .width = 20},
                    {.title = QStringLiteral("회원번호"), .field = QStringLiteral("MEMBER_NO"), .width = 19},

@@ -1,13 +1,13 @@
 #include "inquiry/CAP026.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP026::TfrmCAP026(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
 {
     setObjectName(QStringLiteral("frmCAP026"));
     qrlTitle->caption = QStringLiteral("골프 당일 예약 내역");
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this, {
                    {.title = QStringLiteral("입력일시"), .field = QStringLiteral("U_DATE"), .width = 24},
                    {.title = QStringLiteral("입력자"), .field = QStringLiteral("EMP_NAME"), .width = 14},
@@ -19,7 +19,7 @@ TfrmCAP026::TfrmCAP026(const QString &empNo, db::Database *database, QObject *pa
                    {.title = QStringLiteral("전화번호"),
                     .field = QStringLiteral("GUEST_TEL_NO"),
                     .width = 20,
-                    .formatter = inquiry::MaskedPhoneOf(QStringLiteral("GUEST_TEL_NO"))},
+                    .formatter = framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
                    {.title = QStringLiteral("내장일자"), .field = QStringLiteral("COME_DATE"), .width = 19},
                    {.title = QStringLiteral("시간"), .field = QStringLiteral("COME_TIME"), .width = 10},
                    {.title = QStringLiteral("코스"), .field = QStringLiteral("COURSE_CODE"), .width = 8},

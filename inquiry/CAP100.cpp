@@ -1,6 +1,6 @@
 #include "inquiry/CAP100.h"
 
-#include "inquiry/ListPrint.h"
+#include "framework/kit/ListPrint.h"
 
 TfrmCAP100::TfrmCAP100(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
@@ -9,7 +9,7 @@ TfrmCAP100::TfrmCAP100(const QString &empNo, db::Database *database, QObject *pa
     qrlTitle->caption = QStringLiteral("단체 예약 현황");
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     // Fields a caller's statement lacks print empty.
-    inquiry::LayoutColumns(
+    framework::listprint::layOutColumns(
         *this,
         {
             {.title = QStringLiteral("단체번호"), .field = QStringLiteral("MEMBER_NO"), .width = 17},
@@ -26,7 +26,7 @@ TfrmCAP100::TfrmCAP100(const QString &empNo, db::Database *database, QObject *pa
             {.title = QStringLiteral("입실일자"),
              .field = QStringLiteral("CHECKIN_DATE"),
              .width = 16,
-             .formatter = inquiry::DateOf(QStringLiteral("CHECKIN_DATE"))},
+             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
             {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 7, .alignment = right},
             {.title = QStringLiteral("유형"), .field = QStringLiteral("ROOM_TYPE"), .width = 8},
             {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 9, .alignment = right},

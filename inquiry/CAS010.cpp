@@ -6,8 +6,8 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP010.h"
-#include "inquiry/ListPrint.h"
 #include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
@@ -279,7 +279,7 @@ void TfrmCAS010::bbtPrintClick()
         QStringLiteral(", ") + comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
         QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") + wedGuestName->text() +
         QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
-    inquiry::AddSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

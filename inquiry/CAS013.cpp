@@ -1,8 +1,8 @@
 #include "inquiry/CAS013.h"
 
 #include "common/Globals.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP013.h"
-#include "inquiry/ListPrint.h"
 
 #include "common/Formats.h"
 #include "common/Jumps.h"
@@ -316,8 +316,8 @@ void TfrmCAS013::bbtPrintClick()
     print->qrlCondition->caption = QStringLiteral("투숙/신청자명 : ") + wedGuestName->text() +
                                    QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 입실 : ") +
                                    comboText(wcbCheckInYn) + QStringLiteral(", 전용 : ") + comboText(wcbExclusiveCode);
-    inquiry::AddSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn) + QStringLiteral("   ") +
-                                    rgrGrid->footerText(CheckinRoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn) +
+                                                 QStringLiteral("   ") + rgrGrid->footerText(CheckinRoomCntColumn));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

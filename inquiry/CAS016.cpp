@@ -3,8 +3,8 @@
 #include "framework/kit/Alignments.h"
 
 #include "common/Globals.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP016.h"
-#include "inquiry/ListPrint.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -207,8 +207,8 @@ void TfrmCAS016::bbtPrintClick()
         QStringLiteral(",  호텔구분 : ") + comboText(wcbUpjangCode) + QStringLiteral(",  예약구분 : ") +
         comboText(wcbRsvWay) + QStringLiteral(",  예약 : ") + comboText(wcbStatusCode) +
         QStringLiteral(",   입실일자 : ") + FormatDatePeriod(wmeBgnDate->unmaskedText(), wmeEndDate->unmaskedText());
-    inquiry::AddSummary(*print, QStringLiteral("Cnt : ") + rgrGrid->footerText(RsvNoColumn) + QStringLiteral("   ") +
-                                    rgrGrid->footerText(RoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Cnt : ") + rgrGrid->footerText(RsvNoColumn) +
+                                                 QStringLiteral("   ") + rgrGrid->footerText(RoomCntColumn));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

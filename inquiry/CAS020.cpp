@@ -7,9 +7,9 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP020.h"
 #include "inquiry/GolfSearch.h"
-#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -203,5 +203,5 @@ void TfrmCAS020::printList(bool preview)
                                   wcbRsvWay->currentText() + QStringLiteral(", 회원명/No : ") + wedMember->text() +
                                   QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 내장/신청자명 : ") +
                                   wedName->text() + QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
-    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
-#include "inquiry/MemberField.h"
+#include "framework/lookups/MemberField.h"
 
 #include <QList>
 
@@ -23,7 +23,7 @@ class Edit;
 } // namespace widgets
 
 // 골프 예약 현황: golf reservations of a play-date period.
-class TfrmCAS020 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
+class TfrmCAS020 : public TfrmCZS010, public framework::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:

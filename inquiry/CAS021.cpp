@@ -3,8 +3,8 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Utils.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP021.h"
-#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -94,5 +94,5 @@ void TfrmCAS021::printList(bool preview)
     form->qrlCondition->caption = periodCondition() + QStringLiteral(", 예약번호 : ") + wedRsvNo->text() +
                                   QStringLiteral(", 회원명/No : ") + wedMember->text() + QStringLiteral(", ") +
                                   wlbMember->text() + QStringLiteral(",  내장/신청자명 : ") + wedName->text();
-    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }

@@ -183,10 +183,5 @@ void TfrmCAS022::printTeeSheet(bool preview)
     std::unique_ptr<TfrmCAP022, ClosePrintForm> form(new TfrmCAP022(shared::EmpNo, qryQuery.database()));
     WaitCursor wait;
     form->OpenPeriod(wmeFrom->unmaskedText(), wmeTo->unmaskedText());
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    form->deliver(PdfPath, preview);
 }

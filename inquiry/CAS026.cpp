@@ -7,9 +7,9 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
 #include "inquiry/CAP026.h"
 #include "inquiry/GolfSearch.h"
-#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -145,5 +145,5 @@ void TfrmCAS026::printList(bool preview)
     form->qrlCondition->caption = QStringLiteral("* 입력일시 : ") + at(wmeFrom, wmeFromTime) + QStringLiteral(" ~ ") +
                                   at(wmeTo, wmeToTime) + QStringLiteral(", 예약구분 : ") + wcbRsvWay->currentText() +
                                   QStringLiteral(", 상태 : ") + wcbStatus->currentText();
-    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }

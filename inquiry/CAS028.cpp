@@ -172,10 +172,5 @@ void TfrmCAS028::printTeeSheet(bool preview)
     preview ? TfrmZZS010::bbtPreviewClick() : TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP028, ClosePrintForm> form(new TfrmCAP028(shared::EmpNo, qryQuery.database()));
     form->OpenPeriod(wmeFrom->unmaskedText(), wmeTo->unmaskedText());
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    form->deliver(PdfPath, preview);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
-#include "inquiry/MemberField.h"
+#include "framework/lookups/MemberField.h"
 
 namespace widgets
 {
@@ -12,7 +12,7 @@ class Edit;
 
 // 라운딩 결과 조회: the round records of the golf course, one row per player
 // and round, with the played tee sheet as its print.
-class TfrmCAS028 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
+class TfrmCAS028 : public TfrmCZS010, public framework::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:

@@ -68,10 +68,5 @@ void TfrmCAS030::printList(bool preview)
     std::unique_ptr<TfrmCAP030, ClosePrintForm> form(new TfrmCAP030(shared::EmpNo, &qryQuery.database()));
     form->CopyQuery(qryQuery);
     form->OpenQuery();
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    form->deliver(PdfPath, preview);
 }

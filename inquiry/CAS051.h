@@ -2,7 +2,7 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
-#include "inquiry/MemberField.h"
+#include "framework/lookups/MemberField.h"
 
 namespace widgets
 {
@@ -11,7 +11,7 @@ class Edit;
 } // namespace widgets
 
 // 단체별 블럭 HISTORY: the logged changes of one group member's room blocks.
-class TfrmCAS051 : public TfrmCZS010, public inquiry::MemberField, public framework::PeriodField
+class TfrmCAS051 : public TfrmCZS010, public framework::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:

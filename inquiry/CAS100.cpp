@@ -8,9 +8,9 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
 #include "framework/lookups/Lookups.h"
 #include "inquiry/CAP100.h"
-#include "inquiry/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -170,5 +170,5 @@ void TfrmCAS100::printList(bool preview)
 {
     preview ? TfrmZZS010::bbtPreviewClick() : TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP100, ClosePrintForm> form(new TfrmCAP100(shared::EmpNo, &qryQuery.database()));
-    inquiry::RunListPrint(*form, qryQuery, PdfPath, preview);
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }

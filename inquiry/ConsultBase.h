@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
-#include "inquiry/MemberField.h"
+#include "framework/lookups/MemberField.h"
 
 // What the consultation log and the member notes share: the member field,
 // the save procedure, the member filter and the code lookup in the grid.
-class TfrmConsultBase : public TfrmCZI010, public inquiry::MemberField
+class TfrmConsultBase : public TfrmCZI010, public framework::MemberField
 {
     Q_OBJECT
 public:

@@ -34,11 +34,7 @@ void TfrmHotelList::addHotel(const QString &caption)
 
 void TfrmHotelList::addMember(const QString &caption)
 {
-    wedMember = make<widgets::Edit>(panSearch, "wedMember");
-    sbtMember = make<QToolButton>(panSearch, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
-    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
-    wlbMember->setMinimumWidth(90);
+    buildMemberField(panSearch, {.nameWidth = 90});
     m_form.field(caption, wedMember).add(sbtMember).add(wlbMember);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
 }
@@ -161,25 +157,12 @@ void TfrmHotelList::edtChange(QWidget *control)
 void TfrmHotelList::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
-        const MemberChoice found = LookupMember(wedMember->text(), false);
-        MainMemberNo = found.MainMemberNo;
-        if (!found.MemberName.isEmpty()) {
-            wedMember->setText(found.MemberNo);
-            wlbMember->setText(found.MemberName);
-        }
-    } else if (control == wedRsvNo) {
-        wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
-    }
+    if (!memberFieldExit(control) && control == wedRsvNo) wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
 }
 
 void TfrmHotelList::sbtMemberClick()
 {
-    const MemberChoice found = LookupMember(wedMember->text(), true);
-    MainMemberNo = found.MainMemberNo;
-    if (found.MemberName.isEmpty()) return;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
+    lookupMember(wedMember->text(), true);
 }
 
 void TfrmHotelList::CheckPeriod(const QString &fieldName)
@@ -267,10 +250,7 @@ void TfrmHotelList::bbtPreviewClick()
 void TfrmHotelList::RunPrintForm(TfrmZZP010 &form, bool preview)
 {
     form.Prepare();
-    if (preview)
-        form.Preview();
-    else
-        form.Print();
+    form.deliver(QString(), preview);
 }
 
 QString TfrmHotelList::comboText(const widgets::CodeCombo *combo) const

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZS010.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/MemberField.h"
 #include "notices/BatchNotice.h"
 
 #include <QHash>
@@ -25,7 +26,7 @@ class MaskEdit;
 // reservation number, their checks in the order the lists run them, the
 // statement built from the conditions that are set, and the jump to the
 // reservation entry on a double click.
-class TfrmHotelList : public TfrmCZS010
+class TfrmHotelList : public TfrmCZS010, public framework::MemberField
 {
     Q_OBJECT
 public:
@@ -38,17 +39,12 @@ public:
 
     widgets::CodeCombo *wcbUpjangCode = nullptr;
     widgets::CodeCombo *wcbRoomType = nullptr;
-    widgets::Edit *wedMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
     widgets::Edit *wedGuestName = nullptr;
     widgets::MaskEdit *wmeCheckDateFrom = nullptr;
     widgets::Label *wlbCheckDateFrom = nullptr;
     widgets::MaskEdit *wmeCheckDateTo = nullptr;
     widgets::Label *wlbCheckDateTo = nullptr;
     widgets::Edit *wedRsvNo = nullptr;
-    // The main member number the lookup found; the searches filter on it.
-    QString MainMemberNo;
 
     // The statement of the last search with its values, for the print form.
     QString ListSql;

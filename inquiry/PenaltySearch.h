@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inquiry/MemberField.h"
+#include "framework/lookups/MemberField.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ namespace inquiry
 
 // The search panel and the statement the penalty release and penalty list
 // screens share.
-class PenaltySearch : public MemberField
+class PenaltySearch : public framework::MemberField
 {
 public:
     widgets::MaskEdit *wmeFrom = nullptr;

@@ -24,7 +24,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CFI010Field = u"을(를) 정확히 입력하십시오."_s;
 const QString Period = u"일자 기간을 정확히 입력하십시오."_s;
 
 const QList<widgets::GridColumn> CriteriaColumns = {
@@ -225,38 +224,23 @@ void TfrmCFI010::bbtSaveClick()
             ShowErrorBox(message);
             ErrFocus(control);
         };
-        if (wedLotCntName->text().trimmed().isEmpty()) refuse(u"추첨회차명"_s + CFI010Field, wedLotCntName);
+        if (wedLotCntName->text().trimmed().isEmpty()) refuse(u"추첨회차명"_s + EnterCorrectlyText, wedLotCntName);
         for (widgets::MaskEdit *m : {wmeAcceptDateFrom, wmeAcceptDateTo})
-            if (!IsValidDate8(m->unmaskedText())) refuse(u"접수기간"_s + CFI010Field, m);
+            if (!IsValidDate8(m->unmaskedText())) refuse(u"접수기간"_s + EnterCorrectlyText, m);
         if (SafeStrToInt64(wmeAcceptDateTo->unmaskedText()) < SafeStrToInt64(wmeAcceptDateFrom->unmaskedText()))
             refuse(Period, wmeAcceptDateFrom);
         for (widgets::MaskEdit *m : {wmeCheckDateFrom, wmeCheckDateTo})
-            if (!IsValidDate8(m->unmaskedText())) refuse(u"투숙기간"_s + CFI010Field, m);
+            if (!IsValidDate8(m->unmaskedText())) refuse(u"투숙기간"_s + EnterCorrectlyText, m);
         if (SafeStrToInt64(wmeCheckDateTo->unmaskedText()) < SafeStrToInt64(wmeCheckDateFrom->unmaskedText()))
             refuse(Period, wmeCheckDateFrom);
-        if (!IsValidDate8(wmePublishDate->unmaskedText())) refuse(u"발표일자"_s + CFI010Field, wmePublishDate);
+        if (!IsValidDate8(wmePublishDate->unmaskedText())) refuse(u"발표일자"_s + EnterCorrectlyText, wmePublishDate);
     }
-    const bool deleting = MasterDeleted;
-    const bool wasNew = EditLotCnt.isEmpty();
-    TfrmCZI020::bbtSaveClick();
-    if (!IsSaved) return;
-    if (deleting) {
-        EditLotCnt.clear();
-        {
-            const QSignalBlocker quiet(wedLotCnt);
-            wedLotCnt->clear();
-        }
-        wlbLotCnt->clear();
-        wlbStatusCode->clear();
-        IsModified = false;
-        bbtCancelClick();
-    } else if (wasNew) {
-        const QSignalBlocker quiet(wedLotCnt);
-        wedLotCnt->setText(EditLotCnt);
-        wlbLotCnt->setText(wedLotCntName->text());
-        wlbStatusCode->setText(u"접수"_s);
-        StatusCode = u"01"_s;
-    }
+    saveKeyedMaster(
+        {EditLotCnt, wedLotCnt, wlbLotCnt, wedLotCntName}, [this] { wlbStatusCode->clear(); },
+        [this] {
+            wlbStatusCode->setText(u"접수"_s);
+            StatusCode = u"01"_s;
+        });
 }
 
 void TfrmCFI010::ExecMaster()
@@ -318,10 +302,10 @@ void TfrmCFI010::checkCriterion(int row)
         ErrFocus(rgrDetail, column);
     };
     const auto text = [&](const QString &field) { return rgrDetail->text(row, field).trimmed(); };
-    if (text(u"LOT_CODE"_s).isEmpty()) refuse(u"기준코드"_s + CFI010Field, u"LOT_CODE"_s);
-    if (text(u"LOT_RANK"_s).isEmpty()) refuse(u"순위"_s + CFI010Field, u"LOT_RANK"_s);
-    if (!IsValidDate8(text(u"LOT_BGN_DATE"_s))) refuse(u"적용시작일"_s + CFI010Field, u"LOT_BGN_DATE"_s);
-    if (!IsValidDate8(text(u"LOT_END_DATE"_s))) refuse(u"적용종료일"_s + CFI010Field, u"LOT_END_DATE"_s);
+    if (text(u"LOT_CODE"_s).isEmpty()) refuse(u"기준코드"_s + EnterCorrectlyText, u"LOT_CODE"_s);
+    if (text(u"LOT_RANK"_s).isEmpty()) refuse(u"순위"_s + EnterCorrectlyText, u"LOT_RANK"_s);
+    if (!IsValidDate8(text(u"LOT_BGN_DATE"_s))) refuse(u"적용시작일"_s + EnterCorrectlyText, u"LOT_BGN_DATE"_s);
+    if (!IsValidDate8(text(u"LOT_END_DATE"_s))) refuse(u"적용종료일"_s + EnterCorrectlyText, u"LOT_END_DATE"_s);
     if (SafeStrToInt64(text(u"LOT_END_DATE"_s)) < SafeStrToInt64(text(u"LOT_BGN_DATE"_s)))
         refuse(Period, u"LOT_BGN_DATE"_s);
 }

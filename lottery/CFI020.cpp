@@ -22,9 +22,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CFI020NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
-const QString CFI020Field = u"을(를) 정확히 입력하십시오."_s;
-
 const QList<widgets::GridColumn> CFI020WishColumns = {
     {.title = u"희망차수"_s, .fieldName = u"WISH_CNT"_s, .width = 55, .alignment = Qt::AlignCenter, .readOnly = true},
     {.title = u"호텔구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 60, .readOnly = true},
@@ -510,16 +507,16 @@ void TfrmCFI020::checkWishRow(int row)
     };
     const QString roomType = cell(row, u"ROOM_TYPE"_s);
     if (roomType.isEmpty() || (!m_roomTypes.isEmpty() && !m_roomTypes.contains(roomType)))
-        refuse(u"객실유형"_s + CFI020Field, u"ROOM_TYPE"_s);
+        refuse(u"객실유형"_s + EnterCorrectlyText, u"ROOM_TYPE"_s);
     const QString checkin = cell(row, u"CHECKIN_DATE"_s);
-    if (!IsValidDate8(checkin)) refuse(u"입실일자"_s + CFI020Field, u"CHECKIN_DATE"_s);
+    if (!IsValidDate8(checkin)) refuse(u"입실일자"_s + EnterCorrectlyText, u"CHECKIN_DATE"_s);
     if (SafeStrToInt64(checkin) < SafeStrToInt64(Round.CheckDateFrom) ||
         SafeStrToInt64(checkin) > SafeStrToInt64(Round.CheckDateTo))
         refuse(u"입실일자는 투숙기간내에 있어야 합니다."_s, u"CHECKIN_DATE"_s);
     const QString nights = cell(row, u"NIGHTS"_s);
     if (SafeStrToInt64(nights) > SafeStrToInt64(Round.LimitNights))
         refuse(u"최대 박수를 초과 할 수 없습니다."_s, u"NIGHTS"_s);
-    if (nights.isEmpty()) refuse(u"박수"_s + CFI020Field, u"NIGHTS"_s);
+    if (nights.isEmpty()) refuse(u"박수"_s + EnterCorrectlyText, u"NIGHTS"_s);
     const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(nights)));
     if (SafeStrToInt64(checkout) > SafeStrToInt64(AddDaysToDate(Round.CheckDateTo, 1)))
         refuse(u"퇴실일자는 투숙기간내에 있어야 합니다."_s, u"CHECKIN_DATE"_s);
@@ -543,7 +540,7 @@ void TfrmCFI020::GridAfterPost(widgets::Grid *grid, int row)
 void TfrmCFI020::bbtSearchClick()
 {
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(CFI020NoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
     const qint64 lot = keyNumber(Round.LotCnt);
@@ -606,34 +603,17 @@ void TfrmCFI020::bbtSaveClick()
             ShowErrorBox(message);
             ErrFocus(control, field.isEmpty() ? -1 : rgrDetail->columnIndex(field));
         };
-        if (wedMemberNo->text().trimmed().isEmpty()) refuse(u"회원번호"_s + CFI020Field, wedMemberNo);
-        if (wedGuestTelNo->text().trimmed().isEmpty()) refuse(u"전화번호"_s + CFI020Field, wedGuestTelNo);
-        if (wedAcceptName->text().trimmed().isEmpty()) refuse(u"신청자"_s + CFI020Field, wedAcceptName);
-        if (!IsValidDate8(wmeAcceptDate->unmaskedText())) refuse(u"신청일자"_s + CFI020Field, wmeAcceptDate);
+        if (wedMemberNo->text().trimmed().isEmpty()) refuse(u"회원번호"_s + EnterCorrectlyText, wedMemberNo);
+        if (wedGuestTelNo->text().trimmed().isEmpty()) refuse(u"전화번호"_s + EnterCorrectlyText, wedGuestTelNo);
+        if (wedAcceptName->text().trimmed().isEmpty()) refuse(u"신청자"_s + EnterCorrectlyText, wedAcceptName);
+        if (!IsValidDate8(wmeAcceptDate->unmaskedText())) refuse(u"신청일자"_s + EnterCorrectlyText, wmeAcceptDate);
         if (rgrDetail->rowCount() == 0) refuse(u"최소 1지망은 입력하십시오."_s, rgrDetail, u"CHECKIN_DATE"_s);
         if (CommodityType == u"E"_s)
             for (int r = 1; r < rgrDetail->rowCount(); ++r)
                 if (cell(r, u"ROOM_TYPE"_s) != cell(0, u"ROOM_TYPE"_s))
                     refuse(u"동일한 객실 유형을 선택하십시오."_s, rgrDetail, u"ROOM_TYPE"_s);
     }
-    const bool deleting = MasterDeleted;
-    const bool wasNew = AcceptNo.isEmpty();
-    TfrmCZI020::bbtSaveClick();
-    if (!IsSaved) return;
-    if (deleting) {
-        AcceptNo.clear();
-        {
-            const QSignalBlocker quiet(wedAcceptNo);
-            wedAcceptNo->clear();
-        }
-        wlbAcceptNo->clear();
-        IsModified = false;
-        bbtCancelClick();
-    } else if (wasNew) {
-        const QSignalBlocker quiet(wedAcceptNo);
-        wedAcceptNo->setText(AcceptNo);
-        wlbAcceptNo->setText(wedAcceptName->text());
-    }
+    saveKeyedMaster({AcceptNo, wedAcceptNo, wlbAcceptNo, wedAcceptName});
 }
 
 void TfrmCFI020::ExecMaster()

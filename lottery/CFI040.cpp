@@ -21,8 +21,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CFI040NoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
-
 QList<widgets::GridColumn> columns(bool product)
 {
     QList<widgets::GridColumn> c = {
@@ -216,7 +214,7 @@ void TfrmCFI040::showRound(const lottery::HeldRound &round)
 void TfrmCFI040::bbtSearchClick()
 {
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(CFI040NoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
     const bool product = m_variant.product;
@@ -263,7 +261,7 @@ void TfrmCFI040::bbtSaveClick()
 {
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(CFI040NoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
     prcDetail.setParam(u"AUpjang_Code"_s, wcbUpjangCode->code());

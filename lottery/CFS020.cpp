@@ -30,21 +30,14 @@ QString changedBy(const char *row, const char *emp)
            "SUBSTR(%1.U_DATE, 12, 5) || ', ' || %2.EMP_NAME"_s.arg(QLatin1String(row), QLatin1String(emp));
 }
 
-// Personal columns are stored enciphered: screens and prints read them
-// deciphered (a print then masks the phones).
-QString cfs020Personal(const char *column)
-{
-    return u"FN_ZA010MS_04(C1.%1) AS %1"_s.arg(QLatin1String(column));
-}
-
 QString applicationColumns()
 {
     return u"SELECT C1.ACCEPT_NO, C1.ACCEPT_DATE, C1.MEMBER_NO, B1.MEMBER_NAME, C1.ACCEPT_NAME, C1.FAX_NO,\n"
            "       "_s +
-           cfs020Personal("MOBILE_NO") + u", "_s + cfs020Personal("GUEST_TEL_NO") + u", "_s + cfs020Personal("E_MAIL") +
-           u", C1.E_MAIL_YN, C1.ZIP_CODE,\n       "_s + cfs020Personal("ADDRESS1") + u", "_s +
-           cfs020Personal("ADDRESS2") + u", Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.REMARKS,\n       "_s +
-           changedBy("C1", "A1") + u" AS U_INFO\n"_s;
+           lottery::personalColumn("MOBILE_NO") + u", "_s + lottery::personalColumn("GUEST_TEL_NO") + u", "_s +
+           lottery::personalColumn("E_MAIL") + u", C1.E_MAIL_YN, C1.ZIP_CODE,\n       "_s +
+           lottery::personalColumn("ADDRESS1") + u", "_s + lottery::personalColumn("ADDRESS2") +
+           u", Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.REMARKS,\n       "_s + changedBy("C1", "A1") + u" AS U_INFO\n"_s;
 }
 
 const QString Joins = u"  FROM CF020MS C1\n"

@@ -22,13 +22,6 @@ using lottery::RangeLookup;
 namespace
 {
 
-// Personal columns are stored enciphered: screens and prints read them
-// deciphered (a print then masks the phones).
-QString cfs030Personal(const char *column)
-{
-    return u"FN_ZA010MS_04(C1.%1) AS %1"_s.arg(QLatin1String(column));
-}
-
 // The score events of an application: the day of the scoring run, the
 // applicant, the criterion's name and its points.
 const QString EventColumns =
@@ -141,9 +134,9 @@ QString TfrmCFS030::statement() const
 {
     QString sql = u"SELECT C1.ACCEPT_NO, C1.MEMBER_NO, B1.MEMBER_NAME, B1.COMMODITY_TYPE, C1.LOT_RANK, C1.LOT_SCORE,\n"
                   "       C1.ACCEPT_NAME, "_s +
-                  cfs030Personal("GUEST_TEL_NO") + u", "_s + cfs030Personal("MOBILE_NO") + u", "_s +
-                  cfs030Personal("E_MAIL") + u", C1.ZIP_CODE,\n       "_s + cfs030Personal("ADDRESS1") + u", "_s +
-                  cfs030Personal("ADDRESS2") +
+                  lottery::personalColumn("GUEST_TEL_NO") + u", "_s + lottery::personalColumn("MOBILE_NO") + u", "_s +
+                  lottery::personalColumn("E_MAIL") + u", C1.ZIP_CODE,\n       "_s +
+                  lottery::personalColumn("ADDRESS1") + u", "_s + lottery::personalColumn("ADDRESS2") +
                   u", Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.REMARKS\n"
                   "  FROM CF020MS C1\n"
                   "  JOIN CF020DT D1 ON D1.LOT_CNT = C1.LOT_CNT AND D1.ACCEPT_NO = C1.ACCEPT_NO AND D1.WISH_CNT = 1\n"

@@ -22,13 +22,6 @@ using lottery::RangeLookup;
 namespace
 {
 
-// Personal columns are stored enciphered: screens and prints read them
-// deciphered (a print then masks the phones).
-QString cfs051Personal(const char *column)
-{
-    return u"FN_ZA010MS_04(C1.%1) AS %1"_s.arg(QLatin1String(column));
-}
-
 // Characters 3 to 10 of the stored reservation number: the number as shown.
 const QString CFS051WishColumns =
     u"SELECT D1.ACCEPT_NO, D1.WISH_CNT, D1.COMMODITY_TYPE, D1.ROOM_TYPE, D1.CHECKIN_DATE,\n"
@@ -139,12 +132,12 @@ QString TfrmCFS051::statement() const
     if (!m_p.roomType.isEmpty()) won += u"                AND ROOM_TYPE = :Room_Type\n"_s;
     if (!m_p.product.isEmpty()) won += u"                AND COMMODITY_TYPE = :Commodity_Type\n"_s;
     won += u"              GROUP BY LOT_CNT, ACCEPT_NO"_s;
-    QString sql = u"SELECT C1.ACCEPT_NO, C1.MEMBER_NO, B1.MEMBER_NAME, "_s + cfs051Personal("GUEST_TEL_NO") + u", "_s +
-                  cfs051Personal("MOBILE_NO") +
+    QString sql = u"SELECT C1.ACCEPT_NO, C1.MEMBER_NO, B1.MEMBER_NAME, "_s + lottery::personalColumn("GUEST_TEL_NO") +
+                  u", "_s + lottery::personalColumn("MOBILE_NO") +
                   u",\n       Z1.DETAIL_NAME AS RSV_WAY_NAME, C1.ACCEPT_DATE, C1.ACCEPT_NAME, C1.LOT_SCORE, "
                   "C1.LOT_RANK, C1.FAX_NO,\n       "_s +
-                  cfs051Personal("E_MAIL") + u", C1.E_MAIL_YN, C1.ZIP_CODE, "_s + cfs051Personal("ADDRESS1") + u", "_s +
-                  cfs051Personal("ADDRESS2") +
+                  lottery::personalColumn("E_MAIL") + u", C1.E_MAIL_YN, C1.ZIP_CODE, "_s +
+                  lottery::personalColumn("ADDRESS1") + u", "_s + lottery::personalColumn("ADDRESS2") +
                   u", C1.REMARKS\n"
                   "  FROM CF020MS C1\n"
                   "  JOIN ("_s +

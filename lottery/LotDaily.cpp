@@ -4,6 +4,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
 #include "lottery/CFP021.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -164,13 +165,5 @@ void LotDailyStatus::printList(bool preview)
                                   u", * 호텔구분 : "_s + wcbUpjangCode->currentText() + u", * 상품구분 : "_s +
                                   wcbCommodityType->currentText() + u", * 객실유형 : "_s + wcbRoomType->currentText();
     framework::WaitCursor wait;
-    form->CopyQuery(qryQuery);
-    form->OpenQuery();
-    form->Prepare();
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }

@@ -291,3 +291,8 @@ QString LotInquiry::rangeCondition(const RangeLookup &range)
 {
     return FormatPeriod(rangeText(range, false), rangeText(range, true));
 }
+
+QString lottery::personalColumn(const char *column)
+{
+    return QStringLiteral("FN_ZA010MS_04(C1.%1) AS %1").arg(QLatin1String(column));
+}

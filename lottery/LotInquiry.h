@@ -34,6 +34,10 @@ struct RangeLookup {
     bool owns(const QWidget *w) const { return w == from || w == to; }
 };
 
+// Personal columns of the applications (C1) are stored enciphered: screens
+// and prints read them deciphered (a print then masks the phones).
+QString personalColumn(const char *column);
+
 } // namespace lottery
 
 // What the lottery inquiries share: the round field with its labels, the

@@ -16,7 +16,6 @@ using framework::make;
 
 namespace
 {
-const QString LotListNoRound = u"추첨 회차을(를) 정확히 입력하십시오."_s;
 
 QString dashed(const QString &date8)
 {
@@ -91,7 +90,7 @@ void TfrmLotList::checkRound()
 {
     edtExit(wedLotCnt);
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(LotListNoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
 }

@@ -75,7 +75,6 @@ void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<st
 
 namespace
 {
-const QString LotRoundNoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString RemarkText = QStringLiteral("예약으로 이관된 회차입니다...");
 } // namespace
 
@@ -228,7 +227,7 @@ void TfrmLotRun::bbtSaveClick()
     ShowStatusMessage(QString());
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
     if (wlbLotCnt->text().isEmpty()) {
-        ShowErrorBox(LotRoundNoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;

@@ -10,6 +10,11 @@
 
 #include <utility>
 
+namespace lottery
+{
+inline const QString NoRoundText = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
+} // namespace lottery
+
 class QGroupBox;
 class QLabel;
 

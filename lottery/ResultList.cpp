@@ -30,7 +30,6 @@ using namespace framework;
 namespace
 {
 
-const QString ResultListNoRound = QStringLiteral("추첨 회차을(를) 정확히 입력하십시오.");
 const QString NoMember = QStringLiteral("회원번호을(를) 정확히 입력하십시오.");
 const QString BadRange = QStringLiteral("조회 범위를 정확히 입력하십시오.");
 
@@ -317,7 +316,7 @@ void TfrmLotResult::bbtSearchClick()
 {
     ShowStatusMessage(QString());
     if (!lookUpTypedRound()) {
-        ShowErrorBox(ResultListNoRound);
+        ShowErrorBox(lottery::NoRoundText);
         ErrFocus(wedLotCnt);
     }
     for (auto [edit, label] : {std::pair{wedMemberFrom, wlbMemberFrom}, std::pair{wedMemberTo, wlbMemberTo}})

@@ -54,13 +54,6 @@ QString dayStart(const QDate &day)
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 
-template <class Button> Button *cys030Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = make<Button>(parent, name);
-    b->setText(caption);
-    return b;
-}
-
 } // namespace
 
 // Which rows an inquiry reads: by employee or by group, and by period or
@@ -115,15 +108,16 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
     auto *period = new QGroupBox(QStringLiteral("검색 기간"), panMain);
     auto *periodLayout = new QGridLayout(period);
     periodLayout->addWidget(
-        rbtn_between = cys030Button<QRadioButton>(period, "rbtn_between", QStringLiteral("사용기간 검색")), 0, 0);
-    periodLayout->addWidget(rbtn_today = cys030Button<QRadioButton>(period, "rbtn_today", QStringLiteral("당일 검색")),
-                            0, 1);
+        rbtn_between = framework::makeCaptioned<QRadioButton>(period, "rbtn_between", QStringLiteral("사용기간 검색")),
+        0, 0);
     periodLayout->addWidget(
-        rbtn_1month = cys030Button<QRadioButton>(period, "rbtn_1month", QStringLiteral("1 개월 전")), 0, 2);
+        rbtn_today = framework::makeCaptioned<QRadioButton>(period, "rbtn_today", QStringLiteral("당일 검색")), 0, 1);
     periodLayout->addWidget(
-        rbtn_3month = cys030Button<QRadioButton>(period, "rbtn_3month", QStringLiteral("3 개월 전")), 0, 3);
+        rbtn_1month = framework::makeCaptioned<QRadioButton>(period, "rbtn_1month", QStringLiteral("1 개월 전")), 0, 2);
     periodLayout->addWidget(
-        rbtn_6month = cys030Button<QRadioButton>(period, "rbtn_6month", QStringLiteral("6 개월 전")), 0, 4);
+        rbtn_3month = framework::makeCaptioned<QRadioButton>(period, "rbtn_3month", QStringLiteral("3 개월 전")), 0, 3);
+    periodLayout->addWidget(
+        rbtn_6month = framework::makeCaptioned<QRadioButton>(period, "rbtn_6month", QStringLiteral("6 개월 전")), 0, 4);
     periodLayout->addWidget(dtp_from = make<QDateEdit>(period, "dtp_from"), 1, 0, 1, 2);
     periodLayout->addWidget(dtp_to = make<QDateEdit>(period, "dtp_to"), 1, 2, 1, 2);
     rbtn_between->setChecked(true);
@@ -135,19 +129,25 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
 
     auto *kind = new QGroupBox(QStringLiteral("Rezod UMS"), panMain);
     auto *kindLayout = new QVBoxLayout(kind);
-    kindLayout->addWidget(rbtn_sms = cys030Button<QRadioButton>(kind, "rbtn_sms", QStringLiteral("문자 전송 결과")));
-    kindLayout->addWidget(rbtn_fax = cys030Button<QRadioButton>(kind, "rbtn_fax", QStringLiteral("팩스 전송 결과")));
-    kindLayout->addWidget(rbtn_tms = cys030Button<QRadioButton>(kind, "rbtn_tms", QStringLiteral("음성 전송 결과")));
+    kindLayout->addWidget(
+        rbtn_sms = framework::makeCaptioned<QRadioButton>(kind, "rbtn_sms", QStringLiteral("문자 전송 결과")));
+    kindLayout->addWidget(
+        rbtn_fax = framework::makeCaptioned<QRadioButton>(kind, "rbtn_fax", QStringLiteral("팩스 전송 결과")));
+    kindLayout->addWidget(
+        rbtn_tms = framework::makeCaptioned<QRadioButton>(kind, "rbtn_tms", QStringLiteral("음성 전송 결과")));
     rbtn_sms->setChecked(true);
     rbtn_fax->setEnabled(false);
     rbtn_tms->setEnabled(false);
     top->addWidget(kind);
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(btn_rslt = cys030Button<QPushButton>(panMain, "btn_rslt", QStringLiteral("검색")));
-    buttons->addWidget(Button2 = cys030Button<QPushButton>(panMain, "Button2", QStringLiteral("예약상황조회")));
-    buttons->addWidget(Button4 = cys030Button<QPushButton>(panMain, "Button4", QStringLiteral("파트별집계")));
-    buttons->addWidget(bbtExcel = cys030Button<QPushButton>(panMain, "bbtExcel", QStringLiteral("To Excel")));
+    buttons->addWidget(btn_rslt = framework::makeCaptioned<QPushButton>(panMain, "btn_rslt", QStringLiteral("검색")));
+    buttons->addWidget(Button2 =
+                           framework::makeCaptioned<QPushButton>(panMain, "Button2", QStringLiteral("예약상황조회")));
+    buttons->addWidget(Button4 =
+                           framework::makeCaptioned<QPushButton>(panMain, "Button4", QStringLiteral("파트별집계")));
+    buttons->addWidget(bbtExcel =
+                           framework::makeCaptioned<QPushButton>(panMain, "bbtExcel", QStringLiteral("To Excel")));
     top->addLayout(buttons);
     top->addStretch();
 
@@ -159,8 +159,8 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
         .field(QStringLiteral("수신 완료"), ed_revcnt = make<widgets::Edit>(totals, "ed_revcnt"))
         .field(QStringLiteral("총액수"), ed_sumsms = make<widgets::Edit>(totals, "ed_sumsms"))
         .add(new QLabel(QStringLiteral("원"), totals))
-        .add(CheckBox1 = cys030Button<QCheckBox>(totals, "CheckBox1", QStringLiteral("전체 선택/해제")))
-        .add(Button5 = cys030Button<QPushButton>(totals, "Button5", QStringLiteral("삭제")))
+        .add(CheckBox1 = framework::makeCaptioned<QCheckBox>(totals, "CheckBox1", QStringLiteral("전체 선택/해제")))
+        .add(Button5 = framework::makeCaptioned<QPushButton>(totals, "Button5", QStringLiteral("삭제")))
         .stretch();
     for (widgets::Edit *e : {ed_totalcnt, ed_delaycnt, ed_waitcnt, ed_revcnt, ed_sumsms}) {
         e->setReadOnly(true);

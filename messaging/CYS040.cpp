@@ -50,13 +50,6 @@ const TemplateType TemplateTypes[] = {{"rbtn_01", "긴급공지", "Q05"},
                                       {"rbtn_03", "채용관련", "Q07"},
                                       {"rbtn_04", "기타", "Q08"}};
 
-template <class Button> Button *cys040Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = make<Button>(parent, name);
-    b->setText(caption);
-    return b;
-}
-
 // The tick cell of the heading row a sheet load puts first.
 const QString SheetHeadingTick = QStringLiteral("선택/해제");
 
@@ -79,7 +72,7 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     // Left: the recipients and the saved queries.
     auto *left = new QVBoxLayout;
     main->addLayout(left, 3);
-    CheckBox1 = cys040Button<QCheckBox>(panMain, "CheckBox1", QStringLiteral("전체 선택/해제"));
+    CheckBox1 = framework::makeCaptioned<QCheckBox>(panMain, "CheckBox1", QStringLiteral("전체 선택/해제"));
     left->addWidget(CheckBox1);
     RealGrid1 = make<widgets::Grid>(panMain, "RealGrid1");
     RealGrid1->setColumns({
@@ -99,16 +92,17 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     framework::FormBuilder(single)
         .field(QStringLiteral("성명"), ed_pname = make<widgets::Edit>(single, "ed_pname"))
         .field(QStringLiteral("전화번호"), ed_pphone = make<widgets::Edit>(single, "ed_pphone"))
-        .add(Button4 = cys040Button<QPushButton>(single, "Button4", QStringLiteral("추가")))
-        .add(Button5 = cys040Button<QPushButton>(single, "Button5", QStringLiteral("삭제")))
+        .add(Button4 = framework::makeCaptioned<QPushButton>(single, "Button4", QStringLiteral("추가")))
+        .add(Button5 = framework::makeCaptioned<QPushButton>(single, "Button5", QStringLiteral("삭제")))
         .stretch();
     left->addWidget(single);
 
     auto *load = new QHBoxLayout;
-    load->addWidget(Button2 = cys040Button<QPushButton>(panMain, "Button2", QStringLiteral("Excel Load")));
+    load->addWidget(Button2 = framework::makeCaptioned<QPushButton>(panMain, "Button2", QStringLiteral("Excel Load")));
     load->addWidget(ProgressBar1 = make<QProgressBar>(panMain, "ProgressBar1"), 1);
     load->addWidget(Label2 = make<QLabel>(panMain, "Label2"), 2);
-    load->addWidget(bbtExcel = cys040Button<QPushButton>(panMain, "bbtExcel", QStringLiteral("Save Excel")));
+    load->addWidget(bbtExcel =
+                        framework::makeCaptioned<QPushButton>(panMain, "bbtExcel", QStringLiteral("Save Excel")));
     Label2->setText(QStringLiteral("조회건수"));
     left->addLayout(load);
 
@@ -139,7 +133,7 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     framework::FormBuilder(options)
         .field(QStringLiteral("회신번호"), ed_cbNo = make<widgets::Edit>(options, "ed_cbNo"), 2)
         .row()
-        .add(ck_rsv = cys040Button<QCheckBox>(options, "ck_rsv", QStringLiteral("예약발송")))
+        .add(ck_rsv = framework::makeCaptioned<QCheckBox>(options, "ck_rsv", QStringLiteral("예약발송")))
         .add(dtp_rsv = make<QDateEdit>(options, "dtp_rsv"))
         .stretch();
     dtp_rsv->setCalendarPopup(true);
@@ -147,10 +141,11 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     dtp_rsv->hide();
     right->addWidget(options);
     auto *kind = new QGroupBox(QStringLiteral("발송 종류"), panMain);
-    (new QHBoxLayout(kind))->addWidget(RadioButton1 = cys040Button<QRadioButton>(kind, "RadioButton1", SenderTag));
+    (new QHBoxLayout(kind))
+        ->addWidget(RadioButton1 = framework::makeCaptioned<QRadioButton>(kind, "RadioButton1", SenderTag));
     RadioButton1->setChecked(true);
     right->addWidget(kind);
-    SpeedButton1 = cys040Button<QToolButton>(panMain, "SpeedButton1", QStringLiteral("SMS 발송"));
+    SpeedButton1 = framework::makeCaptioned<QToolButton>(panMain, "SpeedButton1", QStringLiteral("SMS 발송"));
     right->addWidget(SpeedButton1);
 
     auto *box = new QGroupBox(QStringLiteral("메시지 내용"), panMain);
@@ -159,24 +154,25 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     auto *typeGroup = new QButtonGroup(this);
     QRadioButton **radios[] = {&rbtn_01, &rbtn_02, &rbtn_03, &rbtn_04};
     for (int i = 0; i < 4; ++i) {
-        *radios[i] =
-            cys040Button<QRadioButton>(box, TemplateTypes[i].name, QString::fromUtf8(TemplateTypes[i].caption));
+        *radios[i] = framework::makeCaptioned<QRadioButton>(box, TemplateTypes[i].name,
+                                                            QString::fromUtf8(TemplateTypes[i].caption));
         typeGroup->addButton(*radios[i]);
         types->addWidget(*radios[i]);
         connect(*radios[i], &QRadioButton::clicked, this, [this] { runAction([this] { rbtn_01Click(); }); });
     }
     rbtn_01->setChecked(true);
     boxLayout->addLayout(types);
-    boxLayout->addWidget(CheckBox2 = cys040Button<QCheckBox>(box, "CheckBox2", QStringLiteral("메세지관리함 보기")));
+    boxLayout->addWidget(
+        CheckBox2 = framework::makeCaptioned<QCheckBox>(box, "CheckBox2", QStringLiteral("메세지관리함 보기")));
     boxLayout->addWidget(mm_msgbox = make<widgets::Memo>(box, "mm_msgbox"));
     mm_msgbox->setReadOnly(true);
     auto *tools = new QHBoxLayout;
     tools->addWidget(SpeedButton5 = make<QToolButton>(box, "SpeedButton5"));
     SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     SpeedButton5->setToolTip(QStringLiteral("메시지이동"));
-    tools->addWidget(SpeedButton6 = cys040Button<QToolButton>(box, "SpeedButton6", QStringLiteral("확인")));
-    tools->addWidget(Button3 = cys040Button<QPushButton>(box, "Button3", QStringLiteral("Msg 저장")));
-    tools->addWidget(SpeedButton2 = cys040Button<QToolButton>(box, "SpeedButton2", QStringLiteral("삭제")));
+    tools->addWidget(SpeedButton6 = framework::makeCaptioned<QToolButton>(box, "SpeedButton6", QStringLiteral("확인")));
+    tools->addWidget(Button3 = framework::makeCaptioned<QPushButton>(box, "Button3", QStringLiteral("Msg 저장")));
+    tools->addWidget(SpeedButton2 = framework::makeCaptioned<QToolButton>(box, "SpeedButton2", QStringLiteral("삭제")));
     tools->addStretch();
     boxLayout->addLayout(tools);
     right->addWidget(box);

@@ -38,13 +38,6 @@ const TemplateType TemplateTypes[] = {{"rbtn_01", "예약관련", "C01"},
                                       {"rbtn_04", "호텔예정관련", "C04"},
                                       {"rbtn_05", "곤도라예약", "C05"}};
 
-template <class Button> Button *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = make<Button>(parent, name);
-    b->setText(caption);
-    return b;
-}
-
 } // namespace
 
 Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
@@ -61,7 +54,7 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
 
     auto *grid = new QGridLayout(panMain);
     ed_cbNo = make<widgets::Edit>(panMain, "ed_cbNo");
-    bbt1 = button<QPushButton>(panMain, "bbt1", QStringLiteral("확인"));
+    bbt1 = framework::makeCaptioned<QPushButton>(panMain, "bbt1", QStringLiteral("확인"));
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("회신번호"), panMain));
     top->addWidget(ed_cbNo, 1);
@@ -81,7 +74,8 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     auto *typeGroup = new QButtonGroup(this);
     QRadioButton **radios[] = {&rbtn_01, &rbtn_02, &rbtn_03, &rbtn_04, &rbtn_05};
     for (int i = 0; i < 5; ++i) {
-        *radios[i] = button<QRadioButton>(types, TemplateTypes[i].name, QString::fromUtf8(TemplateTypes[i].caption));
+        *radios[i] = framework::makeCaptioned<QRadioButton>(types, TemplateTypes[i].name,
+                                                            QString::fromUtf8(TemplateTypes[i].caption));
         typeGroup->addButton(*radios[i]);
         typeLayout->addWidget(*radios[i]);
         connect(*radios[i], &QRadioButton::clicked, this, [this] { runAction([this] { rbtn_01Click(); }); });
@@ -89,12 +83,12 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     rbtn_01->setChecked(true);
     grid->addWidget(types, 2, 0, 1, 2);
 
-    CheckBox1 = button<QCheckBox>(panMain, "CheckBox1", QStringLiteral("메시지관리함"));
+    CheckBox1 = framework::makeCaptioned<QCheckBox>(panMain, "CheckBox1", QStringLiteral("메시지관리함"));
     mm_msgbox = make<widgets::Memo>(panMain, "mm_msgbox");
     mm_msgbox->setReadOnly(true);
-    Button4 = button<QPushButton>(panMain, "Button4", QStringLiteral("메시지이동"));
-    Button1 = button<QPushButton>(panMain, "Button1", QStringLiteral("메시지사용"));
-    Button5 = button<QPushButton>(panMain, "Button5", QStringLiteral("삭제"));
+    Button4 = framework::makeCaptioned<QPushButton>(panMain, "Button4", QStringLiteral("메시지이동"));
+    Button1 = framework::makeCaptioned<QPushButton>(panMain, "Button1", QStringLiteral("메시지사용"));
+    Button5 = framework::makeCaptioned<QPushButton>(panMain, "Button5", QStringLiteral("삭제"));
     SpeedButton1 = make<QToolButton>(panMain, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton1->setToolTip(QStringLiteral("메시지 저장"));

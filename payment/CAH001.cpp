@@ -1,4 +1,5 @@
 #include "payment/CAH001.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/SavepointGuard.h"
 
 #include "common/Formats.h"
@@ -35,7 +36,6 @@ namespace
 const QString PayBank = QStringLiteral("115");
 const QString PayCard = QStringLiteral("120");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
-const QString CAH001SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 const QString DepositSql = QStringLiteral(
     "SELECT KEY_SEQ, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, RSV_NO, USE_YN,\n"
@@ -132,13 +132,6 @@ const QList<widgets::GridColumn> &cah001GridColumns()
     return columns;
 }
 
-QString cah001Today()
-{
-    QString t;
-    t = GetToday();
-    return t;
-}
-
 QString addDays(const QString &date8, int days)
 {
     QString out;
@@ -156,13 +149,6 @@ bool dateFilled(const widgets::MaskEdit *edit)
 qint64 netOf(qint64 amount)
 {
     return amount >= 0 ? (amount * 20 + 11) / 22 : -((-amount * 20 + 11) / 22);
-}
-
-QPushButton *tabButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = make<QPushButton>(parent, name);
-    b->setText(caption);
-    return b;
 }
 
 } // namespace
@@ -238,7 +224,7 @@ void TfrmCAH001::buildInput(QWidget *panel)
     auto *sendRow = new QHBoxLayout(bankSend);
     sendRow->addWidget(rbtSend);
     sendRow->addWidget(rbtNoSend);
-    bbtBankSave = tabButton(tabBank, "bbtBankSave", QStringLiteral("저장(F2)"));
+    bbtBankSave = framework::makeCaptioned<QPushButton>(tabBank, "bbtBankSave", QStringLiteral("저장(F2)"));
     FormBuilder(tabBank)
         .field(QStringLiteral("입금일자"), wmeBankDate)
         .add(wlbBankDate)
@@ -274,7 +260,7 @@ void TfrmCAH001::buildInput(QWidget *panel)
     wedCardName = make<widgets::Edit>(tabCard, "wedCardName");
     ckbCardPaid = make<widgets::CheckBox>(tabCard, "ckbCardPaid");
     ckbCardPaid->setText(QStringLiteral("카드결제"));
-    bbtCardSave = tabButton(tabCard, "bbtCardSave", QStringLiteral("저장(F2)"));
+    bbtCardSave = framework::makeCaptioned<QPushButton>(tabCard, "bbtCardSave", QStringLiteral("저장(F2)"));
     FormBuilder(tabCard)
         .field(QStringLiteral("카드번호"), wedCardNo)
         .row()
@@ -307,7 +293,7 @@ void TfrmCAH001::buildInput(QWidget *panel)
     wmeEasyDate = make<widgets::MaskEdit>(tabEasy, "wmeEasyDate");
     wlbEasyDate = make<widgets::Label>(tabEasy, "wlbEasyDate");
     wedEasyName = make<widgets::Edit>(tabEasy, "wedEasyName");
-    bbtEasySave = tabButton(tabEasy, "bbtEasySave", QStringLiteral("저장(F2)"));
+    bbtEasySave = framework::makeCaptioned<QPushButton>(tabEasy, "bbtEasySave", QStringLiteral("저장(F2)"));
     FormBuilder(tabEasy)
         .field(QStringLiteral("카드번호"), wedEasyCardNo)
         .field(QStringLiteral("유효기간"), wmeEasyValidThru)
@@ -551,7 +537,7 @@ void TfrmCAH001::loadDeposits()
 
 QString TfrmCAH001::ruleA() const
 {
-    const QString now = cah001Today();
+    const QString now = GetToday();
     QString in5 = addDays(now, 5);
     if (CheckInDate == now) return CheckInDate;
     if (in5 < CheckInDate) return in5;
@@ -560,7 +546,7 @@ QString TfrmCAH001::ruleA() const
 
 QString TfrmCAH001::ruleB() const
 {
-    const QString now = cah001Today();
+    const QString now = GetToday();
     QString in5 = addDays(now, 5);
     if (in5 <= CheckInDate) return in5;
     if (CheckInDate == now) return CheckInDate;
@@ -789,9 +775,9 @@ bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
         save();
         return true;
     } catch (const db::DbError &e) {
-        ShowErrorBox(CAH001SaveFailed + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
     } catch (const std::exception &e) {
-        ShowErrorBox(CAH001SaveFailed + QString::fromUtf8(e.what()));
+        ShowErrorBox(framework::saveFailedText(QString::fromUtf8(e.what())));
     }
     popup.grdShadow.clear();
     popup.IsModified = false;
@@ -811,7 +797,7 @@ void TfrmCAH001::bbtBankSaveClick()
         ShowErrorBox(QStringLiteral("입금일자을(를) 정확히 입력하십시오."));
         ErrFocus(wmeBankDate);
     }
-    if (date < cah001Today()) {
+    if (date < GetToday()) {
         ShowErrorBox(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."));
         ErrFocus(wmeBankDate);
     }
@@ -874,7 +860,7 @@ void TfrmCAH001::fillCardRow(bool approve, double amount)
 {
     const CardPaymentResult &r = CardRequest.Result;
     setCell(QStringLiteral("PAY_CODE"), PayCard);
-    setCell(QStringLiteral("APP_DATE"), cah001Today());
+    setCell(QStringLiteral("APP_DATE"), GetToday());
     setCell(QStringLiteral("IPGUM_NAME"), wedCardName->text().trimmed());
     setCell(QStringLiteral("RSV_AMT"), QString::number(qint64(amount)));
     setCell(QStringLiteral("RSV_NO"), ExpandRsvNo(wedRsvNo->text().trimmed()));
@@ -907,7 +893,7 @@ void TfrmCAH001::bbtCardSaveClick()
     }
     if (!AskYesNo(QStringLiteral("신용카드 결제를 하시겠습니까?"))) return;
     const double installments = wedHalbu->text().trimmed().toDouble();
-    if (!requestCard(true, QString(), cah001Today(), installments, double(amount))) return;
+    if (!requestCard(true, QString(), GetToday(), installments, double(amount))) return;
     fillCardRow(true, double(amount));
     recordCurrentRow(false);
     if (!trySave(*this, [this] { saveRows(); })) {
@@ -977,7 +963,7 @@ void TfrmCAH001::bbtEasySaveClick()
         ErrFocus(control);
     };
     if (!dateFilled(wmeEasyDate)) refuse(QStringLiteral("입금일자을(를) 정확히 입력하십시오."), wmeEasyDate);
-    if (date < cah001Today()) refuse(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."), wmeEasyDate);
+    if (date < GetToday()) refuse(QStringLiteral("현일자의 이전일자는 입력할 수 없습니다."), wmeEasyDate);
     if (date > CheckInDate) refuse(QStringLiteral("입실일자 이후일자는 입력할 수 없습니다."), wmeEasyDate);
     const QString payer = wedEasyName->text().trimmed();
     if (payer.isEmpty() || IsAllDigits(payer)) refuse(QStringLiteral("입금자을(를) 정확히 입력하십시오."), wedEasyName);
@@ -1045,7 +1031,7 @@ void TfrmCAH001::rgrGridDblClick()
         ShowInfoBox(QStringLiteral("가상계좌번호가 발송되지 않은 예약번호입니다."));
         return;
     }
-    if (cell(QStringLiteral("APP_DATE")) < cah001Today()) {
+    if (cell(QStringLiteral("APP_DATE")) < GetToday()) {
         ShowInfoBox(QStringLiteral("이미 입금기한일자가 지난 가상계좌입입니다."));
         return;
     }

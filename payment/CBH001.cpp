@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
@@ -23,8 +24,6 @@ namespace
 const QString GroupTitle = QStringLiteral("예약번호 % 메인 객실 선택");
 const QString NoRoomInHouse = QStringLiteral("   재실 중인 객실이 없습니다. 예약번호 확인하십시오.");
 const QString NoRoomToPick = QStringLiteral("선택할 객실이 없습니다.");
-const QString ReadFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
-const QString CBH001SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // Occupied rooms of the reservation, the main room first, each with what
 // deposits (pay codes 210, 211) its folio already holds.
@@ -98,7 +97,7 @@ void TfrmCBH001::readRooms()
         }
     } catch (const db::DbError &e) {
         // What was read so far stays listed.
-        ShowErrorBox(ReadFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     if (wcbRoomInfo->count() > 0) wcbRoomInfo->setCurrentIndex(0);
 }
@@ -129,7 +128,7 @@ void TfrmCBH001::bbtOKClick()
         });
     } catch (const db::DbError &e) {
         // Rolled back by the guard; the popup stays open without a result.
-        ShowErrorBox(CBH001SaveFailed + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         return;
     }
     done(QDialog::Accepted);

@@ -5,6 +5,7 @@
 #include "common/SheetDialog.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-
-const QString CBH010SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // A hotel reservation still booked whose nightly amounts add up to the sheet's amount.
 const QString ReservationRows =
@@ -203,7 +202,7 @@ void TfrmCBH010::btnSaveClick()
         });
     } catch (const db::DbError &e) {
         // Both passes are rolled back; the row that failed is named.
-        ShowErrorBox(CBH010SaveFailed + QString::number(failedLine) + QStringLiteral("행: ") + e.text());
+        ShowErrorBox(framework::saveFailedText(QString::number(failedLine) + QStringLiteral("행: ") + e.text()));
         return;
     }
     ShowInfoBox(QStringLiteral("저장이 완료되었습니다."));

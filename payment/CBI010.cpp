@@ -31,8 +31,6 @@ namespace
 const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
 const QString AllItems = QStringLiteral("전  체");
-const QString FieldCheck = QStringLiteral("을(를) 정확히 입력하십시오.");
-const QString CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString InHouseQuestion = QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?");
 const QString SaveFirst = QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.");
 
@@ -334,7 +332,7 @@ void TfrmCBI010::loadPayCodes()
             names << q.asString(QStringLiteral("DETAIL_NAME"));
         }
     } catch (const db::DbError &e) {
-        ShowErrorBox(CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
         names = {AllItems};
         codes = {QString()};
     }
@@ -368,13 +366,13 @@ void TfrmCBI010::checkSearch()
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    const QString dateCheck = QStringLiteral("입금일자") + FieldCheck;
+    const QString dateCheck = QStringLiteral("입금일자") + EnterCorrectlyText;
     if (!IsValidDate8(wmeAppDateFrom->unmaskedText())) fail(wmeAppDateFrom, dateCheck);
     if (!IsValidDate8(wmeAppDateTo->unmaskedText())) fail(wmeAppDateTo, dateCheck);
     if (wmeAppDateFrom->unmaskedText() > wmeAppDateTo->unmaskedText())
         fail(wmeAppDateFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
     const QString rsvNo = wedRsvNo->text().trimmed();
-    if (!rsvNo.isEmpty() && !IsAllDigits(rsvNo)) fail(wedRsvNo, QStringLiteral("예약번호") + FieldCheck);
+    if (!rsvNo.isEmpty() && !IsAllDigits(rsvNo)) fail(wedRsvNo, QStringLiteral("예약번호") + EnterCorrectlyText);
 }
 
 void TfrmCBI010::bindSearch()
@@ -460,7 +458,7 @@ void TfrmCBI010::lookupReservation(int row)
             }
             qryRsvInfo.close();
         } catch (const db::DbError &e) {
-            ShowErrorBox(CodesFailed + e.text());
+            ShowErrorBox(CodesReadFailedText + e.text());
         }
     }
     rgrGrid->setValue(row, RsvInfo, info);
@@ -471,7 +469,7 @@ void TfrmCBI010::lookupReservation(int row)
 void TfrmCBI010::checkRow(int row, bool askInHouseRoom)
 {
     const auto fail = [this, row](int column) {
-        ShowErrorBox(rgrGrid->column(column).title + FieldCheck);
+        ShowErrorBox(rgrGrid->column(column).title + EnterCorrectlyText);
         rgrGrid->setCurrentCell(row, column);
         ErrFocus(rgrGrid, column);
     };

@@ -240,13 +240,6 @@ const QList<widgets::GridColumn> &cbi020GridColumns()
     return columns;
 }
 
-QString cbi020Today()
-{
-    QString t;
-    t = GetToday();
-    return t;
-}
-
 bool validDate(const widgets::MaskEdit *edit)
 {
     return IsValidDate8(edit->unmaskedText());
@@ -445,7 +438,7 @@ void TfrmCBI020::FormShow()
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CBI020_01"));
     readLevel();
-    const QString now = cbi020Today();
+    const QString now = GetToday();
     wmeAppDateFrom->setText(AddDaysToDate(now, -30));
     wmeAppDateTo->setText(now);
     if (!shared::PendingRsvNo.isEmpty()) {
@@ -533,7 +526,7 @@ void TfrmCBI020::rgrGridRowEnter()
     wedIpgumInfo->setText(cell(row, QStringLiteral("ipgum_info")));
     // A new record is raised today.
     QString appDate = cell(row, QStringLiteral("app_date"));
-    if (appDate.isEmpty() && cell(row, QStringLiteral("key_seq")).isEmpty()) appDate = cbi020Today();
+    if (appDate.isEmpty() && cell(row, QStringLiteral("key_seq")).isEmpty()) appDate = GetToday();
     wlbAppDate->setText(FormatDate8(appDate));
     wlbAppYoil->setText(GetWeekdayName(appDate));
     wneRsvAmt->setValue(amount(QStringLiteral("rsv_amt")));
@@ -629,7 +622,7 @@ QString TfrmCBI020::depositList(const QString &rsvNo)
 void TfrmCBI020::ckbAcceptYnClick()
 {
     const bool on = ckbAcceptYn->isChecked();
-    wmeAcceptDate->setText(on ? cbi020Today() : QString());
+    wmeAcceptDate->setText(on ? GetToday() : QString());
     wlbAcceptEmpNo->setText(on ? shared::EmpNo : QString());
     wlbAcceptEmpName->setText(on ? shared::UserName : QString());
 }
@@ -637,7 +630,7 @@ void TfrmCBI020::ckbAcceptYnClick()
 void TfrmCBI020::ckbRefundYnClick()
 {
     const bool on = ckbRefundYn->isChecked();
-    wmeRefundDate->setText(on ? cbi020Today() : QString());
+    wmeRefundDate->setText(on ? GetToday() : QString());
     wlbRefundEmpNo->setText(on ? shared::EmpNo : QString());
     wlbRefundEmpName->setText(on ? shared::UserName : QString());
 }

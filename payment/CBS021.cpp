@@ -396,8 +396,5 @@ void TfrmCBS021::bbtPrintClick()
     bindAll(*print->qryQuery, filter);
     print->OpenQuery();
     print->Prepare();
-    if (m_previewing)
-        print->Preview();
-    else
-        print->Print();
+    print->deliver(QString(), m_previewing);
 }

@@ -18,8 +18,6 @@ using namespace framework;
 namespace
 {
 
-const QString CAH021ReadFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
-
 // Dates may come shown (yyyy-mm-dd); the procedure keeps them as yyyymmdd.
 QString cah021Date8(const QString &s)
 {
@@ -109,7 +107,7 @@ void TfrmCAH021::readDetails()
         edtRemarks->setPlainText(q.asString(QStringLiteral("REMARKS")));
         EditStatus = QStringLiteral("1");
     } catch (const db::DbError &e) {
-        ShowErrorBox(CAH021ReadFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 

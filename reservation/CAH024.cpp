@@ -22,7 +22,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CAH024ReadFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString TooLong = QStringLiteral("패키지 박수는 10박까지 가능합니다.");
 const QString MissingNight = QStringLiteral("패키지 사용이 불가한 날짜가 존재합니다. 확인바랍니다.");
 
@@ -173,7 +172,7 @@ void TfrmCAH024::loadHotels()
             codes << q.asString(QStringLiteral("UPJANG_CODE"));
         }
     } catch (const db::DbError &e) {
-        ShowErrorBox(CAH024ReadFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     const QSignalBlocker quiet(wcbUpjangCode);
     wcbUpjangCode->setItems(names, codes);
@@ -190,7 +189,7 @@ void TfrmCAH024::loadRoomTypes()
         for (q.open(); !q.eof(); q.next())
             codes << q.asString(QStringLiteral("DETAIL"));
     } catch (const db::DbError &e) {
-        ShowErrorBox(CAH024ReadFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     wcbRoomType->setItems(codes, codes);
     wcbRoomType->setCurrentIndex(codes.size() > 1 ? 1 : 0);

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -256,13 +257,5 @@ void TfrmCDS010::print(bool preview)
                                   FormatDatePeriod(wmeDateFrom->unmaskedText(), wmeDateTo->unmaskedText()) +
                                   QStringLiteral(", ") + QStringLiteral("* 회원명/No") + QStringLiteral(" : ") +
                                   wedMember->text() + u' ' + wlbMember->text();
-    form->CopyQuery(qryQuery);
-    form->OpenQuery();
-    form->Prepare();
-    if (!PrintPdfPath.isEmpty())
-        form->ExportPdf(PrintPdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    framework::listprint::runListPrint(*form, qryQuery, PrintPdfPath, preview);
 }

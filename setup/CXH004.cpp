@@ -24,8 +24,6 @@ namespace
 
 enum CXH004Col { TeeTime, BuCode, CourseCode, StatusCode, CXH004IntRsvYn };
 
-const QString CXH004CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
-
 const QString SlotsSql = u"SELECT A.TEE_TIME AS tee_time, A.BU_CODE AS bu_code, A.COURSE_CODE AS course_code,\n"
                          "       A.STATUS_CODE AS status_code, A.INT_RSV_YN AS int_rsv_yn\n"
                          "  FROM CX032MS A\n"
@@ -102,7 +100,7 @@ void TfrmCXH004::FormShow()
         m_firstStatus = codes.value(0);
         widgets::setCodeList(rgrGrid, StatusCode, names, codes);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXH004CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     runAction([this] { bbtSearchClick(); });
 }
@@ -208,7 +206,7 @@ void TfrmCXH004::checkDuplicates()
             q.close();
         } catch (const db::DbError &e) {
             // Unchecked slots are not saved.
-            ShowErrorBox(CXH004CodesFailed + e.text());
+            ShowErrorBox(CodesReadFailedText + e.text());
             Abort();
         }
         if (found > 0) refuse(s.row);

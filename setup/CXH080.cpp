@@ -17,8 +17,6 @@ using namespace setup;
 namespace
 {
 
-const QString CXH080CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
-
 widgets::GridColumn cxh080Shown(const QString &title, const QString &field, int width, bool visible = true)
 {
     return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
@@ -99,7 +97,7 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
         rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
         wcbhotelChange();
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXH080CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     connect(wcbhotel, &QComboBox::currentIndexChanged, this,
             [this] { framework::runAction([this] { wcbhotelChange(); }); });

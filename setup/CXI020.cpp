@@ -56,7 +56,6 @@ enum CXI020Col {
 const QString NamedHotel = u"1001"_s;
 const QString FamilyHotel = u"1002"_s;
 const QString NationalHotel = u"1003"_s;
-const QString CXI020CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
 const QString CXI020Cancelled = u"재집계가 취소되었습니다..."_s;
 
 const QString LeftRooms = u"(A.USE_CNT + A.OUT_TYPE_PLAN_CNT) - (A.DEFECT_CNT + A.INVENTORY_CNT + A.RINVENTORY_CNT + "
@@ -256,7 +255,7 @@ void TfrmCXI020::FormShow()
         setup::calendars::fillHotels(wcbUpjangCode);
         wcbUpjangCodeChange();
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI020CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 

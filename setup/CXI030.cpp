@@ -31,10 +31,8 @@ namespace ts = setup::teesheet;
 namespace
 {
 
-const QString CXI030CodesFailed = u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s;
 const QString CXI030Cancelled = u"재집계가 취소되었습니다..."_s;
 const QString TitleHint = u"타이틀을 클릭하시면 전체 변경을 하실수 있습니다."_s;
-const QString CXI030FieldCheck = u"을(를) 정확히 입력하십시오."_s;
 const QString DropQuestion =
     u"저장하지 않은 시간간격 또는 티업시간 변경이 있습니다.\r변경된 자료를 취소하시겠습니까?"_s;
 
@@ -276,7 +274,7 @@ void TfrmCXI030::FormShow()
             for (int column : {6 * part + 1, 6 * part + 4})
                 widgets::setCodeList(rgrTeeOff, column, names, codes);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI030CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 
@@ -294,8 +292,8 @@ bool TfrmCXI030::dayPending() const
 
 void TfrmCXI030::bbtSearchClick()
 {
-    setup::calendars::checkRange(wmeBgnDate, wmeEndDate, u"관리일자"_s + CXI030FieldCheck,
-                                 u"관리일자"_s + CXI030FieldCheck, wmeBgnDate);
+    setup::calendars::checkRange(wmeBgnDate, wmeEndDate, u"관리일자"_s + EnterCorrectlyText,
+                                 u"관리일자"_s + EnterCorrectlyText, wmeBgnDate);
     if (dayPending() && !AskYesNo(DropQuestion)) return;
     qryQuery.setParam(u"BGN_DATE"_s, wmeBgnDate->unmaskedText());
     qryQuery.setParam(u"END_DATE"_s, wmeEndDate->unmaskedText());
@@ -390,7 +388,7 @@ void TfrmCXI030::bbtMakeTimeClick()
         if (!pair) continue;
         const auto refuse = [&](int column, const QString &title) {
             cdsGap->gotoRowId(c.rowId);
-            ShowErrorBox(title + CXI030FieldCheck);
+            ShowErrorBox(title + EnterCorrectlyText);
             ErrFocus(rgrGap, column);
         };
         if (!IsValidHHMM(text(bgn))) refuse(GapBgn, u"시작시"_s);

@@ -18,8 +18,6 @@ using namespace setup;
 namespace
 {
 
-const QString CXI040CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
-
 } // namespace
 
 TfrmCXI040::TfrmCXI040(QWidget *parent) : TfrmCZI020(parent)
@@ -66,7 +64,7 @@ void TfrmCXI040::FormShow()
     try {
         m_rights = rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0002"), true);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI040CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     rates::fillCombo(wcbRsvLimit, m_rights, true);
     // The right column lists the same rights; a new row takes the first.

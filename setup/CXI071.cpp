@@ -27,7 +27,6 @@ namespace
 
 const QString DefaultHotel = u"1002"_s;
 const QString Placeholder = u"예약할당"_s;
-const QString CXI071FieldCheck = u"을(를) 정확히 입력하십시오."_s;
 
 // The named hotel's reservation line, the installation's default guest telephone.
 QString reservationTelephone()
@@ -197,14 +196,14 @@ void TfrmCXI071::bbtSaveClick()
         ShowErrorBox(message);
         ErrFocus(control);
     };
-    if (!IsAllDigits(wedRsvCnt->text())) fail(wedRsvCnt, u"* 예약건수"_s + CXI071FieldCheck);
-    if (!IsValidDate8(wmeCheckInDate->unmaskedText())) fail(wmeCheckInDate, u"입실일자"_s + CXI071FieldCheck);
-    if (!IsAllDigits(wedNights->text())) fail(wedNights, u"박수"_s + CXI071FieldCheck);
-    if (!IsAllDigits(wedRoomCnt->text())) fail(wedRoomCnt, u"객실수"_s + CXI071FieldCheck);
-    if (wlbGuestType->text().isEmpty()) fail(wedGuestType, u"우대구분"_s + CXI071FieldCheck);
+    if (!IsAllDigits(wedRsvCnt->text())) fail(wedRsvCnt, u"* 예약건수"_s + EnterCorrectlyText);
+    if (!IsValidDate8(wmeCheckInDate->unmaskedText())) fail(wmeCheckInDate, u"입실일자"_s + EnterCorrectlyText);
+    if (!IsAllDigits(wedNights->text())) fail(wedNights, u"박수"_s + EnterCorrectlyText);
+    if (!IsAllDigits(wedRoomCnt->text())) fail(wedRoomCnt, u"객실수"_s + EnterCorrectlyText);
+    if (wlbGuestType->text().isEmpty()) fail(wedGuestType, u"우대구분"_s + EnterCorrectlyText);
     const QString name = wedGuestName->text().trimmed();
-    if (name.isEmpty() || IsAllDigits(name)) fail(wedGuestName, u"투숙객명"_s + CXI071FieldCheck);
-    if (wmeGuestTelNo->text().trimmed().isEmpty()) fail(wmeGuestTelNo, u"투숙객연락처"_s + CXI071FieldCheck);
+    if (name.isEmpty() || IsAllDigits(name)) fail(wedGuestName, u"투숙객명"_s + EnterCorrectlyText);
+    if (wmeGuestTelNo->text().trimmed().isEmpty()) fail(wmeGuestTelNo, u"투숙객연락처"_s + EnterCorrectlyText);
     if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
 
     IsSaved = false;

@@ -20,7 +20,6 @@ namespace
 {
 
 const QString RoomMenu = QStringLiteral("D1001");
-const QString CXI080CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 
 QList<TfrmCXI080::Layout> roomChargeLayouts()
 {
@@ -87,7 +86,7 @@ TfrmCXI080::TfrmCXI080(QWidget *parent, const QString &objectName, const QList<L
     try {
         rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI080CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     wcbhotel->selectFirst();
     wcbrent->selectFirst();

@@ -17,7 +17,6 @@ namespace
 
 const QString Place = QStringLiteral("2001");
 const QString GreenFeeMenu = QStringLiteral("2001210001");
-const QString CXI081CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const QString FeeTooLow =
     QStringLiteral("골프요금은 21120원보다 크게 입력되어야 합니다..\r\n확인하시고 다시 입력하세요");
 
@@ -97,7 +96,7 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         rates::fillCombo(cmb_menuitem3, rates::commonCodes(db, QStringLiteral("C0021"), false), true);
         rates::fillCombo(cmb_menuitem5, rates::commonCodes(db, QStringLiteral("C0102"), false), true);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI081CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     const int feeColumn = rgrGrid->columnIndex(feeField("A2"));
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this, feeColumn](int row, int column) {

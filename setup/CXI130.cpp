@@ -13,7 +13,6 @@ using namespace setup;
 namespace
 {
 
-const QString CXI130CodesFailed = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 const char *const KeyFields[] = {"UPJANG_CODE", "SEASON_CODE", "PKG_CODE", "DC_CODE", "ROOM_CODE", "INWON"};
 
 } // namespace
@@ -76,7 +75,7 @@ void TfrmCXI130::FormShow()
         if (wcbseason->count() > 1) wcbseason->setCurrentIndex(1);
         if (wcbpkgGubun->count() > 1) wcbpkgGubun->setCurrentIndex(1);
     } catch (const db::DbError &e) {
-        ShowErrorBox(CXI130CodesFailed + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 

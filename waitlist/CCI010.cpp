@@ -17,37 +17,27 @@ using framework::make;
 namespace
 {
 
-widgets::GridColumn cci010Shown(const QString &title, const QString &field, int width,
-                                const QString &format = QString(), bool visible = true)
-{
-    return {.title = title,
-            .fieldName = field,
-            .width = width,
-            .displayFormat = format,
-            .visible = visible,
-            .readOnly = true};
-}
-
 const QList<widgets::GridColumn> CCI010Columns{
-    cci010Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-    cci010Shown(QStringLiteral("호텔구분"), QStringLiteral("UPJANG_CODE"), 60),
-    cci010Shown(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
-    cci010Shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, QStringLiteral("####-##-##")),
-    cci010Shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
-    cci010Shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
-    cci010Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-    cci010Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-    cci010Shown(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 55),
-    cci010Shown(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60),
-    cci010Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
-    cci010Shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
-    cci010Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
-    cci010Shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
-    cci010Shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
-    cci010Shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
-    cci010Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-    cci010Shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
-    cci010Shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false),
+    waitlist::listColumn(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
+    waitlist::listColumn(QStringLiteral("호텔구분"), QStringLiteral("UPJANG_CODE"), 60),
+    waitlist::listColumn(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55),
+    waitlist::listColumn(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75,
+                           QStringLiteral("####-##-##")),
+    waitlist::listColumn(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35),
+    waitlist::listColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
+    waitlist::listColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+    waitlist::listColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 55),
+    waitlist::listColumn(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
+    waitlist::listColumn(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
+    waitlist::listColumn(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
+    waitlist::listColumn(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
+    waitlist::listColumn(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
+    waitlist::listColumn(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
+    waitlist::listColumn(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
+    waitlist::listColumn(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false),
 };
 
 } // namespace

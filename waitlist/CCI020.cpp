@@ -21,38 +21,27 @@ using framework::make;
 namespace
 {
 
-widgets::GridColumn cci020Shown(const QString &title, const QString &field, int width,
-                                const QString &format = QString(), bool visible = true)
-{
-    return {.title = title,
-            .fieldName = field,
-            .width = width,
-            .displayFormat = format,
-            .visible = visible,
-            .readOnly = true};
-}
-
 const QList<widgets::GridColumn> CCI020Columns{
-    cci020Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-    cci020Shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, QStringLiteral("####-##-##")),
-    cci020Shown(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, QStringLiteral("##:##")),
-    cci020Shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
-    cci020Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-    cci020Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-    cci020Shown(QStringLiteral("요금구분"), QStringLiteral("CHARGE_GUBUN"), 55),
-    cci020Shown(QStringLiteral("할인구분"), QStringLiteral("RATE_GUBUN"), 55),
-    cci020Shown(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 35),
-    cci020Shown(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60),
-    cci020Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
-    cci020Shown(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
-    cci020Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
-    cci020Shown(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
-    cci020Shown(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
-    cci020Shown(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
-    cci020Shown(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200),
-    cci020Shown(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
-    cci020Shown(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, QString(), false),
-    cci020Shown(QString(), QStringLiteral("GUEST_TYPE"), 40, QString(), false),
+    waitlist::listColumn(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
+    waitlist::listColumn(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, QStringLiteral("####-##-##")),
+    waitlist::listColumn(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, QStringLiteral("##:##")),
+    waitlist::listColumn(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
+    waitlist::listColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+    waitlist::listColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("요금구분"), QStringLiteral("CHARGE_GUBUN"), 55),
+    waitlist::listColumn(QStringLiteral("할인구분"), QStringLiteral("RATE_GUBUN"), 55),
+    waitlist::listColumn(QStringLiteral("인원"), QStringLiteral("PERSON_CNT"), 35),
+    waitlist::listColumn(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
+    waitlist::listColumn(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),
+    waitlist::listColumn(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 90),
+    waitlist::listColumn(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60),
+    waitlist::listColumn(QStringLiteral("전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 90),
+    waitlist::listColumn(QStringLiteral("예약방법"), QStringLiteral("RSV_WAY"), 55),
+    waitlist::listColumn(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200),
+    waitlist::listColumn(QStringLiteral("대기접수일자"), QStringLiteral("WAIT_DATE"), 75, QString(), false),
+    waitlist::listColumn(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, QString(), false),
+    waitlist::listColumn(QString(), QStringLiteral("GUEST_TYPE"), 40, QString(), false),
 };
 
 // The cells 0 to 16 that a copy carries.

@@ -4,6 +4,9 @@
 #include "common/Jumps.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/ListPrint.h"
+#include "waitlist/CCP010.h"
+#include "waitlist/WaitKit.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP010.h"
@@ -111,15 +114,7 @@ void TfrmCCS010::printList(bool preview)
     std::unique_ptr<TfrmCCP010, ClosePrintForm> form(new TfrmCCP010(shared::EmpNo, &qryQuery.database()));
     form->qrlCondition->caption = conditionLine();
     framework::WaitCursor wait;
-    form->CopyQuery(qryQuery);
-    form->OpenQuery();
-    form->Prepare();
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }
 
 void TfrmCCS010::rgrGridDblClick()

@@ -4,6 +4,8 @@
 #include "common/Globals.h"
 #include "common/Jumps.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/ListPrint.h"
+#include "waitlist/CCP020.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP020.h"
@@ -82,15 +84,7 @@ void TfrmCCS020::printList(bool preview)
     std::unique_ptr<TfrmCCP020, ClosePrintForm> form(new TfrmCCP020(shared::EmpNo, &qryQuery.database()));
     form->qrlCondition->caption = conditionLine();
     framework::WaitCursor wait;
-    form->CopyQuery(qryQuery);
-    form->OpenQuery();
-    form->Prepare();
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }
 
 void TfrmCCS020::rgrGridDblClick()

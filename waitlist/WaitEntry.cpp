@@ -431,3 +431,14 @@ void WaitEntryScreen::lookupPanelMember(bool force)
     wedMobileNo->setText(found.MobileNo);
     takeMember();
 }
+
+widgets::GridColumn waitlist::listColumn(const QString &title, const QString &field, int width, const QString &format,
+                                           bool visible)
+{
+    return {.title = title,
+            .fieldName = field,
+            .width = width,
+            .displayFormat = format,
+            .visible = visible,
+            .readOnly = true};
+}

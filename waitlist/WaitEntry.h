@@ -3,6 +3,7 @@
 #include "common/Member.h"
 #include "framework/bases/CZI010.h"
 #include "framework/kit/PeriodField.h"
+#include "platform/widgets/GridColumn.h"
 
 class QGridLayout;
 class QLabel;
@@ -15,6 +16,13 @@ class Edit;
 class Label;
 class MaskEdit;
 } // namespace widgets
+
+namespace waitlist
+{
+// A column of the entry screens' read-only list.
+widgets::GridColumn listColumn(const QString &title, const QString &field, int width, const QString &format = QString(),
+                               bool visible = true);
+} // namespace waitlist
 
 // What the hotel and golf waiting-list entry screens share: a read-only list
 // of the entries of a period, the panel under it that edits the current row,

@@ -84,25 +84,31 @@ QHash<QString, QString> roomTypeHotels()
     return hotels;
 }
 
-void MemberFilter::changed() const
+bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
+                     const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
+                     const QString &sendHour)
 {
-    name->clear();
-    mainMemberNo->clear();
-}
-
-void MemberFilter::left() const
-{
-    if (!edit->text().trimmed().isEmpty() && name->text().isEmpty()) lookup(false);
-}
-
-void MemberFilter::lookup(bool force) const
-{
-    edit->setText(ExpandMemberNo(edit->text().trimmed()));
-    const MemberChoice found = LookupMember(edit->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    edit->setText(found.MemberNo);
-    name->setText(found.MemberName);
-    *mainMemberNo = found.MainMemberNo;
+    shared::SmsMessageText = text;
+    shared::SmsFacilityName = facility;
+    messaging::TSmsTranRow row;
+    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    // The memo's lines, each ending with a line break.
+    QString lines = row.message;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    row.numbering = messaging::Numbering::Sequence;
+    if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
+    row.sendHour = sendHour;
+    row.phone = phone;
+    row.senderTag = sender;
+    row.receiverName = name;
+    try {
+        messaging::InsertSmsTranRow(MessagingConnection(), row);
+    } catch (const db::DbError &e) {
+        ShowErrorBox(e.text());
+        return false;
+    }
+    return true;
 }
 
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/lookups/MemberField.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -45,15 +47,6 @@ void saveThenReload(const std::function<void()> &save, const std::function<void(
 // The member filter of the lists: a typed number is looked up (the popup
 // when forced or ambiguous) and shows its name; its main member narrows the
 // search. A changed number forgets both.
-struct MemberFilter {
-    widgets::Edit *edit = nullptr;
-    widgets::Label *name = nullptr;
-    QString *mainMemberNo = nullptr;
-
-    void changed() const;
-    // On leaving the field: a number typed but not looked up yet is.
-    void left() const;
-    void lookup(bool force) const;
-};
+using MemberFilter = framework::MemberSearch;
 
 } // namespace waitlist

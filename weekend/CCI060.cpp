@@ -35,7 +35,7 @@ const QStringList CodeItems{QString(), QString(), QString(), QString(), QString(
 
 } // namespace
 
-TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch)
+TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, weekend::WeekendMember)
 {
     setObjectName(u"frmCCI060"_s);
     setWindowTitle(u"주말 신청 제한 등록"_s);
@@ -81,7 +81,7 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch)
     bbtDelete->hide();
     bbtDelete->setEnabled(false);
     connect(Member.sbtMember, &QToolButton::clicked, this,
-            [this] { framework::runAction([this] { Member.lookup(true); }); });
+            [this] { framework::runAction([this] { Member.lookupMember(true); }); });
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { framework::runAction([=, this] { cellChanged(row, column); }); });
     connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
@@ -98,7 +98,7 @@ void TfrmCCI060::FormShow()
 void TfrmCCI060::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    Member.exit(control);
+    Member.memberFieldExit(control);
 }
 
 void TfrmCCI060::bbtSearchClick()

@@ -23,7 +23,7 @@ public:
     void ExecuteRow() override;
     void edtExit(QWidget *control) override;
 
-    weekend::MemberField Member;
+    framework::MemberField Member;
     widgets::MaskEdit *wmeLimitDate = nullptr;
     widgets::MaskEdit *wmeAppDate = nullptr;
 

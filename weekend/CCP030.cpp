@@ -1,6 +1,6 @@
 #include "weekend/CCP030.h"
 
-#include "framework/kit/PrintColumns.h"
+#include "framework/kit/ListPrint.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
@@ -10,25 +10,27 @@ TfrmCCP030::TfrmCCP030(const QString &empNo, db::Database *database, QObject *pa
 {
     setObjectName(QStringLiteral("frmCCP030"));
     qrlTitle->caption = QStringLiteral("주말(공휴일) 신청자 ");
-    framework::layOutColumns(*this, {{QStringLiteral("회원No"), QStringLiteral("MEMBER_NO"), 24},
-                                     {QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 22},
-                                     {QStringLiteral("점수"), QStringLiteral("LOT_SCORE"), 14},
-                                     {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 14},
-                                     {QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 22},
-                                     {QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 28,
-                                      framework::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
-                                     {QStringLiteral("비고"), QStringLiteral("REMARKS"), 80}});
+    framework::listprint::layOutColumns(*this,
+                                        {{QStringLiteral("회원No"), QStringLiteral("MEMBER_NO"), 23},
+                                         {QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 21},
+                                         {QStringLiteral("점수"), QStringLiteral("LOT_SCORE"), 13},
+                                         {QStringLiteral("상태"), QStringLiteral("STATUS_NAME"), 13},
+                                         {QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 21},
+                                         {QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 27,
+                                          framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
+                                         {QStringLiteral("비고"), QStringLiteral("REMARKS"), 79}},
+                                        {.titleTop = 1, .centreTitles = false});
     qrbSubDetail = qrpReport->addBand(report::BandKind::SubDetail, QStringLiteral("qrbSubDetail"), 5);
     struct Column {
         const char *field;
         double width;
-        framework::PrintFormat format;
+        framework::listprint::Format format;
     };
-    const Column columns[] = {{"COME_DATE", 22, framework::dateOf(QStringLiteral("COME_DATE"))},
+    const Column columns[] = {{"COME_DATE", 22, framework::listprint::dateOf(QStringLiteral("COME_DATE"))},
                               {"COME_TIME", 12, {}},
                               {"COURSE_CODE", 10, {}},
                               {"GOLF_RSV_NO", 22, {}},
-                              {"CHECKIN_DATE", 22, framework::dateOf(QStringLiteral("CHECKIN_DATE"))},
+                              {"CHECKIN_DATE", 22, framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
                               {"NIGHTS", 10, {}},
                               {"ROOM_TYPE", 12, {}},
                               {"ROOM_CNT", 10, {}},

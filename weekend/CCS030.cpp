@@ -308,10 +308,5 @@ std::unique_ptr<TfrmCCP030, ClosePrintForm> TfrmCCS030::preparePrint()
 void TfrmCCS030::printList(bool preview)
 {
     const auto form = preparePrint();
-    if (!PdfPath.isEmpty())
-        form->ExportPdf(PdfPath);
-    else if (preview)
-        form->Preview();
-    else
-        form->Print();
+    form->deliver(PdfPath, preview);
 }

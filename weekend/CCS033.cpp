@@ -51,7 +51,7 @@ QString ccs033ListSql(bool byMember)
 
 } // namespace
 
-TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch)
+TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch, weekend::WeekendMember)
 {
     setObjectName(u"frmCCS033"_s);
     setWindowTitle(u"회원 주말 점수 조회"_s);
@@ -107,7 +107,7 @@ TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch)
                   "   AND E.APP_DATE >= :YEAR_START AND E.APP_DATE < :APP_DATE\n"
                   " ORDER BY E.APP_DATE"_s);
     connect(Member.sbtMember, &QToolButton::clicked, this,
-            [this] { framework::runAction([this] { Member.lookup(true); }); });
+            [this] { framework::runAction([this] { Member.lookupMember(true); }); });
 }
 
 void TfrmCCS033::FormShow()
@@ -121,7 +121,7 @@ bool TfrmCCS033::edtKeyPress(QWidget *control)
 {
     // Enter in the member field opens the member popup unless a member is named.
     if (control == Member.wedMember && Member.wlbMember->text().isEmpty()) {
-        Member.lookup(true);
+        Member.lookupMember(true);
         return true;
     }
     return TfrmCZS010::edtKeyPress(control);

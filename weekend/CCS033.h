@@ -21,7 +21,7 @@ public:
     void rgrGridRowChange() override;
     bool edtKeyPress(QWidget *control) override;
 
-    weekend::MemberField Member;
+    framework::MemberField Member;
     widgets::MaskEdit *wmeBgnDate = nullptr;
     widgets::Label *wlbBgnDate = nullptr;
 

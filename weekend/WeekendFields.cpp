@@ -63,52 +63,8 @@ bool RoundField::unresolved() const
     return !edit->text().trimmed().isEmpty() && label->text().isEmpty();
 }
 
-MemberField::MemberField(QWidget *panel)
-{
-    using framework::make;
-    wedMember = make<widgets::Edit>(panel, "wedMember");
-    sbtMember = make<QToolButton>(panel, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
-    wlbMember = make<widgets::Label>(panel, "wlbMember");
-    wlbMember->setMinimumWidth(80);
-    QObject::connect(wedMember, &QLineEdit::textEdited, wlbMember, [this] { wlbMember->clear(); });
-}
-
-void MemberField::lookup(bool force)
-{
-    wedMember->setText(ExpandMemberNo(wedMember->text()));
-    const MemberChoice found = LookupMember(wedMember->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
-    MainMemberNo = found.MainMemberNo;
-}
-
-bool MemberField::exit(QWidget *control)
-{
-    if (control != wedMember) return false;
-    if (wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty()) lookup(false);
-    return true;
-}
-
-bool MemberField::unresolved() const
-{
-    return !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty();
-}
-
-QString MemberField::mainMemberNo()
-{
-    if (wlbMember->text().isEmpty()) MainMemberNo.clear();
-    return MainMemberNo;
-}
-
-} // namespace weekend
-
-namespace weekend
-{
-
 ApplicationSearch::ApplicationSearch(QWidget *panel, const char *nameField)
-    : round(panel, "wedLotCnt", "sbtLotCnt", "wlbLotCnt"), member(panel)
+    : round(panel, "wedLotCnt", "sbtLotCnt", "wlbLotCnt"), member(panel, WeekendMember)
 {
     using framework::make;
     wedGuestName = make<widgets::Edit>(panel, nameField);
@@ -120,7 +76,7 @@ ApplicationSearch::ApplicationSearch(QWidget *panel, const char *nameField)
     QObject::connect(round.button, &QToolButton::clicked, round.edit,
                      [this] { framework::runAction([this] { lookupRound(true); }); });
     QObject::connect(member.sbtMember, &QToolButton::clicked, member.wedMember,
-                     [this] { framework::runAction([this] { member.lookup(true); }); });
+                     [this] { framework::runAction([this] { member.lookupMember(true); }); });
 }
 
 void ApplicationSearch::layout(framework::FormBuilder &form, const QString &nameCaption)
@@ -159,7 +115,7 @@ bool ApplicationSearch::exit(QWidget *control)
         if (round.unresolved()) lookupRound(false);
         return true;
     }
-    return member.exit(control);
+    return member.memberFieldExit(control);
 }
 
 void ApplicationSearch::check(bool roundFirst, const std::function<void(QWidget *, const QString &)> &fail)
@@ -169,7 +125,7 @@ void ApplicationSearch::check(bool roundFirst, const std::function<void(QWidget 
     if (!wmeEndDate->isValidDate()) fail(wmeEndDate, QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     if (wmeEndDate->unmaskedText() < wmeBgnDate->unmaskedText())
         fail(wmeBgnDate, QStringLiteral("일자 기간을 정확히 입력하십시오."));
-    if (member.unresolved()) fail(member.wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
+    if (member.memberUnresolved()) fail(member.wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
 }
 
 QString ApplicationSearch::filters(bool withKey)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lookups/Lookups.h"
+#include "framework/lookups/MemberField.h"
 #include "weekend/CCH003.h"
 
 #include <QString>
@@ -49,24 +50,10 @@ public:
     bool unresolved() const;
 };
 
-// The 회원명/No search field: the text is made a member number where it can
-// be, the member is looked up, and the main member number kept for the search.
-class MemberField
-{
-public:
-    MemberField(QWidget *panel);
-
-    widgets::Edit *wedMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QString MainMemberNo;
-
-    bool exit(QWidget *control);
-    void lookup(bool force);
-    bool unresolved() const;
-    // The main member number, cleared when no member is named.
-    QString mainMemberNo();
-};
+// The 회원명/No search field of the weekend screens: the text is made a member
+// number where it can be, and typing forgets the name shown.
+inline const framework::MemberFieldStyle WeekendMember{
+    .nameWidth = 80, .expandNumber = true, .forgetNameWhenTyped = true};
 
 } // namespace weekend
 
@@ -95,7 +82,7 @@ public:
     void layout(framework::FormBuilder &form, const QString &nameCaption);
 
     RoundField round;
-    MemberField member;
+    framework::MemberField member;
     widgets::Edit *wedGuestName = nullptr;
     widgets::MaskEdit *wmeBgnDate = nullptr;
     widgets::Label *wlbBgnDate = nullptr;

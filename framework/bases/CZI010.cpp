@@ -23,8 +23,6 @@ using namespace framework;
 namespace
 {
 
-const QString CZI010NoRows = QStringLiteral("조회할 내용이 없습니다.");
-
 } // namespace
 
 namespace
@@ -171,7 +169,7 @@ void TfrmCZI010::bbtSearchClick()
     const auto finally = qScopeGuard([this] {
         rgrGrid->setFocus(Qt::OtherFocusReason);
         rgrGrid->recalcFooters();
-        if (RowCounter == 0) ShowStatusMessage(CZI010NoRows);
+        if (RowCounter == 0) ShowStatusMessage(NoRowsText);
         IsModified = false;
     });
 

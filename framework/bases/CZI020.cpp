@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,7 +23,6 @@ using namespace framework;
 namespace
 {
 
-const QString CZI020NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString NothingChanged = QStringLiteral("변경된 자료가 없습니다.");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
 const QString CancelQuestion = QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?");
@@ -224,7 +224,7 @@ void TfrmCZI020::bbtSearchClick()
         rgrDetail->setFocus(Qt::OtherFocusReason);
         rgrMaster->recalcFooters();
         rgrDetail->recalcFooters();
-        if (RowCounter == 0) ShowStatusMessage(CZI020NoRows);
+        if (RowCounter == 0) ShowStatusMessage(NoRowsText);
         MasterDeleted = false;
         IsModified = false;
     });
@@ -458,4 +458,31 @@ void TfrmCZI020::GridColumnTitleClick(widgets::Grid *grid, int column)
 {
     // The grid whose title was clicked, whichever grid had the focus last.
     aids::sortByTitle(grid, column);
+}
+
+void TfrmCZI020::saveKeyedMaster(const MasterKey &key, const std::function<void()> &deleted,
+                                 const std::function<void()> &created)
+{
+    const bool deleting = MasterDeleted;
+    const bool wasNew = key.value.isEmpty();
+    TfrmCZI020::bbtSaveClick();
+    if (!IsSaved) return;
+    if (deleting) {
+        key.value.clear();
+        {
+            const QSignalBlocker quiet(key.edit);
+            key.edit->clear();
+        }
+        key.label->clear();
+        if (deleted) deleted();
+        IsModified = false;
+        bbtCancelClick();
+    } else if (wasNew) {
+        {
+            const QSignalBlocker quiet(key.edit);
+            key.edit->setText(key.value);
+        }
+        key.label->setText(key.name->text());
+        if (created) created();
+    }
 }

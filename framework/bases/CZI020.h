@@ -2,6 +2,14 @@
 
 #include "framework/bases/CZI010.h"
 
+#include <functional>
+
+namespace widgets
+{
+class Edit;
+class Label;
+} // namespace widgets
+
 // Master and detail grid screen: two edited grids, each with its query, its
 // procedure and its shadow grid, saved in one transaction, master first.
 // SaveMode 1 (default) loads and saves the detail only; 2 adds one master
@@ -48,6 +56,20 @@ public:
     virtual void SaveDetail() { SaveGridRows(rgrDetail, grdDetailShadow, prcDetail); }
     virtual void ExecMaster() { prcMaster.execProc(); }
     virtual void ExecDetail() { prcDetail.execProc(); }
+
+    // The master record's key (SaveMode 2), given by the server on its first save.
+    struct MasterKey {
+        QString &value;
+        widgets::Edit *edit;   // typed by the clerk
+        widgets::Label *label; // the master's name beside it
+        widgets::Edit *name;   // the control the name is entered in
+    };
+    // The save, then what the clerk sees after it: a deleted master's key is
+    // forgotten and the screen starts over; a new master shows the key it
+    // was given and its name. `deleted` and `created` do the screen's own
+    // fields, before starting over and after the key is shown.
+    void saveKeyedMaster(const MasterKey &key, const std::function<void()> &deleted = {},
+                         const std::function<void()> &created = {});
 
     void LoadMasterPanel(const QStringList &fieldNames, db::Query &query, widgets::Grid *masterGrid);
     // Hooks the change of every control with a hint, outside the search

@@ -21,7 +21,6 @@ using namespace framework;
 namespace
 {
 
-const QString CZI050NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QString SearchFailed = QStringLiteral("자료를 조회하지 못했습니다.\r\r");
 
 // Sets a stamp field when the dataset has it, also when a screen shows it read-only.
@@ -274,7 +273,7 @@ void TfrmCZI050::bbtSearchClick()
         dtsGrid->reload();
         if (cdsGrid->isEmpty()) {
             if (QWidget *first = firstFocusable(panMain)) first->setFocus(Qt::OtherFocusReason);
-            ShowStatusMessage(CZI050NoRows);
+            ShowStatusMessage(NoRowsText);
         } else {
             rgrGrid->setFocus(Qt::OtherFocusReason);
         }

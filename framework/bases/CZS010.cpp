@@ -32,7 +32,6 @@ struct QuietDataSet {
     data::ClientDataSet *m_ds;
 };
 
-const QString CZS010NoRows = QStringLiteral("조회할 내용이 없습니다.");
 const QColor GridLineColour(0xC0, 0xC0, 0xC0);
 constexpr int CellTextMargin = 4;
 
@@ -142,7 +141,7 @@ void TfrmCZS010::bbtSearchClick()
             QWidget *first = firstFocusable(panSearch);
             if (!first) first = firstFocusable(this);
             if (first) first->setFocus(Qt::OtherFocusReason);
-            ShowStatusMessage(CZS010NoRows);
+            ShowStatusMessage(NoRowsText);
         } else {
             rgrGrid->setFocus(Qt::OtherFocusReason);
         }

@@ -25,6 +25,14 @@ template <class W> W *make(QWidget *parent, const char *name, const char *hint =
     return w;
 }
 
+// The same, with its caption (buttons, check and radio boxes).
+template <class W> W *makeCaptioned(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *w = make<W>(parent, name);
+    w->setText(caption);
+    return w;
+}
+
 class FormBuilder
 {
 public:

@@ -157,6 +157,16 @@ bool TfrmZZP010::ExportPdf(const QString &path)
     return qrpReport->exportPdf(path);
 }
 
+void TfrmZZP010::deliver(const QString &pdfPath, bool preview)
+{
+    if (!pdfPath.isEmpty())
+        ExportPdf(pdfPath);
+    else if (preview)
+        Preview();
+    else
+        Print();
+}
+
 void TfrmZZP010::Close()
 {
     deleteLater();

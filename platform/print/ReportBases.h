@@ -58,6 +58,8 @@ public:
     bool Print();
     void Preview();
     bool ExportPdf(const QString &path);
+    // The PDF when a path is given (tests, export), else the preview or the printer.
+    void deliver(const QString &pdfPath, bool preview);
     // The form frees itself when closed.
     void Close();
 

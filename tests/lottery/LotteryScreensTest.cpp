@@ -238,6 +238,30 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
     EXPECT_TRUE(popupSaveOff);
 }
 
+// Deleting the round shown saves at once and starts over: its number, name
+// and status leave the screen with its rows.
+TEST_P(LotteryScreensTest, RoundRegisterDeletesTheRoundAndStartsOver)
+{
+    const QString lotCnt = augustRound();
+    auto s = open<TfrmCFI010>();
+    s->wedLotCnt->setText(lotCnt);
+    press(s.get(), Qt::Key_F3);
+    ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    ASSERT_FALSE(s->wlbStatusCode->text().isEmpty());
+    s->wedLotCntName->setFocus();
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtDelete->click();
+    press(s.get(), Qt::Key_F2);
+    ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF010MS"_s), u"0"_s);
+    EXPECT_TRUE(s->wedLotCnt->text().isEmpty());
+    EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
+    EXPECT_TRUE(s->wlbStatusCode->text().isEmpty());
+    EXPECT_FALSE(s->IsModified);
+    EXPECT_EQ(s->rgrDetail->rowCount(), 0);
+}
+
 // The quota screen asks before it generates, then lists every night.
 TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
 {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/print/ReportBases.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace db
+{
+class Query;
+}
+
+// The printed lists: a heading over each column and the field beneath it,
+// laid out left to right from a table, and the formats every list shares.
+namespace framework::listprint
+{
+
+using Format = std::function<QString(const report::ReportRecord &)>;
+
+struct Column {
+    QString title{};
+    QString field{};
+    double width = 20; // millimetres of the field's box; the next column starts 1 mm after it
+    Format formatter{};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString displayFormat{};
+    // 1: a second detail line, its title printed before the value.
+    int line = 0;
+};
+
+// Where a table of columns goes on its bands.
+struct Placement {
+    double titleTop = 1.5; // on the header band
+    double left = 0;
+    bool centreTitles = true;
+    // Put between "qrlHead"/"qrdField" and the index, so two tables on one
+    // header band keep their names apart.
+    QString nameTag{};
+};
+
+// Titles on `header`, fields on `detail`. Returns whether a second detail
+// line was laid out (the detail band is then two lines high).
+bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const QList<Column> &columns,
+                   const Placement &at = {});
+// The list form's own heading and detail bands; a second line moves the
+// rule under the detail down with it.
+void layOutColumns(TfrmCZP002 &form, const QList<Column> &columns, const Placement &at = {});
+
+// A phone (or id) number masked as every printed list shows it.
+Format maskedOf(const QString &field);
+// "yyyymmdd" shown as "yyyy-mm-dd".
+Format dateOf(const QString &field);
+
+// Gives the form the screen's statement and values, reads the rows, and
+// prints, previews or (pdfPath set: tests, export) writes a PDF.
+void runListPrint(TfrmZZP010 &form, const db::Query &query, const QString &pdfPath, bool preview);
+
+// "Tot : " and the totals, in the summary band.
+void addSummary(TfrmCZP002 &form, const QString &text);
+
+} // namespace framework::listprint
