@@ -74,7 +74,12 @@ QList<widgets::GridColumn> cci011Columns()
 
 } // namespace
 
-TfrmCCI011::TfrmCCI011(QWidget *parent) : TfrmCZI020(parent)
+TfrmCCI011::TfrmCCI011(QWidget *parent)
+    : WaitConfirm(parent, {.grid = &TfrmCZI020::rgrDetail,
+                           .seqField = QStringLiteral("KEY_SEQ"),
+                           .editAfterTick = QStringLiteral("ROOM_TYPE"),
+                           .rememberShownRow = true,
+                           .openWaitList = OpenHotelWaitList})
 {
     setObjectName(QStringLiteral("frmCCI011"));
     setWindowTitle(QStringLiteral("호텔 대기자 확정"));
@@ -83,14 +88,7 @@ TfrmCCI011::TfrmCCI011(QWidget *parent) : TfrmCZI020(parent)
     buildPeriodField(panSearch);
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
-    wedMember = make<widgets::Edit>(panSearch, "wedMember");
-    wedMember->setMaxLength(10);
-    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
-    wlbMember->setMinimumWidth(90);
-    sbtMember = make<QToolButton>(panSearch, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
-    wedName = make<widgets::Edit>(panSearch, "wedName");
-    wedName->setMaxLength(30);
+    buildMemberFields();
     framework::FormBuilder search(searchFields);
     addPeriodField(search, QStringLiteral("* 유숙일자"))
         .field(QStringLiteral("호텔구분"), wcbUpjangCode)
@@ -102,30 +100,13 @@ TfrmCCI011::TfrmCCI011(QWidget *parent) : TfrmCZI020(parent)
         .field(QStringLiteral("투숙/신청자명"), wedName, 3)
         .stretch();
 
-    // The notice bar above the list.
-    auto *bar = new QWidget(panMain);
-    bar->setObjectName(QStringLiteral("panSms"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
-    CheckBox1 = make<QCheckBox>(bar, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    ck_rsv = make<QCheckBox>(bar, "ck_rsv");
-    ck_rsv->setText(QStringLiteral("예약발송"));
-    dtp_rsv = make<QDateEdit>(bar, "dtp_rsv");
-    dtp_rsv->setCalendarPopup(true);
-    dtp_rsv->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtp_rsv->hide();
-    ckGuest = make<QCheckBox>(bar, "ckGuest");
-    ckGuest->setText(QStringLiteral("투숙객"));
-    ckAccept = make<QCheckBox>(bar, "ckAccept");
-    ckAccept->setText(QStringLiteral("신청자"));
-    bbtSms = make<QPushButton>(bar, "bbtSms");
-    bbtSms->setText(QStringLiteral("SMS"));
-    bbtSms->setAutoDefault(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, ck_rsv, dtp_rsv, ckGuest, ckAccept, bbtSms})
-        row->addWidget(w);
-    row->addStretch(1);
-    static_cast<QVBoxLayout *>(panMain->layout())->insertWidget(0, bar);
+    buildSmsBar([this](QWidget *bar) {
+        ckGuest = make<QCheckBox>(bar, "ckGuest");
+        ckGuest->setText(QStringLiteral("투숙객"));
+        ckAccept = make<QCheckBox>(bar, "ckAccept");
+        ckAccept->setText(QStringLiteral("신청자"));
+        return QList<QWidget *>{ckGuest, ckAccept};
+    });
 
     rgrDetail->setColumns(cci011Columns());
     rgrDetail->setInsertOnDown(false);
@@ -139,35 +120,17 @@ TfrmCCI011::TfrmCCI011(QWidget *parent) : TfrmCZI020(parent)
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
         framework::runAction([this] { waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), true); });
     });
-    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedMember})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
-    connect(ck_rsv, &QCheckBox::clicked, this, [this] { framework::runAction([this] { ck_rsvClick(); }); });
-    connect(bbtSms, &QPushButton::clicked, this, [this] { framework::runAction([this] { bbtSmsClick(); }); });
-    connect(rgrDetail, &QAbstractItemView::doubleClicked, this,
-            [this] { framework::runAction([this] { rgrDetailDblClick(); }); });
+    connectShared();
     connect(rgrDetail, &widgets::Grid::valueChanged, this, [this](int r, int c) {
         if (c == rgrDetail->columnIndex(QStringLiteral("ROOM_TYPE")))
             framework::gridsave::setCellQuietly(rgrDetail, r, rgrDetail->columnIndex(QStringLiteral("UPJANG_CODE")),
                                                 RoomHotels.value(rgrDetail->text(r, c).trimmed().toUpper()));
     });
-    connect(rgrDetail, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == rgrDetail->columnIndex(QStringLiteral("RSV_YN")))
-            rgrDetail->setCurrentColumn(rgrDetail->columnIndex(QStringLiteral("ROOM_TYPE")));
-    });
-    connect(rgrDetail, &widgets::Grid::currentRowChanged, this, [this](int r) {
-        if (r < 0 || r >= rgrDetail->rowCount()) return;
-        RememberedWaitDate = rgrDetail->text(r, QStringLiteral("WAIT_DATE"));
-        RememberedSeq = rgrDetail->text(r, QStringLiteral("KEY_SEQ"));
-    });
 }
 
 void TfrmCCI011::FormShow()
 {
-    TfrmCZI020::FormShow();
-    setPeriodDays(30);
+    WaitConfirm::FormShow();
     waitlist::fillHotels(wcbUpjangCode, true);
     waitlist::fillRoomTypes(wcbRoomType, QString(), true);
     try {
@@ -179,12 +142,8 @@ void TfrmCCI011::FormShow()
 
 void TfrmCCI011::bbtSearchClick()
 {
-    checkPeriod(QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
+    checkSearch(QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
                 QStringLiteral("퇴실일자을(를) 정확히 입력하십시오."));
-    if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
-        ErrFocus(wedMember);
-    }
     const QString name = wedName->text().trimmed();
     QString sql = QStringLiteral(
         "SELECT 'N' AS SMS_YN, CASE WHEN COALESCE(C1.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS RSV_YN,\n"
@@ -212,24 +171,7 @@ void TfrmCCI011::bbtSearchClick()
     if (!FoundMainMemberNo.isEmpty()) qryDetail.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
     if (!name.isEmpty()) qryDetail.setParam(QStringLiteral("ANAME"), LikePattern(name));
 
-    const QString waitDate = RememberedWaitDate, seq = RememberedSeq;
-    TfrmCZI020::bbtSearchClick();
-    if (rgrDetail->rowCount() == 0) {
-        ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
-        ShowInfoBox(QStringLiteral("조회할 내용이 없습니다."));
-        IsModified = false;
-        bbtCancelClick();
-        return;
-    }
-    for (int r = 0; r < rgrDetail->rowCount(); ++r)
-        if (!waitDate.isEmpty() && rgrDetail->text(r, QStringLiteral("WAIT_DATE")) == waitDate &&
-            rgrDetail->text(r, QStringLiteral("KEY_SEQ")) == seq) {
-            rgrDetail->setCurrentRow(r);
-            rgrDetail->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    RememberedWaitDate = rgrDetail->text(std::max(0, rgrDetail->currentRow()), QStringLiteral("WAIT_DATE"));
-    RememberedSeq = rgrDetail->text(std::max(0, rgrDetail->currentRow()), QStringLiteral("KEY_SEQ"));
+    runSearch();
 }
 
 void TfrmCCI011::checkRow(int row)
@@ -267,73 +209,12 @@ void TfrmCCI011::GridAfterPost(widgets::Grid *grid, int row)
 void TfrmCCI011::ExecDetail()
 {
     prcDetail.execProc();
-    const int row = framework::gridsave::rowOfRowId(rgrDetail, CurRowID);
-    if (row < 0) return;
-    framework::gridsave::setCellQuietly(rgrDetail, row, rgrDetail->columnIndex(QStringLiteral("RSV_NO")),
-                                        prcDetail.asString(QStringLiteral("ARSV_NO")));
-    framework::gridsave::setCellQuietly(rgrDetail, row, rgrDetail->columnIndex(QStringLiteral("REMARKS")),
-                                        prcDetail.asString(QStringLiteral("AREMARKS")));
-}
-
-void TfrmCCI011::bbtSaveClick()
-{
-    waitlist::saveThenReload([this] { TfrmCZI020::bbtSaveClick(); },
-                             [this] {
-                                 bbtCancelClick();
-                                 bbtSearchClick();
-                             });
-}
-
-void TfrmCCI011::rgrDetailDblClick()
-{
-    const int row = rgrDetail->currentRow();
-    if (row < 0) return;
-    if (!rgrDetail->text(row, QStringLiteral("RSV_NO")).trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("예약 확정된 건은 대기자 등록에서 조회되지 않습니다"));
-        return;
-    }
-    OpenHotelWaitList(rgrDetail->text(row, QStringLiteral("WAIT_DATE")),
-                      rgrDetail->text(row, QStringLiteral("KEY_SEQ")), wmeFrom->unmaskedText(), wmeTo->unmaskedText());
-}
-
-void TfrmCCI011::edtChange(QWidget *control)
-{
-    TfrmCZI020::edtChange(control);
-    // A complete start date is carried into the end date as it is typed.
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberFilter().changed();
-}
-
-void TfrmCCI011::edtExit(QWidget *control)
-{
-    TfrmCZI020::edtExit(control);
-    if (control == wedMember) memberFilter().left();
-}
-
-void TfrmCCI011::sbtMemberClick()
-{
-    memberFilter().lookup(sender() == sbtMember);
-}
-
-void TfrmCCI011::CheckBox1Click()
-{
-    const QString value = CheckBox1->isChecked() ? CCI011Yes : QStringLiteral("N");
-    const int col = rgrDetail->columnIndex(QStringLiteral("SMS_YN"));
-    for (int r = 0; r < rgrDetail->rowCount(); ++r)
-        framework::gridsave::setCellQuietly(rgrDetail, r, col, value);
-}
-
-void TfrmCCI011::ck_rsvClick()
-{
-    if (ck_rsv->isChecked()) dtp_rsv->setDate(QDate::currentDate());
-    dtp_rsv->setVisible(ck_rsv->isChecked());
+    noteConfirmed(prcDetail);
 }
 
 void TfrmCCI011::bbtSmsClick()
 {
-    rgrDetail->post();
-    std::optional<QDate> scheduled;
-    if (ck_rsv->isChecked()) scheduled = dtp_rsv->date();
+    const std::optional<QDate> scheduled = startSending();
     int sent = 0;
     for (int r = 0; r < rgrDetail->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrDetail->text(r, QString::fromLatin1(field)).trimmed(); };

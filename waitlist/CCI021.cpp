@@ -80,21 +80,19 @@ QString golfName(const QString &name)
 
 } // namespace
 
-TfrmCCI021::TfrmCCI021(QWidget *parent) : TfrmCZI010(parent)
+TfrmCCI021::TfrmCCI021(QWidget *parent)
+    : WaitConfirm(parent, {.grid = &TfrmCZI010::rgrGrid,
+                           .seqField = QStringLiteral("WAIT_SEQ"),
+                           .editAfterTick = QStringLiteral("COME_DATE"),
+                           .rememberShownRow = false,
+                           .openWaitList = OpenGolfWaitList})
 {
     setObjectName(QStringLiteral("frmCCI021"));
     setWindowTitle(QStringLiteral("골프 대기자 확정"));
     prcProc.setProcName(QStringLiteral("PR_CCI021_01"));
 
     buildPeriodField(panSearch);
-    wedMember = make<widgets::Edit>(panSearch, "wedMember");
-    wedMember->setMaxLength(10);
-    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
-    wlbMember->setMinimumWidth(90);
-    sbtMember = make<QToolButton>(panSearch, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
-    wedName = make<widgets::Edit>(panSearch, "wedName");
-    wedName->setMaxLength(30);
+    buildMemberFields();
     framework::FormBuilder search(searchFields);
     addPeriodField(search, QStringLiteral("* 내장일자"))
         .field(QStringLiteral("회원명/No"), wedMember)
@@ -103,25 +101,7 @@ TfrmCCI021::TfrmCCI021(QWidget *parent) : TfrmCZI010(parent)
         .field(QStringLiteral("내장/신청자명"), wedName)
         .stretch();
 
-    auto *bar = new QWidget(panMain);
-    bar->setObjectName(QStringLiteral("panSms"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 2, 4, 2);
-    CheckBox1 = make<QCheckBox>(bar, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    ck_rsv = make<QCheckBox>(bar, "ck_rsv");
-    ck_rsv->setText(QStringLiteral("예약발송"));
-    dtp_rsv = make<QDateEdit>(bar, "dtp_rsv");
-    dtp_rsv->setCalendarPopup(true);
-    dtp_rsv->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtp_rsv->hide();
-    bbtSms = make<QPushButton>(bar, "bbtSms");
-    bbtSms->setText(QStringLiteral("SMS"));
-    bbtSms->setAutoDefault(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, ck_rsv, dtp_rsv, bbtSms})
-        row->addWidget(w);
-    row->addStretch(1);
-    mainLayout()->insertWidget(0, bar);
+    buildSmsBar();
 
     rgrGrid->setColumns(cci021Columns());
     rgrGrid->setInsertOnDown(false);
@@ -129,30 +109,12 @@ TfrmCCI021::TfrmCCI021(QWidget *parent) : TfrmCZI010(parent)
     bbtAdd->setEnabled(false);
     if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
 
-    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedMember})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
-    connect(ck_rsv, &QCheckBox::clicked, this, [this] { framework::runAction([this] { ck_rsvClick(); }); });
-    connect(bbtSms, &QPushButton::clicked, this, [this] { framework::runAction([this] { bbtSmsClick(); }); });
-    connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
-            [this] { framework::runAction([this] { rgrGridDblClick(); }); });
-    connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == rgrGrid->columnIndex(QStringLiteral("RSV_YN")))
-            rgrGrid->setCurrentColumn(rgrGrid->columnIndex(QStringLiteral("COME_DATE")));
-    });
-    connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this](int r) {
-        if (r < 0 || r >= rgrGrid->rowCount()) return;
-        RememberedWaitDate = rgrGrid->text(r, QStringLiteral("WAIT_DATE"));
-        RememberedSeq = rgrGrid->text(r, QStringLiteral("WAIT_SEQ"));
-    });
+    connectShared();
 }
 
 void TfrmCCI021::FormShow()
 {
-    TfrmCZI010::FormShow();
-    setPeriodDays(30);
+    WaitConfirm::FormShow();
     try {
         CourseCodes = waitlist::codesOf(QStringLiteral("C0101"));
     } catch (const db::DbError &e) {
@@ -162,12 +124,8 @@ void TfrmCCI021::FormShow()
 
 void TfrmCCI021::bbtSearchClick()
 {
-    checkPeriod(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+    checkSearch(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
                 QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
-        ErrFocus(wedMember);
-    }
     const QString name = wedName->text().trimmed();
     QString sql = QStringLiteral(
         "SELECT 'N' AS SMS_YN, CASE WHEN COALESCE(C1.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS RSV_YN,\n"
@@ -188,22 +146,7 @@ void TfrmCCI021::bbtSearchClick()
     if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
 
-    const QString waitDate = RememberedWaitDate, seq = RememberedSeq;
-    TfrmCZI010::bbtSearchClick();
-    if (rgrGrid->rowCount() == 0) {
-        ShowStatusMessage(QStringLiteral("조회할 내용이 없습니다."));
-        ShowInfoBox(QStringLiteral("조회할 내용이 없습니다."));
-        IsModified = false;
-        bbtCancelClick();
-        return;
-    }
-    for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        if (!waitDate.isEmpty() && rgrGrid->text(r, QStringLiteral("WAIT_DATE")) == waitDate &&
-            rgrGrid->text(r, QStringLiteral("WAIT_SEQ")) == seq) {
-            rgrGrid->setCurrentRow(r);
-            rgrGrid->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    runSearch();
 }
 
 void TfrmCCI021::checkRow(int row)
@@ -267,73 +210,12 @@ void TfrmCCI021::pickTeeOff(int row)
 void TfrmCCI021::ExecuteRow()
 {
     prcProc.execProc();
-    const int row = framework::gridsave::rowOfRowId(rgrGrid, CurRowID);
-    if (row < 0) return;
-    framework::gridsave::setCellQuietly(rgrGrid, row, rgrGrid->columnIndex(QStringLiteral("RSV_NO")),
-                                        prcProc.asString(QStringLiteral("ARSV_NO")));
-    framework::gridsave::setCellQuietly(rgrGrid, row, rgrGrid->columnIndex(QStringLiteral("REMARKS")),
-                                        prcProc.asString(QStringLiteral("AREMARKS")));
-}
-
-void TfrmCCI021::bbtSaveClick()
-{
-    waitlist::saveThenReload([this] { TfrmCZI010::bbtSaveClick(); },
-                             [this] {
-                                 bbtCancelClick();
-                                 bbtSearchClick();
-                             });
-}
-
-void TfrmCCI021::rgrGridDblClick()
-{
-    const int row = rgrGrid->currentRow();
-    if (row < 0) return;
-    if (!rgrGrid->text(row, QStringLiteral("RSV_NO")).trimmed().isEmpty()) {
-        ShowErrorBox(QStringLiteral("예약 확정된 건은 대기자 등록에서 조회되지 않습니다"));
-        return;
-    }
-    OpenGolfWaitList(rgrGrid->text(row, QStringLiteral("WAIT_DATE")), rgrGrid->text(row, QStringLiteral("WAIT_SEQ")),
-                     wmeFrom->unmaskedText(), wmeTo->unmaskedText());
-}
-
-void TfrmCCI021::edtChange(QWidget *control)
-{
-    TfrmCZI010::edtChange(control);
-    // A complete start date is carried into the end date as it is typed.
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberFilter().changed();
-}
-
-void TfrmCCI021::edtExit(QWidget *control)
-{
-    TfrmCZI010::edtExit(control);
-    if (control == wedMember) memberFilter().left();
-}
-
-void TfrmCCI021::sbtMemberClick()
-{
-    memberFilter().lookup(sender() == sbtMember);
-}
-
-void TfrmCCI021::CheckBox1Click()
-{
-    const QString value = CheckBox1->isChecked() ? CCI021Yes : QStringLiteral("N");
-    const int col = rgrGrid->columnIndex(QStringLiteral("SMS_YN"));
-    for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        framework::gridsave::setCellQuietly(rgrGrid, r, col, value);
-}
-
-void TfrmCCI021::ck_rsvClick()
-{
-    if (ck_rsv->isChecked()) dtp_rsv->setDate(QDate::currentDate());
-    dtp_rsv->setVisible(ck_rsv->isChecked());
+    noteConfirmed(prcProc);
 }
 
 void TfrmCCI021::bbtSmsClick()
 {
-    rgrGrid->post();
-    std::optional<QDate> scheduled;
-    if (ck_rsv->isChecked()) scheduled = dtp_rsv->date();
+    const std::optional<QDate> scheduled = startSending();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrGrid->text(r, QString::fromLatin1(field)).trimmed(); };
         if (text("SMS_YN") != CCI021Yes || text("RSV_YN") != CCI021Yes) continue;
