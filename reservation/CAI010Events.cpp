@@ -9,6 +9,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryPopups.h"
@@ -197,23 +198,24 @@ struct ProcOutcome {
 ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std::pair<QString, QVariant>> &params)
 {
     if (!db.isOpen()) db.open();
-    db::TransactionGuard tx(db);
-    db::StoredProc proc(db, name);
-    for (const auto &[param, value] : params)
-        proc.setParam(param, value);
-    proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-    proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
-    proc.execProc();
     ProcOutcome out;
-    if (proc.hasParam(QStringLiteral("AMSGCODE")) && proc.asString(QStringLiteral("AMSGCODE")) != u"0000") {
-        out.refused = true;
-        out.message = proc.asString(QStringLiteral("AMSG"));
-        tx.rollback();
-        return out;
-    }
-    if (proc.hasParam(QStringLiteral("ARSV_NO"))) out.rsvNo = proc.asString(QStringLiteral("ARSV_NO"));
-    tx.commit();
+    db::runTransactionIf(db, [&] {
+        out = ProcOutcome{};
+        db::StoredProc proc(db, name);
+        for (const auto &[param, value] : params)
+            proc.setParam(param, value);
+        proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+        proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+        proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+        proc.execProc();
+        if (proc.hasParam(QStringLiteral("AMSGCODE")) && proc.asString(QStringLiteral("AMSGCODE")) != u"0000") {
+            out.refused = true;
+            out.message = proc.asString(QStringLiteral("AMSG"));
+            return false;
+        }
+        if (proc.hasParam(QStringLiteral("ARSV_NO"))) out.rsvNo = proc.asString(QStringLiteral("ARSV_NO"));
+        return true;
+    });
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
@@ -398,26 +399,29 @@ void TfrmCAI010::bbtSaveGClick()
         ShowProgressBox(QString(), false);
         rgrPreRsvG->setFocus();
     };
-    db::TransactionGuard tx(db);
     try {
         ShowProgressBox(QStringLiteral("예약 사항을 저장 중입니다..."), true);
-        db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
-        prcGolf.setParam(QStringLiteral("ARSV_NO"), GolfRsvNo);
-        prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(GolfRsvNo, Member->MemberNo));
-        prcGolf.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
-        prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
-                         chk_FoodChk->isChecked() ? QStringLiteral("4") : GolfEditStatus);
-        prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-        prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        // "A" + hint of every control of the golf page, four levels down.
-        ExecPageProc(tstGolf, prcGolf);
-        if (prcGolf.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-            tx.rollback();
+        QString answer; // the refusal, else the reservation number
+        const bool saved = db::runTransactionIf(db, [&] {
+            db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
+            prcGolf.setParam(QStringLiteral("ARSV_NO"), GolfRsvNo);
+            prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(GolfRsvNo, Member->MemberNo));
+            prcGolf.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+            prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
+                             chk_FoodChk->isChecked() ? QStringLiteral("4") : GolfEditStatus);
+            prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+            prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+            // "A" + hint of every control of the golf page, four levels down.
+            ExecPageProc(tstGolf, prcGolf);
+            const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
+            answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
+            return accepted;
+        });
+        if (!saved) {
             finish();
-            ShowErrorBox(prcGolf.asString(QStringLiteral("AMSG")));
+            ShowErrorBox(answer);
         } else {
-            tx.commit();
-            GolfRsvNo = prcGolf.asString(QStringLiteral("ARSV_NO"));
+            GolfRsvNo = answer;
             GolfSavedFlag = true;
             Member->GuestName = wedGuestNameG->text();
             Member->GuestIdNo = wedGuestIdNoG->text();
@@ -444,7 +448,6 @@ void TfrmCAI010::bbtSaveGClick()
         }
         SelectCurrentRsvRow();
     } catch (const db::DbError &e) {
-        tx.rollback();
         finish();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;

@@ -12,6 +12,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"
@@ -194,22 +195,26 @@ std::optional<QString> TfrmCAI010::SendHotelSave()
 {
     db::Database &db = qryQuery.database();
     if (!db.isOpen()) db.open();
-    db::TransactionGuard transaction(db);
-    db::StoredProc prcHotel(db, HotelSaveProc());
-    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(HotelRsvNo, Member->MemberNo));
-    prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
-    BindHotelSaveExtras(prcHotel);
-    prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
-    prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
-    prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-    prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-    ExecPageProc(tstHotel, prcHotel);
-    if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-        transaction.rollback();
-        return prcHotel.asString(QStringLiteral("AMSG"));
-    }
-    transaction.commit();
-    HotelRsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+    QString refusal, rsvNo;
+    const bool saved = db::runTransactionIf(db, [&] {
+        db::StoredProc prcHotel(db, HotelSaveProc());
+        prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(HotelRsvNo, Member->MemberNo));
+        prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
+        BindHotelSaveExtras(prcHotel);
+        prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+        prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
+        prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+        prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+        ExecPageProc(tstHotel, prcHotel);
+        if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
+            refusal = prcHotel.asString(QStringLiteral("AMSG"));
+            return false;
+        }
+        rsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+        return true;
+    });
+    if (!saved) return refusal;
+    HotelRsvNo = rsvNo;
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryMember.h"
 
@@ -30,32 +31,34 @@ struct WaitParam {
 bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &params, QWidget *focus)
 {
     if (!db.isOpen()) db.open();
-    db::TransactionGuard tx(db);
+    QString refusal;
+    bool added = false;
     try {
-        db::StoredProc prcProc(db, proc);
-        for (const WaitParam &p : params)
-            prcProc.setParam(QString::fromLatin1(p.name), p.value);
-        prcProc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
-        prcProc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
-        prcProc.setParam(QStringLiteral("aeditstatus"), QStringLiteral("2"));
-        prcProc.execProc();
-        ShowProgressBox(QString(), false);
-        focus->setFocus();
-        if (prcProc.asString(QStringLiteral("AMsgcode")) != QLatin1String("0000")) {
-            tx.rollback();
-            ShowErrorBox(prcProc.asString(QStringLiteral("AMsg")));
-            return false;
-        }
-        tx.commit();
-        ShowInfoBox(QStringLiteral(" 해당 고객을 대기자 등록하였습니다."));
-        return true;
+        added = db::runTransactionIf(db, [&] {
+            db::StoredProc prcProc(db, proc);
+            for (const WaitParam &p : params)
+                prcProc.setParam(QString::fromLatin1(p.name), p.value);
+            prcProc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
+            prcProc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
+            prcProc.setParam(QStringLiteral("aeditstatus"), QStringLiteral("2"));
+            prcProc.execProc();
+            refusal = prcProc.asString(QStringLiteral("AMsg"));
+            return prcProc.asString(QStringLiteral("AMsgcode")) == QLatin1String("0000");
+        });
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
         focus->setFocus();
-        tx.rollback();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;
     }
+    ShowProgressBox(QString(), false);
+    focus->setFocus();
+    if (!added) {
+        ShowErrorBox(refusal);
+        return false;
+    }
+    ShowInfoBox(QStringLiteral(" 해당 고객을 대기자 등록하였습니다."));
+    return true;
 }
 
 // A resident number on a waiting entry: digits only, and a real one.

@@ -81,4 +81,18 @@ void runTransaction(Database &db, const std::function<void()> &work)
     }
 }
 
+bool runTransactionIf(Database &db, const std::function<bool()> &work)
+{
+    struct Declined {
+    };
+    try {
+        runTransaction(db, [&] {
+            if (!work()) throw Declined{};
+        });
+        return true;
+    } catch (const Declined &) {
+        return false;
+    }
+}
+
 } // namespace db

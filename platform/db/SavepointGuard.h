@@ -46,4 +46,9 @@ private:
 void runTransaction(Database &db, const std::function<void()> &work);
 inline constexpr int ConflictRetries = 2;
 
+// As runTransaction, for work that may decline without an error (a procedure
+// refusing through its message code): work returning false rolls its own work
+// back, and so does the call.
+bool runTransactionIf(Database &db, const std::function<bool()> &work);
+
 } // namespace db
