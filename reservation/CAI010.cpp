@@ -69,16 +69,16 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
 
 TfrmCAI010::~TfrmCAI010()
 {
-    delete Member;
-    delete WooDae;
+    delete state.Member;
+    delete state.WooDae;
 }
 
 void TfrmCAI010::FormCreate()
 {
-    Member = new TMemberClass;
-    WooDae = new TWooDaeClass;
-    HotelChanged = false;
-    GolfChanged = false;
+    state.Member = new TMemberClass;
+    state.WooDae = new TWooDaeClass;
+    state.HotelChanged = false;
+    state.GolfChanged = false;
     MessageTicks = 0;
     setMessageColour(Blue);
 
@@ -161,11 +161,11 @@ void TfrmCAI010::FormShow()
                                        "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
         qryQuery.open();
         QStringList names, codes;
-        PlaceTaskDates.clear();
+        state.PlaceTaskDates.clear();
         for (; !qryQuery.eof(); qryQuery.next()) {
             names << qryQuery.asString(QStringLiteral("UPJANG_NAME")).trimmed();
             codes << qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
-            PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
+            state.PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
         }
         qryQuery.close();
         wcbUpjangCode->setItems(names, codes);
@@ -194,13 +194,13 @@ void TfrmCAI010::FormShow()
                                        "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
         qryQuery.open();
         QStringList annualNames, annualCodes;
-        AnnualFrom.clear();
-        AnnualTo.clear();
+        state.AnnualFrom.clear();
+        state.AnnualTo.clear();
         for (; !qryQuery.eof(); qryQuery.next()) {
             annualNames << qryQuery.asString(QStringLiteral("DETAIL_NAME")).trimmed();
             annualCodes << qryQuery.asString(QStringLiteral("DETAIL")).trimmed();
-            AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
-            AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
+            state.AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
+            state.AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
         }
         qryQuery.close();
         wcbAnnual->setItems(annualNames, annualCodes);
@@ -211,8 +211,8 @@ void TfrmCAI010::FormShow()
             const char *head;
             const char *item;
         } colours[] = {{&forecast->SeasonColours, "C0012", "ITEM4"},
-                       {&UseColours, "C0013", "ITEM4"},
-                       {&GolfStatusColours, "C0103", "ITEM3"}};
+                       {&state.UseColours, "C0013", "ITEM4"},
+                       {&state.GolfStatusColours, "C0103", "ITEM3"}};
         for (const auto &c : colours) {
             qryQuery.setSql(QStringLiteral("SELECT DETAIL, %1 AS COLOUR FROM ZX010MS WHERE HEAD = '%2' AND ITEM1 = 'Y'")
                                 .arg(QLatin1String(c.item), QLatin1String(c.head)));
@@ -241,25 +241,25 @@ void TfrmCAI010::FormShow()
 void TfrmCAI010::bbtCancelClick()
 {
     if (!framework::canPress(bbtCancel)) framework::Abort();
-    GroupBox1->setVisible(!ReducedEntry);
+    GroupBox1->setVisible(!state.ReducedEntry);
     EnablePanel(panSearch, true, false);
     for (QWidget *w :
          {static_cast<QWidget *>(pgcMain), memberInfo->panMemerInfo, panCommBtn, panCst, memberInfo->panAddress})
         EnablePanel(w, false, true);
-    Member->Clear();
-    WooDae->Clear();
-    HotelRsvNo.clear();
-    GolfRsvNo.clear();
-    RoomsAssigned = false;
-    AssignmentStale = false;
-    AssignRoomCount = 0;
-    AssignFirstNight.clear();
-    AssignLastNight.clear();
-    AssignRoomType.clear();
+    state.Member->Clear();
+    state.WooDae->Clear();
+    state.HotelRsvNo.clear();
+    state.GolfRsvNo.clear();
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignRoomCount = 0;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomType.clear();
     // The room desk has no points or options, and leaves the entry's
     // condo-village choice alone.
-    if (!ReducedEntry) {
-        PointChoice.clear();
+    if (!state.ReducedEntry) {
+        state.PointChoice.clear();
         shared::RaoYn.clear();
         Label67->clear();
         Label74->clear();
@@ -278,7 +278,7 @@ void TfrmCAI010::bbtCancelClick()
         pgcMain->setCurrentWidget(tstHotel);
         RefillDependentCombo(wcbUpjangCode);
     }
-    if (!ReducedEntry) memberInfo->hideUsage();
+    if (!state.ReducedEntry) memberInfo->hideUsage();
     edtdiller->clear();
     wlbdiller->clear();
     showCompGroup(false);
@@ -286,10 +286,10 @@ void TfrmCAI010::bbtCancelClick()
 
 void TfrmCAI010::bbtCloseClick()
 {
-    delete Member;
-    Member = nullptr;
-    delete WooDae;
-    WooDae = nullptr;
+    delete state.Member;
+    state.Member = nullptr;
+    delete state.WooDae;
+    state.WooDae = nullptr;
     TfrmZZI000::bbtCloseClick();
 }
 
@@ -324,7 +324,7 @@ int TfrmCAI010::guestClass() const
 void TfrmCAI010::showCompGroup(bool show)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Label73, wedCompType, wlbCompType, bbtCompType, wlbComp})
-        w->setVisible(show && !ReducedEntry);
+        w->setVisible(show && !state.ReducedEntry);
 }
 
 void TfrmCAI010::pgcMainChange()
@@ -337,18 +337,18 @@ void TfrmCAI010::pgcMainChange()
 void TfrmCAI010::HotelTabChange()
 {
     panHotelBtn->show();
-    if (HotelListStale) {
+    if (state.HotelListStale) {
         LoadHotelRsvList();
         forecast->LoadForecast();
-        HotelListStale = false;
+        state.HotelListStale = false;
     }
     HotelTabExtras();
 }
 
 void TfrmCAI010::HotelTabExtras()
 {
-    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
-    if (!Member->RoomNo.trimmed().isEmpty()) {
+    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
+    if (!state.Member->RoomNo.trimmed().isEmpty()) {
         // A room owner books from the owners' inventory: the forecast must show that one.
         const bool changed = wcbExclusiveCode->code() != QLatin1String("02");
         wcbExclusiveCode->setCode(QStringLiteral("02"));
@@ -384,10 +384,10 @@ void TfrmCAI010::HotelTabExtras()
 void TfrmCAI010::GolfTabChange()
 {
     panGolfBtn->show();
-    if (GolfListStale) {
+    if (state.GolfListStale) {
         ReloadGolfList();
         ReloadTeeSheet();
-        GolfListStale = false;
+        state.GolfListStale = false;
     }
     QString todayText;
     todayText = GetToday();
@@ -533,5 +533,5 @@ bool TfrmCAI010::edtKeyDown(QWidget *control, int key)
 void TfrmCAI010::edtEnter(QWidget *control)
 {
     HighlightEdit(control);
-    if (!ReducedEntry) LoadGuestTypeQuotas();
+    if (!state.ReducedEntry) LoadGuestTypeQuotas();
 }

@@ -4,6 +4,7 @@
 #include "framework/bases/ZZI000.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "reservation/EntryState.h"
 
 #include <QColor>
 #include <QHash>
@@ -173,28 +174,10 @@ public:
     QTimer *timMsg = nullptr;
 
     // ---- screen state
-    // The room desk's reduced entry: no corporate allotments, points, condo
-    // village, packages, Comp or duplicate-night check; the member's own
-    // guest type; a golf search ends on the Hotel page.
-    bool ReducedEntry = false;
-    TMemberClass *Member = nullptr;
-    TWooDaeClass *WooDae = nullptr;
-    QString HotelRsvNo, GolfRsvNo;
-    QString HotelEditStatus = QStringLiteral("2"), GolfEditStatus = QStringLiteral("2");
-    bool HotelChanged = false, GolfChanged = false;
-    bool HotelListStale = false, GolfListStale = false;
-    bool GolfSavedFlag = false;
-    bool RoomsAssigned = false, AssignmentStale = false;
-    int AssignRoomCount = 0;
-    QString AssignFirstNight, AssignLastNight, AssignRoomType;
-    QString PointFlag, TaxFlag, PointChoice;
-    qint64 RemodelSurcharge = 0;
-    bool RsvRowFound = false;
+    // What the pages share.
+    entry::EntryState state;
     QString PendingMessage;
     int MessageTicks = 0;
-    QStringList PlaceTaskDates;
-    QStringList AnnualFrom, AnnualTo;
-    QHash<QString, QColor> UseColours, GolfStatusColours;
     QStringList HotelListFields, GolfListFields;
 
     // ---- handlers (the system's names)

@@ -63,13 +63,13 @@ void TfrmCAI010::ApplyMemberKindDefaults()
     QString guestType, chargeKind, rateKind;
     bool family = false;
     // The reduced entry knows only members and non-members (the first kind).
-    const auto kinds = ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
+    const auto kinds = state.ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
     for (const KindDefault &k : kinds)
-        if (Member->MemberCode == QLatin1String(k.memberCode)) {
+        if (state.Member->MemberCode == QLatin1String(k.memberCode)) {
             family = true;
             guestType = QString::fromLatin1(k.guestType);
         }
-    const QString fixedNo = ReducedEntry ? QString() : roomGMemberNo();
+    const QString fixedNo = state.ReducedEntry ? QString() : roomGMemberNo();
     if (family) {
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
@@ -79,18 +79,18 @@ void TfrmCAI010::ApplyMemberKindDefaults()
         chargeKind = QStringLiteral("99");
         rateKind = QStringLiteral("00");
         memberInfo->rgrUseDay->hide();
-    } else if (!fixedNo.isEmpty() && Member->MemberNo == fixedNo) {
+    } else if (!fixedNo.isEmpty() && state.Member->MemberNo == fixedNo) {
         wcbRoomType->setCode(QStringLiteral("G"));
         return;
     } else {
-        wcbUpjangCode->setCode(Member->DefaultUpjangCode);
+        wcbUpjangCode->setCode(state.Member->DefaultUpjangCode);
         RefillDependentCombo(wcbUpjangCode);
-        wcbRoomType->setCode(Member->DefaultRoomType);
+        wcbRoomType->setCode(state.Member->DefaultRoomType);
         wlbUserCode->show();
         wcbUserCode->show();
-        guestType = Member->GuestType;
-        chargeKind = Member->ChargeGubun;
-        rateKind = Member->RateGubun;
+        guestType = state.Member->GuestType;
+        chargeKind = state.Member->ChargeGubun;
+        rateKind = state.Member->RateGubun;
     }
     RefillDependentCombo(wcbRoomType);
     ShowRoomViews();
@@ -105,11 +105,11 @@ void TfrmCAI010::ApplyMemberKindDefaults()
 void TfrmCAI010::edtChange(QWidget *control)
 {
     if (control == wedAccept) {
-        if (!ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
-        if (WooDae->GuestType.isEmpty()) wlbAccept->clear();
+        if (!state.ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
+        if (state.WooDae->GuestType.isEmpty()) wlbAccept->clear();
     }
     if (hotelActive()) {
-        HotelChanged = true;
+        state.HotelChanged = true;
         if (control == wedNights || control == wmeCheckInDate) {
             if (control == wmeCheckInDate) {
                 // The check-in day scrolls to the fourth visible row of the forecast.
@@ -123,9 +123,9 @@ void TfrmCAI010::edtChange(QWidget *control)
                 wlbCheckOutDate->setText(FormatDate8(checkout));
             }
             forecast->rgrFct->repaintCells();
-        } else if (control == wedGuestIdNo && Member->MemberCode == QLatin1String("99")) {
+        } else if (control == wedGuestIdNo && state.Member->MemberCode == QLatin1String("99")) {
             if (CheckRegistrationNo(wedGuestIdNo->text(), true)) {
-                Member->MainMemberNo = wedGuestIdNo->text();
+                state.Member->MainMemberNo = wedGuestIdNo->text();
                 LoadHotelRsvList();
             }
         } else if (control == ckbTaxYn && ckbTaxYn->hasFocus()) {
@@ -139,9 +139,10 @@ void TfrmCAI010::edtChange(QWidget *control)
         } else if (control == wcbRoomType) {
             RefillDependentCombo(wcbRoomType);
             ShowRoomViews();
-            if (Member->CommodityType == QLatin1String("H") || Member->CommodityType == QLatin1String("T")) {
+            if (state.Member->CommodityType == QLatin1String("H") ||
+                state.Member->CommodityType == QLatin1String("T")) {
                 const QString type = wcbRoomType->code();
-                wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
+                wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? state.Member->GuestType
                                                                                                : QStringLiteral("410"));
             }
             forecast->rgrFct->repaintCells();
@@ -162,11 +163,11 @@ void TfrmCAI010::edtChange(QWidget *control)
                 ShowTransientMessage(QStringLiteral("COMP구분를 변경합니다."));
         } else if (control == wcbAnnual) {
             const int i = wcbAnnual->currentIndex();
-            wmeUseBgnDate->setText(AnnualFrom.value(i));
-            wmeUseEndDate->setText(AnnualTo.value(i));
+            wmeUseBgnDate->setText(state.AnnualFrom.value(i));
+            wmeUseEndDate->setText(state.AnnualTo.value(i));
         }
     } else if (golfActive()) {
-        GolfChanged = true;
+        state.GolfChanged = true;
         if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
         if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
         if (control == wedChargeGubun) {
@@ -254,7 +255,7 @@ void TfrmCAI010::edtExit(QWidget *control)
 // the room count; they do not stop the entry.
 void TfrmCAI010::quotaCheckOnExit()
 {
-    if (HotelEditStatus == QLatin1String("3")) return;
+    if (state.HotelEditStatus == QLatin1String("3")) return;
     const QString type = wedGuestType->text();
     const qint64 wanted = figure(wedNights->text()) * figure(wedRoomCnt->text());
     auto refuse = [this](const QString &message) {
@@ -268,7 +269,7 @@ void TfrmCAI010::quotaCheckOnExit()
     } else if (type == QLatin1String("812")) {
         if (wanted + figure(wlb812USE->text()) > figure(wlb812TOT->text()))
             refuse(QStringLiteral("숙박권 사용한도를 초과 하였습니다."));
-    } else if (type == QLatin1String("101") && HotelEditStatus != QLatin1String("1")) {
+    } else if (type == QLatin1String("101") && state.HotelEditStatus != QLatin1String("1")) {
         const QuotaRules rules = QuotaRules::load(qryQuery);
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
@@ -357,17 +358,17 @@ void TfrmCAI010::ShowRoomViews()
     // wherever there is one); a lone "XX" view is no choice.
     const bool helvo = wcbUpjangCode->currentText() == QStringLiteral("Helvo호텔");
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
-    wcbRoomView->setVisible((helvo || ReducedEntry) && choice);
+    wcbRoomView->setVisible((helvo || state.ReducedEntry) && choice);
     // The view combo has a caption of its own when the exclusive code's is not shown.
     if (auto *caption = findChild<QLabel *>(QStringLiteral("lblRoomView")))
         caption->setVisible(wcbRoomView->isVisibleTo(this) && !lblExclusiveCode->isVisibleTo(this));
-    Memo2->setVisible(helvo && !ReducedEntry);
+    Memo2->setVisible(helvo && !state.ReducedEntry);
 }
 
 void TfrmCAI010::FillRoomsLeftMemo()
 {
     Memo2->clear();
-    if (ReducedEntry) return; // the room desk has no availability memo
+    if (state.ReducedEntry) return; // the room desk has no availability memo
     db::Query qryHelvoView(qryQuery.database());
     qryHelvoView.setSql(QStringLiteral(
         "SELECT D.ROOM_VIEW,\n"
@@ -479,7 +480,7 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         LookupAcceptEntry(bbtAccept, searchKind(), true);
     } else if (sender == bbtGuestType) {
         LookupGuestTypeField(bbtGuestType, true);
-        if (ReducedEntry) return; // no quotas or Comp on the room desk
+        if (state.ReducedEntry) return; // no quotas or Comp on the room desk
         LoadGuestTypeQuotas();
         const bool comp = wedGuestType->text() == QLatin1String("900");
         showCompGroup(comp);
@@ -509,9 +510,9 @@ void TfrmCAI010::ApplyPlaceDefaults(const QString &place)
         RefillDependentCombo(wcbRoomType);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
         memberInfo->rgrUseDay->hide();
-        if (GolfSavedFlag) {
+        if (state.GolfSavedFlag) {
             wedGuestType->setText(QStringLiteral("701"));
-            GolfSavedFlag = false;
+            state.GolfSavedFlag = false;
         }
     } else if (place == QLatin1String("1002")) {
         memberInfo->rgrUseDay->show();

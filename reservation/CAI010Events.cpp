@@ -300,9 +300,9 @@ void TfrmCAI010::pgcHotelChange()
             if (wmeUseBgnDate->isEmpty()) {
                 wcbAnnual->setCode(shared::CurrentAnnual);
                 const int i = wcbAnnual->currentIndex();
-                if (i >= 0 && i < AnnualFrom.size()) {
-                    wmeUseBgnDate->setText(AnnualFrom[i]);
-                    wmeUseEndDate->setText(AnnualTo[i]);
+                if (i >= 0 && i < state.AnnualFrom.size()) {
+                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
+                    wmeUseEndDate->setText(state.AnnualTo[i]);
                 }
             }
             LoadUsageHistory();
@@ -326,7 +326,7 @@ void TfrmCAI010::pgcHotelChange()
 void TfrmCAI010::rgrEventRowChange()
 {
     if (rgrEvent->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
     LoadHotelRsvList();
     LoadEventRows();
 }
@@ -334,7 +334,7 @@ void TfrmCAI010::rgrEventRowChange()
 void TfrmCAI010::rgrInventoryRowChange()
 {
     if (rgrInventory->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
     LoadHotelRsvList();
     LoadInventoryRows();
 }
@@ -342,7 +342,7 @@ void TfrmCAI010::rgrInventoryRowChange()
 void TfrmCAI010::rgrEventGRowChange()
 {
     if (rgrEventG->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
     ReloadGolfList();
     LoadGolfEventRows();
 }
@@ -350,8 +350,8 @@ void TfrmCAI010::rgrEventGRowChange()
 void TfrmCAI010::LoadInventoryList()
 {
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    const bool byMember = Member->MemberCode == u"40";
-    if (byMember || Member->MemberCode == u"41") {
+    const bool byMember = state.Member->MemberCode == u"40";
+    if (byMember || state.Member->MemberCode == u"41") {
         db::Query q(qryQuery.database());
         q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
                                 "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
@@ -361,7 +361,7 @@ void TfrmCAI010::LoadInventoryList()
                                 "WHERE F.FINISH_DATE IS NULL AND ") +
                  (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
                  QStringLiteral(" ORDER BY F.EVENT_NO"));
-        q.setParam(QStringLiteral("M"), Member->MemberNo);
+        q.setParam(QStringLiteral("M"), state.Member->MemberNo);
         FillGridFromQuery(rgrInventory, q);
     }
     rgrInventory->setFocus();
@@ -446,7 +446,7 @@ void TfrmCAI010::rgrEventSubClick()
         return;
     }
     g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
-    Member->MainMemberNo = g->text(r, HEvent);
+    state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
     LoadHotelRsvList();
 }
@@ -486,7 +486,7 @@ void TfrmCAI010::rgrEventSubGClick()
         return;
     }
     g->setValue(r, GRsvNo, out.rsvNo.mid(2, 8));
-    Member->MainMemberNo = g->text(r, GEvent);
+    state.Member->MainMemberNo = g->text(r, GEvent);
     g->setValue(r, GConfirm, QStringLiteral("Y"));
     rgrEventSubGRowEnter();
     ReloadGolfList();
@@ -501,10 +501,10 @@ void TfrmCAI010::rgrInventorySubClick()
     if (!confirming && g->currentColumn() != HInvCancel) return;
     const bool confirmed = g->text(r, HInvState) == u"Y";
     // Ticks of a confirmed row (확정, 취소, 상태) and of a released one.
-    auto show = [&](bool state) {
-        g->setValue(r, HConfirm, state ? QStringLiteral("Y") : QStringLiteral("N"));
-        g->setValue(r, HInvCancel, state ? QStringLiteral("N") : QStringLiteral("Y"));
-        g->setValue(r, HInvState, state ? QStringLiteral("Y") : QStringLiteral("N"));
+    auto show = [&](bool on) {
+        g->setValue(r, HConfirm, on ? QStringLiteral("Y") : QStringLiteral("N"));
+        g->setValue(r, HInvCancel, on ? QStringLiteral("N") : QStringLiteral("Y"));
+        g->setValue(r, HInvState, on ? QStringLiteral("Y") : QStringLiteral("N"));
     };
     if (confirming) {
         if (confirmed) {
@@ -540,7 +540,7 @@ void TfrmCAI010::rgrInventorySubClick()
             framework::Abort();
         }
     }
-    Member->MainMemberNo = g->text(r, HEvent);
+    state.Member->MainMemberNo = g->text(r, HEvent);
     show(confirming);
     LoadHotelRsvList();
     rgrInventorySubRowEnter();

@@ -326,38 +326,38 @@ void TfrmCAI010::bbtCheckGClick()
     if (!PasswordMatches(wedPasswordNoG)) fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
-    WooDae->Clear();
-    WooDae->UpjangCode = QStringLiteral("2001");
-    WooDae->UpjangSeq = QStringLiteral("99");
-    WooDae->AcceptNo = FirstNonEmpty(GolfRsvNo, Member->MemberNo);
-    WooDae->GubunCode1 = wcbCourseCode->code();
-    WooDae->GubunCode4 = comeDate;
-    WooDae->GubunCode5 = wmeComeTime->unmaskedText();
-    WooDae->GubunCode6 = wedChargeGubun->text();
-    WooDae->GubunCode7 = wedRateGubun->text();
-    WooDae->GubunCode8 = Member->GuestType;
-    WooDae->TempIn1 = shared::EmpNo;
-    CallDiscountProc(*WooDae);
-    const QString code = WooDae->MsgCode;
+    state.WooDae->Clear();
+    state.WooDae->UpjangCode = QStringLiteral("2001");
+    state.WooDae->UpjangSeq = QStringLiteral("99");
+    state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
+    state.WooDae->GubunCode1 = wcbCourseCode->code();
+    state.WooDae->GubunCode4 = comeDate;
+    state.WooDae->GubunCode5 = wmeComeTime->unmaskedText();
+    state.WooDae->GubunCode6 = wedChargeGubun->text();
+    state.WooDae->GubunCode7 = wedRateGubun->text();
+    state.WooDae->GubunCode8 = state.Member->GuestType;
+    state.WooDae->TempIn1 = shared::EmpNo;
+    CallDiscountProc(*state.WooDae);
+    const QString code = state.WooDae->MsgCode;
     if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
         ShowProgressBox(QString(), false);
-        ShowErrorBox(WooDae->Msg);
+        ShowErrorBox(state.WooDae->Msg);
         bbtCancel->setFocus();
         framework::Abort();
     }
-    if (WooDae->RsvYN != QLatin1String("Y")) {
+    if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
         wmeComeDate->setFocus();
-        ShowErrorBox(WooDae->Msg);
+        ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }
-    if (code != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+    if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), Member->GuestIdNo));
-    wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), Member->MemberName));
-    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), Member->MobileNo));
-    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), Member->GuestTelNo));
-    if (Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
+    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), state.Member->GuestIdNo));
+    wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), state.Member->MemberName));
+    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), state.Member->MobileNo));
+    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), state.Member->GuestTelNo));
+    if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
     EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         EnablePanel(w, true, false);
@@ -373,7 +373,7 @@ void TfrmCAI010::bbtSaveGClick()
         ShowErrorBox(message);
         FocusAndAbort(control);
     };
-    if (GolfEditStatus != QLatin1String("3")) {
+    if (state.GolfEditStatus != QLatin1String("3")) {
         const QString name = wedGuestNameG->text().trimmed();
         if (name.isEmpty()) fail(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
         if (IsAllDigits(name)) fail(wedGuestNameG, QStringLiteral("숫자로만 구성된 내장객명은 입력할 수 없습니다."));
@@ -387,7 +387,7 @@ void TfrmCAI010::bbtSaveGClick()
     if (IsAllDigits(acceptName)) fail(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
     if (wedAcceptTelNoG->text().trimmed().isEmpty())
         fail(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!GolfChanged) {
+    if (!state.GolfChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
     }
@@ -404,11 +404,11 @@ void TfrmCAI010::bbtSaveGClick()
         QString answer; // the refusal, else the reservation number
         const bool saved = db::runTransactionIf(db, [&] {
             db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
-            prcGolf.setParam(QStringLiteral("ARSV_NO"), GolfRsvNo);
-            prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(GolfRsvNo, Member->MemberNo));
-            prcGolf.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
+            prcGolf.setParam(QStringLiteral("ARSV_NO"), state.GolfRsvNo);
+            prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo));
+            prcGolf.setParam(QStringLiteral("AMEMBER_NO"), state.Member->MemberNo);
             prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
-                             chk_FoodChk->isChecked() ? QStringLiteral("4") : GolfEditStatus);
+                             chk_FoodChk->isChecked() ? QStringLiteral("4") : state.GolfEditStatus);
             prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
             prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
             // "A" + hint of every control of the golf page, four levels down.
@@ -421,24 +421,24 @@ void TfrmCAI010::bbtSaveGClick()
             finish();
             ShowErrorBox(answer);
         } else {
-            GolfRsvNo = answer;
-            GolfSavedFlag = true;
-            Member->GuestName = wedGuestNameG->text();
-            Member->GuestIdNo = wedGuestIdNoG->text();
-            Member->MobileNo = wmeMobileNoG->text();
-            Member->GuestTelNo = wmeGuestTelNoG->text();
+            state.GolfRsvNo = answer;
+            state.GolfSavedFlag = true;
+            state.Member->GuestName = wedGuestNameG->text();
+            state.Member->GuestIdNo = wedGuestIdNoG->text();
+            state.Member->MobileNo = wmeMobileNoG->text();
+            state.Member->GuestTelNo = wmeGuestTelNoG->text();
             for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
                 EnablePanel(w, false, false);
             finish();
-            const QString n = QString::number(ShortRsvNo(GolfRsvNo).toLongLong());
+            const QString n = QString::number(ShortRsvNo(state.GolfRsvNo).toLongLong());
             QString msg = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
-            if (GolfEditStatus == QLatin1String("1")) {
+            if (state.GolfEditStatus == QLatin1String("1")) {
                 msg += QStringLiteral("(을)를 변경하였습니다.");
-            } else if (GolfEditStatus == QLatin1String("2")) {
+            } else if (state.GolfEditStatus == QLatin1String("2")) {
                 ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]                 "));
-                GolfEditStatus = QStringLiteral("1");
+                state.GolfEditStatus = QStringLiteral("1");
                 msg += QStringLiteral("로 예약 되었습니다.");
-            } else if (GolfEditStatus == QLatin1String("3")) {
+            } else if (state.GolfEditStatus == QLatin1String("3")) {
                 msg += QStringLiteral("(을)를 취소하였습니다.");
             }
             wlbMsg->setText(msg);
@@ -458,7 +458,7 @@ void TfrmCAI010::bbtSaveGClick()
 void TfrmCAI010::LoadGolfRsvList()
 {
     QString sql = golfListSelect();
-    const bool member = !Member->MemberNo.isEmpty();
+    const bool member = !state.Member->MemberNo.isEmpty();
     if (member) {
         sql += QStringLiteral("  JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n"
                               " WHERE B.MAIN_MEMBER_NO = :MAIN AND B.CAP_MEMBER_NO IS NOT NULL "
@@ -467,10 +467,10 @@ void TfrmCAI010::LoadGolfRsvList()
         const struct {
             const QString &value;
             const char *condition;
-        } keys[] = {{Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
-                    {Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
-                    {Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
-                    {Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
+        } keys[] = {{state.Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
+                    {state.Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
+                    {state.Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
+                    {state.Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
         if (std::all_of(std::begin(keys), std::end(keys), [](const auto &k) { return k.value.isEmpty(); })) return;
         sql += QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.COME_DATE >= :TODAY\n");
         for (const auto &k : keys)
@@ -480,12 +480,13 @@ void TfrmCAI010::LoadGolfRsvList()
     qryQuery.setSql(sql);
     qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
     if (member) {
-        qryQuery.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+        qryQuery.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     } else {
-        if (!Member->GuestIdNo.isEmpty()) qryQuery.setParam(QStringLiteral("ID"), Member->GuestIdNo);
-        if (!Member->MobileNo.isEmpty()) qryQuery.setParam(QStringLiteral("MOBILE"), Member->MobileNo);
-        if (!Member->GuestTelNo.isEmpty()) qryQuery.setParam(QStringLiteral("TEL"), Member->GuestTelNo);
-        if (!Member->GuestName.isEmpty()) qryQuery.setParam(QStringLiteral("NAME"), LikePattern(Member->GuestName));
+        if (!state.Member->GuestIdNo.isEmpty()) qryQuery.setParam(QStringLiteral("ID"), state.Member->GuestIdNo);
+        if (!state.Member->MobileNo.isEmpty()) qryQuery.setParam(QStringLiteral("MOBILE"), state.Member->MobileNo);
+        if (!state.Member->GuestTelNo.isEmpty()) qryQuery.setParam(QStringLiteral("TEL"), state.Member->GuestTelNo);
+        if (!state.Member->GuestName.isEmpty())
+            qryQuery.setParam(QStringLiteral("NAME"), LikePattern(state.Member->GuestName));
     }
     FillGridFromQuery(rgrPreRsvG, qryQuery);
     GolfListFields = qryQuery.fieldNames();
@@ -564,15 +565,15 @@ void TfrmCAI010::GolfRsvClick(QAction *item)
     if (item == popPreRsvKeyUpdate) {
         for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
             EnablePanel(w, true, false);
-        GolfEditStatus = QStringLiteral("1");
-        GolfRsvNo = rowRsvNo;
+        state.GolfEditStatus = QStringLiteral("1");
+        state.GolfRsvNo = rowRsvNo;
         wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
     } else if (item == popPreRsvKeyCanCel) {
         EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
-        GolfEditStatus = QStringLiteral("3");
-        GolfRsvNo = rowRsvNo;
+        state.GolfEditStatus = QStringLiteral("3");
+        state.GolfRsvNo = rowRsvNo;
         if (acceptCaption) acceptCaption->setText(QStringLiteral("* 취소자명"));
         wedAcceptNameG->clear();
         wedAcceptTelNoG->clear();
@@ -582,7 +583,7 @@ void TfrmCAI010::GolfRsvClick(QAction *item)
         // A rain cancel of a golf package must settle its food use first.
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
                                        "WHERE RSV_NO = :R"));
-        qryQuery.setParam(QStringLiteral("R"), GolfRsvNo);
+        qryQuery.setParam(QStringLiteral("R"), state.GolfRsvNo);
         qryQuery.open();
         const qint64 packages = qryQuery.asInt(QStringLiteral("PKG_CNT"));
         const bool foodUsed = qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
@@ -601,8 +602,8 @@ void TfrmCAI010::GolfRsvClick(QAction *item)
         for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
             EnablePanel(w, true, false);
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
-        GolfRsvNo.clear();
-        GolfEditStatus = QStringLiteral("2");
+        state.GolfRsvNo.clear();
+        state.GolfEditStatus = QStringLiteral("2");
         wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
@@ -612,7 +613,7 @@ void TfrmCAI010::GolfRsvClick(QAction *item)
 
 void TfrmCAI010::LoadGolfUsage()
 {
-    if (Member->MemberNo.isEmpty()) return;
+    if (state.Member->MemberNo.isEmpty()) return;
     if (wlbUseBgnDateG->text().isEmpty()) {
         ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
         FocusAndAbort(wmeUseBgnDateG);
@@ -627,7 +628,7 @@ void TfrmCAI010::LoadGolfUsage()
     }
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     db::Query q(qryQuery.database(), GolfUsageSql);
-    q.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+    q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDateG->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
     FillGridFromQuery(rgrUseG, q);
@@ -640,16 +641,16 @@ void TfrmCAI010::NewGolfEntry()
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         EnablePanel(w, false, true);
     EnablePanel(tstTeeOff, true, false);
-    GolfEditStatus = QStringLiteral("2");
+    state.GolfEditStatus = QStringLiteral("2");
     if (auto *caption = findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
-    GolfRsvNo.clear();
+    state.GolfRsvNo.clear();
     wmeComeDate->setText(GetToday());
     // the first block's tee time of the sheet's first row
     wmeComeTime->setText(rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString());
     wedPersonCnt->setText(QStringLiteral("1"));
-    wedChargeGubun->setText(Member->ChargeGubun);
-    wedRateGubun->setText(Member->RateGubun);
+    wedChargeGubun->setText(state.Member->ChargeGubun);
+    wedRateGubun->setText(state.Member->RateGubun);
     LoadGolfRsvList();
     wmeComeDate->setFocus();
 }

@@ -99,7 +99,7 @@ void TfrmCAI010::buildLayout()
     auto *mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(2, 2, 2, 2);
     mainLayout->setSpacing(2);
-    memberInfo = new entry::MemberInfo(this, qryQuery, Member, ReducedEntry, wlbGuestType);
+    memberInfo = new entry::MemberInfo(this, qryQuery, state, wlbGuestType);
     memberInfo->buildMemberStrip(panMain);
     mainLayout->addWidget(memberInfo->panMemerInfo);
     pgcMain = tabs(panMain, "pgcMain");

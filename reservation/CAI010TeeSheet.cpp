@@ -217,7 +217,7 @@ QColor TfrmCAI010::TeeSlotColour(int row, int col) const
     static const QStringList booked = {QStringLiteral("RR"), QStringLiteral("RU"), QStringLiteral("PI"),
                                        QStringLiteral("PO")};
     if (!booked.contains(status)) {
-        const QColor c = GolfStatusColours.value(status);
+        const QColor c = state.GolfStatusColours.value(status);
         return c.isValid() ? c : QColor(Qt::white);
     }
     const QString m = rgrTeeOff->text(row, col + 2).trimmed();
@@ -260,9 +260,9 @@ void TfrmCAI010::rgrTeeOffDblClick()
     EnablePanel(panComeDate, true, false);
     EnablePanel(panGuestG, false, false);
     EnablePanel(panAcceptG, false, false);
-    if (GolfEditStatus == QLatin1String("3")) {
-        GolfRsvNo.clear();
-        GolfEditStatus = QStringLiteral("2");
+    if (state.GolfEditStatus == QLatin1String("3")) {
+        state.GolfRsvNo.clear();
+        state.GolfEditStatus = QStringLiteral("2");
         wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int row = rgrTeeOff->currentRow();
@@ -274,14 +274,15 @@ void TfrmCAI010::rgrTeeOffDblClick()
     wcbCourseCode->setCode(rgrTeeOff->text(row, col - 2).trimmed());
     wmeComeTime->setText(rgrTeeOff->text(row, col - 1).trimmed());
     wedChargeGubun->setText(
-        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), Member->ChargeGubun), QStringLiteral("99")));
-    wedRateGubun->setText(FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), Member->RateGubun), QStringLiteral("00")));
+        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), state.Member->ChargeGubun), QStringLiteral("99")));
+    wedRateGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), state.Member->RateGubun), QStringLiteral("00")));
     wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
     if (!rsvNo.isEmpty()) {
         // A reserved slot opens its reservation for change: left in new
         // mode, the next save would book a second reservation under it.
-        GolfRsvNo = rsvNo;
-        GolfEditStatus = QStringLiteral("1");
+        state.GolfRsvNo = rsvNo;
+        state.GolfEditStatus = QStringLiteral("1");
     }
     wmeComeDate->setFocus();
 
@@ -341,7 +342,7 @@ void TfrmCAI010::popTeeOffClick(QAction *item)
     // The cancel acts on the list's selected row: only when the search found
     // and selected the slot's own booking, never on whatever row is current.
     const int listRow = rgrPreRsvG->currentRow();
-    if (!golfActive() || !RsvRowFound || listRow < 0 ||
+    if (!golfActive() || !state.RsvRowFound || listRow < 0 ||
         rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
         return;
     popPreRsvClick(popPreRsvKeyCanCel);

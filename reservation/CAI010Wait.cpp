@@ -103,7 +103,7 @@ void TfrmCAI010::bbtWSaveClick()
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);
     const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI010_01"),
-                                {{"amember_no", Member->MemberNo},
+                                {{"amember_no", state.Member->MemberNo},
                                  {"aguest_type", wedGuestType->text()},
                                  {"aupjang_code", wcbUpjangCode->code()},
                                  {"aroom_type", wcbRoomType->code()},
@@ -148,8 +148,8 @@ void TfrmCAI010::bbtSaveGWClick()
 
     ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);
     const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI020_01"),
-                                {{"aaccept_no", Member->MemberNo},
-                                 {"amember_no", Member->MemberNo},
+                                {{"aaccept_no", state.Member->MemberNo},
+                                 {"amember_no", state.Member->MemberNo},
                                  {"acharge_gubun", wedChargeGubun->text()},
                                  {"arate_gubun", wedRateGubun->text()},
                                  {"acome_date", comeDate},

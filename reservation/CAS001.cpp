@@ -22,7 +22,7 @@ TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
-    ReducedEntry = true;
+    state.ReducedEntry = true;
     dropEntryOnlyControls();
 }
 
@@ -94,7 +94,7 @@ void TfrmCAS001::pgcMainChange()
 
 void TfrmCAS001::HotelTabExtras()
 {
-    const bool exclusive = !Member->RoomNo.trimmed().isEmpty();
+    const bool exclusive = !state.Member->RoomNo.trimmed().isEmpty();
     wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
     wcbExclusiveCode->setVisible(exclusive);
     lblExclusiveCode->setVisible(exclusive);
@@ -152,6 +152,6 @@ void TfrmCAS001::BindHotelSaveExtras(db::StoredProc &) {}
 
 void TfrmCAS001::ReloadUsageAfterSave()
 {
-    if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
-    if (Member->GuestType == QLatin1String("310")) LoadEventRows();
+    if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
+    if (state.Member->GuestType == QLatin1String("310")) LoadEventRows();
 }

@@ -84,14 +84,14 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     prompter.answers = {true};
     keyOn(s->wedAcceptNameG, Qt::Key_F2);
 
-    const QString rsvNo = s->GolfRsvNo;
+    const QString rsvNo = s->state.GolfRsvNo;
     ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress " << s->bbtSaveG->isVisible()
                                 << s->bbtSaveG->isEnabled();
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("예약번호  [") + n + QStringLiteral("]                 ")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] 로 예약 되었습니다."));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || PERSON_CNT || MEMBER_NO || COURSE_CODE FROM CA020MS "
                                     "WHERE RSV_NO = '%1'")
                          .arg(rsvNo)),
@@ -129,7 +129,7 @@ TEST_P(GolfBookingTest, SaveWithoutAnyChangeOnThePageIsRefused)
     searchMember(*s);
     fillSlot(*s, date(3), QStringLiteral("0720"));
     checkAndFill(*s);
-    s->GolfChanged = false; // as on a screen where nothing of the golf page changed since it was made
+    s->state.GolfChanged = false; // as on a screen where nothing of the golf page changed since it was made
     prompter.clear();
     keyOn(s->wedAcceptNameG, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다.")});
@@ -189,7 +189,7 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_GE(row, 0);
     s->rgrTeeOff->setCurrentCell(row, 3);
     keyOn(s->rgrTeeOff, Qt::Key_Space);
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     s->wedPersonCnt->setText(QStringLiteral("2"));
     checkAndFill(*s);
     prompter.clear();
@@ -314,21 +314,21 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     EXPECT_FALSE(menuShows(row, 2)) << "the time column";
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     s->rgrTeeOff->setCurrentCell(row, 3);
     keyOn(s->rgrTeeOff, Qt::Key_Space);
-    EXPECT_EQ(s->GolfRsvNo, rsvNo);
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wedGuestNameG->text(), QStringLiteral("손님0630"));
     EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
     EXPECT_EQ(s->wmeComeDate->unmaskedText(), day);
 
-    s->GolfEditStatus = QStringLiteral("3");
+    s->state.GolfEditStatus = QStringLiteral("3");
     prompter.clear();
     s->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
     keyOn(s->rgrTeeOff, Qt::Key_Space);
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
     EXPECT_EQ(s->wcbCourseCode->code(), QStringLiteral("OC"));
     ASSERT_EQ(prompter.texts(QStringLiteral("info")).size(), 1);
@@ -354,8 +354,8 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
 
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
-    EXPECT_EQ(s->GolfRsvNo, rsvNo);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
     auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     ASSERT_TRUE(caption);
@@ -396,8 +396,8 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다.")});
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
     EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
@@ -442,8 +442,8 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
             if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
         prompter.clear();
         s->popPreRsvClick(s->popPreRsvKeyCanCel);
-        EXPECT_EQ(s->GolfRsvNo, c.rsvNo);
-        EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
+        EXPECT_EQ(s->state.GolfRsvNo, c.rsvNo);
+        EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
         QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};
         if (c.message && QLatin1String(c.kind) == QLatin1String("info")) want << QString::fromUtf8(c.message);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), want) << c.rsvNo.toStdString();
@@ -479,8 +479,8 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     prompter.clear();
     s->popTeeOffClick(s->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
-    EXPECT_NE(s->GolfEditStatus, QStringLiteral("3"));
-    EXPECT_NE(s->GolfRsvNo, listed);
+    EXPECT_NE(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_NE(s->state.GolfRsvNo, listed);
 }
 
 // The golf "&Use" list: the first entry sets this year's season and lists the
@@ -602,7 +602,7 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
     s->wedAccept->setFocus();
     s->wedAccept->setText(event);
     QTest::keyClick(s->wedAccept, Qt::Key_Return);
-    ASSERT_EQ(s->Member->MemberCode, QStringLiteral("41"));
+    ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("41"));
     s->pgcMain->setCurrentWidget(s->tstGolf);
     s->pgcGolf->setCurrentWidget(s->tstEventG);
     widgets::Grid *g = s->rgrEventSubG;
@@ -665,20 +665,20 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     checkAndFill(*s);
     prompter.answers = {true};
     keyOn(s->wedAcceptNameG, Qt::Key_F2);
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
-    const QString saved = s->GolfRsvNo;
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    const QString saved = s->state.GolfRsvNo;
 
     s->wedChargeGubun->clear();
     keyOn(s->wmeComeDate, Qt::Key_F5);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->wmeComeDate->unmaskedText(), date(0));
     ASSERT_GT(s->rgrTeeOff->rowCount(), 0);
     EXPECT_EQ(s->wmeComeTime->unmaskedText().trimmed(), s->rgrTeeOff->text(0, 2).trimmed());
     EXPECT_EQ(s->wedPersonCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->wedChargeGubun->text(), s->Member->ChargeGubun);
-    EXPECT_EQ(s->wedRateGubun->text(), s->Member->RateGubun);
+    EXPECT_EQ(s->wedChargeGubun->text(), s->state.Member->ChargeGubun);
+    EXPECT_EQ(s->wedRateGubun->text(), s->state.Member->RateGubun);
     EXPECT_TRUE(ownEnabled(s->panComeDate));
     EXPECT_FALSE(ownEnabled(s->panGuestG));
     EXPECT_TRUE(s->wedAcceptNameG->text().isEmpty());

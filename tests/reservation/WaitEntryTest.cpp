@@ -37,8 +37,8 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
               QStringLiteral("RW||") + date(6) + QStringLiteral("|0012345600|오전 희망"));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
 }
 
 // Refusals of the golf wait, in order, each with its field focused.
