@@ -11,6 +11,7 @@
 #include "framework/kit/KeyHandling.h"
 #include "platform/db/DbError.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
 
@@ -61,8 +62,9 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
 {
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
+    golf = new entry::GolfBooking(*this, state);
     buildLayout();
-    buildGolfBooking();
+    golf->buildGolfBooking();
     buildEventsAndOptions();
     FormCreate();
 }
@@ -90,8 +92,9 @@ void TfrmCAI010::FormCreate()
 
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     onClick(bbtCancel, [this] { bbtCancelClick(); });
-    for (QPushButton *b : {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, bbtChargeGubun, bbtRateGubun,
-                           bbtTeeOffLeft, bbtTeeOffRight, bbtUseG, bbtEventG})
+    for (QPushButton *b :
+         {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, golf->bbtChargeGubun, golf->bbtRateGubun,
+          golf->bbtTeeOffLeft, golf->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
         onClick(b, [this, b] { bbtClick(b); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
 
@@ -110,8 +113,9 @@ void TfrmCAI010::FormCreate()
     connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
-    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2,
-                                                       wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2, wedPasswordNo,
+                                          lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
         w->hide();
     showCompGroup(false);
     EnablePanel(pgcMain, false, false);
@@ -179,16 +183,17 @@ void TfrmCAI010::FormShow()
             widgets::CodeCombo *combo;
             const char *head;
             const char *order;
-        } combos[] = {
-            {wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"}, {wcbNationCode, "Z0001", "ITEM2"},
-            {wcbMarketSegment, "DA007", "DETAIL"}, {wcbRateType, "DA008", "DETAIL"}, {wcbRsvWay, "C0017", "DETAIL"},
-            {wcbRsvWayG, "C0017", "DETAIL"},       {wcbRsvGubun, "C0006", "DETAIL"}, {wcbRsvGubunG, "C0006", "DETAIL"}};
+        } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"},  {wcbUserCode, "C0019", "DETAIL"},
+                      {wcbNationCode, "Z0001", "ITEM2"},      {wcbMarketSegment, "DA007", "DETAIL"},
+                      {wcbRateType, "DA008", "DETAIL"},       {wcbRsvWay, "C0017", "DETAIL"},
+                      {golf->wcbRsvWayG, "C0017", "DETAIL"},  {wcbRsvGubun, "C0006", "DETAIL"},
+                      {golf->wcbRsvGubunG, "C0006", "DETAIL"}};
         for (const auto &c : combos)
             showComboItems(c.combo, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
         showComboItems(wcbMarketSegmentSe, QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = "
                                                           "'Z0030' AND DETAIL > ' ' ORDER BY DETAIL"));
-        showComboItems(wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
-                                                     "AND ITEM1 = 'Y' ORDER BY DETAIL"));
+        showComboItems(golf->wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
+                                                           "AND ITEM1 = 'Y' ORDER BY DETAIL"));
 
         qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
                                        "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
@@ -263,13 +268,13 @@ void TfrmCAI010::bbtCancelClick()
         shared::RaoYn.clear();
         Label67->clear();
         Label74->clear();
-        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
+        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, golf->ckbRaoYn1})
             c->setChecked(false);
     }
-    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+    for (widgets::Grid *g : {rgrPreRsv, golf->rgrPreRsvG, rgrUse})
         ClearSortMarks(-1, g);
     pgcHotel->setCurrentIndex(0);
-    pgcGolf->setCurrentIndex(0);
+    golf->pgcGolf->setCurrentIndex(0);
     setSearchKind(0);
     wlbMsg->clear();
     wedAccept->clear();
@@ -368,11 +373,12 @@ void TfrmCAI010::HotelTabExtras()
         lblExclusiveCode->setVisible(n != 0);
         if (n != 0) forecast->LoadForecast();
     }
-    if (ckbApplyG->isChecked()) {
-        wmeCheckInDate->setText(wmeComeDate->unmaskedText());
+    if (golf->ckbApplyG->isChecked()) {
+        wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
-            {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
+            {wedGuestName, golf->wedGuestNameG},   {wedGuestIdNo, golf->wedGuestIdNoG},
+            {wmeMobileNo, golf->wmeMobileNoG},     {wmeGuestTelNo, golf->wmeGuestTelNoG},
+            {wedAcceptName, golf->wedAcceptNameG}, {wedAcceptTelNo, golf->wedAcceptTelNoG}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
@@ -391,14 +397,15 @@ void TfrmCAI010::GolfTabChange()
     }
     QString todayText;
     todayText = GetToday();
-    if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
-    if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
-    if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
+    if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
+    if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
+    if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
     if (ckbApply->isChecked()) {
-        wmeComeDate->setText(wmeCheckInDate->unmaskedText());
+        golf->wmeComeDate->setText(wmeCheckInDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
-            {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
+            {golf->wedGuestNameG, wedGuestName},   {golf->wedGuestIdNoG, wedGuestIdNo},
+            {golf->wmeMobileNoG, wmeMobileNo},     {golf->wmeGuestTelNoG, wmeGuestTelNo},
+            {golf->wedAcceptNameG, wedAcceptName}, {golf->wedAcceptTelNoG, wedAcceptTelNo}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
@@ -412,11 +419,11 @@ void TfrmCAI010::hotKeyClick(int key)
     };
     switch (key) {
     case Qt::Key_F2:
-        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({bbtSaveG, bbtSaveGW});
+        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({golf->bbtSaveG, golf->bbtSaveGW});
     case Qt::Key_F3:
         return pressFirst({bbtSearch});
     case Qt::Key_F4:
-        return pressFirst({hotelActive() ? bbtCheck : bbtCheckG});
+        return pressFirst({hotelActive() ? bbtCheck : golf->bbtCheckG});
     case Qt::Key_F7:
         return pressFirst({bbtRsvAmt});
     case Qt::Key_F8:
@@ -534,4 +541,15 @@ void TfrmCAI010::edtEnter(QWidget *control)
 {
     HighlightEdit(control);
     if (!state.ReducedEntry) LoadGuestTypeQuotas();
+}
+
+void TfrmCAI010::ReloadGolfList()
+{
+    golf->LoadGolfRsvList();
+}
+
+void TfrmCAI010::ReloadTeeSheet()
+{
+    golf->LoadTeeSheet();
+    golf->LoadTeeSheetCounts();
 }

@@ -1,6 +1,7 @@
 // 확인(F4) of the hotel page: the conditions of the stay checked in the
 // system's order, then the server's decision and amounts (PR_DC_MAIN).
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -43,11 +44,11 @@ void TfrmCAI010::RunDiscountCheck(QPushButton *button)
     } else {
         state.WooDae->UpjangCode = QStringLiteral("2001");
         state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
-        state.WooDae->GubunCode1 = wcbCourseCode->code();
-        state.WooDae->GubunCode4 = wmeComeDate->unmaskedText();
-        state.WooDae->GubunCode5 = wmeComeTime->unmaskedText();
-        state.WooDae->GubunCode6 = wedChargeGubun->text();
-        state.WooDae->GubunCode7 = wedRateGubun->text();
+        state.WooDae->GubunCode1 = golf->wcbCourseCode->code();
+        state.WooDae->GubunCode4 = golf->wmeComeDate->unmaskedText();
+        state.WooDae->GubunCode5 = golf->wmeComeTime->unmaskedText();
+        state.WooDae->GubunCode6 = golf->wedChargeGubun->text();
+        state.WooDae->GubunCode7 = golf->wedRateGubun->text();
         state.WooDae->GubunCode8 = state.Member->GuestType;
     }
     CallDiscountProc(*state.WooDae);
@@ -64,7 +65,7 @@ void TfrmCAI010::RunDiscountCheck(QPushButton *button)
     }
     if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
-        hotel ? wcbUpjangCode->setFocus() : wmeComeDate->setFocus();
+        hotel ? wcbUpjangCode->setFocus() : golf->wmeComeDate->setFocus();
         ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }

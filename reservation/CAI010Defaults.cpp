@@ -2,6 +2,7 @@
 // the search and the check: member-kind defaults, dependent combos, code
 // lookups and the guest-type quotas.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
@@ -96,10 +97,10 @@ void TfrmCAI010::ApplyMemberKindDefaults()
     ShowRoomViews();
     wedGuestType->setText(guestType);
     LookupGuestTypeField(wedGuestType, false);
-    wedChargeGubun->setText(chargeKind);
-    wedRateGubun->setText(rateKind);
-    LookupChargeGubunField(wedChargeGubun, false);
-    LookupRateGubunField(wedRateGubun);
+    golf->wedChargeGubun->setText(chargeKind);
+    golf->wedRateGubun->setText(rateKind);
+    LookupChargeGubunField(golf->wedChargeGubun, false);
+    LookupRateGubunField(golf->wedRateGubun);
 }
 
 void TfrmCAI010::edtChange(QWidget *control)
@@ -168,19 +169,20 @@ void TfrmCAI010::edtChange(QWidget *control)
         }
     } else if (golfActive()) {
         state.GolfChanged = true;
-        if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
-        if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
-        if (control == wedChargeGubun) {
-            wlbChargeGubun->clear();
-            if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
+        if (control == golf->wmeComeDate && golf->wmeComeDate->isValidDate())
+            golf->wmeTeeOffDate->setText(golf->wmeComeDate->unmaskedText());
+        if (control == golf->wmeTeeOffDate && golf->wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
+        if (control == golf->wedChargeGubun) {
+            golf->wlbChargeGubun->clear();
+            if (golf->wedChargeGubun->text().size() == 2) LookupChargeGubunField(golf->wedChargeGubun, false);
         }
-        if (control == wedRateGubun) {
-            wlbRateGubun->clear();
-            if (wedRateGubun->text().size() == 2) LookupRateGubunField(wedRateGubun);
+        if (control == golf->wedRateGubun) {
+            golf->wlbRateGubun->clear();
+            if (golf->wedRateGubun->text().size() == 2) LookupRateGubunField(golf->wedRateGubun);
         }
-        if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) &&
-            wmeComeDate->isValidDate() && IsValidHHMM(wmeComeTime->unmaskedText()))
-            rgrTeeOff->repaintCells();
+        if ((control == golf->wmeComeDate || control == golf->wmeComeTime || control == golf->wcbCourseCode) &&
+            golf->wmeComeDate->isValidDate() && IsValidHHMM(golf->wmeComeTime->unmaskedText()))
+            golf->rgrTeeOff->repaintCells();
     }
     if (control->objectName().startsWith(QLatin1String("wme"))) ShowWeekdayLabel(control);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
@@ -229,23 +231,24 @@ void TfrmCAI010::edtExit(QWidget *control)
         quotaCheckOnExit();
     }
     if (golfActive()) {
-        if (control == wedChargeGubun) LookupChargeGubunField(wedChargeGubun, false);
-        if (control == wedRateGubun) LookupRateGubunField(wedRateGubun);
-        const std::pair<QLineEdit *, QLineEdit *> names[] = {{wedGuestNameG, wedAcceptNameG},
-                                                             {wedGuestNameGW, wedAcceptNameGW}};
+        if (control == golf->wedChargeGubun) LookupChargeGubunField(golf->wedChargeGubun, false);
+        if (control == golf->wedRateGubun) LookupRateGubunField(golf->wedRateGubun);
+        const std::pair<QLineEdit *, QLineEdit *> names[] = {{golf->wedGuestNameG, golf->wedAcceptNameG},
+                                                             {golf->wedGuestNameGW, golf->wedAcceptNameGW}};
         for (const auto &[from, to] : names)
             if (control == from && to->text().isEmpty()) to->setText(from->text());
-        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG},
-                                                               {wmeMobileNoGW, nullptr}};
+        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{golf->wmeMobileNoG, golf->wedAcceptTelNoG},
+                                                               {golf->wmeMobileNoGW, nullptr}};
         for (const auto &[mobile, tel] : mobiles)
             if (control == mobile) {
                 mobile->setText(FormatMobileNo(mobile->text()));
                 if (tel && tel->text().isEmpty()) tel->setText(mobile->text());
             }
-        if (control == wmeGuestTelNoG) wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
-        if (control == wmeGuestTelNoGW) {
-            wmeGuestTelNoGW->setText(FormatTelNo(wmeGuestTelNoGW->text()));
-            if (wmeAcceptTelNoGW->text().isEmpty()) wmeAcceptTelNoGW->setText(wmeGuestTelNoGW->text());
+        if (control == golf->wmeGuestTelNoG) golf->wmeGuestTelNoG->setText(FormatTelNo(golf->wmeGuestTelNoG->text()));
+        if (control == golf->wmeGuestTelNoGW) {
+            golf->wmeGuestTelNoGW->setText(FormatTelNo(golf->wmeGuestTelNoGW->text()));
+            if (golf->wmeAcceptTelNoGW->text().isEmpty())
+                golf->wmeAcceptTelNoGW->setText(golf->wmeGuestTelNoGW->text());
         }
     }
 }
@@ -450,27 +453,29 @@ void TfrmCAI010::RefreshCompType()
 
 void TfrmCAI010::LookupChargeGubunField(QWidget *sender, bool force)
 {
-    if (sender == wedChargeGubun && (!wlbChargeGubun->text().isEmpty() || wedChargeGubun->text().isEmpty())) return;
-    const entry::CodeHit hit = entry::lookupGolfChargeKind(wedChargeGubun->text(), force);
+    if (sender == golf->wedChargeGubun &&
+        (!golf->wlbChargeGubun->text().isEmpty() || golf->wedChargeGubun->text().isEmpty()))
+        return;
+    const entry::CodeHit hit = entry::lookupGolfChargeKind(golf->wedChargeGubun->text(), force);
     if (hit.code.isEmpty()) return;
-    QSignalBlocker block(wedChargeGubun);
-    wedChargeGubun->setText(hit.code);
-    wlbChargeGubun->setText(hit.name);
+    QSignalBlocker block(golf->wedChargeGubun);
+    golf->wedChargeGubun->setText(hit.code);
+    golf->wlbChargeGubun->setText(hit.name);
 }
 
 void TfrmCAI010::LookupRateGubunField(QWidget *sender)
 {
     entry::CodeHit hit;
-    if (sender == wedRateGubun) {
-        if (!wlbRateGubun->text().isEmpty() || wedRateGubun->text().isEmpty()) return;
-        hit = {wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), wedRateGubun->text())};
+    if (sender == golf->wedRateGubun) {
+        if (!golf->wlbRateGubun->text().isEmpty() || golf->wedRateGubun->text().isEmpty()) return;
+        hit = {golf->wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), golf->wedRateGubun->text())};
     } else {
         hit = entry::selectCode(QStringLiteral("B0021"));
     }
     if (hit.name.isEmpty()) return;
-    QSignalBlocker block(wedRateGubun);
-    wedRateGubun->setText(hit.code);
-    wlbRateGubun->setText(hit.name);
+    QSignalBlocker block(golf->wedRateGubun);
+    golf->wedRateGubun->setText(hit.code);
+    golf->wlbRateGubun->setText(hit.name);
 }
 
 void TfrmCAI010::bbtClick(QWidget *sender)
@@ -490,16 +495,16 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         RefreshCompType();
     } else if (sender == bbtUse) {
         LoadUsageHistory();
-    } else if (sender == bbtEvent || sender == bbtEventG) {
+    } else if (sender == bbtEvent || sender == golf->bbtEventG) {
         LoadEventList();
-    } else if (sender == bbtChargeGubun) {
-        LookupChargeGubunField(bbtChargeGubun, true);
-    } else if (sender == bbtRateGubun) {
-        LookupRateGubunField(bbtRateGubun);
-    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
-        SetTeeOff(sender);
-    } else if (sender == bbtUseG) {
-        LoadGolfUsage();
+    } else if (sender == golf->bbtChargeGubun) {
+        LookupChargeGubunField(golf->bbtChargeGubun, true);
+    } else if (sender == golf->bbtRateGubun) {
+        LookupRateGubunField(golf->bbtRateGubun);
+    } else if (sender == golf->bbtTeeOffLeft || sender == golf->bbtTeeOffRight) {
+        golf->SetTeeOff(sender);
+    } else if (sender == golf->bbtUseG) {
+        golf->LoadGolfUsage();
     }
 }
 

@@ -2,6 +2,7 @@
 // their conversion into hotel and golf reservations, and the confirmation and
 // release of a room block's inventory.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -247,7 +248,7 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     };
     s.rgrEventSub = make(s.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
     s.rgrInventorySub = make(s.tstInventory, "rgrInventorySub", inventoryColumns());
-    s.rgrEventSubG = make(s.tstEventG, "rgrEventSubG", GolfBlockColumns);
+    s.rgrEventSubG = make(s.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
 
     QList<GridColumn> inventoryList = s.rgrEvent->gridModel()->columns();
     inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
@@ -266,8 +267,8 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     onSignal(s.rgrEvent, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventRowChange(); });
     onSignal(s.rgrInventory, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventoryRowChange(); });
     onSignal(s.rgrInventory, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrInventoryRowChange(); });
-    onSignal(s.rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
-    onSignal(s.rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.golf->rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.golf->rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
     onSignal(s.rgrEventSub, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubClick(); });
     onSignal(s.rgrInventorySub, &QAbstractItemView::clicked, &s, [&s] { s.rgrInventorySubClick(); });
     onSignal(s.rgrEventSubG, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubGClick(); });
@@ -341,8 +342,8 @@ void TfrmCAI010::rgrInventoryRowChange()
 
 void TfrmCAI010::rgrEventGRowChange()
 {
-    if (rgrEventG->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    if (golf->rgrEventG->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0));
     ReloadGolfList();
     LoadGolfEventRows();
 }
@@ -402,7 +403,7 @@ void TfrmCAI010::LoadInventoryRows()
 
 void TfrmCAI010::LoadGolfEventRows()
 {
-    if (rgrEventG->rowCount() == 0) return;
+    if (golf->rgrEventG->rowCount() == 0) return;
     db::Query q(
         qryQuery.database(),
         QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
@@ -411,7 +412,7 @@ void TfrmCAI010::LoadGolfEventRows()
                        "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
                        "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
                        " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"), withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0)));
     FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();
 }
@@ -473,13 +474,13 @@ void TfrmCAI010::rgrEventSubGClick()
         } catch (const db::DbError &e) {
             g->setValue(r, GConfirm, QStringLiteral("N"));
             g->setCurrentColumn(GDate);
-            rgrEventG->setFocus();
+            golf->rgrEventG->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     g->setCurrentColumn(GDate);
-    rgrEventG->setFocus();
+    golf->rgrEventG->setFocus();
     if (out.refused) {
         g->setValue(r, GConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);

@@ -4,6 +4,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 
 #include "common/Formats.h"
@@ -94,7 +95,7 @@ qint64 TfrmCAI010::ComputeRemodelSurcharge()
 
 void TfrmCAI010::rgrPreRsvDblClick()
 {
-    if (golfActive()) return GolfRsvDblClick();
+    if (golfActive()) return golf->GolfRsvDblClick();
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
@@ -107,7 +108,7 @@ void TfrmCAI010::rgrPreRsvDblClick()
 
 void TfrmCAI010::popPreRsvPopup()
 {
-    if (golfActive()) return GolfRsvPopup();
+    if (golfActive()) return golf->GolfRsvPopup();
     if (!hotelActive()) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     if (rgrPreRsv->rowCount() == 0) return;
@@ -150,7 +151,7 @@ void TfrmCAI010::LoadHotelRow()
 
 void TfrmCAI010::popPreRsvClick(QAction *item)
 {
-    if (golfActive()) return GolfRsvClick(item);
+    if (golfActive()) return golf->GolfRsvClick(item);
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
@@ -226,7 +227,7 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
 void TfrmCAI010::popHotkeyNewClick()
 {
     wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    if (golfActive()) return NewGolfEntry();
+    if (golfActive()) return golf->NewGolfEntry();
     if (!hotelActive()) return;
     EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
@@ -251,7 +252,7 @@ void TfrmCAI010::popHotkeyNewClick()
 
 void TfrmCAI010::rgrPreRsvRowChange()
 {
-    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? rgrPreRsvG : nullptr;
+    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? golf->rgrPreRsvG : nullptr;
     if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
     const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
     const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
@@ -299,6 +300,6 @@ void TfrmCAI010::ShowDepositTotals()
     qryQuery.close();
     if (hotel)
         wlbRsvAmt->setText(text);
-    else if (auto *golf = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
-        golf->setText(text);
+    else if (auto *golfAmt = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
+        golfAmt->setText(text);
 }

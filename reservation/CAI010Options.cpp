@@ -3,6 +3,7 @@
 // open the popups of the current reservation (deposit, notices, rooms, rates,
 // companions, consultation notes, dealer).
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -93,13 +94,13 @@ void TfrmCAI010::buildEventsAndOptions()
     rbtn_rsvH = hotel.rsv;
     rbtn_changeH = hotel.change;
     rbtn_cancelH = hotel.cancel;
-    const SmsGroup golf = buildSmsGroup(panGolfBtn, "Golf", QStringLiteral("내장객"));
-    sbtn_sendsmsGolf = golf.send;
-    ck_guestGolf = golf.guest;
-    ck_acceptGolf = golf.accept;
-    rbtn_rsvG = golf.rsv;
-    rbtn_changeG = golf.change;
-    rbtn_cancelG = golf.cancel;
+    const SmsGroup golfSms = buildSmsGroup(panGolfBtn, "Golf", QStringLiteral("내장객"));
+    sbtn_sendsmsGolf = golfSms.send;
+    ck_guestGolf = golfSms.guest;
+    ck_acceptGolf = golfSms.accept;
+    rbtn_rsvG = golfSms.rsv;
+    rbtn_changeG = golfSms.change;
+    rbtn_cancelG = golfSms.cancel;
     ck_guestGolf->setChecked(true);
     ck_acceptGolf->hide();
 
@@ -294,9 +295,9 @@ void TfrmCAI010::bbt_GolfPkgClick()
         in.GuestName = wedGuestName->text();
         in.GuestTel = wmeMobileNo->text();
     } else {
-        const QString come = wmeComeDate->unmaskedText();
-        in.GuestName = wedGuestNameG->text();
-        in.GuestTel = wmeMobileNoG->text();
+        const QString come = golf->wmeComeDate->unmaskedText();
+        in.GuestName = golf->wedGuestNameG->text();
+        in.GuestTel = golf->wmeMobileNoG->text();
         // The golf package stay of this guest around the play date.
         const QDate day = QDate::fromString(come, QStringLiteral("yyyyMMdd"));
         db::Query q(qryQuery.database(),
@@ -378,7 +379,7 @@ void TfrmCAI010::bbtRsvAmtClick()
         SelectCurrentRsvRow();
         return;
     }
-    openDeposit(*this, rsvNo, hotel ? wmeCheckInDate->unmaskedText() : wmeComeDate->unmaskedText(), QString());
+    openDeposit(*this, rsvNo, hotel ? wmeCheckInDate->unmaskedText() : golf->wmeComeDate->unmaskedText(), QString());
     SelectCurrentRsvRow();
 }
 
@@ -397,9 +398,9 @@ void TfrmCAI010::sbtn_sendsmsGolfClick()
     const QString mode = rbtn_rsvG->isChecked()      ? QStringLiteral("RG")
                          : rbtn_changeG->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(rgrPreRsvG) : state.GolfRsvNo;
+    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(golf->rgrPreRsvG) : state.GolfRsvNo;
     if (!ck_guestGolf->isChecked() && !ck_acceptGolf->isChecked()) return;
-    openDeposit(*this, rsvNo, wmeComeDate->unmaskedText(), mode);
+    openDeposit(*this, rsvNo, golf->wmeComeDate->unmaskedText(), mode);
 }
 
 void TfrmCAI010::bbtAssignClick()
@@ -449,7 +450,7 @@ void TfrmCAI010::bbtPersonClick()
     if (!framework::canPress(bbtPerson)) return;
     if (state.GolfRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        rgrPreRsvG->setFocus();
+        golf->rgrPreRsvG->setFocus();
         return;
     }
     entry::popups().companions(this, state.GolfRsvNo);

@@ -2,6 +2,7 @@
 // hotel reservation saved through PR_CAI010_01 in one transaction; and the
 // binding of a page's controls to a procedure and back from a list row.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"

@@ -4,6 +4,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 
@@ -131,9 +132,10 @@ void TfrmCAI010::bbtSearchClick()
         }
         if (state.WooDae->MsgCode != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, panUpjang, panComeDate})
+        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, panUpjang, golf->panComeDate})
             EnablePanel(w, true, false);
-        for (QWidget *w : {panSearch, panAmt, panGuest, panAccept, panRsvWay, panGuestG, panAcceptG, panRsvWayG})
+        for (QWidget *w :
+             {panSearch, panAmt, panGuest, panAccept, panRsvWay, golf->panGuestG, golf->panAcceptG, golf->panRsvWayG})
             EnablePanel(w, false, false);
         if (wedAccept->text().size() == 10 && IsAllDigits(wedAccept->text())) {
             QSignalBlocker block(wedAccept);
@@ -230,12 +232,12 @@ void TfrmCAI010::bbtSearchClick()
             pgcMainChange();
             // The reduced entry never stays on the Golf page: the search ends here.
             if (state.ReducedEntry) throw framework::SilentAbort();
-            wmeComeDate->setFocus();
+            golf->wmeComeDate->setFocus();
         }
 
         const bool password = !state.Member->PasswordNo.trimmed().isEmpty();
         for (QWidget *w :
-             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
             w->setVisible(password);
 
         LoadConsultations();
@@ -253,7 +255,7 @@ void TfrmCAI010::bbtSearchClick()
                     if (hotelActive())
                         pgcHotel->setCurrentWidget(tstUse);
                     else
-                        pgcGolf->setCurrentWidget(tstUseG);
+                        golf->pgcGolf->setCurrentWidget(golf->tstUseG);
                 } else {
                     wlbMsg->setText(QStringLiteral("해당 예약 내역을 찾지 못했습니다..."));
                 }
@@ -377,7 +379,7 @@ void TfrmCAI010::ShowMemberLimit()
 
 void TfrmCAI010::SelectCurrentRsvRow()
 {
-    widgets::Grid *grid = hotelActive() ? rgrPreRsv : rgrPreRsvG;
+    widgets::Grid *grid = hotelActive() ? rgrPreRsv : golf->rgrPreRsvG;
     const QString wanted = hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     state.RsvRowFound = false;
     for (int r = 0; r < grid->rowCount(); ++r) {
@@ -475,7 +477,7 @@ void TfrmCAI010::LoadEventList()
              (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")));
     q.setParam(QStringLiteral("M"), state.Member->MemberNo);
     FillGridFromQuery(rgrEvent, q);
-    rgrEventG->setRows([&] {
+    golf->rgrEventG->setRows([&] {
         QList<QVariantList> rows;
         for (int r = 0; r < rgrEvent->rowCount(); ++r) {
             QVariantList row;
@@ -485,5 +487,5 @@ void TfrmCAI010::LoadEventList()
         }
         return rows;
     }());
-    (hotelActive() ? rgrEvent : rgrEventG)->setFocus();
+    (hotelActive() ? rgrEvent : golf->rgrEventG)->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
@@ -178,7 +179,7 @@ TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
     EXPECT_FALSE(s->bbtCharge->isVisible());
     EXPECT_TRUE(s->bbtPerson->isVisible());
     // The golf entry defaults were still taken.
-    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
 
     // No golf reservation is picked: 동반자 says so.
     prompter.clear();
@@ -207,8 +208,8 @@ TEST_P(RoomTwinTest, GuestCaptionsMarkTheTelephoneRequired)
         const char *caption;
     } cases[] = {{s->wmeMobileNo, "  휴 대 폰"},
                  {s->wmeGuestTelNo, "* 연 락 처"},
-                 {s->wmeMobileNoG, "  휴 대 폰"},
-                 {s->wmeGuestTelNoG, "* 연 락 처"}};
+                 {s->golf->wmeMobileNoG, "  휴 대 폰"},
+                 {s->golf->wmeGuestTelNoG, "* 연 락 처"}};
     for (const auto &c : cases) {
         QString shown;
         for (const QLabel *label : s->findChildren<QLabel *>())

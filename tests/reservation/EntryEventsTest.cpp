@@ -1,4 +1,5 @@
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
@@ -267,7 +268,7 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 {
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    pickTab(s->pgcGolf, s->tstEventG);
+    pickTab(s->golf->pgcGolf, s->golf->tstEventG);
     widgets::Grid *g = s->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";

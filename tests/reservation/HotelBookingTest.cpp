@@ -1,3 +1,4 @@
+#include "reservation/EntryGolf.h"
 #include "tests/support/HotelBookingFixture.h"
 
 #include "common/Utils.h"
@@ -573,7 +574,7 @@ TEST_P(HotelBookingTest, MemberWithAPasswordTypesItAndTheServerComparesIt)
     searchMember(*s);
     EXPECT_NE(s->state.Member->PasswordNo, QStringLiteral("4321"));
     ASSERT_TRUE(s->wedPasswordNo->isVisible());
-    EXPECT_FALSE(s->wedPasswordNoG->isHidden());
+    EXPECT_FALSE(s->golf->wedPasswordNoG->isHidden());
 
     enterStay(*s, date(10), QStringLiteral("3"));
     s->wedPasswordNo->setText(QStringLiteral("1111"));
