@@ -223,8 +223,8 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     int failed = 0, rawBase = 0;
     const auto project = [&] {
         for (int i = 0; i < Saves; ++i) {
-            screen.HotelEditStatus = QStringLiteral("2");
-            screen.HotelRsvNo.clear();
+            screen.state.HotelEditStatus = QStringLiteral("2");
+            screen.state.HotelRsvNo.clear();
             if (const auto refusal = screen.SendHotelSave(); refusal && ++failed == 1)
                 std::fprintf(stderr, "refused: %s\n", qPrintable(*refusal));
         }

@@ -11,6 +11,7 @@
 #include "framework/kit/KeyHandling.h"
 #include "platform/db/DbError.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
 
@@ -61,24 +62,25 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
 {
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
+    golf = new entry::GolfBooking(*this, state);
     buildLayout();
-    buildGolfBooking();
+    golf->buildGolfBooking();
     buildEventsAndOptions();
     FormCreate();
 }
 
 TfrmCAI010::~TfrmCAI010()
 {
-    delete Member;
-    delete WooDae;
+    delete state.Member;
+    delete state.WooDae;
 }
 
 void TfrmCAI010::FormCreate()
 {
-    Member = new TMemberClass;
-    WooDae = new TWooDaeClass;
-    HotelChanged = false;
-    GolfChanged = false;
+    state.Member = new TMemberClass;
+    state.WooDae = new TWooDaeClass;
+    state.HotelChanged = false;
+    state.GolfChanged = false;
     MessageTicks = 0;
     setMessageColour(Blue);
 
@@ -90,8 +92,9 @@ void TfrmCAI010::FormCreate()
 
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     onClick(bbtCancel, [this] { bbtCancelClick(); });
-    for (QPushButton *b : {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, bbtChargeGubun, bbtRateGubun,
-                           bbtTeeOffLeft, bbtTeeOffRight, bbtUseG, bbtEventG})
+    for (QPushButton *b :
+         {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, golf->bbtChargeGubun, golf->bbtRateGubun,
+          golf->bbtTeeOffLeft, golf->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
         onClick(b, [this, b] { bbtClick(b); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
 
@@ -110,8 +113,9 @@ void TfrmCAI010::FormCreate()
     connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
-    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2,
-                                                       wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2, wedPasswordNo,
+                                          lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
         w->hide();
     showCompGroup(false);
     EnablePanel(pgcMain, false, false);
@@ -161,11 +165,11 @@ void TfrmCAI010::FormShow()
                                        "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
         qryQuery.open();
         QStringList names, codes;
-        PlaceTaskDates.clear();
+        state.PlaceTaskDates.clear();
         for (; !qryQuery.eof(); qryQuery.next()) {
             names << qryQuery.asString(QStringLiteral("UPJANG_NAME")).trimmed();
             codes << qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
-            PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
+            state.PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
         }
         qryQuery.close();
         wcbUpjangCode->setItems(names, codes);
@@ -179,28 +183,29 @@ void TfrmCAI010::FormShow()
             widgets::CodeCombo *combo;
             const char *head;
             const char *order;
-        } combos[] = {
-            {wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"}, {wcbNationCode, "Z0001", "ITEM2"},
-            {wcbMarketSegment, "DA007", "DETAIL"}, {wcbRateType, "DA008", "DETAIL"}, {wcbRsvWay, "C0017", "DETAIL"},
-            {wcbRsvWayG, "C0017", "DETAIL"},       {wcbRsvGubun, "C0006", "DETAIL"}, {wcbRsvGubunG, "C0006", "DETAIL"}};
+        } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"},  {wcbUserCode, "C0019", "DETAIL"},
+                      {wcbNationCode, "Z0001", "ITEM2"},      {wcbMarketSegment, "DA007", "DETAIL"},
+                      {wcbRateType, "DA008", "DETAIL"},       {wcbRsvWay, "C0017", "DETAIL"},
+                      {golf->wcbRsvWayG, "C0017", "DETAIL"},  {wcbRsvGubun, "C0006", "DETAIL"},
+                      {golf->wcbRsvGubunG, "C0006", "DETAIL"}};
         for (const auto &c : combos)
             showComboItems(c.combo, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
         showComboItems(wcbMarketSegmentSe, QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = "
                                                           "'Z0030' AND DETAIL > ' ' ORDER BY DETAIL"));
-        showComboItems(wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
-                                                     "AND ITEM1 = 'Y' ORDER BY DETAIL"));
+        showComboItems(golf->wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
+                                                           "AND ITEM1 = 'Y' ORDER BY DETAIL"));
 
         qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
                                        "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
         qryQuery.open();
         QStringList annualNames, annualCodes;
-        AnnualFrom.clear();
-        AnnualTo.clear();
+        state.AnnualFrom.clear();
+        state.AnnualTo.clear();
         for (; !qryQuery.eof(); qryQuery.next()) {
             annualNames << qryQuery.asString(QStringLiteral("DETAIL_NAME")).trimmed();
             annualCodes << qryQuery.asString(QStringLiteral("DETAIL")).trimmed();
-            AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
-            AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
+            state.AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
+            state.AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
         }
         qryQuery.close();
         wcbAnnual->setItems(annualNames, annualCodes);
@@ -211,8 +216,8 @@ void TfrmCAI010::FormShow()
             const char *head;
             const char *item;
         } colours[] = {{&forecast->SeasonColours, "C0012", "ITEM4"},
-                       {&UseColours, "C0013", "ITEM4"},
-                       {&GolfStatusColours, "C0103", "ITEM3"}};
+                       {&state.UseColours, "C0013", "ITEM4"},
+                       {&state.GolfStatusColours, "C0103", "ITEM3"}};
         for (const auto &c : colours) {
             qryQuery.setSql(QStringLiteral("SELECT DETAIL, %1 AS COLOUR FROM ZX010MS WHERE HEAD = '%2' AND ITEM1 = 'Y'")
                                 .arg(QLatin1String(c.item), QLatin1String(c.head)));
@@ -241,35 +246,35 @@ void TfrmCAI010::FormShow()
 void TfrmCAI010::bbtCancelClick()
 {
     if (!framework::canPress(bbtCancel)) framework::Abort();
-    GroupBox1->setVisible(!ReducedEntry);
+    GroupBox1->setVisible(!state.ReducedEntry);
     EnablePanel(panSearch, true, false);
     for (QWidget *w :
          {static_cast<QWidget *>(pgcMain), memberInfo->panMemerInfo, panCommBtn, panCst, memberInfo->panAddress})
         EnablePanel(w, false, true);
-    Member->Clear();
-    WooDae->Clear();
-    HotelRsvNo.clear();
-    GolfRsvNo.clear();
-    RoomsAssigned = false;
-    AssignmentStale = false;
-    AssignRoomCount = 0;
-    AssignFirstNight.clear();
-    AssignLastNight.clear();
-    AssignRoomType.clear();
+    state.Member->Clear();
+    state.WooDae->Clear();
+    state.HotelRsvNo.clear();
+    state.GolfRsvNo.clear();
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignRoomCount = 0;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomType.clear();
     // The room desk has no points or options, and leaves the entry's
     // condo-village choice alone.
-    if (!ReducedEntry) {
-        PointChoice.clear();
+    if (!state.ReducedEntry) {
+        state.PointChoice.clear();
         shared::RaoYn.clear();
         Label67->clear();
         Label74->clear();
-        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, ckbRaoYn1})
+        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, golf->ckbRaoYn1})
             c->setChecked(false);
     }
-    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+    for (widgets::Grid *g : {rgrPreRsv, golf->rgrPreRsvG, rgrUse})
         ClearSortMarks(-1, g);
     pgcHotel->setCurrentIndex(0);
-    pgcGolf->setCurrentIndex(0);
+    golf->pgcGolf->setCurrentIndex(0);
     setSearchKind(0);
     wlbMsg->clear();
     wedAccept->clear();
@@ -278,7 +283,7 @@ void TfrmCAI010::bbtCancelClick()
         pgcMain->setCurrentWidget(tstHotel);
         RefillDependentCombo(wcbUpjangCode);
     }
-    if (!ReducedEntry) memberInfo->hideUsage();
+    if (!state.ReducedEntry) memberInfo->hideUsage();
     edtdiller->clear();
     wlbdiller->clear();
     showCompGroup(false);
@@ -286,10 +291,10 @@ void TfrmCAI010::bbtCancelClick()
 
 void TfrmCAI010::bbtCloseClick()
 {
-    delete Member;
-    Member = nullptr;
-    delete WooDae;
-    WooDae = nullptr;
+    delete state.Member;
+    state.Member = nullptr;
+    delete state.WooDae;
+    state.WooDae = nullptr;
     TfrmZZI000::bbtCloseClick();
 }
 
@@ -324,7 +329,7 @@ int TfrmCAI010::guestClass() const
 void TfrmCAI010::showCompGroup(bool show)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Label73, wedCompType, wlbCompType, bbtCompType, wlbComp})
-        w->setVisible(show && !ReducedEntry);
+        w->setVisible(show && !state.ReducedEntry);
 }
 
 void TfrmCAI010::pgcMainChange()
@@ -337,18 +342,18 @@ void TfrmCAI010::pgcMainChange()
 void TfrmCAI010::HotelTabChange()
 {
     panHotelBtn->show();
-    if (HotelListStale) {
+    if (state.HotelListStale) {
         LoadHotelRsvList();
         forecast->LoadForecast();
-        HotelListStale = false;
+        state.HotelListStale = false;
     }
     HotelTabExtras();
 }
 
 void TfrmCAI010::HotelTabExtras()
 {
-    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
-    if (!Member->RoomNo.trimmed().isEmpty()) {
+    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
+    if (!state.Member->RoomNo.trimmed().isEmpty()) {
         // A room owner books from the owners' inventory: the forecast must show that one.
         const bool changed = wcbExclusiveCode->code() != QLatin1String("02");
         wcbExclusiveCode->setCode(QStringLiteral("02"));
@@ -368,11 +373,12 @@ void TfrmCAI010::HotelTabExtras()
         lblExclusiveCode->setVisible(n != 0);
         if (n != 0) forecast->LoadForecast();
     }
-    if (ckbApplyG->isChecked()) {
-        wmeCheckInDate->setText(wmeComeDate->unmaskedText());
+    if (golf->ckbApplyG->isChecked()) {
+        wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {wedGuestName, wedGuestNameG},   {wedGuestIdNo, wedGuestIdNoG},   {wmeMobileNo, wmeMobileNoG},
-            {wmeGuestTelNo, wmeGuestTelNoG}, {wedAcceptName, wedAcceptNameG}, {wedAcceptTelNo, wedAcceptTelNoG}};
+            {wedGuestName, golf->wedGuestNameG},   {wedGuestIdNo, golf->wedGuestIdNoG},
+            {wmeMobileNo, golf->wmeMobileNoG},     {wmeGuestTelNo, golf->wmeGuestTelNoG},
+            {wedAcceptName, golf->wedAcceptNameG}, {wedAcceptTelNo, golf->wedAcceptTelNoG}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
@@ -384,21 +390,22 @@ void TfrmCAI010::HotelTabExtras()
 void TfrmCAI010::GolfTabChange()
 {
     panGolfBtn->show();
-    if (GolfListStale) {
+    if (state.GolfListStale) {
         ReloadGolfList();
         ReloadTeeSheet();
-        GolfListStale = false;
+        state.GolfListStale = false;
     }
     QString todayText;
     todayText = GetToday();
-    if (wmeComeDate->isEmpty()) wmeComeDate->setText(todayText);
-    if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
-    if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
+    if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
+    if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
+    if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
     if (ckbApply->isChecked()) {
-        wmeComeDate->setText(wmeCheckInDate->unmaskedText());
+        golf->wmeComeDate->setText(wmeCheckInDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {wedGuestNameG, wedGuestName},   {wedGuestIdNoG, wedGuestIdNo},   {wmeMobileNoG, wmeMobileNo},
-            {wmeGuestTelNoG, wmeGuestTelNo}, {wedAcceptNameG, wedAcceptName}, {wedAcceptTelNoG, wedAcceptTelNo}};
+            {golf->wedGuestNameG, wedGuestName},   {golf->wedGuestIdNoG, wedGuestIdNo},
+            {golf->wmeMobileNoG, wmeMobileNo},     {golf->wmeGuestTelNoG, wmeGuestTelNo},
+            {golf->wedAcceptNameG, wedAcceptName}, {golf->wedAcceptTelNoG, wedAcceptTelNo}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
@@ -412,11 +419,11 @@ void TfrmCAI010::hotKeyClick(int key)
     };
     switch (key) {
     case Qt::Key_F2:
-        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({bbtSaveG, bbtSaveGW});
+        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({golf->bbtSaveG, golf->bbtSaveGW});
     case Qt::Key_F3:
         return pressFirst({bbtSearch});
     case Qt::Key_F4:
-        return pressFirst({hotelActive() ? bbtCheck : bbtCheckG});
+        return pressFirst({hotelActive() ? bbtCheck : golf->bbtCheckG});
     case Qt::Key_F7:
         return pressFirst({bbtRsvAmt});
     case Qt::Key_F8:
@@ -533,5 +540,16 @@ bool TfrmCAI010::edtKeyDown(QWidget *control, int key)
 void TfrmCAI010::edtEnter(QWidget *control)
 {
     HighlightEdit(control);
-    if (!ReducedEntry) LoadGuestTypeQuotas();
+    if (!state.ReducedEntry) LoadGuestTypeQuotas();
+}
+
+void TfrmCAI010::ReloadGolfList()
+{
+    golf->LoadGolfRsvList();
+}
+
+void TfrmCAI010::ReloadTeeSheet()
+{
+    golf->LoadTeeSheet();
+    golf->LoadTeeSheetCounts();
 }

@@ -4,6 +4,7 @@
 #include "framework/bases/ZZI000.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "reservation/EntryState.h"
 
 #include <QColor>
 #include <QHash>
@@ -27,6 +28,7 @@ class StoredProc;
 namespace entry
 {
 class Forecast;
+class GolfBooking;
 class MemberInfo;
 } // namespace entry
 
@@ -37,8 +39,9 @@ void setTextColour(QWidget *label, const QColor &colour);
 // reservation, see the member's entitlements, quotas and reservations, and
 // enter one hotel or one golf reservation. The layout and modes live in
 // CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
-// defaults and quotas in CAI010Defaults.cpp; the check and save hook in
-// through the virtual handlers below.
+// defaults and quotas in CAI010Defaults.cpp; the golf page is its own part
+// (entry::GolfBooking); the pages share entry::EntryState. The check and
+// save hook in through the virtual handlers below.
 class TfrmCAI010 : public TfrmZZI000
 {
     Q_OBJECT
@@ -131,37 +134,8 @@ public:
     QPushButton *bbtWSave = nullptr;
     widgets::Grid *rgrInventory = nullptr;
 
-    // ---- golf page
-    QWidget *panComeDate = nullptr;
-    widgets::MaskEdit *wmeComeDate = nullptr, *wmeComeTime = nullptr;
-    widgets::Label *wlbComeDate = nullptr;
-    widgets::CodeCombo *wcbCourseCode = nullptr;
-    widgets::Edit *wedPersonCnt = nullptr, *wedChargeGubun = nullptr, *wedRateGubun = nullptr;
-    QPushButton *bbtChargeGubun = nullptr, *bbtRateGubun = nullptr;
-    widgets::Label *wlbChargeGubun = nullptr, *wlbRateGubun = nullptr;
-    QLabel *lblPasswordNoG = nullptr;
-    widgets::Edit *wedPasswordNoG = nullptr;
-    QPushButton *bbtCheckG = nullptr;
-    QWidget *panGuestG = nullptr;
-    widgets::Edit *wedGuestNameG = nullptr, *wedGuestIdNoG = nullptr, *wmeMobileNoG = nullptr,
-                  *wmeGuestTelNoG = nullptr;
-    widgets::CheckBox *ckbRaoYn1 = nullptr;
-    QWidget *panAcceptG = nullptr;
-    widgets::Edit *wedAcceptNameG = nullptr, *wedAcceptTelNoG = nullptr;
-    widgets::Memo *memRemarksG = nullptr;
-    widgets::CheckBox *ckbApplyG = nullptr;
-    QPushButton *bbtSaveG = nullptr;
-    QWidget *panRsvWayG = nullptr;
-    widgets::CodeCombo *wcbRsvWayG = nullptr, *wcbRsvGubunG = nullptr;
-    widgets::Grid *rgrPreRsvG = nullptr;
-    QTabWidget *pgcGolf = nullptr;
-    QWidget *tstTeeOff = nullptr, *tstUseG = nullptr, *tstEventG = nullptr, *tstWaitG = nullptr;
-    widgets::MaskEdit *wmeTeeOffDate = nullptr;
-    QPushButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr, *bbtUseG = nullptr, *bbtEventG = nullptr;
-    widgets::Grid *rgrTeeOff = nullptr, *rgrUseG = nullptr, *rgrEventG = nullptr;
-    widgets::Edit *wedGuestNameGW = nullptr, *wmeMobileNoGW = nullptr, *wmeGuestTelNoGW = nullptr,
-                  *wedAcceptNameGW = nullptr, *wmeAcceptTelNoGW = nullptr;
-    QPushButton *bbtSaveGW = nullptr;
+    // ---- golf page: its controls and handlers are the golf part's
+    entry::GolfBooking *golf = nullptr;
 
     // ---- bottom panels and buttons
     QWidget *panCst = nullptr;
@@ -173,28 +147,10 @@ public:
     QTimer *timMsg = nullptr;
 
     // ---- screen state
-    // The room desk's reduced entry: no corporate allotments, points, condo
-    // village, packages, Comp or duplicate-night check; the member's own
-    // guest type; a golf search ends on the Hotel page.
-    bool ReducedEntry = false;
-    TMemberClass *Member = nullptr;
-    TWooDaeClass *WooDae = nullptr;
-    QString HotelRsvNo, GolfRsvNo;
-    QString HotelEditStatus = QStringLiteral("2"), GolfEditStatus = QStringLiteral("2");
-    bool HotelChanged = false, GolfChanged = false;
-    bool HotelListStale = false, GolfListStale = false;
-    bool GolfSavedFlag = false;
-    bool RoomsAssigned = false, AssignmentStale = false;
-    int AssignRoomCount = 0;
-    QString AssignFirstNight, AssignLastNight, AssignRoomType;
-    QString PointFlag, TaxFlag, PointChoice;
-    qint64 RemodelSurcharge = 0;
-    bool RsvRowFound = false;
+    // What the pages share.
+    entry::EntryState state;
     QString PendingMessage;
     int MessageTicks = 0;
-    QStringList PlaceTaskDates;
-    QStringList AnnualFrom, AnnualTo;
-    QHash<QString, QColor> UseColours, GolfStatusColours;
     QStringList HotelListFields, GolfListFields;
 
     // ---- handlers (the system's names)
@@ -251,45 +207,12 @@ public:
     void LookupChargeGubunField(QWidget *sender, bool force);
     void LookupRateGubunField(QWidget *sender);
 
-    // ---- golf booking, tee sheet, waits (CAI010Golf/TeeSheet/Wait.cpp)
-    widgets::CheckBox *ckbVipYnG = nullptr, *ckbAutoCanCelYnG = nullptr, *chk_FoodChk = nullptr;
-    widgets::NumberLabel *wnlUseAmtG = nullptr;
-    widgets::Label *wlbRsvAmtG = nullptr;
-    widgets::Edit *wedGuestIdNoW = nullptr, *wmeGuestIdNoGW = nullptr;
-    widgets::Memo *memRemarksW = nullptr, *memRemarksGW = nullptr;
-    widgets::NumberLabel *wnlTeeTot = nullptr, *wnlRsvTot = nullptr, *wnlBu1 = nullptr, *wnlBu1Ic = nullptr,
-                         *wnlBu1Oc = nullptr, *wnlBu2 = nullptr, *wnlBu2Ic = nullptr, *wnlBu2Oc = nullptr,
-                         *wnlBu3 = nullptr, *wnlBu3Ic = nullptr, *wnlBu3Oc = nullptr;
-    QMenu *popTeeOff = nullptr;
-    QAction *popTeeOffKeyUpdate = nullptr, *popTeeOffKeyCanCel = nullptr, *popTeeOffKeyCopy = nullptr;
-    // Marked members of the tee sheet (code head "C0120"): member number to colour set "A", "B" or "C".
-    QHash<QString, QString> MarkedMembers;
-    void buildGolfBooking(); // the golf page's further controls, grids and handlers
-    void buildTeeSheet();
-    void bbtCheckGClick();
-    void bbtSaveGClick();
-    void LoadGolfRsvList();
-    void pgcGolfChange();
-    void LoadTeeSheet();
-    void LoadTeeSheetCounts();
-    void LoadSlotReservation(const QString &rsvNo);
-    void FillControlsFromQuery(db::Query &query, QWidget *container);
-    void rgrTeeOffDblClick();
-    void popTeeOffPopup();
-    void popTeeOffClick(QAction *item);
-    // The golf list's double click and menu (change, cancel, copy of a row).
-    void GolfRsvDblClick();
-    void GolfRsvPopup();
-    void GolfRsvClick(QAction *item);
-    void SetTeeOff(QWidget *sender);
-    QColor TeeSlotColour(int row, int col) const; // invalid: the grid's own colour
+    // ---- waiting-list entries (CAI010Wait.cpp)
+    widgets::Edit *wedGuestIdNoW = nullptr;
+    widgets::Memo *memRemarksW = nullptr;
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
     void bbtSaveGWClick();
-    // The golf "&Use" list and its period.
-    widgets::MaskEdit *wmeUseBgnDateG = nullptr, *wmeUseEndDateG = nullptr;
-    widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
-    void LoadGolfUsage();
     // ---- events, options, forecast, buttons (CAI010Events/Options.cpp)
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
@@ -368,7 +291,6 @@ public:
     void popPreRsvPopup();
     void popPreRsvClick(QAction *item);
     void popHotkeyNewClick();
-    void NewGolfEntry();
     bool PasswordMatches(const widgets::Edit *field) const;
     void rgrPreRsvRowChange();
     void LoadRoomAssignment();
@@ -394,7 +316,6 @@ private:
     void buildSearchPanel();
     void buildHotelPage();
     void buildHotelSubPages(QWidget *parent);
-    void buildGolfPage();
     void buildBottom();
     void buildButtons();
     void setupGrids();
@@ -409,6 +330,8 @@ private:
     void showCompGroup(bool show);
     QString today();
     void quotaCheckOnExit();
+
+    friend class entry::GolfBooking;
 
     QColor m_msgColour;
     bool m_searching = false;

@@ -1,6 +1,7 @@
 // 확인(F4) of the hotel page: the conditions of the stay checked in the
 // system's order, then the server's decision and amounts (PR_DC_MAIN).
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -27,48 +28,48 @@ QString cai010CheckDate8(const QDate &d)
 void TfrmCAI010::RunDiscountCheck(QPushButton *button)
 {
     const bool hotel = button == bbtCheck;
-    WooDae->UpjangSeq = QStringLiteral("99");
-    WooDae->TempIn1 = shared::EmpNo;
+    state.WooDae->UpjangSeq = QStringLiteral("99");
+    state.WooDae->TempIn1 = shared::EmpNo;
     if (hotel) {
-        WooDae->UpjangCode = wcbUpjangCode->code();
-        WooDae->AcceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
-        WooDae->GubunCode1 = wcbRoomType->code();
-        WooDae->GubunCode2 = wcbRoomView->code();
-        WooDae->GubunCode3 = wcbExclusiveCode->code();
-        WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
-        WooDae->GubunCode5 = wedNights->text();
-        WooDae->GubunCode6 = wedRoomCnt->text();
-        WooDae->GubunCode7 = wcbUserCode->code();
-        WooDae->GubunCode8 = wedGuestType->text();
+        state.WooDae->UpjangCode = wcbUpjangCode->code();
+        state.WooDae->AcceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
+        state.WooDae->GubunCode1 = wcbRoomType->code();
+        state.WooDae->GubunCode2 = wcbRoomView->code();
+        state.WooDae->GubunCode3 = wcbExclusiveCode->code();
+        state.WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
+        state.WooDae->GubunCode5 = wedNights->text();
+        state.WooDae->GubunCode6 = wedRoomCnt->text();
+        state.WooDae->GubunCode7 = wcbUserCode->code();
+        state.WooDae->GubunCode8 = wedGuestType->text();
     } else {
-        WooDae->UpjangCode = QStringLiteral("2001");
-        WooDae->AcceptNo = FirstNonEmpty(GolfRsvNo, Member->MemberNo);
-        WooDae->GubunCode1 = wcbCourseCode->code();
-        WooDae->GubunCode4 = wmeComeDate->unmaskedText();
-        WooDae->GubunCode5 = wmeComeTime->unmaskedText();
-        WooDae->GubunCode6 = wedChargeGubun->text();
-        WooDae->GubunCode7 = wedRateGubun->text();
-        WooDae->GubunCode8 = Member->GuestType;
+        state.WooDae->UpjangCode = QStringLiteral("2001");
+        state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
+        state.WooDae->GubunCode1 = golf->wcbCourseCode->code();
+        state.WooDae->GubunCode4 = golf->wmeComeDate->unmaskedText();
+        state.WooDae->GubunCode5 = golf->wmeComeTime->unmaskedText();
+        state.WooDae->GubunCode6 = golf->wedChargeGubun->text();
+        state.WooDae->GubunCode7 = golf->wedRateGubun->text();
+        state.WooDae->GubunCode8 = state.Member->GuestType;
     }
-    CallDiscountProc(*WooDae);
+    CallDiscountProc(*state.WooDae);
 
-    const QString code = WooDae->MsgCode;
+    const QString code = state.WooDae->MsgCode;
     // The reduced entry lets these inform only (below), like any other code.
-    if (!ReducedEntry &&
+    if (!state.ReducedEntry &&
         (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004"))) {
         ShowProgressBox(QString(), false);
         if (hotel) wcbUpjangCode->setFocus();
-        ShowErrorBox(WooDae->Msg);
+        ShowErrorBox(state.WooDae->Msg);
         bbtCancel->setFocus();
         framework::Abort();
     }
-    if (WooDae->RsvYN != QLatin1String("Y")) {
+    if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
-        hotel ? wcbUpjangCode->setFocus() : wmeComeDate->setFocus();
-        ShowErrorBox(WooDae->Msg);
+        hotel ? wcbUpjangCode->setFocus() : golf->wmeComeDate->setFocus();
+        ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }
-    if (code != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+    if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 }
 
 // The condo-village designation survives a change only inside the stored
@@ -81,7 +82,7 @@ void TfrmCAI010::SettleCondoVillage()
     } else {
         qryQuery.setSql(QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
                                        "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
-        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         qryQuery.open();
         bool keeps = false;
         if (!qryQuery.eof()) {
@@ -95,7 +96,7 @@ void TfrmCAI010::SettleCondoVillage()
                     checkout <= qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
         }
         qryQuery.close();
-        const QString number = ShortRsvNo(HotelRsvNo);
+        const QString number = ShortRsvNo(state.HotelRsvNo);
         if (keeps) {
             ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
         } else {
@@ -110,13 +111,13 @@ void TfrmCAI010::SettleCondoVillage()
 
 void TfrmCAI010::bbtCheckClick()
 {
-    if (!ReducedEntry) Memo2->hide();
+    if (!state.ReducedEntry) Memo2->hide();
 
     // One account may not hold two stays on the same night.
     const QString accept = wedAccept->text();
     const QString checkin = wmeCheckInDate->unmaskedText();
-    if (!ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
-        HotelEditStatus == QLatin1String("2")) {
+    if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
+        state.HotelEditStatus == QLatin1String("2")) {
         const qint64 nights = SafeStrToInt64(wedNights->text());
         const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
         qryQuery.setSql(QStringLiteral(
@@ -148,14 +149,14 @@ void TfrmCAI010::bbtCheckClick()
     };
     if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), wmeCheckInDate);
     const int place = wcbUpjangCode->currentIndex();
-    if (place >= 0 && place < PlaceTaskDates.size() && checkin < PlaceTaskDates.at(place)) {
+    if (place >= 0 && place < state.PlaceTaskDates.size() && checkin < state.PlaceTaskDates.at(place)) {
         ShowErrorBox(QStringLiteral("이전 일자는 입력할 수 없습니다."));
         FocusAndAbort(wmeCheckInDate);
     }
     if (SafeStrToInt64(wedNights->text()) < 1) refuse(QStringLiteral("박수"), wedNights);
     if (SafeStrToInt64(wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), wedRoomCnt);
     if (wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), wedGuestType);
-    if (!ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
+    if (!state.ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
         if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
         wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
     } else if (!PasswordMatches(wedPasswordNo)) {
@@ -169,33 +170,34 @@ void TfrmCAI010::bbtCheckClick()
 
     wcbUpjangCode->setFocus();
     ckbTaxYn->setChecked(true);
-    if (!ReducedEntry) ckpApply->setChecked(false);
-    if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(Member->GuestIdNo);
-    if (wedGuestName->text().isEmpty()) wedGuestName->setText(Member->MemberName);
-    if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(Member->GuestTelNo);
-    if (wmeMobileNo->text().isEmpty()) wmeMobileNo->setText(ReducedEntry ? Member->MobileNo : QStringLiteral(" "));
+    if (!state.ReducedEntry) ckpApply->setChecked(false);
+    if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(state.Member->GuestIdNo);
+    if (wedGuestName->text().isEmpty()) wedGuestName->setText(state.Member->MemberName);
+    if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(state.Member->GuestTelNo);
+    if (wmeMobileNo->text().isEmpty())
+        wmeMobileNo->setText(state.ReducedEntry ? state.Member->MobileNo : QStringLiteral(" "));
     // The reduced entry shows the server's amounts also over changed nightly rates.
-    if (ReducedEntry || ckbRateChangeYn->checkState() != Qt::Checked) {
-        wnlUseAmt->setValue(SafeStrToInt64(WooDae->UseAmt));
-        wnlTotAmt->setValue(SafeStrToInt64(WooDae->TotAmt));
+    if (state.ReducedEntry || ckbRateChangeYn->checkState() != Qt::Checked) {
+        wnlUseAmt->setValue(SafeStrToInt64(state.WooDae->UseAmt));
+        wnlTotAmt->setValue(SafeStrToInt64(state.WooDae->TotAmt));
     }
-    if (Member->MemberCode == QLatin1String("41")) wcbRsvGubun->setCode(QStringLiteral("03"));
+    if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubun->setCode(QStringLiteral("03"));
 
     EnablePanel(panUpjang, false, false);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         EnablePanel(w, true, false);
     wedGuestName->setFocus();
     pgcHotel->setTabVisible(pgcHotel->indexOf(tstWait), false);
-    if (ReducedEntry) return; // no points, condo village or packages
+    if (state.ReducedEntry) return; // no points, condo village or packages
 
-    if (Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
+    if (state.Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
         qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
-        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         qryQuery.open();
-        PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+        state.PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
         qryQuery.close();
-        if (PointFlag == QLatin1String("P")) {
-            ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(HotelRsvNo));
+        if (state.PointFlag == QLatin1String("P")) {
+            ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(state.HotelRsvNo));
             ckpApply->setChecked(true);
             bbtSave->setEnabled(true);
         } else {
@@ -216,6 +218,6 @@ void TfrmCAI010::bbtCheckClick()
 bool TfrmCAI010::PasswordMatches(const widgets::Edit *field) const
 {
     // The comparison runs on the server: the password never reaches the screen.
-    if (Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
-    return CheckMemberPassword(Member->MemberNo, field->text());
+    if (state.Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
+    return CheckMemberPassword(state.Member->MemberNo, field->text());
 }

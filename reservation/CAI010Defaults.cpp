@@ -2,6 +2,7 @@
 // the search and the check: member-kind defaults, dependent combos, code
 // lookups and the guest-type quotas.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
@@ -63,13 +64,13 @@ void TfrmCAI010::ApplyMemberKindDefaults()
     QString guestType, chargeKind, rateKind;
     bool family = false;
     // The reduced entry knows only members and non-members (the first kind).
-    const auto kinds = ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
+    const auto kinds = state.ReducedEntry ? std::span(FamilyHotelKinds).first(1) : std::span(FamilyHotelKinds);
     for (const KindDefault &k : kinds)
-        if (Member->MemberCode == QLatin1String(k.memberCode)) {
+        if (state.Member->MemberCode == QLatin1String(k.memberCode)) {
             family = true;
             guestType = QString::fromLatin1(k.guestType);
         }
-    const QString fixedNo = ReducedEntry ? QString() : roomGMemberNo();
+    const QString fixedNo = state.ReducedEntry ? QString() : roomGMemberNo();
     if (family) {
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
@@ -79,37 +80,37 @@ void TfrmCAI010::ApplyMemberKindDefaults()
         chargeKind = QStringLiteral("99");
         rateKind = QStringLiteral("00");
         memberInfo->rgrUseDay->hide();
-    } else if (!fixedNo.isEmpty() && Member->MemberNo == fixedNo) {
+    } else if (!fixedNo.isEmpty() && state.Member->MemberNo == fixedNo) {
         wcbRoomType->setCode(QStringLiteral("G"));
         return;
     } else {
-        wcbUpjangCode->setCode(Member->DefaultUpjangCode);
+        wcbUpjangCode->setCode(state.Member->DefaultUpjangCode);
         RefillDependentCombo(wcbUpjangCode);
-        wcbRoomType->setCode(Member->DefaultRoomType);
+        wcbRoomType->setCode(state.Member->DefaultRoomType);
         wlbUserCode->show();
         wcbUserCode->show();
-        guestType = Member->GuestType;
-        chargeKind = Member->ChargeGubun;
-        rateKind = Member->RateGubun;
+        guestType = state.Member->GuestType;
+        chargeKind = state.Member->ChargeGubun;
+        rateKind = state.Member->RateGubun;
     }
     RefillDependentCombo(wcbRoomType);
     ShowRoomViews();
     wedGuestType->setText(guestType);
     LookupGuestTypeField(wedGuestType, false);
-    wedChargeGubun->setText(chargeKind);
-    wedRateGubun->setText(rateKind);
-    LookupChargeGubunField(wedChargeGubun, false);
-    LookupRateGubunField(wedRateGubun);
+    golf->wedChargeGubun->setText(chargeKind);
+    golf->wedRateGubun->setText(rateKind);
+    LookupChargeGubunField(golf->wedChargeGubun, false);
+    LookupRateGubunField(golf->wedRateGubun);
 }
 
 void TfrmCAI010::edtChange(QWidget *control)
 {
     if (control == wedAccept) {
-        if (!ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
-        if (WooDae->GuestType.isEmpty()) wlbAccept->clear();
+        if (!state.ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
+        if (state.WooDae->GuestType.isEmpty()) wlbAccept->clear();
     }
     if (hotelActive()) {
-        HotelChanged = true;
+        state.HotelChanged = true;
         if (control == wedNights || control == wmeCheckInDate) {
             if (control == wmeCheckInDate) {
                 // The check-in day scrolls to the fourth visible row of the forecast.
@@ -123,9 +124,9 @@ void TfrmCAI010::edtChange(QWidget *control)
                 wlbCheckOutDate->setText(FormatDate8(checkout));
             }
             forecast->rgrFct->repaintCells();
-        } else if (control == wedGuestIdNo && Member->MemberCode == QLatin1String("99")) {
+        } else if (control == wedGuestIdNo && state.Member->MemberCode == QLatin1String("99")) {
             if (CheckRegistrationNo(wedGuestIdNo->text(), true)) {
-                Member->MainMemberNo = wedGuestIdNo->text();
+                state.Member->MainMemberNo = wedGuestIdNo->text();
                 LoadHotelRsvList();
             }
         } else if (control == ckbTaxYn && ckbTaxYn->hasFocus()) {
@@ -139,9 +140,10 @@ void TfrmCAI010::edtChange(QWidget *control)
         } else if (control == wcbRoomType) {
             RefillDependentCombo(wcbRoomType);
             ShowRoomViews();
-            if (Member->CommodityType == QLatin1String("H") || Member->CommodityType == QLatin1String("T")) {
+            if (state.Member->CommodityType == QLatin1String("H") ||
+                state.Member->CommodityType == QLatin1String("T")) {
                 const QString type = wcbRoomType->code();
-                wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? Member->GuestType
+                wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? state.Member->GuestType
                                                                                                : QStringLiteral("410"));
             }
             forecast->rgrFct->repaintCells();
@@ -162,24 +164,25 @@ void TfrmCAI010::edtChange(QWidget *control)
                 ShowTransientMessage(QStringLiteral("COMP구분를 변경합니다."));
         } else if (control == wcbAnnual) {
             const int i = wcbAnnual->currentIndex();
-            wmeUseBgnDate->setText(AnnualFrom.value(i));
-            wmeUseEndDate->setText(AnnualTo.value(i));
+            wmeUseBgnDate->setText(state.AnnualFrom.value(i));
+            wmeUseEndDate->setText(state.AnnualTo.value(i));
         }
     } else if (golfActive()) {
-        GolfChanged = true;
-        if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
-        if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
-        if (control == wedChargeGubun) {
-            wlbChargeGubun->clear();
-            if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
+        state.GolfChanged = true;
+        if (control == golf->wmeComeDate && golf->wmeComeDate->isValidDate())
+            golf->wmeTeeOffDate->setText(golf->wmeComeDate->unmaskedText());
+        if (control == golf->wmeTeeOffDate && golf->wmeTeeOffDate->isValidDate()) ReloadTeeSheet();
+        if (control == golf->wedChargeGubun) {
+            golf->wlbChargeGubun->clear();
+            if (golf->wedChargeGubun->text().size() == 2) LookupChargeGubunField(golf->wedChargeGubun, false);
         }
-        if (control == wedRateGubun) {
-            wlbRateGubun->clear();
-            if (wedRateGubun->text().size() == 2) LookupRateGubunField(wedRateGubun);
+        if (control == golf->wedRateGubun) {
+            golf->wlbRateGubun->clear();
+            if (golf->wedRateGubun->text().size() == 2) LookupRateGubunField(golf->wedRateGubun);
         }
-        if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) &&
-            wmeComeDate->isValidDate() && IsValidHHMM(wmeComeTime->unmaskedText()))
-            rgrTeeOff->repaintCells();
+        if ((control == golf->wmeComeDate || control == golf->wmeComeTime || control == golf->wcbCourseCode) &&
+            golf->wmeComeDate->isValidDate() && IsValidHHMM(golf->wmeComeTime->unmaskedText()))
+            golf->rgrTeeOff->repaintCells();
     }
     if (control->objectName().startsWith(QLatin1String("wme"))) ShowWeekdayLabel(control);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
@@ -228,23 +231,24 @@ void TfrmCAI010::edtExit(QWidget *control)
         quotaCheckOnExit();
     }
     if (golfActive()) {
-        if (control == wedChargeGubun) LookupChargeGubunField(wedChargeGubun, false);
-        if (control == wedRateGubun) LookupRateGubunField(wedRateGubun);
-        const std::pair<QLineEdit *, QLineEdit *> names[] = {{wedGuestNameG, wedAcceptNameG},
-                                                             {wedGuestNameGW, wedAcceptNameGW}};
+        if (control == golf->wedChargeGubun) LookupChargeGubunField(golf->wedChargeGubun, false);
+        if (control == golf->wedRateGubun) LookupRateGubunField(golf->wedRateGubun);
+        const std::pair<QLineEdit *, QLineEdit *> names[] = {{golf->wedGuestNameG, golf->wedAcceptNameG},
+                                                             {golf->wedGuestNameGW, golf->wedAcceptNameGW}};
         for (const auto &[from, to] : names)
             if (control == from && to->text().isEmpty()) to->setText(from->text());
-        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG},
-                                                               {wmeMobileNoGW, nullptr}};
+        const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{golf->wmeMobileNoG, golf->wedAcceptTelNoG},
+                                                               {golf->wmeMobileNoGW, nullptr}};
         for (const auto &[mobile, tel] : mobiles)
             if (control == mobile) {
                 mobile->setText(FormatMobileNo(mobile->text()));
                 if (tel && tel->text().isEmpty()) tel->setText(mobile->text());
             }
-        if (control == wmeGuestTelNoG) wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
-        if (control == wmeGuestTelNoGW) {
-            wmeGuestTelNoGW->setText(FormatTelNo(wmeGuestTelNoGW->text()));
-            if (wmeAcceptTelNoGW->text().isEmpty()) wmeAcceptTelNoGW->setText(wmeGuestTelNoGW->text());
+        if (control == golf->wmeGuestTelNoG) golf->wmeGuestTelNoG->setText(FormatTelNo(golf->wmeGuestTelNoG->text()));
+        if (control == golf->wmeGuestTelNoGW) {
+            golf->wmeGuestTelNoGW->setText(FormatTelNo(golf->wmeGuestTelNoGW->text()));
+            if (golf->wmeAcceptTelNoGW->text().isEmpty())
+                golf->wmeAcceptTelNoGW->setText(golf->wmeGuestTelNoGW->text());
         }
     }
 }
@@ -254,7 +258,7 @@ void TfrmCAI010::edtExit(QWidget *control)
 // the room count; they do not stop the entry.
 void TfrmCAI010::quotaCheckOnExit()
 {
-    if (HotelEditStatus == QLatin1String("3")) return;
+    if (state.HotelEditStatus == QLatin1String("3")) return;
     const QString type = wedGuestType->text();
     const qint64 wanted = figure(wedNights->text()) * figure(wedRoomCnt->text());
     auto refuse = [this](const QString &message) {
@@ -268,7 +272,7 @@ void TfrmCAI010::quotaCheckOnExit()
     } else if (type == QLatin1String("812")) {
         if (wanted + figure(wlb812USE->text()) > figure(wlb812TOT->text()))
             refuse(QStringLiteral("숙박권 사용한도를 초과 하였습니다."));
-    } else if (type == QLatin1String("101") && HotelEditStatus != QLatin1String("1")) {
+    } else if (type == QLatin1String("101") && state.HotelEditStatus != QLatin1String("1")) {
         const QuotaRules rules = QuotaRules::load(qryQuery);
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
@@ -357,17 +361,17 @@ void TfrmCAI010::ShowRoomViews()
     // wherever there is one); a lone "XX" view is no choice.
     const bool helvo = wcbUpjangCode->currentText() == QStringLiteral("Helvo호텔");
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
-    wcbRoomView->setVisible((helvo || ReducedEntry) && choice);
+    wcbRoomView->setVisible((helvo || state.ReducedEntry) && choice);
     // The view combo has a caption of its own when the exclusive code's is not shown.
     if (auto *caption = findChild<QLabel *>(QStringLiteral("lblRoomView")))
         caption->setVisible(wcbRoomView->isVisibleTo(this) && !lblExclusiveCode->isVisibleTo(this));
-    Memo2->setVisible(helvo && !ReducedEntry);
+    Memo2->setVisible(helvo && !state.ReducedEntry);
 }
 
 void TfrmCAI010::FillRoomsLeftMemo()
 {
     Memo2->clear();
-    if (ReducedEntry) return; // the room desk has no availability memo
+    if (state.ReducedEntry) return; // the room desk has no availability memo
     db::Query qryHelvoView(qryQuery.database());
     qryHelvoView.setSql(QStringLiteral(
         "SELECT D.ROOM_VIEW,\n"
@@ -449,27 +453,29 @@ void TfrmCAI010::RefreshCompType()
 
 void TfrmCAI010::LookupChargeGubunField(QWidget *sender, bool force)
 {
-    if (sender == wedChargeGubun && (!wlbChargeGubun->text().isEmpty() || wedChargeGubun->text().isEmpty())) return;
-    const entry::CodeHit hit = entry::lookupGolfChargeKind(wedChargeGubun->text(), force);
+    if (sender == golf->wedChargeGubun &&
+        (!golf->wlbChargeGubun->text().isEmpty() || golf->wedChargeGubun->text().isEmpty()))
+        return;
+    const entry::CodeHit hit = entry::lookupGolfChargeKind(golf->wedChargeGubun->text(), force);
     if (hit.code.isEmpty()) return;
-    QSignalBlocker block(wedChargeGubun);
-    wedChargeGubun->setText(hit.code);
-    wlbChargeGubun->setText(hit.name);
+    QSignalBlocker block(golf->wedChargeGubun);
+    golf->wedChargeGubun->setText(hit.code);
+    golf->wlbChargeGubun->setText(hit.name);
 }
 
 void TfrmCAI010::LookupRateGubunField(QWidget *sender)
 {
     entry::CodeHit hit;
-    if (sender == wedRateGubun) {
-        if (!wlbRateGubun->text().isEmpty() || wedRateGubun->text().isEmpty()) return;
-        hit = {wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), wedRateGubun->text())};
+    if (sender == golf->wedRateGubun) {
+        if (!golf->wlbRateGubun->text().isEmpty() || golf->wedRateGubun->text().isEmpty()) return;
+        hit = {golf->wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), golf->wedRateGubun->text())};
     } else {
         hit = entry::selectCode(QStringLiteral("B0021"));
     }
     if (hit.name.isEmpty()) return;
-    QSignalBlocker block(wedRateGubun);
-    wedRateGubun->setText(hit.code);
-    wlbRateGubun->setText(hit.name);
+    QSignalBlocker block(golf->wedRateGubun);
+    golf->wedRateGubun->setText(hit.code);
+    golf->wlbRateGubun->setText(hit.name);
 }
 
 void TfrmCAI010::bbtClick(QWidget *sender)
@@ -479,7 +485,7 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         LookupAcceptEntry(bbtAccept, searchKind(), true);
     } else if (sender == bbtGuestType) {
         LookupGuestTypeField(bbtGuestType, true);
-        if (ReducedEntry) return; // no quotas or Comp on the room desk
+        if (state.ReducedEntry) return; // no quotas or Comp on the room desk
         LoadGuestTypeQuotas();
         const bool comp = wedGuestType->text() == QLatin1String("900");
         showCompGroup(comp);
@@ -489,16 +495,16 @@ void TfrmCAI010::bbtClick(QWidget *sender)
         RefreshCompType();
     } else if (sender == bbtUse) {
         LoadUsageHistory();
-    } else if (sender == bbtEvent || sender == bbtEventG) {
+    } else if (sender == bbtEvent || sender == golf->bbtEventG) {
         LoadEventList();
-    } else if (sender == bbtChargeGubun) {
-        LookupChargeGubunField(bbtChargeGubun, true);
-    } else if (sender == bbtRateGubun) {
-        LookupRateGubunField(bbtRateGubun);
-    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
-        SetTeeOff(sender);
-    } else if (sender == bbtUseG) {
-        LoadGolfUsage();
+    } else if (sender == golf->bbtChargeGubun) {
+        LookupChargeGubunField(golf->bbtChargeGubun, true);
+    } else if (sender == golf->bbtRateGubun) {
+        LookupRateGubunField(golf->bbtRateGubun);
+    } else if (sender == golf->bbtTeeOffLeft || sender == golf->bbtTeeOffRight) {
+        golf->SetTeeOff(sender);
+    } else if (sender == golf->bbtUseG) {
+        golf->LoadGolfUsage();
     }
 }
 
@@ -509,9 +515,9 @@ void TfrmCAI010::ApplyPlaceDefaults(const QString &place)
         RefillDependentCombo(wcbRoomType);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
         memberInfo->rgrUseDay->hide();
-        if (GolfSavedFlag) {
+        if (state.GolfSavedFlag) {
             wedGuestType->setText(QStringLiteral("701"));
-            GolfSavedFlag = false;
+            state.GolfSavedFlag = false;
         }
     } else if (place == QLatin1String("1002")) {
         memberInfo->rgrUseDay->show();

@@ -2,6 +2,7 @@
 // their conversion into hotel and golf reservations, and the confirmation and
 // release of a room block's inventory.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -9,6 +10,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryPopups.h"
@@ -197,23 +199,24 @@ struct ProcOutcome {
 ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std::pair<QString, QVariant>> &params)
 {
     if (!db.isOpen()) db.open();
-    db::TransactionGuard tx(db);
-    db::StoredProc proc(db, name);
-    for (const auto &[param, value] : params)
-        proc.setParam(param, value);
-    proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-    proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
-    proc.execProc();
     ProcOutcome out;
-    if (proc.hasParam(QStringLiteral("AMSGCODE")) && proc.asString(QStringLiteral("AMSGCODE")) != u"0000") {
-        out.refused = true;
-        out.message = proc.asString(QStringLiteral("AMSG"));
-        tx.rollback();
-        return out;
-    }
-    if (proc.hasParam(QStringLiteral("ARSV_NO"))) out.rsvNo = proc.asString(QStringLiteral("ARSV_NO"));
-    tx.commit();
+    db::runTransactionIf(db, [&] {
+        out = ProcOutcome{};
+        db::StoredProc proc(db, name);
+        for (const auto &[param, value] : params)
+            proc.setParam(param, value);
+        proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+        proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+        proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+        proc.execProc();
+        if (proc.hasParam(QStringLiteral("AMSGCODE")) && proc.asString(QStringLiteral("AMSGCODE")) != u"0000") {
+            out.refused = true;
+            out.message = proc.asString(QStringLiteral("AMSG"));
+            return false;
+        }
+        if (proc.hasParam(QStringLiteral("ARSV_NO"))) out.rsvNo = proc.asString(QStringLiteral("ARSV_NO"));
+        return true;
+    });
     return out;
 }
 
@@ -245,7 +248,7 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     };
     s.rgrEventSub = make(s.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
     s.rgrInventorySub = make(s.tstInventory, "rgrInventorySub", inventoryColumns());
-    s.rgrEventSubG = make(s.tstEventG, "rgrEventSubG", GolfBlockColumns);
+    s.rgrEventSubG = make(s.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
 
     QList<GridColumn> inventoryList = s.rgrEvent->gridModel()->columns();
     inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
@@ -264,8 +267,8 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     onSignal(s.rgrEvent, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventRowChange(); });
     onSignal(s.rgrInventory, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventoryRowChange(); });
     onSignal(s.rgrInventory, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrInventoryRowChange(); });
-    onSignal(s.rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
-    onSignal(s.rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.golf->rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
+    onSignal(s.golf->rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
     onSignal(s.rgrEventSub, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubClick(); });
     onSignal(s.rgrInventorySub, &QAbstractItemView::clicked, &s, [&s] { s.rgrInventorySubClick(); });
     onSignal(s.rgrEventSubG, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubGClick(); });
@@ -298,9 +301,9 @@ void TfrmCAI010::pgcHotelChange()
             if (wmeUseBgnDate->isEmpty()) {
                 wcbAnnual->setCode(shared::CurrentAnnual);
                 const int i = wcbAnnual->currentIndex();
-                if (i >= 0 && i < AnnualFrom.size()) {
-                    wmeUseBgnDate->setText(AnnualFrom[i]);
-                    wmeUseEndDate->setText(AnnualTo[i]);
+                if (i >= 0 && i < state.AnnualFrom.size()) {
+                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
+                    wmeUseEndDate->setText(state.AnnualTo[i]);
                 }
             }
             LoadUsageHistory();
@@ -324,7 +327,7 @@ void TfrmCAI010::pgcHotelChange()
 void TfrmCAI010::rgrEventRowChange()
 {
     if (rgrEvent->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
     LoadHotelRsvList();
     LoadEventRows();
 }
@@ -332,15 +335,15 @@ void TfrmCAI010::rgrEventRowChange()
 void TfrmCAI010::rgrInventoryRowChange()
 {
     if (rgrInventory->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
     LoadHotelRsvList();
     LoadInventoryRows();
 }
 
 void TfrmCAI010::rgrEventGRowChange()
 {
-    if (rgrEventG->rowCount() == 0) return;
-    Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    if (golf->rgrEventG->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0));
     ReloadGolfList();
     LoadGolfEventRows();
 }
@@ -348,8 +351,8 @@ void TfrmCAI010::rgrEventGRowChange()
 void TfrmCAI010::LoadInventoryList()
 {
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    const bool byMember = Member->MemberCode == u"40";
-    if (byMember || Member->MemberCode == u"41") {
+    const bool byMember = state.Member->MemberCode == u"40";
+    if (byMember || state.Member->MemberCode == u"41") {
         db::Query q(qryQuery.database());
         q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
                                 "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
@@ -359,7 +362,7 @@ void TfrmCAI010::LoadInventoryList()
                                 "WHERE F.FINISH_DATE IS NULL AND ") +
                  (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
                  QStringLiteral(" ORDER BY F.EVENT_NO"));
-        q.setParam(QStringLiteral("M"), Member->MemberNo);
+        q.setParam(QStringLiteral("M"), state.Member->MemberNo);
         FillGridFromQuery(rgrInventory, q);
     }
     rgrInventory->setFocus();
@@ -400,7 +403,7 @@ void TfrmCAI010::LoadInventoryRows()
 
 void TfrmCAI010::LoadGolfEventRows()
 {
-    if (rgrEventG->rowCount() == 0) return;
+    if (golf->rgrEventG->rowCount() == 0) return;
     db::Query q(
         qryQuery.database(),
         QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
@@ -409,7 +412,7 @@ void TfrmCAI010::LoadGolfEventRows()
                        "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
                        "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
                        " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"), withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0)));
     FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();
 }
@@ -444,7 +447,7 @@ void TfrmCAI010::rgrEventSubClick()
         return;
     }
     g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
-    Member->MainMemberNo = g->text(r, HEvent);
+    state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
     LoadHotelRsvList();
 }
@@ -471,20 +474,20 @@ void TfrmCAI010::rgrEventSubGClick()
         } catch (const db::DbError &e) {
             g->setValue(r, GConfirm, QStringLiteral("N"));
             g->setCurrentColumn(GDate);
-            rgrEventG->setFocus();
+            golf->rgrEventG->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     g->setCurrentColumn(GDate);
-    rgrEventG->setFocus();
+    golf->rgrEventG->setFocus();
     if (out.refused) {
         g->setValue(r, GConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
         return;
     }
     g->setValue(r, GRsvNo, out.rsvNo.mid(2, 8));
-    Member->MainMemberNo = g->text(r, GEvent);
+    state.Member->MainMemberNo = g->text(r, GEvent);
     g->setValue(r, GConfirm, QStringLiteral("Y"));
     rgrEventSubGRowEnter();
     ReloadGolfList();
@@ -499,10 +502,10 @@ void TfrmCAI010::rgrInventorySubClick()
     if (!confirming && g->currentColumn() != HInvCancel) return;
     const bool confirmed = g->text(r, HInvState) == u"Y";
     // Ticks of a confirmed row (확정, 취소, 상태) and of a released one.
-    auto show = [&](bool state) {
-        g->setValue(r, HConfirm, state ? QStringLiteral("Y") : QStringLiteral("N"));
-        g->setValue(r, HInvCancel, state ? QStringLiteral("N") : QStringLiteral("Y"));
-        g->setValue(r, HInvState, state ? QStringLiteral("Y") : QStringLiteral("N"));
+    auto show = [&](bool on) {
+        g->setValue(r, HConfirm, on ? QStringLiteral("Y") : QStringLiteral("N"));
+        g->setValue(r, HInvCancel, on ? QStringLiteral("N") : QStringLiteral("Y"));
+        g->setValue(r, HInvState, on ? QStringLiteral("Y") : QStringLiteral("N"));
     };
     if (confirming) {
         if (confirmed) {
@@ -538,7 +541,7 @@ void TfrmCAI010::rgrInventorySubClick()
             framework::Abort();
         }
     }
-    Member->MainMemberNo = g->text(r, HEvent);
+    state.Member->MainMemberNo = g->text(r, HEvent);
     show(confirming);
     LoadHotelRsvList();
     rgrInventorySubRowEnter();

@@ -1,6 +1,7 @@
 // The columns of the reservation entry's grids. A list grid is filled field i
 // into column i, so each table follows its query's field order.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "framework/kit/Alignments.h"
 #include "reservation/CAI010Sql.h"
@@ -106,11 +107,11 @@ const QList<GridColumn> EventColumns = {
 void TfrmCAI010::setupGrids()
 {
     rgrPreRsv->setColumns(preRsvColumns());
-    rgrPreRsvG->setColumns(preRsvColumns());
+    golf->rgrPreRsvG->setColumns(preRsvColumns());
     rgrUse->setColumns(UseColumns);
     rgrConsult->setColumns(ConsultColumns);
     rgrEvent->setColumns(EventColumns);
-    rgrEventG->setColumns(EventColumns);
-    for (widgets::Grid *g : {rgrPreRsv, rgrPreRsvG, rgrUse})
+    golf->rgrEventG->setColumns(EventColumns);
+    for (widgets::Grid *g : {rgrPreRsv, golf->rgrPreRsvG, rgrUse})
         g->setTitlesClickable(true);
 }

@@ -1,5 +1,6 @@
 // The controls of the reservation entry, panel by panel, in tab order.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "framework/kit/Builders.h"
 #include "reservation/EntryForecast.h"
@@ -40,25 +41,9 @@ void redBold(QLabel *label)
     label->setFont(f);
 }
 
-// The Event and Wait pages, alike on the hotel and the golf page: what
-// differs is named by data, and the controls land in the screen's members.
-struct ListPageNames {
-    const char *eventPage, *eventButton, *eventGrid;
-    const char *waitPage, *waitSuffix; // the Wait edits are named with the suffix ("W", "GW")
-    QString guestCaption;
-    const char *waitSave;
-};
+} // namespace
 
-struct ListPageControls {
-    QWidget *&eventPage;
-    QPushButton *&eventButton;
-    Grid *&eventGrid;
-    QWidget *&waitPage;
-    Edit *&guestName, *&mobileNo, *&guestTelNo, *&acceptName, *&acceptTelNo;
-    QPushButton *&waitSave;
-};
-
-void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out)
+void entry::layout::buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out)
 {
     out.eventPage = page(book, names.eventPage, QStringLiteral("&Event"));
     out.eventButton = button(out.eventPage, names.eventButton, QStringLiteral("행사조회"));
@@ -91,20 +76,18 @@ void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPage
     book->setTabEnabled(book->indexOf(wait), false);
 }
 
-} // namespace
-
 void TfrmCAI010::buildLayout()
 {
     buildSearchPanel();
     auto *mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(2, 2, 2, 2);
     mainLayout->setSpacing(2);
-    memberInfo = new entry::MemberInfo(this, qryQuery, Member, ReducedEntry, wlbGuestType);
+    memberInfo = new entry::MemberInfo(this, qryQuery, state, wlbGuestType);
     memberInfo->buildMemberStrip(panMain);
     mainLayout->addWidget(memberInfo->panMemerInfo);
     pgcMain = tabs(panMain, "pgcMain");
     buildHotelPage();
-    buildGolfPage();
+    golf->buildGolfPage();
     mainLayout->addWidget(pgcMain, 1);
     buildBottom();
     auto *bottom = new QHBoxLayout;
@@ -448,120 +431,6 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
     forecast->buildAllotments(parent);
 }
 
-void TfrmCAI010::buildGolfPage()
-{
-    tstGolf = page(pgcMain, "tstGolf", QStringLiteral(" &Golf"));
-    auto *split = new QHBoxLayout(tstGolf);
-    auto *left = new QVBoxLayout;
-
-    panComeDate = panel(tstGolf, "panComeDate");
-    wmeComeDate = make<MaskEdit>(panComeDate, "wmeComeDate", "Come_Date");
-    wlbComeDate = valueLabel(panComeDate, "wlbComeDate", 50);
-    wmeComeTime = new MaskEdit(QStringLiteral("99:99"), panComeDate);
-    wmeComeTime->setObjectName(QStringLiteral("wmeComeTime"));
-    wmeComeTime->setHint(QStringLiteral("Come_Time"));
-    wcbCourseCode = make<CodeCombo>(panComeDate, "wcbCourseCode", "Course_Code");
-    wedPersonCnt = sized(make<Edit>(panComeDate, "wedPersonCnt", "Person_Cnt"), 2);
-    wedChargeGubun = sized(make<Edit>(panComeDate, "wedChargeGubun", "Charge_Gubun"), 2);
-    bbtChargeGubun = lookupButton(panComeDate, "bbtChargeGubun");
-    wlbChargeGubun = valueLabel(panComeDate, "wlbChargeGubun", 80);
-    wedRateGubun = sized(make<Edit>(panComeDate, "wedRateGubun", "Rate_Gubun"), 2);
-    bbtRateGubun = lookupButton(panComeDate, "bbtRateGubun");
-    wlbRateGubun = valueLabel(panComeDate, "wlbRateGubun", 80);
-    wedPasswordNoG = sized(make<Edit>(panComeDate, "wedPasswordNoG"), 4);
-    wedPasswordNoG->setEchoMode(QLineEdit::Password);
-    bbtCheckG = button(panComeDate, "bbtCheckG", QStringLiteral("확인(F4)"));
-    FormBuilder cd(panComeDate);
-    cd.field(QStringLiteral("내장일"), wmeComeDate)
-        .add(wlbComeDate)
-        .field(QStringLiteral("시간"), wmeComeTime)
-        .field(QStringLiteral("코스"), wcbCourseCode)
-        .field(QStringLiteral("인원"), wedPersonCnt)
-        .row()
-        .field(QStringLiteral("요금구분"), wedChargeGubun)
-        .add(bbtChargeGubun)
-        .add(wlbChargeGubun)
-        .field(QStringLiteral("요율구분"), wedRateGubun)
-        .add(bbtRateGubun)
-        .add(wlbRateGubun)
-        .row()
-        .field(QStringLiteral("비밀번호"), wedPasswordNoG);
-    lblPasswordNoG = cd.lastCaption();
-    lblPasswordNoG->setObjectName(QStringLiteral("lblPasswordNoG"));
-    cd.add(bbtCheckG);
-    left->addWidget(panComeDate);
-
-    panGuestG = panel(tstGolf, "panGuestG");
-    wedGuestNameG = sized(make<Edit>(panGuestG, "wedGuestNameG", "Guest_Name"), 50);
-    wedGuestIdNoG = sized(make<Edit>(panGuestG, "wedGuestIdNoG", "Guest_Id_No"), 14);
-    wmeMobileNoG = sized(make<Edit>(panGuestG, "wmeMobileNoG", "Mobile_No"), 20);
-    wmeGuestTelNoG = sized(make<Edit>(panGuestG, "wmeGuestTelNoG", "Guest_Tel_No"), 20);
-    ckbRaoYn1 = make<CheckBox>(panGuestG, "ckbRaoYn1");
-    ckbRaoYn1->setText(QStringLiteral("라온채"));
-    FormBuilder(panGuestG)
-        .field(QStringLiteral("* 내장객명"), wedGuestNameG)
-        .field(QStringLiteral("주민번호"), wedGuestIdNoG)
-        .row()
-        .field(QStringLiteral("* 휴 대 폰"), wmeMobileNoG)
-        .field(QStringLiteral("연 락 처"), wmeGuestTelNoG)
-        .add(ckbRaoYn1);
-    left->addWidget(panGuestG);
-
-    panAcceptG = panel(tstGolf, "panAcceptG");
-    wedAcceptNameG = sized(make<Edit>(panAcceptG, "wedAcceptNameG", "Accept_Name"), 50);
-    wedAcceptTelNoG = sized(make<Edit>(panAcceptG, "wedAcceptTelNoG", "Accept_Tel_No"), 20);
-    memRemarksG = make<widgets::Memo>(panAcceptG, "memRemarksG", "Remarks");
-    memRemarksG->setMaximumHeight(44);
-    ckbApplyG = make<CheckBox>(panAcceptG, "ckbApplyG");
-    ckbApplyG->setText(QStringLiteral("호텔적용"));
-    bbtSaveG = button(panAcceptG, "bbtSaveG", QStringLiteral("저장(F2)"));
-    FormBuilder(panAcceptG)
-        .field(QStringLiteral("* 신청자명"), wedAcceptNameG)
-        .field(QStringLiteral("* 연 락 처"), wedAcceptTelNoG)
-        .row()
-        .field(QStringLiteral("예약참고"), memRemarksG, 3)
-        .row()
-        .add(ckbApplyG)
-        .add(bbtSaveG);
-    left->addWidget(panAcceptG);
-
-    panRsvWayG = panel(tstGolf, "panRsvWayG");
-    wcbRsvWayG = make<CodeCombo>(panRsvWayG, "wcbRsvWayG", "Rsv_Way");
-    wcbRsvGubunG = make<CodeCombo>(panRsvWayG, "wcbRsvGubunG", "Rsv_Gubun");
-    FormBuilder(panRsvWayG)
-        .field(QStringLiteral("예약방법"), wcbRsvWayG)
-        .field(QStringLiteral("예약구분"), wcbRsvGubunG);
-    left->addWidget(panRsvWayG);
-    rgrPreRsvG = grid(tstGolf, "rgrPreRsvG");
-    left->addWidget(rgrPreRsvG, 1);
-    split->addLayout(left, 5);
-
-    pgcGolf = tabs(tstGolf, "pgcGolf");
-    tstTeeOff = page(pgcGolf, "tstTeeOff", QStringLiteral("&Tee Off"));
-    wmeTeeOffDate = make<MaskEdit>(tstTeeOff, "wmeTeeOffDate");
-    bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
-    bbtTeeOffRight = button(tstTeeOff, "bbtTeeOffRight", QStringLiteral("▶"));
-    rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
-    auto *tee = new QVBoxLayout(tstTeeOff);
-    auto *teeBar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
-        teeBar->addWidget(w);
-    teeBar->addStretch(1);
-    tee->addLayout(teeBar);
-    tee->addWidget(rgrTeeOff, 1);
-    tstUseG = page(pgcGolf, "tstUseG", QStringLiteral("&Use"));
-    bbtUseG = button(tstUseG, "bbtUseG", QStringLiteral("조회"));
-    rgrUseG = grid(tstUseG, "rgrUseG");
-    auto *useG = new QVBoxLayout(tstUseG);
-    useG->addWidget(bbtUseG, 0, Qt::AlignLeft);
-    useG->addWidget(rgrUseG, 1);
-    buildListPages(pgcGolf,
-                   {"tstEventG", "bbtEventG", "rgrEventG", "tstWaitG", "GW", QStringLiteral("내장객명"), "bbtSaveGW"},
-                   {tstEventG, bbtEventG, rgrEventG, tstWaitG, wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW,
-                    wedAcceptNameGW, wmeAcceptTelNoGW, bbtSaveGW});
-    split->addWidget(pgcGolf, 6);
-}
-
 void TfrmCAI010::buildBottom()
 {
     memberInfo->buildAddress(panMain);
@@ -605,10 +474,10 @@ void TfrmCAI010::buildButtons()
     comm->addWidget(bbtCancel);
     panGolfBtn = new QWidget(panButtons);
     panGolfBtn->setObjectName(QStringLiteral("panGolfBtn"));
-    auto *golf = new QHBoxLayout(panGolfBtn);
-    golf->setContentsMargins(0, 0, 0, 0);
+    auto *golfBar = new QHBoxLayout(panGolfBtn);
+    golfBar->setContentsMargins(0, 0, 0, 0);
     bbtPerson = button(panGolfBtn, "bbtPerson", QStringLiteral("동반자"));
-    golf->addWidget(bbtPerson);
+    golfBar->addWidget(bbtPerson);
     panGolfBtn->hide();
     bbt_GolfPkg = button(panButtons, "bbt_GolfPkg", QStringLiteral("골프PKG G"));
     bar->insertWidget(1, panCommBtn);

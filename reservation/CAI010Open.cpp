@@ -4,6 +4,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 
 #include "common/Formats.h"
@@ -61,7 +62,7 @@ QString TfrmCAI010::preRsvCell(const QString &field) const
 // The surcharge of a remodelled room booked at the member rate of the family hotel.
 qint64 TfrmCAI010::ComputeRemodelSurcharge()
 {
-    if (ReducedEntry) return 0; // the room desk sells no remodelled rooms apart
+    if (state.ReducedEntry) return 0; // the room desk sells no remodelled rooms apart
     const QString rsvNo =
         QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
     qryQuery.setSql(QStringLiteral(
@@ -94,9 +95,9 @@ qint64 TfrmCAI010::ComputeRemodelSurcharge()
 
 void TfrmCAI010::rgrPreRsvDblClick()
 {
-    if (golfActive()) return GolfRsvDblClick();
+    if (golfActive()) return golf->GolfRsvDblClick();
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
-    RemodelSurcharge = ComputeRemodelSurcharge();
+    state.RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
     if (openHotelStatus(status))
         popPreRsvClick(popPreRsvKeyUpdate);
@@ -107,9 +108,9 @@ void TfrmCAI010::rgrPreRsvDblClick()
 
 void TfrmCAI010::popPreRsvPopup()
 {
-    if (golfActive()) return GolfRsvPopup();
+    if (golfActive()) return golf->GolfRsvPopup();
     if (!hotelActive()) return;
-    RemodelSurcharge = ComputeRemodelSurcharge();
+    state.RemodelSurcharge = ComputeRemodelSurcharge();
     if (rgrPreRsv->rowCount() == 0) return;
     const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
     popPreRsvKeyUpdate->setVisible(open);
@@ -120,12 +121,12 @@ void TfrmCAI010::popPreRsvPopup()
 // The point reservation flag of the stored reservation, for member type 100 or 101.
 bool TfrmCAI010::ReadPointFlag()
 {
-    if (ReducedEntry) return false; // the room desk has no point reservations
-    if (Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
+    if (state.ReducedEntry) return false; // the room desk has no point reservations
+    if (state.Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
     qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
-    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
     qryQuery.open();
-    PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+    state.PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
     qryQuery.close();
     return true;
 }
@@ -150,54 +151,54 @@ void TfrmCAI010::LoadHotelRow()
 
 void TfrmCAI010::popPreRsvClick(QAction *item)
 {
-    if (golfActive()) return GolfRsvClick(item);
+    if (golfActive()) return golf->GolfRsvClick(item);
     if (!hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
-    RoomsAssigned = false;
-    AssignmentStale = false;
-    AssignFirstNight.clear();
-    AssignLastNight.clear();
-    AssignRoomCount = 0;
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomCount = 0;
     for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, panHotelBtn})
         EnablePanel(w, false, false);
     const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
     if (item == popPreRsvKeyUpdate) {
-        HotelEditStatus = QStringLiteral("1");
-        HotelRsvNo = rowRsvNo;
+        state.HotelEditStatus = QStringLiteral("1");
+        state.HotelRsvNo = rowRsvNo;
         wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         LoadRoomAssignment();
         if (ReadPointFlag()) {
-            PointChoice = PointFlag;
-            Label67->setText(PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
+            state.PointChoice = state.PointFlag;
+            Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
         }
         for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), panHotelBtn})
             EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
     } else if (item == popPreRsvKeyCanCel) {
-        HotelRsvNo = rowRsvNo;
+        state.HotelRsvNo = rowRsvNo;
         if (ReadPointFlag()) {
-            const bool point = PointFlag == QLatin1String("P");
+            const bool point = state.PointFlag == QLatin1String("P");
             if (point) ShowInfoBox(QStringLiteral("포인트 예약 취소 입니다 "));
             Label67->setText(point ? QStringLiteral("P") : QString());
         }
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         bool gondola = false; // the room desk does not look for a gondola booking
-        if (!ReducedEntry) {
+        if (!state.ReducedEntry) {
             qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
                                            "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
             qryQuery.setParam(QStringLiteral("TODAY"), today());
-            qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+            qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
             qryQuery.open();
             gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
             qryQuery.close();
         }
         wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) + QStringLiteral("예약번호 ") +
                         n + QStringLiteral(" 취소 중..."));
-        HotelEditStatus = QStringLiteral("3");
+        state.HotelEditStatus = QStringLiteral("3");
         wlbAcceptName->setText(QStringLiteral("* 취소자명"));
         wedAcceptName->clear();
         wedAcceptTelNo->clear();
@@ -208,14 +209,14 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
         LoadHotelRow();
     } else if (item == popPreRsvKeyCopy) {
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
-        HotelRsvNo.clear();
-        HotelEditStatus = QStringLiteral("2");
+        state.HotelRsvNo.clear();
+        state.HotelEditStatus = QStringLiteral("2");
         wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), panHotelBtn})
             EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
-        if (WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(WooDae->GuestType);
+        if (state.WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(state.WooDae->GuestType);
     } else {
         return;
     }
@@ -226,24 +227,24 @@ void TfrmCAI010::popPreRsvClick(QAction *item)
 void TfrmCAI010::popHotkeyNewClick()
 {
     wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    if (golfActive()) return NewGolfEntry();
+    if (golfActive()) return golf->NewGolfEntry();
     if (!hotelActive()) return;
     EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         EnablePanel(w, false, true);
     EnablePanel(tstForeCast, true, false);
-    HotelEditStatus = QStringLiteral("2");
+    state.HotelEditStatus = QStringLiteral("2");
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
-    HotelRsvNo.clear();
-    RoomsAssigned = false;
-    AssignmentStale = false;
-    AssignFirstNight.clear();
-    AssignLastNight.clear();
-    AssignRoomCount = 0;
+    state.HotelRsvNo.clear();
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomCount = 0;
     wmeCheckInDate->setText(GetToday());
     wedNights->setText(QStringLiteral("1"));
     wedRoomCnt->setText(QStringLiteral("1"));
-    wedGuestType->setText(Member->GuestType);
+    wedGuestType->setText(state.Member->GuestType);
     LoadHotelRsvList();
     memberInfo->LoadUsageDays();
     wcbUpjangCode->setFocus();
@@ -251,7 +252,7 @@ void TfrmCAI010::popHotkeyNewClick()
 
 void TfrmCAI010::rgrPreRsvRowChange()
 {
-    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? rgrPreRsvG : nullptr;
+    widgets::Grid *list = hotelActive() ? rgrPreRsv : golfActive() ? golf->rgrPreRsvG : nullptr;
     if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
     const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
     const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
@@ -269,13 +270,16 @@ void TfrmCAI010::LoadRoomAssignment()
                                        "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
                                        "    ON D2.ROOM_NO = D1.ROOM_NO\n"
                                        " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
-        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         qryQuery.open();
-        RoomsAssigned = !qryQuery.eof() && qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
-        AssignRoomCount = RoomsAssigned ? int(qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
-        AssignFirstNight = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
-        AssignLastNight = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
-        AssignRoomType = RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
+        state.RoomsAssigned = !qryQuery.eof() && qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
+        state.AssignRoomCount = state.RoomsAssigned ? int(qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
+        state.AssignFirstNight =
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
+        state.AssignLastNight =
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
+        state.AssignRoomType =
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
         qryQuery.close();
     } catch (const db::DbError &e) {
         qryQuery.close();
@@ -289,13 +293,13 @@ void TfrmCAI010::ShowDepositTotals()
     qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
                                    "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
                                    "  FROM CB010MS WHERE RSV_NO = :R"));
-    qryQuery.setParam(QStringLiteral("R"), hotel ? HotelRsvNo : GolfRsvNo);
+    qryQuery.setParam(QStringLiteral("R"), hotel ? state.HotelRsvNo : state.GolfRsvNo);
     qryQuery.open();
     const QString text = FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
                          FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("PAID"))));
     qryQuery.close();
     if (hotel)
         wlbRsvAmt->setText(text);
-    else if (auto *golf = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
-        golf->setText(text);
+    else if (auto *golfAmt = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
+        golfAmt->setText(text);
 }

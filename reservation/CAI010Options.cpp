@@ -3,6 +3,7 @@
 // open the popups of the current reservation (deposit, notices, rooms, rates,
 // companions, consultation notes, dealer).
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -93,13 +94,13 @@ void TfrmCAI010::buildEventsAndOptions()
     rbtn_rsvH = hotel.rsv;
     rbtn_changeH = hotel.change;
     rbtn_cancelH = hotel.cancel;
-    const SmsGroup golf = buildSmsGroup(panGolfBtn, "Golf", QStringLiteral("내장객"));
-    sbtn_sendsmsGolf = golf.send;
-    ck_guestGolf = golf.guest;
-    ck_acceptGolf = golf.accept;
-    rbtn_rsvG = golf.rsv;
-    rbtn_changeG = golf.change;
-    rbtn_cancelG = golf.cancel;
+    const SmsGroup golfSms = buildSmsGroup(panGolfBtn, "Golf", QStringLiteral("내장객"));
+    sbtn_sendsmsGolf = golfSms.send;
+    ck_guestGolf = golfSms.guest;
+    ck_acceptGolf = golfSms.accept;
+    rbtn_rsvG = golfSms.rsv;
+    rbtn_changeG = golfSms.change;
+    rbtn_cancelG = golfSms.cancel;
     ck_guestGolf->setChecked(true);
     ck_acceptGolf->hide();
 
@@ -138,7 +139,7 @@ void TfrmCAI010::buildEventsAndOptions()
 
     rgrUse->setCellColour([this](int row, int col) -> QColor {
         if (col != 5) return {};
-        const QColor c = UseColours.value(rgrUse->text(row, 0).trimmed());
+        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
         return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });
 }
@@ -224,7 +225,7 @@ void TfrmCAI010::ckbVipYnClick()
         in.EditStatus = QStringLiteral("2");
     else if (rgrConsult->rowCount() > 0)
         in.EditStatus = QStringLiteral("1");
-    in.RsvNo = HotelRsvNo; // so the details are saved under this reservation
+    in.RsvNo = state.HotelRsvNo; // so the details are saved under this reservation
     in.GreetingName = wedAcceptName->text();
     in.VipName = wedGuestName->text();
     in.CheckInDate = wmeCheckInDate->unmaskedText();
@@ -241,7 +242,7 @@ void TfrmCAI010::bbtRAO_YNClick()
 {
     ShowInfo(ckbRaoYn->isChecked() ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
                                    : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
-    const QString rsvNo = hotelActive() ? HotelRsvNo : GolfRsvNo;
+    const QString rsvNo = hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         SelectCurrentRsvRow();
@@ -266,37 +267,37 @@ void TfrmCAI010::bbtRAO_YNClick()
 
 void TfrmCAI010::sbtn_specialClick()
 {
-    entry::popups().specialComp(this, Member->MemberNo);
+    entry::popups().specialComp(this, state.Member->MemberNo);
 }
 
 void TfrmCAI010::ckpApplyClick()
 {
-    if (Member->GuestType != u"100" && wedGuestType->text() != u"101") {
+    if (state.Member->GuestType != u"100" && wedGuestType->text() != u"101") {
         Label67->clear();
         ckpApply->setChecked(false);
         return;
     }
     if (ckpApply->isChecked()) {
         ShowInfo(QStringLiteral("포인트 예약 입니다"));
-        PointChoice = QStringLiteral("P");
+        state.PointChoice = QStringLiteral("P");
         Label67->setText(QStringLiteral("P"));
     } else {
-        PointChoice = QStringLiteral("N");
+        state.PointChoice = QStringLiteral("N");
         Label67->clear();
     }
 }
 
 void TfrmCAI010::bbt_GolfPkgClick()
 {
-    entry::GolfPackageInput in{.RsvNo = HotelRsvNo, .GolfRsvNo = GolfRsvNo};
+    entry::GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
     if (hotelActive()) {
         in.CheckInDate = wmeCheckInDate->unmaskedText();
         in.GuestName = wedGuestName->text();
         in.GuestTel = wmeMobileNo->text();
     } else {
-        const QString come = wmeComeDate->unmaskedText();
-        in.GuestName = wedGuestNameG->text();
-        in.GuestTel = wmeMobileNoG->text();
+        const QString come = golf->wmeComeDate->unmaskedText();
+        in.GuestName = golf->wedGuestNameG->text();
+        in.GuestTel = golf->wmeMobileNoG->text();
         // The golf package stay of this guest around the play date.
         const QDate day = QDate::fromString(come, QStringLiteral("yyyyMMdd"));
         db::Query q(qryQuery.database(),
@@ -310,7 +311,7 @@ void TfrmCAI010::bbt_GolfPkgClick()
                                    " ORDER BY C.CHECKIN_DATE, C.RSV_NO"));
         q.setParam(QStringLiteral("D1"), day.addDays(-1).toString(QStringLiteral("yyyyMMdd")));
         q.setParam(QStringLiteral("D2"), day.addDays(1).toString(QStringLiteral("yyyyMMdd")));
-        q.setParam(QStringLiteral("RSV"), GolfRsvNo);
+        q.setParam(QStringLiteral("RSV"), state.GolfRsvNo);
         q.setParam(QStringLiteral("NAME"), in.GuestName);
         q.setParam(QStringLiteral("MOBILE"), QString(in.GuestTel.trimmed()).remove(u'-'));
         q.open();
@@ -329,9 +330,9 @@ void TfrmCAI010::rgrFctDblClick()
         EnablePanel(w, false, false);
     widgets::Grid *rgrFct = forecast->rgrFct;
     if (rgrFct->rowCount() == 0) return;
-    if (HotelEditStatus == u"3") {
-        HotelRsvNo.clear();
-        HotelEditStatus = QStringLiteral("2");
+    if (state.HotelEditStatus == u"3") {
+        state.HotelRsvNo.clear();
+        state.HotelEditStatus = QStringLiteral("2");
         wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int r = rgrFct->currentRow();
@@ -372,13 +373,13 @@ void TfrmCAI010::bbtRsvAmtClick()
 {
     if (!framework::canPress(bbtRsvAmt)) return;
     const bool hotel = hotelActive();
-    const QString rsvNo = hotel ? HotelRsvNo : GolfRsvNo;
+    const QString rsvNo = hotel ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         SelectCurrentRsvRow();
         return;
     }
-    openDeposit(*this, rsvNo, hotel ? wmeCheckInDate->unmaskedText() : wmeComeDate->unmaskedText(), QString());
+    openDeposit(*this, rsvNo, hotel ? wmeCheckInDate->unmaskedText() : golf->wmeComeDate->unmaskedText(), QString());
     SelectCurrentRsvRow();
 }
 
@@ -387,7 +388,7 @@ void TfrmCAI010::sbtn_sendsmsHotelClick()
     const QString mode = rbtn_rsvH->isChecked()      ? QStringLiteral("RH")
                          : rbtn_changeH->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(rgrPreRsv) : HotelRsvNo;
+    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(rgrPreRsv) : state.HotelRsvNo;
     if (!ck_guestHotel->isChecked() && !ck_acceptHotel->isChecked()) return;
     openDeposit(*this, rsvNo, wmeCheckInDate->unmaskedText(), mode);
 }
@@ -397,15 +398,15 @@ void TfrmCAI010::sbtn_sendsmsGolfClick()
     const QString mode = rbtn_rsvG->isChecked()      ? QStringLiteral("RG")
                          : rbtn_changeG->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(rgrPreRsvG) : GolfRsvNo;
+    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(golf->rgrPreRsvG) : state.GolfRsvNo;
     if (!ck_guestGolf->isChecked() && !ck_acceptGolf->isChecked()) return;
-    openDeposit(*this, rsvNo, wmeComeDate->unmaskedText(), mode);
+    openDeposit(*this, rsvNo, golf->wmeComeDate->unmaskedText(), mode);
 }
 
 void TfrmCAI010::bbtAssignClick()
 {
     if (!framework::canPress(bbtAssign)) return;
-    if (HotelRsvNo.isEmpty()) {
+    if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         rgrPreRsv->setFocus();
         return;
@@ -415,12 +416,12 @@ void TfrmCAI010::bbtAssignClick()
     in.RoomType = wcbRoomType->code();
     in.CheckInDate = wmeCheckInDate->unmaskedText();
     in.CheckOutDate = cai010OptionsShownDateDigits(wlbCheckOutDate->text());
-    in.RsvNo = HotelRsvNo;
+    in.RsvNo = state.HotelRsvNo;
     in.GuestName = wedGuestName->text();
     in.RoomCount = int(SafeStrToInt64(wedRoomCnt->text()));
     in.ExclusiveCode = wcbExclusiveCode->code();
-    in.MemberRoomNo = Member->RoomNo;
-    in.PeriodChanged = AssignmentStale;
+    in.MemberRoomNo = state.Member->RoomNo;
+    in.PeriodChanged = state.AssignmentStale;
     if (entry::popups().roomAssignment(this, in).accepted) {
         LoadHotelRsvList();
         LoadRoomAssignment();
@@ -431,12 +432,12 @@ void TfrmCAI010::bbtAssignClick()
 void TfrmCAI010::bbtChargeClick()
 {
     if (!framework::canPress(bbtCharge)) return;
-    if (HotelRsvNo.isEmpty()) {
+    if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         rgrPreRsv->setFocus();
         return;
     }
-    if (entry::popups().rateChange(this, HotelRsvNo).accepted) {
+    if (entry::popups().rateChange(this, state.HotelRsvNo).accepted) {
         memberInfo->LoadUsageDays();
         ReloadHotelAmounts();
         LoadHotelRsvList();
@@ -447,12 +448,12 @@ void TfrmCAI010::bbtChargeClick()
 void TfrmCAI010::bbtPersonClick()
 {
     if (!framework::canPress(bbtPerson)) return;
-    if (GolfRsvNo.isEmpty()) {
+    if (state.GolfRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        rgrPreRsvG->setFocus();
+        golf->rgrPreRsvG->setFocus();
         return;
     }
-    entry::popups().companions(this, GolfRsvNo);
+    entry::popups().companions(this, state.GolfRsvNo);
     SelectCurrentRsvRow();
 }
 
@@ -466,9 +467,9 @@ void TfrmCAI010::popConSultClick(int item)
     for (QString *v : {&shared::ConsultAppNo, &shared::ConsultDate, &shared::ConsultKeySeq, &shared::ConsultCode,
                        &shared::ConsultRemarks, &shared::ConsultEditStatus})
         v->clear();
-    shared::ConsultAppNo = FirstNonEmpty(Member->MemberNo, Member->GuestIdNo);
+    shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
-        if (Member->MemberCode == u"99" && !CheckRegistrationNo(wedGuestIdNo->text(), true)) {
+        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(wedGuestIdNo->text(), true)) {
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }

@@ -2,6 +2,7 @@
 // hotel reservation saved through PR_CAI010_01 in one transaction; and the
 // binding of a page's controls to a procedure and back from a list row.
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -12,6 +13,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"
@@ -91,7 +93,7 @@ void TfrmCAI010::ReloadHotelAmounts()
         QStringLiteral("SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
                        "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
                        "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
-    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
     qryQuery.open();
     wnlUseAmt->setValue(qryQuery.asInt(QStringLiteral("USE_AMT")));
     wnlTotAmt->setValue(qryQuery.asInt(QStringLiteral("TOT_AMT")));
@@ -102,22 +104,22 @@ void TfrmCAI010::ReloadHotelAmounts()
 // another stay (fewer rooms, another room type, other nights) is refused.
 void TfrmCAI010::CheckRoomAssignment()
 {
-    if (!RoomsAssigned) return;
+    if (!state.RoomsAssigned) return;
     QString refusal;
     QWidget *control = nullptr;
     const QString checkin = wmeCheckInDate->unmaskedText();
     const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())) - 1);
-    if (SafeStrToInt64(wedRoomCnt->text()) < AssignRoomCount) {
+    if (SafeStrToInt64(wedRoomCnt->text()) < state.AssignRoomCount) {
         refusal = QStringLiteral("현재 선택한 객실수보다 기존 룸 지정된 객실수가 많습니다.\r룸 지정된 객실을 삭제 후 "
                                  "저장을 하십시오.");
         control = wedRoomCnt;
-    } else if (wcbRoomType->code() != AssignRoomType) {
+    } else if (wcbRoomType->code() != state.AssignRoomType) {
         refusal = QStringLiteral("현재 선택한 객실유형과 기존 룸지정된 객실유형이 다릅니다.\r룸 지정을 다시 하십시오.");
         control = wcbRoomType;
-    } else if (checkin != AssignFirstNight || lastNight != AssignLastNight) {
+    } else if (checkin != state.AssignFirstNight || lastNight != state.AssignLastNight) {
         refusal = QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.");
         control = wmeCheckInDate;
-        AssignmentStale = true;
+        state.AssignmentStale = true;
     }
     if (refusal.isEmpty()) return;
     ShowErrorBox(refusal);
@@ -151,19 +153,19 @@ QString TfrmCAI010::HotelSaveProc() const
 // The dealer, a ten-digit "53" entry, the point choice and the condo-village flag.
 void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
 {
-    QString acceptNo = FirstNonEmpty(HotelRsvNo, Member->MemberNo);
+    QString acceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
     if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
     if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
         acceptNo = wedAccept->text();
     proc.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
-    proc.setParam(QStringLiteral("APOINT"), PointChoice);
+    proc.setParam(QStringLiteral("APOINT"), state.PointChoice);
     proc.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
 }
 
 void TfrmCAI010::ReloadUsageAfterSave()
 {
     LoadMemberUsage();
-    if (Member->GuestType.mid(1, 1) == QLatin1String("3")) {
+    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) {
         memberInfo->LoadGolfHotelUse();
         memberInfo->rgrUseDay->hide();
     }
@@ -173,7 +175,7 @@ void TfrmCAI010::ReloadUsageAfterSave()
 // began today: a reservation entered today, or a guest checked in today.
 void TfrmCAI010::NoticeOutletDiscount()
 {
-    if (HotelRsvNo.isEmpty()) return;
+    if (state.HotelRsvNo.isEmpty()) return;
     const QString day = today();
     qryQuery.setSql(QStringLiteral(
         "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
@@ -182,7 +184,7 @@ void TfrmCAI010::NoticeOutletDiscount()
         "RSV_NO = :R AND CHECKIN_DATE = :TODAY))"));
     qryQuery.setParam(QStringLiteral("TODAY"), day);
     qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
-    qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
     qryQuery.open();
     const qint64 discount = qryQuery.asInt(QStringLiteral("DC_AMT"));
     qryQuery.close();
@@ -194,22 +196,26 @@ std::optional<QString> TfrmCAI010::SendHotelSave()
 {
     db::Database &db = qryQuery.database();
     if (!db.isOpen()) db.open();
-    db::TransactionGuard transaction(db);
-    db::StoredProc prcHotel(db, HotelSaveProc());
-    prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(HotelRsvNo, Member->MemberNo));
-    prcHotel.setParam(QStringLiteral("ARSV_NO"), HotelRsvNo);
-    BindHotelSaveExtras(prcHotel);
-    prcHotel.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
-    prcHotel.setParam(QStringLiteral("AEDITSTATUS"), HotelEditStatus);
-    prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-    prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-    ExecPageProc(tstHotel, prcHotel);
-    if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-        transaction.rollback();
-        return prcHotel.asString(QStringLiteral("AMSG"));
-    }
-    transaction.commit();
-    HotelRsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+    QString refusal, rsvNo;
+    const bool saved = db::runTransactionIf(db, [&] {
+        db::StoredProc prcHotel(db, HotelSaveProc());
+        prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo));
+        prcHotel.setParam(QStringLiteral("ARSV_NO"), state.HotelRsvNo);
+        BindHotelSaveExtras(prcHotel);
+        prcHotel.setParam(QStringLiteral("AMEMBER_NO"), state.Member->MemberNo);
+        prcHotel.setParam(QStringLiteral("AEDITSTATUS"), state.HotelEditStatus);
+        prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+        prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+        ExecPageProc(tstHotel, prcHotel);
+        if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
+            refusal = prcHotel.asString(QStringLiteral("AMSG"));
+            return false;
+        }
+        rsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
+        return true;
+    });
+    if (!saved) return refusal;
+    state.HotelRsvNo = rsvNo;
     return std::nullopt;
 }
 
@@ -217,16 +223,16 @@ void TfrmCAI010::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
     edtExit(wmeGuestTelNo);
-    if (HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
+    if (state.HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
-    if (HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
+    if (state.HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
     if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
     if (IsAllDigits(wedAcceptName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
         FocusAndAbort(wedAcceptName);
     }
     if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
-    if (!HotelChanged) {
+    if (!state.HotelChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
     }
@@ -234,7 +240,7 @@ void TfrmCAI010::bbtSaveClick()
     // Declined: nothing is sent and nothing is reported as saved.
     if (!AskYesNo(QStringLiteral("저장(H) 하시겠습니까?"))) return;
 
-    const QString status = HotelEditStatus;
+    const QString status = state.HotelEditStatus;
     bool saved = false;
     try {
         ProgressScope progress(QStringLiteral("예약 사항을 저장 중입니다..."));
@@ -252,20 +258,20 @@ void TfrmCAI010::bbtSaveClick()
     }
 
     if (saved) {
-        Member->GuestName = wedGuestName->text();
-        Member->GuestIdNo = wedGuestIdNo->text();
-        Member->MobileNo = wmeMobileNo->text();
-        Member->GuestTelNo = wmeGuestTelNo->text();
+        state.Member->GuestName = wedGuestName->text();
+        state.Member->GuestIdNo = wedGuestIdNo->text();
+        state.Member->MobileNo = wmeMobileNo->text();
+        state.Member->GuestTelNo = wmeGuestTelNo->text();
         for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
             EnablePanel(w, false, false);
         rgrPreRsv->setFocus();
-        const QString n = QString::number(SafeStrToInt64(ShortRsvNo(HotelRsvNo)));
+        const QString n = QString::number(SafeStrToInt64(ShortRsvNo(state.HotelRsvNo)));
         QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
         if (status == QLatin1String("1")) {
             message += QStringLiteral("(을)를 변경하였습니다.");
         } else if (status == QLatin1String("2")) {
             ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]") + QString(17, u' '));
-            HotelEditStatus = QStringLiteral("1");
+            state.HotelEditStatus = QStringLiteral("1");
             message += QStringLiteral("로 예약 되었습니다.");
         } else {
             message += QStringLiteral("(을)를 취소하였습니다.");
@@ -273,11 +279,11 @@ void TfrmCAI010::bbtSaveClick()
         wlbMsg->setText(message);
         forecast->LoadForecast();
         // The corporate allotments count the nights just saved or given back.
-        if (!ReducedEntry) forecast->LoadAllotments();
+        if (!state.ReducedEntry) forecast->LoadAllotments();
         LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
-        HotelChanged = false;
+        state.HotelChanged = false;
     }
     SelectCurrentRsvRow();
     rgrPreRsv->setFocus();

@@ -4,6 +4,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 
@@ -72,25 +73,26 @@ bool usableKey(const QString &value, bool telephone, bool asEntered)
 
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
 {
-    Member->Clear();
-    entry::lookupMember(wedAccept->text(), *Member, kind, guestClass(), force);
+    state.Member->Clear();
+    entry::lookupMember(wedAccept->text(), *state.Member, kind, guestClass(), force);
     QSignalBlocker block(wedAccept); // the entry is rewritten by the lookup, not typed
-    if (Member->MemberCode.isEmpty()) {
+    if (state.Member->MemberCode.isEmpty()) {
         wlbAccept->clear();
-    } else if (Member->MemberCode != QLatin1String("99")) {
+    } else if (state.Member->MemberCode != QLatin1String("99")) {
         setSearchKind(0);
-        wedAccept->setText(Member->MemberNo);
-        wlbAccept->setText(Member->MemberName);
+        wedAccept->setText(state.Member->MemberNo);
+        wlbAccept->setText(state.Member->MemberName);
     } else {
         setSearchKind(1);
-        wedAccept->setText(ShortRsvNo(Member->RsvNo));
-        wlbAccept->setText(Member->GuestName);
+        wedAccept->setText(ShortRsvNo(state.Member->RsvNo));
+        wlbAccept->setText(state.Member->GuestName);
     }
-    if (!Member->CancelDate.trimmed().isEmpty()) ShowTransientMessage(QStringLiteral("해약자입니다. 확인하십시오."));
-    if (Member->DisplayUpjang == QLatin1String("2001"))
-        GolfRsvNo = Member->RsvNo;
+    if (!state.Member->CancelDate.trimmed().isEmpty())
+        ShowTransientMessage(QStringLiteral("해약자입니다. 확인하십시오."));
+    if (state.Member->DisplayUpjang == QLatin1String("2001"))
+        state.GolfRsvNo = state.Member->RsvNo;
     else
-        HotelRsvNo = Member->RsvNo;
+        state.HotelRsvNo = state.Member->RsvNo;
     const bool bothFilled = !wedAccept->text().isEmpty() && !wlbAccept->text().isEmpty();
     const bool bothEmpty = wedAccept->text().isEmpty() && wlbAccept->text().isEmpty();
     if ((sender == wedAccept && bothFilled) || bothEmpty) bbtSearch->click();
@@ -109,30 +111,31 @@ void TfrmCAI010::bbtSearchClick()
     if (!framework::canPress(bbtSearch)) return;
 
     ProgressScope progress(QStringLiteral("회원 기본 내역을 조회 중입니다..."));
-    if (!ReducedEntry) memberInfo->hideUsage();
+    if (!state.ReducedEntry) memberInfo->hideUsage();
     if (!wedAccept->text().isEmpty() && wlbAccept->text().isEmpty()) {
         ShowProgressBox(QString(), false);
         ShowErrorBox(wcbSearch->code() + QStringLiteral("을(를) 정확히 입력하십시오."));
         FocusAndAbort(wedAccept);
     }
     try {
-        WooDae->UpjangSeq = QStringLiteral("11");
-        WooDae->AcceptNo = Member->MemberNo;
-        WooDae->TempIn1 = shared::EmpNo;
-        CallDiscountProc(*WooDae);
-        if (!ReducedEntry) forecast->LoadAllotments();
-        if (WooDae->RsvYN != QLatin1String("Y")) {
+        state.WooDae->UpjangSeq = QStringLiteral("11");
+        state.WooDae->AcceptNo = state.Member->MemberNo;
+        state.WooDae->TempIn1 = shared::EmpNo;
+        CallDiscountProc(*state.WooDae);
+        if (!state.ReducedEntry) forecast->LoadAllotments();
+        if (state.WooDae->RsvYN != QLatin1String("Y")) {
             ShowProgressBox(QString(), false);
             wedAccept->setFocus();
-            ShowErrorBox(WooDae->Msg);
-            WooDae->Clear();
+            ShowErrorBox(state.WooDae->Msg);
+            state.WooDae->Clear();
             return;
         }
-        if (WooDae->MsgCode != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+        if (state.WooDae->MsgCode != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, panUpjang, panComeDate})
+        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, panUpjang, golf->panComeDate})
             EnablePanel(w, true, false);
-        for (QWidget *w : {panSearch, panAmt, panGuest, panAccept, panRsvWay, panGuestG, panAcceptG, panRsvWayG})
+        for (QWidget *w :
+             {panSearch, panAmt, panGuest, panAccept, panRsvWay, golf->panGuestG, golf->panAcceptG, golf->panRsvWayG})
             EnablePanel(w, false, false);
         if (wedAccept->text().size() == 10 && IsAllDigits(wedAccept->text())) {
             QSignalBlocker block(wedAccept);
@@ -141,11 +144,11 @@ void TfrmCAI010::bbtSearchClick()
         memberInfo->LoadMemberInfo();
         ShowProgressBox(QString(), false);
 
-        HotelListStale = true;
-        GolfListStale = true;
-        GolfSavedFlag = false;
-        HotelEditStatus = QStringLiteral("2");
-        GolfEditStatus = QStringLiteral("2");
+        state.HotelListStale = true;
+        state.GolfListStale = true;
+        state.GolfSavedFlag = false;
+        state.HotelEditStatus = QStringLiteral("2");
+        state.GolfEditStatus = QStringLiteral("2");
         QString todayText;
         todayText = GetToday();
         wmeCheckInDate->setText(todayText);
@@ -154,28 +157,28 @@ void TfrmCAI010::bbtSearchClick()
 
         auto rsvValue = [&](const char *column) {
             qryQuery.setSql(QStringLiteral("SELECT %1 AS V FROM CA010MS WHERE RSV_NO = :R").arg(QLatin1String(column)));
-            qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+            qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
             qryQuery.open();
             QString v = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("V")).trimmed();
             qryQuery.close();
             return v;
         };
-        const bool guest100 = Member->GuestType == QLatin1String("100");
-        if (!ReducedEntry && (guest100 || wedGuestType->text() == QLatin1String("101")))
-            PointFlag = rsvValue("MOM_OVER_YN");
-        if (!ReducedEntry && !(guest100 && wedGuestType->text() == QLatin1String("101"))) {
-            TaxFlag = rsvValue("TAX_YN");
-            Label74->setText(TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
+        const bool guest100 = state.Member->GuestType == QLatin1String("100");
+        if (!state.ReducedEntry && (guest100 || wedGuestType->text() == QLatin1String("101")))
+            state.PointFlag = rsvValue("MOM_OVER_YN");
+        if (!state.ReducedEntry && !(guest100 && wedGuestType->text() == QLatin1String("101"))) {
+            state.TaxFlag = rsvValue("TAX_YN");
+            Label74->setText(state.TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
         }
 
         qryQuery.setSql(QStringLiteral("SELECT B.USE_DATE, B.FROM_TIME, B.SALE_QTY, B.RSV_NO FROM CA010MS A "
                                        "JOIN JK010MS B ON A.RSV_NO = B.ACCEPT_MEMBER_NO "
                                        "WHERE B.ACCEPT_MEMBER_NO = :R AND B.USE_DATE >= :TODAY "
                                        "AND B.STATUS_CODE IN ('R', 'U')"));
-        qryQuery.setParam(QStringLiteral("R"), HotelRsvNo);
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         qryQuery.setParam(QStringLiteral("TODAY"), today());
         qryQuery.open();
-        if (!qryQuery.eof() && !ReducedEntry) {
+        if (!qryQuery.eof() && !state.ReducedEntry) {
             memberInfo->wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
             memberInfo->wlbGon_FROM_TIME->setText(FormatHHMM(qryQuery.asString(QStringLiteral("FROM_TIME"))));
             memberInfo->wlbGon_SALE_QTY->setText(qryQuery.asString(QStringLiteral("SALE_QTY")));
@@ -185,18 +188,18 @@ void TfrmCAI010::bbtSearchClick()
 
         ApplyMemberKindDefaults();
         // The reduced entry keeps the member's own guest type.
-        if (!ReducedEntry) wedGuestType->setText(WooDae->GuestType);
+        if (!state.ReducedEntry) wedGuestType->setText(state.WooDae->GuestType);
 
-        const QString guestType = Member->GuestType;
-        const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3") && !ReducedEntry;
-        if (Member->DisplayUpjang != QLatin1String("2001")) {
+        const QString guestType = state.Member->GuestType;
+        const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3") && !state.ReducedEntry;
+        if (state.Member->DisplayUpjang != QLatin1String("2001")) {
             {
                 QSignalBlocker block(pgcMain);
                 pgcMain->setCurrentWidget(tstHotel);
             }
             pgcMainChange();
-            if (ReducedEntry) {
-                if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
+            if (state.ReducedEntry) {
+                if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
                 if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
                     guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
                     memberInfo->rgrUseDay->hide();
@@ -228,31 +231,31 @@ void TfrmCAI010::bbtSearchClick()
             }
             pgcMainChange();
             // The reduced entry never stays on the Golf page: the search ends here.
-            if (ReducedEntry) throw framework::SilentAbort();
-            wmeComeDate->setFocus();
+            if (state.ReducedEntry) throw framework::SilentAbort();
+            golf->wmeComeDate->setFocus();
         }
 
-        const bool password = !Member->PasswordNo.trimmed().isEmpty();
+        const bool password = !state.Member->PasswordNo.trimmed().isEmpty();
         for (QWidget *w :
-             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, wedPasswordNoG, lblPasswordNoG})
+             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
             w->setVisible(password);
 
         LoadConsultations();
-        if (!ReducedEntry) ShowMemberLimit();
+        if (!state.ReducedEntry) ShowMemberLimit();
         memberInfo->LoadMemberAddress();
 
-        if (!HotelRsvNo.isEmpty() || !GolfRsvNo.isEmpty()) {
+        if (!state.HotelRsvNo.isEmpty() || !state.GolfRsvNo.isEmpty()) {
             SelectCurrentRsvRow();
-            if (RsvRowFound) {
+            if (state.RsvRowFound) {
                 rgrPreRsvDblClick();
             } else {
-                const QString status = GetRsvStatusText(FirstNonEmpty(HotelRsvNo, GolfRsvNo));
+                const QString status = GetRsvStatusText(FirstNonEmpty(state.HotelRsvNo, state.GolfRsvNo));
                 if (!status.isEmpty()) {
                     wlbMsg->setText(status + QStringLiteral("된 예약번호입니다..."));
                     if (hotelActive())
                         pgcHotel->setCurrentWidget(tstUse);
                     else
-                        pgcGolf->setCurrentWidget(tstUseG);
+                        golf->pgcGolf->setCurrentWidget(golf->tstUseG);
                 } else {
                     wlbMsg->setText(QStringLiteral("해당 예약 내역을 찾지 못했습니다..."));
                 }
@@ -266,9 +269,9 @@ void TfrmCAI010::bbtSearchClick()
     ShowProgressBox(QString(), false);
     shared::PendingRsvNo.clear();
     bbtRAO_YN->hide();
-    if (!ReducedEntry && Member->GuestType == QLatin1String("090")) {
+    if (!state.ReducedEntry && state.Member->GuestType == QLatin1String("090")) {
         qryQuery.setSql(QStringLiteral("SELECT GUEST_TYPE FROM BB010MS WHERE MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), Member->MemberNo.left(8) + QStringLiteral("00"));
+        qryQuery.setParam(QStringLiteral("M"), state.Member->MemberNo.left(8) + QStringLiteral("00"));
         qryQuery.open();
         const QString type = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed();
         qryQuery.close();
@@ -280,8 +283,8 @@ void TfrmCAI010::bbtSearchClick()
 // save reloads the same ones, never a second grid beside them.
 void TfrmCAI010::LoadMemberUsage()
 {
-    const QString guestType = Member->GuestType;
-    if (Member->MemberCode != QLatin1String("99")) {
+    const QString guestType = state.Member->GuestType;
+    if (state.Member->MemberCode != QLatin1String("99")) {
         if (guestType != QLatin1String("100")) {
             memberInfo->LoadUsageDays();
             memberInfo->rgrGolfHotelUse->hide();
@@ -302,34 +305,34 @@ void TfrmCAI010::LoadMemberUsage()
 void TfrmCAI010::LoadHotelRsvList()
 {
     db::Query q(qryQuery.database());
-    if (!Member->MemberNo.isEmpty()) {
-        q.setSql(preRsvSelect(!ReducedEntry) +
+    if (!state.Member->MemberNo.isEmpty()) {
+        q.setSql(preRsvSelect(!state.ReducedEntry) +
                  QStringLiteral("  FROM BB010MS B\n"
                                 "  JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n") +
                  preRsvJoins() +
                  QStringLiteral(" WHERE B.MAIN_MEMBER_NO = :MAIN AND B.MEMBER_NO > ' ' AND B.CAP_MEMBER_NO > ' '\n"
                                 "   AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
                                 " ORDER BY C.RSV_NO"));
-        q.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+        q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     } else {
         // One key in order of priority; the column comes from code, the value is bound.
         QString column, key;
-        if (usableKey(Member->GuestIdNo, false, ReducedEntry)) {
+        if (usableKey(state.Member->GuestIdNo, false, state.ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO) = :KEY");
-            key = Member->GuestIdNo;
-        } else if (usableKey(Member->MobileNo, true, ReducedEntry)) {
+            key = state.Member->GuestIdNo;
+        } else if (usableKey(state.Member->MobileNo, true, state.ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = :KEY");
-            key = Member->MobileNo;
-        } else if (usableKey(Member->GuestTelNo, true, ReducedEntry)) {
+            key = state.Member->MobileNo;
+        } else if (usableKey(state.Member->GuestTelNo, true, state.ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.GUEST_TEL_NO) = :KEY");
-            key = Member->GuestTelNo;
-        } else if (!Member->GuestName.trimmed().isEmpty()) {
+            key = state.Member->GuestTelNo;
+        } else if (!state.Member->GuestName.trimmed().isEmpty()) {
             column = QStringLiteral("C.GUEST_NAME LIKE :KEY");
-            key = LikePattern(Member->GuestName.trimmed());
+            key = LikePattern(state.Member->GuestName.trimmed());
         } else {
             return;
         }
-        q.setSql(preRsvSelect(!ReducedEntry) +
+        q.setSql(preRsvSelect(!state.ReducedEntry) +
                  QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n") +
                  preRsvJoins() +
                  QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
@@ -354,7 +357,7 @@ void TfrmCAI010::LoadConsultations()
                 QStringLiteral("SELECT C.CONSULT_DATE, C.REMARKS, E.EMP_NAME, C.CONSULT_CODE, C.KEY_SEQ, C.U_EMP_NO\n"
                                "  FROM CA040MS C LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n"
                                " WHERE C.APP_NO = :APP"));
-    q.setParam(QStringLiteral("APP"), Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : Member->MemberNo);
+    q.setParam(QStringLiteral("APP"), state.Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : state.Member->MemberNo);
     FillGridFromQuery(rgrConsult, q);
 }
 
@@ -365,7 +368,7 @@ void TfrmCAI010::ShowMemberLimit()
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
     qryQuery.setParam(QStringLiteral("TODAY"), today());
     qryQuery.setParam(QStringLiteral("M"),
-                      Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : Member->MemberNo.left(8));
+                      state.Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : state.Member->MemberNo.left(8));
     qryQuery.open();
     wlbMsg->setText(qryQuery.eof() ? QStringLiteral("    ")
                                    : qryQuery.asString(QStringLiteral("DETAIL_NAME")) + QStringLiteral("  ") +
@@ -376,14 +379,14 @@ void TfrmCAI010::ShowMemberLimit()
 
 void TfrmCAI010::SelectCurrentRsvRow()
 {
-    widgets::Grid *grid = hotelActive() ? rgrPreRsv : rgrPreRsvG;
-    const QString wanted = hotelActive() ? HotelRsvNo : GolfRsvNo;
-    RsvRowFound = false;
+    widgets::Grid *grid = hotelActive() ? rgrPreRsv : golf->rgrPreRsvG;
+    const QString wanted = hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
+    state.RsvRowFound = false;
     for (int r = 0; r < grid->rowCount(); ++r) {
         if (ExpandRsvNo(grid->text(r, 2)) != wanted) continue;
         grid->setCurrentRow(r);
         grid->setFocus();
-        RsvRowFound = true;
+        state.RsvRowFound = true;
         return;
     }
 }
@@ -417,7 +420,7 @@ void TfrmCAI010::LoadUsageHistory()
         ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
         FocusAndAbort(wmeUseBgnDate);
     }
-    if (Member->MemberNo.isEmpty()) return;
+    if (state.Member->MemberNo.isEmpty()) return;
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     db::Query q(qryQuery.database());
     q.setSql(QStringLiteral(
@@ -452,7 +455,7 @@ void TfrmCAI010::LoadUsageHistory()
         "  LEFT JOIN ZX010MS ZU ON ZU.HEAD = 'C0019' AND ZU.DETAIL = X.USER_CODE\n"
         "  LEFT JOIN ZX010MS ZT ON ZT.HEAD = 'DA001' AND ZT.DETAIL = X.CHECKIN_TYPE\n"
         " ORDER BY X.CHECKIN_DATE"));
-    q.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+    q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDate->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDate->unmaskedText());
     FillGridFromQuery(rgrUse, q);
@@ -461,8 +464,8 @@ void TfrmCAI010::LoadUsageHistory()
 
 void TfrmCAI010::LoadEventList()
 {
-    const bool byMember = Member->MemberCode == QLatin1String("40");
-    if (!byMember && Member->MemberCode != QLatin1String("41")) return;
+    const bool byMember = state.Member->MemberCode == QLatin1String("40");
+    if (!byMember && state.Member->MemberCode != QLatin1String("41")) return;
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     db::Query q(qryQuery.database());
     q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
@@ -472,9 +475,9 @@ void TfrmCAI010::LoadEventList()
                             "LEFT JOIN ZX010MS Z ON Z.HEAD = 'F0001' AND Z.DETAIL = F.EVENT_CODE "
                             "WHERE F.FINISH_DATE IS NULL AND F.CONFIRM_DATE IS NOT NULL AND ") +
              (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")));
-    q.setParam(QStringLiteral("M"), Member->MemberNo);
+    q.setParam(QStringLiteral("M"), state.Member->MemberNo);
     FillGridFromQuery(rgrEvent, q);
-    rgrEventG->setRows([&] {
+    golf->rgrEventG->setRows([&] {
         QList<QVariantList> rows;
         for (int r = 0; r < rgrEvent->rowCount(); ++r) {
             QVariantList row;
@@ -484,5 +487,5 @@ void TfrmCAI010::LoadEventList()
         }
         return rows;
     }());
-    (hotelActive() ? rgrEvent : rgrEventG)->setFocus();
+    (hotelActive() ? rgrEvent : golf->rgrEventG)->setFocus();
 }

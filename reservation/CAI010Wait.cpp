@@ -2,6 +2,7 @@
 // time is full, the guest goes on the hotel or golf waiting list through
 // PR_CCI010_01 / PR_CCI020_01 (adds only; the waiting-list screens change them).
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -11,6 +12,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryMember.h"
 
@@ -30,32 +32,34 @@ struct WaitParam {
 bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &params, QWidget *focus)
 {
     if (!db.isOpen()) db.open();
-    db::TransactionGuard tx(db);
+    QString refusal;
+    bool added = false;
     try {
-        db::StoredProc prcProc(db, proc);
-        for (const WaitParam &p : params)
-            prcProc.setParam(QString::fromLatin1(p.name), p.value);
-        prcProc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
-        prcProc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
-        prcProc.setParam(QStringLiteral("aeditstatus"), QStringLiteral("2"));
-        prcProc.execProc();
-        ShowProgressBox(QString(), false);
-        focus->setFocus();
-        if (prcProc.asString(QStringLiteral("AMsgcode")) != QLatin1String("0000")) {
-            tx.rollback();
-            ShowErrorBox(prcProc.asString(QStringLiteral("AMsg")));
-            return false;
-        }
-        tx.commit();
-        ShowInfoBox(QStringLiteral(" 해당 고객을 대기자 등록하였습니다."));
-        return true;
+        added = db::runTransactionIf(db, [&] {
+            db::StoredProc prcProc(db, proc);
+            for (const WaitParam &p : params)
+                prcProc.setParam(QString::fromLatin1(p.name), p.value);
+            prcProc.setParam(QStringLiteral("au_emp_no"), shared::EmpNo);
+            prcProc.setParam(QStringLiteral("au_ip"), shared::LocalIP);
+            prcProc.setParam(QStringLiteral("aeditstatus"), QStringLiteral("2"));
+            prcProc.execProc();
+            refusal = prcProc.asString(QStringLiteral("AMsg"));
+            return prcProc.asString(QStringLiteral("AMsgcode")) == QLatin1String("0000");
+        });
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
         focus->setFocus();
-        tx.rollback();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;
     }
+    ShowProgressBox(QString(), false);
+    focus->setFocus();
+    if (!added) {
+        ShowErrorBox(refusal);
+        return false;
+    }
+    ShowInfoBox(QStringLiteral(" 해당 고객을 대기자 등록하였습니다."));
+    return true;
 }
 
 // A resident number on a waiting entry: digits only, and a real one.
@@ -100,7 +104,7 @@ void TfrmCAI010::bbtWSaveClick()
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);
     const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI010_01"),
-                                {{"amember_no", Member->MemberNo},
+                                {{"amember_no", state.Member->MemberNo},
                                  {"aguest_type", wedGuestType->text()},
                                  {"aupjang_code", wcbUpjangCode->code()},
                                  {"aroom_type", wcbRoomType->code()},
@@ -120,46 +124,47 @@ void TfrmCAI010::bbtWSaveClick()
 
 void TfrmCAI010::bbtSaveGWClick()
 {
-    if (pgcGolf->currentWidget() != tstWaitG) return;
-    if (!framework::canPress(bbtSaveGW)) framework::Abort();
+    if (golf->pgcGolf->currentWidget() != golf->tstWaitG) return;
+    if (!framework::canPress(golf->bbtSaveGW)) framework::Abort();
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         FocusAndAbort(control);
     };
-    const QString comeDate = wmeComeDate->unmaskedText();
-    const QString comeTime = wmeComeTime->unmaskedText();
-    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
-    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
+    const QString comeDate = golf->wmeComeDate->unmaskedText();
+    const QString comeTime = golf->wmeComeTime->unmaskedText();
+    if (!IsValidDate8(comeDate)) fail(golf->wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
+    if (comeDate < GetToday()) fail(golf->wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
     if (!comeTime.isEmpty() && !IsValidHHMM(comeTime))
-        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
-    if (wedGuestNameGW->text().trimmed().isEmpty())
-        fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
-    if (badIdNo(wmeGuestIdNoGW->text())) fail(wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
-    if (wmeGuestTelNoGW->text().trimmed().isEmpty())
-        fail(wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameGW->text().trimmed().isEmpty())
-        fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (wmeAcceptTelNoGW->text().trimmed().isEmpty())
-        fail(wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) FocusAndAbort(wedGuestNameGW);
+        fail(golf->wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+    if (golf->wedGuestNameGW->text().trimmed().isEmpty())
+        fail(golf->wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
+    if (badIdNo(golf->wmeGuestIdNoGW->text()))
+        fail(golf->wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
+    if (golf->wmeGuestTelNoGW->text().trimmed().isEmpty())
+        fail(golf->wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
+    if (golf->wedAcceptNameGW->text().trimmed().isEmpty())
+        fail(golf->wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (golf->wmeAcceptTelNoGW->text().trimmed().isEmpty())
+        fail(golf->wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+    if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) FocusAndAbort(golf->wedGuestNameGW);
 
     ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);
     const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI020_01"),
-                                {{"aaccept_no", Member->MemberNo},
-                                 {"amember_no", Member->MemberNo},
-                                 {"acharge_gubun", wedChargeGubun->text()},
-                                 {"arate_gubun", wedRateGubun->text()},
+                                {{"aaccept_no", state.Member->MemberNo},
+                                 {"amember_no", state.Member->MemberNo},
+                                 {"acharge_gubun", golf->wedChargeGubun->text()},
+                                 {"arate_gubun", golf->wedRateGubun->text()},
                                  {"acome_date", comeDate},
                                  {"acome_time", comeTime},
-                                 {"acourse_code", wcbCourseCode->code()},
-                                 {"aguest_name", wedGuestNameGW->text()},
-                                 {"aguest_id_no", wmeGuestIdNoGW->text()},
-                                 {"aguest_tel_no", wmeGuestTelNoGW->text()},
-                                 {"amobile_no", wmeMobileNoGW->text()},
-                                 {"aperson_cnt", wedPersonCnt->text()},
-                                 {"aaccept_name", wedAcceptNameGW->text()},
-                                 {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
-                                 {"aremarks", memRemarksGW->toPlainText()}},
-                                wedGuestNameGW);
-    if (saved) pgcGolf->setCurrentWidget(tstTeeOff);
+                                 {"acourse_code", golf->wcbCourseCode->code()},
+                                 {"aguest_name", golf->wedGuestNameGW->text()},
+                                 {"aguest_id_no", golf->wmeGuestIdNoGW->text()},
+                                 {"aguest_tel_no", golf->wmeGuestTelNoGW->text()},
+                                 {"amobile_no", golf->wmeMobileNoGW->text()},
+                                 {"aperson_cnt", golf->wedPersonCnt->text()},
+                                 {"aaccept_name", golf->wedAcceptNameGW->text()},
+                                 {"aaccept_tel_no", golf->wmeAcceptTelNoGW->text()},
+                                 {"aremarks", golf->memRemarksGW->toPlainText()}},
+                                golf->wedGuestNameGW);
+    if (saved) golf->pgcGolf->setCurrentWidget(golf->tstTeeOff);
 }

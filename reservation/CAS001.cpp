@@ -1,6 +1,7 @@
 // The room reservation desk: the reservation entry's screen with the
 // controls it lacks taken away and its differing steps overridden.
 #include "reservation/CAS001.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -22,7 +23,7 @@ TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
-    ReducedEntry = true;
+    state.ReducedEntry = true;
     dropEntryOnlyControls();
 }
 
@@ -30,11 +31,14 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    QList<QWidget *> absent{
-        GroupBox1, ckpApply,    ckpNoTax,  ckbRaoYn1,    Label67,   Label74,           wLabRao_YN,       ckbRaoYn,
-        wlb812TOT, wlb812USE,   wlb500TOT, wlb500USE,    chkPKG,    chkRaben,          chkcoupon,        Memo2,
-        rgrReason, bbt_GolfPkg, bbtVIP,    sbtn_special, bbtRAO_YN, sbtn_sendsmsHotel, sbtn_sendsmsGolf, chk_FoodChk,
-        edtdiller, bbtdiller,   wlbdiller, bbtSaveG,     panRsvWayG};
+    QList<QWidget *> absent{GroupBox1,       ckpApply,          ckpNoTax,         golf->ckbRaoYn1,
+                            Label67,         Label74,           wLabRao_YN,       ckbRaoYn,
+                            wlb812TOT,       wlb812USE,         wlb500TOT,        wlb500USE,
+                            chkPKG,          chkRaben,          chkcoupon,        Memo2,
+                            rgrReason,       bbt_GolfPkg,       bbtVIP,           sbtn_special,
+                            bbtRAO_YN,       sbtn_sendsmsHotel, sbtn_sendsmsGolf, golf->chk_FoodChk,
+                            edtdiller,       bbtdiller,         wlbdiller,        golf->bbtSaveG,
+                            golf->panRsvWayG};
     // Of the parts: the allotments, the usage grids, the company and the gondola booking.
     absent << forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
            << memberInfo->wlbCompanyName << memberInfo->wlbGon_Use_date << memberInfo->wlbGon_FROM_TIME
@@ -60,7 +64,7 @@ void TfrmCAS001::dropEntryOnlyControls()
     wedAcceptName->setMaxLength(30);
     ckbApply->setText(QStringLiteral("골프적용"));
     // The mobile number is optional and comes first; the telephone is required.
-    for (QWidget *panel : {panGuest, panGuestG})
+    for (QWidget *panel : {panGuest, golf->panGuestG})
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             if (label->text() == QStringLiteral("* 휴 대 폰"))
                 label->setText(QStringLiteral("  휴 대 폰"));
@@ -68,7 +72,7 @@ void TfrmCAS001::dropEntryOnlyControls()
                 label->setText(QStringLiteral("* 연 락 처"));
         }
     setTabOrder(wmeMobileNo, wmeGuestTelNo);
-    setTabOrder(wmeMobileNoG, wmeGuestTelNoG);
+    setTabOrder(golf->wmeMobileNoG, golf->wmeGuestTelNoG);
 
     // 동반자 lies beside the hotel buttons, so enabling the common buttons covers it.
     panCommBtn->layout()->addWidget(panGolfBtn);
@@ -94,7 +98,7 @@ void TfrmCAS001::pgcMainChange()
 
 void TfrmCAS001::HotelTabExtras()
 {
-    const bool exclusive = !Member->RoomNo.trimmed().isEmpty();
+    const bool exclusive = !state.Member->RoomNo.trimmed().isEmpty();
     wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
     wcbExclusiveCode->setVisible(exclusive);
     lblExclusiveCode->setVisible(exclusive);
@@ -118,12 +122,12 @@ void TfrmCAS001::edtExit(QWidget *control)
         // The applicant telephone follows the guest telephone, not the mobile number.
     } else if (control == wmeMobileNo) {
         wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
-    } else if (control == wmeMobileNoG) {
-        wmeMobileNoG->setText(FormatMobileNo(wmeMobileNoG->text()));
-    } else if (control == wmeGuestTelNo || control == wmeGuestTelNoG) {
+    } else if (control == golf->wmeMobileNoG) {
+        golf->wmeMobileNoG->setText(FormatMobileNo(golf->wmeMobileNoG->text()));
+    } else if (control == wmeGuestTelNo || control == golf->wmeGuestTelNoG) {
         auto *tel = static_cast<widgets::Edit *>(control);
         tel->setText(FormatTelNo(tel->text()));
-        widgets::Edit *accept = control == wmeGuestTelNo ? wedAcceptTelNo : wedAcceptTelNoG;
+        widgets::Edit *accept = control == wmeGuestTelNo ? wedAcceptTelNo : golf->wedAcceptTelNoG;
         accept->setText(FirstNonEmpty(accept->text(), tel->text()));
     } else {
         TfrmCAI010::edtExit(control);
@@ -152,6 +156,6 @@ void TfrmCAS001::BindHotelSaveExtras(db::StoredProc &) {}
 
 void TfrmCAS001::ReloadUsageAfterSave()
 {
-    if (Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
-    if (Member->GuestType == QLatin1String("310")) LoadEventRows();
+    if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
+    if (state.Member->GuestType == QLatin1String("310")) LoadEventRows();
 }

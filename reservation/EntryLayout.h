@@ -73,4 +73,24 @@ inline widgets::Grid *grid(QWidget *parent, const char *name)
     return g;
 }
 
+// The Event and Wait pages, alike on the hotel and the golf page: what
+// differs is named by data, and the controls land in the screen's members.
+struct ListPageNames {
+    const char *eventPage, *eventButton, *eventGrid;
+    const char *waitPage, *waitSuffix; // the Wait edits are named with the suffix ("W", "GW")
+    QString guestCaption;
+    const char *waitSave;
+};
+
+struct ListPageControls {
+    QWidget *&eventPage;
+    QPushButton *&eventButton;
+    widgets::Grid *&eventGrid;
+    QWidget *&waitPage;
+    widgets::Edit *&guestName, *&mobileNo, *&guestTelNo, *&acceptName, *&acceptTelNo;
+    QPushButton *&waitSave;
+};
+
+void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out);
+
 } // namespace entry::layout

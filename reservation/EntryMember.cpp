@@ -79,9 +79,8 @@ const QList<GridColumn> GolfHotelUseColumns = {
 
 } // namespace
 
-MemberInfo::MemberInfo(QObject *owner, db::Query &query, TMemberClass *const &member, const bool &reduced,
-                       widgets::Label *const &guestTypeName)
-    : QObject(owner), qryQuery(query), Member(member), ReducedEntry(reduced), wlbGuestType(guestTypeName)
+MemberInfo::MemberInfo(QObject *owner, db::Query &query, const EntryState &state, widgets::Label *const &guestTypeName)
+    : QObject(owner), qryQuery(query), m_state(state), wlbGuestType(guestTypeName)
 {
     setObjectName(QStringLiteral("memberInfo"));
 }
@@ -154,7 +153,7 @@ void MemberInfo::hideUsage()
 
 void MemberInfo::LoadMemberInfo()
 {
-    if (!Member->MemberNo.isEmpty()) {
+    if (!m_state.Member->MemberNo.isEmpty()) {
         qryQuery.setSql(QStringLiteral(
             "SELECT B1.MEMBER_NO, B2.MEMBER_NAME AS MAIN_MEMBER_NAME, B1.GUEST_TYPE,\n"
             "       COALESCE(ZG.DETAIL_NAME, '') AS GUEST_TYPE_NAME,\n"
@@ -178,7 +177,7 @@ void MemberInfo::LoadMemberInfo()
             "  LEFT JOIN ZX010MS ZG ON ZG.HEAD = 'Z0006' AND ZG.DETAIL = COALESCE(B1.GUEST_TYPE, '201')\n"
             "  LEFT JOIN DZ020MS R ON R.ROOM_NO = A1.RECOMMENDER_MEMBER_NO\n"
             " WHERE B1.MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), Member->MemberNo);
+        qryQuery.setParam(QStringLiteral("M"), m_state.Member->MemberNo);
         qryQuery.open();
         if (!qryQuery.eof()) {
             QStringList parts;
@@ -192,44 +191,45 @@ void MemberInfo::LoadMemberInfo()
             wlbMemberInfo->setText(info);
             wlbGuestTypeName->setText(qryQuery.asString(QStringLiteral("GUEST_TYPE_NAME")));
             const QString roomType = qryQuery.asString(QStringLiteral("EXCLUSIVE_ROOM_TYPE")).trimmed();
-            Member->GuestType =
+            m_state.Member->GuestType =
                 FirstNonEmpty(qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed(), QStringLiteral("201"));
             // The room desk takes the membership product's room type, whatever room the membership records.
-            Member->DefaultRoomType = roomType.isEmpty() || ReducedEntry
-                                          ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed()
-                                          : roomType;
+            m_state.Member->DefaultRoomType = roomType.isEmpty() || m_state.ReducedEntry
+                                                  ? qryQuery.asString(QStringLiteral("COMMODITY_ROOM_TYPE")).trimmed()
+                                                  : roomType;
         }
         qryQuery.close();
-        if (!Member->DefaultRoomType.isEmpty()) {
+        if (!m_state.Member->DefaultRoomType.isEmpty()) {
             // The default place is the one that offers the default room type (DA009 ITEM9).
             qryQuery.setSql(QStringLiteral("SELECT ITEM9 FROM ZX010MS WHERE HEAD = 'DA009' AND DETAIL = :T"));
-            qryQuery.setParam(QStringLiteral("T"), Member->DefaultRoomType);
+            qryQuery.setParam(QStringLiteral("T"), m_state.Member->DefaultRoomType);
             qryQuery.open();
-            if (!qryQuery.eof()) Member->DefaultUpjangCode = qryQuery.asString(QStringLiteral("ITEM9")).trimmed();
+            if (!qryQuery.eof())
+                m_state.Member->DefaultUpjangCode = qryQuery.asString(QStringLiteral("ITEM9")).trimmed();
             qryQuery.close();
         }
-        wlbMainMemberNo->setText(Member->MainMemberNo);
-        if (!Member->RoomNo.trimmed().isEmpty()) {
+        wlbMainMemberNo->setText(m_state.Member->MainMemberNo);
+        if (!m_state.Member->RoomNo.trimmed().isEmpty()) {
             qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, ROOM_TYPE FROM DZ020MS WHERE ROOM_NO = :R"));
-            qryQuery.setParam(QStringLiteral("R"), Member->RoomNo.trimmed());
+            qryQuery.setParam(QStringLiteral("R"), m_state.Member->RoomNo.trimmed());
             qryQuery.open();
             if (!qryQuery.eof()) {
                 const QString place = qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
                 const QString type = qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
-                if (!place.isEmpty()) Member->DefaultUpjangCode = place;
-                if (!type.isEmpty()) Member->DefaultRoomType = type;
+                if (!place.isEmpty()) m_state.Member->DefaultUpjangCode = place;
+                if (!type.isEmpty()) m_state.Member->DefaultRoomType = type;
             }
             qryQuery.close();
         }
     } else {
         wlbGuestType->setText(QStringLiteral("비회원"));
-        Member->MemberCode = QStringLiteral("99");
-        Member->GuestType = QStringLiteral("201");
-        Member->DefaultRoomType = QStringLiteral("S");
+        m_state.Member->MemberCode = QStringLiteral("99");
+        m_state.Member->GuestType = QStringLiteral("201");
+        m_state.Member->DefaultRoomType = QStringLiteral("S");
     }
-    if (ReducedEntry) return; // no company name on the room desk
+    if (m_state.ReducedEntry) return; // no company name on the room desk
     qryQuery.setSql(QStringLiteral("SELECT COMPANY_NAME FROM BA020MS WHERE MEMBER_NO = :M AND JOB_CODE = '44'"));
-    qryQuery.setParam(QStringLiteral("M"), Member->MainMemberNo + QStringLiteral("00"));
+    qryQuery.setParam(QStringLiteral("M"), m_state.Member->MainMemberNo + QStringLiteral("00"));
     qryQuery.open();
     wlbCompanyName->setText(qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("COMPANY_NAME")));
     qryQuery.close();
@@ -238,7 +238,7 @@ void MemberInfo::LoadMemberInfo()
 void MemberInfo::runUsageProc(const QString &proc, widgets::Grid *grid)
 {
     db::StoredProc prc(qryQuery.database(), proc);
-    prc.setParam(QStringLiteral("amember_no"), Member->MemberNo);
+    prc.setParam(QStringLiteral("amember_no"), m_state.Member->MemberNo);
     prc.execProc();
     const QStringList names = prc.paramNames();
     QList<QVariantList> rows;
@@ -274,7 +274,7 @@ void MemberInfo::LoadGiwonUse51()
 
 void MemberInfo::LoadGolfHotelUse()
 {
-    const QString member8 = Member->MemberNo.left(8);
+    const QString member8 = m_state.Member->MemberNo.left(8);
     const QDate now = QDate::fromString(today(), QStringLiteral("yyyyMMdd"));
     qryQuery.setSql(QStringLiteral("SELECT WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, FREE_HELVO_CNT, "
                                    "FREE_FAMILY_CNT, FREE_FROM_DATE, FREE_TO_DATE FROM CD020MS WHERE MEMBER_NO = :M"));
@@ -356,7 +356,7 @@ void MemberInfo::LoadMemberAddress()
         qryQuery.setSql(QStringLiteral("SELECT FN_ZA010MS_04(TEL) AS TEL, FN_ZA010MS_04(E_MAIL) AS E_MAIL, "
                                        "ZIP_CODE AS POST, FN_ZA010MS_04(ADDRESS) AS ADDRESS FROM CA004VE "
                                        "WHERE MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), Member->MemberNo);
+        qryQuery.setParam(QStringLiteral("M"), m_state.Member->MemberNo);
         qryQuery.open();
         if (!qryQuery.eof()) {
             const QString post = qryQuery.asString(QStringLiteral("POST")).trimmed();

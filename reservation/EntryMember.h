@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reservation/EntryState.h"
+
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -17,14 +19,13 @@ namespace entry
 // The member the search found, as the entry shows it: the strip under the
 // search bar (membership, guest type, company, gondola booking), the address
 // panel, and the member's free nights used and left on the forecast page.
-// The screen owns it; the member record and the mode stay the screen's.
+// The screen owns it; the member record and the mode are the entry's state.
 class MemberInfo : public QObject
 {
 public:
-    // `member` is the screen's member record, `reduced` its room-desk mode;
+    // `state` holds the member record and the room-desk mode;
     // `guestTypeName` is the hotel entry's guest-type label a non-member is named in.
-    MemberInfo(QObject *owner, db::Query &query, TMemberClass *const &member, const bool &reduced,
-               widgets::Label *const &guestTypeName);
+    MemberInfo(QObject *owner, db::Query &query, const EntryState &state, widgets::Label *const &guestTypeName);
 
     // ---- member strip
     QWidget *panMemerInfo = nullptr;
@@ -56,8 +57,7 @@ private:
     QString today() const;
 
     db::Query &qryQuery;
-    TMemberClass *const &Member;
-    const bool &ReducedEntry;
+    const EntryState &m_state;
     widgets::Label *const &wlbGuestType;
 };
 

@@ -43,7 +43,7 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     ASSERT_TRUE(showActive(&entry));
     entry.wedAccept->setText(QStringLiteral("0010010000"));
     key(entry, Qt::Key_F3);
-    ASSERT_EQ(entry.Member->MemberNo, QStringLiteral("0010010000"));
+    ASSERT_EQ(entry.state.Member->MemberNo, QStringLiteral("0010010000"));
 
     entry.wcbUpjangCode->setCode(QStringLiteral("1002"));
     entry.RefillDependentCombo(entry.wcbUpjangCode);
@@ -67,7 +67,7 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
-    const QString rsvNo = entry.HotelRsvNo;
+    const QString rsvNo = entry.state.HotelRsvNo;
     ASSERT_FALSE(rsvNo.isEmpty()) << prompter.texts().join(u'|').toStdString() << " / "
                                   << entry.wlbMsg->text().toStdString() << " / " << entry.statusMessage().toStdString();
 

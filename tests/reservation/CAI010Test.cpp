@@ -126,7 +126,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_FALSE(ownEnabled(s->edtdiller)) << "the dealer number waits for the first 취소";
 
     searchMember(*s);
-    EXPECT_EQ(s->Member->MemberNo, QStringLiteral("0012345600"));
+    EXPECT_EQ(s->state.Member->MemberNo, QStringLiteral("0012345600"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("00-123456-00"));
     EXPECT_EQ(s->wlbAccept->text(), QStringLiteral("나누리"));
     // Conditions mode.
@@ -137,7 +137,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     for (QWidget *w : {s->panGuest, s->panAccept, s->panRsvWay, s->panAmt})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
     EXPECT_TRUE(ownEnabled(s->panCommBtn));
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("1"));
     EXPECT_EQ(s->memberInfo->wlbMainMemberNo->text(), QStringLiteral("0012345600"));
     // The ticket account: stay tickets 4 with one night used, preferential 11.
@@ -151,7 +151,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_TRUE(ownEnabled(s->edtdiller));
     EXPECT_FALSE(ownEnabled(s->pgcMain));
     EXPECT_TRUE(s->wedAccept->text().isEmpty());
-    EXPECT_TRUE(s->Member->MemberNo.isEmpty());
+    EXPECT_TRUE(s->state.Member->MemberNo.isEmpty());
     EXPECT_TRUE(s->rgrPreRsv->rowCount() == 0);
 }
 
@@ -161,7 +161,7 @@ TEST_P(CAI010Test, SearchLeavesTheCallersTransactionAndReportsNoSave)
     db().startTransaction();
     exec("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) VALUES ('0012345600', '20260101', 1, 'x')");
     searchMember(*s);
-    ASSERT_EQ(s->Member->MemberNo, QStringLiteral("0012345600"));
+    ASSERT_EQ(s->state.Member->MemberNo, QStringLiteral("0012345600"));
     EXPECT_TRUE(db().inTransaction()) << "the search must not end a transaction it did not start";
     EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
     db().rollback();
@@ -173,7 +173,7 @@ TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
     auto s = open();
     s->wcbSearch->setCurrentIndex(1);
     enter(*s, QStringLiteral("00007001"));
-    EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900007001"));
+    EXPECT_EQ(s->state.HotelRsvNo, QStringLiteral("9900007001"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("취소된 예약번호입니다..."));
     EXPECT_EQ(s->pgcHotel->currentWidget(), s->tstUse);
     EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
@@ -266,7 +266,7 @@ TEST_P(CAI010Test, StayTicketQuotaWarnsWhenTheNightsPassTheLimit)
     // While cancelling no quota is checked.
     prompter.clear();
     s->wedRoomCnt->setText(QStringLiteral("2"));
-    s->HotelEditStatus = QStringLiteral("3");
+    s->state.HotelEditStatus = QStringLiteral("3");
     leaveGuestType(*s, QStringLiteral("812"));
     EXPECT_FALSE(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")));
 }

@@ -3,6 +3,7 @@
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
@@ -178,7 +179,7 @@ TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
     EXPECT_FALSE(s->bbtCharge->isVisible());
     EXPECT_TRUE(s->bbtPerson->isVisible());
     // The golf entry defaults were still taken.
-    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
 
     // No golf reservation is picked: 동반자 says so.
     prompter.clear();
@@ -207,8 +208,8 @@ TEST_P(RoomTwinTest, GuestCaptionsMarkTheTelephoneRequired)
         const char *caption;
     } cases[] = {{s->wmeMobileNo, "  휴 대 폰"},
                  {s->wmeGuestTelNo, "* 연 락 처"},
-                 {s->wmeMobileNoG, "  휴 대 폰"},
-                 {s->wmeGuestTelNoG, "* 연 락 처"}};
+                 {s->golf->wmeMobileNoG, "  휴 대 폰"},
+                 {s->golf->wmeGuestTelNoG, "* 연 락 처"}};
     for (const auto &c : cases) {
         QString shown;
         for (const QLabel *label : s->findChildren<QLabel *>())
@@ -311,8 +312,8 @@ TEST_P(RoomTwinTest, DeclinedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(prompter.texts().size(), 1);
     EXPECT_EQ(s->statusMessage(), status);
     EXPECT_EQ(s->wlbMsg->text(), line);
-    EXPECT_TRUE(s->HotelRsvNo.isEmpty());
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(ownEnabled(s->panGuest));
     EXPECT_EQ(rows(), QStringLiteral("0"));
     EXPECT_FALSE(db().inTransaction());
@@ -340,7 +341,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     const QString status = s->statusMessage();
     save(*s);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    const QString rsvNo = s->HotelRsvNo;
+    const QString rsvNo = s->state.HotelRsvNo;
     ASSERT_FALSE(rsvNo.isEmpty());
     EXPECT_TRUE(s->wlbMsg->text().endsWith(QStringLiteral("로 예약 되었습니다.")));
     EXPECT_EQ(s->statusMessage(), status) << "no search follows the save";
@@ -354,7 +355,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     // Open it as a change and add a night.
     selectRow(*s, rsvNo);
     s->rgrPreRsvDblClick();
-    ASSERT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
@@ -454,7 +455,7 @@ TEST_P(RoomTwinTest, MemberDefaultsAndSearchKindFollowTheDesksRules)
     for (const auto &c : cases) {
         auto s = openScreen(c.desk);
         searchMember(*s);
-        EXPECT_EQ(s->Member->DefaultRoomType, QString::fromLatin1(c.roomType)) << c.desk;
+        EXPECT_EQ(s->state.Member->DefaultRoomType, QString::fromLatin1(c.roomType)) << c.desk;
         EXPECT_EQ(s->memberInfo->wlbCompanyName->text(), QString::fromUtf8(c.company)) << c.desk;
 
         key(*s, Qt::Key_F8);
@@ -482,10 +483,10 @@ TEST_P(RoomTwinTest, GuestListComparesTheEnteredNumbersAsTheyStand)
     for (const auto &c : cases) {
         auto s = openScreen(c.desk);
         searchAs(*s, 1, QStringLiteral("81"));
-        ASSERT_EQ(s->Member->MobileNo, QStringLiteral("0"));
+        ASSERT_EQ(s->state.Member->MobileNo, QStringLiteral("0"));
         EXPECT_EQ(listedRsvNos(*s), c.listed) << c.desk;
         // The found reservation opens for change with its numbers readable.
-        EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+        EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
         EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
     }
 }
@@ -511,13 +512,13 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
     prompter.clear();
     s->popPreRsvClick(s->popPreRsvKeyUpdate);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
-    EXPECT_TRUE(s->PointChoice.isEmpty());
+    EXPECT_TRUE(s->state.PointChoice.isEmpty());
     EXPECT_TRUE(s->Label67->text().isEmpty());
 
     s->popPreRsvClick(s->popPreRsvKeyCanCel);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(SafeStrToInt64(ShortRsvNo(rsvNo))));
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
 }
 
 // The pricing's notices 2004 to 2006 only inform when it still allows the
@@ -553,14 +554,14 @@ TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
     auto s = openTwin();
     searchAs(*s, 1, QStringLiteral("202"));
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(s->GolfRsvNo, QStringLiteral("9900000202"));
+    EXPECT_EQ(s->state.GolfRsvNo, QStringLiteral("9900000202"));
     EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
     EXPECT_TRUE(s->bbtPerson->isVisible());
     EXPECT_FALSE(s->bbtAssign->isVisible());
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(ownEnabled(s->panUpjang));
     EXPECT_EQ(s->rgrPreRsv->rowCount(), 0);
-    EXPECT_TRUE(s->HotelListStale);
+    EXPECT_TRUE(s->state.HotelListStale);
 
     s->bbtPerson->click();
     EXPECT_EQ(popups.opened, QStringList{QStringLiteral("companions")});

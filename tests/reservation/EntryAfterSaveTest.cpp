@@ -106,7 +106,7 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
 
     shared::PendingRsvNo = QStringLiteral("9900004321");
     auto s = open();
-    ASSERT_EQ(s->HotelRsvNo, QStringLiteral("9900004321")) << s->wlbMsg->text().toStdString();
+    ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900004321")) << s->wlbMsg->text().toStdString();
     EXPECT_EQ(s->wcbUpjangCode->code() + u'/' + s->wcbRoomType->code() + u'/' + s->wcbExclusiveCode->code(),
               QStringLiteral("1002/G/02"));
     EXPECT_TRUE(s->wcbExclusiveCode->isVisibleTo(s.get()));

@@ -1,4 +1,5 @@
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
@@ -73,7 +74,7 @@ protected:
         s->wedAccept->setText(Event);
         QTest::keyClick(s->wedAccept, Qt::Key_Return);
         EXPECT_TRUE(showActive(s.get()));
-        EXPECT_EQ(s->Member->MemberCode, QStringLiteral("41"));
+        EXPECT_EQ(s->state.Member->MemberCode, QStringLiteral("41"));
         return s;
     }
 
@@ -123,7 +124,7 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
     ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
     EXPECT_EQ(g->text(open, 8), rsvNo.mid(2, 8));
     EXPECT_EQ(g->text(open, 9), QStringLiteral("Y"));
-    EXPECT_EQ(s->Member->MainMemberNo, Event);
+    EXPECT_EQ(s->state.Member->MainMemberNo, Event);
     EXPECT_FALSE(db().inTransaction());
     // Two nights of three rooms at the block's rates, under the event's member.
     EXPECT_EQ(scalar(QStringLiteral("SELECT MEMBER_NO || '/' || CHECKIN_DATE || '/' || CHECKOUT_DATE || '/' || "
@@ -266,7 +267,7 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 {
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    pickTab(s->pgcGolf, s->tstEventG);
+    pickTab(s->golf->pgcGolf, s->golf->tstEventG);
     widgets::Grid *g = s->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";

@@ -228,7 +228,7 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
 TEST_P(EntryOptionsTest, VipPopupGetsTheReservationAndBothDatesAsDigits)
 {
     auto s = openBooking();
-    ASSERT_EQ(s->HotelRsvNo, QStringLiteral("9900000101"));
+    ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000101"));
     s->wmeCheckInDate->setText(date(5));
     s->wedNights->setText(QStringLiteral("2"));
     s->ckbVipYn->setChecked(true);
@@ -283,7 +283,7 @@ TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButton
 TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
 {
     auto s = openEventMember();
-    ASSERT_TRUE(s->HotelRsvNo.isEmpty());
+    ASSERT_TRUE(s->state.HotelRsvNo.isEmpty());
     const QString noRsv = QStringLiteral("선택된 예약번호가 없습니다.");
     s->bbtAssign->setEnabled(true);
     s->bbtCharge->setEnabled(true);
@@ -300,7 +300,7 @@ TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
     s->wedRoomCnt->setText(QStringLiteral("2"));
     s->wmeCheckInDate->setText(date(5));
     s->wedNights->setText(QStringLiteral("2"));
-    s->AssignmentStale = true;
+    s->state.AssignmentStale = true;
     s->bbtAssign->click();
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("room")});
     EXPECT_EQ(fake.room.RsvNo, QStringLiteral("9900000101"));
@@ -335,7 +335,7 @@ TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)
 TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterTheirPopup)
 {
     auto s = openBooking();
-    ASSERT_EQ(s->Member->MemberCode, QStringLiteral("99"));
+    ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("99"));
     s->wedGuestIdNo->clear();
     s->rgrConsultDblClick();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
@@ -366,14 +366,14 @@ TEST_P(EntryOptionsTest, PointFlagFollowsTheHiddenTickOnlyForPointGuestTypes)
 
     s->wedGuestType->setText(QStringLiteral("101"));
     s->ckpApply->setChecked(true);
-    EXPECT_EQ(s->PointChoice, QStringLiteral("P"));
+    EXPECT_EQ(s->state.PointChoice, QStringLiteral("P"));
     EXPECT_EQ(s->Label67->text(), QStringLiteral("P"));
     prompter.clear();
     s->EnablePanel(s->panAccept, true, false); // as after the hotel check
     s->ckpNoTax->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("포인트 예약 입니다")});
     s->ckpApply->setChecked(false);
-    EXPECT_EQ(s->PointChoice, QStringLiteral("N"));
+    EXPECT_EQ(s->state.PointChoice, QStringLiteral("N"));
 }
 
 TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
@@ -389,16 +389,16 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     ASSERT_GE(s->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
     fillForecast(*s->forecast->rgrFct, 3);
     s->forecast->rgrFct->setColumnVisible(dx, true);
-    s->HotelEditStatus = QStringLiteral("3");
-    s->HotelRsvNo = QStringLiteral("9900000101");
+    s->state.HotelEditStatus = QStringLiteral("3");
+    s->state.HotelRsvNo = QStringLiteral("9900000101");
 
     const QPoint cell = s->forecast->rgrFct->visualRect(s->forecast->rgrFct->model()->index(1, dx)).center();
     QTest::mouseClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(2));
     EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(s->HotelRsvNo.isEmpty());
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
 
     // A one-night stay marks one cell of its room type.

@@ -76,7 +76,7 @@ public: // the case tables below call back into the fixture
     std::unique_ptr<TfrmCAI010> openBooking()
     {
         auto s = open(1, QStringLiteral("00000101"));
-        EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900000101"));
+        EXPECT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000101"));
         return s;
     }
 
@@ -150,13 +150,13 @@ TEST_P(EntryPopupsTest, HotelListPopupsGetTheReservationAndReloadOnlyOnOk)
 TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
 {
     auto s = openBooking();
-    s->GolfRsvNo = QStringLiteral("8800000101");
+    s->state.GolfRsvNo = QStringLiteral("8800000101");
     s->bbtPerson->setVisible(true);
     s->bbtPerson->setEnabled(true);
     answer<TfrmCAH015>(QDialog::Accepted, [](TfrmCAH015 &p) { EXPECT_EQ(p.RsvNo, QStringLiteral("8800000101")); });
     s->bbtPerson->click();
 
-    answer<TfrmCAH022>(QDialog::Rejected, [&s](TfrmCAH022 &p) { EXPECT_EQ(p.MemberNo, s->Member->MemberNo); });
+    answer<TfrmCAH022>(QDialog::Rejected, [&s](TfrmCAH022 &p) { EXPECT_EQ(p.MemberNo, s->state.Member->MemberNo); });
     s->sbtn_special->setVisible(true);
     s->sbtn_special->click();
 
@@ -269,7 +269,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
 TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
 {
     auto s = open(0, QStringLiteral("4100230000"));
-    const QString appNo = s->Member->MemberNo;
+    const QString appNo = s->state.Member->MemberNo;
     ASSERT_FALSE(appNo.isEmpty());
     const int before = s->rgrConsult->rowCount();
     int key = 100;

@@ -118,7 +118,7 @@ TEST_P(EntrySearchLockTest, SearchTakesNoWriteLockAndLeavesNoneBehind)
     auto s = searchedEntry(0, QStringLiteral("123456"));
     if (db().engine() == db::Engine::Sqlite) sqlite3_trace_v2(rawSqlite(db()), 0, nullptr, nullptr);
 
-    ASSERT_EQ(s->Member->MemberNo, QStringLiteral("0012345600")) << "the search ran";
+    ASSERT_EQ(s->state.Member->MemberNo, QStringLiteral("0012345600")) << "the search ran";
     EXPECT_TRUE(probed.contains(QStringLiteral("PR_DC_MAIN")));
     EXPECT_TRUE(probed.contains(QStringLiteral("PR_CAI010_20"))) << "the member's usage grid was read";
     EXPECT_TRUE(lockedDuring.isEmpty()) << "another desk was locked out during "

@@ -24,10 +24,10 @@ protected:
     // Checks the play conditions and fills what the save needs.
     void checkAndFill(TfrmCAI010 &s)
     {
-        keyOn(s.wmeComeDate, Qt::Key_F4);
-        s.wmeMobileNoG->setText(QStringLiteral("010-1234-5678"));
-        s.wedAcceptNameG->setText(QStringLiteral("나누리"));
-        s.wedAcceptTelNoG->setText(QStringLiteral("010-1234-5678"));
+        keyOn(s.golf->wmeComeDate, Qt::Key_F4);
+        s.golf->wmeMobileNoG->setText(QStringLiteral("010-1234-5678"));
+        s.golf->wedAcceptNameG->setText(QStringLiteral("나누리"));
+        s.golf->wedAcceptTelNoG->setText(QStringLiteral("010-1234-5678"));
     }
 
     // The tee sheet's row and slot column of a part-1 IC tee time.
@@ -57,20 +57,20 @@ TEST_P(GolfBookingTest, CheckRefusesCountsAndDatesBeforeTheServer)
     for (const auto &c : cases) {
         prompter.clear();
         fillSlot(*s, date(c.day), QString::fromLatin1(c.time), QString::fromLatin1(c.persons));
-        keyOn(s->wmeComeDate, Qt::Key_F4);
+        keyOn(s->golf->wmeComeDate, Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)}) << c.persons;
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus)) << c.message;
-        EXPECT_FALSE(ownEnabled(s->panGuestG)) << "a refused check leaves the player panel shut";
+        EXPECT_FALSE(ownEnabled(s->golf->panGuestG)) << "a refused check leaves the player panel shut";
     }
     // Today passes the client check and the server's; the date panel locks.
     prompter.clear();
     fillSlot(*s, date(0), QStringLiteral("1650"));
-    keyOn(s->wmeComeDate, Qt::Key_F4);
+    keyOn(s->golf->wmeComeDate, Qt::Key_F4);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_FALSE(ownEnabled(s->panComeDate));
-    EXPECT_TRUE(ownEnabled(s->panGuestG));
-    EXPECT_EQ(s->wedGuestNameG->text(), QStringLiteral("나누리")) << "the player defaults to the member";
+    EXPECT_FALSE(ownEnabled(s->golf->panComeDate));
+    EXPECT_TRUE(ownEnabled(s->golf->panGuestG));
+    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("나누리")) << "the player defaults to the member";
 }
 
 // A checked booking is saved under a new number, takes its slot, shows in
@@ -82,44 +82,44 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
     prompter.answers = {true};
-    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
 
-    const QString rsvNo = s->GolfRsvNo;
-    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress " << s->bbtSaveG->isVisible()
-                                << s->bbtSaveG->isEnabled();
+    const QString rsvNo = s->state.GolfRsvNo;
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress "
+                                << s->golf->bbtSaveG->isVisible() << s->golf->bbtSaveG->isEnabled();
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("예약번호  [") + n + QStringLiteral("]                 ")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] 로 예약 되었습니다."));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || PERSON_CNT || MEMBER_NO || COURSE_CODE FROM CA020MS "
                                     "WHERE RSV_NO = '%1'")
                          .arg(rsvNo)),
               QStringLiteral("RR30012345600IC"));
     EXPECT_EQ(slotStatus(date(2), QStringLiteral("0710")), QStringLiteral("RR"));
-    for (QWidget *w : {s->panComeDate, s->panGuestG, s->panAcceptG, s->panRsvWayG})
+    for (QWidget *w : {s->golf->panComeDate, s->golf->panGuestG, s->golf->panAcceptG, s->golf->panRsvWayG})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
-    ASSERT_EQ(s->rgrPreRsvG->rowCount(), 1);
-    EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("RSV_NO")), rsvNo);
-    EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("MOBILE_NO")), QStringLiteral("010-1234-5678"));
-    EXPECT_EQ(s->rgrPreRsvG->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("010-1234-5678"));
+    ASSERT_EQ(s->golf->rgrPreRsvG->rowCount(), 1);
+    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("RSV_NO")), rsvNo);
+    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("MOBILE_NO")), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("010-1234-5678"));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CA020MS")).startsWith(QLatin1String("ENX:")))
         << "the booker's telephone is stored enciphered";
-    EXPECT_GT(s->rgrPreRsvG->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0) << "the green fee of the slot";
-    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0710"));
+    EXPECT_GT(s->golf->rgrPreRsvG->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0) << "the green fee of the slot";
+    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0710"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(s->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
-    EXPECT_EQ(s->rgrTeeOff->text(row, 6), rsvNo);
+    EXPECT_EQ(s->golf->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
+    EXPECT_EQ(s->golf->rgrTeeOff->text(row, 6), rsvNo);
 
     // A second screen on the same slot: the server's check refuses it.
     auto other = open();
     searchMember(*other);
     fillSlot(*other, date(2), QStringLiteral("0710"));
     prompter.clear();
-    keyOn(other->wmeComeDate, Qt::Key_F4);
+    keyOn(other->golf->wmeComeDate, Qt::Key_F4);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("예약할 수 없습니다"))) << prompter.last().toStdString();
-    EXPECT_TRUE(ownEnabled(other->panComeDate));
+    EXPECT_TRUE(ownEnabled(other->golf->panComeDate));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
 }
 
@@ -129,9 +129,9 @@ TEST_P(GolfBookingTest, SaveWithoutAnyChangeOnThePageIsRefused)
     searchMember(*s);
     fillSlot(*s, date(3), QStringLiteral("0720"));
     checkAndFill(*s);
-    s->GolfChanged = false; // as on a screen where nothing of the golf page changed since it was made
+    s->state.GolfChanged = false; // as on a screen where nothing of the golf page changed since it was made
     prompter.clear();
-    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다.")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
 }
@@ -184,17 +184,17 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0720"));
+    s->golf->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0720"));
     ASSERT_GE(row, 0);
-    s->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->rgrTeeOff, Qt::Key_Space);
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
-    s->wedPersonCnt->setText(QStringLiteral("2"));
+    s->golf->rgrTeeOff->setCurrentCell(row, 3);
+    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    s->golf->wedPersonCnt->setText(QStringLiteral("2"));
     checkAndFill(*s);
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 변경하였습니다."));
@@ -260,12 +260,12 @@ TEST_P(GolfBookingTest, SlotColoursFollowStateMemberAndChargeKind)
     exec("UPDATE CA020MS SET STATUS_CODE = 'PI' WHERE COME_TIME = '0620'");
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(day);
+    s->golf->wmeTeeOffDate->setText(day);
     for (const auto &c : cases) {
-        const int row = rowOf(s->rgrTeeOff, QString::fromLatin1(c.time));
+        const int row = rowOf(s->golf->rgrTeeOff, QString::fromLatin1(c.time));
         ASSERT_GE(row, 0) << c.time;
         const QColor want(int(c.bgr & 0xFF), int((c.bgr >> 8) & 0xFF), int((c.bgr >> 16) & 0xFF));
-        EXPECT_EQ(s->rgrTeeOff->cellColour(row, 3), want) << c.time;
+        EXPECT_EQ(s->golf->rgrTeeOff->cellColour(row, 3), want) << c.time;
     }
 }
 
@@ -277,17 +277,17 @@ TEST_P(GolfBookingTest, ArrowsMoveTheSheetAcrossAMonthsEnd)
     ASSERT_FALSE(book(db(), next, QStringLiteral("1100"), QStringLiteral("0012345600")).isEmpty());
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(lastOfMonth);
-    s->bbtTeeOffRight->click();
-    EXPECT_EQ(s->wmeTeeOffDate->unmaskedText(), next);
-    EXPECT_EQ(s->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
-    EXPECT_EQ(s->wnlTeeTot->value(), 62);
-    EXPECT_EQ(s->wnlRsvTot->value(), 1);
-    EXPECT_EQ(s->wnlBu2Ic->value(), 1);
-    EXPECT_EQ(s->wnlBu1->value(), 24);
-    s->bbtTeeOffLeft->click();
-    EXPECT_EQ(s->wmeTeeOffDate->unmaskedText(), lastOfMonth);
-    EXPECT_EQ(s->wnlRsvTot->value(), 0);
+    s->golf->wmeTeeOffDate->setText(lastOfMonth);
+    s->golf->bbtTeeOffRight->click();
+    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), next);
+    EXPECT_EQ(s->golf->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
+    EXPECT_EQ(s->golf->wnlTeeTot->value(), 62);
+    EXPECT_EQ(s->golf->wnlRsvTot->value(), 1);
+    EXPECT_EQ(s->golf->wnlBu2Ic->value(), 1);
+    EXPECT_EQ(s->golf->wnlBu1->value(), 24);
+    s->golf->bbtTeeOffLeft->click();
+    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), lastOfMonth);
+    EXPECT_EQ(s->golf->wnlRsvTot->value(), 0);
 }
 
 // A reserved slot opens its booking for change (never a new booking under
@@ -301,36 +301,36 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     exec("UPDATE CX032MS SET STATUS_CODE = 'RB', U_EMP_NO = 'D0001' WHERE TEE_TIME = '0640' AND COURSE_CODE = 'OC'");
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0630"));
+    s->golf->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0630"));
     ASSERT_GE(row, 0);
 
     const auto menuShows = [&](int r, int col) {
-        s->rgrTeeOff->setCurrentCell(r, col);
-        s->popTeeOffPopup();
-        return s->popTeeOffKeyUpdate->isVisible() && s->popTeeOffKeyCanCel->isVisible();
+        s->golf->rgrTeeOff->setCurrentCell(r, col);
+        s->golf->popTeeOffPopup();
+        return s->golf->popTeeOffKeyUpdate->isVisible() && s->golf->popTeeOffKeyCanCel->isVisible();
     };
     EXPECT_TRUE(menuShows(row, 3));
     EXPECT_FALSE(menuShows(row, 2)) << "the time column";
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("2"));
-    s->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->rgrTeeOff, Qt::Key_Space);
-    EXPECT_EQ(s->GolfRsvNo, rsvNo);
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("1"));
-    EXPECT_EQ(s->wedGuestNameG->text(), QStringLiteral("손님0630"));
-    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
-    EXPECT_EQ(s->wmeComeDate->unmaskedText(), day);
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    s->golf->rgrTeeOff->setCurrentCell(row, 3);
+    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("손님0630"));
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
+    EXPECT_EQ(s->golf->wmeComeDate->unmaskedText(), day);
 
-    s->GolfEditStatus = QStringLiteral("3");
+    s->state.GolfEditStatus = QStringLiteral("3");
     prompter.clear();
-    s->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
-    keyOn(s->rgrTeeOff, Qt::Key_Space);
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    s->golf->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
+    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
-    EXPECT_EQ(s->wcbCourseCode->code(), QStringLiteral("OC"));
+    EXPECT_EQ(s->golf->wcbCourseCode->code(), QStringLiteral("OC"));
     ASSERT_EQ(prompter.texts(QStringLiteral("info")).size(), 1);
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("블럭 입력 : 데모사원 ("))) << prompter.last().toStdString();
 }
@@ -345,31 +345,31 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0630"));
+    s->golf->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0630"));
     ASSERT_GE(row, 0);
-    s->rgrTeeOff->setCurrentCell(row, 3);
+    s->golf->rgrTeeOff->setCurrentCell(row, 3);
     prompter.clear();
-    s->popTeeOffClick(s->popTeeOffKeyCanCel);
+    s->golf->popTeeOffClick(s->golf->popTeeOffKeyCanCel);
 
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
-    EXPECT_EQ(s->GolfRsvNo, rsvNo);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
     auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->text(), QStringLiteral("* 취소자명"));
-    EXPECT_TRUE(ownEnabled(s->panAcceptG));
-    EXPECT_FALSE(ownEnabled(s->panComeDate));
-    EXPECT_FALSE(s->ckbAutoCanCelYnG->isEnabled());
-    EXPECT_EQ(s->wedGuestNameG->text(), QStringLiteral("손님0630")) << "the booking is shown";
+    EXPECT_TRUE(ownEnabled(s->golf->panAcceptG));
+    EXPECT_FALSE(ownEnabled(s->golf->panComeDate));
+    EXPECT_FALSE(s->golf->ckbAutoCanCelYnG->isEnabled());
+    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("손님0630")) << "the booking is shown";
 
-    s->wedAcceptNameG->setText(QStringLiteral("취소자"));
-    s->wedAcceptTelNoG->setText(QStringLiteral("010-2222-3333"));
+    s->golf->wedAcceptNameG->setText(QStringLiteral("취소자"));
+    s->golf->wedAcceptTelNoG->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->wedAcceptNameG, Qt::Key_F2);
+    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("저장(G) 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 취소하였습니다."));
@@ -380,7 +380,7 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
         << "the other booking stays";
 
     // The cancelled row offers only the copy, and a double click copies it.
-    widgets::Grid *list = s->rgrPreRsvG;
+    widgets::Grid *list = s->golf->rgrPreRsvG;
     ASSERT_GE(list->currentRow(), 0);
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
@@ -396,10 +396,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다.")});
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
-    EXPECT_EQ(s->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
     EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
     list->setCurrentRow(list->currentRow() == 0 ? 1 : 0); // the open booking
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
@@ -426,7 +426,7 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
     }
     auto s = open();
     searchMember(*s);
-    widgets::Grid *list = s->rgrPreRsvG;
+    widgets::Grid *list = s->golf->rgrPreRsvG;
     ASSERT_EQ(list->rowCount(), 3);
     const struct {
         QString rsvNo;
@@ -442,8 +442,8 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
             if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
         prompter.clear();
         s->popPreRsvClick(s->popPreRsvKeyCanCel);
-        EXPECT_EQ(s->GolfRsvNo, c.rsvNo);
-        EXPECT_EQ(s->GolfEditStatus, QStringLiteral("3"));
+        EXPECT_EQ(s->state.GolfRsvNo, c.rsvNo);
+        EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
         QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};
         if (c.message && QLatin1String(c.kind) == QLatin1String("info")) want << QString::fromUtf8(c.message);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), want) << c.rsvNo.toStdString();
@@ -451,8 +451,8 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
                                                                ? QStringList{QString::fromUtf8(c.message)}
                                                                : QStringList())
             << c.rsvNo.toStdString();
-        EXPECT_EQ(s->chk_FoodChk->isChecked(), c.ticked) << c.rsvNo.toStdString();
-        EXPECT_EQ(s->chk_FoodChk->isEnabled(), c.enabled) << c.rsvNo.toStdString();
+        EXPECT_EQ(s->golf->chk_FoodChk->isChecked(), c.ticked) << c.rsvNo.toStdString();
+        EXPECT_EQ(s->golf->chk_FoodChk->isEnabled(), c.enabled) << c.rsvNo.toStdString();
     }
 }
 
@@ -471,16 +471,16 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     move.execSql();
     auto s = open();
     searchMember(*s);
-    s->wmeTeeOffDate->setText(past);
-    const int row = rowOf(s->rgrTeeOff, QStringLiteral("0640"));
+    s->golf->wmeTeeOffDate->setText(past);
+    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0640"));
     ASSERT_GE(row, 0);
-    ASSERT_EQ(s->rgrTeeOff->text(row, 6), old);
-    s->rgrTeeOff->setCurrentCell(row, 3);
+    ASSERT_EQ(s->golf->rgrTeeOff->text(row, 6), old);
+    s->golf->rgrTeeOff->setCurrentCell(row, 3);
     prompter.clear();
-    s->popTeeOffClick(s->popTeeOffKeyCanCel);
+    s->golf->popTeeOffClick(s->golf->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
-    EXPECT_NE(s->GolfEditStatus, QStringLiteral("3"));
-    EXPECT_NE(s->GolfRsvNo, listed);
+    EXPECT_NE(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_NE(s->state.GolfRsvNo, listed);
 }
 
 // The golf "&Use" list: the first entry sets this year's season and lists the
@@ -529,14 +529,14 @@ TEST_P(GolfBookingTest, UsageListShowsTheSeasonsRoundsAndBookings)
     auto s = open();
     searchMember(*s);
     prompter.clear();
-    s->pgcGolf->setCurrentWidget(s->tstUseG);
-    EXPECT_EQ(s->wmeUseBgnDateG->unmaskedText(), in("0301"));
-    EXPECT_EQ(s->wmeUseEndDateG->unmaskedText(), in("1210"));
-    EXPECT_FALSE(s->wlbUseBgnDateG->text().isEmpty()) << "the weekday follows at once";
-    EXPECT_FALSE(s->wlbUseEndDateG->text().isEmpty());
+    s->golf->pgcGolf->setCurrentWidget(s->golf->tstUseG);
+    EXPECT_EQ(s->golf->wmeUseBgnDateG->unmaskedText(), in("0301"));
+    EXPECT_EQ(s->golf->wmeUseEndDateG->unmaskedText(), in("1210"));
+    EXPECT_FALSE(s->golf->wlbUseBgnDateG->text().isEmpty()) << "the weekday follows at once";
+    EXPECT_FALSE(s->golf->wlbUseEndDateG->text().isEmpty());
     EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
 
-    widgets::Grid *g = s->rgrUseG;
+    widgets::Grid *g = s->golf->rgrUseG;
     ASSERT_EQ(g->rowCount(), 5);
     QStringList seen;
     for (int r = 0; r < g->rowCount(); ++r)
@@ -562,11 +562,11 @@ TEST_P(GolfBookingTest, UsageListShowsTheSeasonsRoundsAndBookings)
         {in("0601"), in("0501"), "일자 기간을 정확히 입력하십시오.", "wmeUseBgnDateG"},
     };
     for (const auto &c : refused) {
-        s->wmeUseBgnDateG->setText(c.from);
-        s->wmeUseEndDateG->setText(c.to);
+        s->golf->wmeUseBgnDateG->setText(c.from);
+        s->golf->wmeUseEndDateG->setText(c.to);
         prompter.clear();
         ASSERT_TRUE(showActive(s.get()));
-        s->bbtUseG->click();
+        s->golf->bbtUseG->click();
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus));
@@ -602,9 +602,9 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
     s->wedAccept->setFocus();
     s->wedAccept->setText(event);
     QTest::keyClick(s->wedAccept, Qt::Key_Return);
-    ASSERT_EQ(s->Member->MemberCode, QStringLiteral("41"));
+    ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("41"));
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->pgcGolf->setCurrentWidget(s->tstEventG);
+    s->golf->pgcGolf->setCurrentWidget(s->golf->tstEventG);
     widgets::Grid *g = s->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     ASSERT_TRUE(g->text(0, 5).isEmpty());
@@ -664,25 +664,25 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
     prompter.answers = {true};
-    keyOn(s->wedAcceptNameG, Qt::Key_F2);
-    ASSERT_EQ(s->GolfEditStatus, QStringLiteral("1"));
-    const QString saved = s->GolfRsvNo;
+    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    const QString saved = s->state.GolfRsvNo;
 
-    s->wedChargeGubun->clear();
-    keyOn(s->wmeComeDate, Qt::Key_F5);
+    s->golf->wedChargeGubun->clear();
+    keyOn(s->golf->wmeComeDate, Qt::Key_F5);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->wmeComeDate->unmaskedText(), date(0));
-    ASSERT_GT(s->rgrTeeOff->rowCount(), 0);
-    EXPECT_EQ(s->wmeComeTime->unmaskedText().trimmed(), s->rgrTeeOff->text(0, 2).trimmed());
-    EXPECT_EQ(s->wedPersonCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->wedChargeGubun->text(), s->Member->ChargeGubun);
-    EXPECT_EQ(s->wedRateGubun->text(), s->Member->RateGubun);
-    EXPECT_TRUE(ownEnabled(s->panComeDate));
-    EXPECT_FALSE(ownEnabled(s->panGuestG));
-    EXPECT_TRUE(s->wedAcceptNameG->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), s->wmeComeDate);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->golf->wmeComeDate->unmaskedText(), date(0));
+    ASSERT_GT(s->golf->rgrTeeOff->rowCount(), 0);
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText().trimmed(), s->golf->rgrTeeOff->text(0, 2).trimmed());
+    EXPECT_EQ(s->golf->wedPersonCnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->golf->wedChargeGubun->text(), s->state.Member->ChargeGubun);
+    EXPECT_EQ(s->golf->wedRateGubun->text(), s->state.Member->RateGubun);
+    EXPECT_TRUE(ownEnabled(s->golf->panComeDate));
+    EXPECT_FALSE(ownEnabled(s->golf->panGuestG));
+    EXPECT_TRUE(s->golf->wedAcceptNameG->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), s->golf->wmeComeDate);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(saved)),
               QStringLiteral("RR"));
 }

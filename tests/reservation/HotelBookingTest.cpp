@@ -1,3 +1,4 @@
+#include "reservation/EntryGolf.h"
 #include "tests/support/HotelBookingFixture.h"
 
 #include "common/Utils.h"
@@ -29,11 +30,11 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
 
     enterGuest(*s);
     save(*s);
-    EXPECT_EQ(s->HotelRsvNo, QStringLiteral("9900001234"));
+    EXPECT_EQ(s->state.HotelRsvNo, QStringLiteral("9900001234"));
     EXPECT_TRUE(
         prompter.texts(QStringLiteral("info")).contains(QStringLiteral("예약번호  [1234]") + QString(17, u' ')));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [1234] 로 예약 되었습니다."));
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
 
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || GUEST_NAME || '/' || ACCEPT_NAME || '/' || "
@@ -105,7 +106,7 @@ TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
         auto s = open();
         searchMember(*s);
         enterStay(*s, date(10), QString::fromLatin1(nights));
-        s->HotelEditStatus = QString::fromLatin1(status);
+        s->state.HotelEditStatus = QString::fromLatin1(status);
         prompter.clear();
         key(*s, Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << status << "/" << nights;
@@ -122,7 +123,7 @@ TEST_P(HotelBookingTest, ServerRefusalOfTheCheckFocusesCancel)
     key(*s, Qt::Key_F4);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
-    EXPECT_EQ(s->WooDae->MsgCode, QStringLiteral("2005"));
+    EXPECT_EQ(s->state.WooDae->MsgCode, QStringLiteral("2005"));
     EXPECT_EQ(s->focusWidget(), s->bbtCancel);
     EXPECT_FALSE(ownEnabled(s->panGuest));
 }
@@ -173,7 +174,7 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
 
     selectRow(*s, no);
     s->rgrPreRsvDblClick();
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(no.mid(2).toInt()));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
     EXPECT_EQ(s->wnlTotAmt->value(), 300000);
@@ -240,7 +241,7 @@ TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
     EXPECT_EQ(s->wnlTotAmt->value(), 287500);
     enterGuest(*s);
     save(*s);
-    const QString no = s->HotelRsvNo;
+    const QString no = s->state.HotelRsvNo;
     ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
     const QString nights = QStringLiteral(
         "SELECT USE_DATE || '/' || USE_AMT || '/' || CAST(HALIN_RATE * 10 AS INTEGER) || '/' || MOM_OVER_YN "
@@ -271,9 +272,9 @@ TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
     }
     selectRow(*s, no);
     s->rgrPreRsvDblClick();
-    EXPECT_TRUE(s->RoomsAssigned);
-    EXPECT_EQ(s->AssignFirstNight, date(10));
-    EXPECT_EQ(s->AssignLastNight, date(12));
+    EXPECT_TRUE(s->state.RoomsAssigned);
+    EXPECT_EQ(s->state.AssignFirstNight, date(10));
+    EXPECT_EQ(s->state.AssignLastNight, date(12));
 
     s->wmeCheckInDate->setText(date(11));
     key(*s, Qt::Key_F4);
@@ -281,7 +282,7 @@ TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
     save(*s);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.")});
-    EXPECT_TRUE(s->AssignmentStale);
+    EXPECT_TRUE(s->state.AssignmentStale);
     EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)), date(10));
 }
 
@@ -303,7 +304,7 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     s->popPreRsvPopup();
     EXPECT_TRUE(s->popPreRsvKeyCanCel->isVisible());
     s->popPreRsvKeyCanCel->trigger();
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
     // The canceller starts as the reservation's applicant; the guest checks do not apply.
     EXPECT_EQ(s->wedAcceptName->text(), QStringLiteral("김신청"));
@@ -327,13 +328,13 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
     s->rgrPreRsvDblClick();
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
-    EXPECT_TRUE(s->HotelRsvNo.isEmpty());
-    EXPECT_EQ(s->HotelEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
+    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     enterGuest(*s);
     save(*s);
-    EXPECT_NE(s->HotelRsvNo, no);
+    EXPECT_NE(s->state.HotelRsvNo, no);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE STATUS_CODE = 'R'")), QStringLiteral("1"));
     EXPECT_EQ(booked(11), 1);
 }
@@ -443,7 +444,7 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
         key(*s, Qt::Key_F4);
         enterGuest(*s);
         save(*s);
-        const QString no = s->HotelRsvNo;
+        const QString no = s->state.HotelRsvNo;
         ASSERT_FALSE(no.isEmpty()) << c.name << ": " << prompter.last().toStdString();
         if (!c.enteredToday) exec("UPDATE CA010MS SET I_DATE = '2000-01-01 09:00:00'");
         if (c.checkedInToday) {
@@ -489,7 +490,7 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
         selectRow(*s, no);
         s->popPreRsvPopup();
         s->popPreRsvKeyCanCel->trigger();
-        ASSERT_EQ(s->HotelEditStatus, QStringLiteral("3")) << c.name;
+        ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("3")) << c.name;
         prompter.clear();
         save(*s);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(notice), c.noticed)
@@ -571,9 +572,9 @@ TEST_P(HotelBookingTest, MemberWithAPasswordTypesItAndTheServerComparesIt)
     exec("UPDATE BB010MS SET PASSWORD_NO = '4321' WHERE MEMBER_NO = '0012345600'");
     auto s = open();
     searchMember(*s);
-    EXPECT_NE(s->Member->PasswordNo, QStringLiteral("4321"));
+    EXPECT_NE(s->state.Member->PasswordNo, QStringLiteral("4321"));
     ASSERT_TRUE(s->wedPasswordNo->isVisible());
-    EXPECT_FALSE(s->wedPasswordNoG->isHidden());
+    EXPECT_FALSE(s->golf->wedPasswordNoG->isHidden());
 
     enterStay(*s, date(10), QStringLiteral("3"));
     s->wedPasswordNo->setText(QStringLiteral("1111"));

@@ -9,13 +9,13 @@ protected:
     // The golf "&Wait" sub-page with a play date and the waiting guest.
     void fillGolfWait(TfrmCAI010 &s, const QString &time)
     {
-        s.wmeComeDate->setText(date(6));
-        s.wmeComeTime->setText(time);
-        s.pgcGolf->setCurrentWidget(s.tstWaitG);
-        s.wedGuestNameGW->setText(QStringLiteral("윤서아"));
-        s.wmeGuestTelNoGW->setText(QStringLiteral("031-555-1234"));
-        s.wedAcceptNameGW->setText(QStringLiteral("윤서아"));
-        s.wmeAcceptTelNoGW->setText(QStringLiteral("031-555-1234"));
+        s.golf->wmeComeDate->setText(date(6));
+        s.golf->wmeComeTime->setText(time);
+        s.golf->pgcGolf->setCurrentWidget(s.golf->tstWaitG);
+        s.golf->wedGuestNameGW->setText(QStringLiteral("윤서아"));
+        s.golf->wmeGuestTelNoGW->setText(QStringLiteral("031-555-1234"));
+        s.golf->wedAcceptNameGW->setText(QStringLiteral("윤서아"));
+        s.golf->wmeAcceptTelNoGW->setText(QStringLiteral("031-555-1234"));
     }
 };
 
@@ -25,20 +25,20 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
 {
     auto s = open();
     searchMember(*s);
-    s->memRemarksGW->setPlainText(QStringLiteral("오전 희망"));
+    s->golf->memRemarksGW->setPlainText(QStringLiteral("오전 희망"));
     fillGolfWait(*s, QString());
-    EXPECT_EQ(s->memRemarksGW->toPlainText(), QStringLiteral("오전 희망")) << "entering keeps the remark";
+    EXPECT_EQ(s->golf->memRemarksGW->toPlainText(), QStringLiteral("오전 희망")) << "entering keeps the remark";
     prompter.answers = {true};
-    keyOn(s->wedGuestNameGW, Qt::Key_F2);
+    keyOn(s->golf->wedGuestNameGW, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("골프 대기등록을 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
-    EXPECT_EQ(s->pgcGolf->currentWidget(), s->tstTeeOff);
+    EXPECT_EQ(s->golf->pgcGolf->currentWidget(), s->golf->tstTeeOff);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
               QStringLiteral("RW||") + date(6) + QStringLiteral("|0012345600|오전 희망"));
-    EXPECT_EQ(s->GolfEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(s->GolfRsvNo.isEmpty());
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
 }
 
 // Refusals of the golf wait, in order, each with its field focused.
@@ -56,21 +56,21 @@ TEST_P(WaitEntryTest, GolfWaitRefusals)
     };
     for (const auto &c : cases) {
         fillGolfWait(*s, QString::fromLatin1(c.time));
-        s->wmeGuestIdNoGW->setText(QString::fromLatin1(c.idNo));
-        s->wmeGuestTelNoGW->setText(QString::fromLatin1(c.guestTel));
+        s->golf->wmeGuestIdNoGW->setText(QString::fromLatin1(c.idNo));
+        s->golf->wmeGuestTelNoGW->setText(QString::fromLatin1(c.guestTel));
         prompter.clear();
-        keyOn(s->wedGuestNameGW, Qt::Key_F2);
+        keyOn(s->golf->wedGuestNameGW, Qt::Key_F2);
         EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.message)}) << c.idNo;
-        s->pgcGolf->setCurrentWidget(s->tstTeeOff);
+        s->golf->pgcGolf->setCurrentWidget(s->golf->tstTeeOff);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("0"));
 
     // F2 on the golf page with another sub-page shown registers nothing.
     fillGolfWait(*s, QStringLiteral("0700"));
-    s->pgcGolf->setCurrentWidget(s->tstTeeOff);
+    s->golf->pgcGolf->setCurrentWidget(s->golf->tstTeeOff);
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->wmeComeDate, Qt::Key_F2);
+    keyOn(s->golf->wmeComeDate, Qt::Key_F2);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("0"));
 }
@@ -82,16 +82,16 @@ TEST_P(WaitEntryTest, EnteringTheGolfWaitEmptiesItsFields)
     auto s = open();
     searchMember(*s);
     fillGolfWait(*s, QString());
-    s->wmeGuestIdNoGW->setText(QStringLiteral("8001011234567"));
-    s->pgcGolf->setCurrentWidget(s->tstTeeOff);
-    s->pgcGolf->setCurrentWidget(s->tstWaitG);
-    for (widgets::Edit *e : {s->wedGuestNameGW, s->wmeGuestIdNoGW, s->wmeMobileNoGW, s->wmeGuestTelNoGW,
-                             s->wedAcceptNameGW, s->wmeAcceptTelNoGW})
+    s->golf->wmeGuestIdNoGW->setText(QStringLiteral("8001011234567"));
+    s->golf->pgcGolf->setCurrentWidget(s->golf->tstTeeOff);
+    s->golf->pgcGolf->setCurrentWidget(s->golf->tstWaitG);
+    for (widgets::Edit *e : {s->golf->wedGuestNameGW, s->golf->wmeGuestIdNoGW, s->golf->wmeMobileNoGW,
+                             s->golf->wmeGuestTelNoGW, s->golf->wedAcceptNameGW, s->golf->wmeAcceptTelNoGW})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_TRUE(s->wedGuestNameGW->hasFocus());
-    QTest::keyClicks(s->wedGuestNameGW, QStringLiteral("Kim"));
-    QTest::keyClick(s->wedGuestNameGW, Qt::Key_Tab);
-    EXPECT_EQ(s->wedAcceptNameGW->text(), QStringLiteral("Kim"));
+    EXPECT_TRUE(s->golf->wedGuestNameGW->hasFocus());
+    QTest::keyClicks(s->golf->wedGuestNameGW, QStringLiteral("Kim"));
+    QTest::keyClick(s->golf->wedGuestNameGW, Qt::Key_Tab);
+    EXPECT_EQ(s->golf->wedAcceptNameGW->text(), QStringLiteral("Kim"));
 }
 
 // The hotel wait takes the stay conditions of the page and needs no mobile.

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -64,12 +65,12 @@ protected:
     // Play conditions of the golf page.
     void fillSlot(TfrmCAI010 &s, const QString &day, const QString &time, const QString &persons = QStringLiteral("1"))
     {
-        s.wmeComeDate->setText(day);
-        s.wmeComeTime->setText(time);
-        s.wcbCourseCode->setCode(QStringLiteral("IC"));
-        s.wedPersonCnt->setText(persons);
-        s.wedChargeGubun->setText(QStringLiteral("10"));
-        s.wedRateGubun->setText(QStringLiteral("00"));
+        s.golf->wmeComeDate->setText(day);
+        s.golf->wmeComeTime->setText(time);
+        s.golf->wcbCourseCode->setCode(QStringLiteral("IC"));
+        s.golf->wedPersonCnt->setText(persons);
+        s.golf->wedChargeGubun->setText(QStringLiteral("10"));
+        s.golf->wedRateGubun->setText(QStringLiteral("00"));
     }
 
     // Presses a key on a control, as the user does with the focus there.

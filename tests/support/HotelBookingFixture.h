@@ -87,7 +87,7 @@ protected:
         QTest::keyClicks(s.wedAccept, QStringLiteral("123456"));
         QTest::keyClick(s.wedAccept, Qt::Key_Return);
         EXPECT_TRUE(showActive(&s));
-        ASSERT_EQ(s.Member->MemberNo, QStringLiteral("0012345600"));
+        ASSERT_EQ(s.state.Member->MemberNo, QStringLiteral("0012345600"));
     }
 
     // The conditions of a stay at the family hotel, typed as the user does.
@@ -137,7 +137,7 @@ protected:
         key(s, Qt::Key_F4);
         enterGuest(s);
         save(s);
-        return s.HotelRsvNo;
+        return s.state.HotelRsvNo;
     }
 
     // Selects the list row of a reservation.

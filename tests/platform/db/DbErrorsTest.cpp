@@ -201,3 +201,32 @@ TEST_P(DbErrorsTest, AConflictIsRunAgainOnlyInATransactionOfItsOwn)
         }
     }
 }
+
+// Work that declines (a procedure's refusal by message code) leaves nothing
+// behind and raises nothing; on its own or inside another's transaction,
+// whose work stands.
+TEST_P(DbErrorsTest, DeclinedWorkIsRolledBackWithoutAnError)
+{
+    for (const bool inside : {false, true}) {
+        for (const bool accept : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "inside " << inside << " accept " << accept);
+            db().exec(QStringLiteral("DELETE FROM ZT_ERR WHERE CODE = 'N'"));
+            db().exec(QStringLiteral("UPDATE ZT_ERR SET NAME = 'b' WHERE CODE = 'B'"));
+            if (inside) {
+                db().startTransaction();
+                db().exec(QStringLiteral("UPDATE ZT_ERR SET NAME = 'outer' WHERE CODE = 'B'"));
+            }
+            const bool done = db::runTransactionIf(db(), [&] {
+                db().exec(QStringLiteral("INSERT INTO ZT_ERR (CODE, NAME, QTY) VALUES ('N', 'n', 1)"));
+                return accept;
+            });
+            EXPECT_EQ(done, accept);
+            EXPECT_EQ(db().inTransaction(), inside);
+            if (inside) db().commit();
+            EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZT_ERR WHERE CODE = 'N'")),
+                      accept ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT NAME FROM ZT_ERR WHERE CODE = 'B'")),
+                      inside ? QStringLiteral("outer") : QStringLiteral("b"));
+        }
+    }
+}

@@ -1,7 +1,10 @@
 // The tee sheet of one day on the golf page: slots coloured by state,
 // member kind and charge kind, the day's counts, a slot's double click into
 // the golf entry, its popup menu and the day-by-day arrows.
+#include "reservation/EntryGolf.h"
+
 #include "reservation/CAI010.h"
+#include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -17,6 +20,7 @@
 
 #include <optional>
 
+using entry::GolfBooking;
 using framework::onSignal;
 using widgets::GridColumn;
 
@@ -91,7 +95,7 @@ QString teeCountSql()
 
 } // namespace
 
-void TfrmCAI010::buildTeeSheet()
+void GolfBooking::buildTeeSheet()
 {
     QList<GridColumn> cols = {
         {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
@@ -180,36 +184,31 @@ void TfrmCAI010::buildTeeSheet()
     });
 }
 
-void TfrmCAI010::ReloadTeeSheet()
-{
-    LoadTeeSheet();
-    LoadTeeSheetCounts();
-}
-
-void TfrmCAI010::LoadTeeSheet()
+void GolfBooking::LoadTeeSheet()
 {
     if (MarkedMembers.isEmpty()) {
-        qryQuery.setSql(QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
-        qryQuery.open();
-        for (; !qryQuery.eof(); qryQuery.next())
-            MarkedMembers.insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
-                                 qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
-        qryQuery.close();
+        m_screen.qryQuery.setSql(
+            QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
+        m_screen.qryQuery.open();
+        for (; !m_screen.qryQuery.eof(); m_screen.qryQuery.next())
+            MarkedMembers.insert(m_screen.qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
+                                 m_screen.qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
+        m_screen.qryQuery.close();
     }
-    qryQuery.setSql(teeSheetSql());
-    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    FillGridFromQuery(rgrTeeOff, qryQuery);
+    m_screen.qryQuery.setSql(teeSheetSql());
+    m_screen.qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    m_screen.FillGridFromQuery(rgrTeeOff, m_screen.qryQuery);
 }
 
-void TfrmCAI010::LoadTeeSheetCounts()
+void GolfBooking::LoadTeeSheetCounts()
 {
     if (!wmeTeeOffDate->isValidDate()) return;
-    qryQuery.setSql(teeCountSql());
-    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    FillControlsFromQuery(qryQuery, tstTeeOff);
+    m_screen.qryQuery.setSql(teeCountSql());
+    m_screen.qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    FillControlsFromQuery(m_screen.qryQuery, tstTeeOff);
 }
 
-QColor TfrmCAI010::TeeSlotColour(int row, int col) const
+QColor GolfBooking::TeeSlotColour(int row, int col) const
 {
     if (isSlotColumn(col + 1)) return bgr(0x00ECECEC); // the tee times
     if (!isSlotColumn(col) || rgrTeeOff->text(row, col - 1).trimmed().isEmpty()) return {};
@@ -217,7 +216,7 @@ QColor TfrmCAI010::TeeSlotColour(int row, int col) const
     static const QStringList booked = {QStringLiteral("RR"), QStringLiteral("RU"), QStringLiteral("PI"),
                                        QStringLiteral("PO")};
     if (!booked.contains(status)) {
-        const QColor c = GolfStatusColours.value(status);
+        const QColor c = state.GolfStatusColours.value(status);
         return c.isValid() ? c : QColor(Qt::white);
     }
     const QString m = rgrTeeOff->text(row, col + 2).trimmed();
@@ -255,15 +254,15 @@ QColor TfrmCAI010::TeeSlotColour(int row, int col) const
     return colour;
 }
 
-void TfrmCAI010::rgrTeeOffDblClick()
+void GolfBooking::rgrTeeOffDblClick()
 {
-    EnablePanel(panComeDate, true, false);
-    EnablePanel(panGuestG, false, false);
-    EnablePanel(panAcceptG, false, false);
-    if (GolfEditStatus == QLatin1String("3")) {
-        GolfRsvNo.clear();
-        GolfEditStatus = QStringLiteral("2");
-        wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    m_screen.EnablePanel(panComeDate, true, false);
+    m_screen.EnablePanel(panGuestG, false, false);
+    m_screen.EnablePanel(panAcceptG, false, false);
+    if (state.GolfEditStatus == QLatin1String("3")) {
+        state.GolfRsvNo.clear();
+        state.GolfEditStatus = QStringLiteral("2");
+        m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int row = rgrTeeOff->currentRow();
     const int col = rgrTeeOff->currentColumn();
@@ -274,46 +273,49 @@ void TfrmCAI010::rgrTeeOffDblClick()
     wcbCourseCode->setCode(rgrTeeOff->text(row, col - 2).trimmed());
     wmeComeTime->setText(rgrTeeOff->text(row, col - 1).trimmed());
     wedChargeGubun->setText(
-        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), Member->ChargeGubun), QStringLiteral("99")));
-    wedRateGubun->setText(FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), Member->RateGubun), QStringLiteral("00")));
+        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), state.Member->ChargeGubun), QStringLiteral("99")));
+    wedRateGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), state.Member->RateGubun), QStringLiteral("00")));
     wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
     if (!rsvNo.isEmpty()) {
         // A reserved slot opens its reservation for change: left in new
         // mode, the next save would book a second reservation under it.
-        GolfRsvNo = rsvNo;
-        GolfEditStatus = QStringLiteral("1");
+        state.GolfRsvNo = rsvNo;
+        state.GolfEditStatus = QStringLiteral("1");
     }
     wmeComeDate->setFocus();
 
     // Who blocked the slot, and when.
-    qryQuery.setSql(QStringLiteral("SELECT E.EMP_NAME AS U_EMP_NO, A.U_DATE FROM CX032MS A "
-                                   "LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO "
-                                   "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
-                                   "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
-    qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
-    qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
-    qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
-    qryQuery.open();
-    const QString name = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
-    const QString when = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
-    qryQuery.close();
+    m_screen.qryQuery.setSql(QStringLiteral("SELECT E.EMP_NAME AS U_EMP_NO, A.U_DATE FROM CX032MS A "
+                                            "LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO "
+                                            "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
+                                            "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
+    m_screen.qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
+    m_screen.qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
+    m_screen.qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
+    m_screen.qryQuery.open();
+    const QString name =
+        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
+    const QString when =
+        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
+    m_screen.qryQuery.close();
     if (!name.isEmpty()) ShowInfoBox(QStringLiteral("블럭 입력 : ") + name + QStringLiteral(" (") + when + u')');
 }
 
-void TfrmCAI010::LoadSlotReservation(const QString &rsvNo)
+void GolfBooking::LoadSlotReservation(const QString &rsvNo)
 {
-    qryQuery.setSql(QStringLiteral(
+    m_screen.qryQuery.setSql(QStringLiteral(
         "SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, ROUND_GUBUN, "
         "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, FN_ZA010MS_04(GUEST_ID_NO) AS GUEST_ID_NO, "
         "FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, VIP_YN, PERSON_CNT, "
         "ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO) AS ACCEPT_TEL_NO, RSV_GUBUN, RSV_WAY, RSV_LIMIT, "
         "AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
         "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
-    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    FillControlsFromQuery(qryQuery, tstGolf);
+    m_screen.qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    FillControlsFromQuery(m_screen.qryQuery, m_screen.tstGolf);
 }
 
-void TfrmCAI010::popTeeOffPopup()
+void GolfBooking::popTeeOffPopup()
 {
     if (rgrTeeOff->rowCount() == 0) return;
     const int col = rgrTeeOff->currentColumn();
@@ -323,31 +325,31 @@ void TfrmCAI010::popTeeOffPopup()
     popTeeOffKeyCanCel->setVisible(reserved);
 }
 
-void TfrmCAI010::popTeeOffClick(QAction *item)
+void GolfBooking::popTeeOffClick(QAction *item)
 {
     const int col = rgrTeeOff->currentColumn();
     const int row = rgrTeeOff->currentRow();
     if (row < 0 || !isSlotColumn(col)) return;
     const QString rsvNo = rgrTeeOff->text(row, col + 3).trimmed();
-    bbtCancel->click();
-    setSearchKind(1);
-    wlbAccept->clear();
+    m_screen.bbtCancel->click();
+    m_screen.setSearchKind(1);
+    m_screen.wlbAccept->clear();
     {
-        QSignalBlocker block(wedAccept);
-        wedAccept->setText(ShortRsvNo(rsvNo));
+        QSignalBlocker block(m_screen.wedAccept);
+        m_screen.wedAccept->setText(ShortRsvNo(rsvNo));
     }
-    bbtSearch->click();
+    m_screen.bbtSearch->click();
     if (item != popTeeOffKeyCanCel) return;
     // The cancel acts on the list's selected row: only when the search found
     // and selected the slot's own booking, never on whatever row is current.
     const int listRow = rgrPreRsvG->currentRow();
-    if (!golfActive() || !RsvRowFound || listRow < 0 ||
+    if (!m_screen.golfActive() || !state.RsvRowFound || listRow < 0 ||
         rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
         return;
-    popPreRsvClick(popPreRsvKeyCanCel);
+    m_screen.popPreRsvClick(m_screen.popPreRsvKeyCanCel);
 }
 
-void TfrmCAI010::SetTeeOff(QWidget *sender)
+void GolfBooking::SetTeeOff(QWidget *sender)
 {
     const int days = sender == bbtTeeOffLeft ? -1 : 1;
     wmeTeeOffDate->setText(AddDaysToDate(wmeTeeOffDate->unmaskedText(), days));

@@ -1,7 +1,11 @@
 // The golf page of the reservation entry: its further controls, the check
 // through PR_DC_MAIN, the save (new, change, cancel) through PR_CAI020_01,
 // the golf reservation list and the golf sub-pages.
+#include "reservation/EntryGolf.h"
+
 #include "reservation/CAI010.h"
+#include "reservation/EntryLayout.h"
+#include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -14,6 +18,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 
 #include <QAction>
@@ -26,7 +31,15 @@
 
 #include <algorithm>
 
+using entry::GolfBooking;
+using framework::FormBuilder;
+using framework::make;
 using framework::onSignal;
+using widgets::CheckBox;
+using widgets::CodeCombo;
+using widgets::Edit;
+using widgets::MaskEdit;
+using namespace entry::layout;
 using widgets::GridColumn;
 
 namespace
@@ -175,7 +188,127 @@ const QString GolfUsageSql = QStringLiteral(
 
 } // namespace
 
-void TfrmCAI010::buildGolfBooking()
+GolfBooking::GolfBooking(TfrmCAI010 &screen, entry::EntryState &entryState)
+    : QObject(&screen), m_screen(screen), state(entryState)
+{
+    setObjectName(QStringLiteral("golf"));
+}
+
+void GolfBooking::buildGolfPage()
+{
+    m_screen.tstGolf = page(m_screen.pgcMain, "tstGolf", QStringLiteral(" &Golf"));
+    auto *split = new QHBoxLayout(m_screen.tstGolf);
+    auto *left = new QVBoxLayout;
+
+    panComeDate = panel(m_screen.tstGolf, "panComeDate");
+    wmeComeDate = make<MaskEdit>(panComeDate, "wmeComeDate", "Come_Date");
+    wlbComeDate = valueLabel(panComeDate, "wlbComeDate", 50);
+    wmeComeTime = new MaskEdit(QStringLiteral("99:99"), panComeDate);
+    wmeComeTime->setObjectName(QStringLiteral("wmeComeTime"));
+    wmeComeTime->setHint(QStringLiteral("Come_Time"));
+    wcbCourseCode = make<CodeCombo>(panComeDate, "wcbCourseCode", "Course_Code");
+    wedPersonCnt = sized(make<Edit>(panComeDate, "wedPersonCnt", "Person_Cnt"), 2);
+    wedChargeGubun = sized(make<Edit>(panComeDate, "wedChargeGubun", "Charge_Gubun"), 2);
+    bbtChargeGubun = lookupButton(panComeDate, "bbtChargeGubun");
+    wlbChargeGubun = valueLabel(panComeDate, "wlbChargeGubun", 80);
+    wedRateGubun = sized(make<Edit>(panComeDate, "wedRateGubun", "Rate_Gubun"), 2);
+    bbtRateGubun = lookupButton(panComeDate, "bbtRateGubun");
+    wlbRateGubun = valueLabel(panComeDate, "wlbRateGubun", 80);
+    wedPasswordNoG = sized(make<Edit>(panComeDate, "wedPasswordNoG"), 4);
+    wedPasswordNoG->setEchoMode(QLineEdit::Password);
+    bbtCheckG = button(panComeDate, "bbtCheckG", QStringLiteral("확인(F4)"));
+    FormBuilder cd(panComeDate);
+    cd.field(QStringLiteral("내장일"), wmeComeDate)
+        .add(wlbComeDate)
+        .field(QStringLiteral("시간"), wmeComeTime)
+        .field(QStringLiteral("코스"), wcbCourseCode)
+        .field(QStringLiteral("인원"), wedPersonCnt)
+        .row()
+        .field(QStringLiteral("요금구분"), wedChargeGubun)
+        .add(bbtChargeGubun)
+        .add(wlbChargeGubun)
+        .field(QStringLiteral("요율구분"), wedRateGubun)
+        .add(bbtRateGubun)
+        .add(wlbRateGubun)
+        .row()
+        .field(QStringLiteral("비밀번호"), wedPasswordNoG);
+    lblPasswordNoG = cd.lastCaption();
+    lblPasswordNoG->setObjectName(QStringLiteral("lblPasswordNoG"));
+    cd.add(bbtCheckG);
+    left->addWidget(panComeDate);
+
+    panGuestG = panel(m_screen.tstGolf, "panGuestG");
+    wedGuestNameG = sized(make<Edit>(panGuestG, "wedGuestNameG", "Guest_Name"), 50);
+    wedGuestIdNoG = sized(make<Edit>(panGuestG, "wedGuestIdNoG", "Guest_Id_No"), 14);
+    wmeMobileNoG = sized(make<Edit>(panGuestG, "wmeMobileNoG", "Mobile_No"), 20);
+    wmeGuestTelNoG = sized(make<Edit>(panGuestG, "wmeGuestTelNoG", "Guest_Tel_No"), 20);
+    ckbRaoYn1 = make<CheckBox>(panGuestG, "ckbRaoYn1");
+    ckbRaoYn1->setText(QStringLiteral("라온채"));
+    FormBuilder(panGuestG)
+        .field(QStringLiteral("* 내장객명"), wedGuestNameG)
+        .field(QStringLiteral("주민번호"), wedGuestIdNoG)
+        .row()
+        .field(QStringLiteral("* 휴 대 폰"), wmeMobileNoG)
+        .field(QStringLiteral("연 락 처"), wmeGuestTelNoG)
+        .add(ckbRaoYn1);
+    left->addWidget(panGuestG);
+
+    panAcceptG = panel(m_screen.tstGolf, "panAcceptG");
+    wedAcceptNameG = sized(make<Edit>(panAcceptG, "wedAcceptNameG", "Accept_Name"), 50);
+    wedAcceptTelNoG = sized(make<Edit>(panAcceptG, "wedAcceptTelNoG", "Accept_Tel_No"), 20);
+    memRemarksG = make<widgets::Memo>(panAcceptG, "memRemarksG", "Remarks");
+    memRemarksG->setMaximumHeight(44);
+    ckbApplyG = make<CheckBox>(panAcceptG, "ckbApplyG");
+    ckbApplyG->setText(QStringLiteral("호텔적용"));
+    bbtSaveG = button(panAcceptG, "bbtSaveG", QStringLiteral("저장(F2)"));
+    FormBuilder(panAcceptG)
+        .field(QStringLiteral("* 신청자명"), wedAcceptNameG)
+        .field(QStringLiteral("* 연 락 처"), wedAcceptTelNoG)
+        .row()
+        .field(QStringLiteral("예약참고"), memRemarksG, 3)
+        .row()
+        .add(ckbApplyG)
+        .add(bbtSaveG);
+    left->addWidget(panAcceptG);
+
+    panRsvWayG = panel(m_screen.tstGolf, "panRsvWayG");
+    wcbRsvWayG = make<CodeCombo>(panRsvWayG, "wcbRsvWayG", "Rsv_Way");
+    wcbRsvGubunG = make<CodeCombo>(panRsvWayG, "wcbRsvGubunG", "Rsv_Gubun");
+    FormBuilder(panRsvWayG)
+        .field(QStringLiteral("예약방법"), wcbRsvWayG)
+        .field(QStringLiteral("예약구분"), wcbRsvGubunG);
+    left->addWidget(panRsvWayG);
+    rgrPreRsvG = grid(m_screen.tstGolf, "rgrPreRsvG");
+    left->addWidget(rgrPreRsvG, 1);
+    split->addLayout(left, 5);
+
+    pgcGolf = tabs(m_screen.tstGolf, "pgcGolf");
+    tstTeeOff = page(pgcGolf, "tstTeeOff", QStringLiteral("&Tee Off"));
+    wmeTeeOffDate = make<MaskEdit>(tstTeeOff, "wmeTeeOffDate");
+    bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
+    bbtTeeOffRight = button(tstTeeOff, "bbtTeeOffRight", QStringLiteral("▶"));
+    rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
+    auto *tee = new QVBoxLayout(tstTeeOff);
+    auto *teeBar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
+        teeBar->addWidget(w);
+    teeBar->addStretch(1);
+    tee->addLayout(teeBar);
+    tee->addWidget(rgrTeeOff, 1);
+    tstUseG = page(pgcGolf, "tstUseG", QStringLiteral("&Use"));
+    bbtUseG = button(tstUseG, "bbtUseG", QStringLiteral("조회"));
+    rgrUseG = grid(tstUseG, "rgrUseG");
+    auto *useG = new QVBoxLayout(tstUseG);
+    useG->addWidget(bbtUseG, 0, Qt::AlignLeft);
+    useG->addWidget(rgrUseG, 1);
+    buildListPages(pgcGolf,
+                   {"tstEventG", "bbtEventG", "rgrEventG", "tstWaitG", "GW", QStringLiteral("내장객명"), "bbtSaveGW"},
+                   {tstEventG, bbtEventG, rgrEventG, tstWaitG, wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW,
+                    wedAcceptNameGW, wmeAcceptTelNoGW, bbtSaveGW});
+    split->addWidget(pgcGolf, 6);
+}
+
+void GolfBooking::buildGolfBooking()
 {
     ckbVipYnG = control<widgets::CheckBox>("ckbVipYnG", "Vip_Yn");
     ckbVipYnG->setText(QStringLiteral("Vip 여부"));
@@ -194,23 +327,25 @@ void TfrmCAI010::buildGolfBooking()
 
     // The waiting fields are read by name, never bound by hint: the golf
     // save binds the page's hints and must not take the waiting guest.
-    for (widgets::Edit *w : {wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW,
-                             wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
+    for (widgets::Edit *w :
+         {m_screen.wedGuestNameW, m_screen.wmeMobileNoW, m_screen.wmeGuestTelNoW, m_screen.wedAcceptNameW,
+          m_screen.wmeAcceptTelNoW, wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
         w->setHint(QString());
-    wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
-    wedGuestIdNoW->setMaxLength(14);
-    memRemarksW = control<widgets::Memo>("memRemarksW");
-    memRemarksW->setMaximumHeight(44);
-    appendRow(tstWait, {caption("주민번호"), wedGuestIdNoW, caption("참고사항"), memRemarksW});
+    m_screen.wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
+    m_screen.wedGuestIdNoW->setMaxLength(14);
+    m_screen.memRemarksW = control<widgets::Memo>("memRemarksW");
+    m_screen.memRemarksW->setMaximumHeight(44);
+    appendRow(m_screen.tstWait,
+              {caption("주민번호"), m_screen.wedGuestIdNoW, caption("참고사항"), m_screen.memRemarksW});
     wmeGuestIdNoGW = control<widgets::Edit>("wmeGuestIdNoGW");
     wmeGuestIdNoGW->setMaxLength(14);
     memRemarksGW = control<widgets::Memo>("memRemarksGW");
     memRemarksGW->setMaximumHeight(44);
     appendRow(tstWaitG, {caption("주민번호"), wmeGuestIdNoGW, caption("참고사항"), memRemarksGW});
     // A sub-page that is not usable yet is selectable but disabled.
-    pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), true);
+    m_screen.pgcHotel->setTabEnabled(m_screen.pgcHotel->indexOf(m_screen.tstWait), true);
     pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), true);
-    tstWait->setEnabled(false);
+    m_screen.tstWait->setEnabled(false);
     tstWaitG->setEnabled(false);
 
     // The usage period above the golf usage list, with 조회 beside it.
@@ -243,34 +378,30 @@ void TfrmCAI010::buildGolfBooking()
     onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = rgrPreRsvG->indexAt(at);
         if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
-        popPreRsvPopup();
-        popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
+        m_screen.popPreRsvPopup();
+        m_screen.popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
     });
-    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
-    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_screen.rgrPreRsvDblClick(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_screen.rgrPreRsvRowChange(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
 
-    onClick(bbtCheckG, [this] { bbtCheckGClick(); });
-    onClick(bbtSaveG, [this] { bbtSaveGClick(); });
-    onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
-    onClick(bbtWSave, [this] { bbtWSaveClick(); });
+    m_screen.onClick(bbtCheckG, [this] { bbtCheckGClick(); });
+    m_screen.onClick(bbtSaveG, [this] { bbtSaveGClick(); });
+    m_screen.onClick(bbtSaveGW, [this] { m_screen.bbtSaveGWClick(); });
+    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.bbtWSaveClick(); });
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
-    onSignal(pgcHotel, &QTabWidget::currentChanged, this, [this] {
-        if (hotelActive() && pgcHotel->currentWidget() == tstWait) pgcHotelWaitEnter();
+    onSignal(m_screen.pgcHotel, &QTabWidget::currentChanged, this, [this] {
+        if (m_screen.hotelActive() && m_screen.pgcHotel->currentWidget() == m_screen.tstWait)
+            m_screen.pgcHotelWaitEnter();
     });
     buildTeeSheet();
 }
 
-void TfrmCAI010::ReloadGolfList()
+void GolfBooking::pgcGolfChange()
 {
-    LoadGolfRsvList();
-}
-
-void TfrmCAI010::pgcGolfChange()
-{
-    if (!golfActive()) return;
+    if (!m_screen.golfActive()) return;
     QWidget *page = pgcGolf->currentWidget();
     if (page == tstUseG) {
         if (rgrUseG->rowCount() == 0) {
@@ -284,15 +415,15 @@ void TfrmCAI010::pgcGolfChange()
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
-            LoadEventList();
-            rgrEventGRowChange();
+            m_screen.LoadEventList();
+            m_screen.rgrEventGRowChange();
         }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {
-        EnablePanel(panComeDate, true, false);
-        EnablePanel(panGuestG, false, false);
-        EnablePanel(panAcceptG, false, false);
-        EnablePanel(tstWaitG, true, false);
+        m_screen.EnablePanel(panComeDate, true, false);
+        m_screen.EnablePanel(panGuestG, false, false);
+        m_screen.EnablePanel(panAcceptG, false, false);
+        m_screen.EnablePanel(tstWaitG, true, false);
         for (widgets::Edit *e :
              {wedGuestNameGW, wmeGuestIdNoGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
             e->clear();
@@ -300,12 +431,12 @@ void TfrmCAI010::pgcGolfChange()
     }
 }
 
-void TfrmCAI010::bbtCheckGClick()
+void GolfBooking::bbtCheckGClick()
 {
     if (!framework::canPress(bbtCheckG)) framework::Abort();
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
-        FocusAndAbort(control);
+        m_screen.FocusAndAbort(control);
     };
     const QString comeDate = wmeComeDate->unmaskedText();
     if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
@@ -322,57 +453,58 @@ void TfrmCAI010::bbtCheckGClick()
         fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
         fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
-    if (!PasswordMatches(wedPasswordNoG)) fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
+    if (!m_screen.PasswordMatches(wedPasswordNoG))
+        fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
-    WooDae->Clear();
-    WooDae->UpjangCode = QStringLiteral("2001");
-    WooDae->UpjangSeq = QStringLiteral("99");
-    WooDae->AcceptNo = FirstNonEmpty(GolfRsvNo, Member->MemberNo);
-    WooDae->GubunCode1 = wcbCourseCode->code();
-    WooDae->GubunCode4 = comeDate;
-    WooDae->GubunCode5 = wmeComeTime->unmaskedText();
-    WooDae->GubunCode6 = wedChargeGubun->text();
-    WooDae->GubunCode7 = wedRateGubun->text();
-    WooDae->GubunCode8 = Member->GuestType;
-    WooDae->TempIn1 = shared::EmpNo;
-    CallDiscountProc(*WooDae);
-    const QString code = WooDae->MsgCode;
+    state.WooDae->Clear();
+    state.WooDae->UpjangCode = QStringLiteral("2001");
+    state.WooDae->UpjangSeq = QStringLiteral("99");
+    state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
+    state.WooDae->GubunCode1 = wcbCourseCode->code();
+    state.WooDae->GubunCode4 = comeDate;
+    state.WooDae->GubunCode5 = wmeComeTime->unmaskedText();
+    state.WooDae->GubunCode6 = wedChargeGubun->text();
+    state.WooDae->GubunCode7 = wedRateGubun->text();
+    state.WooDae->GubunCode8 = state.Member->GuestType;
+    state.WooDae->TempIn1 = shared::EmpNo;
+    CallDiscountProc(*state.WooDae);
+    const QString code = state.WooDae->MsgCode;
     if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
         ShowProgressBox(QString(), false);
-        ShowErrorBox(WooDae->Msg);
-        bbtCancel->setFocus();
+        ShowErrorBox(state.WooDae->Msg);
+        m_screen.bbtCancel->setFocus();
         framework::Abort();
     }
-    if (WooDae->RsvYN != QLatin1String("Y")) {
+    if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
         wmeComeDate->setFocus();
-        ShowErrorBox(WooDae->Msg);
+        ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }
-    if (code != QLatin1String("0000")) ShowInfoBox(WooDae->Msg);
+    if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), Member->GuestIdNo));
-    wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), Member->MemberName));
-    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), Member->MobileNo));
-    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), Member->GuestTelNo));
-    if (Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
-    EnablePanel(panComeDate, false, false);
+    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), state.Member->GuestIdNo));
+    wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), state.Member->MemberName));
+    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), state.Member->MobileNo));
+    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), state.Member->GuestTelNo));
+    if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
+    m_screen.EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
-        EnablePanel(w, true, false);
+        m_screen.EnablePanel(w, true, false);
     ShowProgressBox(QString(), false);
     wedGuestNameG->setFocus();
 }
 
-void TfrmCAI010::bbtSaveGClick()
+void GolfBooking::bbtSaveGClick()
 {
     if (!framework::canPress(bbtSaveG)) framework::Abort();
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
-        FocusAndAbort(control);
+        m_screen.FocusAndAbort(control);
     };
-    if (GolfEditStatus != QLatin1String("3")) {
+    if (state.GolfEditStatus != QLatin1String("3")) {
         const QString name = wedGuestNameG->text().trimmed();
         if (name.isEmpty()) fail(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
         if (IsAllDigits(name)) fail(wedGuestNameG, QStringLiteral("숫자로만 구성된 내장객명은 입력할 수 없습니다."));
@@ -386,65 +518,67 @@ void TfrmCAI010::bbtSaveGClick()
     if (IsAllDigits(acceptName)) fail(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
     if (wedAcceptTelNoG->text().trimmed().isEmpty())
         fail(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!GolfChanged) {
+    if (!state.GolfChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
     }
     if (!AskYesNo(QStringLiteral("저장(G) 하시겠습니까?"))) framework::Abort();
 
-    db::Database &db = qryQuery.database();
+    db::Database &db = m_screen.qryQuery.database();
     if (!db.isOpen()) db.open();
     const auto finish = [this] {
         ShowProgressBox(QString(), false);
         rgrPreRsvG->setFocus();
     };
-    db::TransactionGuard tx(db);
     try {
         ShowProgressBox(QStringLiteral("예약 사항을 저장 중입니다..."), true);
-        db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
-        prcGolf.setParam(QStringLiteral("ARSV_NO"), GolfRsvNo);
-        prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(GolfRsvNo, Member->MemberNo));
-        prcGolf.setParam(QStringLiteral("AMEMBER_NO"), Member->MemberNo);
-        prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
-                         chk_FoodChk->isChecked() ? QStringLiteral("4") : GolfEditStatus);
-        prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-        prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        // "A" + hint of every control of the golf page, four levels down.
-        ExecPageProc(tstGolf, prcGolf);
-        if (prcGolf.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-            tx.rollback();
+        QString answer; // the refusal, else the reservation number
+        const bool saved = db::runTransactionIf(db, [&] {
+            db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
+            prcGolf.setParam(QStringLiteral("ARSV_NO"), state.GolfRsvNo);
+            prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo));
+            prcGolf.setParam(QStringLiteral("AMEMBER_NO"), state.Member->MemberNo);
+            prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
+                             chk_FoodChk->isChecked() ? QStringLiteral("4") : state.GolfEditStatus);
+            prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
+            prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
+            // "A" + hint of every control of the golf page, four levels down.
+            m_screen.ExecPageProc(m_screen.tstGolf, prcGolf);
+            const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
+            answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
+            return accepted;
+        });
+        if (!saved) {
             finish();
-            ShowErrorBox(prcGolf.asString(QStringLiteral("AMSG")));
+            ShowErrorBox(answer);
         } else {
-            tx.commit();
-            GolfRsvNo = prcGolf.asString(QStringLiteral("ARSV_NO"));
-            GolfSavedFlag = true;
-            Member->GuestName = wedGuestNameG->text();
-            Member->GuestIdNo = wedGuestIdNoG->text();
-            Member->MobileNo = wmeMobileNoG->text();
-            Member->GuestTelNo = wmeGuestTelNoG->text();
+            state.GolfRsvNo = answer;
+            state.GolfSavedFlag = true;
+            state.Member->GuestName = wedGuestNameG->text();
+            state.Member->GuestIdNo = wedGuestIdNoG->text();
+            state.Member->MobileNo = wmeMobileNoG->text();
+            state.Member->GuestTelNo = wmeGuestTelNoG->text();
             for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
-                EnablePanel(w, false, false);
+                m_screen.EnablePanel(w, false, false);
             finish();
-            const QString n = QString::number(ShortRsvNo(GolfRsvNo).toLongLong());
+            const QString n = QString::number(ShortRsvNo(state.GolfRsvNo).toLongLong());
             QString msg = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
-            if (GolfEditStatus == QLatin1String("1")) {
+            if (state.GolfEditStatus == QLatin1String("1")) {
                 msg += QStringLiteral("(을)를 변경하였습니다.");
-            } else if (GolfEditStatus == QLatin1String("2")) {
+            } else if (state.GolfEditStatus == QLatin1String("2")) {
                 ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]                 "));
-                GolfEditStatus = QStringLiteral("1");
+                state.GolfEditStatus = QStringLiteral("1");
                 msg += QStringLiteral("로 예약 되었습니다.");
-            } else if (GolfEditStatus == QLatin1String("3")) {
+            } else if (state.GolfEditStatus == QLatin1String("3")) {
                 msg += QStringLiteral("(을)를 취소하였습니다.");
             }
-            wlbMsg->setText(msg);
-            ReportSaved();
+            m_screen.wlbMsg->setText(msg);
+            m_screen.ReportSaved();
             LoadTeeSheet();
             LoadGolfRsvList();
         }
-        SelectCurrentRsvRow();
+        m_screen.SelectCurrentRsvRow();
     } catch (const db::DbError &e) {
-        tx.rollback();
         finish();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;
@@ -452,10 +586,10 @@ void TfrmCAI010::bbtSaveGClick()
     finish();
 }
 
-void TfrmCAI010::LoadGolfRsvList()
+void GolfBooking::LoadGolfRsvList()
 {
     QString sql = golfListSelect();
-    const bool member = !Member->MemberNo.isEmpty();
+    const bool member = !state.Member->MemberNo.isEmpty();
     if (member) {
         sql += QStringLiteral("  JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n"
                               " WHERE B.MAIN_MEMBER_NO = :MAIN AND B.CAP_MEMBER_NO IS NOT NULL "
@@ -464,28 +598,32 @@ void TfrmCAI010::LoadGolfRsvList()
         const struct {
             const QString &value;
             const char *condition;
-        } keys[] = {{Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
-                    {Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
-                    {Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
-                    {Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
+        } keys[] = {{state.Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
+                    {state.Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
+                    {state.Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
+                    {state.Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
         if (std::all_of(std::begin(keys), std::end(keys), [](const auto &k) { return k.value.isEmpty(); })) return;
         sql += QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.COME_DATE >= :TODAY\n");
         for (const auto &k : keys)
             if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + QLatin1String(k.condition) + u'\n';
     }
     sql += QStringLiteral(" ORDER BY C.RSV_NO");
-    qryQuery.setSql(sql);
-    qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
+    m_screen.qryQuery.setSql(sql);
+    m_screen.qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
     if (member) {
-        qryQuery.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+        m_screen.qryQuery.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     } else {
-        if (!Member->GuestIdNo.isEmpty()) qryQuery.setParam(QStringLiteral("ID"), Member->GuestIdNo);
-        if (!Member->MobileNo.isEmpty()) qryQuery.setParam(QStringLiteral("MOBILE"), Member->MobileNo);
-        if (!Member->GuestTelNo.isEmpty()) qryQuery.setParam(QStringLiteral("TEL"), Member->GuestTelNo);
-        if (!Member->GuestName.isEmpty()) qryQuery.setParam(QStringLiteral("NAME"), LikePattern(Member->GuestName));
+        if (!state.Member->GuestIdNo.isEmpty())
+            m_screen.qryQuery.setParam(QStringLiteral("ID"), state.Member->GuestIdNo);
+        if (!state.Member->MobileNo.isEmpty())
+            m_screen.qryQuery.setParam(QStringLiteral("MOBILE"), state.Member->MobileNo);
+        if (!state.Member->GuestTelNo.isEmpty())
+            m_screen.qryQuery.setParam(QStringLiteral("TEL"), state.Member->GuestTelNo);
+        if (!state.Member->GuestName.isEmpty())
+            m_screen.qryQuery.setParam(QStringLiteral("NAME"), LikePattern(state.Member->GuestName));
     }
-    FillGridFromQuery(rgrPreRsvG, qryQuery);
-    GolfListFields = qryQuery.fieldNames();
+    m_screen.FillGridFromQuery(rgrPreRsvG, m_screen.qryQuery);
+    m_screen.GolfListFields = m_screen.qryQuery.fieldNames();
     // The play date shows its weekday, as "MM/DD DY" did.
     const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
     const int date = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE"));
@@ -496,7 +634,7 @@ void TfrmCAI010::LoadGolfRsvList()
 
 // Every control within five levels of the container whose hint names a
 // field of the query's first row takes its trimmed value.
-void TfrmCAI010::FillControlsFromQuery(db::Query &query, QWidget *container)
+void GolfBooking::FillControlsFromQuery(db::Query &query, QWidget *container)
 {
     query.open();
     QHash<QString, QString> values;
@@ -524,66 +662,67 @@ bool openGolfStatus(const QString &status)
 
 } // namespace
 
-void TfrmCAI010::GolfRsvDblClick()
+void GolfBooking::GolfRsvDblClick()
 {
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
     if (openGolfStatus(status))
-        GolfRsvClick(popPreRsvKeyUpdate);
+        GolfRsvClick(m_screen.popPreRsvKeyUpdate);
     else if (status == QLatin1String("RC"))
-        GolfRsvClick(popPreRsvKeyCopy);
-    bbtRAO_YN->hide();
+        GolfRsvClick(m_screen.popPreRsvKeyCopy);
+    m_screen.bbtRAO_YN->hide();
 }
 
-void TfrmCAI010::GolfRsvPopup()
+void GolfBooking::GolfRsvPopup()
 {
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const bool open =
         openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
-    popPreRsvKeyUpdate->setVisible(open);
-    popPreRsvKeyCanCel->setVisible(open);
-    popPreRsvKeyCopy->setVisible(true);
+    m_screen.popPreRsvKeyUpdate->setVisible(open);
+    m_screen.popPreRsvKeyCanCel->setVisible(open);
+    m_screen.popPreRsvKeyCopy->setVisible(true);
 }
 
-void TfrmCAI010::GolfRsvClick(QAction *item)
+void GolfBooking::GolfRsvClick(QAction *item)
 {
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    if (item != popPreRsvKeyUpdate && item != popPreRsvKeyCanCel && item != popPreRsvKeyCopy) return;
-    auto *acceptCaption = findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    if (item != m_screen.popPreRsvKeyUpdate && item != m_screen.popPreRsvKeyCanCel && item != m_screen.popPreRsvKeyCopy)
+        return;
+    auto *acceptCaption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
     if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
-    for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, panGolfBtn})
-        EnablePanel(w, false, false);
+    for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, m_screen.panGolfBtn})
+        m_screen.EnablePanel(w, false, false);
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == popPreRsvKeyUpdate) {
-        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
-            EnablePanel(w, true, false);
-        GolfEditStatus = QStringLiteral("1");
-        GolfRsvNo = rowRsvNo;
-        wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+    if (item == m_screen.popPreRsvKeyUpdate) {
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_screen.panGolfBtn})
+            m_screen.EnablePanel(w, true, false);
+        state.GolfEditStatus = QStringLiteral("1");
+        state.GolfRsvNo = rowRsvNo;
+        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
-    } else if (item == popPreRsvKeyCanCel) {
-        EnablePanel(panAcceptG, true, false);
+    } else if (item == m_screen.popPreRsvKeyCanCel) {
+        m_screen.EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
-        GolfEditStatus = QStringLiteral("3");
-        GolfRsvNo = rowRsvNo;
+        state.GolfEditStatus = QStringLiteral("3");
+        state.GolfRsvNo = rowRsvNo;
         if (acceptCaption) acceptCaption->setText(QStringLiteral("* 취소자명"));
         wedAcceptNameG->clear();
         wedAcceptTelNoG->clear();
         ckbAutoCanCelYnG->setEnabled(false);
         ckbApplyG->setEnabled(false);
-        wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         // A rain cancel of a golf package must settle its food use first.
-        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
-                                       "WHERE RSV_NO = :R"));
-        qryQuery.setParam(QStringLiteral("R"), GolfRsvNo);
-        qryQuery.open();
-        const qint64 packages = qryQuery.asInt(QStringLiteral("PKG_CNT"));
-        const bool foodUsed = qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
-        qryQuery.close();
+        m_screen.qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
+                                                "WHERE RSV_NO = :R"));
+        m_screen.qryQuery.setParam(QStringLiteral("R"), state.GolfRsvNo);
+        m_screen.qryQuery.open();
+        const qint64 packages = m_screen.qryQuery.asInt(QStringLiteral("PKG_CNT"));
+        const bool foodUsed = m_screen.qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
+        m_screen.qryQuery.close();
         if (packages != 0 && !foodUsed) {
             chk_FoodChk->setChecked(false);
             ShowErrorBox(QStringLiteral("골프PKG 우천취소의 경우 식음이용여부를 꼭 확인하시고 취소하시기 바랍니다."));
@@ -595,58 +734,58 @@ void TfrmCAI010::GolfRsvClick(QAction *item)
         }
         wedAcceptNameG->setFocus();
     } else {
-        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), panGolfBtn})
-            EnablePanel(w, true, false);
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_screen.panGolfBtn})
+            m_screen.EnablePanel(w, true, false);
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
-        GolfRsvNo.clear();
-        GolfEditStatus = QStringLiteral("2");
-        wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        state.GolfRsvNo.clear();
+        state.GolfEditStatus = QStringLiteral("2");
+        m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
-    LoadPageFromRow(rgrPreRsvG, GolfListFields, tstGolf);
-    ShowDepositTotals();
+    m_screen.LoadPageFromRow(rgrPreRsvG, m_screen.GolfListFields, m_screen.tstGolf);
+    m_screen.ShowDepositTotals();
 }
 
-void TfrmCAI010::LoadGolfUsage()
+void GolfBooking::LoadGolfUsage()
 {
-    if (Member->MemberNo.isEmpty()) return;
+    if (state.Member->MemberNo.isEmpty()) return;
     if (wlbUseBgnDateG->text().isEmpty()) {
         ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseBgnDateG);
+        m_screen.FocusAndAbort(wmeUseBgnDateG);
     }
     if (wlbUseEndDateG->text().isEmpty()) {
         ShowErrorBox(QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseEndDateG);
+        m_screen.FocusAndAbort(wmeUseEndDateG);
     }
     if (SafeStrToInt64(wmeUseEndDateG->unmaskedText()) < SafeStrToInt64(wmeUseBgnDateG->unmaskedText())) {
         ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseBgnDateG);
+        m_screen.FocusAndAbort(wmeUseBgnDateG);
     }
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(qryQuery.database(), GolfUsageSql);
-    q.setParam(QStringLiteral("MAIN"), Member->MainMemberNo);
+    db::Query q(m_screen.qryQuery.database(), GolfUsageSql);
+    q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDateG->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
-    FillGridFromQuery(rgrUseG, q);
+    m_screen.FillGridFromQuery(rgrUseG, q);
     rgrUseG->setFocus();
 }
 
-void TfrmCAI010::NewGolfEntry()
+void GolfBooking::NewGolfEntry()
 {
-    EnablePanel(panComeDate, true, true);
+    m_screen.EnablePanel(panComeDate, true, true);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
-        EnablePanel(w, false, true);
-    EnablePanel(tstTeeOff, true, false);
-    GolfEditStatus = QStringLiteral("2");
-    if (auto *caption = findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
+        m_screen.EnablePanel(w, false, true);
+    m_screen.EnablePanel(tstTeeOff, true, false);
+    state.GolfEditStatus = QStringLiteral("2");
+    if (auto *caption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
-    GolfRsvNo.clear();
+    state.GolfRsvNo.clear();
     wmeComeDate->setText(GetToday());
     // the first block's tee time of the sheet's first row
     wmeComeTime->setText(rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString());
     wedPersonCnt->setText(QStringLiteral("1"));
-    wedChargeGubun->setText(Member->ChargeGubun);
-    wedRateGubun->setText(Member->RateGubun);
+    wedChargeGubun->setText(state.Member->ChargeGubun);
+    wedRateGubun->setText(state.Member->RateGubun);
     LoadGolfRsvList();
     wmeComeDate->setFocus();
 }

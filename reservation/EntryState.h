@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class TMemberClass;
+class TWooDaeClass;
+
+namespace entry
+{
+
+// What the pages of the reservation entry share: the guest found, the
+// place's dates, the modes and the reservations being entered. The pages
+// read and write it; none keeps a copy.
+struct EntryState {
+    // The room desk's reduced entry: no corporate allotments, points, condo
+    // village, packages, Comp or duplicate-night check; the member's own
+    // guest type; a golf search ends on the Hotel page.
+    bool ReducedEntry = false;
+
+    // ---- the guest
+    TMemberClass *Member = nullptr;
+    TWooDaeClass *WooDae = nullptr;
+
+    // ---- the reservations and their modes ("1" change, "2" new, "3" cancel)
+    QString HotelRsvNo, GolfRsvNo;
+    QString HotelEditStatus = QStringLiteral("2"), GolfEditStatus = QStringLiteral("2");
+    bool HotelChanged = false, GolfChanged = false;
+    bool HotelListStale = false, GolfListStale = false;
+    bool GolfSavedFlag = false;
+    bool RsvRowFound = false;
+
+    // ---- the rooms assigned to the hotel reservation
+    bool RoomsAssigned = false, AssignmentStale = false;
+    int AssignRoomCount = 0;
+    QString AssignFirstNight, AssignLastNight, AssignRoomType;
+
+    // ---- points and charges of the hotel reservation
+    QString PointFlag, TaxFlag, PointChoice;
+    qint64 RemodelSurcharge = 0;
+
+    // ---- places, years and colours read once when the screen shows
+    QStringList PlaceTaskDates; // the task date of each place, in the place combo's order
+    QStringList AnnualFrom, AnnualTo;
+    QHash<QString, QColor> UseColours, GolfStatusColours;
+};
+
+} // namespace entry
