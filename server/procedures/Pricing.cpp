@@ -1,6 +1,7 @@
 #include "server/procedures/Pricing.h"
 #include "platform/db/StoredProc.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
@@ -82,10 +83,23 @@ public:
     {
     }
 
+    // A refusal answers with its code and message, and no booking.
     void run()
     {
+        try {
+            check();
+        } catch (const Refusal &refused) {
+            out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
+            out(QStringLiteral("AMsgCode"), refused.code);
+            out(QStringLiteral("AMsg"), refused.message);
+        }
+    }
+
+private:
+    void check()
+    {
         const QString upjang = in("aupjang_code");
-        if (!resolveMember()) return;
+        resolveMember();
         if (in("aupjang_seq") == QLatin1String("11")) return accept(QString(), 0, 0, 0, false, 0, QString());
 
         // The member's row brought the place's type along.
@@ -102,17 +116,9 @@ public:
         refuse(QStringLiteral("2001"), QStringLiteral("업장코드를 확인하십시오."));
     }
 
-private:
     QString in(const char *name) const { return m_inputs.value(QString::fromLatin1(name)).trimmed(); }
     db::Query query(const QString &sql) const { return db::Query(m_db, sql); }
     void out(const QString &name, const QString &value) { m_answer.out.insert(name, value); }
-
-    void refuse(const QString &code, const QString &message)
-    {
-        out(QStringLiteral("ARsv_YN"), QStringLiteral("N"));
-        out(QStringLiteral("AMsgCode"), code);
-        out(QStringLiteral("AMsg"), message);
-    }
 
     void accept(const QString &menu, qint64 useAmt, qint64 totAmt, int rateCents, bool momOver, int momNights,
                 const QString &spare)
@@ -135,7 +141,7 @@ private:
 
     // The acceptor is a reservation number ("99" + eight digits) when an
     // existing reservation is checked, else a member number, else empty.
-    bool resolveMember()
+    void resolveMember()
     {
         const QString acceptNo = in("aaccept_no");
         QString memberNo = acceptNo;
@@ -147,7 +153,6 @@ private:
             rsv.open();
             if (rsv.eof()) {
                 refuse(QStringLiteral("2002"), QStringLiteral("예약번호를 찾을 수 없습니다."));
-                return false;
             }
             memberNo = rsv.asString(QStringLiteral("MEMBER_NO")).trimmed();
             rsv.close();
@@ -162,7 +167,6 @@ private:
             q.open();
             if (q.eof()) {
                 refuse(QStringLiteral("2002"), QStringLiteral("회원번호를 확인하십시오."));
-                return false;
             }
             m_member.found = true;
             m_member.no = q.asString(QStringLiteral("MEMBER_NO"));
@@ -180,25 +184,21 @@ private:
         out(QStringLiteral("AMember_Name"), m_member.name);
         out(QStringLiteral("AGuest_Type"), m_guestType);
         out(QStringLiteral("AId_No"), m_member.idNo);
-        return true;
     }
 
     // A member may book only for days inside the membership.
-    bool memberValidOn(const QDate &day)
+    void memberValidOn(const QDate &day)
     {
-        if (!m_member.found) return true;
+        if (!m_member.found) return;
         const QString d = day.toString(QStringLiteral("yyyyMMdd"));
         if (!m_member.cancelDate.isEmpty() && m_member.cancelDate <= d) {
             refuse(QStringLiteral("2003"),
                    QStringLiteral("해약된 회원입니다. (해약일자: %1)").arg(shown(date8(m_member.cancelDate))));
-            return false;
         }
         if (!m_member.useDateTo.isEmpty() && m_member.useDateTo < d) {
             refuse(QStringLiteral("2003"),
                    QStringLiteral("회원 유효기간이 지났습니다. (유효기간: %1)").arg(shown(date8(m_member.useDateTo))));
-            return false;
         }
-        return true;
     }
 
     // Every night is priced on its own season; the stay is refused as a whole
@@ -214,11 +214,11 @@ private:
         const int rooms = pricingCount(in("agubun_code6"));
         const QString userCode = in("agubun_code7") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
 
-        if (roomType.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("객실유형을 확인하십시오."));
-        if (!checkin.isValid()) return refuse(QStringLiteral("2001"), QStringLiteral("입실일자를 확인하십시오."));
-        if (nights == 0) return refuse(QStringLiteral("2001"), QStringLiteral("박수를 확인하십시오."));
-        if (rooms == 0) return refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
-        if (!memberValidOn(checkin)) return;
+        if (roomType.isEmpty()) refuse(QStringLiteral("2001"), QStringLiteral("객실유형을 확인하십시오."));
+        if (!checkin.isValid()) refuse(QStringLiteral("2001"), QStringLiteral("입실일자를 확인하십시오."));
+        if (nights == 0) refuse(QStringLiteral("2001"), QStringLiteral("박수를 확인하십시오."));
+        if (rooms == 0) refuse(QStringLiteral("2001"), QStringLiteral("객실수를 확인하십시오."));
+        memberValidOn(checkin);
 
         // A reservation being changed may keep the rooms it already holds.
         static const QString withHeld = nightsOfStay(true), withoutHeld = nightsOfStay(false);
@@ -259,18 +259,17 @@ private:
             const QString d = day.toString(QStringLiteral("yyyyMMdd"));
             const Day night = days.value(d);
             if (night.season.isEmpty())
-                return refuse(QStringLiteral("2004"),
-                              QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
+                refuse(QStringLiteral("2004"),
+                       QStringLiteral("%1 일자의 호텔 달력이 없어 예약할 수 없습니다.").arg(shown(day)));
             if (night.left < rooms)
-                return refuse(QStringLiteral("2005"),
-                              QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
-                                  .arg(shown(day), roomType)
-                                  .arg(qMax<qint64>(night.left, 0))
-                                  .arg(rooms));
+                refuse(QStringLiteral("2005"), QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)")
+                                                   .arg(shown(day), roomType)
+                                                   .arg(qMax<qint64>(night.left, 0))
+                                                   .arg(rooms));
             if (!night.priced)
-                return refuse(QStringLiteral("2006"),
-                              QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
-                                  .arg(shown(day), night.season, m_guestType, roomType));
+                refuse(QStringLiteral("2006"),
+                       QStringLiteral("%1 일자의 객실요금이 없습니다. (시즌 %2, 우대 %3, 객실 %4)")
+                           .arg(shown(day), night.season, m_guestType, roomType));
 
             // Mom Over days take their rate off the night, rounded to the won.
             const int off = night.momOver ? night.rateCents : 0;
@@ -295,12 +294,12 @@ private:
         const QString charge = in("agubun_code6");
         const QString rate = in("agubun_code7");
 
-        if (!day.isValid()) return refuse(QStringLiteral("2001"), QStringLiteral("내장일자를 확인하십시오."));
-        if (!pricingIsHHMM(time)) return refuse(QStringLiteral("2001"), QStringLiteral("내장시간을 확인하십시오."));
-        if (course.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("코스를 확인하십시오."));
-        if (charge.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("요금구분을 확인하십시오."));
-        if (rate.isEmpty()) return refuse(QStringLiteral("2001"), QStringLiteral("할인구분을 확인하십시오."));
-        if (!memberValidOn(day)) return;
+        if (!day.isValid()) refuse(QStringLiteral("2001"), QStringLiteral("내장일자를 확인하십시오."));
+        if (!pricingIsHHMM(time)) refuse(QStringLiteral("2001"), QStringLiteral("내장시간을 확인하십시오."));
+        if (course.isEmpty()) refuse(QStringLiteral("2001"), QStringLiteral("코스를 확인하십시오."));
+        if (charge.isEmpty()) refuse(QStringLiteral("2001"), QStringLiteral("요금구분을 확인하십시오."));
+        if (rate.isEmpty()) refuse(QStringLiteral("2001"), QStringLiteral("할인구분을 확인하십시오."));
+        memberValidOn(day);
         const QString d = day.toString(QStringLiteral("yyyyMMdd"));
 
         db::Query days = query(QStringLiteral("SELECT BUSI_CODE FROM CX030MS WHERE USE_DATE = :D"));
@@ -309,7 +308,7 @@ private:
         const QString busi = days.eof() ? QString() : days.asString(QStringLiteral("BUSI_CODE")).trimmed();
         days.close();
         if (busi.isEmpty())
-            return refuse(QStringLiteral("2004"), QStringLiteral("%1 일자는 골프 영업일이 아닙니다.").arg(shown(day)));
+            refuse(QStringLiteral("2004"), QStringLiteral("%1 일자는 골프 영업일이 아닙니다.").arg(shown(day)));
 
         const QString slotText = QStringLiteral("%1 %2:%3 %4").arg(shown(day), time.left(2), time.mid(2), course);
         db::Query slot = query(QStringLiteral("SELECT BU_CODE, STATUS_CODE FROM CX032MS WHERE USE_DATE = :D "
@@ -318,12 +317,12 @@ private:
         slot.setParam(QStringLiteral("C"), course);
         slot.setParam(QStringLiteral("T"), time);
         slot.open();
-        if (slot.eof()) return refuse(QStringLiteral("2004"), QStringLiteral("%1 티업 시간이 없습니다.").arg(slotText));
+        if (slot.eof()) refuse(QStringLiteral("2004"), QStringLiteral("%1 티업 시간이 없습니다.").arg(slotText));
         const QString part = slot.asString(QStringLiteral("BU_CODE")).trimmed();
         const QString status = slot.asString(QStringLiteral("STATUS_CODE")).trimmed();
         slot.close();
         if (status != QLatin1String("RP") && !holdsSlot(d, course, time))
-            return refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
+            refuse(QStringLiteral("2005"), QStringLiteral("%1 티업 시간은 예약할 수 없습니다.").arg(slotText));
 
         db::Query price = query(QStringLiteral(
             "SELECT COUNT(*) AS N, MAX(UNIT_AMT) AS AMT FROM JB010MS WHERE UPJANG_CODE = :U AND MENU_CODE = :MENU "
@@ -339,7 +338,7 @@ private:
         price.setParam(QStringLiteral("D"), d);
         price.open();
         if (price.asInt(QStringLiteral("N")) == 0)
-            return refuse(
+            refuse(
                 QStringLiteral("2006"),
                 QStringLiteral("그린피가 없습니다. (요금 %1, 할인 %2, 영업 %3, %4부)").arg(charge, rate, busi, part));
         const qint64 fee = price.asInt(QStringLiteral("AMT"));
