@@ -28,9 +28,12 @@ TfrmCFH002::TfrmCFH002(QWidget *parent) : TfrmCZH010(parent)
                     {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .visible = false}});
     panInfo->show();
     panInfo->setEnabled(true);
-    wlbTel = make<widgets::Label>(panInfo, "wlbTel", "Tel");
-    wlbAddress = make<widgets::Label>(panInfo, "wlbAddress", "Address");
-    FormBuilder(panInfo)
+    // panInfo keeps the base's layout: the fields sit in a row of their own.
+    auto *fields = new QWidget(panInfo);
+    panInfo->layout()->addWidget(fields);
+    wlbTel = make<widgets::Label>(fields, "wlbTel", "Tel");
+    wlbAddress = make<widgets::Label>(fields, "wlbAddress", "Address");
+    FormBuilder(fields)
         .field(QStringLiteral("전화번호"), wlbTel)
         .field(QStringLiteral("주소"), wlbAddress, 3)
         .stretch();

@@ -321,6 +321,9 @@ void TfrmCCH001::FormShow()
     }
     bbtSearchClick();
     lookupRound(false);
+    // The hotel names arrive after the first layout: the popup grows to hold
+    // them in the font in use.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TfrmCCH001::loadLists()

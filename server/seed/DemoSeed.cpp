@@ -691,7 +691,7 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
 // The lottery's side of the membership: the family hotel's memberships of
 // product E (some bought by companies for their staff), the hotel each
 // membership belongs to, the condo village rooms of the first hotel, the
-// national hotel's lottery rooms, and the member list the notices and the
+// national hotel's lottery rooms, and the holders the notices and the
 // corporate allowance read.
 void demoLotteryMembers(db::Database &db, const QDate &today, const QString &now)
 {
@@ -744,17 +744,19 @@ void demoLotteryMembers(db::Database &db, const QDate &today, const QString &now
                             "U_EMP_NO, U_DATE) VALUES ('1003', 'NA', 'E', 2, 0, :EMP, :NOW) "
                             "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE) DO NOTHING"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
-    // The member list: every main member with a membership, and the
-    // corporation, which holds a room allowance at the family hotel.
+    // The holders of the family hotel's memberships and the corporation,
+    // each with its room allowance there.
     demoExec(db, QStringLiteral("INSERT INTO BA010MS (MEMBER_NO, MEMBER_NAME, MOBILE_TEL) SELECT B.MEMBER_NO, "
                                 "B.MEMBER_NAME, B.MOBILE_TEL FROM BB010MS B WHERE B.MEMBER_NO = B.MAIN_MEMBER_NO "
-                                "AND (EXISTS (SELECT 1 FROM AA010MS A WHERE A.MEMBER_NO = B.MEMBER_NO) "
-                                "OR B.MEMBER_GROUP_CODE = '26') "
+                                "AND (B.COMMODITY_TYPE = 'E' OR B.MEMBER_GROUP_CODE = '26') "
                                 "AND NOT EXISTS (SELECT 1 FROM BA010MS X WHERE X.MEMBER_NO = B.MEMBER_NO)"));
     demoExec(db,
              QStringLiteral("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT, U_EMP_NO, U_DATE) "
-                            "SELECT MEMBER_NO, '34', '04', 40, 6, :EMP, :NOW FROM BB010MS "
-                            "WHERE MEMBER_GROUP_CODE = '26' AND MEMBER_NO = MAIN_MEMBER_NO"),
+                            "SELECT B.MEMBER_NO, '34', '04', CASE WHEN B.MEMBER_GROUP_CODE = '26' THEN 40 ELSE 12 END, "
+                            "CASE WHEN B.MEMBER_GROUP_CODE = '26' THEN 6 ELSE 2 END, :EMP, :NOW FROM BA010MS X "
+                            "JOIN BB010MS B ON B.MEMBER_NO = X.MEMBER_NO "
+                            "WHERE NOT EXISTS (SELECT 1 FROM CD010MS Q WHERE Q.MEMBER_NO = B.MEMBER_NO "
+                            "AND Q.ANNUAL = '34' AND Q.USE_CODE = '04')"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
 }
 

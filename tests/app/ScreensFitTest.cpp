@@ -1,5 +1,6 @@
 #include "tests/app/AppFixture.h"
 
+#include "app/Gallery.h"
 #include "app/ScreenFit.h"
 #include "app/Startup.h"
 #include "platform/widgets/Scale.h"
@@ -150,3 +151,45 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
 }
 
 NUVE_DB_TEST(ScreensFitTest);
+
+// The gallery's popups as their callers open them, on the demo's data so
+// that their combos and grids hold what a clerk sees: in the program's font
+// and in the larger one, no shown title, combo text or edit value is cut and
+// nothing lies outside the popup or on its status bar.
+class PopupsFitTest : public ScreensFitTest
+{
+protected:
+    QStringList seeds() const override { return server::seedNames(); }
+};
+
+TEST_P(PopupsFitTest, EveryGalleryPopupShowsItsTitlesAndTextsWhole)
+{
+    registerAllGalleryPopups();
+    ASSERT_FALSE(galleryPopups().empty());
+    const QFont interface = QApplication::font();
+    QFont larger = interface;
+    larger.setPointSizeF(interface.pointSizeF() * 1.25);
+    for (const QFont &font : {interface, larger}) {
+        QApplication::setFont(font);
+        widgets::setWidthScale(widgets::widthScaleFor(font));
+        for (const GalleryPopup &p : galleryPopups()) {
+            m_prompter.clear();
+            std::unique_ptr<QWidget> popup(p.create());
+            ASSERT_TRUE(popup) << p.name.toStdString();
+            if (!p.searchControl.isEmpty())
+                if (auto *control = popup->findChild<QWidget *>(p.searchControl))
+                    control->setProperty("text", p.searchText);
+            popup->show();
+            screenfit::settle(popup.get());
+            searchWhenEmpty(popup.get());
+            screenfit::settle(popup.get());
+            const QStringList faults = screenfit::cuts(popup.get());
+            EXPECT_TRUE(faults.isEmpty()) << p.name.toStdString() << " at " << font.pointSizeF() << " pt:\n  "
+                                          << faults.join(QStringLiteral("\n  ")).toStdString();
+            popup.reset();
+            flushDeletes();
+        }
+    }
+}
+
+NUVE_DB_TEST(PopupsFitTest);
