@@ -25,51 +25,35 @@
 #include <QVBoxLayout>
 
 using framework::make;
+using waitlist::confirmColumn;
 
 namespace
 {
 
-const QString CCI011Yes = QStringLiteral("Y");
-
-widgets::GridColumn cci011Column(const QString &title, const QString &field, int width, int maxLength = 0,
-                                 bool readOnly = false, bool visible = true)
-{
-    return {.title = title,
-            .fieldName = field,
-            .width = width,
-            .visible = visible,
-            .readOnly = readOnly,
-            .maxLength = maxLength};
-}
-
 QList<widgets::GridColumn> cci011Columns()
 {
-    widgets::GridColumn sms{
-        .title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 35, .checkColumn = true};
-    widgets::GridColumn confirmed = sms;
-    confirmed.title = QStringLiteral("확정");
-    confirmed.fieldName = QStringLiteral("RSV_YN");
-    widgets::GridColumn checkin = cci011Column(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
+    widgets::GridColumn checkin = confirmColumn(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
     checkin.displayFormat = QStringLiteral("####-##-##");
-    return {sms,
-            confirmed,
-            cci011Column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
-            cci011Column(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
-            cci011Column(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
-            checkin,
-            cci011Column(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2),
-            cci011Column(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2),
-            cci011Column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, true),
-            cci011Column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
-            cci011Column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3),
-            cci011Column(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60, 30),
-            cci011Column(QStringLiteral("투숙객 전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
-            cci011Column(QStringLiteral("투숙객 휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20, false, false),
-            cci011Column(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60, 30),
-            cci011Column(QStringLiteral("신청자 전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 95, 20),
-            cci011Column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
-            cci011Column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
-            cci011Column(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, 0, true, false)};
+    QList<widgets::GridColumn> columns = waitlist::confirmTicks();
+    columns << QList<widgets::GridColumn>{
+        confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
+        confirmColumn(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
+        confirmColumn(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
+        checkin,
+        confirmColumn(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2),
+        confirmColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2),
+        confirmColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, true),
+        confirmColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
+        confirmColumn(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3),
+        confirmColumn(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60, 30),
+        confirmColumn(QStringLiteral("투숙객 전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
+        confirmColumn(QStringLiteral("투숙객 휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20, false, false),
+        confirmColumn(QStringLiteral("신청자"), QStringLiteral("ACCEPT_NAME"), 60, 30),
+        confirmColumn(QStringLiteral("신청자 전화번호"), QStringLiteral("ACCEPT_TEL_NO"), 95, 20),
+        confirmColumn(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
+        confirmColumn(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
+        confirmColumn(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, 0, true, false)};
+    return columns;
 }
 
 } // namespace
@@ -218,7 +202,7 @@ void TfrmCCI011::bbtSmsClick()
     int sent = 0;
     for (int r = 0; r < rgrDetail->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrDetail->text(r, QString::fromLatin1(field)).trimmed(); };
-        if (text("SMS_YN") != CCI011Yes || text("RSV_YN") != CCI011Yes) continue;
+        if (text("SMS_YN") != waitlist::Ticked || text("RSV_YN") != waitlist::Ticked) continue;
         QString roomWord, facility;
         if (!waitlist::hotelRoomWord(text("ROOM_TYPE"), roomWord, facility))
             ShowInfoBox(QStringLiteral("객실유형 [") + text("ROOM_TYPE") +
@@ -241,7 +225,7 @@ void TfrmCCI011::bbtSmsClick()
             }
             const QString message =
                 waitlist::hotelNoticeText(messaging::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
-                                            text("NIGHTS"), text("ROOM_CNT"), roomWord);
+                                          text("NIGHTS"), text("ROOM_CNT"), roomWord);
             if (notices::confirmAndQueue(this, {.text = message,
                                                 .phone = to.phone,
                                                 .name = to.name,

@@ -26,49 +26,33 @@
 #include <QVBoxLayout>
 
 using framework::make;
+using waitlist::confirmColumn;
 
 namespace
 {
 
-const QString CCI021Yes = QStringLiteral("Y");
-
-widgets::GridColumn cci021Column(const QString &title, const QString &field, int width, int maxLength = 0,
-                                 bool readOnly = false, bool visible = true)
-{
-    return {.title = title,
-            .fieldName = field,
-            .width = width,
-            .visible = visible,
-            .readOnly = readOnly,
-            .maxLength = maxLength};
-}
-
 QList<widgets::GridColumn> cci021Columns()
 {
-    widgets::GridColumn sms{
-        .title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 35, .checkColumn = true};
-    widgets::GridColumn confirmed = sms;
-    confirmed.title = QStringLiteral("확정");
-    confirmed.fieldName = QStringLiteral("RSV_YN");
-    widgets::GridColumn comeDate = cci021Column(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
+    widgets::GridColumn comeDate = confirmColumn(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
     comeDate.displayFormat = QStringLiteral("####-##-##");
-    return {sms,
-            confirmed,
-            cci021Column(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
-            comeDate,
-            cci021Column(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4),
-            cci021Column(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2),
-            cci021Column(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-            cci021Column(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
-            cci021Column(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 0, true, false),
-            cci021Column(QStringLiteral("요금"), QStringLiteral("CHARGE_GUBUN"), 35, 0, true),
-            cci021Column(QStringLiteral("할인"), QStringLiteral("RATE_GUBUN"), 35, 0, true),
-            cci021Column(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60, 30),
-            cci021Column(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
-            cci021Column(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20),
-            cci021Column(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
-            cci021Column(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
-            cci021Column(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, 0, true, false)};
+    QList<widgets::GridColumn> columns = waitlist::confirmTicks();
+    columns << QList<widgets::GridColumn>{
+        confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
+        comeDate,
+        confirmColumn(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4),
+        confirmColumn(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2),
+        confirmColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+        confirmColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
+        confirmColumn(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 0, true, false),
+        confirmColumn(QStringLiteral("요금"), QStringLiteral("CHARGE_GUBUN"), 35, 0, true),
+        confirmColumn(QStringLiteral("할인"), QStringLiteral("RATE_GUBUN"), 35, 0, true),
+        confirmColumn(QStringLiteral("내장객"), QStringLiteral("GUEST_NAME"), 60, 30),
+        confirmColumn(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
+        confirmColumn(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20),
+        confirmColumn(QStringLiteral("참고사항"), QStringLiteral("REMARKS"), 200, 200),
+        confirmColumn(QStringLiteral("대기일자"), QStringLiteral("WAIT_DATE"), 70, 0, true, false),
+        confirmColumn(QStringLiteral("순번"), QStringLiteral("WAIT_SEQ"), 40, 0, true, false)};
+    return columns;
 }
 
 // The golf text carries the name trimmed, cut to 10 bytes from 11 bytes on.
@@ -218,7 +202,7 @@ void TfrmCCI021::bbtSmsClick()
     const std::optional<QDate> scheduled = startSending();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
         const auto text = [&](const char *field) { return rgrGrid->text(r, QString::fromLatin1(field)).trimmed(); };
-        if (text("SMS_YN") != CCI021Yes || text("RSV_YN") != CCI021Yes) continue;
+        if (text("SMS_YN") != waitlist::Ticked || text("RSV_YN") != waitlist::Ticked) continue;
         const QString name = rgrGrid->text(r, QStringLiteral("GUEST_NAME"));
         const QString phone = text("GUEST_TEL_NO");
         if (name.trimmed().isEmpty() || phone.isEmpty()) {

@@ -5,8 +5,6 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
-#include "waitlist/CCP010.h"
-#include "waitlist/WaitKit.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP010.h"

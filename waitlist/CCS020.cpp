@@ -5,7 +5,6 @@
 #include "common/Jumps.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/ListPrint.h"
-#include "waitlist/CCP020.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP020.h"

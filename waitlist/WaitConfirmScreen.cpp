@@ -21,6 +21,27 @@
 
 using framework::make;
 
+widgets::GridColumn waitlist::confirmColumn(const QString &title, const QString &field, int width, int maxLength,
+                                            bool readOnly, bool visible)
+{
+    return {.title = title,
+            .fieldName = field,
+            .width = width,
+            .visible = visible,
+            .readOnly = readOnly,
+            .maxLength = maxLength};
+}
+
+QList<widgets::GridColumn> waitlist::confirmTicks()
+{
+    widgets::GridColumn sms{
+        .title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 35, .checkColumn = true};
+    widgets::GridColumn confirmed = sms;
+    confirmed.title = QStringLiteral("확정");
+    confirmed.fieldName = QStringLiteral("RSV_YN");
+    return {sms, confirmed};
+}
+
 template <class Base> WaitConfirm<Base>::WaitConfirm(QWidget *parent, const Kind &kind) : Base(parent), m_kind(kind) {}
 
 template <class Base> void WaitConfirm<Base>::FormShow()
@@ -141,10 +162,10 @@ template <class Base> void WaitConfirm<Base>::noteConfirmed(const db::StoredProc
 template <class Base> void WaitConfirm<Base>::bbtSaveClick()
 {
     waitlist::saveThenReload([this] { Base::bbtSaveClick(); },
-                               [this] {
-                                   this->bbtCancelClick();
-                                   this->bbtSearchClick();
-                               });
+                             [this] {
+                                 this->bbtCancelClick();
+                                 this->bbtSearchClick();
+                             });
 }
 
 template <class Base> void WaitConfirm<Base>::openWaitEntry()

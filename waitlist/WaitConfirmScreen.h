@@ -3,6 +3,7 @@
 #include "waitlist/WaitKit.h"
 
 #include "framework/kit/PeriodField.h"
+#include "platform/widgets/Grid.h"
 
 #include <QString>
 
@@ -25,6 +26,20 @@ class Edit;
 class Grid;
 class Label;
 } // namespace widgets
+
+namespace waitlist
+{
+
+// The tick that marks a row for a notice (SMS_YN) or for confirming (RSV_YN).
+inline const QString Ticked = QStringLiteral("Y");
+
+// A column of the confirmation lists.
+widgets::GridColumn confirmColumn(const QString &title, const QString &field, int width, int maxLength = 0,
+                                  bool readOnly = false, bool visible = true);
+// The two tick columns both lists start with: SMS and 확정.
+QList<widgets::GridColumn> confirmTicks();
+
+} // namespace waitlist
 
 // What the hotel and golf waiting-list confirmations share over their two
 // grid bases: the member and name search fields, the notice bar, the row

@@ -433,7 +433,7 @@ void WaitEntryScreen::lookupPanelMember(bool force)
 }
 
 widgets::GridColumn waitlist::listColumn(const QString &title, const QString &field, int width, const QString &format,
-                                           bool visible)
+                                         bool visible)
 {
     return {.title = title,
             .fieldName = field,

@@ -84,33 +84,6 @@ QHash<QString, QString> roomTypeHotels()
     return hotels;
 }
 
-bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facility, const QString &phone,
-                     const QString &name, const QString &sender, const std::optional<QDate> &scheduledDay,
-                     const QString &sendHour)
-{
-    shared::SmsMessageText = text;
-    shared::SmsFacilityName = facility;
-    messaging::TSmsTranRow row;
-    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
-    // The memo's lines, each ending with a line break.
-    QString lines = row.message;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    row.numbering = messaging::Numbering::Sequence;
-    if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
-    row.sendHour = sendHour;
-    row.phone = phone;
-    row.senderTag = sender;
-    row.receiverName = name;
-    try {
-        messaging::InsertSmsTranRow(MessagingConnection(), row);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(e.text());
-        return false;
-    }
-    return true;
-}
-
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload)
 {
     try {
