@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QHash>
 
-namespace inquiry
+namespace notices
 {
 
 namespace
@@ -160,8 +160,8 @@ QString noticeText(const QString &name, const QString &rsvNo8, const QString &ch
 void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
 {
     // The agent's queue has one writer and one counter, whichever screen sends.
-    messaging::QueueSmsTran(
-        db, messaging::QueueReach::MainLink,
+    notices::QueueSmsTran(
+        db, notices::QueueReach::MainLink,
         {row.sendDate, row.empNo, row.phone, row.callback, row.message, row.screen, row.receiverName});
 }
 
@@ -240,4 +240,4 @@ void SendLmsBatch(db::Database &db, const NoticeBatch &batch)
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }
 
-} // namespace inquiry
+} // namespace notices

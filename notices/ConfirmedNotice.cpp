@@ -10,7 +10,7 @@
 
 #include <QStringDecoder>
 
-namespace payment
+namespace notices
 {
 namespace
 {
@@ -28,18 +28,18 @@ QString bytesAsCode(const QByteArray &bytes)
 // The two screens' tables: the deposit registers know the youth hostel and
 // golf but not TS; the refund screen calls the national hotel's rooms
 // "가족호텔" and knows neither the youth hostel nor golf.
-bool depositRoomType(const QString &code, messaging::SmsRoomType &out)
+bool depositRoomType(const QString &code, notices::SmsRoomType &out)
 {
     if (code == QLatin1String("TS")) return false;
-    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Deposit, out);
+    return notices::LookupSmsRoomType(code, notices::RoomTypeReader::Deposit, out);
 }
 
-bool refundRoomType(const QString &code, messaging::SmsRoomType &out)
+bool refundRoomType(const QString &code, notices::SmsRoomType &out)
 {
     static const QStringList unknown = {QStringLiteral("YA"), QStringLiteral("YB"), QStringLiteral("YC"),
                                         QStringLiteral("IC"), QStringLiteral("OC")};
     if (unknown.contains(code)) return false;
-    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Inquiry, out);
+    return notices::LookupSmsRoomType(code, notices::RoomTypeReader::Inquiry, out);
 }
 
 // The dialog for one text; on 확인 the row is queued. False ends the batch
@@ -48,20 +48,20 @@ bool confirmAndQueue(QWidget *owner, const QString &text, const QString &phone, 
                      const QString &sender, const std::optional<QDate> &scheduledDay)
 {
     shared::SmsMessageText = text;
-    messaging::TSmsTranRow row;
-    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    notices::TSmsTranRow row;
+    if (!notices::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
     // The memo's lines, each ending with a line break.
     QString lines = row.message;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    row.numbering = messaging::Numbering::Sequence;
+    row.numbering = notices::Numbering::Sequence;
     if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
-    row.sendHour = messaging::HotelSendHour;
+    row.sendHour = notices::HotelSendHour;
     row.phone = phone;
     row.senderTag = sender;
     row.receiverName = name;
     try {
-        messaging::InsertSmsTranRow(MessagingConnection(), row);
+        notices::InsertSmsTranRow(MessagingConnection(), row);
     } catch (const db::DbError &e) {
         ShowErrorBox(e.text());
         return false;
@@ -93,7 +93,7 @@ QString RefundRoomCode(const QString &rsvInfo)
 
 QString DepositNoticeText(const DepositNotice &row, const QString &roomWord, const QDate &today)
 {
-    const QString name = messaging::NameForText(row.payer);
+    const QString name = notices::NameForText(row.payer);
     if (row.paid != QLatin1String("Y")) {
         const QDate day = QDate::fromString(row.appDate, QStringLiteral("yyyyMMdd"));
         return name + QStringLiteral("님 ") + row.appDate.mid(2, 2) + u'/' + row.appDate.mid(4, 2) + u'/' +
@@ -109,7 +109,7 @@ QString DepositNoticeText(const DepositNotice &row, const QString &roomWord, con
 
 QString RefundNoticeText(const RefundNotice &refund)
 {
-    return messaging::NameForText(refund.holder) + QStringLiteral("님 ") + refund.bank + QStringLiteral("계좌로 ") +
+    return notices::NameForText(refund.holder) + QStringLiteral("님 ") + refund.bank + QStringLiteral("계좌로 ") +
            QString::number(refund.amount) + QStringLiteral("원 환불완료 되었습니다 [Korvel리조트]");
 }
 
@@ -118,7 +118,7 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
     QString roomWord; // a row without a known code keeps the previous row's
     int queued = 0;
     for (const DepositNotice &row : rows) {
-        messaging::SmsRoomType room;
+        notices::SmsRoomType room;
         if (depositRoomType(DepositRoomCode(row.rsvInfo), room)) {
             roomWord = room.roomName;
             shared::SmsFacilityName = room.facility;
@@ -140,9 +140,9 @@ bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::opt
         ShowInfoBox(RefundCheck);
         return false;
     }
-    messaging::SmsRoomType room;
+    notices::SmsRoomType room;
     if (refundRoomType(RefundRoomCode(refund.rsvInfo), room)) shared::SmsFacilityName = room.facility;
     return confirmAndQueue(owner, RefundNoticeText(refund), refund.phone, refund.holder, RefundSender, scheduledDay);
 }
 
-} // namespace payment
+} // namespace notices

@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <QTime>
 
-namespace messaging
+namespace notices
 {
 namespace
 {
@@ -293,4 +293,4 @@ int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipient
     return sent;
 }
 
-} // namespace messaging
+} // namespace notices

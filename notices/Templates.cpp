@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-namespace messaging
+namespace notices
 {
 
 void MsgTemplates::open(const QString &type)
@@ -182,4 +182,4 @@ void limitTypedBytes(QPlainTextEdit *memo, int maxBytes, QLabel *counter)
                      [memo, counter] { counter->setText(QString::number(SmsByteLength(memo->toPlainText()))); });
 }
 
-} // namespace messaging
+} // namespace notices

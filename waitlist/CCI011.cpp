@@ -358,10 +358,10 @@ void TfrmCCI011::bbtSmsClick()
                 return;
             }
             const QString message =
-                waitlist::hotelNoticeText(messaging::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
+                waitlist::hotelNoticeText(notices::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
                                           text("NIGHTS"), text("ROOM_CNT"), roomWord);
             if (waitlist::confirmAndQueue(this, message, facility, to.phone, to.name, QStringLiteral("CCI011"),
-                                          scheduled, messaging::HotelSendHour))
+                                          scheduled, notices::HotelSendHour))
                 ++sent;
         }
     }

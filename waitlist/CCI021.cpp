@@ -74,7 +74,7 @@ QList<widgets::GridColumn> cci021Columns()
 QString golfName(const QString &name)
 {
     const QString trimmed = name.trimmed();
-    return messaging::SmsByteLength(name) < 11 ? name : messaging::CutToBytes(trimmed, 10);
+    return notices::SmsByteLength(name) < 11 ? name : notices::CutToBytes(trimmed, 10);
 }
 
 } // namespace
@@ -343,7 +343,7 @@ void TfrmCCI021::bbtSmsClick()
             return;
         }
         const QString message = waitlist::golfNoticeText(golfName(name), text("COME_DATE"), text("COME_TIME"));
-        waitlist::confirmAndQueue(this, message, messaging::FacilityGolf, phone, name, QStringLiteral("CCI021"),
-                                  scheduled, messaging::GolfSendHour);
+        waitlist::confirmAndQueue(this, message, notices::FacilityGolf, phone, name, QStringLiteral("CCI021"),
+                                  scheduled, notices::GolfSendHour);
     }
 }

@@ -90,20 +90,20 @@ bool confirmAndQueue(QWidget *owner, const QString &text, const QString &facilit
 {
     shared::SmsMessageText = text;
     shared::SmsFacilityName = facility;
-    messaging::TSmsTranRow row;
-    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    notices::TSmsTranRow row;
+    if (!notices::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
     // The memo's lines, each ending with a line break.
     QString lines = row.message;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    row.numbering = messaging::Numbering::Sequence;
+    row.numbering = notices::Numbering::Sequence;
     if (scheduledDay) row.scheduledDay = scheduledDay->toString(QStringLiteral("yyyyMMdd"));
     row.sendHour = sendHour;
     row.phone = phone;
     row.senderTag = sender;
     row.receiverName = name;
     try {
-        messaging::InsertSmsTranRow(MessagingConnection(), row);
+        notices::InsertSmsTranRow(MessagingConnection(), row);
     } catch (const db::DbError &e) {
         ShowErrorBox(e.text());
         return false;
