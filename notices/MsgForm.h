@@ -16,9 +16,9 @@ class Edit;
 class Memo;
 } // namespace widgets
 
-// The modal result of 확인 in the message dialog.
 namespace notices
 {
+// The modal result of 확인 in the message dialog.
 constexpr int mrYes = 6;
 } // namespace notices
 

@@ -81,13 +81,13 @@ protected:
 };
 
 // The test screen presses 조회 through its key.
-class HotelList : public TfrmCAS010
+class KeyedCAS010 : public TfrmCAS010
 {
 public:
     void bbSearchPress() { press(this, Qt::Key_F3); }
 };
 
-class CAS010Test : public ListTest<HotelList>
+class CAS010Test : public ListTest<KeyedCAS010>
 {
 };
 
