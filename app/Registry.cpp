@@ -92,8 +92,6 @@ void registerAllScreens()
     setup::registerScreens(keepExisting);
     reservation::registerHiddenForms(registerHiddenForm);
     payment::registerHiddenForms(registerHiddenForm);
-    waitlist::registerHiddenForms(registerHiddenForm);
-    weekend::registerHiddenForms(registerHiddenForm);
     lottery::registerHiddenForms(registerHiddenForm);
     setup::registerHiddenForms(registerHiddenForm);
 }

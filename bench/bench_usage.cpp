@@ -18,7 +18,7 @@
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
 #include "server/procedures/Usage.h"
-#include "setup/CXS021.h"
+#include "setup/status/CXS021.h"
 
 #include <QApplication>
 #include <QDate>

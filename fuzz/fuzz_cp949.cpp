@@ -20,24 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray fast = xls::encodeText(text);
     FUZZ_CHECK(fast == encoder.encode(text));
 
-    const int bytes = messaging::SmsByteLength(text);
+    const int bytes = notices::SmsByteLength(text);
     FUZZ_CHECK(bytes >= fast.size());
     for (int limit : {0, 1, 10, 80, bytes / 2, bytes - 1}) {
-        const QString cut = messaging::CutToBytes(text, limit);
+        const QString cut = notices::CutToBytes(text, limit);
         FUZZ_CHECK(text.startsWith(cut));
-        FUZZ_CHECK(messaging::SmsByteLength(cut) <= std::max(limit, 0));
+        FUZZ_CHECK(notices::SmsByteLength(cut) <= std::max(limit, 0));
         // Never half a character: a pair stays whole.
         FUZZ_CHECK(cut.isEmpty() || cut.size() == text.size() ||
                    !(cut.back().isHighSurrogate() && text.at(cut.size()).isLowSurrogate()));
     }
-    const QString name = messaging::NameForText(text);
-    FUZZ_CHECK(messaging::SmsByteLength(name) <= 10);
+    const QString name = notices::NameForText(text);
+    FUZZ_CHECK(notices::SmsByteLength(name) <= 10);
 
     // Bytes from a peer: decoding never fails, and what it decodes encodes
     // back to no more bytes than came in for the valid runs.
     QStringDecoder decoder("windows-949");
     const QString decoded = decoder.decode(fuzzkit::bytes(data, size));
     xls::encodeText(decoded);
-    messaging::SmsByteLength(decoded);
+    notices::SmsByteLength(decoded);
     return 0;
 }

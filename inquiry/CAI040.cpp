@@ -32,7 +32,7 @@ const QList<widgets::GridColumn> CAI040Columns{
 
 } // namespace
 
-TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
+TfrmCAI040::TfrmCAI040(QWidget *parent) : ConsultBase(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCAI040"));
@@ -52,7 +52,7 @@ TfrmCAI040::TfrmCAI040(QWidget *parent) : TfrmConsultBase(parent)
 
 void TfrmCAI040::FormShow()
 {
-    TfrmConsultBase::FormShow();
+    ConsultBase::FormShow();
     setPeriodDays(30);
     wlbFrom->setText(GetWeekdayName(wmeFrom->unmaskedText()));
     wlbTo->setText(GetWeekdayName(wmeTo->unmaskedText()));
@@ -91,5 +91,5 @@ void TfrmCAI040::bbtSearchClick()
     if (!from.isEmpty()) qryQuery.setParam(QStringLiteral("date_from"), from);
     if (!to.isEmpty()) qryQuery.setParam(QStringLiteral("date_to"), to);
     if (!code.isEmpty()) qryQuery.setParam(QStringLiteral("consult_code"), code);
-    TfrmConsultBase::bbtSearchClick();
+    ConsultBase::bbtSearchClick();
 }

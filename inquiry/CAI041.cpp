@@ -35,7 +35,7 @@ const QList<widgets::GridColumn> CAI041Columns{
 
 } // namespace
 
-TfrmCAI041::TfrmCAI041(QWidget *parent) : TfrmConsultBase(parent)
+TfrmCAI041::TfrmCAI041(QWidget *parent) : ConsultBase(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCAI041"));
@@ -66,12 +66,12 @@ void TfrmCAI041::bbtSearchClick()
     qryQuery.setParam(QStringLiteral("member_name"), u'%' + wedMemberName->text() + u'%');
     qryQuery.setParam(QStringLiteral("remark"), u'%' + wedRemark->text() + u'%');
     bindMemberFilter(qryQuery);
-    TfrmConsultBase::bbtSearchClick();
+    ConsultBase::bbtSearchClick();
 }
 
 void TfrmCAI041::bbtAddClick()
 {
-    TfrmConsultBase::bbtAddClick();
+    ConsultBase::bbtAddClick();
     const int row = rgrGrid->currentRow();
     if (row < 0 || wedMember->text().size() != 10) return;
     QString today;
@@ -85,7 +85,7 @@ void TfrmCAI041::bbtAddClick()
 
 void TfrmCAI041::bbtCancelClick()
 {
-    TfrmConsultBase::bbtCancelClick();
+    ConsultBase::bbtCancelClick();
     wedMember->clear();
     wlbMember->clear();
     wedMemberName->clear();

@@ -94,7 +94,7 @@ const QList<GridColumn> &cas010Columns()
 
 } // namespace
 
-TfrmCAS010::TfrmCAS010(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS010::TfrmCAS010(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS010"));
     setWindowTitle(QStringLiteral("호텔 예약 현황"));
@@ -165,7 +165,7 @@ void TfrmCAS010::buildNoticePanel(bool sms)
 
 void TfrmCAS010::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     FillHotels(QStringLiteral("1002"));
     FillCodes(wcbMemberCode, QStringLiteral("B0001"));
     FillCodes(wcbRsvWay, QStringLiteral("C0017"));
@@ -214,7 +214,7 @@ QString TfrmCAS010::ListFrom()
                           "  LEFT JOIN ZA010MS Z1 ON Z1.EMP_NO = C1.U_EMP_NO");
 }
 
-TfrmHotelList::Filter TfrmCAS010::ListFilter()
+HotelList::Filter TfrmCAS010::ListFilter()
 {
     Filter f;
     f.params = {{QStringLiteral("DATE_FROM"), wmeCheckDateFrom->unmaskedText()},
@@ -257,7 +257,7 @@ void TfrmCAS010::bbtSearchClick()
     }
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
 
     // The totals count exactly the rows of the list: same source, same conditions.
     const auto totals = Totals(TotalsSelect() + u'\n' + ListFrom(), filter);
@@ -299,6 +299,6 @@ void TfrmCAS010::ck_rsvClick()
 void TfrmCAS010::SpeedButton1Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약되어있음"));
-    inquiry::SendSmsBatch(qryQuery.database(), batch, ck_rsv->isChecked() ? dtp_rsv->date() : QDate());
+    notices::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약되어있음"));
+    notices::SendSmsBatch(qryQuery.database(), batch, ck_rsv->isChecked() ? dtp_rsv->date() : QDate());
 }

@@ -47,7 +47,7 @@ QString yymmdd(const QString &column)
 
 } // namespace
 
-TfrmCAS011::TfrmCAS011(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS011::TfrmCAS011(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS011"));
     setWindowTitle(QStringLiteral("호텔 예약 HISTORY"));
@@ -64,7 +64,7 @@ TfrmCAS011::TfrmCAS011(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS011::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     FillHotels(QString(""));
     QString today;
     today = GetToday();
@@ -75,7 +75,7 @@ void TfrmCAS011::FormShow()
 void TfrmCAS011::edtExit(QWidget *control)
 {
     if (control == wedMember) wedMember->setText(ExpandMemberNo(wedMember->text()));
-    TfrmHotelList::edtExit(control);
+    HotelList::edtExit(control);
 }
 
 void TfrmCAS011::bbtSearchClick()
@@ -134,12 +134,12 @@ void TfrmCAS011::bbtSearchClick()
                 "  LEFT JOIN ZX010MS W1 ON W1.HEAD = 'C0017' AND W1.DETAIL = C1.RSV_WAY\n"
                 "  LEFT JOIN ZA010MS Z1 ON Z1.EMP_NO = C1.U_EMP_NO"),
         f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
 }
 
 QString TfrmCAS011::CurrentRsvNo() const
 {
-    return TfrmHotelList::CurrentRsvNo().left(8);
+    return HotelList::CurrentRsvNo().left(8);
 }
 
 void TfrmCAS011::bbtPrintClick()

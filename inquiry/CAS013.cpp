@@ -110,7 +110,7 @@ const QString CAS013Source = QStringLiteral(
 
 } // namespace
 
-TfrmCAS013::TfrmCAS013(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS013::TfrmCAS013(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS013"));
     setWindowTitle(QStringLiteral("도착 예정자 조회"));
@@ -165,7 +165,7 @@ TfrmCAS013::TfrmCAS013(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS013::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     FillHotels(QString(""));
     FillCodes(wcbMemberCode, QStringLiteral("B0001"));
     FillCodes(wcbGuestType, QStringLiteral("Z0006"));
@@ -221,7 +221,7 @@ void TfrmCAS013::bbtSearchClick()
             "       A1.GUEST_TYPE, A1.UPJANG_CODE\n") +
             CAS013Source,
         f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
     const auto totals = Totals(QStringLiteral("SELECT COALESCE(SUM(A1.ROOM_CNT), 0) AS ROOM_CNT,\n"
                                               "       COALESCE(SUM(A1.CHECKIN_ROOM_CNT), 0) AS CHECKIN_ROOM_CNT\n") +
                                    CAS013Source,
@@ -247,7 +247,7 @@ QString TfrmCAS013::CurrentRsvNo() const
 
 void TfrmCAS013::rgrGridRowChange()
 {
-    TfrmHotelList::rgrGridRowChange();
+    HotelList::rgrGridRowChange();
     if (ckbRsvAmtYn->isChecked()) loadDeposits();
 }
 
@@ -298,9 +298,9 @@ void TfrmCAS013::CheckBox1Click()
 void TfrmCAS013::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약확정[NuveKorvel리조트]"));
+    notices::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약확정[NuveKorvel리조트]"));
     batch.storedRsvNo = [](const QString &rowNo) { return ExpandRsvNo(rowNo); };
-    inquiry::SendLmsBatch(qryQuery.database(), batch);
+    notices::SendLmsBatch(qryQuery.database(), batch);
 }
 
 void TfrmCAS013::bbtPrintClick()

@@ -73,7 +73,7 @@ const QString CAS016Source =
 
 } // namespace
 
-TfrmCAS016::TfrmCAS016(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS016::TfrmCAS016(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS016"));
     setWindowTitle(QStringLiteral("호텔 당일 예약 내역"));
@@ -109,7 +109,7 @@ TfrmCAS016::TfrmCAS016(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS016::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     FillHotels(QStringLiteral("1002"));
     FillCodes(wcbRsvWay, QStringLiteral("C0017"));
     FillCodes(wcbStatusCode, QStringLiteral("C0001"));
@@ -124,7 +124,7 @@ void TfrmCAS016::FormShow()
 
 void TfrmCAS016::edtChange(QWidget *control)
 {
-    TfrmHotelList::edtChange(control);
+    HotelList::edtChange(control);
     if (control == wmeDateFrom && wmeDateFrom->isValidDate()) wmeDateTo->setText(wmeDateFrom->unmaskedText());
     if (control == wmeBgnDate && wmeBgnDate->isValidDate()) wmeEndDate->setText(wmeBgnDate->unmaskedText());
 }
@@ -187,7 +187,7 @@ void TfrmCAS016::bbtSearchClick()
                          "       CASE WHEN C1.RAO_YN = 'Y' THEN '확정' ELSE '비확정' END AS RAO_YN, C1.REMARKS, ") +
                      shortStamp(QStringLiteral("C1.I_DATE")) + QStringLiteral(" AS I_DATE\n") + CAS016Source,
                  f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
     const auto totals = Totals(
         QStringLiteral("SELECT COUNT(*) AS ROW_CNT, COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + CAS016Source, f);
     rgrGrid->setFooterText(RsvNoColumn, widgets::formatThousands(totals.value(QStringLiteral("ROW_CNT")).toLongLong()));

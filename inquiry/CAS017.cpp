@@ -54,7 +54,7 @@ void TfrmCAS017::FormShow()
     wmeCheckDateTo->setText(today);
 }
 
-TfrmHotelList::Filter TfrmCAS017::ListFilter()
+HotelList::Filter TfrmCAS017::ListFilter()
 {
     Filter f;
     f.params = {
@@ -80,7 +80,7 @@ void TfrmCAS017::bbtSearchClick()
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
     // Its own statement is set above; CAS010's search would set another.
-    TfrmHotelList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
+    HotelList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
     const auto totals =
         Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
     rgrGrid->setFooterText(RoomCntColumn,
@@ -90,8 +90,8 @@ void TfrmCAS017::bbtSearchClick()
 void TfrmCAS017::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    inquiry::NoticeBatch batch =
+    notices::NoticeBatch batch =
         TickedNotice(ck_guest, ck_accept, QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
     batch.storedRsvNo = [](const QString &rowNo) { return QStringLiteral("99") + rowNo; };
-    inquiry::SendLmsBatch(qryQuery.database(), batch);
+    notices::SendLmsBatch(qryQuery.database(), batch);
 }

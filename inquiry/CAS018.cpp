@@ -59,7 +59,7 @@ const QString CAS018Select = QStringLiteral(
 
 } // namespace
 
-TfrmCAS018::TfrmCAS018(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS018::TfrmCAS018(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS018"));
     setWindowTitle(QStringLiteral("투숙자 현황"));
@@ -79,7 +79,7 @@ TfrmCAS018::TfrmCAS018(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS018::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     FillHotels(QString());
     FillCodes(wcbOutYn, QStringLiteral("DA000"), false);
     // The second check-out code.
@@ -92,7 +92,7 @@ void TfrmCAS018::FormShow()
 
 void TfrmCAS018::edtExit(QWidget *control)
 {
-    TfrmHotelList::edtExit(control);
+    HotelList::edtExit(control);
     if (control == wedRoomNo) wedRoomNo->setText(PadCode5OrEmpty(wedRoomNo->text().trimmed()));
 }
 
@@ -129,7 +129,7 @@ void TfrmCAS018::bbtSearchClick()
              QStringLiteral("MAIN_MEMBER_NO"));
     optional(wcbOutYn->code(), QStringLiteral("   AND D1.OUT_YN = :OUT_YN"), QStringLiteral("OUT_YN"));
     SetListQuery(CAS018Select, f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
     rgrGrid->setFooterText(RoomNoColumn, widgets::formatThousands(rgrGrid->rowCount()));
 }
 

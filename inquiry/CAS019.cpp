@@ -70,7 +70,7 @@ const QString CAS019Select = QStringLiteral(
 
 } // namespace
 
-TfrmCAS019::TfrmCAS019(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS019::TfrmCAS019(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS019"));
     setWindowTitle(QStringLiteral("딜러 패키지 예약 현황"));
@@ -109,7 +109,7 @@ TfrmCAS019::TfrmCAS019(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS019::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     QString today;
     today = GetToday();
     wmeCheckDateFrom->setText(today);
@@ -145,5 +145,5 @@ void TfrmCAS019::bbtSearchClick()
                 {QStringLiteral("STATUS_HEAD"), QStringLiteral("C0001")},
                 {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
     SetListQuery(CAS019Select, f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
 }

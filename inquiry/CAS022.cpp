@@ -162,13 +162,13 @@ void TfrmCAS022::bbtLmsClick()
                 ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
                 return;
             }
-            inquiry::LmsNotice notice;
+            notices::LmsNotice notice;
             notice.phone = QString(mobile).remove(u'-').remove(u'.');
-            notice.text = inquiry::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
+            notice.text = notices::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
             notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, CAS022RsvNo);
             notice.empNo = shared::EmpNo;
             notice.receiver = name;
-            inquiry::sendGolfLms(db, notice);
+            notices::sendGolfLms(db, notice);
         }
         scope.commit();
     } catch (const db::DbError &e) {

@@ -63,7 +63,7 @@ const QString Check =
 
 } // namespace
 
-TfrmCAS060::TfrmCAS060(QWidget *parent) : TfrmHotelList(parent)
+TfrmCAS060::TfrmCAS060(QWidget *parent) : HotelList(parent)
 {
     setObjectName(QStringLiteral("frmCAS060"));
     setWindowTitle(QStringLiteral("골프 패키지 묶음 확인"));
@@ -90,7 +90,7 @@ TfrmCAS060::TfrmCAS060(QWidget *parent) : TfrmHotelList(parent)
 
 void TfrmCAS060::FormShow()
 {
-    TfrmHotelList::FormShow();
+    HotelList::FormShow();
     QString today, later;
     today = GetToday();
     later = AddDaysToDate(today, 30);
@@ -130,10 +130,10 @@ void TfrmCAS060::bbtSearchClick()
                 "          JOIN ZX010MS G1 ON G1.HEAD = 'Z0006' AND G1.DETAIL = A1.GUEST_TYPE AND G1.ITEM5 = 'GPKG'\n"
                 "         WHERE A1.CHECKIN_DATE BETWEEN :BGN_DATE AND :END_DATE AND A1.STATUS_CODE <> 'C') X1"),
         f);
-    TfrmHotelList::bbtSearchClick();
+    HotelList::bbtSearchClick();
 }
 
 QString TfrmCAS060::CurrentRsvNo() const
 {
-    return ShortRsvNo(TfrmHotelList::CurrentRsvNo());
+    return ShortRsvNo(HotelList::CurrentRsvNo());
 }

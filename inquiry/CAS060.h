@@ -5,7 +5,7 @@
 class QRadioButton;
 
 // Golf-package hotel reservations checked against their package bundles.
-class TfrmCAS060 : public TfrmHotelList
+class TfrmCAS060 : public HotelList
 {
     Q_OBJECT
 public:

@@ -7,31 +7,31 @@
 
 #include <QToolButton>
 
-TfrmConsultBase::TfrmConsultBase(QWidget *parent) : TfrmCZI010(parent)
+ConsultBase::ConsultBase(QWidget *parent) : TfrmCZI010(parent)
 {
     buildMemberField(panSearch);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
 }
 
-void TfrmConsultBase::FormShow()
+void ConsultBase::FormShow()
 {
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CAI040_01"));
 }
 
-void TfrmConsultBase::edtExit(QWidget *control)
+void ConsultBase::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
     memberFieldExit(control);
 }
 
-void TfrmConsultBase::edtChange(QWidget *control)
+void ConsultBase::edtChange(QWidget *control)
 {
     if (control == wedMember) return; // the name stays until a lookup replaces it
     TfrmCZI010::edtChange(control);
 }
 
-void TfrmConsultBase::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
+void ConsultBase::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
 {
     TfrmCZI010::GridKeyDown(grid, key, modifiers);
     const int row = grid->currentRow();
@@ -41,13 +41,13 @@ void TfrmConsultBase::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModi
         grid->setValue(row, consultCodeColumn(), code);
 }
 
-QString TfrmConsultBase::memberFilter(const QString &column) const
+QString ConsultBase::memberFilter(const QString &column) const
 {
     if (wedMember->text().trimmed().isEmpty()) return QString();
     return QStringLiteral("\n  AND SUBSTR(%1, 1, 8) = :member8").arg(column);
 }
 
-void TfrmConsultBase::bindMemberFilter(db::Query &query) const
+void ConsultBase::bindMemberFilter(db::Query &query) const
 {
     const QString member = wedMember->text().trimmed();
     if (!member.isEmpty()) query.setParam(QStringLiteral("member8"), member.left(8));

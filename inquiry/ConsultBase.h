@@ -5,11 +5,11 @@
 
 // What the consultation log and the member notes share: the member field,
 // the save procedure, the member filter and the code lookup in the grid.
-class TfrmConsultBase : public TfrmCZI010, public framework::MemberField
+class ConsultBase : public TfrmCZI010, public framework::MemberField
 {
     Q_OBJECT
 public:
-    explicit TfrmConsultBase(QWidget *parent = nullptr);
+    explicit ConsultBase(QWidget *parent = nullptr);
 
     void edtExit(QWidget *control) override;
     void edtChange(QWidget *control) override;

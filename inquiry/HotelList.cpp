@@ -17,13 +17,13 @@
 
 using framework::make;
 
-TfrmHotelList::TfrmHotelList(QWidget *parent) : TfrmCZS010(parent), m_form(searchFields)
+HotelList::HotelList(QWidget *parent) : TfrmCZS010(parent), m_form(searchFields)
 {
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrGridDblClick(); }); });
 }
 
-void TfrmHotelList::addHotel(const QString &caption)
+void HotelList::addHotel(const QString &caption)
 {
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode", "UPJANG_CODE");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType", "ROOM_TYPE");
@@ -32,21 +32,21 @@ void TfrmHotelList::addHotel(const QString &caption)
             [this] { framework::runAction([this] { edtChange(wcbUpjangCode); }); });
 }
 
-void TfrmHotelList::addMember(const QString &caption)
+void HotelList::addMember(const QString &caption)
 {
     buildMemberField(panSearch, {.nameWidth = 90});
     m_form.field(caption, wedMember).add(sbtMember).add(wlbMember);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
 }
 
-void TfrmHotelList::addGuestName(const QString &caption, int maxLength)
+void HotelList::addGuestName(const QString &caption, int maxLength)
 {
     wedGuestName = make<widgets::Edit>(panSearch, "wedGuestName");
     wedGuestName->setMaxLength(maxLength);
     m_form.field(caption, wedGuestName);
 }
 
-void TfrmHotelList::addPeriod(const QString &caption)
+void HotelList::addPeriod(const QString &caption)
 {
     wmeCheckDateFrom = make<widgets::MaskEdit>(panSearch, "wmeCheckDateFrom");
     wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
@@ -58,24 +58,24 @@ void TfrmHotelList::addPeriod(const QString &caption)
         .add(wlbCheckDateTo);
 }
 
-void TfrmHotelList::addRsvNo(const QString &caption, int maxLength)
+void HotelList::addRsvNo(const QString &caption, int maxLength)
 {
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
     wedRsvNo->setMaxLength(maxLength);
     m_form.field(caption, wedRsvNo);
 }
 
-void TfrmHotelList::nextSearchRow()
+void HotelList::nextSearchRow()
 {
     m_form.row();
 }
 
-void TfrmHotelList::ShowCodeError(const QString &text)
+void HotelList::ShowCodeError(const QString &text)
 {
     ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + text);
 }
 
-void TfrmHotelList::FillHotels(const QString &preselect)
+void HotelList::FillHotels(const QString &preselect)
 {
     QStringList names{QStringLiteral("전체")}, codes{QString()};
     try {
@@ -101,7 +101,7 @@ void TfrmHotelList::FillHotels(const QString &preselect)
     FillRoomTypes();
 }
 
-void TfrmHotelList::FillRoomTypes()
+void HotelList::FillRoomTypes()
 {
     if (!wcbRoomType) return;
     QStringList codes{QString()};
@@ -124,7 +124,7 @@ void TfrmHotelList::FillRoomTypes()
     wcbRoomType->selectFirst();
 }
 
-void TfrmHotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bool usedOnly)
+void HotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bool usedOnly)
 {
     QStringList names{QStringLiteral("전체")}, codes{QString()};
     try {
@@ -144,7 +144,7 @@ void TfrmHotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bo
     combo->selectFirst();
 }
 
-void TfrmHotelList::edtChange(QWidget *control)
+void HotelList::edtChange(QWidget *control)
 {
     TfrmCZS010::edtChange(control);
     if (control == wcbUpjangCode) {
@@ -154,18 +154,18 @@ void TfrmHotelList::edtChange(QWidget *control)
     }
 }
 
-void TfrmHotelList::edtExit(QWidget *control)
+void HotelList::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
     if (!memberFieldExit(control) && control == wedRsvNo) wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
 }
 
-void TfrmHotelList::sbtMemberClick()
+void HotelList::sbtMemberClick()
 {
     lookupMember(wedMember->text(), true);
 }
 
-void TfrmHotelList::CheckPeriod(const QString &fieldName)
+void HotelList::CheckPeriod(const QString &fieldName)
 {
     const QString message = fieldName + QStringLiteral("을(를) 정확히 입력하십시오.");
     if (!wmeCheckDateFrom->isValidDate()) {
@@ -182,7 +182,7 @@ void TfrmHotelList::CheckPeriod(const QString &fieldName)
     }
 }
 
-void TfrmHotelList::CheckMemberAndRsvNo()
+void HotelList::CheckMemberAndRsvNo()
 {
     if (wedMember && !wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
         ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
@@ -195,13 +195,13 @@ void TfrmHotelList::CheckMemberAndRsvNo()
     if (!wlbMember || wlbMember->text().isEmpty()) MainMemberNo.clear();
 }
 
-void TfrmHotelList::Filter::add(const QString &line, const QString &name, const QVariant &value)
+void HotelList::Filter::add(const QString &line, const QString &name, const QVariant &value)
 {
     lines << line;
     params.insert(name, value);
 }
 
-void TfrmHotelList::SetListQuery(const QString &sql, const Filter &filter)
+void HotelList::SetListQuery(const QString &sql, const Filter &filter)
 {
     ListSql = sql + u'\n' + filter.where() + u'\n';
     ListParams = filter.params;
@@ -212,7 +212,7 @@ void TfrmHotelList::SetListQuery(const QString &sql, const Filter &filter)
         if (qryQuery.hasParam(it.key())) qryQuery.setParam(it.key(), it.value());
 }
 
-QHash<QString, QVariant> TfrmHotelList::Totals(const QString &sql, const Filter &filter)
+QHash<QString, QVariant> HotelList::Totals(const QString &sql, const Filter &filter)
 {
     TotalsSql = sql + u'\n' + filter.where();
     db::Query q(qryQuery.database(), TotalsSql);
@@ -225,19 +225,19 @@ QHash<QString, QVariant> TfrmHotelList::Totals(const QString &sql, const Filter 
     return out;
 }
 
-QString TfrmHotelList::CurrentRsvNo() const
+QString HotelList::CurrentRsvNo() const
 {
     if (!cdsQuery->isActive() || cdsQuery->isEmpty()) return QString();
     const int field = cdsQuery->fieldIndex(QStringLiteral("RSV_NO"));
     return field < 0 ? QString() : ShortRsvNo(cdsQuery->value(cdsQuery->currentRow(), field).toString());
 }
 
-void TfrmHotelList::rgrGridDblClick()
+void HotelList::rgrGridDblClick()
 {
     OpenRsvEntry(CurrentRsvNo());
 }
 
-void TfrmHotelList::bbtPreviewClick()
+void HotelList::bbtPreviewClick()
 {
     m_previewing = true;
     struct Reset {
@@ -247,26 +247,26 @@ void TfrmHotelList::bbtPreviewClick()
     bbtPrintClick();
 }
 
-void TfrmHotelList::RunPrintForm(TfrmZZP010 &form, bool preview)
+void HotelList::RunPrintForm(TfrmZZP010 &form, bool preview)
 {
     form.Prepare();
     form.deliver(QString(), preview);
 }
 
-QString TfrmHotelList::comboText(const widgets::CodeCombo *combo) const
+QString HotelList::comboText(const widgets::CodeCombo *combo) const
 {
     return combo ? combo->currentText() : QString();
 }
 
-QString TfrmHotelList::MaskedPhone(const QString &phone)
+QString HotelList::MaskedPhone(const QString &phone)
 {
     return report::MaskPhone(phone);
 }
 
-inquiry::NoticeBatch TfrmHotelList::TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant,
-                                                 const QString &ending)
+notices::NoticeBatch HotelList::TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant,
+                                             const QString &ending)
 {
-    inquiry::NoticeBatch batch;
+    notices::NoticeBatch batch;
     batch.dataSet = cdsQuery;
     batch.grid = rgrGrid;
     batch.toGuest = toGuest->isChecked();
@@ -276,7 +276,7 @@ inquiry::NoticeBatch TfrmHotelList::TickedNotice(const QCheckBox *toGuest, const
     return batch;
 }
 
-void TfrmHotelList::SetAllTicks(bool on)
+void HotelList::SetAllTicks(bool on)
 {
     if (!cdsQuery->isActive()) return;
     data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));

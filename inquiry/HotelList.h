@@ -26,11 +26,11 @@ class MaskEdit;
 // reservation number, their checks in the order the lists run them, the
 // statement built from the conditions that are set, and the jump to the
 // reservation entry on a double click.
-class TfrmHotelList : public TfrmCZS010, public framework::MemberField
+class HotelList : public TfrmCZS010, public framework::MemberField
 {
     Q_OBJECT
 public:
-    explicit TfrmHotelList(QWidget *parent = nullptr);
+    explicit HotelList(QWidget *parent = nullptr);
 
     void edtChange(QWidget *control) override;
     void edtExit(QWidget *control) override;
@@ -98,7 +98,7 @@ protected:
     // Every row's tick in the first column on or off.
     void SetAllTicks(bool on);
     // The ticked rows as this screen's notice, to the recipients the boxes tick.
-    inquiry::NoticeBatch TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant, const QString &ending);
+    notices::NoticeBatch TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant, const QString &ending);
     // The phone shown on a printed list.
     static QString MaskedPhone(const QString &phone);
 

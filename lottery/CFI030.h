@@ -3,7 +3,7 @@
 #include "lottery/LotRound.h"
 
 // The ranking run of a lottery round; it reports as the scoring run does.
-class TfrmCFI030 : public TfrmLotRun
+class TfrmCFI030 : public LotRun
 {
     Q_OBJECT
 public:

@@ -102,8 +102,8 @@ QString remodelDaysSql()
 
 } // namespace lottery
 
-TfrmLotVillage::TfrmLotVillage(QWidget *parent, const char *name, const char *title)
-    : TfrmLotList(parent, RoundField::LookedUp, true)
+LotVillage::LotVillage(QWidget *parent, const char *name, const char *title)
+    : LotList(parent, RoundField::LookedUp, true)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromUtf8(title));
@@ -126,15 +126,15 @@ TfrmLotVillage::TfrmLotVillage(QWidget *parent, const char *name, const char *ti
     connect(wcbCommodityType, &QComboBox::currentIndexChanged, this, [this] { wcbCommodityTypeChange(); });
 }
 
-void TfrmLotVillage::FormShow()
+void LotVillage::FormShow()
 {
-    TfrmLotList::FormShow();
+    LotList::FormShow();
     fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
 }
 
-void TfrmLotVillage::wcbUpjangCodeChange()
+void LotVillage::wcbUpjangCodeChange()
 {
     lottery::fillCodeCombo(
         wcbCommodityType,
@@ -144,7 +144,7 @@ void TfrmLotVillage::wcbUpjangCodeChange()
     wcbCommodityTypeChange();
 }
 
-void TfrmLotVillage::wcbCommodityTypeChange()
+void LotVillage::wcbCommodityTypeChange()
 {
     lottery::fillCodeCombo(
         wcbRoomType,
@@ -155,17 +155,17 @@ void TfrmLotVillage::wcbCommodityTypeChange()
         {{u"UPJANG"_s, wcbUpjangCode->code()}, {u"PRODUCT"_s, wcbCommodityType->code()}}, true);
 }
 
-void TfrmLotVillage::bbtSearchClick()
+void LotVillage::bbtSearchClick()
 {
     checkRound();
     setQuery();
     qryQuery.setParam(u"Lot_Cnt"_s, wedLotCnt->text().trimmed().toLongLong());
     qryQuery.setParam(u"Upjang_Code"_s, wcbUpjangCode->code());
     qryQuery.setParam(u"Room_Type"_s, wcbRoomType->code());
-    TfrmLotList::bbtSearchClick();
+    LotList::bbtSearchClick();
 }
 
-void TfrmLotVillage::markSundays()
+void LotVillage::markSundays()
 {
     rgrGrid->setCellTextColour([this](int row, int column) {
         if (rgrGrid->column(column).fieldName != QLatin1String("YOIL_NAME")) return QColor();
@@ -174,7 +174,7 @@ void TfrmLotVillage::markSundays()
     });
 }
 
-TfrmCFS056::TfrmCFS056(QWidget *parent) : TfrmLotVillage(parent, "frmCFS056", "라온채 일자별 추첨 결과 현황 조회")
+TfrmCFS056::TfrmCFS056(QWidget *parent) : LotVillage(parent, "frmCFS056", "라온채 일자별 추첨 결과 현황 조회")
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
@@ -194,7 +194,7 @@ void TfrmCFS056::setQuery()
     qryQuery.setSql(lottery::villageDaysSql());
 }
 
-TfrmCFS057::TfrmCFS057(QWidget *parent) : TfrmLotVillage(parent, "frmCFS057", "라온채 신청현황 조회")
+TfrmCFS057::TfrmCFS057(QWidget *parent) : LotVillage(parent, "frmCFS057", "라온채 신청현황 조회")
 {
     wcbRao_YN = make<widgets::CodeCombo>(panSearch, "wcbRao_YN");
     wcbrao_accept_yn = make<widgets::CodeCombo>(panSearch, "wcbrao_accept_yn");
@@ -236,7 +236,7 @@ TfrmCFS057::TfrmCFS057(QWidget *parent) : TfrmLotVillage(parent, "frmCFS057", "�
 
 void TfrmCFS057::FormShow()
 {
-    TfrmLotVillage::FormShow();
+    LotVillage::FormShow();
     wcbRao_YN->selectFirst();
     wcbrao_accept_yn->selectFirst();
 }
@@ -248,7 +248,7 @@ void TfrmCFS057::setQuery()
     qryQuery.setParam(u"rao_accept_yn"_s, wcbrao_accept_yn->code());
 }
 
-TfrmCFS058::TfrmCFS058(QWidget *parent) : TfrmLotVillage(parent, "frmCFS058", "추첨 리모델링 객실 신청현황 조회")
+TfrmCFS058::TfrmCFS058(QWidget *parent) : LotVillage(parent, "frmCFS058", "추첨 리모델링 객실 신청현황 조회")
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
@@ -279,7 +279,7 @@ void TfrmCFS058::setQuery()
     qryQuery.setSql(lottery::remodelDaysSql());
 }
 
-TfrmCFS052::TfrmCFS052(QWidget *parent) : TfrmLotList(parent, RoundField::LookedUp)
+TfrmCFS052::TfrmCFS052(QWidget *parent) : LotList(parent, RoundField::LookedUp)
 {
     setObjectName(u"frmCFS052"_s);
     setWindowTitle(u"추첨탈락자조회(CFS052)"_s);

@@ -5,7 +5,7 @@
 // The condo village and remodelled-room requests of a lottery round in one
 // hotel: per day against the village rooms, per wish, and per day beside
 // the lottery rooms.
-class TfrmLotVillage : public TfrmLotList
+class LotVillage : public LotList
 {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
     widgets::CodeCombo *wcbCommodityType = nullptr;
 
 protected:
-    TfrmLotVillage(QWidget *parent, const char *name, const char *title);
+    LotVillage(QWidget *parent, const char *name, const char *title);
     void FormShow() override;
     // The screen's statement and any parameters of its own.
     virtual void setQuery() = 0;
@@ -27,7 +27,7 @@ protected:
 };
 
 // 라온채 일자별 추첨 결과 현황 조회.
-class TfrmCFS056 : public TfrmLotVillage
+class TfrmCFS056 : public LotVillage
 {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ protected:
 };
 
 // 라온채 신청현황 조회.
-class TfrmCFS057 : public TfrmLotVillage
+class TfrmCFS057 : public LotVillage
 {
     Q_OBJECT
 public:
@@ -53,7 +53,7 @@ protected:
 };
 
 // 추첨 리모델링 객실 신청현황 조회.
-class TfrmCFS058 : public TfrmLotVillage
+class TfrmCFS058 : public LotVillage
 {
     Q_OBJECT
 public:
@@ -64,7 +64,7 @@ protected:
 };
 
 // 추첨탈락자조회: a registered screen without a query of its own.
-class TfrmCFS052 : public TfrmLotList
+class TfrmCFS052 : public LotList
 {
     Q_OBJECT
 public:

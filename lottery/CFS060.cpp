@@ -71,9 +71,9 @@ QList<GridColumn> channelColumns(bool withChannel)
     return out;
 }
 
-template <class Letter> std::function<std::unique_ptr<TfrmLotLetter>()> letter()
+template <class Letter> std::function<std::unique_ptr<LotLetter>()> letter()
 {
-    return [] { return std::unique_ptr<TfrmLotLetter>(new Letter); };
+    return [] { return std::unique_ptr<LotLetter>(new Letter); };
 }
 
 QCheckBox *internetBox(QWidget *parent)
@@ -88,14 +88,14 @@ QCheckBox *internetBox(QWidget *parent)
 } // namespace
 
 TfrmCFS060::TfrmCFS060(QWidget *parent)
-    : TfrmLotResult(parent,
-                    {.name = QStringLiteral("frmCFS060"),
-                     .caption = QStringLiteral("추첨 결과 조회 및 LMS 발송"),
-                     .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
-                     .radio2 = QStringLiteral("(EX,H) 개인 출력"),
-                     .sms = true,
-                     .letter = letter<TfrmCFP060>()},
-                    cfs060Columns())
+    : LotResult(parent,
+                {.name = QStringLiteral("frmCFS060"),
+                 .caption = QStringLiteral("추첨 결과 조회 및 LMS 발송"),
+                 .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
+                 .radio2 = QStringLiteral("(EX,H) 개인 출력"),
+                 .sms = true,
+                 .letter = letter<TfrmCFP060>()},
+                cfs060Columns())
 {
     SpeedButton2 =
         addSpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("LMS문자전송"), [this] { SpeedButton2Click(); });
@@ -147,7 +147,7 @@ void TfrmCFS060::SpeedButton2Click()
     if (!cdsQuery->isActive()) return;
     rgrGrid->post();
     db::Database &database = qryQuery.database();
-    const NoticeSettings settings = ReadNoticeSettings();
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings();
     const int sms = cdsQuery->fieldIndex(QStringLiteral("SMS"));
     const int name = cdsQuery->fieldIndex(QStringLiteral("MEMBER_NAME"));
     const int mobile = cdsQuery->fieldIndex(QStringLiteral("MOBILE_NO"));
@@ -155,7 +155,7 @@ void TfrmCFS060::SpeedButton2Click()
 
     // Every text is built before any is sent: a row that stops the pass
     // leaves nothing half sent.
-    QList<LmsText> texts;
+    QList<notices::LmsText> texts;
     try {
         framework::WaitCursor wait;
         for (int row = 0; row < cdsQuery->recordCount(); ++row) {
@@ -170,8 +170,9 @@ void TfrmCFS060::SpeedButton2Click()
                 lottery::ReadNoticeWishes(database, SearchedLotCnt, db::variantText(cdsQuery->value(row, accept)));
             lms_text->setPlainText(lottery::ResultNoticeLines(SearchedLotName, wishes, settings).join(u'\n'));
             phone.remove(u'-').remove(u'.');
-            texts << LmsText{
-                .phone = phone, .text = LmsMemoText(lms_text->toPlainText()), .rsvNo = lottery::HighestRsvNo(wishes)};
+            texts << notices::LmsText{.phone = phone,
+                                      .text = notices::LmsMemoText(lms_text->toPlainText()),
+                                      .rsvNo = lottery::HighestRsvNo(wishes)};
         }
     } catch (const db::DbError &e) {
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
@@ -182,51 +183,51 @@ void TfrmCFS060::SpeedButton2Click()
         return;
     }
     if (!AskYesNo(QStringLiteral("%1건의 LMS 문자를 전송하시겠습니까?").arg(texts.size()))) return;
-    SendLmsByProcedure(database, texts);
+    notices::SendLmsByProcedure(database, texts);
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }
 
 TfrmCFS160::TfrmCFS160(QWidget *parent)
-    : TfrmLotResult(parent,
-                    {.name = QStringLiteral("frmCFS160"),
-                     .caption = QStringLiteral("추첨 결과 조회(인터넷 접수)"),
-                     .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
-                     .radio2 = QStringLiteral("(EX,H 개인) 출력"),
-                     .channel = TfrmLotLetter::Channel::Internet,
-                     .channelName = true,
-                     .ordered2 = true,
-                     .channelLabel = QStringLiteral("인터넷 접수"),
-                     .letter = letter<TfrmCFP160>()},
-                    channelColumns(true))
+    : LotResult(parent,
+                {.name = QStringLiteral("frmCFS160"),
+                 .caption = QStringLiteral("추첨 결과 조회(인터넷 접수)"),
+                 .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
+                 .radio2 = QStringLiteral("(EX,H 개인) 출력"),
+                 .channel = LotLetter::Channel::Internet,
+                 .channelName = true,
+                 .ordered2 = true,
+                 .channelLabel = QStringLiteral("인터넷 접수"),
+                 .letter = letter<TfrmCFP160>()},
+                channelColumns(true))
 {
     ckbInternet = internetBox(panSearch);
 }
 
 TfrmCFS170::TfrmCFS170(QWidget *parent)
-    : TfrmLotResult(parent,
-                    {.name = QStringLiteral("frmCFS170"),
-                     .caption = QStringLiteral("추첨 결과 조회(인터넷 접수, 우편번호 없음)"),
-                     .radio1 = QStringLiteral("EX,H 개인 제외(국민)"),
-                     .radio2 = QStringLiteral("EX,H 개인 출력"),
-                     .channel = TfrmLotLetter::Channel::Internet,
-                     .channelName = true,
-                     .ordered1 = true,
-                     .ordered2 = true,
-                     .channelLabel = QStringLiteral("인터넷 접수"),
-                     .letter = letter<TfrmCFP170>()},
-                    channelColumns(true))
+    : LotResult(parent,
+                {.name = QStringLiteral("frmCFS170"),
+                 .caption = QStringLiteral("추첨 결과 조회(인터넷 접수, 우편번호 없음)"),
+                 .radio1 = QStringLiteral("EX,H 개인 제외(국민)"),
+                 .radio2 = QStringLiteral("EX,H 개인 출력"),
+                 .channel = LotLetter::Channel::Internet,
+                 .channelName = true,
+                 .ordered1 = true,
+                 .ordered2 = true,
+                 .channelLabel = QStringLiteral("인터넷 접수"),
+                 .letter = letter<TfrmCFP170>()},
+                channelColumns(true))
 {
     ckbInternet = internetBox(panSearch);
 }
 
 TfrmCFS260::TfrmCFS260(QWidget *parent)
-    : TfrmLotResult(parent,
-                    {.name = QStringLiteral("frmCFS260"),
-                     .caption = QStringLiteral("추첨 결과 조회(인터넷 외 접수)"),
-                     .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
-                     .radio2 = QStringLiteral("(EX,H) 개인 출력"),
-                     .channel = TfrmLotLetter::Channel::NotInternet,
-                     .letter = letter<TfrmCFP260>()},
-                    channelColumns(false))
+    : LotResult(parent,
+                {.name = QStringLiteral("frmCFS260"),
+                 .caption = QStringLiteral("추첨 결과 조회(인터넷 외 접수)"),
+                 .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
+                 .radio2 = QStringLiteral("(EX,H) 개인 출력"),
+                 .channel = LotLetter::Channel::NotInternet,
+                 .letter = letter<TfrmCFP260>()},
+                channelColumns(false))
 {
 }

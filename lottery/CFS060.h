@@ -6,7 +6,7 @@ class QCheckBox;
 class QPlainTextEdit;
 
 // 추첨 결과 조회 및 LMS 발송: the result list with the LMS result notice to ticked rows.
-class TfrmCFS060 : public TfrmLotResult
+class TfrmCFS060 : public LotResult
 {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
 };
 
 // The variants by intake channel, without the notice.
-class TfrmCFS160 : public TfrmLotResult
+class TfrmCFS160 : public LotResult
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     QCheckBox *ckbInternet = nullptr; // fixes the channel; never offered
 };
 
-class TfrmCFS170 : public TfrmLotResult
+class TfrmCFS170 : public LotResult
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
     QCheckBox *ckbInternet = nullptr;
 };
 
-class TfrmCFS260 : public TfrmLotResult
+class TfrmCFS260 : public LotResult
 {
     Q_OBJECT
 public:

@@ -56,7 +56,7 @@ widgets::GridColumn cfs061Col(const char *title, const char *field, int width, b
 } // namespace
 
 TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
-    : TfrmLotList(parent, RoundField::LookedUp), prcTemp(framework::screenDatabase()), m_kind(kind)
+    : LotList(parent, RoundField::LookedUp), prcTemp(framework::screenDatabase()), m_kind(kind)
 {
     static const char *const names[] = {"frmCFS061", "frmCFS067", "frmCFS161", "frmCFS261"};
     static const char *const titles[] = {"추첨 미신청자 LMS 발송 및 DM 등록", "추첨접수 안내문 LMS 발송",
@@ -195,7 +195,7 @@ void TfrmCFS061::buildDmPanel(const QString &counts)
 
 void TfrmCFS061::FormShow()
 {
-    TfrmLotList::FormShow();
+    LotList::FormShow();
     fillHotels(wcbUpjangCode);
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
     if (lms_text) lms_text->setPlainText(noticeLines().join(u'\n'));
@@ -219,7 +219,7 @@ QString TfrmCFS061::listSql() const
 
 QStringList TfrmCFS061::noticeLines() const
 {
-    const NoticeSettings::Lottery s = ReadNoticeSettings().lottery;
+    const notices::NoticeSettings::Lottery s = notices::ReadNoticeSettings().lottery;
     if (m_kind == Kind::Invitation) return lottery::InvitationNotice(Round, s);
     return lottery::ExtraBookingNotice(Round, s);
 }
@@ -236,7 +236,7 @@ void TfrmCFS061::bbtSearchClick()
         qryQuery.setParam(u"Upjang_Code"_s, wcbUpjangCode->code());
     }
     if (lms_text) lms_text->setPlainText(noticeLines().join(u'\n'));
-    TfrmLotList::bbtSearchClick();
+    LotList::bbtSearchClick();
 }
 
 void TfrmCFS061::CheckBox1Click()
@@ -255,10 +255,10 @@ void TfrmCFS061::CheckBox1Click()
 void TfrmCFS061::SpeedButton2Click()
 {
     if (!cdsQuery->isActive()) return;
-    const NoticeSettings::Lottery settings = ReadNoticeSettings().lottery;
+    const notices::NoticeSettings::Lottery settings = notices::ReadNoticeSettings().lottery;
     // What the memo holds now, edits included.
-    const QString text = LmsMemoText(lms_text->toPlainText());
-    QList<LmsText> texts;
+    const QString text = notices::LmsMemoText(lms_text->toPlainText());
+    QList<notices::LmsText> texts;
     const data::Field tick = cdsQuery->findField(u"SMS"_s);
     const data::Field name = cdsQuery->findField(u"MEMBER_NAME"_s);
     const data::Field mobile = cdsQuery->findField(u"MOBILE_NO"_s);
@@ -279,7 +279,7 @@ void TfrmCFS061::SpeedButton2Click()
         return;
     }
     if (!AskYesNo(u"%1명에게 LMS를 전송하시겠습니까?"_s.arg(texts.size()))) return;
-    SendLmsByProcedure(qryQuery.database(), texts);
+    notices::SendLmsByProcedure(qryQuery.database(), texts);
     ShowInfo(u"문자 전송이 완료되었습니다"_s);
 }
 

@@ -174,20 +174,20 @@ QString dailyRoomsSql(const QStringList &roomTypes, bool byRoomGroup)
 
 } // namespace lottery
 
-TfrmLotStats::TfrmLotStats(QWidget *parent, RoundField mode) : TfrmLotList(parent, mode)
+LotStats::LotStats(QWidget *parent, RoundField mode) : LotList(parent, mode)
 {
     FixedColumns = true;
 }
 
-void TfrmLotStats::FormShow()
+void LotStats::FormShow()
 {
     HeaderHeight = 45;
     RowHeight = 21;
-    TfrmLotList::FormShow();
+    LotList::FormShow();
     if (m_lookUpOnShow && !wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
 }
 
-TfrmCFS062::TfrmCFS062(QWidget *parent) : TfrmLotStats(parent, RoundField::LookedUp)
+TfrmCFS062::TfrmCFS062(QWidget *parent) : LotStats(parent, RoundField::LookedUp)
 {
     setObjectName(u"frmCFS062"_s);
     setWindowTitle(u"추첨 상품별 신청/당첨 현황"_s);
@@ -205,10 +205,10 @@ void TfrmCFS062::bbtSearchClick()
 {
     qryQuery.setSql(lottery::productStatsSql());
     qryQuery.setParam(u"LOT_CNT"_s, wedLotCnt->text().trimmed().toLongLong());
-    TfrmLotStats::bbtSearchClick();
+    LotStats::bbtSearchClick();
 }
 
-TfrmCFS063::TfrmCFS063(QWidget *parent) : TfrmLotStats(parent, RoundField::ButtonOnly)
+TfrmCFS063::TfrmCFS063(QWidget *parent) : LotStats(parent, RoundField::ButtonOnly)
 {
     setObjectName(u"frmCFS063"_s);
     setWindowTitle(u"추첨 등수별 신청/당첨 현황"_s);
@@ -228,10 +228,10 @@ void TfrmCFS063::bbtSearchClick()
 {
     qryQuery.setSql(lottery::rankStatsSql());
     qryQuery.setParam(u"LOT_CNT"_s, wedLotCnt->text().trimmed().toLongLong());
-    TfrmLotStats::bbtSearchClick();
+    LotStats::bbtSearchClick();
 }
 
-TfrmCFS064::TfrmCFS064(QWidget *parent, Hotel hotel) : TfrmLotStats(parent, RoundField::ButtonOnly), m_hotel(hotel)
+TfrmCFS064::TfrmCFS064(QWidget *parent, Hotel hotel) : LotStats(parent, RoundField::ButtonOnly), m_hotel(hotel)
 {
     static const char *const names[] = {"frmCFS064", "frmCFS065", "frmCFS066"};
     static const char *const titles[] = {"추첨 일자별 객실 현황(가족호텔)", "추첨 일자별 객실 현황(국민호텔)",
@@ -286,7 +286,7 @@ TfrmCFS064::TfrmCFS064(QWidget *parent, Hotel hotel) : TfrmLotStats(parent, Roun
 
 void TfrmCFS064::FormShow()
 {
-    TfrmLotStats::FormShow();
+    LotStats::FormShow();
     fillHotels(wcbUpjangCode);
     if (wcbgubun) wcbgubun->selectFirst();
 }
@@ -315,5 +315,5 @@ void TfrmCFS064::bbtSearchClick()
     qryQuery.setParam(u"lot_cnt"_s, wedLotCnt->text().trimmed().toLongLong());
     qryQuery.setParam(u"Upjang_Code"_s, m_hotel == Hotel::National ? u"1003"_s : u"1002"_s);
     if (wcbgubun) qryQuery.setParam(u"room_gubun"_s, wcbgubun->code());
-    TfrmLotStats::bbtSearchClick();
+    LotStats::bbtSearchClick();
 }

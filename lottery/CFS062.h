@@ -5,7 +5,7 @@
 // The statistics of a lottery round: accounts applied and won per product,
 // applications per rank tier, and the lottery rooms per day of a hotel.
 // Read only; one statement each.
-class TfrmLotStats : public TfrmLotList
+class LotStats : public LotList
 {
     Q_OBJECT
 public:
@@ -14,13 +14,13 @@ public:
     void bbtPreviewClick() override { clearStatusMessage(); }
 
 protected:
-    TfrmLotStats(QWidget *parent, RoundField mode);
+    LotStats(QWidget *parent, RoundField mode);
     void FormShow() override;
     bool m_lookUpOnShow = false;
 };
 
 // 추첨 상품별 신청/당첨 현황.
-class TfrmCFS062 : public TfrmLotStats
+class TfrmCFS062 : public LotStats
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
 };
 
 // 추첨 등수별 신청/당첨 현황.
-class TfrmCFS063 : public TfrmLotStats
+class TfrmCFS063 : public LotStats
 {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
 
 // The lottery rooms per day of one hotel: requested, confirmed and left per
 // room type.
-class TfrmCFS064 : public TfrmLotStats
+class TfrmCFS064 : public LotStats
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 using framework::make;
 
-TfrmLotReport::TfrmLotReport(QWidget *parent, const char *name, const char *title, QString report)
+LotReport::LotReport(QWidget *parent, const char *name, const char *title, QString report)
     : TfrmCZS020(parent), m_report(std::move(report))
 {
     setObjectName(QString::fromLatin1(name));
@@ -32,7 +32,7 @@ TfrmLotReport::TfrmLotReport(QWidget *parent, const char *name, const char *titl
     connect(sbtLotCnt, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtLotCntClick(); }); });
 }
 
-void TfrmLotReport::sbtLotCntClick()
+void LotReport::sbtLotCntClick()
 {
     const lottery::HeldRound found = lottery::lookUpRound(wedLotCnt->text(), true);
     if (!found.valid() && Round.valid()) return;
@@ -42,7 +42,7 @@ void TfrmLotReport::sbtLotCntClick()
     wlbStatusCode->setText(found.StatusCodeName);
 }
 
-void TfrmLotReport::bbSearchClick()
+void LotReport::bbSearchClick()
 {
     TfrmCZS020::bbSearchClick();
     // The fields as typed: the report decides what an empty round shows.
@@ -51,7 +51,7 @@ void TfrmLotReport::bbSearchClick()
 }
 
 TfrmCFS071::TfrmCFS071(QWidget *parent)
-    : TfrmLotReport(parent, "frmCFS071", "희망차수별확정율현황", u"희망차수별확정율현황.mrd"_s)
+    : LotReport(parent, "frmCFS071", "희망차수별확정율현황", u"희망차수별확정율현황.mrd"_s)
 {
     wcbUpjangCode = make<widgets::CodeCombo>(Panel1, "wcbUpjangCode");
     wcbUpjangCode->setItems({QString(), u"1002"_s, u"1003"_s}, {QString(), u"1002"_s, u"1003"_s});
@@ -78,8 +78,7 @@ QString TfrmCFS071::secondValue() const
     return wcbUpjangCode->currentText().trimmed();
 }
 
-TfrmCFS081::TfrmCFS081(QWidget *parent)
-    : TfrmLotReport(parent, "frmCFS081", "특별회원추첨현황", u"특별회원추첨현황.mrd"_s)
+TfrmCFS081::TfrmCFS081(QWidget *parent) : LotReport(parent, "frmCFS081", "특별회원추첨현황", u"특별회원추첨현황.mrd"_s)
 {
     wcbUpjangCode = make<widgets::Edit>(Panel1, "wcbUpjangCode");
     wcbUpjangCode->setMaxLength(8);
@@ -90,7 +89,7 @@ TfrmCFS081::TfrmCFS081(QWidget *parent)
 
 void TfrmCFS081::showEvent(QShowEvent *event)
 {
-    TfrmLotReport::showEvent(event);
+    LotReport::showEvent(event);
     if (m_shown) return;
     m_shown = true;
     wcbUpjangCode->setText(u"99991231"_s);

@@ -14,7 +14,7 @@ class Label;
 
 // The lottery reports of the report server: the round, a second condition,
 // and the report opened with both.
-class TfrmLotReport : public TfrmCZS020
+class LotReport : public TfrmCZS020
 {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
     lottery::HeldRound Round;
 
 protected:
-    TfrmLotReport(QWidget *parent, const char *name, const char *title, QString report);
+    LotReport(QWidget *parent, const char *name, const char *title, QString report);
     // The second value of the report's parameters.
     virtual QString secondValue() const = 0;
 
@@ -37,7 +37,7 @@ private:
 };
 
 // 희망차수별확정율현황.
-class TfrmCFS071 : public TfrmLotReport
+class TfrmCFS071 : public LotReport
 {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ protected:
 };
 
 // 특별회원추첨현황.
-class TfrmCFS081 : public TfrmLotReport
+class TfrmCFS081 : public LotReport
 {
     Q_OBJECT
 public:

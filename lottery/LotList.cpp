@@ -31,7 +31,7 @@ QString LotYoil(const QString &date8)
     return names.at(d.dayOfWeek() - 1);
 }
 
-TfrmLotList::TfrmLotList(QWidget *parent, RoundField mode, bool period) : TfrmCZS010(parent), m_mode(mode)
+LotList::LotList(QWidget *parent, RoundField mode, bool period) : TfrmCZS010(parent), m_mode(mode)
 {
     wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
     wedLotCnt->setMaxLength(15);
@@ -62,7 +62,7 @@ TfrmLotList::TfrmLotList(QWidget *parent, RoundField mode, bool period) : TfrmCZ
     if (mode == RoundField::LookedUp) connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { clearLabels(); });
 }
 
-void TfrmLotList::FormShow()
+void LotList::FormShow()
 {
     TfrmCZS010::FormShow();
     QString last;
@@ -70,7 +70,7 @@ void TfrmLotList::FormShow()
     wedLotCnt->setText(last);
 }
 
-void TfrmLotList::edtExit(QWidget *control)
+void LotList::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
     if (control != wedLotCnt || m_mode != RoundField::LookedUp) return;
@@ -78,7 +78,7 @@ void TfrmLotList::edtExit(QWidget *control)
     showRound(lottery::lookUpRound(wedLotCnt->text(), false));
 }
 
-void TfrmLotList::sbtLotCntClick()
+void LotList::sbtLotCntClick()
 {
     const lottery::HeldRound found = lottery::lookUpRound(wedLotCnt->text(), true);
     // A popup closed without a round leaves the round shown as it was.
@@ -86,7 +86,7 @@ void TfrmLotList::sbtLotCntClick()
     showRound(found);
 }
 
-void TfrmLotList::checkRound()
+void LotList::checkRound()
 {
     edtExit(wedLotCnt);
     if (wlbLotCnt->text().isEmpty()) {
@@ -95,7 +95,7 @@ void TfrmLotList::checkRound()
     }
 }
 
-void TfrmLotList::showRound(const lottery::HeldRound &round)
+void LotList::showRound(const lottery::HeldRound &round)
 {
     Round = round;
     {
@@ -112,7 +112,7 @@ void TfrmLotList::showRound(const lottery::HeldRound &round)
     }
 }
 
-void TfrmLotList::clearLabels()
+void LotList::clearLabels()
 {
     Round.clear();
     for (widgets::Label *l :
@@ -120,7 +120,7 @@ void TfrmLotList::clearLabels()
         if (l) l->clear();
 }
 
-void TfrmLotList::fillHotels(widgets::CodeCombo *combo)
+void LotList::fillHotels(widgets::CodeCombo *combo)
 {
     lottery::fillCodeCombo(
         combo,

@@ -15,7 +15,7 @@ class Label;
 // The lottery's list screens: the round field "* 추첨회차" with its lookup
 // button and labels at the head of the search panel, and the hotel lists
 // they share.
-class TfrmLotList : public TfrmCZS010
+class LotList : public TfrmCZS010
 {
     Q_OBJECT
 public:
@@ -43,7 +43,7 @@ public:
     lottery::HeldRound Round;
 
 protected:
-    TfrmLotList(QWidget *parent, RoundField mode, bool period = false);
+    LotList(QWidget *parent, RoundField mode, bool period = false);
     void FormShow() override;
 
     // Looks the field up as leaving it does, and stops the search with the

@@ -51,7 +51,7 @@ QString LongDate(const QString &date8)
         .arg(LotYoil(date8));
 }
 
-QStringList ExtraBookingNotice(const HeldRound &round, const NoticeSettings::Lottery &s)
+QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s)
 {
     const QString season = SeasonTitle(round);
     const QDate result = day(round.PublishDate);
@@ -80,7 +80,7 @@ QStringList ExtraBookingNotice(const HeldRound &round, const NoticeSettings::Lot
             u"※ 수신거부 : "_s + s.optOutTel};
 }
 
-QStringList InvitationNotice(const HeldRound &round, const NoticeSettings::Lottery &s)
+QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s)
 {
     const QString season = SeasonTitle(round);
     const QDate from = day(round.CheckDateFrom);

@@ -18,8 +18,8 @@ QString SeasonTitle(const HeldRound &round);
 QString LongDate(const QString &date8);
 
 // Additional booking days after the round, to members who did not apply.
-QStringList ExtraBookingNotice(const HeldRound &round, const NoticeSettings::Lottery &s);
+QStringList ExtraBookingNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s);
 // The invitation to apply in the round.
-QStringList InvitationNotice(const HeldRound &round, const NoticeSettings::Lottery &s);
+QStringList InvitationNotice(const HeldRound &round, const notices::NoticeSettings::Lottery &s);
 
 } // namespace lottery

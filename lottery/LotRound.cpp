@@ -78,8 +78,7 @@ namespace
 const QString RemarkText = QStringLiteral("예약으로 이관된 회차입니다...");
 } // namespace
 
-TfrmLotRun::TfrmLotRun(QWidget *parent, const Setup &setup)
-    : TfrmCZI000(parent), prcProc(screenDatabase()), m_setup(setup)
+LotRun::LotRun(QWidget *parent, const Setup &setup) : TfrmCZI000(parent), prcProc(screenDatabase()), m_setup(setup)
 {
     setObjectName(setup.name);
     setWindowTitle(setup.caption);
@@ -148,7 +147,7 @@ TfrmLotRun::TfrmLotRun(QWidget *parent, const Setup &setup)
     form.stretch();
 }
 
-void TfrmLotRun::FormShow()
+void LotRun::FormShow()
 {
     TfrmCZI000::FormShow();
     if (!m_setup.procedure.isEmpty() && m_setup.name != QLatin1String("frmCFI050") &&
@@ -162,7 +161,7 @@ void TfrmLotRun::FormShow()
     wedLotCnt->setFocus();
 }
 
-void TfrmLotRun::clearLabels()
+void LotRun::clearLabels()
 {
     for (widgets::Label *l : {wlbLotCnt, wlbStatusCode, wlbAcceptDateFrom, wlbAcceptYoilFrom, wlbAcceptDateTo,
                               wlbAcceptYoilTo, wlbCheckDateFrom, wlbCheckYoilFrom, wlbCheckDateTo, wlbCheckYoilTo,
@@ -172,26 +171,26 @@ void TfrmLotRun::clearLabels()
     Round.clear();
 }
 
-void TfrmLotRun::showTransferred(bool transferred)
+void LotRun::showTransferred(bool transferred)
 {
     bbtSave->setEnabled(!transferred);
     lblRemarks->setVisible(transferred);
 }
 
-void TfrmLotRun::edtChange(QWidget *control)
+void LotRun::edtChange(QWidget *control)
 {
     TfrmCZI000::edtChange(control);
     if (control == wedLotCnt) clearLabels();
 }
 
-void TfrmLotRun::edtExit(QWidget *control)
+void LotRun::edtExit(QWidget *control)
 {
     TfrmCZI000::edtExit(control);
     if (control != wedLotCnt || !wlbLotCnt->text().isEmpty() || wedLotCnt->text().trimmed().isEmpty()) return;
     showRound(lottery::lookUpRound(wedLotCnt->text(), false));
 }
 
-void TfrmLotRun::bbtLotCntClick()
+void LotRun::bbtLotCntClick()
 {
     const lottery::HeldRound round = lottery::lookUpRound(wedLotCnt->text(), true);
     {
@@ -202,7 +201,7 @@ void TfrmLotRun::bbtLotCntClick()
     wedLotCnt->setFocus();
 }
 
-void TfrmLotRun::showRound(const lottery::HeldRound &round)
+void LotRun::showRound(const lottery::HeldRound &round)
 {
     Round = round;
     wlbLotCnt->setText(round.LotCntName);
@@ -222,7 +221,7 @@ void TfrmLotRun::showRound(const lottery::HeldRound &round)
     showTransferred(round.valid() && round.transferred());
 }
 
-void TfrmLotRun::bbtSaveClick()
+void LotRun::bbtSaveClick()
 {
     ShowStatusMessage(QString());
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();

@@ -57,7 +57,7 @@ void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<st
 // The run screens of the lottery (scoring, ranking, confirmations, the
 // transfer): a round display, and 저장 that asks, calls the screen's
 // procedure with the round in a transaction of its own, and reports.
-class TfrmLotRun : public TfrmCZI000
+class LotRun : public TfrmCZI000
 {
     Q_OBJECT
 public:
@@ -98,7 +98,7 @@ public:
     lottery::HeldRound Round;
 
 protected:
-    TfrmLotRun(QWidget *parent, const Setup &setup);
+    LotRun(QWidget *parent, const Setup &setup);
     void FormShow() override;
 
 private:

@@ -56,7 +56,7 @@ Item *place(ReportBand *band, const QString &name, double top, Anchor anchor, do
 
 } // namespace
 
-TfrmLotLetter::TfrmLotLetter(const Setup &setup, QObject *parent) : QObject(parent), m_setup(setup)
+LotLetter::LotLetter(const Setup &setup, QObject *parent) : QObject(parent), m_setup(setup)
 {
     setObjectName(setup.name);
     qrpReport = new report::Report(this, QStringLiteral("qrpReport"));
@@ -69,9 +69,9 @@ TfrmLotLetter::TfrmLotLetter(const Setup &setup, QObject *parent) : QObject(pare
     buildDetail();
 }
 
-TfrmLotLetter::~TfrmLotLetter() = default;
+LotLetter::~LotLetter() = default;
 
-void TfrmLotLetter::buildHeader()
+void LotLetter::buildHeader()
 {
     GroupHeaderBand1 = qrpReport->addBand(report::BandKind::GroupHeader, QStringLiteral("GroupHeaderBand1"), 112.4);
     GroupHeaderBand1->groupField = QStringLiteral("accept_no");
@@ -86,7 +86,7 @@ void TfrmLotLetter::buildHeader()
                                               report::ReportSysData::Kind::PageNumber);
     page->font = QFont(QStringLiteral("Arial"), 10);
     place<ReportLabel>(b, QStringLiteral("qrlOffice"), 25.4, Anchor::Left, 5.0, 90, 11, false,
-                       QStringLiteral("예약사무소 : ") + ReadNoticeSettings().rsvTel);
+                       QStringLiteral("예약사무소 : ") + notices::ReadNoticeSettings().rsvTel);
     if (m_setup.splitAddress) {
         place<ReportField>(b, QStringLiteral("qrdAddress1"), 38.4, Anchor::Right, 162.2, 110, 10, false,
                            QStringLiteral("address1"));
@@ -104,7 +104,7 @@ void TfrmLotLetter::buildHeader()
                        QStringLiteral("lot_cnt_name"));
 }
 
-void TfrmLotLetter::buildDetail()
+void LotLetter::buildDetail()
 {
     const bool wide = m_setup.splitAddress;
     DetailBand1 = qrpReport->addBand(report::BandKind::Detail, QStringLiteral("DetailBand1"), wide ? 13.5 : 7.7);
@@ -125,7 +125,7 @@ void TfrmLotLetter::buildDetail()
                        QStringLiteral("win_yn"));
 }
 
-void TfrmLotLetter::Open(db::Database &database, const LetterSearch &search)
+void LotLetter::Open(db::Database &database, const LetterSearch &search)
 {
     // Variant 1: corporate memberships of products E and H, and every other
     // product; variant 2: personal memberships of E and H.
@@ -198,7 +198,7 @@ void TfrmLotLetter::Open(db::Database &database, const LetterSearch &search)
     }
 }
 
-void TfrmLotLetter::Preview()
+void LotLetter::Preview()
 {
     // An empty letter prints nothing.
     if (cdsQuery.isEmpty()) return;
@@ -206,7 +206,7 @@ void TfrmLotLetter::Preview()
     qrpReport->preview();
 }
 
-bool TfrmLotLetter::ExportPdf(const QString &path)
+bool LotLetter::ExportPdf(const QString &path)
 {
     if (cdsQuery.isEmpty()) return false;
     qrpReport->prepare();
@@ -214,40 +214,40 @@ bool TfrmLotLetter::ExportPdf(const QString &path)
 }
 
 TfrmCFP060::TfrmCFP060(QObject *parent)
-    : TfrmLotLetter({.name = QStringLiteral("frmCFP060"),
-                     .mark = Mark::Village,
-                     .splitAddress = true,
-                     .order1 = ZipMemberApplication,
-                     .order2 = ZipMemberApplication},
-                    parent)
+    : LotLetter({.name = QStringLiteral("frmCFP060"),
+                 .mark = Mark::Village,
+                 .splitAddress = true,
+                 .order1 = ZipMemberApplication,
+                 .order2 = ZipMemberApplication},
+                parent)
 {
 }
 
 TfrmCFP160::TfrmCFP160(QObject *parent)
-    : TfrmLotLetter({.name = QStringLiteral("frmCFP160"),
-                     .channel = Channel::Internet,
-                     .mark = Mark::VillageShort,
-                     .order1 = ApplicationFirst,
-                     .order2 = ZipMemberApplication},
-                    parent)
+    : LotLetter({.name = QStringLiteral("frmCFP160"),
+                 .channel = Channel::Internet,
+                 .mark = Mark::VillageShort,
+                 .order1 = ApplicationFirst,
+                 .order2 = ZipMemberApplication},
+                parent)
 {
 }
 
 TfrmCFP170::TfrmCFP170(QObject *parent)
-    : TfrmLotLetter({.name = QStringLiteral("frmCFP170"),
-                     .channel = Channel::Internet,
-                     .withoutZipOnly = true,
-                     .order1 = ApplicationFirst,
-                     .order2 = ApplicationFirst},
-                    parent)
+    : LotLetter({.name = QStringLiteral("frmCFP170"),
+                 .channel = Channel::Internet,
+                 .withoutZipOnly = true,
+                 .order1 = ApplicationFirst,
+                 .order2 = ApplicationFirst},
+                parent)
 {
 }
 
 TfrmCFP260::TfrmCFP260(QObject *parent)
-    : TfrmLotLetter({.name = QStringLiteral("frmCFP260"),
-                     .channel = Channel::NotInternet,
-                     .order1 = ZipMemberApplication,
-                     .order2 = ZipMemberApplication},
-                    parent)
+    : LotLetter({.name = QStringLiteral("frmCFP260"),
+                 .channel = Channel::NotInternet,
+                 .order1 = ZipMemberApplication,
+                 .order2 = ZipMemberApplication},
+                parent)
 {
 }

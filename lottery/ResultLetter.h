@@ -22,7 +22,7 @@ struct LetterSearch {
 // Result letters of a lottery round: one page per application, addressed for
 // mailing, one line per wish of the chosen hotel. The four letters share the
 // page and differ in their selection, order, address lines and village mark.
-class TfrmLotLetter : public QObject
+class LotLetter : public QObject
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
         QString order1, order2;      // ORDER BY of the two variants
     };
 
-    ~TfrmLotLetter() override;
+    ~LotLetter() override;
 
     // Reads the letter rows of the search.
     void Open(db::Database &database, const LetterSearch &search);
@@ -50,7 +50,7 @@ public:
     report::ReportData cdsQuery;
 
 protected:
-    TfrmLotLetter(const Setup &setup, QObject *parent);
+    LotLetter(const Setup &setup, QObject *parent);
 
 private:
     void buildHeader();
@@ -58,28 +58,28 @@ private:
     Setup m_setup;
 };
 
-class TfrmCFP060 : public TfrmLotLetter
+class TfrmCFP060 : public LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP060(QObject *parent = nullptr);
 };
 
-class TfrmCFP160 : public TfrmLotLetter
+class TfrmCFP160 : public LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP160(QObject *parent = nullptr);
 };
 
-class TfrmCFP170 : public TfrmLotLetter
+class TfrmCFP170 : public LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP170(QObject *parent = nullptr);
 };
 
-class TfrmCFP260 : public TfrmLotLetter
+class TfrmCFP260 : public LotLetter
 {
     Q_OBJECT
 public:

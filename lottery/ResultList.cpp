@@ -57,7 +57,7 @@ QString buying(char code)
 
 } // namespace
 
-TfrmLotResult::TfrmLotResult(QWidget *parent, const Setup &setup, const QList<widgets::GridColumn> &columns)
+LotResult::LotResult(QWidget *parent, const Setup &setup, const QList<widgets::GridColumn> &columns)
     : TfrmCZS010(parent), m_setup(setup)
 {
     setObjectName(setup.name);
@@ -149,7 +149,7 @@ TfrmLotResult::TfrmLotResult(QWidget *parent, const Setup &setup, const QList<wi
     FixedColumns = true;
 }
 
-void TfrmLotResult::FormShow()
+void LotResult::FormShow()
 {
     TfrmCZS010::FormShow();
     fillHotels();
@@ -159,7 +159,7 @@ void TfrmLotResult::FormShow()
     lookUpTypedRound();
 }
 
-void TfrmLotResult::fillHotels()
+void LotResult::fillHotels()
 {
     QStringList names, codes;
     try {
@@ -179,7 +179,7 @@ void TfrmLotResult::fillHotels()
     wcbUpjangCodeChange();
 }
 
-void TfrmLotResult::wcbUpjangCodeChange()
+void LotResult::wcbUpjangCodeChange()
 {
     QStringList codes{QString()};
     try {
@@ -197,7 +197,7 @@ void TfrmLotResult::wcbUpjangCodeChange()
     wcbCommodityType->selectFirst();
 }
 
-void TfrmLotResult::showRound(const lottery::HeldRound &round)
+void LotResult::showRound(const lottery::HeldRound &round)
 {
     if (round.valid()) {
         const QSignalBlocker quiet(wedLotCnt);
@@ -208,7 +208,7 @@ void TfrmLotResult::showRound(const lottery::HeldRound &round)
     wlbStatusCode->setText(round.StatusCodeName);
 }
 
-bool TfrmLotResult::lookUpTypedRound()
+bool LotResult::lookUpTypedRound()
 {
     if (wlbLotCnt->text().isEmpty() && !wedLotCnt->text().trimmed().isEmpty()) {
         wedLotCnt->setText(wedLotCnt->text().trimmed());
@@ -217,7 +217,7 @@ bool TfrmLotResult::lookUpTypedRound()
     return !wlbLotCnt->text().isEmpty();
 }
 
-void TfrmLotResult::sbtLotCntClick()
+void LotResult::sbtLotCntClick()
 {
     const lottery::HeldRound round = lottery::lookUpRound(wedLotCnt->text(), true);
     // A round already shown stays when the popup chose none.
@@ -226,7 +226,7 @@ void TfrmLotResult::sbtLotCntClick()
     wedLotCnt->setFocus();
 }
 
-void TfrmLotResult::lookUpMember(bool fromSide, const QString &search, bool force)
+void LotResult::lookUpMember(bool fromSide, const QString &search, bool force)
 {
     const auto found = LookupLotMember(search.trimmed(), force);
     if (!found || found->MemberName.isEmpty()) return;
@@ -238,19 +238,19 @@ void TfrmLotResult::lookUpMember(bool fromSide, const QString &search, bool forc
     set(wedMemberTo, wlbMemberTo);
 }
 
-void TfrmLotResult::sbtMemberFromClick()
+void LotResult::sbtMemberFromClick()
 {
     lookUpMember(true, wedMemberFrom->text(), true);
     wedMemberFrom->setFocus();
 }
 
-void TfrmLotResult::sbtMemberToClick()
+void LotResult::sbtMemberToClick()
 {
     lookUpMember(false, wedMemberTo->text(), true);
     wedMemberTo->setFocus();
 }
 
-void TfrmLotResult::edtExit(QWidget *control)
+void LotResult::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
     if (control == wedLotCnt) {
@@ -263,7 +263,7 @@ void TfrmLotResult::edtExit(QWidget *control)
     }
 }
 
-QString TfrmLotResult::ListStatement(bool variant1) const
+QString LotResult::ListStatement(bool variant1) const
 {
     QString select = QStringLiteral("SELECT ");
     if (m_setup.sms) select += QStringLiteral("'N' AS SMS, ");
@@ -299,20 +299,20 @@ QString TfrmLotResult::ListStatement(bool variant1) const
     } else {
         where += QStringLiteral("   AND w.COMMODITY_TYPE IN ('E', 'H') AND ") + buying('P') + u'\n';
     }
-    if (m_setup.channel == TfrmLotLetter::Channel::Internet)
+    if (m_setup.channel == LotLetter::Channel::Internet)
         where += QStringLiteral("   AND a.RSV_WAY = '02'\n");
-    else if (m_setup.channel == TfrmLotLetter::Channel::NotInternet)
+    else if (m_setup.channel == LotLetter::Channel::NotInternet)
         where += QStringLiteral("   AND COALESCE(a.RSV_WAY, '') <> '02'\n");
     // Wrapped, so that an order names result columns only.
     return QStringLiteral("SELECT * FROM (\n") + select + from + where + QStringLiteral(") x\n");
 }
 
-QString TfrmLotResult::orderLine(bool variant1) const
+QString LotResult::orderLine(bool variant1) const
 {
     return (variant1 ? m_setup.ordered1 : m_setup.ordered2) ? QStringLiteral(" ORDER BY ACCEPT_NO") : QString();
 }
 
-void TfrmLotResult::bbtSearchClick()
+void LotResult::bbtSearchClick()
 {
     ShowStatusMessage(QString());
     if (!lookUpTypedRound()) {
@@ -344,7 +344,7 @@ void TfrmLotResult::bbtSearchClick()
     TfrmCZS010::bbtSearchClick();
 }
 
-void TfrmLotResult::rgrGridColumnTitleClick(int column)
+void LotResult::rgrGridColumnTitleClick(int column)
 {
     // The statement's own order makes way for the one chosen: two ORDER BY
     // clauses would fail the search.
@@ -357,14 +357,14 @@ void TfrmLotResult::rgrGridColumnTitleClick(int column)
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }
 
-QString TfrmLotResult::currentValue(const QString &field) const
+QString LotResult::currentValue(const QString &field) const
 {
     if (!cdsQuery->isActive() || cdsQuery->isEmpty() || cdsQuery->recNo() == 0) return {};
     const data::Field f = cdsQuery->findField(field);
     return f.isValid() ? f.asString() : QString();
 }
 
-void TfrmLotResult::bbtChangeClick()
+void LotResult::bbtChangeClick()
 {
     if (!canPress(bbtChange)) Abort();
     if (currentValue(QStringLiteral("ACCEPT_NO")).isEmpty()) Abort();
@@ -376,11 +376,11 @@ void TfrmLotResult::bbtChangeClick()
     if (popup.exec() == QDialog::Accepted) bbtSearchClick();
 }
 
-void TfrmLotResult::bbtPreviewClick()
+void LotResult::bbtPreviewClick()
 {
     TfrmZZS010::bbtPreviewClick();
     if (!m_setup.letter) return;
-    const std::unique_ptr<TfrmLotLetter> letter = m_setup.letter();
+    const std::unique_ptr<LotLetter> letter = m_setup.letter();
     LetterSearch search;
     search.upjangCode = wcbUpjangCode->code();
     search.commodityType = wcbCommodityType->code();

@@ -25,20 +25,20 @@ struct GridColumn;
 // a summary of their wishes, the win adjustment of the current row, and the
 // round's result letters. The screens differ in the intake channel they
 // list, their columns, their order and their letter.
-class TfrmLotResult : public TfrmCZS010
+class LotResult : public TfrmCZS010
 {
     Q_OBJECT
 public:
     struct Setup {
         QString name, caption;
         QString radio1, radio2;
-        TfrmLotLetter::Channel channel = TfrmLotLetter::Channel::Any;
+        LotLetter::Channel channel = LotLetter::Channel::Any;
         bool sms = false;         // the SMS column and the mobile-number condition
         bool channelName = false; // the 예약방법 column
         bool ordered1 = false;    // by application, radio 1
         bool ordered2 = false;    // by application, radio 2
         QString channelLabel;     // shown in the search panel
-        std::function<std::unique_ptr<TfrmLotLetter>()> letter;
+        std::function<std::unique_ptr<LotLetter>()> letter;
     };
 
     void bbtSearchClick() override;
@@ -76,7 +76,7 @@ public:
     QString SearchedLotCnt, SearchedLotName;
 
 protected:
-    TfrmLotResult(QWidget *parent, const Setup &setup, const QList<widgets::GridColumn> &columns);
+    LotResult(QWidget *parent, const Setup &setup, const QList<widgets::GridColumn> &columns);
     void FormShow() override;
     // Looks the round up as leaving its field does; false without a round.
     bool lookUpTypedRound();

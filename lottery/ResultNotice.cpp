@@ -78,7 +78,8 @@ QString HighestRsvNo(const QList<NoticeWish> &wishes)
     return highest;
 }
 
-QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes, const NoticeSettings &settings)
+QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes,
+                              const notices::NoticeSettings &settings)
 {
     const QString season = settings.lottery.seasonTitle.isEmpty() ? roundName.trimmed() : settings.lottery.seasonTitle;
     const QString blank = QStringLiteral(" ");

@@ -35,7 +35,7 @@ QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt
 // The notice's lines. Only wishes 1 to 3 are told; a wish without a
 // reservation reads "비확정".
 QStringList ResultNoticeLines(const QString &roundName, const QList<NoticeWish> &wishes,
-                              const NoticeSettings &settings);
+                              const notices::NoticeSettings &settings);
 
 // The highest full reservation number among the wishes, empty when none.
 QString HighestRsvNo(const QList<NoticeWish> &wishes);

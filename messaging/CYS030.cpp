@@ -343,7 +343,7 @@ void TfrmCYS030::fillList(const Filter &filter, int messageChars, bool withSende
         rows.push_back({QStringLiteral("N"), q.asString(QStringLiteral("TR_ETC2")),
                         q.asString(QStringLiteral("TR_PHONE")), q.asString(QStringLiteral("TR_SENDDATE")),
                         q.asString(QStringLiteral("TR_MSG")).left(messageChars),
-                        withResult ? messaging::SendResultText(q.asString(QStringLiteral("TR_RSLTSTAT"))) : QString(),
+                        withResult ? notices::SendResultText(q.asString(QStringLiteral("TR_RSLTSTAT"))) : QString(),
                         withSender ? names.value(sender) : QString(),
                         withNumber ? q.asString(QStringLiteral("TR_NUM")) : QString()});
     }

@@ -126,7 +126,7 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     Label8->setText(QStringLiteral("Byte"));
     right->addLayout(text);
     right->addWidget(mm_msg = make<widgets::Memo>(panMain, "mm_msg"));
-    messaging::limitTypedBytes(mm_msg, MaxMessageBytes, Label8);
+    notices::limitTypedBytes(mm_msg, MaxMessageBytes, Label8);
     right->addWidget(new QLabel(QStringLiteral("@a: 받는 사람 성명, @b: 회차 (문자에 그대로 보내집니다)"), panMain));
 
     auto *options = new QWidget(panMain);
@@ -197,8 +197,8 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     QList<std::pair<QRadioButton *, QString>> typeCodes;
     for (int i = 0; i < 4; ++i)
         typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
-    m_templates = std::make_unique<messaging::TemplateBox>([]() -> db::Database & { return MessagingConnection(); },
-                                                           CheckBox2, mm_msgbox, mm_msg, typeCodes);
+    m_templates = std::make_unique<notices::TemplateBox>([]() -> db::Database & { return MessagingConnection(); },
+                                                         CheckBox2, mm_msgbox, mm_msg, typeCodes);
     connect(rgrSMS, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrSMSDblClick(); }); });
 }
 
@@ -207,7 +207,7 @@ TfrmCYS040::~TfrmCYS040() = default;
 void TfrmCYS040::FormShow()
 {
     TfrmZZI000::FormShow();
-    ed_cbNo->setText(messaging::CallbackSetting(QStringLiteral("CallbackBulkDefault")));
+    ed_cbNo->setText(notices::CallbackSetting(QStringLiteral("CallbackBulkDefault")));
     rgrSMS->clear();
     qrySMS.close();
     qrySMS.setSql(QueryList);
@@ -220,20 +220,20 @@ void TfrmCYS040::SpeedButton1Click()
 {
     if (!framework::canPress(SpeedButton1)) framework::Abort();
     RealGrid1->post();
-    QList<messaging::SmsRecipient> recipients;
+    QList<notices::SmsRecipient> recipients;
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
         recipients.push_back({ticked(RealGrid1->value(r, 0)), RealGrid1->text(r, 1), RealGrid1->text(r, 2)});
-    messaging::SmsBatch batch;
+    notices::SmsBatch batch;
     batch.question = QStringLiteral(" 건 선택되었습니다\r발송하시겠습니까?");
     batch.checkMessage = QStringLiteral("전화번호와 성명을 확인해주세요");
     batch.summary = QStringLiteral(" 건이 발송되었습니다");
-    batch.base.numbering = messaging::Numbering::LinkMax;
-    batch.base.sendHour = messaging::HotelSendHour;
+    batch.base.numbering = notices::Numbering::LinkMax;
+    batch.base.sendHour = notices::HotelSendHour;
     if (ck_rsv->isChecked()) batch.base.scheduledDay = dtp_rsv->date().toString(QStringLiteral("yyyyMMdd"));
     batch.base.callback = ed_cbNo->text();
     batch.base.message = mm_msg->toPlainText();
     batch.base.senderTag = SenderTag;
-    messaging::SendSmsBatch(MessagingConnection(), recipients, batch);
+    notices::SendSmsBatch(MessagingConnection(), recipients, batch);
 }
 
 void TfrmCYS040::rgrSMSDblClick()
@@ -312,7 +312,7 @@ void TfrmCYS040::Button5Click()
 
 void TfrmCYS040::mm_msgChange()
 {
-    Label8->setText(QString::number(messaging::SmsByteLength(mm_msg->toPlainText())));
+    Label8->setText(QString::number(notices::SmsByteLength(mm_msg->toPlainText())));
 }
 
 void TfrmCYS040::ck_rsvClick()

@@ -85,5 +85,5 @@ protected:
 
 private:
     bool gridIsEditing() const;
-    std::unique_ptr<messaging::TemplateBox> m_templates;
+    std::unique_ptr<notices::TemplateBox> m_templates;
 };

@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QHash>
 
-namespace inquiry
+namespace notices
 {
 
 namespace
@@ -161,8 +161,8 @@ QString noticeText(const QString &name, const QString &rsvNo8, const QString &ch
 void AgentNoticeQueue::queueSms(db::Database &db, const SmsRow &row)
 {
     // The agent's queue has one writer and one counter, whichever screen sends.
-    messaging::QueueSmsTran(
-        db, messaging::QueueReach::MainLink,
+    notices::QueueSmsTran(
+        db, notices::QueueReach::MainLink,
         {row.sendDate, row.empNo, row.phone, row.callback, row.message, row.screen, row.receiverName});
 }
 
@@ -239,4 +239,4 @@ void SendLmsBatch(db::Database &db, const NoticeBatch &batch)
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }
 
-} // namespace inquiry
+} // namespace notices

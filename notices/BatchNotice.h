@@ -24,7 +24,7 @@ class Grid;
 // The notice the reservation lists send to the guests and applicants of the
 // rows ticked in their first column: the hotel list queues SMS rows, the
 // arrivals and the system-cancelled lists queue LMS.
-namespace inquiry
+namespace notices
 {
 
 // What the room-type table gives a notice: the room's name in the text, the
@@ -112,4 +112,4 @@ void SendSmsBatch(db::Database &db, const NoticeBatch &batch, const QDate &sched
 // The arrivals' and cancellations' LMS batch, in one transaction.
 void SendLmsBatch(db::Database &db, const NoticeBatch &batch);
 
-} // namespace inquiry
+} // namespace notices

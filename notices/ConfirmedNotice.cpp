@@ -17,20 +17,20 @@ bool confirmAndQueue(QWidget *owner, const ConfirmedSms &sms)
 {
     shared::SmsMessageText = sms.text;
     if (sms.facility) shared::SmsFacilityName = *sms.facility;
-    messaging::TSmsTranRow row;
-    if (!messaging::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
+    notices::TSmsTranRow row;
+    if (!notices::ConfirmSmsMessage(owner, row.callback, row.message)) return false;
     // The memo's lines, each ending with a line break.
     QString lines = row.message;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     row.message = lines.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    row.numbering = messaging::Numbering::Sequence;
+    row.numbering = notices::Numbering::Sequence;
     if (sms.scheduledDay) row.scheduledDay = sms.scheduledDay->toString(QStringLiteral("yyyyMMdd"));
     row.sendHour = sms.sendHour;
     row.phone = sms.phone;
     row.senderTag = sms.sender;
     row.receiverName = sms.name;
     try {
-        messaging::InsertSmsTranRow(MessagingConnection(), row);
+        notices::InsertSmsTranRow(MessagingConnection(), row);
     } catch (const db::DbError &e) {
         ShowErrorBox(e.text());
         return false;
@@ -38,10 +38,6 @@ bool confirmAndQueue(QWidget *owner, const ConfirmedSms &sms)
     return true;
 }
 
-} // namespace notices
-
-namespace payment
-{
 namespace
 {
 
@@ -58,18 +54,18 @@ QString bytesAsCode(const QByteArray &bytes)
 // The two screens' tables: the deposit registers know the youth hostel and
 // golf but not TS; the refund screen calls the national hotel's rooms
 // "가족호텔" and knows neither the youth hostel nor golf.
-bool depositRoomType(const QString &code, messaging::SmsRoomType &out)
+bool depositRoomType(const QString &code, notices::SmsRoomType &out)
 {
     if (code == QLatin1String("TS")) return false;
-    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Deposit, out);
+    return notices::LookupSmsRoomType(code, notices::RoomTypeReader::Deposit, out);
 }
 
-bool refundRoomType(const QString &code, messaging::SmsRoomType &out)
+bool refundRoomType(const QString &code, notices::SmsRoomType &out)
 {
     static const QStringList unknown = {QStringLiteral("YA"), QStringLiteral("YB"), QStringLiteral("YC"),
                                         QStringLiteral("IC"), QStringLiteral("OC")};
     if (unknown.contains(code)) return false;
-    return messaging::LookupSmsRoomType(code, messaging::RoomTypeReader::Inquiry, out);
+    return notices::LookupSmsRoomType(code, notices::RoomTypeReader::Inquiry, out);
 }
 
 QString plainAmount(const QString &cell)
@@ -96,7 +92,7 @@ QString RefundRoomCode(const QString &rsvInfo)
 
 QString DepositNoticeText(const DepositNotice &row, const QString &roomWord, const QDate &today)
 {
-    const QString name = messaging::NameForText(row.payer);
+    const QString name = notices::NameForText(row.payer);
     if (row.paid != QLatin1String("Y")) {
         const QDate day = QDate::fromString(row.appDate, QStringLiteral("yyyyMMdd"));
         return name + QStringLiteral("님 ") + row.appDate.mid(2, 2) + u'/' + row.appDate.mid(4, 2) + u'/' +
@@ -112,7 +108,7 @@ QString DepositNoticeText(const DepositNotice &row, const QString &roomWord, con
 
 QString RefundNoticeText(const RefundNotice &refund)
 {
-    return messaging::NameForText(refund.holder) + QStringLiteral("님 ") + refund.bank + QStringLiteral("계좌로 ") +
+    return notices::NameForText(refund.holder) + QStringLiteral("님 ") + refund.bank + QStringLiteral("계좌로 ") +
            QString::number(refund.amount) + QStringLiteral("원 환불완료 되었습니다 [Korvel리조트]");
 }
 
@@ -121,7 +117,7 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
     QString roomWord; // a row without a known code keeps the previous row's
     int queued = 0;
     for (const DepositNotice &row : rows) {
-        messaging::SmsRoomType room;
+        notices::SmsRoomType room;
         if (depositRoomType(DepositRoomCode(row.rsvInfo), room)) {
             roomWord = room.roomName;
             shared::SmsFacilityName = room.facility;
@@ -136,7 +132,7 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
                                               .name = row.payer,
                                               .sender = DepositSender,
                                               .scheduledDay = scheduledDay,
-                                              .sendHour = messaging::HotelSendHour}))
+                                              .sendHour = notices::HotelSendHour}))
             break;
         ++queued;
     }
@@ -149,14 +145,14 @@ bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::opt
         ShowInfoBox(RefundCheck);
         return false;
     }
-    messaging::SmsRoomType room;
+    notices::SmsRoomType room;
     if (refundRoomType(RefundRoomCode(refund.rsvInfo), room)) shared::SmsFacilityName = room.facility;
     return notices::confirmAndQueue(owner, {.text = RefundNoticeText(refund),
                                             .phone = refund.phone,
                                             .name = refund.holder,
                                             .sender = RefundSender,
                                             .scheduledDay = scheduledDay,
-                                            .sendHour = messaging::HotelSendHour});
+                                            .sendHour = notices::HotelSendHour});
 }
 
-} // namespace payment
+} // namespace notices

@@ -26,13 +26,9 @@ struct ConfirmedSms {
 // failed (its error shown): the sender ends its batch there.
 bool confirmAndQueue(QWidget *owner, const ConfirmedSms &sms);
 
-} // namespace notices
-
 // SMS notices of the deposit and refund screens: each composed text is
 // shown in the message dialog, and only a confirmed text is queued for the
 // SMS agent (numbered from its sequence, callback and text as confirmed).
-namespace payment
-{
 
 inline const QString DepositSender = QStringLiteral("CBI010");
 inline const QString RefundSender = QStringLiteral("CBI020");
@@ -76,4 +72,4 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
 // The refund screen's one notice; false when it was not queued.
 bool SendRefundNotice(QWidget *owner, const RefundNotice &refund, const std::optional<QDate> &scheduledDay);
 
-} // namespace payment
+} // namespace notices

@@ -4,7 +4,7 @@
 #include "notices/LmsNotice.h"
 #include "platform/db/Query.h"
 
-namespace inquiry
+namespace notices
 {
 
 namespace
@@ -54,4 +54,4 @@ QString golfArrivalText(const QString &name, const QString &date8, const QString
            QStringLiteral("분 골프예약 확정[NuveKorvelCC]");
 }
 
-} // namespace inquiry
+} // namespace notices

@@ -9,7 +9,7 @@ namespace db
 class Database;
 }
 
-namespace inquiry
+namespace notices
 {
 
 // One LMS text for one receiver.
@@ -30,4 +30,4 @@ void sendGolfLms(db::Database &db, const LmsNotice &notice);
 // CP949 bytes loses its blanks and is cut to ten bytes.
 QString golfArrivalText(const QString &name, const QString &date8, const QString &hhmm);
 
-} // namespace inquiry
+} // namespace notices

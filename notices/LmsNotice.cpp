@@ -6,6 +6,9 @@
 
 #include <QApplication>
 
+namespace notices
+{
+
 void CallLmsProcedure(db::Database &database, const LmsText &t, const QString &empNo)
 {
     // Every parameter is set on each call: no value of another text travels in.
@@ -38,3 +41,5 @@ QString LmsMemoText(const QString &plain)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text.split(u'\n').join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
+
+} // namespace notices

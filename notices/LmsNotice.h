@@ -8,6 +8,9 @@ namespace db
 class Database;
 }
 
+namespace notices
+{
+
 // One LMS text for PR_CAH001_01. keySeq and acctNo only from the deposit popup.
 struct LmsText {
     QString phone;
@@ -30,3 +33,5 @@ void SendLmsByProcedure(db::Database &database, const QList<LmsText> &texts);
 
 // A memo's text as the procedure takes it: lines joined by CR LF, with a CR LF after the last.
 QString LmsMemoText(const QString &plain);
+
+} // namespace notices

@@ -67,7 +67,7 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     Label2->setText(QStringLiteral("Byte"));
     grid->addWidget(mm_msg, 1, 0);
     grid->addWidget(Label2, 1, 1, Qt::AlignBottom);
-    messaging::limitTypedBytes(mm_msg, MaxMessageBytes, Label2);
+    notices::limitTypedBytes(mm_msg, MaxMessageBytes, Label2);
 
     auto *types = new QGroupBox(QStringLiteral("Message 종류"), panMain);
     auto *typeLayout = new QHBoxLayout(types);
@@ -111,8 +111,8 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     QList<std::pair<QRadioButton *, QString>> typeCodes;
     for (int i = 0; i < 5; ++i)
         typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
-    msgBox = messaging::TemplateBox([&messagingDb]() -> db::Database & { return messagingDb; }, CheckBox1, mm_msgbox,
-                                    mm_msg, typeCodes);
+    msgBox = notices::TemplateBox([&messagingDb]() -> db::Database & { return messagingDb; }, CheckBox1, mm_msgbox,
+                                  mm_msg, typeCodes);
     attachEdits(panMain);
 }
 
@@ -133,13 +133,13 @@ void Tfm_MsgForm::FormShow()
 // back from one of its own message boxes must not undo the user's edits.
 void Tfm_MsgForm::FormActivate()
 {
-    ed_cbNo->setText(messaging::CallbackForFacility(shared::SmsFacilityName));
+    ed_cbNo->setText(notices::CallbackForFacility(shared::SmsFacilityName));
     mm_msg->setPlainText(shared::SmsMessageText);
 }
 
 void Tfm_MsgForm::mm_msgChange()
 {
-    Label2->setText(QString::number(messaging::SmsByteLength(mm_msg->toPlainText())));
+    Label2->setText(QString::number(notices::SmsByteLength(mm_msg->toPlainText())));
 }
 
 void Tfm_MsgForm::CheckBox1Click()
@@ -174,10 +174,10 @@ void Tfm_MsgForm::Button5Click()
 
 void Tfm_MsgForm::bbt1Click()
 {
-    done(mrYes);
+    done(notices::mrYes);
 }
 
-namespace messaging
+namespace notices
 {
 
 bool ConfirmSmsMessage(QWidget *owner, QString &callback, QString &text)
@@ -189,4 +189,4 @@ bool ConfirmSmsMessage(QWidget *owner, QString &callback, QString &text)
     return true;
 }
 
-} // namespace messaging
+} // namespace notices

@@ -16,8 +16,11 @@ class Edit;
 class Memo;
 } // namespace widgets
 
+namespace notices
+{
 // The modal result of 확인 in the message dialog.
 constexpr int mrYes = 6;
+} // namespace notices
 
 // "메시지창": shows one composed SMS before it is queued; the user can change
 // the callback number and the text, use or keep a template, or stop the
@@ -58,16 +61,16 @@ public:
     QPushButton *Button5 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QPushButton *bbt1 = nullptr;
-    messaging::TemplateBox msgBox; // the template list msgQry and its controls
+    notices::TemplateBox msgBox; // the template list msgQry and its controls
 
 protected:
     void FormShow() override;
 };
 
-namespace messaging
+namespace notices
 {
 // Shows the dialog for shared::SmsMessageText and shared::SmsFacilityName;
 // on 확인 fills callback and text and returns true. Any other close returns
 // false: the sender ends its batch.
 bool ConfirmSmsMessage(QWidget *owner, QString &callback, QString &text);
-} // namespace messaging
+} // namespace notices

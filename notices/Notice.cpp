@@ -4,6 +4,9 @@
 
 #include <QSettings>
 
+namespace notices
+{
+
 namespace
 {
 
@@ -233,3 +236,5 @@ int NoticeByteCount(const QString &text)
         bytes += c.unicode() < 0x80 ? 1 : 2;
     return bytes;
 }
+
+} // namespace notices

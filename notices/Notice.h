@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace notices
+{
+
 // The reservation notice of the deposit popup: a confirmation, change or
 // cancellation text of a hotel or golf reservation.
 
@@ -40,3 +43,5 @@ QString RoomTypeWord(const QString &code);
 
 // Bytes of a text as the agent counts them: lines joined by CR LF, Korean two bytes.
 int NoticeByteCount(const QString &text);
+
+} // namespace notices

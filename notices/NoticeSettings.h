@@ -5,13 +5,16 @@
 
 #include <functional>
 
+namespace notices
+{
+
 // What the deployment puts into the notices' texts and callbacks.
 //   The reservation notices' texts: "Main.ini" [NOTICE] beside the program,
 //   BANK_NAME, RSV_TEL, HELVO_RSV_TEL, CHECKIN_TEL, HELVO_CHECKIN_TEL,
 //   HOUSEKEEPING_TEL, RESTAURANT, RESTAURANT_TEL, PARTNER_NAME, PARTNER_TEL,
 //   PARTNER_LINK, GOLF_RSV_TEL, GOLF_FRONT_TEL, GOLF_FAX (ReadNoticeSettings).
 //   The reservation lists' room table: two callback numbers and the named
-//   hotel's own names of its twelve room types (inquiry::noticeSettings()).
+//   hotel's own names of its twelve room types (notices::noticeSettings()).
 //   The lottery's notices: "Main.ini" [LOTTERY], SEASON_TITLE (empty: the
 //   round's name) and DEPOSIT_DUE_TIME for the result notice; RSV_TEL,
 //   HOMEPAGE, OPT_OUT_TEL, OPT_OUT_TEL2, BULK_RSV_NO (the reservation number
@@ -40,3 +43,5 @@ struct NoticeSettings {
     } lottery;
 };
 NoticeSettings ReadNoticeSettings();
+
+} // namespace notices

@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QTime>
 
-namespace messaging
+namespace notices
 {
 namespace
 {
@@ -296,4 +296,4 @@ int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipient
     return sent;
 }
 
-} // namespace messaging
+} // namespace notices

@@ -9,7 +9,7 @@
 
 // The row that hands one SMS to the SMS agent (its queue table SC_TRAN in
 // the messaging database) and the rules every sender shares.
-namespace messaging
+namespace notices
 {
 
 // How a sender's rows are numbered. Both take the number under the counter
@@ -128,4 +128,4 @@ struct SmsBatch {
 // rows queued before it. Returns the rows queued; -1 when the user said no.
 int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipients, const SmsBatch &batch);
 
-} // namespace messaging
+} // namespace notices

@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-namespace messaging
+namespace notices
 {
 
 void MsgTemplates::open(const QString &type)
@@ -184,4 +184,4 @@ void limitTypedBytes(QPlainTextEdit *memo, int maxBytes, QLabel *counter)
                      [memo, counter] { counter->setText(QString::number(SmsByteLength(memo->toPlainText()))); });
 }
 
-} // namespace messaging
+} // namespace notices

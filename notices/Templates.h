@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 
-namespace messaging
+namespace notices
 {
 
 // The template list of a message box: the MSG_BOX rows of one type, walked
@@ -86,4 +86,4 @@ private:
 // set by code is kept whole. The label shows the byte count on every change.
 void limitTypedBytes(QPlainTextEdit *memo, int maxBytes, QLabel *counter);
 
-} // namespace messaging
+} // namespace notices

@@ -1036,9 +1036,9 @@ void TfrmCAH001::rgrGridDblClick()
         return;
     }
     if (!AskYesNo(QStringLiteral("가상계좌번호를 문자로 재발송하시겠습니까?"))) return;
-    SendLmsByProcedure(prcProc.database(),
-                       {{cell(QStringLiteral("IPGUM_PHONE")), LmsMemoText(sms_text->toPlainText()),
-                         cell(QStringLiteral("RSV_NO")), cell(QStringLiteral("KEY_SEQ")), account}});
+    notices::SendLmsByProcedure(prcProc.database(),
+                                {{cell(QStringLiteral("IPGUM_PHONE")), notices::LmsMemoText(sms_text->toPlainText()),
+                                  cell(QStringLiteral("RSV_NO")), cell(QStringLiteral("KEY_SEQ")), account}});
     ShowStatusMessage(Saved);
 }
 
@@ -1069,17 +1069,17 @@ void TfrmCAH001::sms_sendClick()
         return;
     }
     const bool stored = !cell(QStringLiteral("KEY_SEQ")).isEmpty();
-    SendLmsByProcedure(
-        prcProc.database(),
-        {{phone, LmsMemoText(sms_text->toPlainText()), QStringLiteral("99") + ShortRsvNo(wedRsvNo->text().trimmed()),
-          stored ? cell(QStringLiteral("KEY_SEQ")) : QString(), stored ? cell(QStringLiteral("ACCT_NO")) : QString()}});
+    notices::SendLmsByProcedure(prcProc.database(), {{phone, notices::LmsMemoText(sms_text->toPlainText()),
+                                                      QStringLiteral("99") + ShortRsvNo(wedRsvNo->text().trimmed()),
+                                                      stored ? cell(QStringLiteral("KEY_SEQ")) : QString(),
+                                                      stored ? cell(QStringLiteral("ACCT_NO")) : QString()}});
     ShowStatusMessage(Saved);
     ShowInfoBox(QStringLiteral("문자전송이 완료되었습니다"));
 }
 
-NoticeTicks TfrmCAH001::ticks() const
+notices::NoticeTicks TfrmCAH001::ticks() const
 {
-    NoticeTicks t;
+    notices::NoticeTicks t;
     t.ipgum = sms_ipgum->isChecked();
     t.penalty = sms_penalty->isChecked();
     t.penaltyB = sms_penalty_b->isChecked();
@@ -1092,38 +1092,38 @@ NoticeTicks TfrmCAH001::ticks() const
 void TfrmCAH001::BuildNoticeText()
 {
     if (rgrGrid->rowCount() == 0) return;
-    const NoticeMode mode = sms_cancel->isChecked()   ? NoticeMode::Cancel
-                            : sms_change->isChecked() ? NoticeMode::Change
-                                                      : NoticeMode::Reserve;
+    const notices::NoticeMode mode = sms_cancel->isChecked()   ? notices::NoticeMode::Cancel
+                                     : sms_change->isChecked() ? notices::NoticeMode::Change
+                                                               : notices::NoticeMode::Reserve;
     const QString rsvNo = QStringLiteral("99") + ShortRsvNo(wedRsvNo->text().trimmed());
-    const DepositRequest deposit{QString::number(wneBankAmt->value()), wmeBankDate->unmaskedText()};
-    const NoticeSettings settings = ReadNoticeSettings();
+    const notices::DepositRequest deposit{QString::number(wneBankAmt->value()), wmeBankDate->unmaskedText()};
+    const notices::NoticeSettings settings = notices::ReadNoticeSettings();
     QStringList lines;
     qryRsv.setSql(HotelSql);
     qryRsv.setParam(QStringLiteral("RSV_NO"), rsvNo);
     qryRsv.open();
     if (!qryRsv.eof() && !qryRsv.asString(QStringLiteral("RSV_NO")).isEmpty()) {
-        const HotelNoticeData h{
+        const notices::HotelNoticeData h{
             qryRsv.asString(QStringLiteral("MEMBER_NO")),   qryRsv.asString(QStringLiteral("RSV_NO")).mid(2),
             qryRsv.asString(QStringLiteral("GUEST_NAME")),  qryRsv.asString(QStringLiteral("ROOM_TYPE")),
             qryRsv.asString(QStringLiteral("ROOM_CNT")),    qryRsv.asString(QStringLiteral("NIGHTS")),
             qryRsv.asString(QStringLiteral("CHECKIN_DATE"))};
         qryRsv.close();
-        lines = HotelNotice(h, mode, ticks(), deposit, settings);
+        lines = notices::HotelNotice(h, mode, ticks(), deposit, settings);
     } else {
         qryRsv.close();
         qryRsv.setSql(GolfSql);
         qryRsv.setParam(QStringLiteral("RSV_NO"), rsvNo);
         qryRsv.open();
-        GolfNoticeData g;
+        notices::GolfNoticeData g;
         if (!qryRsv.eof())
             g = {qryRsv.asString(QStringLiteral("MEMBER_NO")), qryRsv.asString(QStringLiteral("GUEST_NAME")),
                  qryRsv.asString(QStringLiteral("COME_DATE")), qryRsv.asString(QStringLiteral("COME_TIME"))};
         qryRsv.close();
-        lines = GolfNotice(g, mode, ticks(), deposit, settings);
+        lines = notices::GolfNotice(g, mode, ticks(), deposit, settings);
     }
     sms_text->setPlainText(lines.join(u'\n'));
-    if (mode == NoticeMode::Cancel) {
+    if (mode == notices::NoticeMode::Cancel) {
         // The cancellation text carries none of these blocks; clearing them rebuilds the same text.
         const QList<widgets::CheckBox *> cleared =
             m_isGolf ? QList<widgets::CheckBox *>{sms_ipgum, sms_Ggroup, sms_Gnotice2}
@@ -1135,7 +1135,7 @@ void TfrmCAH001::BuildNoticeText()
 
 void TfrmCAH001::updateByteCount()
 {
-    wlbByte->setText(QString::number(NoticeByteCount(sms_text->toPlainText())));
+    wlbByte->setText(QString::number(notices::NoticeByteCount(sms_text->toPlainText())));
 }
 
 int OpenDepositPopup(const QString &rsvNo, const QString &guestName, const QString &checkInDate,

@@ -151,7 +151,7 @@ private:
     void fillCardRow(bool approve, double amount);
     void updateByteCount();
     void finish(int result);
-    NoticeTicks ticks() const;
+    notices::NoticeTicks ticks() const;
 
     QString m_acceptName, m_acceptPhone, m_guestName, m_guestPhone;
     bool m_building = false;

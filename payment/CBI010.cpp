@@ -553,17 +553,17 @@ void TfrmCBI010::ck_rsvClick()
 void TfrmCBI010::SpeedButton1Click()
 {
     rgrGrid->post();
-    QList<payment::DepositNotice> rows;
+    QList<notices::DepositNotice> rows;
     for (int row = 0; row < rgrGrid->rowCount(); ++row) {
         if (rgrGrid->text(row, Sms) != Yes) continue;
-        rows << payment::DepositNotice{rgrGrid->text(row, IpgumName), rgrGrid->text(row, IpgumPhone),
+        rows << notices::DepositNotice{rgrGrid->text(row, IpgumName), rgrGrid->text(row, IpgumPhone),
                                        rgrGrid->text(row, IpgumYn),   rgrGrid->text(row, AppDate),
                                        rgrGrid->text(row, RsvNoView), rgrGrid->text(row, RsvInfo),
                                        rgrGrid->text(row, RsvAmt)};
     }
     std::optional<QDate> scheduled;
     if (ck_rsv->isChecked() && !dtp_rsv->isHidden()) scheduled = dtp_rsv->date();
-    payment::SendDepositNotices(this, rows, scheduled);
+    notices::SendDepositNotices(this, rows, scheduled);
 }
 
 void TfrmCBI010::bbtExcelClick()

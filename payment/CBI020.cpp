@@ -608,8 +608,8 @@ QString TfrmCBI020::depositList(const QString &rsvNo)
     for (; !qryIpgumInfo.eof() && items.size() < 10; qryIpgumInfo.next()) {
         const QString date = qryIpgumInfo.asString(QStringLiteral("APP_DATE"));
         const QString shortDate = date.mid(2, 2) + u'.' + date.mid(4, 2) + u'.' + date.mid(6, 2);
-        items << shortDate + u',' + messaging::CutToBytes(qryIpgumInfo.asString(QStringLiteral("IPGUM_NAME")), 6) +
-                     u',' + qryIpgumInfo.asString(QStringLiteral("RSV_AMT")) + u',' +
+        items << shortDate + u',' + notices::CutToBytes(qryIpgumInfo.asString(QStringLiteral("IPGUM_NAME")), 6) + u',' +
+                     qryIpgumInfo.asString(QStringLiteral("RSV_AMT")) + u',' +
                      qryIpgumInfo.asString(QStringLiteral("PAY_CODE_NAME"));
     }
     qryIpgumInfo.close();
@@ -738,7 +738,7 @@ void TfrmCBI020::ExecuteRow()
 void TfrmCBI020::Button1Click()
 {
     if (!ck_sendsms->isChecked() || !ckbRefundYn->isChecked()) return;
-    payment::RefundNotice refund;
+    notices::RefundNotice refund;
     refund.holder = wedDepositor->text();
     refund.phone = ed_depositorPhone->text();
     refund.bank = m_noticeBank;
@@ -746,5 +746,5 @@ void TfrmCBI020::Button1Click()
     refund.rsvInfo = wlbRsvInfo->text();
     std::optional<QDate> scheduledDay;
     if (ck_rsvdate->isChecked()) scheduledDay = dtp_rsvdate->date();
-    payment::SendRefundNotice(this, refund, scheduledDay);
+    notices::SendRefundNotice(this, refund, scheduledDay);
 }

@@ -8,6 +8,7 @@ void registerScreens(const AddScreen &add)
     registerCalendarScreens(add);
     registerRateScreens(add);
     registerUsageScreens(add);
+    registerStatusScreens(add);
 }
 
 void registerHiddenForms(const AddScreen &add)

@@ -16,4 +16,5 @@ void registerRateScreens(const AddScreen &add);
 void registerRateHiddenForms(const AddScreen &add);
 void registerUsageScreens(const AddScreen &add);
 void registerUsageHiddenForms(const AddScreen &add);
+void registerStatusScreens(const AddScreen &add);
 } // namespace setup

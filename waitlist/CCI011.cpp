@@ -224,14 +224,14 @@ void TfrmCCI011::bbtSmsClick()
                 return;
             }
             const QString message =
-                waitlist::hotelNoticeText(messaging::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
+                waitlist::hotelNoticeText(notices::NameForText(to.name), text("RSV_NO"), text("CHECKIN_DATE"),
                                           text("NIGHTS"), text("ROOM_CNT"), roomWord);
             if (notices::confirmAndQueue(this, {.text = message,
                                                 .phone = to.phone,
                                                 .name = to.name,
                                                 .sender = QStringLiteral("CCI011"),
                                                 .scheduledDay = scheduled,
-                                                .sendHour = messaging::HotelSendHour,
+                                                .sendHour = notices::HotelSendHour,
                                                 .facility = facility}))
                 ++sent;
         }

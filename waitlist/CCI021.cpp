@@ -59,7 +59,7 @@ QList<widgets::GridColumn> cci021Columns()
 QString golfName(const QString &name)
 {
     const QString trimmed = name.trimmed();
-    return messaging::SmsByteLength(name) < 11 ? name : messaging::CutToBytes(trimmed, 10);
+    return notices::SmsByteLength(name) < 11 ? name : notices::CutToBytes(trimmed, 10);
 }
 
 } // namespace
@@ -215,7 +215,7 @@ void TfrmCCI021::bbtSmsClick()
                                         .name = name,
                                         .sender = QStringLiteral("CCI021"),
                                         .scheduledDay = scheduled,
-                                        .sendHour = messaging::GolfSendHour,
-                                        .facility = messaging::FacilityGolf});
+                                        .sendHour = notices::GolfSendHour,
+                                        .facility = notices::FacilityGolf});
     }
 }

@@ -19,9 +19,4 @@ void registerScreens(const AddScreen &add)
     add(QStringLiteral("CCS020"), [] { return new TfrmCCS020; });
 }
 
-void registerHiddenForms(const AddScreen &add)
-{
-    (void)add;
-}
-
 } // namespace waitlist

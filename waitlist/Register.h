@@ -7,6 +7,4 @@ namespace waitlist
 {
 using framework::AddScreen;
 void registerScreens(const AddScreen &add);
-// The forms the program creates hidden at start-up, by class name.
-void registerHiddenForms(const AddScreen &add);
 } // namespace waitlist

@@ -27,19 +27,19 @@ bool hotelRoomWord(const QString &roomType, QString &roomWord, QString &facility
     facility.clear();
     if (family.contains(roomType)) {
         roomWord = family.value(roomType);
-        facility = messaging::FacilityFamilyHotel;
+        facility = notices::FacilityFamilyHotel;
     } else if (national.contains(roomType)) {
         roomWord = roomType;
-        facility = messaging::FacilityFamilyHotel;
+        facility = notices::FacilityFamilyHotel;
     } else if (named.contains(roomType)) {
         roomWord = named.value(roomType);
-        facility = messaging::FacilityNamedHotel;
+        facility = notices::FacilityNamedHotel;
     } else if (suites.contains(roomType)) {
         // The named hotel's suite names are settings of the installation.
-        messaging::SmsRoomType configured;
-        messaging::LookupSmsRoomType(roomType, messaging::RoomTypeReader::Inquiry, configured);
+        notices::SmsRoomType configured;
+        notices::LookupSmsRoomType(roomType, notices::RoomTypeReader::Inquiry, configured);
         roomWord = configured.roomName;
-        facility = messaging::FacilityNamedHotel;
+        facility = notices::FacilityNamedHotel;
     } else {
         return false;
     }

@@ -28,9 +28,4 @@ void registerScreens(const AddScreen &add)
     add(QStringLiteral("CCS063"), [] { return new TfrmCCS063; });
 }
 
-void registerHiddenForms(const AddScreen &add)
-{
-    (void)add;
-}
-
 } // namespace weekend

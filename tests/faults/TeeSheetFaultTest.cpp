@@ -6,7 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ConnectionLoss.h"
 #include "platform/widgets/Edits.h"
-#include "setup/CXI030.h"
+#include "setup/calendars/CXI030.h"
 
 #include <memory>
 

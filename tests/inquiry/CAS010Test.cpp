@@ -76,13 +76,13 @@ protected:
 };
 
 // The test screen presses 조회 through its key.
-class HotelList : public TfrmCAS010
+class KeyedCAS010 : public TfrmCAS010
 {
 public:
     void bbSearchPress() { press(this, Qt::Key_F3); }
 };
 
-class CAS010Test : public ListTest<HotelList>
+class CAS010Test : public ListTest<KeyedCAS010>
 {
 };
 
@@ -230,18 +230,18 @@ TEST_P(CAS010Test, HotelChoiceRefillsTheRoomTypes)
 
 // ---- the SMS batch
 
-class RecordingQueue : public inquiry::AgentNoticeQueue
+class RecordingQueue : public notices::AgentNoticeQueue
 {
 public:
-    std::vector<inquiry::SmsRow> sms;
-    std::vector<inquiry::LmsCall> lms;
+    std::vector<notices::SmsRow> sms;
+    std::vector<notices::LmsCall> lms;
     bool failLms = false;
-    void queueSms(db::Database &db, const inquiry::SmsRow &row) override
+    void queueSms(db::Database &db, const notices::SmsRow &row) override
     {
         sms.push_back(row);
         AgentNoticeQueue::queueSms(db, row);
     }
-    void queueLms(db::Database &db, const inquiry::LmsCall &call) override
+    void queueLms(db::Database &db, const notices::LmsCall &call) override
     {
         if (failLms && !lms.empty()) throw db::DbError(QStringLiteral("LMS 서버 오류"), QStringLiteral("test"));
         lms.push_back(call);
@@ -255,7 +255,7 @@ protected:
     void SetUp() override
     {
         CAS010Test::SetUp();
-        previous = inquiry::setNoticeQueue(&queue);
+        previous = notices::setNoticeQueue(&queue);
         addReservation(db(), {.rsvNo = QStringLiteral("9912345678"),
                               .checkin = QStringLiteral("20240715"),
                               .checkout = QStringLiteral("20240717"),
@@ -271,12 +271,12 @@ protected:
     }
     void TearDown() override
     {
-        inquiry::setNoticeQueue(previous);
+        notices::setNoticeQueue(previous);
         CAS010Test::TearDown();
     }
     QString agentRows() { return testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SC_TRAN@SMS")); }
     RecordingQueue queue;
-    inquiry::NoticeQueue *previous = nullptr;
+    notices::NoticeQueue *previous = nullptr;
 };
 
 TEST_P(CAS010SmsTest, NothingTickedAsksForNoneAndSendsNone)
@@ -359,7 +359,7 @@ TEST_P(CAS010SmsTest, NoticeNameShortening)
         {QStringLiteral("abcdefghijkl"), QStringLiteral("abcdefghij")},
     };
     for (const auto &[in, out] : cases)
-        EXPECT_EQ(inquiry::shortenNoticeName(in), out) << in.toStdString();
+        EXPECT_EQ(notices::shortenNoticeName(in), out) << in.toStdString();
 }
 
 // ---- the printed list
@@ -422,7 +422,7 @@ protected:
     void SetUp() override
     {
         ListTest::SetUp();
-        previous = inquiry::setNoticeQueue(&queue);
+        previous = notices::setNoticeQueue(&queue);
         const auto cancelled = [&](const char *no, const char *emp, const char *when) {
             addReservation(db(), {.rsvNo = QString::fromLatin1(no),
                                   .checkin = QStringLiteral("20240715"),
@@ -439,11 +439,11 @@ protected:
     }
     void TearDown() override
     {
-        inquiry::setNoticeQueue(previous);
+        notices::setNoticeQueue(previous);
         ListTest::TearDown();
     }
     RecordingQueue queue;
-    inquiry::NoticeQueue *previous = nullptr;
+    notices::NoticeQueue *previous = nullptr;
 };
 
 TEST_P(CAS017Test, ListsAutomaticCancellationsUpToTheToDatesMidnight)

@@ -111,17 +111,17 @@ TEST_P(CAS013Test, DepositPanelListsDepositsAndTheConfirmedTotal)
 
 TEST_P(CAS013Test, ArrivalNoticeUsesTheStoredNumber)
 {
-    struct Queue : inquiry::NoticeQueue {
-        std::vector<inquiry::LmsCall> calls;
-        void queueSms(db::Database &, const inquiry::SmsRow &) override {}
-        void queueLms(db::Database &, const inquiry::LmsCall &call) override { calls.push_back(call); }
+    struct Queue : notices::NoticeQueue {
+        std::vector<notices::LmsCall> calls;
+        void queueSms(db::Database &, const notices::SmsRow &) override {}
+        void queueLms(db::Database &, const notices::LmsCall &call) override { calls.push_back(call); }
     } queue;
-    inquiry::NoticeQueue *previous = inquiry::setNoticeQueue(&queue);
+    notices::NoticeQueue *previous = notices::setNoticeQueue(&queue);
     press(screen, Qt::Key_F3);
     screen->CheckBox1->click();
     screen->ck_accept->setChecked(true);
     screen->SpeedButton2->click();
-    inquiry::setNoticeQueue(previous);
+    notices::setNoticeQueue(previous);
     ASSERT_EQ(queue.calls.size(), 2u);
     QStringList numbers{queue.calls[0].rsvNo, queue.calls[1].rsvNo};
     numbers.sort();

@@ -25,7 +25,7 @@ TEST(GolfNoticeText, NameDateAndTimeAndLongNamesCutToTenBytes)
         {QStringLiteral("John Smith Jr"), QStringLiteral("JohnSmithJ님 07월15일 07시30분 골프예약 확정[NuveKorvelCC]")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(inquiry::golfArrivalText(c.name, QStringLiteral("20260715"), QStringLiteral("0730")), c.expected);
+        EXPECT_EQ(notices::golfArrivalText(c.name, QStringLiteral("20260715"), QStringLiteral("0730")), c.expected);
 }
 
 class CAS022Test : public GolfListTest

@@ -124,20 +124,20 @@ protected:
         return s;
     }
     // Searches round `lot` in the family hotel with radio 1 or 2.
-    void search(TfrmLotResult &s, const QString &lot, bool variant1 = true)
+    void search(LotResult &s, const QString &lot, bool variant1 = true)
     {
         s.wedLotCnt->setText(lot);
         s.wcbUpjangCode->setCode(u"1002"_s);
         (variant1 ? s.rbt_Con1 : s.rbt_Con2)->setChecked(true);
         framework::runAction([&] { s.bbtSearchClick(); });
     }
-    static QStringList values(const TfrmLotResult &s, const QString &field) { return gridColumn(*s.rgrGrid, field); }
+    static QStringList values(const LotResult &s, const QString &field) { return gridColumn(*s.rgrGrid, field); }
     static QStringList sorted(QStringList list)
     {
         list.sort();
         return list;
     }
-    static int rowOf(const TfrmLotResult &s, const QString &acceptNo)
+    static int rowOf(const LotResult &s, const QString &acceptNo)
     {
         return int(values(s, u"ACCEPT_NO"_s).indexOf(acceptNo));
     }
@@ -166,9 +166,9 @@ TEST_P(ResultListTest, EachListShowsItsChannelAndMembershipSplit)
     EXPECT_EQ(sorted(values(*s260, u"ACCEPT_NO"_s)), (QStringList{u"1"_s, u"3"_s, u"4"_s}))
         << "no mobile condition, no internet applications";
 
-    for (TfrmLotResult *s :
-         std::initializer_list<TfrmLotResult *>{open<TfrmCFS160>().release(), open<TfrmCFS170>().release()}) {
-        std::unique_ptr<TfrmLotResult> own(s);
+    for (LotResult *s :
+         std::initializer_list<LotResult *>{open<TfrmCFS160>().release(), open<TfrmCFS170>().release()}) {
+        std::unique_ptr<LotResult> own(s);
         search(*s, u"7"_s);
         EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), QStringList{u"5"_s}) << s->objectName().toStdString();
         EXPECT_EQ(values(*s, u"RSV_WAY"_s), QStringList{u"인터넷"_s});
@@ -415,7 +415,7 @@ TEST_P(ResultListTest, EachLetterSelectsItsOwnApplications)
 {
     seedList();
     exec("UPDATE CF020MS SET RSV_WAY = '02' WHERE ACCEPT_NO = 3");
-    const auto letterRows = [&](TfrmLotLetter &letter, const QString &product, bool variant1 = true) {
+    const auto letterRows = [&](LotLetter &letter, const QString &product, bool variant1 = true) {
         LetterSearch search{.upjangCode = u"1002"_s, .commodityType = product, .lotCnt = u"7"_s, .variant1 = variant1};
         letter.Open(db(), search);
         QStringList out;
@@ -561,7 +561,7 @@ TEST(ResultNoticeText, OnlyTheFirstThreeWishesAreToldAndTheSettingsNameTheSeason
                            .firstNightAmt = 1234567,
                            .acctNo = u"ACC"_s,
                            .dueDate = u"20270710"_s};
-    NoticeSettings settings;
+    notices::NoticeSettings settings;
     settings.bankName = u"은행"_s;
     settings.lottery.seasonTitle = u"2027년 하계기간"_s;
     settings.lottery.dueTime = u"16:00"_s;

@@ -37,13 +37,13 @@ protected:
     void queue(const QString &employee, const QString &phone, const QString &day = QString())
     {
         shared::EmpNo = employee;
-        messaging::TSmsTranRow row;
+        notices::TSmsTranRow row;
         row.phone = phone;
         row.scheduledDay = day;
         row.message = Message;
         row.receiverName = QStringLiteral("수신자") + phone.right(2);
         row.senderTag = QStringLiteral("CAS013");
-        messaging::InsertSmsTranRow(sms(), row);
+        notices::InsertSmsTranRow(sms(), row);
     }
     // A row the agent wrote at a given time, for the period tests.
     void sentAt(const QString &when, const QString &employee = QStringLiteral("D0001"))

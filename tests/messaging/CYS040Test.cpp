@@ -69,7 +69,7 @@ NUVE_DB_TEST(CYS040Test);
 TEST_P(CYS040Test, SendsOneScheduledRowPerTickedRecipient)
 {
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("SMS 대량 발송"));
-    EXPECT_EQ(screen->ed_cbNo->text(), messaging::CallbackSetting(QStringLiteral("CallbackBulkDefault")));
+    EXPECT_EQ(screen->ed_cbNo->text(), notices::CallbackSetting(QStringLiteral("CallbackBulkDefault")));
     addRecipients({{"Y", "김하늘", "010-1111-2222"},
                    {"N", "건너뜀", "010-9999-9999"},
                    {"Y", "이서윤", "010.3333.4444"},

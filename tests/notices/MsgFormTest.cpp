@@ -19,7 +19,7 @@ protected:
     {
         MessagingTest::SetUp();
         shared::SmsMessageText = QStringLiteral("김하늘님 3월 5일 골드 객실 예약되었습니다.");
-        shared::SmsFacilityName = messaging::FacilityFamilyHotel;
+        shared::SmsFacilityName = notices::FacilityFamilyHotel;
     }
     void addTemplates(const QString &type, const QStringList &bodies)
     {
@@ -41,18 +41,18 @@ TEST_P(MsgFormTest, PresetsTheFacilitysCallbackAndTheCallersText)
         QString facility;
         QString setting;
     };
-    for (const Case &c : std::vector<Case>{{messaging::FacilityNamedHotel, QStringLiteral("CallbackNamedHotel")},
-                                           {messaging::FacilityGolf, QStringLiteral("CallbackGolf")},
-                                           {messaging::FacilityNationalHotel, QStringLiteral("CallbackMain")},
+    for (const Case &c : std::vector<Case>{{notices::FacilityNamedHotel, QStringLiteral("CallbackNamedHotel")},
+                                           {notices::FacilityGolf, QStringLiteral("CallbackGolf")},
+                                           {notices::FacilityNationalHotel, QStringLiteral("CallbackMain")},
                                            {QString(), QStringLiteral("CallbackMain")}}) {
         shared::SmsFacilityName = c.facility;
         Tfm_MsgForm form(sms());
         form.show();
         EXPECT_EQ(form.windowTitle(), QStringLiteral("메시지창"));
-        EXPECT_EQ(form.ed_cbNo->text(), messaging::CallbackSetting(c.setting)) << c.facility.toStdString();
+        EXPECT_EQ(form.ed_cbNo->text(), notices::CallbackSetting(c.setting)) << c.facility.toStdString();
         EXPECT_EQ(form.mm_msg->toPlainText(), shared::SmsMessageText);
         // 41 characters, 30 of them Hangul: the counter shows CP949 bytes.
-        EXPECT_EQ(form.Label2->text(), QString::number(messaging::SmsByteLength(shared::SmsMessageText)));
+        EXPECT_EQ(form.Label2->text(), QString::number(notices::SmsByteLength(shared::SmsMessageText)));
     }
 }
 
@@ -67,7 +67,7 @@ TEST_P(MsgFormTest, ConfirmReturnsTheEditedValuesOnlyOnOk)
         return form.result();
     };
     QString callback, text;
-    EXPECT_TRUE(messaging::ConfirmSmsMessage(nullptr, callback, text));
+    EXPECT_TRUE(notices::ConfirmSmsMessage(nullptr, callback, text));
     EXPECT_EQ(callback, QStringLiteral("0331234567"));
     EXPECT_EQ(text, QStringLiteral("바뀐 문구"));
 
@@ -80,7 +80,7 @@ TEST_P(MsgFormTest, ConfirmReturnsTheEditedValuesOnlyOnOk)
         return form.result();
     };
     callback.clear();
-    EXPECT_FALSE(messaging::ConfirmSmsMessage(nullptr, callback, text));
+    EXPECT_FALSE(notices::ConfirmSmsMessage(nullptr, callback, text));
     EXPECT_TRUE(callback.isEmpty());
 }
 

@@ -36,7 +36,7 @@ private:
 
 TEST_F(NoticeSettingsTest, WithoutTheFileTheLotteryNoticesKeepTheirDefaults)
 {
-    const NoticeSettings::Lottery lot = ReadNoticeSettings().lottery;
+    const notices::NoticeSettings::Lottery lot = notices::ReadNoticeSettings().lottery;
     EXPECT_EQ(lot.seasonTitle, QString());
     EXPECT_EQ(lot.dueTime, u"17:00"_s);
     EXPECT_EQ(lot.rsvTel, u"1588-0000"_s);
@@ -54,7 +54,7 @@ TEST_F(NoticeSettingsTest, TheSiteValuesAreReadFromBothSections)
              "[LOTTERY]\nSEASON_TITLE=\"  Summer  \"\nDEPOSIT_DUE_TIME=16:00\nRSV_TEL=1577-1111\n"
              "HOMEPAGE=example.test\nOPT_OUT_TEL=080-1\nOPT_OUT_TEL2=080-2\nBULK_RSV_NO=9912345678\n"
              "EXTRA_DAYS=\"2, 4,,7\"\nPEAK_NOTE=none\n");
-    const NoticeSettings s = ReadNoticeSettings();
+    const notices::NoticeSettings s = notices::ReadNoticeSettings();
     EXPECT_EQ(s.bankName, u"Bank"_s);
     EXPECT_EQ(s.rsvTel, u"02-111-1111"_s) << "the lottery's number is its own";
     EXPECT_EQ(s.lottery.seasonTitle, u"Summer"_s);
@@ -71,7 +71,7 @@ TEST_F(NoticeSettingsTest, TheSiteValuesAreReadFromBothSections)
 TEST_F(NoticeSettingsTest, EmptyBulkValuesKeepTheDefaultsButAnEmptyDueTimeIsKept)
 {
     writeIni("[LOTTERY]\nRSV_TEL=\nEXTRA_DAYS=\nBULK_RSV_NO=\nDEPOSIT_DUE_TIME=\n");
-    const NoticeSettings::Lottery lot = ReadNoticeSettings().lottery;
+    const notices::NoticeSettings::Lottery lot = notices::ReadNoticeSettings().lottery;
     EXPECT_EQ(lot.rsvTel, u"1588-0000"_s);
     EXPECT_EQ(lot.extraDays, (QList<int>{1, 2, 3}));
     EXPECT_EQ(lot.bulkRsvNo, u"9900000000"_s);

@@ -15,10 +15,10 @@ namespace
 class SmsQueueTest : public MessagingTest
 {
 protected:
-    static messaging::TSmsTranRow dialogRow(const QString &phone)
+    static notices::TSmsTranRow dialogRow(const QString &phone)
     {
-        messaging::TSmsTranRow row;
-        row.numbering = messaging::Numbering::Sequence;
+        notices::TSmsTranRow row;
+        row.numbering = notices::Numbering::Sequence;
         row.phone = phone;
         row.callback = QStringLiteral("0336102000");
         row.message = QStringLiteral("예약 확정");
@@ -26,7 +26,7 @@ protected:
         row.receiverName = QStringLiteral("김하늘");
         return row;
     }
-    static inquiry::SmsRow listRow(const QString &phone)
+    static notices::SmsRow listRow(const QString &phone)
     {
         return {QString(),
                 QStringLiteral("D0001"),
@@ -44,20 +44,20 @@ TEST_P(SmsQueueTest, EverySenderInTurnTakesTheNextNumber)
 {
     // A row another client of the agent queued under its own number.
     db().exec(QStringLiteral("INSERT INTO SMS.SC_TRAN (TR_NUM, TR_PHONE) VALUES (40, '0100')"));
-    inquiry::AgentNoticeQueue lists;
-    const messaging::SmsBatch bulk{QStringLiteral(" 건 선택되었습니다"),
-                                   QStringLiteral("전화번호와 성명을 확인해주세요"),
-                                   QStringLiteral(" 건이 발송되었습니다"),
-                                   {},
-                                   dialogRow(QString())};
+    notices::AgentNoticeQueue lists;
+    const notices::SmsBatch bulk{QStringLiteral(" 건 선택되었습니다"),
+                                 QStringLiteral("전화번호와 성명을 확인해주세요"),
+                                 QStringLiteral(" 건이 발송되었습니다"),
+                                 {},
+                                 dialogRow(QString())};
     const std::vector<std::pair<const char *, std::function<void(int)>>> senders{
         {"message dialog",
-         [&](int i) { messaging::InsertSmsTranRow(sms(), dialogRow(QStringLiteral("0101%1").arg(i))); }},
+         [&](int i) { notices::InsertSmsTranRow(sms(), dialogRow(QStringLiteral("0101%1").arg(i))); }},
         {"list batch", [&](int i) { lists.queueSms(db(), listRow(QStringLiteral("0102%1").arg(i))); }},
         {"bulk sender",
          [&](int i) {
              prompter->answers = {true};
-             messaging::SendSmsBatch(sms(), {{true, QStringLiteral("박"), QStringLiteral("0103%1").arg(i)}}, bulk);
+             notices::SendSmsBatch(sms(), {{true, QStringLiteral("박"), QStringLiteral("0103%1").arg(i)}}, bulk);
          }},
     };
     qint64 expected = 40;
@@ -86,13 +86,13 @@ TEST_P(SmsQueueTest, EightWorkstationsMixingTheSendersLoseNoRow)
             messagingDb.setSettings(db::aliases::messaging(testDb().settings()));
             main.open();
             messagingDb.open();
-            inquiry::AgentNoticeQueue lists;
+            notices::AgentNoticeQueue lists;
             start.arrive_and_wait();
             for (int i = 0; i < PerWorkstation; ++i) {
                 const QString phone = QStringLiteral("010%1").arg(w * 1000 + i);
                 try {
                     if ((w + i) % 2 == 0)
-                        messaging::InsertSmsTranRow(messagingDb, dialogRow(phone));
+                        notices::InsertSmsTranRow(messagingDb, dialogRow(phone));
                     else
                         lists.queueSms(main, listRow(phone));
                 } catch (const db::DbError &) {

@@ -7,7 +7,7 @@
 
 #include <thread>
 
-using namespace messaging;
+using namespace notices;
 
 TEST(SmsRulesTest, NameInTextLosesBlanksAndIsCutFromElevenBytes)
 {

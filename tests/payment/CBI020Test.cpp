@@ -370,11 +370,11 @@ TEST_P(CBI020Test, TheNoticeIsConfirmedInTheDialogAndQueuedAsCBI020)
 
 TEST(RefundNoticeTest, TextNamesTheHolderBankAndAmount)
 {
-    payment::RefundNotice refund;
+    notices::RefundNotice refund;
     refund.holder = QStringLiteral("홍 길동 님 고객");
     refund.bank = QStringLiteral("신한");
     refund.amount = 1000;
-    EXPECT_EQ(payment::RefundNoticeText(refund),
+    EXPECT_EQ(notices::RefundNoticeText(refund),
               QStringLiteral("홍길동님고님 신한계좌로 1000원 환불완료 되었습니다 [Korvel리조트]"));
 }
 

@@ -17,20 +17,20 @@ using ConfirmedNoticeCol = TfrmCBI010::Col;
 
 TEST(DepositNoticeText, AwaitedAndReceivedDeposits)
 {
-    payment::DepositNotice awaited{QStringLiteral("김하늘"),   QStringLiteral("010-1"),
+    notices::DepositNotice awaited{QStringLiteral("김하늘"),   QStringLiteral("010-1"),
                                    QStringLiteral("N"),        QStringLiteral("20250305"),
                                    QStringLiteral("00000123"), QStringLiteral("12/24 2박1실  H"),
                                    QStringLiteral("50,000")};
-    EXPECT_EQ(payment::DepositNoticeText(awaited, QStringLiteral("허니문"), QDate(2024, 12, 1)),
+    EXPECT_EQ(notices::DepositNoticeText(awaited, QStringLiteral("허니문"), QDate(2024, 12, 1)),
               QStringLiteral("김하늘님 25/03/05 허니문 예약건 입금기한:02/26 오후5시까지입니다 -Nuve리조트-"));
-    payment::DepositNotice received = awaited;
+    notices::DepositNotice received = awaited;
     received.paid = QStringLiteral("Y");
-    EXPECT_EQ(payment::DepositNoticeText(received, QStringLiteral("허니문"), QDate(2026, 12, 14)),
+    EXPECT_EQ(notices::DepositNoticeText(received, QStringLiteral("허니문"), QDate(2026, 12, 14)),
               QStringLiteral("김하늘님 예약NO:00000123 26/12/24 허니문 50000원 입금확인됨 -Nuve리조트-"));
     // Over 10 bytes: without blanks, cut to 10 bytes.
     received.payer = QStringLiteral("주식회사 한빛 여행사");
     EXPECT_TRUE(
-        payment::DepositNoticeText(received, QString(), QDate(2026, 1, 1)).startsWith(QStringLiteral("주식회사한님 ")));
+        notices::DepositNoticeText(received, QString(), QDate(2026, 1, 1)).startsWith(QStringLiteral("주식회사한님 ")));
 }
 
 TEST(DepositNoticeText, RoomCodesAreReadByBytePosition)
@@ -47,8 +47,8 @@ TEST(DepositNoticeText, RoomCodesAreReadByBytePosition)
         {QString(), QString(), QString()},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(payment::DepositRoomCode(c.summary), c.deposit) << c.summary.toStdString();
-        EXPECT_EQ(payment::RefundRoomCode(c.summary), c.refund) << c.summary.toStdString();
+        EXPECT_EQ(notices::DepositRoomCode(c.summary), c.deposit) << c.summary.toStdString();
+        EXPECT_EQ(notices::RefundRoomCode(c.summary), c.refund) << c.summary.toStdString();
     }
 }
 
@@ -119,8 +119,8 @@ TEST_P(ConfirmedNoticeTest, TheRoomWordAndFacilityFollowTheSummaryAndScheduledSe
     EXPECT_EQ(texts.at(0), QStringLiteral("김호텔님 예약NO:00000123 ") + year +
                                QStringLiteral("/12/24 허니문 50000원 입금확인됨 -Nuve리조트-\r\n"));
     EXPECT_TRUE(texts.at(1).contains(QStringLiteral("/12/20 골드 70000원"))) << texts.at(1).toStdString();
-    EXPECT_EQ(shownCallbacks, QStringList(2, messaging::CallbackSetting(QStringLiteral("CallbackMain"))));
-    EXPECT_EQ(shared::SmsFacilityName, messaging::FacilityFamilyHotel);
+    EXPECT_EQ(shownCallbacks, QStringList(2, notices::CallbackSetting(QStringLiteral("CallbackMain"))));
+    EXPECT_EQ(shared::SmsFacilityName, notices::FacilityFamilyHotel);
     EXPECT_EQ(queued(QStringLiteral("TR_SENDDATE")), QStringList(2, QStringLiteral("2025-03-05 14:00:00")));
 }
 
@@ -140,16 +140,16 @@ TEST_P(ConfirmedNoticeTest, ClosingTheDialogEndsTheBatchSilently)
 
 TEST_P(ConfirmedNoticeTest, ARefundNoticeIsQueuedForTheRefundScreen)
 {
-    payment::RefundNotice refund{QStringLiteral("김하늘"), QStringLiteral("010.2222.3333"), QStringLiteral("국민은행"),
+    notices::RefundNotice refund{QStringLiteral("김하늘"), QStringLiteral("010.2222.3333"), QStringLiteral("국민은행"),
                                  20000, QStringLiteral("12/24 2박 1실  DX 1234567800")};
-    EXPECT_TRUE(payment::SendRefundNotice(screen.get(), refund, std::nullopt));
+    EXPECT_TRUE(notices::SendRefundNotice(screen.get(), refund, std::nullopt));
     EXPECT_EQ(queued(QStringLiteral("TR_MSG")),
               QStringList{QStringLiteral("김하늘님 국민은행계좌로 20000원 환불완료 되었습니다 [Korvel리조트]\r\n")});
     EXPECT_EQ(queued(QStringLiteral("TR_ETC1 || TR_PHONE")), QStringList{QStringLiteral("CBI02001022223333")});
-    EXPECT_EQ(shownCallbacks, QStringList{messaging::CallbackSetting(QStringLiteral("CallbackNamedHotel"))});
+    EXPECT_EQ(shownCallbacks, QStringList{notices::CallbackSetting(QStringLiteral("CallbackNamedHotel"))});
 
     refund.phone = QStringLiteral("  ");
-    EXPECT_FALSE(payment::SendRefundNotice(screen.get(), refund, std::nullopt));
+    EXPECT_FALSE(notices::SendRefundNotice(screen.get(), refund, std::nullopt));
     EXPECT_EQ(prompter->texts(QStringLiteral("info")), QStringList{QStringLiteral("전화번호와 성명을 확인해주세요")});
     EXPECT_EQ(queued(QStringLiteral("TR_NUM")).size(), 1);
 }

@@ -100,8 +100,8 @@ TEST_P(PaymentServer, KeysFromEightWorkstationsAtOnceNeverRepeat)
 TEST_P(PaymentServer, LmsBatchQueuesEveryTextWithItsOwnParameters)
 {
     ScriptedPrompter prompter;
-    SendLmsByProcedure(
-        db(), {{QStringLiteral("010-1234-5678"), LmsMemoText(QStringLiteral("첫째\n둘째")), PaymentServerRsv,
+    notices::SendLmsByProcedure(
+        db(), {{QStringLiteral("010-1234-5678"), notices::LmsMemoText(QStringLiteral("첫째\n둘째")), PaymentServerRsv,
                 QStringLiteral("41"), QStringLiteral("1234567890123456")},
                {QStringLiteral("010.9876.5432"), QStringLiteral("다음"), PaymentServerRsv, QString(), QString()}});
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
@@ -124,11 +124,11 @@ TEST_P(PaymentServer, LmsBatchQueuesEveryTextWithItsOwnParameters)
 TEST_P(PaymentServer, AnErrorInsideABatchQueuesNothingAndSaysWhy)
 {
     ScriptedPrompter prompter;
-    EXPECT_THROW(
-        SendLmsByProcedure(db(), {{QStringLiteral("01012345678"), QStringLiteral("하나"), PaymentServerRsv, {}, {}},
-                                  {QString(), QStringLiteral("둘"), PaymentServerRsv, {}, {}},
-                                  {QStringLiteral("01012345678"), QStringLiteral("셋"), PaymentServerRsv, {}, {}}}),
-        db::DbError);
+    EXPECT_THROW(notices::SendLmsByProcedure(
+                     db(), {{QStringLiteral("01012345678"), QStringLiteral("하나"), PaymentServerRsv, {}, {}},
+                            {QString(), QStringLiteral("둘"), PaymentServerRsv, {}, {}},
+                            {QStringLiteral("01012345678"), QStringLiteral("셋"), PaymentServerRsv, {}, {}}}),
+                 db::DbError);
     EXPECT_EQ(logged(), 0);
     EXPECT_FALSE(db().inTransaction());
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);

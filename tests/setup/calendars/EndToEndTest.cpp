@@ -2,7 +2,7 @@
 
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
-#include "setup/CXI070.h"
+#include "setup/calendars/CXI070.h"
 
 #include <memory>
 

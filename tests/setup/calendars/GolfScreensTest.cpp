@@ -4,11 +4,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXH003.h"
-#include "setup/CXH004.h"
-#include "setup/CXI030.h"
-#include "setup/RecountPopup.h"
-#include "setup/TeeSheet.h"
+#include "setup/calendars/CXH003.h"
+#include "setup/calendars/CXH004.h"
+#include "setup/calendars/CXI030.h"
+#include "setup/calendars/RecountPopup.h"
+#include "setup/calendars/TeeSheet.h"
 #include "tests/support/GridColumn.h"
 
 #include <memory>

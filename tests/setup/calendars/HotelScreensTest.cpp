@@ -5,11 +5,11 @@
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXI010.h"
-#include "setup/CXI020.h"
-#include "setup/CXI070.h"
-#include "setup/CXI071.h"
-#include "setup/RecountPopup.h"
+#include "setup/calendars/CXI010.h"
+#include "setup/calendars/CXI020.h"
+#include "setup/calendars/CXI070.h"
+#include "setup/calendars/CXI071.h"
+#include "setup/calendars/RecountPopup.h"
 
 #include <memory>
 

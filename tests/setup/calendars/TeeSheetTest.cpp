@@ -1,4 +1,4 @@
-#include "setup/TeeSheet.h"
+#include "setup/calendars/TeeSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXI081.h"
-#include "setup/RateKit.h"
+#include "setup/rates/CXI081.h"
+#include "setup/rates/RateKit.h"
 #include "tests/setup/rates/RatesFixture.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXH090.h"
-#include "setup/CXI090.h"
+#include "setup/rates/CXH090.h"
+#include "setup/rates/CXI090.h"
 #include "tests/setup/rates/RatesFixture.h"
 
 #include <QPushButton>

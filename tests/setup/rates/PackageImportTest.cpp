@@ -1,7 +1,7 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXI050.h"
-#include "setup/CXI150.h"
+#include "setup/rates/CXI050.h"
+#include "setup/rates/CXI150.h"
 #include "tests/setup/rates/RatesFixture.h"
 #include "tests/support/MakeSheet.h"
 

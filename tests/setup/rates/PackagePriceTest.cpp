@@ -1,7 +1,7 @@
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXI130.h"
+#include "setup/rates/CXI130.h"
 #include "tests/setup/rates/RatesFixture.h"
 
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "framework/lookups/CXH001.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/CXI040.h"
-#include "setup/CXI041.h"
+#include "setup/rates/CXI040.h"
+#include "setup/rates/CXI041.h"
 #include "tests/setup/rates/RatesFixture.h"
 
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "server/procedures/Procedures.h"
-#include "setup/CDI010.h"
-#include "setup/CDI060.h"
+#include "setup/usage/CDI010.h"
+#include "setup/usage/CDI060.h"
 #include "tests/setup/usage/UsageFixture.h"
 
 #include <QGroupBox>

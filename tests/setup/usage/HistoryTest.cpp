@@ -1,5 +1,5 @@
 #include "platform/widgets/Edits.h"
-#include "setup/CDS010.h"
+#include "setup/usage/CDS010.h"
 #include "tests/setup/usage/UsageFixture.h"
 #include "tests/support/GridColumn.h"
 

@@ -1,8 +1,8 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
-#include "setup/CDI011.h"
-#include "setup/CDI012.h"
-#include "setup/CDI040.h"
+#include "setup/usage/CDI011.h"
+#include "setup/usage/CDI012.h"
+#include "setup/usage/CDI040.h"
 #include "tests/setup/usage/UsageFixture.h"
 
 #include <QPushButton>

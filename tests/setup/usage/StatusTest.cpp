@@ -2,10 +2,10 @@
 #include "common/Utils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
-#include "setup/CXI066.h"
-#include "setup/CXS020.h"
-#include "setup/CXS021.h"
-#include "setup/CXS022.h"
+#include "setup/status/CXI066.h"
+#include "setup/status/CXS020.h"
+#include "setup/status/CXS021.h"
+#include "setup/status/CXS022.h"
 #include "tests/setup/usage/UsageFixture.h"
 
 #include <QDate>

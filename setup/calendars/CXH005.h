@@ -1,0 +1,14 @@
+#pragma once
+
+#include "setup/calendars/RecountPopup.h"
+
+// Tee Off 재집계: from tomorrow to 30 days ahead by default, both editable.
+class TfrmCXH005 : public setup::RecountPopup
+{
+    Q_OBJECT
+public:
+    explicit TfrmCXH005(QWidget *parent = nullptr);
+
+protected:
+    void FormShow() override;
+};

@@ -1,0 +1,207 @@
+#include "setup/calendars/CXI010.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Queries.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "setup/calendars/CalendarKit.h"
+
+#include <QAction>
+
+using namespace framework;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum CXI010Col {
+    CXI010UseDate,
+    CXI010Dy,
+    CXI010SeasonCode,
+    SeasonName,
+    UseCode,
+    CXI010UseName,
+    MomOverYn,
+    HalinRate,
+    WeekCode,
+    WeekName,
+    PeakYn
+};
+
+// The code columns: the column, its name column and its code head.
+struct CodeColumn {
+    int code, name;
+    const char *head;
+};
+const CodeColumn CodeColumns[] = {
+    {CXI010SeasonCode, SeasonName, "C0012"}, {UseCode, CXI010UseName, "C0013"}, {WeekCode, WeekName, "C0020"}};
+
+QString cxi010DaysSql()
+{
+    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
+           u" AS dy,\n"
+           "       A.SEASON_CODE AS season_code, B.DETAIL_NAME AS season_name, A.USE_CODE AS use_code,\n"
+           "       C.DETAIL_NAME AS use_name, UPPER(A.MOM_OVER_YN) AS mom_over_yn, A.HALIN_RATE AS halin_rate,\n"
+           "       A.WEEK_CODE AS week_code, D.DETAIL_NAME AS week_name, A.PEAK_YN AS peak_yn\n"
+           "  FROM CX011MS A\n"
+           "  JOIN ZX010MS B ON B.HEAD = 'C0012' AND B.DETAIL = A.SEASON_CODE\n"
+           "  JOIN ZX010MS C ON C.HEAD = 'C0013' AND C.DETAIL = A.USE_CODE\n"
+           "  JOIN ZX010MS D ON D.HEAD = 'C0020' AND D.DETAIL = A.WEEK_CODE\n"
+           " WHERE A.UPJANG_CODE = :UPJANG_CODE\n"
+           "   AND A.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE\n"
+           " ORDER BY A.USE_DATE"_s;
+}
+
+} // namespace
+
+TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
+{
+    setObjectName(u"frmCXI010"_s);
+    setWindowTitle(u"호텔 일자 달력"_s);
+    for (QPushButton *b : {bbtAdd, bbtDelete})
+        b->hide();
+    for (QAction *a : {popHotkeyAdd, popHotkeyDelete})
+        if (a) a->setEnabled(false);
+    // Present as on the system, but without a use.
+    bbtSeason = addButton(u"bbtSeason"_s, u"시즌입력(F7)"_s, [this] { bbtSeasonClick(); });
+    bbtSeason->hide();
+    bbtSeason->setEnabled(false);
+    QAction *seasonKey = addHotKey(
+        u"시즌입력"_s, QKeySequence(Qt::Key_F7), [this] { bbtSeasonClick(); }, bbtSeason);
+    seasonKey->setEnabled(false);
+
+    wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate", "accept_from_date");
+    wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
+    wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate", "accept_to_date");
+    wlbToDate = make<widgets::Label>(panSearch, "wlbToDate");
+    wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode", "Upjang_Code");
+    FormBuilder(searchFields)
+        .field(u"* 관리일자"_s, wmeFromDate)
+        .add(wlbFromDate)
+        .field(u"~"_s, wmeToDate)
+        .add(wlbToDate)
+        .field(u"* 호텔구분"_s, wcbUpjangCode)
+        .stretch();
+
+    rgrDetail->setColumns({
+        {.title = u"관리일자"_s,
+         .fieldName = u"use_date"_s,
+         .width = 72,
+         .displayFormat = u"####-##-##"_s,
+         .readOnly = true},
+        {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 30, .readOnly = true},
+        {.title = u"호텔시즌"_s, .fieldName = u"season_code"_s, .width = 50, .maxLength = 2},
+        {.title = u"호텔시즌명"_s, .fieldName = u"season_name"_s, .width = 80, .readOnly = true},
+        {.title = u" 호텔  사용일"_s, .fieldName = u"use_code"_s, .width = 50, .maxLength = 2},
+        {.title = u"호텔사용일구분"_s, .fieldName = u"use_name"_s, .width = 90, .readOnly = true},
+        {.title = u"Mom Over Yn"_s, .fieldName = u"mom_over_yn"_s, .width = 70, .maxLength = 1},
+        {.title = u"할증율"_s,
+         .fieldName = u"halin_rate"_s,
+         .width = 50,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .type = widgets::ColumnType::Float},
+        {.title = u"주말구분"_s, .fieldName = u"week_code"_s, .width = 50, .maxLength = 2},
+        {.title = u"주말구분명"_s, .fieldName = u"week_name"_s, .width = 70, .readOnly = true},
+        {.title = u"피크여부"_s, .fieldName = u"peak_yn"_s, .width = 50, .checkColumn = true},
+    });
+    rgrDetail->setInsertOnDown(false);
+    rgrDetail->setCellTextColour([this](int row, int column) {
+        if (column != CXI010Dy) return QColor();
+        const QString day = rgrDetail->text(row, CXI010Dy);
+        return day == QLatin1String("금") || day == QLatin1String("토") ? QColor(Qt::red) : QColor();
+    });
+    qryDetail.setSql(cxi010DaysSql());
+    prcDetail.setProcName(u"PR_CXI010_01"_s);
+    connect(rgrDetail, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrDetailRowChange(row); });
+    connect(rgrDetail, &widgets::Grid::valueChanged, this,
+            [this](int row, int column) { runAction([&] { rgrDetailValueChange(row, column); }); });
+}
+
+void TfrmCXI010::FormShow()
+{
+    TfrmCZI020::FormShow();
+    const QString today = GetToday();
+    wmeFromDate->setText(today);
+    wmeToDate->setText(AddDaysToDate(today, 30));
+    setup::calendars::fillHotels(wcbUpjangCode);
+}
+
+void TfrmCXI010::edtExit(QWidget *control)
+{
+    TfrmCZI020::edtExit(control);
+    if (control == wmeFromDate && IsValidDate8(wmeFromDate->unmaskedText()))
+        wmeToDate->setText(wmeFromDate->unmaskedText());
+}
+
+void TfrmCXI010::bbtSearchClick()
+{
+    const QString check = u"관리일자을(를) 정확히 입력하십시오."_s;
+    setup::calendars::checkRange(wmeFromDate, wmeToDate, check, check, wmeToDate);
+    m_upjangCode = wcbUpjangCode->code();
+    qryDetail.setParam(u"UPJANG_CODE"_s, m_upjangCode);
+    qryDetail.setParam(u"FROM_DATE"_s, wmeFromDate->unmaskedText());
+    qryDetail.setParam(u"TO_DATE"_s, wmeToDate->unmaskedText());
+    TfrmCZI020::bbtSearchClick();
+    EnterEditMode();
+    rgrDetailRowChange(rgrDetail->currentRow());
+}
+
+void TfrmCXI010::rgrDetailRowChange(int row)
+{
+    // Past days are shown, never changed.
+    const bool past = row >= 0 && row < rgrDetail->rowCount() && rgrDetail->text(row, CXI010UseDate) < GetToday();
+    rgrDetail->setRowSelect(past);
+    rgrDetail->setEditable(!past);
+}
+
+void TfrmCXI010::rgrDetailValueChange(int row, int column)
+{
+    for (const CodeColumn &c : CodeColumns) {
+        if (column != c.code) continue;
+        QString name;
+        GetCodeName(QString::fromLatin1(c.head), rgrDetail->text(row, column).trimmed(), {u"Y"_s}, name);
+        if (rgrDetail->text(row, c.name) != name) rgrDetail->setValue(row, c.name, name);
+    }
+    if (column == MomOverYn) {
+        const QString text = rgrDetail->text(row, column);
+        if (text != text.toUpper()) rgrDetail->setValue(row, column, text.toUpper());
+    }
+}
+
+void TfrmCXI010::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
+{
+    TfrmCZI020::GridKeyDown(grid, key, modifiers);
+    if (grid != rgrDetail || key != Qt::Key_F1 || !rgrDetail->isEditable()) return;
+    const int row = rgrDetail->currentRow(), column = rgrDetail->currentColumn();
+    for (const CodeColumn &c : CodeColumns) {
+        if (column != c.code || row < 0) continue;
+        QString code, name;
+        if (!SelectCode(QString::fromLatin1(c.head), code, name, {u"Y"_s})) return;
+        rgrDetail->setValue(row, c.code, code);
+        rgrDetail->setValue(row, c.name, name);
+    }
+}
+
+void TfrmCXI010::GridAfterPost(widgets::Grid *grid, int row)
+{
+    if (grid == rgrDetail && row >= 0 && row < rgrDetail->rowCount()) {
+        for (const CodeColumn &c : CodeColumns) {
+            if (!rgrDetail->text(row, c.name).isEmpty()) continue;
+            ShowErrorBox(rgrDetail->column(c.code).title + u"을(를) 정확히 입력하십시오."_s);
+            rgrDetail->setCurrentCell(row, c.code);
+            ErrFocus(rgrDetail, c.code);
+        }
+    }
+    TfrmCZI020::GridAfterPost(grid, row);
+}
+
+void TfrmCXI010::ExecDetail()
+{
+    prcDetail.setParam(u"aupjang_code"_s, m_upjangCode);
+    prcDetail.execProc();
+}

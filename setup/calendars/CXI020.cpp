@@ -1,0 +1,400 @@
+#include "setup/calendars/CXI020.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/kit/GridFill.h"
+#include "framework/kit/SaveRun.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "setup/calendars/CXH002.h"
+#include "setup/calendars/CalendarKit.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+using namespace framework;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum CXI020Col {
+    CXI020UseDate,
+    CXI020Dy,
+    CXI020SeasonCode,
+    UpjangCode,
+    RoomType,
+    RoomView,
+    ExclusiveCode,
+    ExclusiveName,
+    UseCnt,
+    DefectCnt,
+    InventoryCnt,
+    SaleCnt,
+    StayCnt,
+    StayPlanCnt,
+    InPlanCnt,
+    OutPlanCnt,
+    LeftCnt,
+    BlockCnt,
+    CXI020IntRsvYn,
+    IntRsvYnMember,
+    IntUseCnt,
+    IntTypeRsvCnt,
+    PkgRsvYn,
+    RInventoryCnt,
+    UnassignedCnt
+};
+
+const QString NamedHotel = u"1001"_s;
+const QString FamilyHotel = u"1002"_s;
+const QString NationalHotel = u"1003"_s;
+const QString CXI020Cancelled = u"재집계가 취소되었습니다..."_s;
+
+const QString LeftRooms = u"(A.USE_CNT + A.OUT_TYPE_PLAN_CNT) - (A.DEFECT_CNT + A.INVENTORY_CNT + A.RINVENTORY_CNT + "
+                          "A.STAY_CNT + A.STAY_TYPE_PLAN_CNT + A.IN_TYPE_PLAN_CNT)"_s;
+
+// Contract rooms of the row's type not yet taken by the full-payment bond
+// members' reservations staying that night.
+const QString Unassigned =
+    u"COALESCE((SELECT SUM(CAST(COALESCE(NULLIF(TRIM(CASE A.ROOM_TYPE WHEN 'S' THEN Q.ITEM1 WHEN 'G' THEN Q.ITEM2 "
+    "WHEN 'R' THEN Q.ITEM3 WHEN 'D' THEN Q.ITEM4 END), ''), '0') AS INTEGER)) FROM ZX010MS Q "
+    "WHERE Q.HEAD = 'A0041' AND LENGTH(Q.DETAIL) = 2), 0)\n"
+    "       - COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO\n"
+    "                    WHERE C.ROOM_TYPE = A.ROOM_TYPE AND N.USE_DATE = A.USE_DATE\n"
+    "                      AND C.STATUS_CODE IN ('R', 'U') AND C.CHECKIN_DATE >= :TODAY\n"
+    "                      AND EXISTS (SELECT 1 FROM AA010MS M WHERE M.MEMBER_NO = SUBSTR(C.MEMBER_NO, 1, 8)\n"
+    "                                     AND M.FULL_PAYMENT_CODE = 'Y' AND M.CANCEL_DATE IS NULL\n"
+    "                                     AND M.BOND_CODE = '04')), 0)"_s;
+
+QString inventorySql(const QString &unassigned, bool namedHotel)
+{
+    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, true) +
+           u" AS dy, D.SEASON_CODE AS season_code,\n"
+           "       A.UPJANG_CODE AS upjang_code, A.ROOM_TYPE AS room_type, A.ROOM_VIEW AS room_view,\n"
+           "       A.EXCLUSIVE_CODE AS exclusive_code, X.DETAIL_NAME AS exclusive_name,\n"
+           "       A.USE_CNT AS use_cnt, A.DEFECT_CNT AS defect_cnt, A.INVENTORY_CNT AS inventory_cnt,\n"
+           "       A.USE_CNT - A.DEFECT_CNT - A.INVENTORY_CNT AS sale_cnt,\n"
+           "       A.STAY_CNT AS stay_cnt, A.STAY_TYPE_PLAN_CNT AS stay_type_plan_cnt,\n"
+           "       A.IN_TYPE_PLAN_CNT AS in_type_plan_cnt, A.OUT_TYPE_PLAN_CNT AS out_type_plan_cnt,\n"
+           "       "_s +
+           LeftRooms +
+           u" AS left_cnt,\n"
+           "       A.BLOCK_CNT AS block_cnt, A.INT_RSV_YN AS int_rsv_yn, A.INT_RSV_YN_MEMBER AS int_rsv_yn_member,\n"
+           "       A.INT_USE_CNT AS int_use_cnt, A.INT_TYPE_RSV_CNT AS int_type_rsv_cnt, A.PKG_RSV_YN AS pkg_rsv_yn,\n"
+           "       A.RINVENTORY_CNT AS rinventory_cnt, "_s +
+           unassigned +
+           u" AS unassigned_cnt\n"
+           "  FROM CX020MS A\n"
+           "  JOIN CX011MS D ON D.UPJANG_CODE = A.UPJANG_CODE AND D.USE_DATE = A.USE_DATE\n"
+           "  JOIN ZX010MS X ON X.HEAD = 'C0014' AND X.DETAIL = A.EXCLUSIVE_CODE\n"
+           "  JOIN ZX010MS T ON T.HEAD = 'DA009' AND T.DETAIL = A.ROOM_TYPE\n"
+           " WHERE A.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND A.UPJANG_CODE = :UPJANG_CODE\n"
+           "   AND (A.ROOM_TYPE = :ROOM_TYPE OR COALESCE(:ROOM_TYPE, '') = '')\n"
+           "   AND (A.ROOM_VIEW = :ROOM_VIEW OR COALESCE(:ROOM_VIEW, '') = '')\n"
+           "   AND (A.EXCLUSIVE_CODE = :EXCLUSIVE_CODE OR COALESCE(:EXCLUSIVE_CODE, '') = '')\n"_s +
+           (namedHotel ? u"   AND A.ROOM_VIEW <> 'XX'\n"_s : QString()) +
+           u" ORDER BY A.USE_DATE, T.ITEM7, A.ROOM_TYPE"_s;
+}
+
+const QString SubSql =
+    u"SELECT SUBSTR(A.USE_DATE, 5, 2) || '/' || SUBSTR(A.USE_DATE, 7, 2) AS use_date_view,\n"
+    "       A.ROOM_TYPE AS room_type, SUM(A.STAY_CNT) AS stay_cnt,\n"
+    "       SUM(A.STAY_TYPE_PLAN_CNT) AS stay_type_plan_cnt, SUM(A.IN_TYPE_PLAN_CNT) AS in_type_plan_cnt,\n"
+    "       SUM(A.OUT_TYPE_PLAN_CNT) AS out_type_plan_cnt,\n"
+    "       SUM(A.USE_CNT + A.OUT_TYPE_PLAN_CNT) - SUM(A.DEFECT_CNT + A.INVENTORY_CNT + "
+    "A.RINVENTORY_CNT + A.STAY_CNT + A.STAY_TYPE_PLAN_CNT + A.IN_TYPE_PLAN_CNT) AS left_cnt,\n"
+    "       A.USE_DATE AS use_date\n"
+    "  FROM CX020MS A\n"
+    " WHERE A.USE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND A.UPJANG_CODE = :UPJANG_CODE\n"
+    "   AND (A.ROOM_TYPE = :ROOM_TYPE OR COALESCE(:ROOM_TYPE, '') = '')\n"
+    " GROUP BY A.USE_DATE, A.ROOM_TYPE\n"
+    " ORDER BY A.USE_DATE, A.ROOM_TYPE"_s;
+
+widgets::GridColumn cxi020Count(const QString &title, const QString &field, bool readOnly = true)
+{
+    return {.title = title,
+            .fieldName = field,
+            .width = 56,
+            .alignment = Qt::AlignRight | Qt::AlignVCenter,
+            .displayFormat = u"#,##0"_s,
+            .readOnly = readOnly,
+            .type = widgets::ColumnType::Integer};
+}
+
+} // namespace
+
+TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenDatabase()), prcReCalc(screenDatabase())
+{
+    setObjectName(u"frmCXI020"_s);
+    setWindowTitle(u"객실 포캐스팅"_s);
+    registerQuery(qrySub1);
+    bbtAdd->hide();
+    bbtDelete->hide();
+    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
+    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+
+    wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate");
+    wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
+    wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate");
+    wlbToDate = make<widgets::Label>(panSearch, "wlbToDate");
+    wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
+    wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
+    wcbRoomView = make<widgets::CodeCombo>(panSearch, "wcbRoomView");
+    wcbExclusiveCode = make<widgets::CodeCombo>(panSearch, "wcbExclusiveCode");
+    ckbUnassigned = make<widgets::CheckBox>(panSearch, "ckbUnassigned");
+    ckbUnassigned->setText(u"미지정"_s);
+    FormBuilder(searchFields)
+        .field(u"* 관리일자"_s, wmeFromDate)
+        .add(wlbFromDate)
+        .field(u"~"_s, wmeToDate)
+        .add(wlbToDate)
+        .field(u"* 호텔구분"_s, wcbUpjangCode)
+        .field(u"유형"_s, wcbRoomType)
+        .field(u"전망"_s, wcbRoomView)
+        .field(u"전용"_s, wcbExclusiveCode)
+        .add(ckbUnassigned)
+        .stretch();
+
+    bbtReCalc = addButton(u"bbtReCalc"_s, u"포캐스팅재집계(F10)"_s, [this] { bbtReCalcClick(); });
+    addHotKey(
+        u"재집계"_s, QKeySequence(Qt::Key_F10), [this] { bbtReCalcClick(); }, bbtReCalc);
+    // Bar controls: live in edit mode, with the other buttons of the bar.
+    for (const auto &[box, name, caption] : {std::tuple{&ckbPkgRsvYn, "ckbPkgRsvYn", u"패키지"_s},
+                                             std::tuple{&ckbIntRsvYnMember, "ckbIntRsvYnMember", u"인터넷[회원]"_s},
+                                             std::tuple{&ckbIntRsvYn, "ckbIntRsvYn", u"인터넷[일반]"_s}}) {
+        *box = make<widgets::CheckBox>(panButtons, name);
+        (*box)->setText(caption);
+        widgets::CheckBox *b = *box;
+        onClick(b, [this, b] { ckbFlagClick(b); });
+    }
+    // Made in tab order, shown the other way round.
+    for (widgets::CheckBox *box : {ckbIntRsvYn, ckbIntRsvYnMember, ckbPkgRsvYn})
+        addToButtonBar(box);
+
+    rgrGrid->setColumns({
+        {.title = u"일자"_s,
+         .fieldName = u"use_date"_s,
+         .width = 72,
+         .displayFormat = u"####-##-##"_s,
+         .readOnly = true},
+        {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 48, .readOnly = true},
+        {.title = u"시즌코드"_s, .fieldName = u"season_code"_s, .visible = false, .readOnly = true},
+        {.title = u"업장코드"_s, .fieldName = u"upjang_code"_s, .visible = false, .readOnly = true},
+        {.title = u"유형"_s, .fieldName = u"room_type"_s, .width = 36, .readOnly = true},
+        {.title = u"전망"_s, .fieldName = u"room_view"_s, .width = 36, .readOnly = true},
+        {.title = u"전용코드"_s, .fieldName = u"exclusive_code"_s, .visible = false, .readOnly = true},
+        {.title = u"전용"_s, .fieldName = u"exclusive_name"_s, .visible = false, .readOnly = true},
+        cxi020Count(u"전체객실"_s, u"use_cnt"_s),
+        cxi020Count(u"고장객실"_s, u"defect_cnt"_s),
+        cxi020Count(u"Inventory"_s, u"inventory_cnt"_s),
+        cxi020Count(u"사용가능객실"_s, u"sale_cnt"_s),
+        cxi020Count(u"재실"_s, u"stay_cnt"_s),
+        cxi020Count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
+        cxi020Count(u"도착예정"_s, u"in_type_plan_cnt"_s),
+        cxi020Count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
+        cxi020Count(u"잔여객실"_s, u"left_cnt"_s),
+        cxi020Count(u"Over 블록"_s, u"block_cnt"_s, false),
+        {.title = u"인터넷[일반]"_s, .fieldName = u"int_rsv_yn"_s, .width = 60, .checkColumn = true},
+        {.title = u"인터넷[회원]"_s, .fieldName = u"int_rsv_yn_member"_s, .width = 60, .checkColumn = true},
+        {.title = u"인터넷객실수"_s, .fieldName = u"int_use_cnt"_s, .visible = false},
+        cxi020Count(u"인터넷예약수"_s, u"int_type_rsv_cnt"_s),
+        {.title = u"패키지"_s, .fieldName = u"pkg_rsv_yn"_s, .width = 50, .checkColumn = true},
+        cxi020Count(u"RInventory"_s, u"rinventory_cnt"_s),
+        cxi020Count(u"미지정"_s, u"unassigned_cnt"_s),
+    });
+    rgrGrid->setInsertOnDown(false);
+    rgrGrid->setCellBold([](int, int column) { return column == RInventoryCnt; });
+    rgrGrid->setCellTextColour([this](int row, int column) {
+        if (column == RInventoryCnt) return QColor(0x80, 0x00, 0x80);
+        if (column != CXI020Dy) return QColor();
+        const QString day = rgrGrid->text(row, CXI020Dy);
+        return day == QLatin1String("금요일") || day == QLatin1String("토요일") ? QColor(Qt::red) : QColor();
+    });
+
+    rgrSub1 = new widgets::Grid(panMain);
+    rgrSub1->setObjectName(u"rgrSub1"_s);
+    rgrSub1->setColumns({
+        {.title = u"일자"_s, .fieldName = u"use_date_view"_s, .width = 44},
+        {.title = u"객실유형"_s, .fieldName = u"room_type"_s, .width = 50},
+        cxi020Count(u"재실"_s, u"stay_cnt"_s),
+        cxi020Count(u"재실예정"_s, u"stay_type_plan_cnt"_s),
+        cxi020Count(u"도착예정"_s, u"in_type_plan_cnt"_s),
+        cxi020Count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
+        cxi020Count(u"잔여객실"_s, u"left_cnt"_s),
+        {.title = u"관리일자"_s, .fieldName = u"use_date"_s, .visible = false},
+    });
+    rgrSub1->setEditable(false);
+    rgrSub1->setMaximumHeight(180);
+    rgrSub1->hide();
+    mainLayout()->addWidget(rgrSub1);
+    qrySub1.setSql(SubSql);
+    connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrGridRowChange(row); });
+    connect(wcbUpjangCode, &QComboBox::currentIndexChanged, this,
+            [this] { runAction([this] { wcbUpjangCodeChange(); }); });
+    connect(wcbRoomType, &QComboBox::currentIndexChanged, this, [this] { runAction([this] { wcbRoomTypeChange(); }); });
+    prcReCalc.setProcName(u"PR_CXI021_02"_s);
+}
+
+void TfrmCXI020::FormShow()
+{
+    TfrmCZI010::FormShow();
+    prcProc.setProcName(u"PR_CXI020_01"_s);
+    const QString today = GetToday();
+    wmeFromDate->setText(today);
+    wmeToDate->setText(AddDaysToDate(today, 30));
+    try {
+        setup::calendars::fillCodes(wcbExclusiveCode, u"C0014"_s, 1, false);
+        setup::calendars::fillHotels(wcbUpjangCode);
+        wcbUpjangCodeChange();
+    } catch (const db::DbError &e) {
+        ShowErrorBox(CodesReadFailedText + e.text());
+    }
+}
+
+void TfrmCXI020::edtExit(QWidget *control)
+{
+    TfrmCZI010::edtExit(control);
+    if (control == wmeFromDate && IsValidDate8(wmeFromDate->unmaskedText()))
+        wmeToDate->setText(wmeFromDate->unmaskedText());
+}
+
+void TfrmCXI020::wcbUpjangCodeChange()
+{
+    const QString hotel = wcbUpjangCode->code();
+    if (hotel == NamedHotel) {
+        wcbRoomView->show();
+        wcbExclusiveCode->hide();
+    } else if (hotel == FamilyHotel) {
+        wcbRoomView->hide();
+        wcbExclusiveCode->show();
+    } else if (hotel == NationalHotel) {
+        wcbRoomView->hide();
+        wcbExclusiveCode->hide();
+    }
+    setup::calendars::fillRoomTypes(wcbRoomType, hotel, true);
+    wcbRoomTypeChange();
+}
+
+void TfrmCXI020::wcbRoomTypeChange()
+{
+    wcbRoomView->clear();
+    wcbRoomView->addItem(u"전체"_s, QString());
+    db::Query q(screenDatabase(), u"SELECT R.ROOM_VIEW, MIN(Z.ITEM3) AS SEQ FROM DZ022MS R JOIN ZX010MS Z ON Z.HEAD = "
+                                  "'DA004' AND Z.DETAIL = R.ROOM_VIEW WHERE R.UPJANG_CODE = :U AND (R.ROOM_TYPE = :T "
+                                  "OR COALESCE(:T, '') = '') GROUP BY R.ROOM_VIEW ORDER BY 2, 1"_s);
+    q.setParam(u"U"_s, wcbUpjangCode->code());
+    q.setParam(u"T"_s, wcbRoomType->code());
+    for (q.open(); !q.eof(); q.next()) {
+        const QString view = q.asString(u"ROOM_VIEW"_s).trimmed();
+        wcbRoomView->addItem(view, view);
+    }
+    q.close();
+    wcbRoomView->selectFirst();
+}
+
+void TfrmCXI020::bbtSearchClick()
+{
+    const QString check = u"관리일자을(를) 정확히 입력하십시오."_s;
+    setup::calendars::checkRange(wmeFromDate, wmeToDate, check, check, wmeFromDate);
+    const QString hotel = wcbUpjangCode->code();
+    const QString from = wmeFromDate->unmaskedText(), to = wmeToDate->unmaskedText();
+    // The statement goes by the hotel's code; a combo the hotel hides does not filter.
+    const bool named = hotel == NamedHotel;
+    const bool contract = !named && ckbUnassigned->isChecked();
+    qryQuery.setSql(inventorySql(contract ? Unassigned : u"CAST(NULL AS INTEGER)"_s, named));
+    qryQuery.setParam(u"FROM_DATE"_s, from);
+    qryQuery.setParam(u"TO_DATE"_s, to);
+    qryQuery.setParam(u"UPJANG_CODE"_s, hotel);
+    qryQuery.setParam(u"ROOM_TYPE"_s, wcbRoomType->code());
+    qryQuery.setParam(u"ROOM_VIEW"_s, wcbRoomView->isHidden() ? QString() : wcbRoomView->code());
+    qryQuery.setParam(u"EXCLUSIVE_CODE"_s, wcbExclusiveCode->isHidden() ? QString() : wcbExclusiveCode->code());
+    if (contract) qryQuery.setParam(u"TODAY"_s, GetToday());
+    m_upjangCode = hotel;
+    TfrmCZI010::bbtSearchClick();
+    EnterEditMode();
+
+    rgrSub1->setVisible(named);
+    rgrGrid->setColumnVisible(RoomView, named);
+    for (int column : {StayPlanCnt, InPlanCnt, OutPlanCnt})
+        rgrGrid->setColumnVisible(column, !named);
+    rgrGrid->setColumnVisible(RInventoryCnt, true);
+    if (named) openSub(from, to, hotel, wcbRoomType->code());
+}
+
+void TfrmCXI020::openSub(const QString &from, const QString &to, const QString &upjang, const QString &roomType)
+{
+    qrySub1.setParam(u"FROM_DATE"_s, from);
+    qrySub1.setParam(u"TO_DATE"_s, to);
+    qrySub1.setParam(u"UPJANG_CODE"_s, upjang);
+    qrySub1.setParam(u"ROOM_TYPE"_s, roomType);
+    framework::fillGrid(qrySub1, *rgrSub1, {.by = framework::FillBy::FieldName});
+    rgrGridRowChange(rgrGrid->currentRow());
+}
+
+void TfrmCXI020::rgrGridRowChange(int row)
+{
+    if (rgrSub1->isHidden() || row < 0 || row >= rgrGrid->rowCount()) return;
+    const QString date = rgrGrid->text(row, CXI020UseDate), type = rgrGrid->text(row, RoomType);
+    for (int r = 0; r < rgrSub1->rowCount(); ++r)
+        if (rgrSub1->text(r, u"use_date"_s) == date && rgrSub1->text(r, u"room_type"_s) == type)
+            return rgrSub1->setCurrentRow(r);
+}
+
+void TfrmCXI020::ckbFlagClick(widgets::CheckBox *box)
+{
+    const int column = box == ckbIntRsvYn ? CXI020IntRsvYn : box == ckbIntRsvYnMember ? IntRsvYnMember : PkgRsvYn;
+    rgrGrid->post();
+    for (int r = 0; r < rgrGrid->rowCount(); ++r) {
+        rgrGrid->setValue(r, column, box->yn());
+        // Every row goes with the next save, changed or not.
+        if (rgrGrid->rowState(r) == widgets::RowState::Unchanged) rgrGrid->setRowState(r, widgets::RowState::Changed);
+        GridAfterPost(rgrGrid, r);
+    }
+    IsModified = true;
+}
+
+void TfrmCXI020::bbtCancelClick()
+{
+    TfrmCZI010::bbtCancelClick();
+    rgrSub1->clear();
+}
+
+void TfrmCXI020::bbtReCalcClick()
+{
+    if (!AskYesNo(u"해당 업장 포캐스팅 재집계를 하시겠습니까 ?\r현재 수정중인 건은 취소됩니다."_s)) return;
+    rgrGrid->post();
+    // Changes not yet saved are not dropped unasked.
+    if (IsModified && !AskYesNo(u"변경된 자료가 있습니다. 자료를 취소하시겠습니까?"_s)) return;
+    QString from, to;
+    {
+        TfrmCXH002 popup;
+        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(CXI020Cancelled);
+        from = popup.FromDate;
+        to = popup.ToDate;
+    }
+    const QString hotel = wcbUpjangCode->code();
+    {
+        WaitCursor wait;
+        saveInTransaction(prcReCalc.database(), [&] {
+            prcReCalc.clearParams();
+            prcReCalc.setParam(u"AUpjang_Code"_s, hotel);
+            prcReCalc.setParam(u"AFrom_Date"_s, from);
+            prcReCalc.setParam(u"ATo_Date"_s, to);
+            prcReCalc.execProc();
+        });
+    }
+    ShowStatusMessage(u"자료를 저장했습니다."_s);
+    ShowInfoBox(u"재집계가 완료되었습니다..."_s);
+    IsModified = false;
+    TfrmCZI010::bbtCancelClick();
+    rgrSub1->clear();
+    runAction([this] { bbtSearchClick(); });
+}

@@ -1,0 +1,613 @@
+#include "setup/calendars/CXI030.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
+#include "framework/kit/SaveRun.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "setup/calendars/CXH003.h"
+#include "setup/calendars/CXH004.h"
+#include "setup/calendars/CXH005.h"
+#include "setup/calendars/CalendarKit.h"
+#include "setup/calendars/TeeSheet.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScopeGuard>
+
+using namespace framework;
+using namespace Qt::StringLiterals;
+namespace ts = setup::teesheet;
+
+namespace
+{
+
+const QString CXI030Cancelled = u"재집계가 취소되었습니다..."_s;
+const QString TitleHint = u"타이틀을 클릭하시면 전체 변경을 하실수 있습니다."_s;
+const QString DropQuestion =
+    u"저장하지 않은 시간간격 또는 티업시간 변경이 있습니다.\r변경된 자료를 취소하시겠습니까?"_s;
+
+const QString DaySql = u"SELECT USE_DATE, BUSI_CODE, USE_CODE, SUNRISE_TIME, SUNSET_TIME, INT_RSV_YN, REMARKS, "
+                       "U_EMP_NO, U_DATE, U_IP\n"
+                       "  FROM CX030MS\n"
+                       " WHERE USE_DATE BETWEEN :BGN_DATE AND :END_DATE"_s;
+const QString GapSql = u"SELECT USE_DATE, COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME, U_EMP_NO, U_DATE, U_IP\n"
+                       "  FROM CX031MS\n"
+                       " WHERE USE_DATE = :USE_DATE\n"
+                       " ORDER BY USE_DATE, COURSE_CODE, BU_CODE"_s;
+
+enum GapCol { GapDate, GapCourse, GapPart, GapBgn, GapEnd, GapText };
+
+// The menu's statuses, as the sheet's right-click offers them.
+const std::pair<const char *, const char *> MenuStatuses[] = {
+    {"예약가능", "RP"}, {"Blocking", "RB"}, {"A_Blk", "BA"}, {"B_Blk", "BB"}, {"S_Blk", "BS"}};
+
+QColor colourOf(const QString &delphiColour)
+{
+    // "$00BBGGRR"
+    bool ok = false;
+    const uint v = delphiColour.mid(1).toUInt(&ok, 16);
+    if (!ok || !delphiColour.startsWith(u'$')) return QColor(0xF6, 0xF6, 0xF2);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+bool isFlagColumn(int column)
+{
+    return column % 3 == 2;
+}
+
+bool isStatusColumn(int column)
+{
+    return column % 3 == 1;
+}
+
+} // namespace
+
+TfrmCXI030::TfrmCXI030(QWidget *parent)
+    : TfrmCZI050(parent), dspGap(qryQuery.database()), qryGap(qryQuery.database()), prcTeeOff(qryQuery.database()),
+      prcReCalc(qryQuery.database())
+{
+    setObjectName(u"frmCXI030"_s);
+    setWindowTitle(u"골프 일자 달력"_s);
+    registerQuery(qryGap);
+    bbtAdd->hide();
+    bbtDelete->hide();
+
+    wmeBgnDate = make<widgets::MaskEdit>(panSearch, "wmeBgnDate");
+    wlbBgnDate = make<widgets::Label>(panSearch, "wlbBgnDate");
+    wmeEndDate = make<widgets::MaskEdit>(panSearch, "wmeEndDate");
+    wlbEndDate = make<widgets::Label>(panSearch, "wlbEndDate");
+    ckbIntAllTime = make<widgets::CheckBox>(panButtons, "ckbIntAllTime");
+    ckbIntAllTime->setText(u"인터넷AllTime"_s);
+    ckbIntAllDay = make<widgets::CheckBox>(panButtons, "ckbIntAllDay");
+    ckbIntAllDay->setText(u"인터넷AllDay"_s);
+    addToButtonBar(ckbIntAllTime);
+    addToButtonBar(ckbIntAllDay);
+    FormBuilder(searchFields)
+        .field(u"* 관리일자"_s, wmeBgnDate)
+        .add(wlbBgnDate)
+        .field(u"~"_s, wmeEndDate)
+        .add(wlbEndDate)
+        .stretch();
+    onClick(ckbIntAllTime, [this] { ckbIntAllTimeClick(); });
+
+    bbtCopyDay = addButton(u"bbtCopyDay"_s, u"일자복사(F5)"_s, [this] { bbtCopyDayClick(); });
+    bbtMakeTime = addButton(u"bbtMakeTime"_s, u"시간생성(F6)"_s, [this] { bbtMakeTimeClick(); });
+    bbtAddTime = addButton(u"bbtAddTime"_s, u"시간추가(F7)"_s, [this] { bbtAddTimeClick(); });
+    bbtReCalc = addButton(u"bbtReCalc"_s, u"TeeOff 재집계(F8)"_s, [this] { bbtReCalcClick(); });
+    addHotKey(
+        u"일자복사"_s, QKeySequence(Qt::Key_F5), [this] { bbtCopyDayClick(); }, bbtCopyDay);
+    addHotKey(
+        u"시간생성"_s, QKeySequence(Qt::Key_F6), [this] { bbtMakeTimeClick(); }, bbtMakeTime);
+    addHotKey(
+        u"시간추가"_s, QKeySequence(Qt::Key_F7), [this] { bbtAddTimeClick(); }, bbtAddTime);
+
+    rgrGrid->setColumns({
+        {.title = u"관리일자"_s,
+         .fieldName = u"USE_DATE"_s,
+         .width = 72,
+         .displayFormat = u"####-##-##"_s,
+         .readOnly = true},
+        {.title = u"영업코드"_s, .fieldName = u"BUSI_CODE"_s, .width = 48, .maxLength = 2},
+        {.title = u"사용코드"_s, .fieldName = u"USE_CODE"_s, .width = 48, .maxLength = 2},
+        {.title = u"일출시"_s,
+         .fieldName = u"SUNRISE_TIME"_s,
+         .width = 44,
+         .displayFormat = u"##:##"_s,
+         .maxLength = 4},
+        {.title = u"일몰시"_s, .fieldName = u"SUNSET_TIME"_s, .width = 44, .displayFormat = u"##:##"_s, .maxLength = 4},
+        {.title = u"인터넷가능"_s, .fieldName = u"INT_RSV_YN"_s, .width = 60, .checkColumn = true},
+        {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .visible = false},
+        {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
+        {.title = u"U_DATE"_s, .fieldName = u"U_DATE"_s, .visible = false},
+        {.title = u"U_IP"_s, .fieldName = u"U_IP"_s, .visible = false},
+    });
+    qryQuery.setSql(DaySql);
+    dspGrid.setTableName(u"CX030MS"_s);
+    dspGrid.setKeyFields({u"USE_DATE"_s});
+    dspGrid.setUpdateMode(data::UpdateMode::WhereAll);
+
+    // The day list left, the day's rules and its sheet right.
+    auto *box = static_cast<QBoxLayout *>(panPanel->layout());
+    auto *split = new QWidget(panPanel);
+    auto *rowLayout = new QHBoxLayout(split);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    box->removeWidget(rgrGrid);
+    rgrGrid->setParent(split);
+    rowLayout->addWidget(rgrGrid, 1);
+    box->addWidget(split, 1);
+    auto *right = new QWidget(split);
+    rowLayout->addWidget(right, 2);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rgrGap = new widgets::Grid(right);
+    rgrGap->setObjectName(u"rgrGap"_s);
+    rgrGap->setColumns({
+        {.title = u"관리일자"_s, .fieldName = u"USE_DATE"_s, .visible = false},
+        {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 40, .maxLength = 2},
+        {.title = u" 부  구분"_s, .fieldName = u"BU_CODE"_s, .width = 40, .maxLength = 2},
+        {.title = u"시작시"_s, .fieldName = u"BGN_TIME"_s, .width = 48, .displayFormat = u"##:##"_s, .maxLength = 4},
+        {.title = u"종료시"_s, .fieldName = u"END_TIME"_s, .width = 48, .displayFormat = u"##:##"_s, .maxLength = 4},
+        {.title = u"시간간격"_s, .fieldName = u"GAP_TIME"_s, .width = 100, .maxLength = 50},
+        {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
+        {.title = u"U_DATE"_s, .fieldName = u"U_DATE"_s, .visible = false},
+        {.title = u"U_IP"_s, .fieldName = u"U_IP"_s, .visible = false},
+    });
+    rgrGap->setEditable(true);
+    rgrGap->setMaximumHeight(170);
+    rightLayout->addWidget(rgrGap);
+    cdsGap = new data::ClientDataSet(this);
+    cdsGap->setObjectName(u"cdsGap"_s);
+    BindPostEvents(*cdsGap);
+    dspGap.setTableName(u"CX031MS"_s);
+    dspGap.setKeyFields({u"USE_DATE"_s, u"COURSE_CODE"_s, u"BU_CODE"_s});
+    dspGap.setUpdateMode(data::UpdateMode::WhereAll);
+    qryGap.setSql(GapSql);
+
+    rgrTeeOff = new widgets::Grid(right);
+    rgrTeeOff->setObjectName(u"rgrTeeOff"_s);
+    QList<widgets::GridColumn> sheet;
+    for (int part = 1; part <= 3; ++part) {
+        const QString group = QStringLiteral("%1부").arg(part);
+        sheet << widgets::GridColumn{.title = u"시간"_s,
+                                     .width = 44,
+                                     .displayFormat = u"##:##"_s,
+                                     .readOnly = true,
+                                     .groupTitle = group}
+              << widgets::GridColumn{.title = u"In"_s, .width = 60, .groupTitle = group}
+              << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true}
+              << widgets::GridColumn{.title = u"시간"_s,
+                                     .width = 44,
+                                     .displayFormat = u"##:##"_s,
+                                     .visible = false,
+                                     .readOnly = true,
+                                     .groupTitle = group}
+              << widgets::GridColumn{.title = u"Out"_s, .width = 60, .groupTitle = group}
+              << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true};
+    }
+    rgrTeeOff->setColumns(sheet);
+    // The hidden Out times stand last on screen, so each part's band stays whole.
+    for (int part = 0; part < 3; ++part) {
+        QHeaderView *header = rgrTeeOff->horizontalHeader();
+        header->moveSection(header->visualIndex(6 * part + 3), header->count() - 1);
+    }
+    rgrTeeOff->setEditable(true);
+    rgrTeeOff->setTitlesClickable(true);
+    rgrTeeOff->setCellColour([this](int row, int column) -> QColor {
+        if (column % 3 == 0) return QColor(0xEC, 0xEC, 0xEC);
+        if (!isStatusColumn(column)) return QColor();
+        const QString status = rgrTeeOff->text(row, column);
+        if (status.isEmpty()) return QColor();
+        return m_statusColours.value(status, QColor(0xF6, 0xF6, 0xF2));
+    });
+    rightLayout->addWidget(rgrTeeOff, 1);
+
+    popStatus = new QMenu(this);
+    popStatus->setObjectName(u"popStatus"_s);
+    for (const auto &[caption, code] : MenuStatuses) {
+        const QString c = QString::fromLatin1(code);
+        popStatus->addAction(QString::fromUtf8(caption), this, [this, c] { runAction([&] { popStatusClick(c); }); });
+    }
+    rgrTeeOff->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rgrTeeOff, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = rgrTeeOff->indexAt(at);
+        if (index.isValid()) rgrTeeOff->setCurrentCell(index.row(), index.column());
+        popStatus->popup(rgrTeeOff->viewport()->mapToGlobal(at));
+    });
+    connect(rgrTeeOff, &widgets::Grid::valueChanged, this, [this] {
+        if (m_loading) return;
+        SheetChanged = true;
+        IsModified = true;
+    });
+    onSignal(rgrTeeOff, &widgets::Grid::titleClicked, this, [this](int column) { rgrTeeOffTitleClick(column); });
+    connect(rgrTeeOff, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F1 && isFlagColumn(rgrTeeOff->currentColumn())) ShowInfoBox(TitleHint);
+    });
+    connect(cdsGrid, &data::ClientDataSet::currentRowChanged, this, [this] { runAction([this] { dayChanged(); }); });
+    connect(cdsGap, &data::ClientDataSet::rowChanged, this, [this] { IsModified = true; });
+    connect(rgrGrid, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F1) return;
+        runAction([&] {
+            const QString field = rgrGrid->column(rgrGrid->currentColumn()).fieldName.toUpper();
+            if (field == QLatin1String("INT_RSV_YN")) return ShowInfoBox(TitleHint);
+            const bool busi = field == QLatin1String("BUSI_CODE");
+            if (!busi && field != QLatin1String("USE_CODE")) return;
+            QString code, name;
+            QStringList items = busi ? QStringList{u"Y"_s} : QStringList{QString(), u"Y"_s};
+            if (!SelectCode(busi ? u"C0021"_s : u"C0013"_s, code, name, items)) return;
+            cdsGrid->edit();
+            cdsGrid->fieldByName(field).setAsString(code);
+            dtsGrid->reload();
+        });
+    });
+    prcTeeOff.setProcName(u"PR_CXI030_02"_s);
+    prcReCalc.setProcName(u"PR_CXI030_03"_s);
+    resize(1400, 800);
+}
+
+void TfrmCXI030::FormShow()
+{
+    TfrmCZI050::FormShow();
+    const QString today = GetToday();
+    wmeBgnDate->setText(today);
+    wmeEndDate->setText(AddDaysToDate(today, 60));
+    try {
+        db::Query q(qryQuery.database(), u"SELECT DETAIL, DETAIL_NAME, ITEM3 FROM ZX010MS WHERE HEAD = 'C0103' "
+                                         "AND ITEM1 = 'Y' ORDER BY DETAIL"_s);
+        QStringList names, codes;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString code = q.asString(u"DETAIL"_s).trimmed();
+            codes << code;
+            names << q.asString(u"DETAIL_NAME"_s).trimmed();
+            m_statusColours.insert(code, colourOf(q.asString(u"ITEM3"_s).trimmed()));
+        }
+        for (int part = 0; part < 3; ++part)
+            for (int column : {6 * part + 1, 6 * part + 4})
+                widgets::setCodeList(rgrTeeOff, column, names, codes);
+    } catch (const db::DbError &e) {
+        ShowErrorBox(CodesReadFailedText + e.text());
+    }
+}
+
+void TfrmCXI030::edtExit(QWidget *control)
+{
+    TfrmCZI050::edtExit(control);
+    if (control == wmeBgnDate && IsValidDate8(wmeBgnDate->unmaskedText()))
+        wmeEndDate->setText(wmeBgnDate->unmaskedText());
+}
+
+bool TfrmCXI030::dayPending() const
+{
+    return SheetChanged || (cdsGap->isActive() && (cdsGap->changeCount() > 0 || cdsGap->isEditing()));
+}
+
+void TfrmCXI030::bbtSearchClick()
+{
+    setup::calendars::checkRange(wmeBgnDate, wmeEndDate, u"관리일자"_s + EnterCorrectlyText,
+                                 u"관리일자"_s + EnterCorrectlyText, wmeBgnDate);
+    if (dayPending() && !AskYesNo(DropQuestion)) return;
+    qryQuery.setParam(u"BGN_DATE"_s, wmeBgnDate->unmaskedText());
+    qryQuery.setParam(u"END_DATE"_s, wmeEndDate->unmaskedText());
+    CurrentDay.clear();
+    SheetChanged = false;
+    TfrmCZI050::bbtSearchClick();
+    dayChanged();
+}
+
+void TfrmCXI030::dayChanged()
+{
+    if (!cdsGrid->isActive() || cdsGrid->isEmpty()) {
+        CurrentDay.clear();
+        cdsGap->close();
+        m_loading = true;
+        rgrTeeOff->clear();
+        m_loading = false;
+        return;
+    }
+    const QString day = cdsGrid->fieldByName(u"USE_DATE"_s).asString().trimmed();
+    if (day == CurrentDay) return;
+    // Unsaved rules or slots of the day left are not dropped unasked.
+    if (!CurrentDay.isEmpty() && dayPending() && !AskYesNo(DropQuestion)) {
+        const QString back = CurrentDay;
+        cdsGrid->locate({u"USE_DATE"_s}, {back});
+        return;
+    }
+    CurrentDay = day;
+    LoadDay();
+}
+
+void TfrmCXI030::LoadDay()
+{
+    if (CurrentDay.isEmpty()) return;
+    qryGap.setParam(u"USE_DATE"_s, CurrentDay);
+    OpenGridQuery(qryGap, *cdsGap, *rgrGap);
+    db::Query q(qryQuery.database(), u"SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN FROM CX032MS "
+                                     "WHERE USE_DATE = :D"_s);
+    q.setParam(u"D"_s, CurrentDay);
+    QList<ts::Slot> stored;
+    for (q.open(); !q.eof(); q.next())
+        stored << ts::Slot{q.asString(u"COURSE_CODE"_s).trimmed(), q.asString(u"BU_CODE"_s).trimmed(),
+                           q.asString(u"TEE_TIME"_s).trimmed(), q.asString(u"STATUS_CODE"_s).trimmed(),
+                           q.asString(u"INT_RSV_YN"_s).trimmed()};
+    q.close();
+    const ts::Sheet sheet = ts::sheetOf(stored);
+    m_loading = true;
+    rgrTeeOff->clear();
+    for (const ts::Row &row : sheet) {
+        QVariantList values;
+        for (const QString &cell : row)
+            values << cell;
+        rgrTeeOff->loadRow(values);
+    }
+    m_loading = false;
+    SheetChanged = false;
+}
+
+void TfrmCXI030::setSheetCell(int row, int column, const QString &value)
+{
+    while (rgrTeeOff->rowCount() <= row) {
+        QVariantList empty;
+        for (int c = 0; c < ts::Columns; ++c)
+            empty << QString();
+        rgrTeeOff->loadRow(empty);
+    }
+    if (rgrTeeOff->text(row, column) != value) rgrTeeOff->setValue(row, column, value);
+}
+
+void TfrmCXI030::bbtMakeTimeClick()
+{
+    if (!cdsGap->isActive()) return ShowInfoBox(u"변경된 자료가 없습니다."_s);
+    rgrGap->post();
+    if (cdsGap->isEditing()) cdsGap->post();
+    QList<data::ChangeEntry> rules;
+    for (const data::ChangeEntry &c : cdsGap->changes())
+        if (c.status == data::UpdateStatus::Inserted || c.status == data::UpdateStatus::Modified) rules << c;
+    if (rules.isEmpty()) return ShowInfoBox(u"변경된 자료가 없습니다."_s);
+
+    // Every rule is checked before the sheet changes at all.
+    struct Layout {
+        ts::Pair pair;
+        QStringList times;
+    };
+    QList<Layout> layouts;
+    const int course = cdsGap->fieldIndex(u"COURSE_CODE"_s), part = cdsGap->fieldIndex(u"BU_CODE"_s),
+              bgn = cdsGap->fieldIndex(u"BGN_TIME"_s), end = cdsGap->fieldIndex(u"END_TIME"_s),
+              gap = cdsGap->fieldIndex(u"GAP_TIME"_s);
+    for (const data::ChangeEntry &c : rules) {
+        const auto text = [&](int field) { return c.values.value(field).toString().trimmed(); };
+        const std::optional<ts::Pair> pair = ts::pairOf(text(course).toUpper(), text(part));
+        if (!pair) continue;
+        const auto refuse = [&](int column, const QString &title) {
+            cdsGap->gotoRowId(c.rowId);
+            ShowErrorBox(title + EnterCorrectlyText);
+            ErrFocus(rgrGap, column);
+        };
+        if (!IsValidHHMM(text(bgn))) refuse(GapBgn, u"시작시"_s);
+        if (!IsValidHHMM(text(end))) refuse(GapEnd, u"종료시"_s);
+        const std::optional<QList<int>> gaps = ts::parseGaps(text(gap));
+        if (!gaps)
+            refuse(GapText, u"시간간격"_s);
+        else
+            layouts << Layout{*pair, ts::layoutTimes(text(bgn), text(end), *gaps)};
+    }
+
+    ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);
+    ts::Sheet sheet;
+    for (int r = 0; r < rgrTeeOff->rowCount(); ++r) {
+        ts::Row row;
+        for (int c = 0; c < ts::Columns; ++c)
+            row << rgrTeeOff->text(r, c);
+        sheet << row;
+    }
+    QStringList kept;
+    for (const Layout &l : layouts)
+        for (const QString &time : ts::generatePair(sheet, l.pair, l.times))
+            kept << QStringLiteral("%1 %2부 %3").arg(l.pair.course, l.pair.part, time);
+    for (int r = 0; r < sheet.size(); ++r)
+        for (int c = 0; c < ts::Columns; ++c)
+            setSheetCell(r, c, sheet.at(r).at(c));
+    SheetChanged = true;
+    IsModified = true;
+    if (!kept.isEmpty()) ShowInfoBox(u"예약된 티업 시간은 그대로 둡니다:\r"_s + kept.join(u", "_s));
+}
+
+void TfrmCXI030::popStatusClick(const QString &code)
+{
+    const int row = rgrTeeOff->currentRow(), column = rgrTeeOff->currentColumn();
+    if (row < 0 || !isStatusColumn(column)) return;
+    rgrTeeOff->setValue(row, column, code);
+    SheetChanged = true;
+    IsModified = true;
+}
+
+void TfrmCXI030::rgrTeeOffTitleClick(int column)
+{
+    if (!isFlagColumn(column) || rgrTeeOff->rowCount() == 0) return;
+    const QString value = rgrTeeOff->text(0, column) != QLatin1String("N") ? u"N"_s : u"Y"_s;
+    for (int r = 0; r < rgrTeeOff->rowCount(); ++r)
+        rgrTeeOff->setValue(r, column, value);
+    SheetChanged = true;
+    IsModified = true;
+}
+
+void TfrmCXI030::rgrGridColumnTitleClick(int column)
+{
+    TfrmCZI050::rgrGridColumnTitleClick(column);
+    if (rgrGrid->column(column).fieldName.toUpper() != QLatin1String("INT_RSV_YN") || cdsGrid->isEmpty()) return;
+    // Every day listed takes the other value of the first day's.
+    const quint64 at = cdsGrid->currentRowId();
+    // Walking the days must not load each one's rules and sheet.
+    cdsGrid->disableControls();
+    const auto enable = qScopeGuard([this] { cdsGrid->enableControls(); });
+    cdsGrid->moveTo(0);
+    const QString value = cdsGrid->fieldByName(u"INT_RSV_YN"_s).asString() != QLatin1String("N") ? u"N"_s : u"Y"_s;
+    for (int r = 0; r < cdsGrid->recordCount(); ++r) {
+        cdsGrid->moveTo(r);
+        cdsGrid->edit();
+        cdsGrid->fieldByName(u"INT_RSV_YN"_s).setAsString(value);
+        cdsGrid->post();
+    }
+    cdsGrid->gotoRowId(at);
+}
+
+void TfrmCXI030::ckbIntAllTimeClick()
+{
+    const QString value = ckbIntAllTime->yn();
+    for (int r = 0; r < rgrTeeOff->rowCount(); ++r)
+        for (int column : {2, 5, 8, 11})
+            rgrTeeOff->setValue(r, column, value);
+    SheetChanged = true;
+    IsModified = true;
+}
+
+void TfrmCXI030::cdsGridBeforePost(data::ClientDataSet &dataSet)
+{
+    TfrmCZI050::cdsGridBeforePost(dataSet);
+    if (&dataSet != cdsGap) return;
+    dataSet.fieldByName(u"USE_DATE"_s).setAsString(CurrentDay);
+    dataSet.fieldByName(u"COURSE_CODE"_s).setAsString(dataSet.fieldByName(u"COURSE_CODE"_s).asString().toUpper());
+}
+
+void TfrmCXI030::writeSheet()
+{
+    rgrTeeOff->post();
+    for (const ts::Pair &pair : ts::pairs()) {
+        const auto call = [&](const QString &state, const QString &time, const QString &status, const QString &flag) {
+            prcTeeOff.clearParams();
+            prcTeeOff.setParam(u"AUse_Date"_s, CurrentDay);
+            prcTeeOff.setParam(u"ACourse_Code"_s, pair.course);
+            prcTeeOff.setParam(u"ABu_Code"_s, pair.part);
+            prcTeeOff.setParam(u"ATee_Time"_s, time);
+            prcTeeOff.setParam(u"AStatus_Code"_s, status);
+            prcTeeOff.setParam(u"AInt_Rsv_Yn"_s, flag);
+            prcTeeOff.setParam(u"AU_Emp_No"_s, shared::EmpNo);
+            prcTeeOff.setParam(u"AU_Ip"_s, shared::LocalIP);
+            prcTeeOff.setParam(u"AEditstatus"_s, state);
+            prcTeeOff.execProc();
+        };
+        call(u"4"_s, QString(), QString(), QString());
+        for (int r = 0; r < rgrTeeOff->rowCount(); ++r) {
+            const QString time = rgrTeeOff->text(r, pair.timeColumn());
+            if (time.isEmpty()) continue;
+            const QString flag = rgrTeeOff->text(r, pair.flagColumn()) == QLatin1String("Y") ? u"Y"_s : u"N"_s;
+            call(u"1"_s, time, rgrTeeOff->text(r, pair.statusColumn()), flag);
+        }
+    }
+}
+
+void TfrmCXI030::bbtSaveClick()
+{
+    TfrmCZI000::bbtSaveClick();
+    dtsGrid->commitEditor();
+    rgrTeeOff->post();
+    const auto pending = [](data::ClientDataSet *ds) {
+        if (!ds->isActive()) return false;
+        ds->checkBrowseMode();
+        return ds->changeCount() > 0;
+    };
+    const bool days = pending(cdsGrid), gaps = pending(cdsGap);
+    if (!days && !gaps && !SheetChanged) return ShowInfoBox(u"변경된 데이타가 존재하지 않습니다."_s);
+    if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
+    WaitCursor wait;
+    data::ApplyResult dayResult, gapResult;
+    const auto apply = [](data::Provider &provider, data::ClientDataSet &ds, data::ApplyResult &result,
+                          const QString &origin) {
+        if (!ds.isActive() || ds.changeCount() == 0) return;
+        result = provider.applyUpdates(ds, 0);
+        if (result.errorCount() > 0)
+            throw db::DbError(result.errors.first().message, origin, result.errors.first().nativeCode);
+    };
+    saveInTransaction(qryQuery.database(), [&] {
+        apply(dspGrid, *cdsGrid, dayResult, u"dspGrid"_s);
+        apply(dspGap, *cdsGap, gapResult, u"dspGap"_s);
+        if (SheetChanged) writeSheet();
+    });
+    if (cdsGap->isActive()) cdsGap->mergeChangeLog(gapResult);
+    cdsGrid->mergeChangeLog(dayResult);
+    SheetChanged = false;
+    IsModified = false;
+    IsSaved = true;
+    const QString day = CurrentDay;
+    cdsGrid->refresh();
+    if (!day.isEmpty()) cdsGrid->locate({u"USE_DATE"_s}, {day});
+    dtsGrid->reload();
+    ShowStatusMessage(u"자료를 저장했습니다."_s);
+}
+
+void TfrmCXI030::bbtCancelClick()
+{
+    if ((IsModified || dayPending()) && !AskYesNo(u"변경된 자료가 있습니다.\r정말 취소할까요?"_s)) return;
+    IsModified = false;
+    SheetChanged = false;
+    TfrmCZI050::bbtCancelClick();
+    cdsGap->close();
+    m_loading = true;
+    rgrTeeOff->clear();
+    m_loading = false;
+    CurrentDay.clear();
+}
+
+void TfrmCXI030::bbtCopyDayClick()
+{
+    if (CurrentDay.isEmpty()) return;
+    TfrmCXH003 popup;
+    popup.SelDate = CurrentDay;
+    popup.FromDate = wmeBgnDate->unmaskedText();
+    popup.ToDate = wmeEndDate->unmaskedText();
+    popup.exec();
+}
+
+void TfrmCXI030::bbtAddTimeClick()
+{
+    if (CurrentDay.isEmpty()) return;
+    {
+        TfrmCXH004 popup;
+        popup.UseDate = CurrentDay;
+        popup.exec();
+    }
+    LoadDay();
+}
+
+void TfrmCXI030::bbtReCalcClick()
+{
+    if (!AskYesNo(u"선택 관리 기간의 Tee Off 대를 재집계를 하시겠습니까 ?\r현재 수정중인 건은 취소됩니다."_s))
+        return ShowInfoBox(CXI030Cancelled);
+    // Changes not yet saved are not dropped unasked.
+    if ((IsModified || dayPending()) && !AskYesNo(u"변경된 자료가 있습니다. 자료를 취소하시겠습니까?"_s))
+        return ShowInfoBox(CXI030Cancelled);
+    QString from, to;
+    {
+        TfrmCXH005 popup(this);
+        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(CXI030Cancelled);
+        from = popup.FromDate;
+        to = popup.ToDate;
+    }
+    WaitCursor wait;
+    saveInTransaction(qryQuery.database(), [&] {
+        prcReCalc.clearParams();
+        prcReCalc.setParam(u"ABgn_Date"_s, from);
+        prcReCalc.setParam(u"AEnd_Date"_s, to);
+        prcReCalc.execProc();
+    });
+    ShowStatusMessage(u"자료를 저장했습니다."_s);
+    ShowInfoBox(u"재집계가 완료되었습니다..."_s);
+    IsModified = false;
+    SheetChanged = false;
+    if (cdsGap->isActive()) cdsGap->cancelUpdates();
+    if (cdsGrid->isActive()) cdsGrid->cancelUpdates();
+    CurrentDay.clear();
+    if (cdsGrid->isActive()) {
+        cdsGrid->refresh();
+        dtsGrid->reload();
+        dayChanged();
+    }
+}

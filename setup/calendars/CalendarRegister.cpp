@@ -1,0 +1,27 @@
+#include "setup/Register.h"
+#include "setup/calendars/CXH002.h"
+#include "setup/calendars/CXI010.h"
+#include "setup/calendars/CXI020.h"
+#include "setup/calendars/CXI030.h"
+#include "setup/calendars/CXI070.h"
+#include "setup/calendars/CXI071.h"
+
+namespace setup
+{
+
+void registerCalendarScreens(const AddScreen &add)
+{
+    add(QStringLiteral("CXI010"), [] { return new TfrmCXI010; });
+    add(QStringLiteral("CXI020"), [] { return new TfrmCXI020; });
+    add(QStringLiteral("CXI030"), [] { return new TfrmCXI030; });
+    add(QStringLiteral("CXI070"), [] { return new TfrmCXI070; });
+    add(QStringLiteral("CXI071"), [] { return new TfrmCXI071; });
+}
+
+void registerCalendarHiddenForms(const AddScreen &add)
+{
+    add(QStringLiteral("TfrmCXI070"), [] { return new TfrmCXI070; });
+    add(QStringLiteral("TfrmCXH002"), [] { return new TfrmCXH002; });
+}
+
+} // namespace setup

@@ -1,0 +1,246 @@
+#include "setup/status/CXS020.h"
+
+#include "common/Formats.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Alignments.h"
+#include "framework/kit/Builders.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
+#include "setup/usage/UsageKit.h"
+
+#include <QLabel>
+
+namespace
+{
+
+using framework::align::Right;
+const QString CXS020DefaultOrder = QStringLiteral(" order by use_date, display_seq ");
+const QColor CXS020SubTotalColour(0xFF, 0xD2, 0x53); // $0053D2FF
+const QColor CXS020TotalColour(0xC4, 0xEB, 0xEA);    // $00EAEBC4
+
+widgets::GridColumn cxs020Count(const char *title, const char *field, bool visible = true)
+{
+    return {.title = QString::fromUtf8(title),
+            .fieldName = QString::fromLatin1(field),
+            .width = 70,
+            .alignment = Right,
+            .displayFormat = QStringLiteral("#,##0"),
+            .visible = visible};
+}
+
+const QList<widgets::GridColumn> CXS020Columns{
+    {.title = QStringLiteral("일자"),
+     .fieldName = QStringLiteral("DISP_DATE"),
+     .width = 80,
+     .displayFormat = QStringLiteral("####-##-##")},
+    {.title = QStringLiteral("요일"), .fieldName = QStringLiteral("YOIL_NAME"), .width = 60},
+    {.title = QStringLiteral("객실유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 60},
+    cxs020Count("전체객실", "ROOMS"),
+    cxs020Count("고장객실", "DEFECTS"),
+    cxs020Count("Inventory", "HELD"),
+    cxs020Count("사용가능객실", "SELLABLE"),
+    cxs020Count("재실", "OCCUPIED"),
+    cxs020Count("재실예정", "STAY_OVER"),
+    cxs020Count("도착예정", "ARRIVALS"),
+    cxs020Count("퇴실예정", "DEPARTURES"),
+    cxs020Count("잔여객실", "ROOMS_LEFT"),
+    {.title = QStringLiteral("점유률"), .fieldName = QStringLiteral("OCC_RATE"), .width = 60, .alignment = Right},
+    cxs020Count("당일도착수", "TODAY_IN"),
+    cxs020Count("당일퇴실수", "TODAY_OUT"),
+    cxs020Count("인터네 운영수", "INT_ROOMS", false),
+    cxs020Count("인터넷 예약수", "INT_RSV"),
+    {.title = QStringLiteral("USE_DATE"), .fieldName = QStringLiteral("USE_DATE"), .visible = false},
+    {.title = QStringLiteral("DISPLAY_SEQ"), .fieldName = QStringLiteral("DISPLAY_SEQ"), .visible = false},
+};
+
+// The inventory rows of the hotel rolled up per date and room type; the
+// planned counts are summed, or taken as the largest row when one exclusive
+// code or the named hotel is asked for (`plan` is SUM or MAX, chosen in code).
+QString cxs020Statement(const QString &plan)
+{
+    QStringList sums;
+    for (const char *c : {"ROOMS", "HELD", "HELD2", "DEFECTS", "OCCUPIED", "TODAY_IN", "TODAY_OUT", "INT_ROOMS",
+                          "STAY_OVER", "ARRIVALS", "DEPARTURES", "INT_RSV"})
+        sums << QStringLiteral("CAST(SUM(%1) AS BIGINT) AS %1").arg(QString::fromLatin1(c));
+    // The rate goes out as text with two decimals, the same on both engines;
+    // a row without rooms has none.
+    return QStringLiteral(
+               "WITH base AS (\n"
+               "SELECT x.USE_DATE, x.ROOM_TYPE,\n"
+               "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t WHERE t.HEAD = 'DA009' AND t.DETAIL = "
+               "x.ROOM_TYPE), '') AS DISPLAY_SEQ,\n"
+               "       SUM(x.USE_CNT) AS ROOMS, SUM(x.INVENTORY_CNT) AS HELD, SUM(x.RINVENTORY_CNT) AS HELD2,\n"
+               "       SUM(x.DEFECT_CNT) AS DEFECTS, SUM(x.STAY_CNT) AS OCCUPIED, SUM(x.TODAY_IN_CNT) AS TODAY_IN,\n"
+               "       SUM(x.TODAY_OUT_CNT) AS TODAY_OUT, SUM(x.INT_USE_CNT) AS INT_ROOMS,\n"
+               "       %1(x.STAY_TYPE_PLAN_CNT) AS STAY_OVER, %1(x.IN_TYPE_PLAN_CNT) AS ARRIVALS,\n"
+               "       %1(x.OUT_TYPE_PLAN_CNT) AS DEPARTURES, %1(x.INT_TYPE_RSV_CNT) AS INT_RSV\n"
+               "  FROM CX020MS x\n"
+               " WHERE x.UPJANG_CODE = :upjang_code AND x.USE_DATE >= :date_from AND x.USE_DATE <= :date_to\n"
+               "   AND (COALESCE(:room_type, '') = '' OR x.ROOM_TYPE = :room_type)\n"
+               "   AND (COALESCE(:exclusive_code, '') = '' OR x.EXCLUSIVE_CODE = :exclusive_code)\n"
+               " GROUP BY x.USE_DATE, x.ROOM_TYPE),\n"
+               "rolled AS (\n"
+               "SELECT USE_DATE, USE_DATE AS DISP_DATE, FN_WEEKDAY_NAME(USE_DATE) AS YOIL_NAME, ROOM_TYPE,\n"
+               "       DISPLAY_SEQ, ROOMS, HELD, HELD2, DEFECTS, OCCUPIED, TODAY_IN, TODAY_OUT, INT_ROOMS,\n"
+               "       STAY_OVER, ARRIVALS, DEPARTURES, INT_RSV\n"
+               "  FROM base\n"
+               "UNION ALL\n"
+               "SELECT USE_DATE, USE_DATE, 'Sub Tot', '', 'zzz', %2 FROM base GROUP BY USE_DATE\n"
+               "UNION ALL\n"
+               "SELECT '99999999', '', 'Total', '', 'zzz', %2 FROM base HAVING COUNT(*) > 0),\n"
+               "shaped AS (\n"
+               "SELECT rolled.*,\n"
+               "       (ROOMS + DEPARTURES) - (DEFECTS + HELD + HELD2 + OCCUPIED + STAY_OVER + ARRIVALS) AS "
+               "ROOMS_LEFT\n"
+               "  FROM rolled),\n"
+               "rated AS (\n"
+               "SELECT shaped.*, CASE WHEN ROOMS = 0 THEN NULL\n"
+               "                      ELSE CAST(ROUND((ROOMS - ROOMS_LEFT) * 10000.0 / ROOMS) AS INTEGER) END AS "
+               "OCC100\n"
+               "  FROM shaped)\n"
+               "SELECT * FROM (\n"
+               "SELECT DISP_DATE, YOIL_NAME, ROOM_TYPE, ROOMS, DEFECTS, HELD, ROOMS - DEFECTS - HELD AS SELLABLE,\n"
+               "       OCCUPIED, STAY_OVER, ARRIVALS, DEPARTURES, ROOMS_LEFT,\n"
+               "       CASE WHEN OCC100 IS NULL THEN NULL\n"
+               "            ELSE CASE WHEN OCC100 < 0 THEN '-' ELSE '' END || CAST(ABS(OCC100) / 100 AS VARCHAR(12))\n"
+               "                 || '.' || SUBSTR(CAST(100 + ABS(OCC100) % 100 AS VARCHAR(12)), 2, 2) END AS "
+               "OCC_RATE,\n"
+               "       TODAY_IN, TODAY_OUT, INT_ROOMS, INT_RSV, USE_DATE, DISPLAY_SEQ\n"
+               "  FROM rated) r\n")
+        .arg(plan, sums.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+TfrmCXS020::TfrmCXS020(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework::screenDatabase())
+{
+    registerQuery(qryTemp);
+    using framework::make;
+    setObjectName(QStringLiteral("frmCXS020"));
+    setWindowTitle(QStringLiteral("객실 포캐스팅 현황"));
+    buildPeriodField(panSearch);
+    wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
+    wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
+    wcbExclusiveCode = make<widgets::CodeCombo>(panSearch, "wcbExclusiveCode");
+    widgets::setDesignedWidth(wcbUpjangCode, 110);
+    widgets::setDesignedWidth(wcbRoomType, 90);
+    widgets::setDesignedWidth(wcbExclusiveCode, 90);
+    framework::FormBuilder form(searchFields);
+    addPeriodField(form, QStringLiteral("* 관리일자"))
+        .field(QStringLiteral("호텔"), wcbUpjangCode)
+        .field(QStringLiteral("객실유형"), wcbRoomType)
+        .field(QStringLiteral("전용구분"), wcbExclusiveCode)
+        .stretch();
+    FixedColumns = true;
+    rgrGrid->setColumns(CXS020Columns);
+    rgrGrid->setCellColour([this](int row, int) {
+        const QString yoil = rgrGrid->text(row, rgrGrid->columnIndex(QStringLiteral("YOIL_NAME")));
+        if (yoil == QLatin1String("Sub Tot")) return CXS020SubTotalColour;
+        if (yoil == QLatin1String("Total")) return CXS020TotalColour;
+        return QColor();
+    });
+    bbtPrint->hide();
+    bbtPreview->hide();
+    auto *notes =
+        new QLabel(QStringLiteral("* 재실예정 --> 입실하지 않은 예약 재실수 (입실일자 다음날부터 퇴실일자까지).\n"
+                                  "* 재실       --> 실제 재실 중인 객실수."),
+                   panButtons);
+    notes->setObjectName(QStringLiteral("lblNotes"));
+    addBelowMain(notes);
+    framework::onSignal(wcbUpjangCode, &QComboBox::currentIndexChanged, this, [this] { wcbUpjangCodeChange(); });
+}
+
+void TfrmCXS020::FormShow()
+{
+    TfrmCZS010::FormShow();
+    const QString today = GetToday();
+    wmeFrom->setText(AddDaysToDate(today, -1));
+    wmeTo->setText(AddDaysToDate(today, 30));
+    try {
+        qryTemp.setSql(QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS\n"
+                                      " WHERE UPJANG_CODE IN ('1001', '1002', '1003', '1004') ORDER BY UPJANG_CODE"));
+        qryTemp.open();
+        QStringList names, codes;
+        for (; !qryTemp.eof(); qryTemp.next()) {
+            codes << qryTemp.asString(QStringLiteral("UPJANG_CODE"));
+            names << qryTemp.asString(QStringLiteral("UPJANG_NAME"));
+        }
+        qryTemp.close();
+        qryTemp.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0014' AND ITEM1 = 'Y'\n"
+                                      " ORDER BY DETAIL"));
+        qryTemp.open();
+        QStringList exNames{QStringLiteral("전체")}, exCodes{QString()};
+        for (; !qryTemp.eof(); qryTemp.next()) {
+            exCodes << qryTemp.asString(QStringLiteral("DETAIL"));
+            exNames << qryTemp.asString(QStringLiteral("DETAIL_NAME"));
+        }
+        qryTemp.close();
+        wcbExclusiveCode->setItems(exNames, exCodes);
+        wcbExclusiveCode->selectFirst();
+        {
+            const QSignalBlocker quiet(wcbUpjangCode);
+            wcbUpjangCode->setItems(names, codes);
+            wcbUpjangCode->selectFirst();
+        }
+        wcbUpjangCodeChange();
+    } catch (const db::DbError &e) {
+        qryTemp.close();
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+}
+
+void TfrmCXS020::wcbUpjangCodeChange()
+{
+    // The hotel's room types in their display order, "전체" first.
+    qryTemp.setSql(QStringLiteral("SELECT DISTINCT r.ROOM_TYPE,\n"
+                                  "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t\n"
+                                  "                  WHERE t.HEAD = 'DA009' AND t.DETAIL = r.ROOM_TYPE), '') AS SEQ\n"
+                                  "  FROM CX020MS r WHERE r.UPJANG_CODE = :upjang_code\n"
+                                  "   AND r.USE_DATE >= :date_from AND r.USE_DATE <= :date_to\n"
+                                  " ORDER BY 2, 1"));
+    qryTemp.setParam(QStringLiteral("upjang_code"), wcbUpjangCode->code());
+    qryTemp.setParam(QStringLiteral("date_from"), wmeFrom->unmaskedText());
+    qryTemp.setParam(QStringLiteral("date_to"), wmeTo->unmaskedText());
+    qryTemp.open();
+    QStringList names{QStringLiteral("전체")}, codes{QString()};
+    for (; !qryTemp.eof(); qryTemp.next()) {
+        codes << qryTemp.asString(QStringLiteral("ROOM_TYPE"));
+        names << codes.last();
+    }
+    qryTemp.close();
+    wcbRoomType->setItems(names, codes);
+    wcbRoomType->selectFirst();
+}
+
+void TfrmCXS020::edtExit(QWidget *control)
+{
+    TfrmCZS010::edtExit(control);
+    periodFieldExit(control);
+}
+
+void TfrmCXS020::bbtSearchClick()
+{
+    checkPeriod(QStringLiteral("관리일자을(를) 정확히 입력하십시오."),
+                QStringLiteral("관리일자을(를) 정확히 입력하십시오."));
+    const bool largest = !wcbExclusiveCode->code().isEmpty() || wcbUpjangCode->code() == QLatin1String("1001");
+    // The last line is the ORDER BY slot the title sort replaces.
+    m_statement = cxs020Statement(largest ? QStringLiteral("MAX") : QStringLiteral("SUM"));
+    qryQuery.setSql(m_statement + CXS020DefaultOrder);
+    qryQuery.setParam(QStringLiteral("upjang_code"), wcbUpjangCode->code());
+    qryQuery.setParam(QStringLiteral("date_from"), wmeFrom->unmaskedText());
+    qryQuery.setParam(QStringLiteral("date_to"), wmeTo->unmaskedText());
+    qryQuery.setParam(QStringLiteral("room_type"), wcbRoomType->code());
+    qryQuery.setParam(QStringLiteral("exclusive_code"), wcbExclusiveCode->code());
+    TfrmCZS010::bbtSearchClick();
+}
+
+void TfrmCXS020::rgrGridColumnTitleClick(int column)
+{
+    // The title sort takes the place of the default order.
+    setup::usage::dropDefaultOrder(qryQuery, CXS020DefaultOrder);
+    TfrmCZS010::rgrGridColumnTitleClick(column);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "setup/usage/StaffReport.h"
+
+// 직원객실신청현황, as a report of the second report host.
+class TfrmCDS060 : public setup::StaffReport
+{
+    Q_OBJECT
+public:
+    explicit TfrmCDS060(QWidget *parent = nullptr);
+
+protected:
+    QString reportPath() const override { return setup::reservationReport(QStringLiteral("직원객실신청현황.mrd")); }
+    void afterOpen() override;
+};

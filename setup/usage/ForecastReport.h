@@ -1,0 +1,36 @@
+#pragma once
+
+#include "setup/usage/UsageReport.h"
+
+class QToolButton;
+
+namespace widgets
+{
+class Edit;
+class Label;
+} // namespace widgets
+
+namespace setup
+{
+
+// The forecast and reservation-status reports: the range, the application
+// date (sent by CXI060 only) and a member field that takes no part.
+class ForecastReport : public UsageReport
+{
+    Q_OBJECT
+public:
+    widgets::MaskEdit *edt_Task_Date = nullptr;
+    widgets::Edit *wedMember = nullptr;
+    QToolButton *sbtMember = nullptr;
+    widgets::Label *wlbMember = nullptr;
+
+protected:
+    ForecastReport(QWidget *parent, const QString &code, const QString &title, bool sendsTaskDate);
+    QStringList moreValues() override;
+    void afterOpen() override;
+
+private:
+    bool m_sendsTaskDate;
+};
+
+} // namespace setup

@@ -1,0 +1,152 @@
+#include "setup/usage/UsageKit.h"
+
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Builders.h"
+#include "framework/lookups/Lookups.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+namespace setup::usage
+{
+
+Periods loadPeriods(db::Database &db, const QString &head, widgets::CodeCombo *combo, const QString &current)
+{
+    Periods p;
+    try {
+        db::Query q(db, QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS\n"
+                                       " WHERE HEAD = :HEAD AND DETAIL > ' '\n"
+                                       " ORDER BY DETAIL DESC"));
+        q.setParam(QStringLiteral("HEAD"), head);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            p.codes << q.asString(QStringLiteral("DETAIL"));
+            p.names << q.asString(QStringLiteral("DETAIL_NAME"));
+            p.firsts << q.asString(QStringLiteral("ITEM1")).trimmed();
+            p.lasts << q.asString(QStringLiteral("ITEM2")).trimmed();
+        }
+        q.close();
+    } catch (const db::DbError &e) {
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        p = {};
+    }
+    combo->setItems(p.names, p.codes);
+    combo->setCode(current);
+    return p;
+}
+
+void MemberField::build(QWidget *panel, const char *edit, const char *label, const char *button)
+{
+    using framework::make;
+    wedMember = make<widgets::Edit>(panel, edit);
+    sbtMember = make<QToolButton>(panel, button);
+    sbtMember->setText(QStringLiteral("..."));
+    sbtMember->setFocusPolicy(Qt::NoFocus);
+    wlbMember = make<widgets::Label>(panel, label);
+    wlbMember->setMinimumWidth(120);
+    // Typing (not a lookup, which fills the field with its signals blocked) forgets the member.
+    QObject::connect(wedMember, &QLineEdit::textChanged, wedMember, [this] { typed(); });
+}
+
+bool MemberField::found() const
+{
+    return !wlbMember->text().isEmpty();
+}
+
+void MemberField::typed()
+{
+    wlbMember->clear();
+    MemberNo.clear();
+    MainMemberNo.clear();
+}
+
+void MemberField::left()
+{
+    if (found() || wedMember->text().trimmed().isEmpty()) return;
+    m_search = wedMember->text();
+    lookup(m_search, false);
+}
+
+void MemberField::lookup(const QString &search, bool force)
+{
+    const MemberChoice m = LookupMember(search, force);
+    if (m.MemberName.isEmpty()) return;
+    const QSignalBlocker quiet(wedMember);
+    MemberNo = m.MemberNo;
+    MainMemberNo = m.MainMemberNo.isEmpty() ? m.MemberNo : m.MainMemberNo;
+    if (showMainNumber) {
+        wedMember->setText(MainMemberNo.left(8));
+        wlbMember->setText(m.MainMemberName.isEmpty() ? m.MemberName : m.MainMemberName);
+    } else {
+        wedMember->setText(m.MemberNo);
+        wlbMember->setText(m.MemberName);
+    }
+    m_search = wedMember->text();
+}
+
+void buildSummaryGrid(widgets::Grid *grid)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    grid->setColumns({
+        {.title = QStringLiteral("구분"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("계"), .width = 50, .alignment = right, .readOnly = true},
+        {.title = QStringLiteral("주중"), .width = 50, .alignment = right, .readOnly = true},
+        {.title = QStringLiteral("주말"), .width = 50, .alignment = right, .readOnly = true},
+        {.title = QStringLiteral("하계"), .width = 50, .alignment = right, .readOnly = true},
+        {.title = QStringLiteral("동계"), .width = 50, .alignment = right, .readOnly = true},
+    });
+    grid->setEditable(false);
+    grid->setCellBold([](int row, int) { return row == 4; });
+    grid->setCellColour([grid](int row, int) {
+        return row == 4 ? QApplication::palette().color(QPalette::Button) : grid->palette().color(QPalette::Base);
+    });
+    grid->hide();
+}
+
+void fillSummary(widgets::Grid *grid, db::Database &db, const QString &procName, const QString &memberNo,
+                 const QString &annual)
+{
+    grid->clear();
+    grid->hide();
+    QList<QVariantList> rows;
+    try {
+        db::StoredProc proc(db, procName);
+        proc.setParam(QStringLiteral("amember_no"), memberNo);
+        proc.setParam(QStringLiteral("aannual"), annual);
+        proc.execProc();
+        const QStringList names = proc.paramNames();
+        for (int r = 0; r < 6; ++r) {
+            QVariantList row;
+            for (int c = 0; c < 6; ++c)
+                row << proc.asString(names.value(6 * r + c));
+            rows << row;
+        }
+    } catch (const db::DbError &e) {
+        // A half-read table would pass for the member's figures.
+        ShowErrorBox(QStringLiteral("사용실적을 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        return;
+    }
+    grid->setRows(rows);
+    grid->setVisible(!rows.value(0).value(0).toString().isEmpty());
+}
+
+void dropDefaultOrder(db::Query &query, const QString &defaultOrder)
+{
+    const QString sql = query.sql();
+    // The default order is the line before the base's slot line.
+    const qsizetype at = sql.lastIndexOf(u'\n' + defaultOrder + u'\n');
+    if (at >= 0 && sql.indexOf(u'\n', at + 1) == sql.lastIndexOf(u'\n')) query.setSql(sql.left(at + 1));
+}
+
+QString dayText(const QString &date8)
+{
+    if (!IsValidDate8(date8)) return QString();
+    return FormatDate8(date8) + u' ' + GetWeekdayName(date8);
+}
+
+} // namespace setup::usage
