@@ -13,6 +13,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,7 @@ TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
     golf = new entry::GolfBooking(*this, state);
+    options = new entry::Options(*this, state);
     buildLayout();
     golf->buildGolfBooking();
     buildEventsAndOptions();

@@ -30,6 +30,7 @@ namespace entry
 class Forecast;
 class GolfBooking;
 class MemberInfo;
+class Options;
 } // namespace entry
 
 // The colour a label's text is painted in.
@@ -40,8 +41,9 @@ void setTextColour(QWidget *label, const QColor &colour);
 // enter one hotel or one golf reservation. The layout and modes live in
 // CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
 // defaults and quotas in CAI010Defaults.cpp; the golf page is its own part
-// (entry::GolfBooking); the pages share entry::EntryState. The check and
-// save hook in through the virtual handlers below.
+// (entry::GolfBooking), the options another (entry::Options); the pages
+// share entry::EntryState. The check and save hook in through the virtual
+// handlers below.
 class TfrmCAI010 : public TfrmZZI000
 {
     Q_OBJECT
@@ -213,21 +215,9 @@ public:
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
     void bbtSaveGWClick();
-    // ---- events, options, forecast, buttons (CAI010Events/Options.cpp)
+    // ---- events (CAI010Events.cpp); the options and popup buttons are their own part
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
-    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
-    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
-                      *ck_acceptGolf = nullptr;
-    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
-    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
-    QMenu *popConsult = nullptr;
-    // Kept between the package popup and the hotel check.
-    QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
-    int PkgNights = 0, PkgRoomCount = 0;
-    qint64 PkgFirstNightAmt = 0, PkgTotalAmt = 0;
-    // Handed to the VIP popup and taken back from it.
-    QStringList VipParked = QStringList(5, QString());
-    QString VipHostName, VipGuestName;
+    entry::Options *options = nullptr;
     void buildEventsAndOptions();
     void pgcHotelChange();
     void rgrEventRowChange();
@@ -244,23 +234,6 @@ public:
     void rgrInventorySubRowEnter();
     void rgrEventSubGRowEnter();
     void rgrEventSubGKeyDown(int key);
-    void chkPKGClick();
-    void chkRabenClick();
-    virtual void ckbVipYnClick();
-    void bbtRAO_YNClick();
-    void sbtn_specialClick();
-    void ckpApplyClick();
-    void bbt_GolfPkgClick();
-    void rgrFctDblClick();
-    void bbtRsvAmtClick();
-    void sbtn_sendsmsHotelClick();
-    void sbtn_sendsmsGolfClick();
-    void bbtAssignClick();
-    void bbtChargeClick();
-    void bbtPersonClick();
-    void rgrConsultDblClick();
-    void popConSultClick(int item); // 0 신규, 1 변경, 2 삭제
-    void bbtdillerClick();
 
     // ---- hotel check, save, change (CAI010Check/Save/Open.cpp)
     QMenu *popPreRsv = nullptr;
@@ -332,6 +305,7 @@ private:
     void quotaCheckOnExit();
 
     friend class entry::GolfBooking;
+    friend class entry::Options;
 
     QColor m_msgColour;
     bool m_searching = false;

@@ -1,6 +1,7 @@
 // The controls of the reservation entry, panel by panel, in tab order.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryOptions.h"
 
 #include "framework/kit/Builders.h"
 #include "reservation/EntryForecast.h"
@@ -384,7 +385,7 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
                                     .roomType = wcbRoomType,
                                     .checkIn = wmeCheckInDate,
                                     .checkOut = wlbCheckOutDate},
-                                   [this] { rgrFctDblClick(); });
+                                   [this] { options->rgrFctDblClick(); });
     forecast->buildForecastGrid(tstForeCast);
     auto *fc = new QVBoxLayout(tstForeCast);
     fc->setContentsMargins(2, 2, 2, 2);

@@ -2,6 +2,7 @@
 // controls it lacks taken away and its differing steps overridden.
 #include "reservation/CAS001.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryOptions.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -31,13 +32,34 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    QList<QWidget *> absent{GroupBox1,       ckpApply,          ckpNoTax,         golf->ckbRaoYn1,
-                            Label67,         Label74,           wLabRao_YN,       ckbRaoYn,
-                            wlb812TOT,       wlb812USE,         wlb500TOT,        wlb500USE,
-                            chkPKG,          chkRaben,          chkcoupon,        Memo2,
-                            rgrReason,       bbt_GolfPkg,       bbtVIP,           sbtn_special,
-                            bbtRAO_YN,       sbtn_sendsmsHotel, sbtn_sendsmsGolf, golf->chk_FoodChk,
-                            edtdiller,       bbtdiller,         wlbdiller,        golf->bbtSaveG,
+    QList<QWidget *> absent{GroupBox1,
+                            ckpApply,
+                            ckpNoTax,
+                            golf->ckbRaoYn1,
+                            Label67,
+                            Label74,
+                            wLabRao_YN,
+                            ckbRaoYn,
+                            wlb812TOT,
+                            wlb812USE,
+                            wlb500TOT,
+                            wlb500USE,
+                            chkPKG,
+                            chkRaben,
+                            chkcoupon,
+                            Memo2,
+                            rgrReason,
+                            bbt_GolfPkg,
+                            bbtVIP,
+                            sbtn_special,
+                            bbtRAO_YN,
+                            options->sbtn_sendsmsHotel,
+                            options->sbtn_sendsmsGolf,
+                            golf->chk_FoodChk,
+                            edtdiller,
+                            bbtdiller,
+                            wlbdiller,
+                            golf->bbtSaveG,
                             golf->panRsvWayG};
     // Of the parts: the allotments, the usage grids, the company and the gondola booking.
     absent << forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse

@@ -17,7 +17,6 @@ public:
     void HotelTabExtras() override;
     void ApplyPlaceDefaults(const QString &place) override;
     void edtExit(QWidget *control) override;
-    void ckbVipYnClick() override {} // the box only marks the page as changed
     void CheckHotelGuest() override;
     QString HotelSaveProc() const override;
     void BindHotelSaveExtras(db::StoredProc &proc) override;

@@ -5,6 +5,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
 #include "tests/support/HotelBookingFixture.h"
@@ -372,7 +373,7 @@ TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
     auto s = openTwin();
     searchMember(*s);
     s->wedAcceptName->setText(QStringLiteral("김신청"));
-    s->popConSultClick(0);
+    s->options->popConSultClick(0);
     ASSERT_EQ(popups.opened, QStringList{QStringLiteral("consult")});
     EXPECT_EQ(KeepDigits(popups.consult.MemberNo), QStringLiteral("0012345600"));
     EXPECT_EQ(popups.consult.AppName, QStringLiteral("김신청"));
