@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include <optional>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -29,6 +29,7 @@ namespace entry
 {
 class Forecast;
 class GolfBooking;
+class HotelBooking;
 class MemberInfo;
 class Options;
 } // namespace entry
@@ -49,6 +50,9 @@ class TfrmCAI010 : public TfrmZZI000
     Q_OBJECT
 public:
     explicit TfrmCAI010(QWidget *parent = nullptr);
+    // The hotel part the screen installs; a twin desk brings its own.
+    using HotelPart = std::function<entry::HotelBooking *(TfrmCAI010 &, entry::EntryState &)>;
+    TfrmCAI010(QWidget *parent, const HotelPart &makeHotel);
     ~TfrmCAI010() override;
 
     // ---- search panel
@@ -235,47 +239,10 @@ public:
     void rgrEventSubGRowEnter();
     void rgrEventSubGKeyDown(int key);
 
-    // ---- hotel check, save, change (CAI010Check/Save/Open.cpp)
-    QMenu *popPreRsv = nullptr;
-    QAction *popPreRsvKeyUpdate = nullptr, *popPreRsvKeyCanCel = nullptr, *popPreRsvKeyCopy = nullptr;
-    void bbtCheckClick();
-    void RunDiscountCheck(QPushButton *button);
-    void SettleCondoVillage();
-    void bbtSaveClick();
-    // The error "<what>을(를) 정확히 입력하십시오.", focus and abort.
-    [[noreturn]] void RefuseEntry(const QString &what, QWidget *control);
-    // The guest checks of a save that is not a cancellation.
-    virtual void CheckHotelGuest();
-    // The hotel save procedure and the parameters only this screen sends.
-    virtual QString HotelSaveProc() const;
-    virtual void BindHotelSaveExtras(db::StoredProc &proc);
-    // The usage figures reloaded after a save.
-    virtual void ReloadUsageAfterSave();
-    // Before a cancellation: what the outlets already took off the stay today.
-    virtual void NoticeOutletDiscount();
-    // Binds the hotel page and runs the save in its transaction; nothing
-    // when saved, else the server's refusal (rolled back).
-    std::optional<QString> SendHotelSave();
-    void CheckRoomAssignment();
-    void BindPageToProc(QWidget *page, db::StoredProc &proc);
-    void ExecPageProc(QWidget *page, db::StoredProc &proc);
-    void LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page);
-    void ReloadHotelAmounts();
-    void popPreRsvPopup();
-    void popPreRsvClick(QAction *item);
-    void popHotkeyNewClick();
-    bool PasswordMatches(const widgets::Edit *field) const;
-    void rgrPreRsvRowChange();
-    void LoadRoomAssignment();
-    void ShowDepositTotals();
-    qint64 ComputeRemodelSurcharge();
-    bool ReadPointFlag();
-    void LoadHotelRow();
-    QString preRsvCell(const QString &field) const;
-    void connectHotelBooking();
+    // ---- the hotel check, save and the list's change, cancel and copy are the hotel part's
+    entry::HotelBooking *hotel = nullptr;
 
-    // ---- hooks of the check, save and list handlers that arrive later
-    virtual void rgrPreRsvDblClick();
+    // ---- hooks of the list handlers that arrive later
     virtual void ReloadGolfList();
     virtual void ReloadTeeSheet();
 
@@ -305,6 +272,7 @@ private:
     void quotaCheckOnExit();
 
     friend class entry::GolfBooking;
+    friend class entry::HotelBooking;
     friend class entry::Options;
 
     QColor m_msgColour;

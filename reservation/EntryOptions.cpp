@@ -6,6 +6,7 @@
 
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -362,7 +363,7 @@ void Options::openDeposit(const QString &rsvNo, const QString &date, const QStri
         throw;
     }
     shared::SmsMode.clear();
-    m_screen.ShowDepositTotals();
+    m_screen.hotel->ShowDepositTotals();
 }
 
 void Options::bbtRsvAmtClick()
@@ -421,7 +422,7 @@ void Options::bbtAssignClick()
     in.PeriodChanged = state.AssignmentStale;
     if (entry::popups().roomAssignment(&m_screen, in).accepted) {
         m_screen.LoadHotelRsvList();
-        m_screen.LoadRoomAssignment();
+        m_screen.hotel->LoadRoomAssignment();
     }
     m_screen.SelectCurrentRsvRow();
 }
@@ -436,7 +437,7 @@ void Options::bbtChargeClick()
     }
     if (entry::popups().rateChange(&m_screen, state.HotelRsvNo).accepted) {
         m_screen.memberInfo->LoadUsageDays();
-        m_screen.ReloadHotelAmounts();
+        m_screen.hotel->ReloadHotelAmounts();
         m_screen.LoadHotelRsvList();
     }
     m_screen.SelectCurrentRsvRow();
