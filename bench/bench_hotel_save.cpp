@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
 #include "reservation/CAI010.h"
+#include "reservation/EntryHotel.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
 
@@ -225,7 +226,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
         for (int i = 0; i < Saves; ++i) {
             screen.state.HotelEditStatus = QStringLiteral("2");
             screen.state.HotelRsvNo.clear();
-            if (const auto refusal = screen.SendHotelSave(); refusal && ++failed == 1)
+            if (const auto refusal = screen.hotel->SendHotelSave(); refusal && ++failed == 1)
                 std::fprintf(stderr, "refused: %s\n", qPrintable(*refusal));
         }
     };

@@ -12,7 +12,9 @@
 #include "platform/db/DbError.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
 
 #include <QAbstractButton>
@@ -58,11 +60,18 @@ void setTextColour(QWidget *label, const QColor &colour)
     label->setPalette(p);
 }
 
-TfrmCAI010::TfrmCAI010(QWidget *parent) : TfrmZZI000(parent)
+TfrmCAI010::TfrmCAI010(QWidget *parent)
+    : TfrmCAI010(parent, [](TfrmCAI010 &s, entry::EntryState &st) { return new entry::HotelBooking(s, st); })
+{
+}
+
+TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel) : TfrmZZI000(parent)
 {
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
+    hotel = makeHotel(*this, state);
     golf = new entry::GolfBooking(*this, state);
+    options = new entry::Options(*this, state);
     buildLayout();
     golf->buildGolfBooking();
     buildEventsAndOptions();
@@ -110,7 +119,7 @@ void TfrmCAI010::FormCreate()
 
     attachEdits(this);
     connectChanges();
-    connectHotelBooking();
+    hotel->connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
     for (QWidget *w :
@@ -429,7 +438,7 @@ void TfrmCAI010::hotKeyClick(int key)
     case Qt::Key_F8:
         return pressFirst({bbtCancel});
     case Qt::Key_F5:
-        return popHotkeyNewClick();
+        return hotel->popHotkeyNewClick();
     default:
         return;
     }

@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include <optional>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -29,7 +29,9 @@ namespace entry
 {
 class Forecast;
 class GolfBooking;
+class HotelBooking;
 class MemberInfo;
+class Options;
 } // namespace entry
 
 // The colour a label's text is painted in.
@@ -40,13 +42,17 @@ void setTextColour(QWidget *label, const QColor &colour);
 // enter one hotel or one golf reservation. The layout and modes live in
 // CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
 // defaults and quotas in CAI010Defaults.cpp; the golf page is its own part
-// (entry::GolfBooking); the pages share entry::EntryState. The check and
-// save hook in through the virtual handlers below.
+// (entry::GolfBooking), the options another (entry::Options); the pages
+// share entry::EntryState. The check and save hook in through the virtual
+// handlers below.
 class TfrmCAI010 : public TfrmZZI000
 {
     Q_OBJECT
 public:
     explicit TfrmCAI010(QWidget *parent = nullptr);
+    // The hotel part the screen installs; a twin desk brings its own.
+    using HotelPart = std::function<entry::HotelBooking *(TfrmCAI010 &, entry::EntryState &)>;
+    TfrmCAI010(QWidget *parent, const HotelPart &makeHotel);
     ~TfrmCAI010() override;
 
     // ---- search panel
@@ -213,21 +219,9 @@ public:
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
     void bbtSaveGWClick();
-    // ---- events, options, forecast, buttons (CAI010Events/Options.cpp)
+    // ---- events (CAI010Events.cpp); the options and popup buttons are their own part
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
-    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
-    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
-                      *ck_acceptGolf = nullptr;
-    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
-    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
-    QMenu *popConsult = nullptr;
-    // Kept between the package popup and the hotel check.
-    QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
-    int PkgNights = 0, PkgRoomCount = 0;
-    qint64 PkgFirstNightAmt = 0, PkgTotalAmt = 0;
-    // Handed to the VIP popup and taken back from it.
-    QStringList VipParked = QStringList(5, QString());
-    QString VipHostName, VipGuestName;
+    entry::Options *options = nullptr;
     void buildEventsAndOptions();
     void pgcHotelChange();
     void rgrEventRowChange();
@@ -244,65 +238,11 @@ public:
     void rgrInventorySubRowEnter();
     void rgrEventSubGRowEnter();
     void rgrEventSubGKeyDown(int key);
-    void chkPKGClick();
-    void chkRabenClick();
-    virtual void ckbVipYnClick();
-    void bbtRAO_YNClick();
-    void sbtn_specialClick();
-    void ckpApplyClick();
-    void bbt_GolfPkgClick();
-    void rgrFctDblClick();
-    void bbtRsvAmtClick();
-    void sbtn_sendsmsHotelClick();
-    void sbtn_sendsmsGolfClick();
-    void bbtAssignClick();
-    void bbtChargeClick();
-    void bbtPersonClick();
-    void rgrConsultDblClick();
-    void popConSultClick(int item); // 0 신규, 1 변경, 2 삭제
-    void bbtdillerClick();
 
-    // ---- hotel check, save, change (CAI010Check/Save/Open.cpp)
-    QMenu *popPreRsv = nullptr;
-    QAction *popPreRsvKeyUpdate = nullptr, *popPreRsvKeyCanCel = nullptr, *popPreRsvKeyCopy = nullptr;
-    void bbtCheckClick();
-    void RunDiscountCheck(QPushButton *button);
-    void SettleCondoVillage();
-    void bbtSaveClick();
-    // The error "<what>을(를) 정확히 입력하십시오.", focus and abort.
-    [[noreturn]] void RefuseEntry(const QString &what, QWidget *control);
-    // The guest checks of a save that is not a cancellation.
-    virtual void CheckHotelGuest();
-    // The hotel save procedure and the parameters only this screen sends.
-    virtual QString HotelSaveProc() const;
-    virtual void BindHotelSaveExtras(db::StoredProc &proc);
-    // The usage figures reloaded after a save.
-    virtual void ReloadUsageAfterSave();
-    // Before a cancellation: what the outlets already took off the stay today.
-    virtual void NoticeOutletDiscount();
-    // Binds the hotel page and runs the save in its transaction; nothing
-    // when saved, else the server's refusal (rolled back).
-    std::optional<QString> SendHotelSave();
-    void CheckRoomAssignment();
-    void BindPageToProc(QWidget *page, db::StoredProc &proc);
-    void ExecPageProc(QWidget *page, db::StoredProc &proc);
-    void LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page);
-    void ReloadHotelAmounts();
-    void popPreRsvPopup();
-    void popPreRsvClick(QAction *item);
-    void popHotkeyNewClick();
-    bool PasswordMatches(const widgets::Edit *field) const;
-    void rgrPreRsvRowChange();
-    void LoadRoomAssignment();
-    void ShowDepositTotals();
-    qint64 ComputeRemodelSurcharge();
-    bool ReadPointFlag();
-    void LoadHotelRow();
-    QString preRsvCell(const QString &field) const;
-    void connectHotelBooking();
+    // ---- the hotel check, save and the list's change, cancel and copy are the hotel part's
+    entry::HotelBooking *hotel = nullptr;
 
-    // ---- hooks of the check, save and list handlers that arrive later
-    virtual void rgrPreRsvDblClick();
+    // ---- hooks of the list handlers that arrive later
     virtual void ReloadGolfList();
     virtual void ReloadTeeSheet();
 
@@ -332,6 +272,8 @@ private:
     void quotaCheckOnExit();
 
     friend class entry::GolfBooking;
+    friend class entry::HotelBooking;
+    friend class entry::Options;
 
     QColor m_msgColour;
     bool m_searching = false;

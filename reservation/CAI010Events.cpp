@@ -3,6 +3,7 @@
 // release of a room block's inventory.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryOptions.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -287,6 +288,17 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
     onSignal(s.rgrEventSubG, &widgets::Grid::valueChanged, &s, [golf](int row, int col) {
         const QString text = golf->text(row, col);
         if (col == GCourse && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
+    });
+}
+
+void TfrmCAI010::buildEventsAndOptions()
+{
+    cai010::buildEventGrids(*this);
+    options->build();
+    rgrUse->setCellColour([this](int row, int col) -> QColor {
+        if (col != 5) return {};
+        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
+        return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });
 }
 

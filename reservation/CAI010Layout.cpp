@@ -1,6 +1,7 @@
 // The controls of the reservation entry, panel by panel, in tab order.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryOptions.h"
 
 #include "framework/kit/Builders.h"
 #include "reservation/EntryForecast.h"
@@ -384,7 +385,7 @@ void TfrmCAI010::buildHotelSubPages(QWidget *parent)
                                     .roomType = wcbRoomType,
                                     .checkIn = wmeCheckInDate,
                                     .checkOut = wlbCheckOutDate},
-                                   [this] { rgrFctDblClick(); });
+                                   [this] { options->rgrFctDblClick(); });
     forecast->buildForecastGrid(tstForeCast);
     auto *fc = new QVBoxLayout(tstForeCast);
     fc->setContentsMargins(2, 2, 2, 2);
@@ -454,15 +455,15 @@ void TfrmCAI010::buildButtons()
     comm->setContentsMargins(0, 0, 0, 0);
     panHotelBtn = new QWidget(panCommBtn);
     panHotelBtn->setObjectName(QStringLiteral("panHotelBtn"));
-    auto *hotel = new QHBoxLayout(panHotelBtn);
-    hotel->setContentsMargins(0, 0, 0, 0);
+    auto *hotelRow = new QHBoxLayout(panHotelBtn);
+    hotelRow->setContentsMargins(0, 0, 0, 0);
     bbtAssign = button(panHotelBtn, "bbtAssign", QStringLiteral("룸지정"));
     bbtCharge = button(panHotelBtn, "bbtCharge", QStringLiteral("요금변경"));
     bbtVIP = button(panHotelBtn, "bbtVIP", QStringLiteral("VIP등록"));
     sbtn_special = button(panHotelBtn, "sbtn_special", QStringLiteral("회원Comp"));
     bbtRAO_YN = button(panHotelBtn, "bbtRAO_YN", QStringLiteral("라온동등록"));
     for (QPushButton *b : {bbtAssign, bbtCharge, bbtVIP, sbtn_special, bbtRAO_YN})
-        hotel->addWidget(b);
+        hotelRow->addWidget(b);
     bbtAssign->setEnabled(false);
     bbtCharge->setEnabled(false);
     for (QPushButton *b : {bbtVIP, sbtn_special, bbtRAO_YN})

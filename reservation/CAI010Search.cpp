@@ -5,6 +5,7 @@
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 
@@ -247,7 +248,7 @@ void TfrmCAI010::bbtSearchClick()
         if (!state.HotelRsvNo.isEmpty() || !state.GolfRsvNo.isEmpty()) {
             SelectCurrentRsvRow();
             if (state.RsvRowFound) {
-                rgrPreRsvDblClick();
+                hotel->rgrPreRsvDblClick();
             } else {
                 const QString status = GetRsvStatusText(FirstNonEmpty(state.HotelRsvNo, state.GolfRsvNo));
                 if (!status.isEmpty()) {

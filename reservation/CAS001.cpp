@@ -2,6 +2,8 @@
 // controls it lacks taken away and its differing steps overridden.
 #include "reservation/CAS001.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
+#include "reservation/EntryOptions.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -19,7 +21,27 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-TfrmCAS001::TfrmCAS001(QWidget *parent) : TfrmCAI010(parent)
+namespace
+{
+
+// The room desk's hotel save: the telephone (not the mobile number) required,
+// its own procedure, no outlet notice, and the usage of the desk reloaded.
+class RoomDeskHotel : public entry::HotelBooking
+{
+public:
+    using HotelBooking::HotelBooking;
+
+    void CheckHotelGuest() override;
+    QString HotelSaveProc() const override;
+    void BindHotelSaveExtras(db::StoredProc &) override {}
+    void ReloadUsageAfterSave() override;
+    void NoticeOutletDiscount() override {}
+};
+
+} // namespace
+
+TfrmCAS001::TfrmCAS001(QWidget *parent)
+    : TfrmCAI010(parent, [](TfrmCAI010 &s, entry::EntryState &st) { return new RoomDeskHotel(s, st); })
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
@@ -31,13 +53,34 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    QList<QWidget *> absent{GroupBox1,       ckpApply,          ckpNoTax,         golf->ckbRaoYn1,
-                            Label67,         Label74,           wLabRao_YN,       ckbRaoYn,
-                            wlb812TOT,       wlb812USE,         wlb500TOT,        wlb500USE,
-                            chkPKG,          chkRaben,          chkcoupon,        Memo2,
-                            rgrReason,       bbt_GolfPkg,       bbtVIP,           sbtn_special,
-                            bbtRAO_YN,       sbtn_sendsmsHotel, sbtn_sendsmsGolf, golf->chk_FoodChk,
-                            edtdiller,       bbtdiller,         wlbdiller,        golf->bbtSaveG,
+    QList<QWidget *> absent{GroupBox1,
+                            ckpApply,
+                            ckpNoTax,
+                            golf->ckbRaoYn1,
+                            Label67,
+                            Label74,
+                            wLabRao_YN,
+                            ckbRaoYn,
+                            wlb812TOT,
+                            wlb812USE,
+                            wlb500TOT,
+                            wlb500USE,
+                            chkPKG,
+                            chkRaben,
+                            chkcoupon,
+                            Memo2,
+                            rgrReason,
+                            bbt_GolfPkg,
+                            bbtVIP,
+                            sbtn_special,
+                            bbtRAO_YN,
+                            options->sbtn_sendsmsHotel,
+                            options->sbtn_sendsmsGolf,
+                            golf->chk_FoodChk,
+                            edtdiller,
+                            bbtdiller,
+                            wlbdiller,
+                            golf->bbtSaveG,
                             golf->panRsvWayG};
     // Of the parts: the allotments, the usage grids, the company and the gondola booking.
     absent << forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
@@ -134,28 +177,28 @@ void TfrmCAS001::edtExit(QWidget *control)
     }
 }
 
-void TfrmCAS001::CheckHotelGuest()
+void RoomDeskHotel::CheckHotelGuest()
 {
-    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
-    if (IsAllDigits(wedGuestName->text().trimmed())) {
+    if (m_screen.wedGuestName->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("투숙객명"), m_screen.wedGuestName);
+    if (IsAllDigits(m_screen.wedGuestName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로만 구성된 투숙객명은 입력할 수 없습니다."));
-        FocusAndAbort(wedGuestName);
+        m_screen.FocusAndAbort(m_screen.wedGuestName);
     }
-    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
-        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
-    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객연락처"), wmeGuestTelNo);
+    if (!m_screen.wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(m_screen.wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), m_screen.wedGuestIdNo);
+    if (m_screen.wmeGuestTelNo->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("투숙객연락처"), m_screen.wmeGuestTelNo);
     CheckRoomAssignment();
 }
 
-QString TfrmCAS001::HotelSaveProc() const
+QString RoomDeskHotel::HotelSaveProc() const
 {
     return QStringLiteral("PR_CAI010_011");
 }
 
-void TfrmCAS001::BindHotelSaveExtras(db::StoredProc &) {}
-
-void TfrmCAS001::ReloadUsageAfterSave()
+void RoomDeskHotel::ReloadUsageAfterSave()
 {
-    if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
-    if (state.Member->GuestType == QLatin1String("310")) LoadEventRows();
+    if (state.Member->MemberCode != QLatin1String("99")) m_screen.memberInfo->LoadUsageDays();
+    if (state.Member->GuestType == QLatin1String("310")) m_screen.LoadEventRows();
 }

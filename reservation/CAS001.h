@@ -4,7 +4,8 @@
 
 // The room reservation desk (caption "객실 예약입력조회"): the reservation
 // entry reduced to hotel rooms. It shares the entry's controls, state and
-// routines and differs only where its handlers below say so: no options,
+// routines and differs only where its handlers below and its hotel part
+// (in CAS001.cpp) say so: no options,
 // quotas, points or SMS, a Golf tab that snaps back to the Hotel page, the
 // telephone (not the mobile number) required, and its own save procedure.
 class TfrmCAS001 : public TfrmCAI010
@@ -17,12 +18,6 @@ public:
     void HotelTabExtras() override;
     void ApplyPlaceDefaults(const QString &place) override;
     void edtExit(QWidget *control) override;
-    void ckbVipYnClick() override {} // the box only marks the page as changed
-    void CheckHotelGuest() override;
-    QString HotelSaveProc() const override;
-    void BindHotelSaveExtras(db::StoredProc &proc) override;
-    void ReloadUsageAfterSave() override;
-    void NoticeOutletDiscount() override {}
     void ReportSaved() override {} // no search follows the save: the status bar keeps its text
 
 private:

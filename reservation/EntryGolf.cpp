@@ -4,6 +4,7 @@
 #include "reservation/EntryGolf.h"
 
 #include "reservation/CAI010.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryState.h"
 
@@ -378,11 +379,11 @@ void GolfBooking::buildGolfBooking()
     onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = rgrPreRsvG->indexAt(at);
         if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
-        m_screen.popPreRsvPopup();
-        m_screen.popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
+        m_screen.hotel->popPreRsvPopup();
+        m_screen.hotel->popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
     });
-    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_screen.rgrPreRsvDblClick(); });
-    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_screen.rgrPreRsvRowChange(); });
+    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_screen.hotel->rgrPreRsvDblClick(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_screen.hotel->rgrPreRsvRowChange(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
@@ -453,7 +454,7 @@ void GolfBooking::bbtCheckGClick()
         fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
         fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
-    if (!m_screen.PasswordMatches(wedPasswordNoG))
+    if (!m_screen.hotel->PasswordMatches(wedPasswordNoG))
         fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
@@ -543,7 +544,7 @@ void GolfBooking::bbtSaveGClick()
             prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
             prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
             // "A" + hint of every control of the golf page, four levels down.
-            m_screen.ExecPageProc(m_screen.tstGolf, prcGolf);
+            m_screen.hotel->ExecPageProc(m_screen.tstGolf, prcGolf);
             const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
             answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
             return accepted;
@@ -667,9 +668,9 @@ void GolfBooking::GolfRsvDblClick()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
     if (openGolfStatus(status))
-        GolfRsvClick(m_screen.popPreRsvKeyUpdate);
+        GolfRsvClick(m_screen.hotel->popPreRsvKeyUpdate);
     else if (status == QLatin1String("RC"))
-        GolfRsvClick(m_screen.popPreRsvKeyCopy);
+        GolfRsvClick(m_screen.hotel->popPreRsvKeyCopy);
     m_screen.bbtRAO_YN->hide();
 }
 
@@ -678,16 +679,17 @@ void GolfBooking::GolfRsvPopup()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const bool open =
         openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
-    m_screen.popPreRsvKeyUpdate->setVisible(open);
-    m_screen.popPreRsvKeyCanCel->setVisible(open);
-    m_screen.popPreRsvKeyCopy->setVisible(true);
+    m_screen.hotel->popPreRsvKeyUpdate->setVisible(open);
+    m_screen.hotel->popPreRsvKeyCanCel->setVisible(open);
+    m_screen.hotel->popPreRsvKeyCopy->setVisible(true);
 }
 
 void GolfBooking::GolfRsvClick(QAction *item)
 {
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    if (item != m_screen.popPreRsvKeyUpdate && item != m_screen.popPreRsvKeyCanCel && item != m_screen.popPreRsvKeyCopy)
+    if (item != m_screen.hotel->popPreRsvKeyUpdate && item != m_screen.hotel->popPreRsvKeyCanCel &&
+        item != m_screen.hotel->popPreRsvKeyCopy)
         return;
     auto *acceptCaption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
@@ -697,14 +699,14 @@ void GolfBooking::GolfRsvClick(QAction *item)
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == m_screen.popPreRsvKeyUpdate) {
+    if (item == m_screen.hotel->popPreRsvKeyUpdate) {
         for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_screen.panGolfBtn})
             m_screen.EnablePanel(w, true, false);
         state.GolfEditStatus = QStringLiteral("1");
         state.GolfRsvNo = rowRsvNo;
         m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
-    } else if (item == m_screen.popPreRsvKeyCanCel) {
+    } else if (item == m_screen.hotel->popPreRsvKeyCanCel) {
         m_screen.EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         state.GolfEditStatus = QStringLiteral("3");
@@ -742,8 +744,8 @@ void GolfBooking::GolfRsvClick(QAction *item)
         m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
-    m_screen.LoadPageFromRow(rgrPreRsvG, m_screen.GolfListFields, m_screen.tstGolf);
-    m_screen.ShowDepositTotals();
+    m_screen.hotel->LoadPageFromRow(rgrPreRsvG, m_screen.GolfListFields, m_screen.tstGolf);
+    m_screen.hotel->ShowDepositTotals();
 }
 
 void GolfBooking::LoadGolfUsage()

@@ -4,6 +4,7 @@
 #include "reservation/EntryGolf.h"
 
 #include "reservation/CAI010.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -346,7 +347,7 @@ void GolfBooking::popTeeOffClick(QAction *item)
     if (!m_screen.golfActive() || !state.RsvRowFound || listRow < 0 ||
         rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
         return;
-    m_screen.popPreRsvClick(m_screen.popPreRsvKeyCanCel);
+    m_screen.hotel->popPreRsvClick(m_screen.hotel->popPreRsvKeyCanCel);
 }
 
 void GolfBooking::SetTeeOff(QWidget *sender)

@@ -7,6 +7,7 @@
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
+#include "reservation/EntryHotel.h"
 #include "server/Schema.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -112,8 +113,8 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
         if (entry.rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
     ASSERT_GE(row, 0);
     entry.rgrPreRsv->setCurrentRow(row);
-    entry.popPreRsvPopup();
-    entry.popPreRsvKeyCanCel->trigger();
+    entry.hotel->popPreRsvPopup();
+    entry.hotel->popPreRsvKeyCanCel->trigger();
     prompter.clear();
     prompter.answers = {true, true};
     key(entry, Qt::Key_F2);

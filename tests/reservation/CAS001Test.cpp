@@ -4,7 +4,9 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
 #include "tests/support/HotelBookingFixture.h"
@@ -354,7 +356,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
 
     // Open it as a change and add a night.
     selectRow(*s, rsvNo);
-    s->rgrPreRsvDblClick();
+    s->hotel->rgrPreRsvDblClick();
     ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
     enterStay(*s, date(10), QStringLiteral("3"));
@@ -372,7 +374,7 @@ TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
     auto s = openTwin();
     searchMember(*s);
     s->wedAcceptName->setText(QStringLiteral("김신청"));
-    s->popConSultClick(0);
+    s->options->popConSultClick(0);
     ASSERT_EQ(popups.opened, QStringList{QStringLiteral("consult")});
     EXPECT_EQ(KeepDigits(popups.consult.MemberNo), QStringLiteral("0012345600"));
     EXPECT_EQ(popups.consult.AppName, QStringLiteral("김신청"));
@@ -510,12 +512,12 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
 
     selectRow(*s, rsvNo);
     prompter.clear();
-    s->popPreRsvClick(s->popPreRsvKeyUpdate);
+    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_TRUE(s->state.PointChoice.isEmpty());
     EXPECT_TRUE(s->Label67->text().isEmpty());
 
-    s->popPreRsvClick(s->popPreRsvKeyCanCel);
+    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(SafeStrToInt64(ShortRsvNo(rsvNo))));
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));

@@ -1,6 +1,7 @@
 #include "tests/support/HotelBookingFixture.h"
 
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
 
 #include "common/Globals.h"
@@ -65,8 +66,8 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     EXPECT_EQ(allotment(*s, date(11), "G_TOT"), QStringLiteral("4"));
 
     selectRow(*s, no);
-    s->popPreRsvPopup();
-    s->popPreRsvKeyCanCel->trigger();
+    s->hotel->popPreRsvPopup();
+    s->hotel->popPreRsvKeyCanCel->trigger();
     s->wedAcceptName->setText(QStringLiteral("박취소"));
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),

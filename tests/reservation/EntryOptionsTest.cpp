@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
@@ -210,7 +211,7 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
     EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("1"));
     EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("310"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001")) << "the hotel save reads the package number there";
-    EXPECT_EQ(s->PkgDetailText, QStringLiteral("조식 포함"));
+    EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
 
     // 라벤 휴 sets its guest type at every click and has no ten-night limit.
     fake.opened.clear();
@@ -239,8 +240,8 @@ TEST_P(EntryOptionsTest, VipPopupGetsTheReservationAndBothDatesAsDigits)
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
     // Four of the five parked texts come back; the fifth keeps its value.
-    EXPECT_EQ(s->VipParked, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                         QStringLiteral("4"), QString()}));
+    EXPECT_EQ(s->options->VipParked, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                  QStringLiteral("4"), QString()}));
     s->ckbVipYn->setChecked(true);
     EXPECT_EQ(fake.opened.size(), 1) << "an already ticked box opens nothing";
 }
@@ -250,13 +251,13 @@ TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButton
     auto s = openBooking();
     watchDeposits();
     const QStringList &seen = deposits;
-    ASSERT_TRUE(s->sbtn_sendsmsHotel->isVisibleTo(s.get()));
-    s->sbtn_sendsmsHotel->click();
+    ASSERT_TRUE(s->options->sbtn_sendsmsHotel->isVisibleTo(s.get()));
+    s->options->sbtn_sendsmsHotel->click();
     EXPECT_TRUE(seen.isEmpty()) << "neither 투숙객 nor 신청자 ticked";
 
-    s->ck_guestHotel->setChecked(true);
-    s->rbtn_changeH->setChecked(true);
-    s->sbtn_sendsmsHotel->click();
+    s->options->ck_guestHotel->setChecked(true);
+    s->options->rbtn_changeH->setChecked(true);
+    s->options->sbtn_sendsmsHotel->click();
     press(s.get(), Qt::Key_F7);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("U:9900000101"), QStringLiteral(":9900000101")}));
     EXPECT_TRUE(shared::SmsMode.isEmpty());
@@ -267,13 +268,13 @@ TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButton
         if (s->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
     ASSERT_GE(other, 0);
     s->rgrPreRsv->setCurrentRow(other);
-    s->rbtn_cancelH->setChecked(true);
-    s->sbtn_sendsmsHotel->click();
+    s->options->rbtn_cancelH->setChecked(true);
+    s->options->sbtn_sendsmsHotel->click();
     EXPECT_EQ(seen.last(), QStringLiteral("C:9900000102"));
 
     // The golf notice's preset does not reach a later 예약금 on the hotel page.
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->sbtn_sendsmsGolf->click();
+    s->options->sbtn_sendsmsGolf->click();
     EXPECT_EQ(seen.last(), QStringLiteral("RG:"));
     s->pgcMain->setCurrentWidget(s->tstHotel);
     press(s.get(), Qt::Key_F7);
@@ -337,7 +338,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     auto s = openBooking();
     ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("99"));
     s->wedGuestIdNo->clear();
-    s->rgrConsultDblClick();
+    s->options->rgrConsultDblClick();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다.")});
     EXPECT_TRUE(fake.opened.isEmpty());
@@ -350,7 +351,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     ASSERT_EQ(s->rgrConsult->rowCount(), 1);
     fake.accept = true;
     fake.onConsult = [this] { db::Query(db(), QStringLiteral("DELETE FROM CA040MS")).execSql(); };
-    s->popConsult->actions().at(2)->trigger();
+    s->options->popConsult->actions().at(2)->trigger();
     EXPECT_EQ(fake.consultStatus, QStringLiteral("3"));
     EXPECT_EQ(fake.consultKey, QStringLiteral("7"));
     EXPECT_EQ(shared::ConsultAppNo, QStringLiteral("4100230000"));

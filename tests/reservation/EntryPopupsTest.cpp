@@ -14,6 +14,7 @@
 #include "reservation/CAH041.h"
 #include "reservation/CAH042.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
 #include "tests/support/Prompter.h"
@@ -179,8 +180,8 @@ TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
     s->wmeCheckInDate->setText(date(5));
     s->wedNights->setText(QStringLiteral("2"));
     s->wedGuestName->setText(QStringLiteral("귀빈"));
-    s->VipParked = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                    QStringLiteral("e")};
+    s->options->VipParked = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                             QStringLiteral("e")};
     answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
         EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
         EXPECT_EQ(p.CheckInDate, date(5));
@@ -193,7 +194,7 @@ TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
     s->ckbVipYn->setChecked(true);
     EXPECT_EQ(shown, 1);
     // Cancelled: the parked texts come back all the same, the stay is untouched.
-    EXPECT_EQ(s->VipParked.first(), QStringLiteral("A"));
+    EXPECT_EQ(s->options->VipParked.first(), QStringLiteral("A"));
     EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
 }
@@ -221,7 +222,7 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), accept);
     EXPECT_EQ(s->wedGuestType->text(), guestType);
-    EXPECT_TRUE(s->PackageNo.isEmpty());
+    EXPECT_TRUE(s->options->PackageNo.isEmpty());
 
     answer<TfrmCAH024>(QDialog::Accepted, [this](TfrmCAH024 &p) {
         p.CheckInDate = date(4);
@@ -237,8 +238,8 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
     EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001"));
-    EXPECT_EQ(s->PkgDetailText, QStringLiteral("조식 포함"));
-    EXPECT_EQ(s->PkgTotalAmt, 450000);
+    EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
+    EXPECT_EQ(s->options->PkgTotalAmt, 450000);
 }
 
 TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
@@ -285,7 +286,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
             q.setParam(QStringLiteral("K"), ++key);
             q.execSql();
         });
-        s->popConsult->actions().at(0)->trigger();
+        s->options->popConsult->actions().at(0)->trigger();
         EXPECT_EQ(s->rgrConsult->rowCount(), result == QDialog::Accepted ? before + 2 : before);
     }
     EXPECT_EQ(shown, 2);
@@ -305,7 +306,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
     for (const bool yes : {false, true}) {
         prompter.clear();
         prompter.answers = {yes};
-        s->popConsult->actions().at(2)->trigger();
+        s->options->popConsult->actions().at(2)->trigger();
         EXPECT_EQ(prompter.texts(QStringLiteral("question")).size(), 1);
         EXPECT_EQ(notes(), yes ? 0 : 1);
         EXPECT_EQ(s->rgrConsult->rowCount(), yes ? rows - 1 : rows);

@@ -1,4 +1,5 @@
 #include "framework/lookups/CAH014.h"
+#include "reservation/EntryHotel.h"
 #include "tests/support/GolfFixture.h"
 
 #include <QAction>
@@ -385,10 +386,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " on a cancelled row";
-    s->popPreRsvPopup();
-    EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
-    EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
-    EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
+    s->hotel->popPreRsvPopup();
+    EXPECT_FALSE(s->hotel->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->hotel->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->hotel->popPreRsvKeyCopy->isVisible());
     prompter.clear();
     ASSERT_TRUE(showActive(s.get()));
     const QRect cell = list->visualRect(list->model()->index(list->currentRow(), 2));
@@ -441,7 +442,7 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
         for (int r = 0; r < list->rowCount(); ++r)
             if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
         prompter.clear();
-        s->popPreRsvClick(s->popPreRsvKeyCanCel);
+        s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
         EXPECT_EQ(s->state.GolfRsvNo, c.rsvNo);
         EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
         QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};

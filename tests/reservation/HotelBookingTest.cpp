@@ -1,4 +1,5 @@
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "tests/support/HotelBookingFixture.h"
 
 #include "common/Utils.h"
@@ -173,7 +174,7 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
     ASSERT_EQ(booked(12), 1);
 
     selectRow(*s, no);
-    s->rgrPreRsvDblClick();
+    s->hotel->rgrPreRsvDblClick();
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(no.mid(2).toInt()));
     EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
@@ -217,7 +218,7 @@ TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
     exec("UPDATE CA011DT SET USE_AMT = 50000");
     exec("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y'");
     selectRow(*s, no);
-    s->rgrPreRsvDblClick();
+    s->hotel->rgrPreRsvDblClick();
     EXPECT_EQ(s->wnlTotAmt->value(), 150000);
     s->wedNights->setText(QStringLiteral("2"));
     key(*s, Qt::Key_F4);
@@ -271,7 +272,7 @@ TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
         q.execSql();
     }
     selectRow(*s, no);
-    s->rgrPreRsvDblClick();
+    s->hotel->rgrPreRsvDblClick();
     EXPECT_TRUE(s->state.RoomsAssigned);
     EXPECT_EQ(s->state.AssignFirstNight, date(10));
     EXPECT_EQ(s->state.AssignLastNight, date(12));
@@ -301,9 +302,9 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     gondola.execSql();
 
     selectRow(*s, no);
-    s->popPreRsvPopup();
-    EXPECT_TRUE(s->popPreRsvKeyCanCel->isVisible());
-    s->popPreRsvKeyCanCel->trigger();
+    s->hotel->popPreRsvPopup();
+    EXPECT_TRUE(s->hotel->popPreRsvKeyCanCel->isVisible());
+    s->hotel->popPreRsvKeyCanCel->trigger();
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
     // The canceller starts as the reservation's applicant; the guest checks do not apply.
@@ -322,11 +323,11 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
               QStringLiteral("C"));
 
     selectRow(*s, no);
-    s->popPreRsvPopup();
-    EXPECT_FALSE(s->popPreRsvKeyUpdate->isVisible());
-    EXPECT_FALSE(s->popPreRsvKeyCanCel->isVisible());
-    EXPECT_TRUE(s->popPreRsvKeyCopy->isVisible());
-    s->rgrPreRsvDblClick();
+    s->hotel->popPreRsvPopup();
+    EXPECT_FALSE(s->hotel->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->hotel->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->hotel->popPreRsvKeyCopy->isVisible());
+    s->hotel->rgrPreRsvDblClick();
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
@@ -360,7 +361,7 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
         auto s = open();
         searchMember(*s);
         selectRow(*s, QStringLiteral("9900000777"));
-        s->rgrPreRsvDblClick();
+        s->hotel->rgrPreRsvDblClick();
         ASSERT_TRUE(s->ckbRaoYn->isChecked());
         s->wmeCheckInDate->setText(date(c.checkin));
         s->wedNights->setText(QString::fromLatin1(c.nights));
@@ -478,7 +479,7 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
 
         // A change says nothing of them.
         selectRow(*s, no);
-        s->rgrPreRsvDblClick();
+        s->hotel->rgrPreRsvDblClick();
         key(*s, Qt::Key_F4);
         enterGuest(*s, QStringLiteral("이신청"));
         prompter.clear();
@@ -488,8 +489,8 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
         EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(notice)) << c.name;
 
         selectRow(*s, no);
-        s->popPreRsvPopup();
-        s->popPreRsvKeyCanCel->trigger();
+        s->hotel->popPreRsvPopup();
+        s->hotel->popPreRsvKeyCanCel->trigger();
         ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("3")) << c.name;
         prompter.clear();
         save(*s);

@@ -1,8 +1,11 @@
 // 저장(F2) of the hotel page: the guest and applicant checked, then one
 // hotel reservation saved through PR_CAI010_01 in one transaction; and the
 // binding of a page's controls to a procedure and back from a list row.
+#include "reservation/EntryHotel.h"
+
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -23,6 +26,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+using entry::HotelBooking;
 
 namespace
 {
@@ -57,18 +62,18 @@ QList<QWidget *> pageControls(QWidget *page)
 
 } // namespace
 
-void TfrmCAI010::BindPageToProc(QWidget *page, db::StoredProc &proc)
+void HotelBooking::BindPageToProc(QWidget *page, db::StoredProc &proc)
 {
     framework::hints::bindControlsToProc(pageControls(page), proc);
 }
 
-void TfrmCAI010::ExecPageProc(QWidget *page, db::StoredProc &proc)
+void HotelBooking::ExecPageProc(QWidget *page, db::StoredProc &proc)
 {
     BindPageToProc(page, proc);
     proc.execProc();
 }
 
-void TfrmCAI010::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page)
+void HotelBooking::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page)
 {
     const int row = grid->currentRow();
     if (row < 0) return;
@@ -87,114 +92,117 @@ void TfrmCAI010::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNa
     }
 }
 
-void TfrmCAI010::ReloadHotelAmounts()
+void HotelBooking::ReloadHotelAmounts()
 {
-    qryQuery.setSql(
+    m_screen.qryQuery.setSql(
         QStringLiteral("SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
                        "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
                        "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
-    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-    qryQuery.open();
-    wnlUseAmt->setValue(qryQuery.asInt(QStringLiteral("USE_AMT")));
-    wnlTotAmt->setValue(qryQuery.asInt(QStringLiteral("TOT_AMT")));
-    qryQuery.close();
+    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    m_screen.qryQuery.open();
+    m_screen.wnlUseAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("USE_AMT")));
+    m_screen.wnlTotAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("TOT_AMT")));
+    m_screen.qryQuery.close();
 }
 
 // The room-assignment checks of the guest checks: an assignment made for
 // another stay (fewer rooms, another room type, other nights) is refused.
-void TfrmCAI010::CheckRoomAssignment()
+void HotelBooking::CheckRoomAssignment()
 {
     if (!state.RoomsAssigned) return;
     QString refusal;
     QWidget *control = nullptr;
-    const QString checkin = wmeCheckInDate->unmaskedText();
-    const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())) - 1);
-    if (SafeStrToInt64(wedRoomCnt->text()) < state.AssignRoomCount) {
+    const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
+    const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(m_screen.wedNights->text())) - 1);
+    if (SafeStrToInt64(m_screen.wedRoomCnt->text()) < state.AssignRoomCount) {
         refusal = QStringLiteral("현재 선택한 객실수보다 기존 룸 지정된 객실수가 많습니다.\r룸 지정된 객실을 삭제 후 "
                                  "저장을 하십시오.");
-        control = wedRoomCnt;
-    } else if (wcbRoomType->code() != state.AssignRoomType) {
+        control = m_screen.wedRoomCnt;
+    } else if (m_screen.wcbRoomType->code() != state.AssignRoomType) {
         refusal = QStringLiteral("현재 선택한 객실유형과 기존 룸지정된 객실유형이 다릅니다.\r룸 지정을 다시 하십시오.");
-        control = wcbRoomType;
+        control = m_screen.wcbRoomType;
     } else if (checkin != state.AssignFirstNight || lastNight != state.AssignLastNight) {
         refusal = QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.");
-        control = wmeCheckInDate;
+        control = m_screen.wmeCheckInDate;
         state.AssignmentStale = true;
     }
     if (refusal.isEmpty()) return;
     ShowErrorBox(refusal);
     control->setFocus();
     // The room-assignment popup comes through its button, when it is wired.
-    if (framework::canPress(bbtAssign)) bbtAssign->click();
+    if (framework::canPress(m_screen.bbtAssign)) m_screen.bbtAssign->click();
     framework::Abort();
 }
 
-void TfrmCAI010::RefuseEntry(const QString &what, QWidget *control)
+void HotelBooking::RefuseEntry(const QString &what, QWidget *control)
 {
     ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
-    FocusAndAbort(control);
+    m_screen.FocusAndAbort(control);
 }
 
-void TfrmCAI010::CheckHotelGuest()
+void HotelBooking::CheckHotelGuest()
 {
-    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
-    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
-        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
-    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("연락처"), wmeGuestTelNo);
-    if (wmeMobileNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("휴대폰 번호"), wmeMobileNo);
+    if (m_screen.wedGuestName->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("투숙객명"), m_screen.wedGuestName);
+    if (!m_screen.wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(m_screen.wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), m_screen.wedGuestIdNo);
+    if (m_screen.wmeGuestTelNo->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("연락처"), m_screen.wmeGuestTelNo);
+    if (m_screen.wmeMobileNo->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("휴대폰 번호"), m_screen.wmeMobileNo);
     CheckRoomAssignment();
 }
 
-QString TfrmCAI010::HotelSaveProc() const
+QString HotelBooking::HotelSaveProc() const
 {
     return QStringLiteral("PR_CAI010_01");
 }
 
 // The dealer, a ten-digit "53" entry, the point choice and the condo-village flag.
-void TfrmCAI010::BindHotelSaveExtras(db::StoredProc &proc)
+void HotelBooking::BindHotelSaveExtras(db::StoredProc &proc)
 {
     QString acceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
-    if (!edtdiller->text().trimmed().isEmpty()) acceptNo = edtdiller->text().trimmed();
-    if (wedAccept->text().startsWith(QLatin1String("53")) && wedAccept->text().size() == 10)
-        acceptNo = wedAccept->text();
+    if (!m_screen.edtdiller->text().trimmed().isEmpty()) acceptNo = m_screen.edtdiller->text().trimmed();
+    if (m_screen.wedAccept->text().startsWith(QLatin1String("53")) && m_screen.wedAccept->text().size() == 10)
+        acceptNo = m_screen.wedAccept->text();
     proc.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
     proc.setParam(QStringLiteral("APOINT"), state.PointChoice);
     proc.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
 }
 
-void TfrmCAI010::ReloadUsageAfterSave()
+void HotelBooking::ReloadUsageAfterSave()
 {
-    LoadMemberUsage();
+    m_screen.LoadMemberUsage();
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) {
-        memberInfo->LoadGolfHotelUse();
-        memberInfo->rgrUseDay->hide();
+        m_screen.memberInfo->LoadGolfHotelUse();
+        m_screen.memberInfo->rgrUseDay->hide();
     }
 }
 
 // Sales charged to the reservation at the two outlets today, when the stay
 // began today: a reservation entered today, or a guest checked in today.
-void TfrmCAI010::NoticeOutletDiscount()
+void HotelBooking::NoticeOutletDiscount()
 {
     if (state.HotelRsvNo.isEmpty()) return;
-    const QString day = today();
-    qryQuery.setSql(QStringLiteral(
+    const QString day = m_screen.today();
+    m_screen.qryQuery.setSql(QStringLiteral(
         "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
         "('5002', '5073') AND MEMBER_ADD_NO = :R AND (EXISTS (SELECT 1 FROM CA010MS WHERE RSV_NO = :R AND "
         "CHECKIN_DATE = :TODAY AND SUBSTR(I_DATE, 1, 10) = :ENTERED) OR EXISTS (SELECT 1 FROM DA010MS WHERE "
         "RSV_NO = :R AND CHECKIN_DATE = :TODAY))"));
-    qryQuery.setParam(QStringLiteral("TODAY"), day);
-    qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
-    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-    qryQuery.open();
-    const qint64 discount = qryQuery.asInt(QStringLiteral("DC_AMT"));
-    qryQuery.close();
+    m_screen.qryQuery.setParam(QStringLiteral("TODAY"), day);
+    m_screen.qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
+    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    m_screen.qryQuery.open();
+    const qint64 discount = m_screen.qryQuery.asInt(QStringLiteral("DC_AMT"));
+    m_screen.qryQuery.close();
     if (discount > 0)
         ShowInfoBox(QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : ") + QString::number(discount));
 }
 
-std::optional<QString> TfrmCAI010::SendHotelSave()
+std::optional<QString> HotelBooking::SendHotelSave()
 {
-    db::Database &db = qryQuery.database();
+    db::Database &db = m_screen.qryQuery.database();
     if (!db.isOpen()) db.open();
     QString refusal, rsvNo;
     const bool saved = db::runTransactionIf(db, [&] {
@@ -206,7 +214,7 @@ std::optional<QString> TfrmCAI010::SendHotelSave()
         prcHotel.setParam(QStringLiteral("AEDITSTATUS"), state.HotelEditStatus);
         prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        ExecPageProc(tstHotel, prcHotel);
+        ExecPageProc(m_screen.tstHotel, prcHotel);
         if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             refusal = prcHotel.asString(QStringLiteral("AMSG"));
             return false;
@@ -219,19 +227,21 @@ std::optional<QString> TfrmCAI010::SendHotelSave()
     return std::nullopt;
 }
 
-void TfrmCAI010::bbtSaveClick()
+void HotelBooking::bbtSaveClick()
 {
-    if (!framework::canPress(bbtSave)) framework::Abort();
-    edtExit(wmeGuestTelNo);
+    if (!framework::canPress(m_screen.bbtSave)) framework::Abort();
+    m_screen.edtExit(m_screen.wmeGuestTelNo);
     if (state.HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
     if (state.HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
-    if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
-    if (IsAllDigits(wedAcceptName->text().trimmed())) {
+    if (m_screen.wedAcceptName->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("신청자"), m_screen.wedAcceptName);
+    if (IsAllDigits(m_screen.wedAcceptName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-        FocusAndAbort(wedAcceptName);
+        m_screen.FocusAndAbort(m_screen.wedAcceptName);
     }
-    if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
+    if (m_screen.wedAcceptTelNo->text().trimmed().isEmpty())
+        RefuseEntry(QStringLiteral("신청자연락처"), m_screen.wedAcceptTelNo);
     if (!state.HotelChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
@@ -252,19 +262,19 @@ void TfrmCAI010::bbtSaveClick()
         }
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
-        rgrPreRsv->setFocus();
+        m_screen.rgrPreRsv->setFocus();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;
     }
 
     if (saved) {
-        state.Member->GuestName = wedGuestName->text();
-        state.Member->GuestIdNo = wedGuestIdNo->text();
-        state.Member->MobileNo = wmeMobileNo->text();
-        state.Member->GuestTelNo = wmeGuestTelNo->text();
-        for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
-            EnablePanel(w, false, false);
-        rgrPreRsv->setFocus();
+        state.Member->GuestName = m_screen.wedGuestName->text();
+        state.Member->GuestIdNo = m_screen.wedGuestIdNo->text();
+        state.Member->MobileNo = m_screen.wmeMobileNo->text();
+        state.Member->GuestTelNo = m_screen.wmeGuestTelNo->text();
+        for (QWidget *w : {m_screen.panUpjang, m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+            m_screen.EnablePanel(w, false, false);
+        m_screen.rgrPreRsv->setFocus();
         const QString n = QString::number(SafeStrToInt64(ShortRsvNo(state.HotelRsvNo)));
         QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
         if (status == QLatin1String("1")) {
@@ -276,16 +286,16 @@ void TfrmCAI010::bbtSaveClick()
         } else {
             message += QStringLiteral("(을)를 취소하였습니다.");
         }
-        wlbMsg->setText(message);
-        forecast->LoadForecast();
+        m_screen.wlbMsg->setText(message);
+        m_screen.forecast->LoadForecast();
         // The corporate allotments count the nights just saved or given back.
-        if (!state.ReducedEntry) forecast->LoadAllotments();
-        LoadHotelRsvList();
+        if (!state.ReducedEntry) m_screen.forecast->LoadAllotments();
+        m_screen.LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
         state.HotelChanged = false;
     }
-    SelectCurrentRsvRow();
-    rgrPreRsv->setFocus();
-    if (saved) ReportSaved();
+    m_screen.SelectCurrentRsvRow();
+    m_screen.rgrPreRsv->setFocus();
+    if (saved) m_screen.ReportSaved();
 }

@@ -1,0 +1,232 @@
+// 확인(F4) of the hotel page: the conditions of the stay checked in the
+// system's order, then the server's decision and amounts (PR_DC_MAIN).
+#include "reservation/EntryHotel.h"
+
+#include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
+#include "reservation/EntryState.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QTabWidget>
+
+using entry::HotelBooking;
+
+namespace
+{
+
+QString cai010CheckDate8(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+void HotelBooking::RunDiscountCheck(QPushButton *button)
+{
+    const bool hotel = button == m_screen.bbtCheck;
+    state.WooDae->UpjangSeq = QStringLiteral("99");
+    state.WooDae->TempIn1 = shared::EmpNo;
+    if (hotel) {
+        state.WooDae->UpjangCode = m_screen.wcbUpjangCode->code();
+        state.WooDae->AcceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
+        state.WooDae->GubunCode1 = m_screen.wcbRoomType->code();
+        state.WooDae->GubunCode2 = m_screen.wcbRoomView->code();
+        state.WooDae->GubunCode3 = m_screen.wcbExclusiveCode->code();
+        state.WooDae->GubunCode4 = m_screen.wmeCheckInDate->unmaskedText();
+        state.WooDae->GubunCode5 = m_screen.wedNights->text();
+        state.WooDae->GubunCode6 = m_screen.wedRoomCnt->text();
+        state.WooDae->GubunCode7 = m_screen.wcbUserCode->code();
+        state.WooDae->GubunCode8 = m_screen.wedGuestType->text();
+    } else {
+        state.WooDae->UpjangCode = QStringLiteral("2001");
+        state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
+        state.WooDae->GubunCode1 = m_screen.golf->wcbCourseCode->code();
+        state.WooDae->GubunCode4 = m_screen.golf->wmeComeDate->unmaskedText();
+        state.WooDae->GubunCode5 = m_screen.golf->wmeComeTime->unmaskedText();
+        state.WooDae->GubunCode6 = m_screen.golf->wedChargeGubun->text();
+        state.WooDae->GubunCode7 = m_screen.golf->wedRateGubun->text();
+        state.WooDae->GubunCode8 = state.Member->GuestType;
+    }
+    CallDiscountProc(*state.WooDae);
+
+    const QString code = state.WooDae->MsgCode;
+    // The reduced entry lets these inform only (below), like any other code.
+    if (!state.ReducedEntry &&
+        (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004"))) {
+        ShowProgressBox(QString(), false);
+        if (hotel) m_screen.wcbUpjangCode->setFocus();
+        ShowErrorBox(state.WooDae->Msg);
+        m_screen.bbtCancel->setFocus();
+        framework::Abort();
+    }
+    if (state.WooDae->RsvYN != QLatin1String("Y")) {
+        ShowProgressBox(QString(), false);
+        hotel ? m_screen.wcbUpjangCode->setFocus() : m_screen.golf->wmeComeDate->setFocus();
+        ShowErrorBox(state.WooDae->Msg);
+        framework::Abort();
+    }
+    if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
+}
+
+// The condo-village designation survives a change only inside the stored
+// stay: same family hotel and room type, no more nights or rooms (compared as
+// numbers), no earlier check-in and no later checkout.
+void HotelBooking::SettleCondoVillage()
+{
+    if (!m_screen.ckbRaoYn->isChecked()) {
+        m_screen.ckbRaoYn->setEnabled(false);
+    } else {
+        m_screen.qryQuery.setSql(
+            QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
+                           "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
+        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        m_screen.qryQuery.open();
+        bool keeps = false;
+        if (!m_screen.qryQuery.eof()) {
+            const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
+            const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(m_screen.wedNights->text())));
+            keeps =
+                m_screen.wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
+                m_screen.wcbRoomType->code() == m_screen.qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
+                SafeStrToInt64(m_screen.wedNights->text()) <= m_screen.qryQuery.asInt(QStringLiteral("NIGHTS")) &&
+                SafeStrToInt64(m_screen.wedRoomCnt->text()) <= m_screen.qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
+                checkin >= m_screen.qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
+                checkout <= m_screen.qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+        }
+        m_screen.qryQuery.close();
+        const QString number = ShortRsvNo(state.HotelRsvNo);
+        if (keeps) {
+            ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
+        } else {
+            m_screen.ckbRaoYn->setChecked(false);
+            ShowInfoBox(QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.") + number);
+        }
+        m_screen.ckbRaoYn->setEnabled(false);
+    }
+    shared::RaoYn = m_screen.ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    m_screen.wLabRao_YN->setText(shared::RaoYn);
+}
+
+void HotelBooking::bbtCheckClick()
+{
+    if (!state.ReducedEntry) m_screen.Memo2->hide();
+
+    // One account may not hold two stays on the same night.
+    const QString accept = m_screen.wedAccept->text();
+    const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
+    if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
+        state.HotelEditStatus == QLatin1String("2")) {
+        const qint64 nights = SafeStrToInt64(m_screen.wedNights->text());
+        const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
+        m_screen.qryQuery.setSql(QStringLiteral(
+            "SELECT COUNT(*) AS N FROM CA011DT D\n"
+            "  JOIN CA010MS M ON M.RSV_NO = D.RSV_NO\n"
+            "  JOIN ZX020MS Z ON Z.USE_DATE = D.USE_DATE\n"
+            " WHERE M.STATUS_CODE IN ('R', 'U') AND M.GUEST_TYPE <> '420'\n"
+            "   AND SUBSTR(M.MEMBER_NO, 1, 8) = SUBSTR(:MEMBER_NO, 1, 8)\n"
+            "   AND EXISTS (SELECT 1 FROM AA010MS A WHERE SUBSTR(A.MEMBER_NO, 1, 8) = SUBSTR(M.MEMBER_NO, 1, 8)\n"
+            "               AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04')\n"
+            "   AND D.USE_DATE >= :FROM_DATE AND D.USE_DATE <= :TO_DATE"));
+        m_screen.qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
+        m_screen.qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
+        m_screen.qryQuery.setParam(QStringLiteral("TO_DATE"),
+                                   cai010CheckDate8(first.addDays(qMax<qint64>(nights, 1) - 1)));
+        m_screen.qryQuery.open();
+        const qint64 found = m_screen.qryQuery.asInt(QStringLiteral("N"));
+        m_screen.qryQuery.close();
+        if (found > 0) {
+            ShowErrorBox(QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."));
+            m_screen.wmeCheckInDate->setFocus();
+            return;
+        }
+    }
+
+    if (!framework::canPress(m_screen.bbtCheck)) framework::Abort();
+    const auto refuse = [this](const QString &what, QWidget *control) {
+        ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
+        m_screen.FocusAndAbort(control);
+    };
+    if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), m_screen.wmeCheckInDate);
+    const int place = m_screen.wcbUpjangCode->currentIndex();
+    if (place >= 0 && place < state.PlaceTaskDates.size() && checkin < state.PlaceTaskDates.at(place)) {
+        ShowErrorBox(QStringLiteral("이전 일자는 입력할 수 없습니다."));
+        m_screen.FocusAndAbort(m_screen.wmeCheckInDate);
+    }
+    if (SafeStrToInt64(m_screen.wedNights->text()) < 1) refuse(QStringLiteral("박수"), m_screen.wedNights);
+    if (SafeStrToInt64(m_screen.wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), m_screen.wedRoomCnt);
+    if (m_screen.wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), m_screen.wedGuestType);
+    if (!state.ReducedEntry && m_screen.wedGuestType->text() == QLatin1String("900")) {
+        if (m_screen.wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), m_screen.wedCompType);
+        m_screen.wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
+    } else if (!PasswordMatches(m_screen.wedPasswordNo)) {
+        refuse(QStringLiteral("비밀번호"), m_screen.wedPasswordNo);
+    }
+
+    {
+        ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
+        RunDiscountCheck(m_screen.bbtCheck);
+    }
+
+    m_screen.wcbUpjangCode->setFocus();
+    m_screen.ckbTaxYn->setChecked(true);
+    if (!state.ReducedEntry) m_screen.ckpApply->setChecked(false);
+    if (m_screen.wedGuestIdNo->text().isEmpty()) m_screen.wedGuestIdNo->setText(state.Member->GuestIdNo);
+    if (m_screen.wedGuestName->text().isEmpty()) m_screen.wedGuestName->setText(state.Member->MemberName);
+    if (m_screen.wmeGuestTelNo->text().isEmpty()) m_screen.wmeGuestTelNo->setText(state.Member->GuestTelNo);
+    if (m_screen.wmeMobileNo->text().isEmpty())
+        m_screen.wmeMobileNo->setText(state.ReducedEntry ? state.Member->MobileNo : QStringLiteral(" "));
+    // The reduced entry shows the server's amounts also over changed nightly rates.
+    if (state.ReducedEntry || m_screen.ckbRateChangeYn->checkState() != Qt::Checked) {
+        m_screen.wnlUseAmt->setValue(SafeStrToInt64(state.WooDae->UseAmt));
+        m_screen.wnlTotAmt->setValue(SafeStrToInt64(state.WooDae->TotAmt));
+    }
+    if (state.Member->MemberCode == QLatin1String("41")) m_screen.wcbRsvGubun->setCode(QStringLiteral("03"));
+
+    m_screen.EnablePanel(m_screen.panUpjang, false, false);
+    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+        m_screen.EnablePanel(w, true, false);
+    m_screen.wedGuestName->setFocus();
+    m_screen.pgcHotel->setTabVisible(m_screen.pgcHotel->indexOf(m_screen.tstWait), false);
+    if (state.ReducedEntry) return; // no points, condo village or packages
+
+    if (state.Member->GuestType == QLatin1String("100") || m_screen.wedGuestType->text() == QLatin1String("101")) {
+        m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        m_screen.qryQuery.open();
+        state.PointFlag =
+            m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+        m_screen.qryQuery.close();
+        if (state.PointFlag == QLatin1String("P")) {
+            ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(state.HotelRsvNo));
+            m_screen.ckpApply->setChecked(true);
+            m_screen.bbtSave->setEnabled(true);
+        } else {
+            m_screen.ckpApply->setChecked(false);
+        }
+    }
+    SettleCondoVillage();
+
+    if (m_screen.wedGuestType->text() == QLatin1String("215")) {
+        if (!m_screen.memRemarks->toPlainText().isEmpty())
+            m_screen.wlbMsg->setText(QStringLiteral("라벤 휴 패키지 정상처리 되었습니다...."));
+        else
+            ShowErrorBox(QStringLiteral("라벤 휴 패키지를 확인하세요."));
+    }
+    m_screen.bbtRAO_YN->show();
+}
+
+bool HotelBooking::PasswordMatches(const widgets::Edit *field) const
+{
+    // The comparison runs on the server: the password never reaches the screen.
+    if (state.Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
+    return CheckMemberPassword(state.Member->MemberNo, field->text());
+}

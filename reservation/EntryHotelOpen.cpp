@@ -1,0 +1,327 @@
+// A hotel reservation opened from the member's list for change, cancel or
+// copy, 신규(F5), and what those modes load: the room assignment, the
+// remodel surcharge and the deposit totals.
+#include "reservation/EntryHotel.h"
+
+#include "reservation/CAI010.h"
+#include "reservation/CAI010Sql.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryGolf.h"
+#include "reservation/EntryMember.h"
+#include "reservation/EntryState.h"
+
+#include "common/Formats.h"
+#include "common/Globals.h"
+#include "common/Messages.h"
+#include "common/Utils.h"
+#include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using entry::HotelBooking;
+
+namespace
+{
+
+bool openHotelStatus(const QString &status)
+{
+    return status == QLatin1String("R") || status == QLatin1String("U");
+}
+
+} // namespace
+
+HotelBooking::HotelBooking(TfrmCAI010 &screen, entry::EntryState &entryState)
+    : QObject(&screen), m_screen(screen), state(entryState)
+{
+    setObjectName(QStringLiteral("hotel"));
+}
+
+void HotelBooking::connectHotelBooking()
+{
+    framework::onSignal(m_screen.bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
+    framework::onSignal(m_screen.bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
+
+    popPreRsv = new QMenu(&m_screen);
+    popPreRsv->setObjectName(QStringLiteral("popPreRsv"));
+    popPreRsvKeyUpdate = popPreRsv->addAction(QStringLiteral("예약 변경(&U)"));
+    popPreRsvKeyCanCel = popPreRsv->addAction(QStringLiteral("예약 취소(&D)"));
+    popPreRsvKeyCopy = popPreRsv->addAction(QStringLiteral("예약 복사(&C)"));
+    for (QAction *item : {popPreRsvKeyUpdate, popPreRsvKeyCanCel, popPreRsvKeyCopy})
+        framework::onSignal(item, &QAction::triggered, this, [this, item] { popPreRsvClick(item); });
+
+    m_screen.rgrPreRsv->setContextMenuPolicy(Qt::CustomContextMenu);
+    framework::onSignal(m_screen.rgrPreRsv, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        popPreRsvPopup();
+        popPreRsv->popup(m_screen.rgrPreRsv->viewport()->mapToGlobal(at));
+    });
+    framework::onSignal(m_screen.rgrPreRsv, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
+    framework::onSignal(m_screen.rgrPreRsv, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+}
+
+QString HotelBooking::preRsvCell(const QString &field) const
+{
+    const int row = m_screen.rgrPreRsv->currentRow();
+    return row < 0 ? QString() : m_screen.rgrPreRsv->text(row, field).trimmed();
+}
+
+// The surcharge of a remodelled room booked at the member rate of the family hotel.
+qint64 HotelBooking::ComputeRemodelSurcharge()
+{
+    if (state.ReducedEntry) return 0; // the room desk sells no remodelled rooms apart
+    const QString rsvNo =
+        QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
+    m_screen.qryQuery.setSql(QStringLiteral(
+        "SELECT CASE WHEN SUBSTR(:RSV_NO, 1, 2) = '99' AND EXISTS (\n"
+        "         SELECT 1 FROM CA011DT Y JOIN CA010MS V ON V.RSV_NO = Y.RSV_NO\n"
+        "          WHERE Y.RSV_NO = :RSV_NO AND SUBSTR(V.MEMBER_NO, 1, 2) = '00' AND V.ROOM_TYPE <> 'P'\n"
+        "            AND Y.USE_AMT IN (SELECT J.UNIT_AMT FROM JB010MS J WHERE J.UPJANG_CODE = '1002'\n"
+        "                  AND J.MENU_CODE = 'D1001' AND J.MENU_ITEM1 = Y.SEASON_CODE AND J.MENU_ITEM2 = '002'\n"
+        "                  AND J.MENU_ITEM3 = Y.MENU_ITEM3 AND J.MENU_ITEM4 = '1'))\n"
+        "       THEN COALESCE((SELECT MAX(CASE WHEN B.WEEK_CODE = '1' THEN\n"
+        "                                   CASE A.MENU_ITEM3 WHEN 'S' THEN 15000 WHEN 'H' THEN 15000\n"
+        "                                        WHEN 'G' THEN 20000 WHEN 'P' THEN 25000 WHEN 'R' THEN 25000\n"
+        "                                        WHEN 'D' THEN 35000 ELSE 0 END\n"
+        "                                 WHEN B.WEEK_CODE = '2' THEN\n"
+        "                                   CASE A.MENU_ITEM3 WHEN 'S' THEN 20000 WHEN 'H' THEN 20000\n"
+        "                                        WHEN 'G' THEN 25000 WHEN 'P' THEN 30000 WHEN 'R' THEN 30000\n"
+        "                                        WHEN 'D' THEN 50000 ELSE 0 END\n"
+        "                                 ELSE 0 END)\n"
+        "                        FROM CA011DT A\n"
+        "                        JOIN CX011MS B ON B.USE_DATE = A.USE_DATE AND B.UPJANG_CODE = '1002'\n"
+        "                        JOIN CA010MS C ON C.RSV_NO = A.RSV_NO AND C.UPJANG_CODE = '1002'\n"
+        "                       WHERE A.RSV_NO = :RSV_NO AND A.USE_DATE = C.CHECKIN_DATE), 0)\n"
+        "       ELSE 0 END AS REMODEL_ADD_AMT"));
+    m_screen.qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    m_screen.qryQuery.open();
+    const qint64 amount = m_screen.qryQuery.asInt(QStringLiteral("REMODEL_ADD_AMT"));
+    m_screen.qryQuery.close();
+    return amount;
+}
+
+void HotelBooking::rgrPreRsvDblClick()
+{
+    if (m_screen.golfActive()) return m_screen.golf->GolfRsvDblClick();
+    if (!m_screen.hotelActive() || m_screen.rgrPreRsv->rowCount() == 0) return;
+    state.RemodelSurcharge = ComputeRemodelSurcharge();
+    const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
+    if (openHotelStatus(status))
+        popPreRsvClick(popPreRsvKeyUpdate);
+    else if (status == QLatin1String("C"))
+        popPreRsvClick(popPreRsvKeyCopy);
+    m_screen.bbtRAO_YN->hide();
+}
+
+void HotelBooking::popPreRsvPopup()
+{
+    if (m_screen.golfActive()) return m_screen.golf->GolfRsvPopup();
+    if (!m_screen.hotelActive()) return;
+    state.RemodelSurcharge = ComputeRemodelSurcharge();
+    if (m_screen.rgrPreRsv->rowCount() == 0) return;
+    const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
+    popPreRsvKeyUpdate->setVisible(open);
+    popPreRsvKeyCanCel->setVisible(open);
+    popPreRsvKeyCopy->setVisible(true);
+}
+
+// The point reservation flag of the stored reservation, for member type 100 or 101.
+bool HotelBooking::ReadPointFlag()
+{
+    if (state.ReducedEntry) return false; // the room desk has no point reservations
+    if (state.Member->GuestType != QLatin1String("100") && m_screen.wedGuestType->text() != QLatin1String("101"))
+        return false;
+    m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    m_screen.qryQuery.open();
+    state.PointFlag =
+        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+    m_screen.qryQuery.close();
+    return true;
+}
+
+void HotelBooking::LoadHotelRow()
+{
+    LoadPageFromRow(m_screen.rgrPreRsv, m_screen.HotelListFields, m_screen.tstHotel);
+    // The row's place decides which room types and views there are.
+    m_screen.RefillDependentCombo(m_screen.wcbUpjangCode);
+    m_screen.wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
+    m_screen.RefillDependentCombo(m_screen.wcbRoomType);
+    m_screen.wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
+    // The row's exclusive code shows under its own caption, and the views and
+    // the forecast are the row's place's, not those of the member's search.
+    const QString exclusive = m_screen.wcbExclusiveCode->code();
+    const bool own = !exclusive.isEmpty() && exclusive != QLatin1String("00") && exclusive != QLatin1String("01");
+    m_screen.wcbExclusiveCode->setVisible(own);
+    m_screen.lblExclusiveCode->setVisible(own);
+    m_screen.ShowRoomViews();
+    m_screen.forecast->LoadForecast();
+}
+
+void HotelBooking::popPreRsvClick(QAction *item)
+{
+    if (m_screen.golfActive()) return m_screen.golf->GolfRsvClick(item);
+    if (!m_screen.hotelActive() || m_screen.rgrPreRsv->rowCount() == 0) return;
+    m_screen.pgcHotel->setCurrentIndex(0);
+    m_screen.wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomCount = 0;
+    for (QWidget *w :
+         {m_screen.panUpjang, m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay, m_screen.panHotelBtn})
+        m_screen.EnablePanel(w, false, false);
+    const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
+    const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
+
+    if (item == popPreRsvKeyUpdate) {
+        state.HotelEditStatus = QStringLiteral("1");
+        state.HotelRsvNo = rowRsvNo;
+        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+        LoadRoomAssignment();
+        if (ReadPointFlag()) {
+            state.PointChoice = state.PointFlag;
+            m_screen.Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
+        }
+        for (QWidget *w : {m_screen.panUpjang, static_cast<QWidget *>(m_screen.pgcHotel), m_screen.panHotelBtn})
+            m_screen.EnablePanel(w, true, false);
+        m_screen.wcbUpjangCode->setFocus();
+        LoadHotelRow();
+    } else if (item == popPreRsvKeyCanCel) {
+        state.HotelRsvNo = rowRsvNo;
+        if (ReadPointFlag()) {
+            const bool point = state.PointFlag == QLatin1String("P");
+            if (point) ShowInfoBox(QStringLiteral("포인트 예약 취소 입니다 "));
+            m_screen.Label67->setText(point ? QStringLiteral("P") : QString());
+        }
+        ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
+        bool gondola = false; // the room desk does not look for a gondola booking
+        if (!state.ReducedEntry) {
+            m_screen.qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
+                                                    "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
+            m_screen.qryQuery.setParam(QStringLiteral("TODAY"), m_screen.today());
+            m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+            m_screen.qryQuery.open();
+            gondola =
+                !m_screen.qryQuery.eof() && !m_screen.qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
+            m_screen.qryQuery.close();
+        }
+        m_screen.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
+                                 QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+        state.HotelEditStatus = QStringLiteral("3");
+        m_screen.wlbAcceptName->setText(QStringLiteral("* 취소자명"));
+        m_screen.wedAcceptName->clear();
+        m_screen.wedAcceptTelNo->clear();
+        m_screen.EnablePanel(m_screen.panAccept, true, false);
+        m_screen.ckbAutoCanCelYn->setEnabled(false);
+        m_screen.ckbApply->setEnabled(false);
+        m_screen.wedAcceptName->setFocus();
+        LoadHotelRow();
+    } else if (item == popPreRsvKeyCopy) {
+        ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
+        state.HotelRsvNo.clear();
+        state.HotelEditStatus = QStringLiteral("2");
+        m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        for (QWidget *w : {m_screen.panUpjang, static_cast<QWidget *>(m_screen.pgcHotel), m_screen.panHotelBtn})
+            m_screen.EnablePanel(w, true, false);
+        m_screen.wcbUpjangCode->setFocus();
+        LoadHotelRow();
+        if (state.WooDae->MemberNo.startsWith(QLatin1String("00")))
+            m_screen.wedGuestType->setText(state.WooDae->GuestType);
+    } else {
+        return;
+    }
+    ReloadHotelAmounts();
+    ShowDepositTotals();
+}
+
+void HotelBooking::popHotkeyNewClick()
+{
+    m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    if (m_screen.golfActive()) return m_screen.golf->NewGolfEntry();
+    if (!m_screen.hotelActive()) return;
+    m_screen.EnablePanel(m_screen.panUpjang, true, true);
+    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+        m_screen.EnablePanel(w, false, true);
+    m_screen.EnablePanel(m_screen.tstForeCast, true, false);
+    state.HotelEditStatus = QStringLiteral("2");
+    m_screen.wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    state.HotelRsvNo.clear();
+    state.RoomsAssigned = false;
+    state.AssignmentStale = false;
+    state.AssignFirstNight.clear();
+    state.AssignLastNight.clear();
+    state.AssignRoomCount = 0;
+    m_screen.wmeCheckInDate->setText(GetToday());
+    m_screen.wedNights->setText(QStringLiteral("1"));
+    m_screen.wedRoomCnt->setText(QStringLiteral("1"));
+    m_screen.wedGuestType->setText(state.Member->GuestType);
+    m_screen.LoadHotelRsvList();
+    m_screen.memberInfo->LoadUsageDays();
+    m_screen.wcbUpjangCode->setFocus();
+}
+
+void HotelBooking::rgrPreRsvRowChange()
+{
+    widgets::Grid *list = m_screen.hotelActive()  ? m_screen.rgrPreRsv
+                          : m_screen.golfActive() ? m_screen.golf->rgrPreRsvG
+                                                  : nullptr;
+    if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
+    const QString cancelled = list == m_screen.rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
+    const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
+    for (QPushButton *b : {m_screen.bbtRsvAmt, m_screen.bbtAssign, m_screen.bbtCharge})
+        b->setEnabled(open);
+}
+
+void HotelBooking::LoadRoomAssignment()
+{
+    try {
+        m_screen.qryQuery.setSql(
+            QStringLiteral("SELECT COUNT(DISTINCT D1.ROOM_NO) AS ASSIGN_ROOM_CNT,\n"
+                           "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
+                           "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
+                           "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
+                           "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
+                           "    ON D2.ROOM_NO = D1.ROOM_NO\n"
+                           " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
+        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        m_screen.qryQuery.open();
+        state.RoomsAssigned =
+            !m_screen.qryQuery.eof() && m_screen.qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
+        state.AssignRoomCount =
+            state.RoomsAssigned ? int(m_screen.qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
+        state.AssignFirstNight =
+            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
+        state.AssignLastNight =
+            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
+        state.AssignRoomType =
+            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
+        m_screen.qryQuery.close();
+    } catch (const db::DbError &e) {
+        m_screen.qryQuery.close();
+        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    }
+}
+
+void HotelBooking::ShowDepositTotals()
+{
+    const bool hotel = m_screen.hotelActive();
+    m_screen.qryQuery.setSql(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
+                       "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
+                       "  FROM CB010MS WHERE RSV_NO = :R"));
+    m_screen.qryQuery.setParam(QStringLiteral("R"), hotel ? state.HotelRsvNo : state.GolfRsvNo);
+    m_screen.qryQuery.open();
+    const QString text = FormatThousands(QString::number(m_screen.qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
+                         FormatThousands(QString::number(m_screen.qryQuery.asInt(QStringLiteral("PAID"))));
+    m_screen.qryQuery.close();
+    if (hotel)
+        m_screen.wlbRsvAmt->setText(text);
+    else if (auto *golfAmt = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
+        golfAmt->setText(text);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class TfrmCAI010;
+namespace widgets
+{
+class CheckBox;
+}
+
+namespace entry
+{
+
+struct EntryState;
+
+// The options around the reservation entry: package, VIP, village, point
+// flag and golf package, the forecast's pick, the notices of both pages and
+// the buttons that open the popups of the current reservation (deposit,
+// rooms, rates, companions, consultation notes, dealer). It owns the notice
+// groups and the consultation menu (children of the screen, so found by name
+// through it); the hotel page's boxes it reads through the screen.
+class Options : public QObject
+{
+public:
+    Options(TfrmCAI010 &screen, EntryState &state);
+
+    void build(); // the notice groups, the consultation menu and the handlers
+
+    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
+    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
+                      *ck_acceptGolf = nullptr;
+    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
+    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
+    QMenu *popConsult = nullptr;
+    // Kept between the package popup and the hotel check.
+    QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
+    int PkgNights = 0, PkgRoomCount = 0;
+    qint64 PkgFirstNightAmt = 0, PkgTotalAmt = 0;
+    // Handed to the VIP popup and taken back from it.
+    QStringList VipParked = QStringList(5, QString());
+    QString VipHostName, VipGuestName;
+
+    void chkPKGClick();
+    void chkRabenClick();
+    void ckbVipYnClick();
+    void bbtRAO_YNClick();
+    void sbtn_specialClick();
+    void ckpApplyClick();
+    void bbt_GolfPkgClick();
+    void rgrFctDblClick();
+    void bbtRsvAmtClick();
+    void sbtn_sendsmsHotelClick();
+    void sbtn_sendsmsGolfClick();
+    void bbtAssignClick();
+    void bbtChargeClick();
+    void bbtPersonClick();
+    void rgrConsultDblClick();
+    void popConSultClick(int item); // 0 신규, 1 변경, 2 삭제
+    void bbtdillerClick();
+
+private:
+    void keepPackageEntry();
+    void choosePackage();
+    void openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode);
+
+    TfrmCAI010 &m_screen;
+    EntryState &state;
+};
+
+} // namespace entry
