@@ -4,6 +4,7 @@
 #include "reservation/EntryGolf.h"
 
 #include "reservation/CAI010.h"
+#include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryState.h"
@@ -417,7 +418,7 @@ void GolfBooking::pgcGolfChange()
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
             m_screen.LoadEventList();
-            m_screen.rgrEventGRowChange();
+            m_screen.events->rgrEventGRowChange();
         }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {
