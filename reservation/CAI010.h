@@ -215,12 +215,9 @@ public:
     void LookupChargeGubunField(QWidget *sender, bool force);
     void LookupRateGubunField(QWidget *sender);
 
-    // ---- waiting-list entries (CAI010Wait.cpp)
+    // ---- waiting-list entries: the hotel and golf parts save them
     widgets::Edit *wedGuestIdNoW = nullptr;
     widgets::Memo *memRemarksW = nullptr;
-    void pgcHotelWaitEnter();
-    void bbtWSaveClick();
-    void bbtSaveGWClick();
     // ---- the event sub-pages are their own part; the options and popup buttons another
     entry::Events *events = nullptr;
     entry::Options *options = nullptr;

@@ -391,12 +391,12 @@ void GolfBooking::buildGolfBooking()
 
     m_screen.onClick(bbtCheckG, [this] { bbtCheckGClick(); });
     m_screen.onClick(bbtSaveG, [this] { bbtSaveGClick(); });
-    m_screen.onClick(bbtSaveGW, [this] { m_screen.bbtSaveGWClick(); });
-    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.bbtWSaveClick(); });
+    m_screen.onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
+    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.hotel->bbtWSaveClick(); });
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
     onSignal(m_screen.pgcHotel, &QTabWidget::currentChanged, this, [this] {
         if (m_screen.hotelActive() && m_screen.pgcHotel->currentWidget() == m_screen.tstWait)
-            m_screen.pgcHotelWaitEnter();
+            m_screen.hotel->pgcHotelWaitEnter();
     });
     buildTeeSheet();
 }
