@@ -10,6 +10,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/KeyHandling.h"
 #include "platform/db/DbError.h"
+#include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -72,6 +74,7 @@ TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel) : TfrmZZI000
     hotel = makeHotel(*this, state);
     golf = new entry::GolfBooking(*this, state);
     options = new entry::Options(*this, state);
+    events = new entry::Events(*this, state);
     buildLayout();
     golf->buildGolfBooking();
     buildEventsAndOptions();
@@ -561,4 +564,69 @@ void TfrmCAI010::ReloadTeeSheet()
 {
     golf->LoadTeeSheet();
     golf->LoadTeeSheetCounts();
+}
+
+namespace
+{
+
+// A sub-page the user picks loads its list; a page the screen turns to by
+// itself (the search showing a cancelled reservation's history) does not.
+void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()> handler)
+{
+    auto picked = std::make_shared<bool>(false);
+    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, screen,
+                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
+    framework::onSignal(tabs, &QTabWidget::currentChanged, screen, [picked, handler = std::move(handler)] {
+        if (!*picked) return;
+        *picked = false;
+        handler();
+    });
+}
+
+} // namespace
+
+void TfrmCAI010::buildEventsAndOptions()
+{
+    events->build();
+    onUserTabChange(pgcHotel, this, [this] { pgcHotelChange(); });
+    options->build();
+    rgrUse->setCellColour([this](int row, int col) -> QColor {
+        if (col != 5) return {};
+        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
+        return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
+    });
+}
+
+void TfrmCAI010::pgcHotelChange()
+{
+    if (!hotelActive()) return;
+    QWidget *page = pgcHotel->currentWidget();
+    if (page == tstForeCast) {
+        if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
+    } else if (page == tstUse) {
+        if (rgrUse->rowCount() == 0) {
+            if (wmeUseBgnDate->isEmpty()) {
+                wcbAnnual->setCode(shared::CurrentAnnual);
+                const int i = wcbAnnual->currentIndex();
+                if (i >= 0 && i < state.AnnualFrom.size()) {
+                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
+                    wmeUseEndDate->setText(state.AnnualTo[i]);
+                }
+            }
+            LoadUsageHistory();
+        }
+        if (rgrUse->isEnabled()) rgrUse->setFocus();
+    } else if (page == tstEvent) {
+        if (rgrEvent->rowCount() == 0) {
+            LoadEventList();
+            events->rgrEventRowChange();
+        }
+        rgrEvent->setFocus();
+    } else if (page == tstInventory) {
+        if (rgrInventory->rowCount() == 0) {
+            events->LoadInventoryList();
+            events->rgrInventoryRowChange();
+        }
+        rgrInventory->setFocus();
+    }
 }

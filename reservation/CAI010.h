@@ -28,6 +28,7 @@ class StoredProc;
 namespace entry
 {
 class Forecast;
+class Events;
 class GolfBooking;
 class HotelBooking;
 class MemberInfo;
@@ -42,7 +43,8 @@ void setTextColour(QWidget *label, const QColor &colour);
 // enter one hotel or one golf reservation. The layout and modes live in
 // CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
 // defaults and quotas in CAI010Defaults.cpp; the golf page is its own part
-// (entry::GolfBooking), the options another (entry::Options); the pages
+// (entry::GolfBooking), the options another (entry::Options), the event
+// sub-pages another (entry::Events); the pages
 // share entry::EntryState. The check and save hook in through the virtual
 // handlers below.
 class TfrmCAI010 : public TfrmZZI000
@@ -213,31 +215,14 @@ public:
     void LookupChargeGubunField(QWidget *sender, bool force);
     void LookupRateGubunField(QWidget *sender);
 
-    // ---- waiting-list entries (CAI010Wait.cpp)
+    // ---- waiting-list entries: the hotel and golf parts save them
     widgets::Edit *wedGuestIdNoW = nullptr;
     widgets::Memo *memRemarksW = nullptr;
-    void pgcHotelWaitEnter();
-    void bbtWSaveClick();
-    void bbtSaveGWClick();
-    // ---- events (CAI010Events.cpp); the options and popup buttons are their own part
-    widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
+    // ---- the event sub-pages are their own part; the options and popup buttons another
+    entry::Events *events = nullptr;
     entry::Options *options = nullptr;
     void buildEventsAndOptions();
     void pgcHotelChange();
-    void rgrEventRowChange();
-    void rgrInventoryRowChange();
-    void rgrEventGRowChange();
-    void LoadInventoryList();
-    void LoadEventRows();
-    void LoadInventoryRows();
-    void LoadGolfEventRows();
-    void rgrEventSubClick();
-    void rgrInventorySubClick();
-    void rgrEventSubGClick();
-    void rgrEventSubRowEnter();
-    void rgrInventorySubRowEnter();
-    void rgrEventSubGRowEnter();
-    void rgrEventSubGKeyDown(int key);
 
     // ---- the hotel check, save and the list's change, cancel and copy are the hotel part's
     entry::HotelBooking *hotel = nullptr;
@@ -271,6 +256,7 @@ private:
     QString today();
     void quotaCheckOnExit();
 
+    friend class entry::Events;
     friend class entry::GolfBooking;
     friend class entry::HotelBooking;
     friend class entry::Options;

@@ -1,6 +1,7 @@
 // The room reservation desk: the reservation entry's screen with the
 // controls it lacks taken away and its differing steps overridden.
 #include "reservation/CAS001.h"
+#include "reservation/EntryEvents.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryOptions.h"
@@ -200,5 +201,5 @@ QString RoomDeskHotel::HotelSaveProc() const
 void RoomDeskHotel::ReloadUsageAfterSave()
 {
     if (state.Member->MemberCode != QLatin1String("99")) m_screen.memberInfo->LoadUsageDays();
-    if (state.Member->GuestType == QLatin1String("310")) m_screen.LoadEventRows();
+    if (state.Member->GuestType == QLatin1String("310")) m_screen.events->LoadEventRows();
 }

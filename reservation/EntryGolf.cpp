@@ -4,6 +4,7 @@
 #include "reservation/EntryGolf.h"
 
 #include "reservation/CAI010.h"
+#include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryState.h"
@@ -390,12 +391,12 @@ void GolfBooking::buildGolfBooking()
 
     m_screen.onClick(bbtCheckG, [this] { bbtCheckGClick(); });
     m_screen.onClick(bbtSaveG, [this] { bbtSaveGClick(); });
-    m_screen.onClick(bbtSaveGW, [this] { m_screen.bbtSaveGWClick(); });
-    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.bbtWSaveClick(); });
+    m_screen.onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
+    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.hotel->bbtWSaveClick(); });
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
     onSignal(m_screen.pgcHotel, &QTabWidget::currentChanged, this, [this] {
         if (m_screen.hotelActive() && m_screen.pgcHotel->currentWidget() == m_screen.tstWait)
-            m_screen.pgcHotelWaitEnter();
+            m_screen.hotel->pgcHotelWaitEnter();
     });
     buildTeeSheet();
 }
@@ -417,7 +418,7 @@ void GolfBooking::pgcGolfChange()
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
             m_screen.LoadEventList();
-            m_screen.rgrEventGRowChange();
+            m_screen.events->rgrEventGRowChange();
         }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {

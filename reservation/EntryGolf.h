@@ -104,6 +104,7 @@ public:
     widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
     void LoadGolfUsage();
     void NewGolfEntry();
+    void bbtSaveGWClick(); // the golf waiting-list entry
 
 private:
     TfrmCAI010 &m_screen;

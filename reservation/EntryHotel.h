@@ -72,6 +72,9 @@ public:
     void LoadHotelRow();
     QString preRsvCell(const QString &field) const;
     void connectHotelBooking();
+    // The hotel waiting-list entry: its page opened, its save.
+    void pgcHotelWaitEnter();
+    void bbtWSaveClick();
 
 protected:
     TfrmCAI010 &m_screen;

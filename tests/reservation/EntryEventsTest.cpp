@@ -1,3 +1,4 @@
+#include "reservation/EntryEvents.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 
@@ -104,7 +105,7 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
     pickTab(s->pgcHotel, s->tstEvent);
     ASSERT_EQ(s->rgrEvent->rowCount(), 1);
     EXPECT_EQ(s->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
-    widgets::Grid *g = s->rgrEventSub;
+    widgets::Grid *g = s->events->rgrEventSub;
     ASSERT_EQ(g->rowCount(), 2) << "the withdrawn block is not offered";
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     EXPECT_EQ(g->text(open, 4), today.addDays(12).toString(QStringLiteral("yy/MM/dd"))) << "check-in plus nights";
@@ -148,7 +149,7 @@ TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 {
     auto s = openOnEvent();
     pickTab(s->pgcHotel, s->tstEvent);
-    widgets::Grid *g = s->rgrEventSub;
+    widgets::Grid *g = s->events->rgrEventSub;
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9912345678' WHERE KEY_SEQ = 1"));
     prompter.answers = {true};
@@ -164,7 +165,7 @@ TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 {
     auto s = openOnEvent();
     pickTab(s->pgcHotel, s->tstEvent);
-    widgets::Grid *g = s->rgrEventSub;
+    widgets::Grid *g = s->events->rgrEventSub;
     for (int r = 0; r < g->rowCount(); ++r) {
         g->setCurrentRow(r);
         EXPECT_EQ(g->isEditable(), g->text(r, 11) == u"1") << "row of key " << g->text(r, 11).toStdString();
@@ -176,7 +177,7 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
     auto s = openOnEvent();
     pickTab(s->pgcHotel, s->tstInventory);
     ASSERT_EQ(s->rgrInventory->rowCount(), 1);
-    widgets::Grid *g = s->rgrInventorySub;
+    widgets::Grid *g = s->events->rgrInventorySub;
     ASSERT_EQ(g->rowCount(), 3) << "every block row of the event, withdrawn ones too";
     const int row = 0;
     ASSERT_EQ(g->text(row, 11), QStringLiteral("1"));
@@ -221,7 +222,7 @@ TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
 {
     auto s = openOnEvent();
     pickTab(s->pgcHotel, s->tstInventory);
-    widgets::Grid *g = s->rgrInventorySub;
+    widgets::Grid *g = s->events->rgrInventorySub;
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_TRUE(showActive(s.get()));
     g->setFocus();
@@ -243,7 +244,7 @@ TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestore
 {
     auto s = openOnEvent();
     pickTab(s->pgcHotel, s->tstInventory);
-    widgets::Grid *g = s->rgrInventorySub;
+    widgets::Grid *g = s->events->rgrInventorySub;
     // Another desk confirms the row after this one read it.
     db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));
     for (const auto &[name, value] : {std::pair{"AEVENT_NO", Event},
@@ -268,7 +269,7 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
     pickTab(s->golf->pgcGolf, s->golf->tstEventG);
-    widgets::Grid *g = s->rgrEventSubG;
+    widgets::Grid *g = s->events->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";
     EXPECT_NE(g->cellColour(0, 3), QColor(0x63, 0xD1, 0x43));

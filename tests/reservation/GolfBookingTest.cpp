@@ -1,4 +1,5 @@
 #include "framework/lookups/CAH014.h"
+#include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "tests/support/GolfFixture.h"
 
@@ -606,7 +607,7 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
     ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("41"));
     s->pgcMain->setCurrentWidget(s->tstGolf);
     s->golf->pgcGolf->setCurrentWidget(s->golf->tstEventG);
-    widgets::Grid *g = s->rgrEventSubG;
+    widgets::Grid *g = s->events->rgrEventSubG;
     ASSERT_EQ(g->rowCount(), 2);
     ASSERT_TRUE(g->text(0, 5).isEmpty());
 

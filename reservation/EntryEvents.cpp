@@ -1,9 +1,9 @@
 // The event sub-pages of the reservation entry: the block rows of an event,
 // their conversion into hotel and golf reservations, and the confirmation and
 // release of a room block's inventory.
+#include "reservation/EntryEvents.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
-#include "reservation/EntryOptions.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -27,11 +27,6 @@
 
 using framework::onSignal;
 using widgets::GridColumn;
-
-namespace cai010
-{
-void buildEventGrids(TfrmCAI010 &s);
-}
 
 namespace
 {
@@ -221,23 +216,17 @@ ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std:
     return out;
 }
 
-// A sub-page the user picks loads its list; a page the screen turns to by
-// itself (the search showing a cancelled reservation's history) does not.
-void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()> handler)
-{
-    auto picked = std::make_shared<bool>(false);
-    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, screen,
-                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
-    onSignal(tabs, &QTabWidget::currentChanged, screen, [picked, handler = std::move(handler)] {
-        if (!*picked) return;
-        *picked = false;
-        handler();
-    });
-}
-
 } // namespace
 
-void cai010::buildEventGrids(TfrmCAI010 &s)
+namespace entry
+{
+
+Events::Events(TfrmCAI010 &screen, EntryState &entryState) : QObject(&screen), m_screen(screen), state(entryState)
+{
+    setObjectName(QStringLiteral("events"));
+}
+
+void Events::build()
 {
     auto make = [&](QWidget *page, const char *name, const QList<GridColumn> &cols) {
         auto *g = new widgets::Grid(page);
@@ -247,125 +236,80 @@ void cai010::buildEventGrids(TfrmCAI010 &s)
         qobject_cast<QVBoxLayout *>(page->layout())->addWidget(g, 1);
         return g;
     };
-    s.rgrEventSub = make(s.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
-    s.rgrInventorySub = make(s.tstInventory, "rgrInventorySub", inventoryColumns());
-    s.rgrEventSubG = make(s.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
+    rgrEventSub = make(m_screen.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
+    rgrInventorySub = make(m_screen.tstInventory, "rgrInventorySub", inventoryColumns());
+    rgrEventSubG = make(m_screen.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
 
-    QList<GridColumn> inventoryList = s.rgrEvent->gridModel()->columns();
+    QList<GridColumn> inventoryList = m_screen.rgrEvent->gridModel()->columns();
     inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
                                 .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
                                 .width = 80,
                                 .displayFormat = QStringLiteral("####-##-##")};
-    s.rgrInventory->setColumns(inventoryList);
+    m_screen.rgrInventory->setColumns(inventoryList);
 
     // Golf rows the block marks "N" are painted green ($0043D163).
-    widgets::Grid *golf = s.rgrEventSubG;
+    widgets::Grid *golf = rgrEventSubG;
     golf->setCellColour(
         [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
 
-    onUserTabChange(s.pgcHotel, &s, [&s] { s.pgcHotelChange(); });
-    onSignal(s.rgrEvent, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventRowChange(); });
-    onSignal(s.rgrEvent, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventRowChange(); });
-    onSignal(s.rgrInventory, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventoryRowChange(); });
-    onSignal(s.rgrInventory, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrInventoryRowChange(); });
-    onSignal(s.golf->rgrEventG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventGRowChange(); });
-    onSignal(s.golf->rgrEventG, &QAbstractItemView::doubleClicked, &s, [&s] { s.rgrEventGRowChange(); });
-    onSignal(s.rgrEventSub, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubClick(); });
-    onSignal(s.rgrInventorySub, &QAbstractItemView::clicked, &s, [&s] { s.rgrInventorySubClick(); });
-    onSignal(s.rgrEventSubG, &QAbstractItemView::clicked, &s, [&s] { s.rgrEventSubGClick(); });
-    onSignal(s.rgrEventSub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubRowEnter(); });
-    onSignal(s.rgrInventorySub, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrInventorySubRowEnter(); });
-    onSignal(s.rgrEventSubG, &widgets::Grid::currentRowChanged, &s, [&s] { s.rgrEventSubGRowEnter(); });
+    onSignal(m_screen.rgrEvent, &widgets::Grid::currentRowChanged, this, [this] { rgrEventRowChange(); });
+    onSignal(m_screen.rgrEvent, &QAbstractItemView::doubleClicked, this, [this] { rgrEventRowChange(); });
+    onSignal(m_screen.rgrInventory, &widgets::Grid::currentRowChanged, this, [this] { rgrInventoryRowChange(); });
+    onSignal(m_screen.rgrInventory, &QAbstractItemView::doubleClicked, this, [this] { rgrInventoryRowChange(); });
+    onSignal(m_screen.golf->rgrEventG, &widgets::Grid::currentRowChanged, this, [this] { rgrEventGRowChange(); });
+    onSignal(m_screen.golf->rgrEventG, &QAbstractItemView::doubleClicked, this, [this] { rgrEventGRowChange(); });
+    onSignal(rgrEventSub, &QAbstractItemView::clicked, this, [this] { rgrEventSubClick(); });
+    onSignal(rgrInventorySub, &QAbstractItemView::clicked, this, [this] { rgrInventorySubClick(); });
+    onSignal(rgrEventSubG, &QAbstractItemView::clicked, this, [this] { rgrEventSubGClick(); });
+    onSignal(rgrEventSub, &widgets::Grid::currentRowChanged, this, [this] { rgrEventSubRowEnter(); });
+    onSignal(rgrInventorySub, &widgets::Grid::currentRowChanged, this, [this] { rgrInventorySubRowEnter(); });
+    onSignal(rgrEventSubG, &widgets::Grid::currentRowChanged, this, [this] { rgrEventSubGRowEnter(); });
     // Entering the inventory rows decides their typing as entering a row does.
-    onSignal(qApp, &QApplication::focusChanged, &s, [&s](QWidget *old, QWidget *now) {
-        const auto inside = [&s](QWidget *w) {
-            return w && (w == s.rgrInventorySub || s.rgrInventorySub->isAncestorOf(w));
+    onSignal(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inside = [this](QWidget *w) {
+            return w && (w == rgrInventorySub || rgrInventorySub->isAncestorOf(w));
         };
-        if (inside(now) && !inside(old)) s.rgrInventorySubRowEnter();
+        if (inside(now) && !inside(old)) rgrInventorySubRowEnter();
     });
-    onSignal(s.rgrEventSubG, &widgets::Grid::keyDown, &s,
-             [&s](int key, Qt::KeyboardModifiers) { s.rgrEventSubGKeyDown(key); });
-    onSignal(s.rgrEventSubG, &widgets::Grid::valueChanged, &s, [golf](int row, int col) {
+    onSignal(rgrEventSubG, &widgets::Grid::keyDown, this,
+             [this](int key, Qt::KeyboardModifiers) { rgrEventSubGKeyDown(key); });
+    onSignal(rgrEventSubG, &widgets::Grid::valueChanged, this, [golf](int row, int col) {
         const QString text = golf->text(row, col);
         if (col == GCourse && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
     });
 }
 
-void TfrmCAI010::buildEventsAndOptions()
+void Events::rgrEventRowChange()
 {
-    cai010::buildEventGrids(*this);
-    options->build();
-    rgrUse->setCellColour([this](int row, int col) -> QColor {
-        if (col != 5) return {};
-        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
-        return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
-    });
-}
-
-void TfrmCAI010::pgcHotelChange()
-{
-    if (!hotelActive()) return;
-    QWidget *page = pgcHotel->currentWidget();
-    if (page == tstForeCast) {
-        if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
-    } else if (page == tstUse) {
-        if (rgrUse->rowCount() == 0) {
-            if (wmeUseBgnDate->isEmpty()) {
-                wcbAnnual->setCode(shared::CurrentAnnual);
-                const int i = wcbAnnual->currentIndex();
-                if (i >= 0 && i < state.AnnualFrom.size()) {
-                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
-                    wmeUseEndDate->setText(state.AnnualTo[i]);
-                }
-            }
-            LoadUsageHistory();
-        }
-        if (rgrUse->isEnabled()) rgrUse->setFocus();
-    } else if (page == tstEvent) {
-        if (rgrEvent->rowCount() == 0) {
-            LoadEventList();
-            rgrEventRowChange();
-        }
-        rgrEvent->setFocus();
-    } else if (page == tstInventory) {
-        if (rgrInventory->rowCount() == 0) {
-            LoadInventoryList();
-            rgrInventoryRowChange();
-        }
-        rgrInventory->setFocus();
-    }
-}
-
-void TfrmCAI010::rgrEventRowChange()
-{
-    if (rgrEvent->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
-    LoadHotelRsvList();
+    if (m_screen.rgrEvent->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(m_screen.rgrEvent->text(m_screen.rgrEvent->currentRow(), 0));
+    m_screen.LoadHotelRsvList();
     LoadEventRows();
 }
 
-void TfrmCAI010::rgrInventoryRowChange()
+void Events::rgrInventoryRowChange()
 {
-    if (rgrInventory->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
-    LoadHotelRsvList();
+    if (m_screen.rgrInventory->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(m_screen.rgrInventory->text(m_screen.rgrInventory->currentRow(), 0));
+    m_screen.LoadHotelRsvList();
     LoadInventoryRows();
 }
 
-void TfrmCAI010::rgrEventGRowChange()
+void Events::rgrEventGRowChange()
 {
-    if (golf->rgrEventG->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0));
-    ReloadGolfList();
+    if (m_screen.golf->rgrEventG->rowCount() == 0) return;
+    state.Member->MainMemberNo =
+        withoutDashes(m_screen.golf->rgrEventG->text(m_screen.golf->rgrEventG->currentRow(), 0));
+    m_screen.ReloadGolfList();
     LoadGolfEventRows();
 }
 
-void TfrmCAI010::LoadInventoryList()
+void Events::LoadInventoryList()
 {
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     const bool byMember = state.Member->MemberCode == u"40";
     if (byMember || state.Member->MemberCode == u"41") {
-        db::Query q(qryQuery.database());
+        db::Query q(m_screen.qryQuery.database());
         q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
                                 "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
                                 "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "
@@ -375,30 +319,30 @@ void TfrmCAI010::LoadInventoryList()
                  (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
                  QStringLiteral(" ORDER BY F.EVENT_NO"));
         q.setParam(QStringLiteral("M"), state.Member->MemberNo);
-        FillGridFromQuery(rgrInventory, q);
+        m_screen.FillGridFromQuery(m_screen.rgrInventory, q);
     }
-    rgrInventory->setFocus();
+    m_screen.rgrInventory->setFocus();
 }
 
-void TfrmCAI010::LoadEventRows()
+void Events::LoadEventRows()
 {
-    if (rgrEvent->rowCount() == 0) return;
+    if (m_screen.rgrEvent->rowCount() == 0) return;
     db::Query q(
-        qryQuery.database(),
+        m_screen.qryQuery.database(),
         HotelBlockSelect +
             QStringLiteral("       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
             HotelBlockTail +
             QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                            " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0)));
-    FillGridFromQuery(rgrEventSub, q);
+    q.setParam(QStringLiteral("E"), withoutDashes(m_screen.rgrEvent->text(m_screen.rgrEvent->currentRow(), 0)));
+    m_screen.FillGridFromQuery(rgrEventSub, q);
     fillCheckOutViews(rgrEventSub);
 }
 
-void TfrmCAI010::LoadInventoryRows()
+void Events::LoadInventoryRows()
 {
-    if (rgrInventory->rowCount() == 0) return;
-    db::Query q(qryQuery.database(),
+    if (m_screen.rgrInventory->rowCount() == 0) return;
+    db::Query q(m_screen.qryQuery.database(),
                 HotelBlockSelect +
                     QStringLiteral("       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
                     HotelBlockTail +
@@ -407,29 +351,30 @@ void TfrmCAI010::LoadInventoryRows()
                                    "  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                                    "  LEFT JOIN CA080MS C ON C.EVENT_NO = F.EVENT_NO AND C.SEQ_NO = F.KEY_SEQ\n"
                                    " WHERE F.EVENT_NO = :E ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0)));
-    FillGridFromQuery(rgrInventorySub, q);
+    q.setParam(QStringLiteral("E"), withoutDashes(m_screen.rgrInventory->text(m_screen.rgrInventory->currentRow(), 0)));
+    m_screen.FillGridFromQuery(rgrInventorySub, q);
     fillCheckOutViews(rgrInventorySub);
     rgrInventorySubRowEnter();
 }
 
-void TfrmCAI010::LoadGolfEventRows()
+void Events::LoadGolfEventRows()
 {
-    if (golf->rgrEventG->rowCount() == 0) return;
+    if (m_screen.golf->rgrEventG->rowCount() == 0) return;
     db::Query q(
-        qryQuery.database(),
+        m_screen.qryQuery.database(),
         QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
                        "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n"
                        "       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n"
                        "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
                        "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
                        " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(golf->rgrEventG->text(golf->rgrEventG->currentRow(), 0)));
-    FillGridFromQuery(rgrEventSubG, q);
+    q.setParam(QStringLiteral("E"),
+               withoutDashes(m_screen.golf->rgrEventG->text(m_screen.golf->rgrEventG->currentRow(), 0)));
+    m_screen.FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();
 }
 
-void TfrmCAI010::rgrEventSubClick()
+void Events::rgrEventSubClick()
 {
     widgets::Grid *g = rgrEventSub;
     const int r = g->currentRow();
@@ -440,19 +385,19 @@ void TfrmCAI010::rgrEventSubClick()
     {
         ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
         try {
-            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI010_10"),
+            out = runEventProc(m_screen.qryQuery.database(), QStringLiteral("PR_CAI010_10"),
                                {{QStringLiteral("ARSV_NO"), QString()},
                                 {QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
                                 {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)},
                                 {QStringLiteral("ARSVYN"), g->text(r, HConfirm)}});
         } catch (const db::DbError &e) {
             g->setValue(r, HConfirm, QStringLiteral("N"));
-            rgrEvent->setFocus();
+            m_screen.rgrEvent->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
-    rgrEvent->setFocus();
+    m_screen.rgrEvent->setFocus();
     if (out.refused) {
         g->setValue(r, HConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
@@ -461,10 +406,10 @@ void TfrmCAI010::rgrEventSubClick()
     g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
     state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
-    LoadHotelRsvList();
+    m_screen.LoadHotelRsvList();
 }
 
-void TfrmCAI010::rgrEventSubGClick()
+void Events::rgrEventSubGClick()
 {
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
@@ -475,7 +420,7 @@ void TfrmCAI010::rgrEventSubGClick()
     {
         ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
         try {
-            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI020_10"),
+            out = runEventProc(m_screen.qryQuery.database(), QStringLiteral("PR_CAI020_10"),
                                {{QStringLiteral("ARSV_NO"), QString()},
                                 {QStringLiteral("AEVENT_NO"), g->text(r, GEvent)},
                                 {QStringLiteral("AKEY_SEQ"), g->text(r, GKey)},
@@ -486,13 +431,13 @@ void TfrmCAI010::rgrEventSubGClick()
         } catch (const db::DbError &e) {
             g->setValue(r, GConfirm, QStringLiteral("N"));
             g->setCurrentColumn(GDate);
-            golf->rgrEventG->setFocus();
+            m_screen.golf->rgrEventG->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     g->setCurrentColumn(GDate);
-    golf->rgrEventG->setFocus();
+    m_screen.golf->rgrEventG->setFocus();
     if (out.refused) {
         g->setValue(r, GConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
@@ -502,10 +447,10 @@ void TfrmCAI010::rgrEventSubGClick()
     state.Member->MainMemberNo = g->text(r, GEvent);
     g->setValue(r, GConfirm, QStringLiteral("Y"));
     rgrEventSubGRowEnter();
-    ReloadGolfList();
+    m_screen.ReloadGolfList();
 }
 
-void TfrmCAI010::rgrInventorySubClick()
+void Events::rgrInventorySubClick()
 {
     widgets::Grid *g = rgrInventorySub;
     const int r = g->currentRow();
@@ -541,40 +486,41 @@ void TfrmCAI010::rgrInventorySubClick()
         QList<std::pair<QString, QVariant>> params = {{QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
                                                       {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)}};
         if (confirming)
-            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), today()}
+            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), m_screen.today()}
                    << std::pair<QString, QVariant>{QStringLiteral("ACONFIRM_YN"), QStringLiteral("Y")};
         try {
-            runEventProc(qryQuery.database(),
+            runEventProc(m_screen.qryQuery.database(),
                          confirming ? QStringLiteral("PR_CAI080_01") : QStringLiteral("PR_CAI080_02"), params);
         } catch (const db::DbError &e) {
             show(!confirming);
-            rgrInventory->setFocus();
+            m_screen.rgrInventory->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     state.Member->MainMemberNo = g->text(r, HEvent);
     show(confirming);
-    LoadHotelRsvList();
+    m_screen.LoadHotelRsvList();
     rgrInventorySubRowEnter();
-    rgrInventory->setFocus();
+    m_screen.rgrInventory->setFocus();
 }
 
-void TfrmCAI010::rgrEventSubRowEnter()
+void Events::rgrEventSubRowEnter()
 {
     widgets::Grid *g = rgrEventSub;
     const int r = g->currentRow();
     if (r < 0) return;
     // A converted row stays as it is; an open one only while its date has not passed.
-    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= today());
+    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= m_screen.today());
 }
 
-void TfrmCAI010::rgrInventorySubRowEnter()
+void Events::rgrInventorySubRowEnter()
 {
     widgets::Grid *g = rgrInventorySub;
     // The event named in the search entry, typed as xx-xxxxxx-xx.
-    const QString typed = wedAccept->text();
-    db::Query q(qryQuery.database(), QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
+    const QString typed = m_screen.wedAccept->text();
+    db::Query q(m_screen.qryQuery.database(),
+                QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
     q.setParam(QStringLiteral("E"), typed.mid(0, 2) + typed.mid(3, 6) + typed.mid(10, 2));
     q.open();
     const QString blockCancel = q.eof() ? QString() : q.asString(QStringLiteral("BLOCK_CANCELDATE")).trimmed();
@@ -582,15 +528,15 @@ void TfrmCAI010::rgrInventorySubRowEnter()
     if (blockCancel.isEmpty()) {
         // Without a block cancel date nothing here is typed: the desk is sent on to 취소.
         setTyping(g, false);
-        bbtCancel->setFocus();
+        m_screen.bbtCancel->setFocus();
         return;
     }
     const int r = g->currentRow();
     if (r < 0) return;
-    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= today());
+    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= m_screen.today());
 }
 
-void TfrmCAI010::rgrEventSubGRowEnter()
+void Events::rgrEventSubGRowEnter()
 {
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
@@ -598,14 +544,16 @@ void TfrmCAI010::rgrEventSubGRowEnter()
     setTyping(g, g->text(r, GRsvNo).trimmed().isEmpty());
 }
 
-void TfrmCAI010::rgrEventSubGKeyDown(int key)
+void Events::rgrEventSubGKeyDown(int key)
 {
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
     if (key != Qt::Key_F1 || r < 0 || g->currentColumn() > GCourse || !g->text(r, GRsvNo).trimmed().isEmpty()) return;
-    const entry::TeeOffResult slot = entry::popups().teeOff(this, g->text(r, GDate).trimmed());
+    const entry::TeeOffResult slot = entry::popups().teeOff(&m_screen, g->text(r, GDate).trimmed());
     if (!slot.accepted || slot.ComeTime.isEmpty()) return;
     g->setValue(r, GDate, slot.UseDate);
     g->setValue(r, GTime, slot.ComeTime);
     g->setValue(r, GCourse, slot.CourseCode);
 }
+
+} // namespace entry
