@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
@@ -132,7 +133,7 @@ struct Round {
     screen->bbtSearch->click();
     round.total = (opened + t.nsecsElapsed()) / 1e6;
     round.inside = (openedInside + db::DbClock::elapsedNs()) / 1e6;
-    if (rows) *rows = screen->rgrPreRsv->rowCount();
+    if (rows) *rows = screen->hotel->rgrPreRsv->rowCount();
     delete screen;
     return round;
 }
@@ -170,7 +171,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         screen->wedAccept->setText(QStringLiteral("0010010000"));
         screen->bbtSearch->click();
         QApplication::setActiveWindow(screen);
-        screen->wedRoomCnt->setFocus(); // entering a control counts the ticket quotas
+        screen->hotel->wedRoomCnt->setFocus(); // entering a control counts the ticket quotas
         QCoreApplication::processEvents();
         const bool saved = screen->grab().save(screenshot);
         std::printf("screenshot %s: %s\n", qPrintable(screenshot), saved ? "written" : "FAILED");
@@ -236,15 +237,15 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
             screen->bbtSearch->click();
         });
         time("paint", [&] { screen->repaint(); });
-        time("forecast", [&] { screen->forecast->LoadForecast(); });
-        time("allotments", [&] { screen->forecast->LoadAllotments(); });
-        time("list", [&] { screen->LoadHotelRsvList(); });
-        time("quotas", [&] { screen->LoadGuestTypeQuotas(); });
+        time("forecast", [&] { screen->hotel->forecast->LoadForecast(); });
+        time("allotments", [&] { screen->hotel->forecast->LoadAllotments(); });
+        time("list", [&] { screen->hotel->LoadHotelRsvList(); });
+        time("quotas", [&] { screen->hotel->LoadGuestTypeQuotas(); });
         time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(); });
         time("usage", [&] { screen->memberInfo->LoadUsageDays(); });
         time("refill", [&] {
-            screen->RefillDependentCombo(screen->wcbUpjangCode);
-            screen->RefillDependentCombo(screen->wcbRoomType);
+            screen->hotel->RefillDependentCombo(screen->hotel->wcbUpjangCode);
+            screen->hotel->RefillDependentCombo(screen->hotel->wcbRoomType);
         });
         delete screen;
     }

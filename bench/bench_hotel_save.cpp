@@ -193,20 +193,20 @@ void fillScreen(TfrmCAI010 &s)
 {
     s.wedAccept->setText(Member);
     s.bbtSearch->click();
-    s.wcbUpjangCode->setCode(QStringLiteral("1002"));
-    s.RefillDependentCombo(s.wcbUpjangCode);
-    s.wcbRoomType->setCode(QStringLiteral("G"));
-    s.wcbRoomView->setItems({QStringLiteral("BV")}, {QStringLiteral("BV")});
-    s.wcbExclusiveCode->setItems({QStringLiteral("B1")}, {QStringLiteral("B1")});
-    s.wmeCheckInDate->setText(CheckIn);
-    s.wedNights->setText(QStringLiteral("3"));
-    s.wedRoomCnt->setText(QStringLiteral("1"));
-    s.wedGuestType->setText(QStringLiteral("100"));
-    s.wedGuestName->setText(QStringLiteral("벤치손님"));
-    s.wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
-    s.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-    s.wedAcceptName->setText(QStringLiteral("벤치신청"));
-    s.wedAcceptTelNo->setText(QStringLiteral("010-2222-3333"));
+    s.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    s.hotel->RefillDependentCombo(s.hotel->wcbUpjangCode);
+    s.hotel->wcbRoomType->setCode(QStringLiteral("G"));
+    s.hotel->wcbRoomView->setItems({QStringLiteral("BV")}, {QStringLiteral("BV")});
+    s.hotel->wcbExclusiveCode->setItems({QStringLiteral("B1")}, {QStringLiteral("B1")});
+    s.hotel->wmeCheckInDate->setText(CheckIn);
+    s.hotel->wedNights->setText(QStringLiteral("3"));
+    s.hotel->wedRoomCnt->setText(QStringLiteral("1"));
+    s.hotel->wedGuestType->setText(QStringLiteral("100"));
+    s.hotel->wedGuestName->setText(QStringLiteral("벤치손님"));
+    s.hotel->wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
+    s.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+    s.hotel->wedAcceptName->setText(QStringLiteral("벤치신청"));
+    s.hotel->wedAcceptTelNo->setText(QStringLiteral("010-2222-3333"));
 }
 
 bool runBench(const db::ConnectionSettings &settings, const char *engine)

@@ -105,8 +105,8 @@ void TfrmCAI010::FormCreate()
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     onClick(bbtCancel, [this] { bbtCancelClick(); });
     for (QPushButton *b :
-         {bbtAccept, bbtGuestType, bbtCompType, bbtUse, bbtEvent, golf->bbtChargeGubun, golf->bbtRateGubun,
-          golf->bbtTeeOffLeft, golf->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
+         {bbtAccept, hotel->bbtGuestType, hotel->bbtCompType, hotel->bbtUse, hotel->bbtEvent, golf->bbtChargeGubun,
+          golf->bbtRateGubun, golf->bbtTeeOffLeft, golf->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
         onClick(b, [this, b] { bbtClick(b); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
 
@@ -125,11 +125,11 @@ void TfrmCAI010::FormCreate()
     hotel->connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2, wedPasswordNo,
-                                          lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             hotel->wcbExclusiveCode, hotel->lblExclusiveCode, hotel->wcbRoomView, hotel->Memo2, hotel->wedPasswordNo,
+             hotel->lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
         w->hide();
-    showCompGroup(false);
+    hotel->showCompGroup(false);
     EnablePanel(pgcMain, false, false);
     EnablePanel(panCommBtn, false, false);
     setSearchKind(0);
@@ -153,81 +153,26 @@ QString TfrmCAI010::today()
     return entry::today(qryQuery);
 }
 
-void TfrmCAI010::showComboItems(widgets::CodeCombo *combo, const QString &sql)
-{
-    qryQuery.setSql(sql);
-    qryQuery.open();
-    QStringList names, codes;
-    for (; !qryQuery.eof(); qryQuery.next()) {
-        names << qryQuery.asString(0).trimmed();
-        codes << qryQuery.asString(1).trimmed();
-    }
-    qryQuery.close();
-    combo->setItems(names, codes);
-}
-
 void TfrmCAI010::FormShow()
 {
     TfrmZZI000::FormShow();
-    Label67->clear();
-    Label74->clear();
+    hotel->Label67->clear();
+    hotel->Label74->clear();
     try {
-        qryQuery.setSql(QStringLiteral("SELECT J.UPJANG_NAME, J.UPJANG_CODE, D.TASK_DATE FROM JA010MS J "
-                                       "JOIN DZ010MS D ON D.UPJANG_CODE = J.UPJANG_CODE "
-                                       "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
-        qryQuery.open();
-        QStringList names, codes;
-        state.PlaceTaskDates.clear();
-        for (; !qryQuery.eof(); qryQuery.next()) {
-            names << qryQuery.asString(QStringLiteral("UPJANG_NAME")).trimmed();
-            codes << qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed();
-            state.PlaceTaskDates << qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed();
-        }
-        qryQuery.close();
-        wcbUpjangCode->setItems(names, codes);
-        RefillDependentCombo(wcbUpjangCode);
-        RefillDependentCombo(wcbRoomType);
-        ShowRoomViews();
-
+        hotel->fillCodeLists();
         const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
-                                               "AND ITEM1 = 'Y' ORDER BY %2");
-        const struct {
-            widgets::CodeCombo *combo;
-            const char *head;
-            const char *order;
-        } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"},  {wcbUserCode, "C0019", "DETAIL"},
-                      {wcbNationCode, "Z0001", "ITEM2"},      {wcbMarketSegment, "DA007", "DETAIL"},
-                      {wcbRateType, "DA008", "DETAIL"},       {wcbRsvWay, "C0017", "DETAIL"},
-                      {golf->wcbRsvWayG, "C0017", "DETAIL"},  {wcbRsvGubun, "C0006", "DETAIL"},
-                      {golf->wcbRsvGubunG, "C0006", "DETAIL"}};
-        for (const auto &c : combos)
-            showComboItems(c.combo, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
-        showComboItems(wcbMarketSegmentSe, QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = "
-                                                          "'Z0030' AND DETAIL > ' ' ORDER BY DETAIL"));
-        showComboItems(golf->wcbCourseCode, QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
-                                                           "AND ITEM1 = 'Y' ORDER BY DETAIL"));
-
-        qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
-                                       "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
-        qryQuery.open();
-        QStringList annualNames, annualCodes;
-        state.AnnualFrom.clear();
-        state.AnnualTo.clear();
-        for (; !qryQuery.eof(); qryQuery.next()) {
-            annualNames << qryQuery.asString(QStringLiteral("DETAIL_NAME")).trimmed();
-            annualCodes << qryQuery.asString(QStringLiteral("DETAIL")).trimmed();
-            state.AnnualFrom << qryQuery.asString(QStringLiteral("ITEM1")).trimmed();
-            state.AnnualTo << qryQuery.asString(QStringLiteral("ITEM2")).trimmed();
-        }
-        qryQuery.close();
-        wcbAnnual->setItems(annualNames, annualCodes);
-        wcbAnnual->setCode(shared::CurrentAnnual);
+                                               "AND ITEM1 = 'Y' ORDER BY DETAIL");
+        entry::fillCombo(golf->wcbRsvWayG, qryQuery, codeSql.arg(QLatin1String("C0017")));
+        entry::fillCombo(golf->wcbRsvGubunG, qryQuery, codeSql.arg(QLatin1String("C0006")));
+        entry::fillCombo(golf->wcbCourseCode, qryQuery,
+                         QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
+                                        "AND ITEM1 = 'Y' ORDER BY DETAIL"));
 
         const struct {
             QHash<QString, QColor> *list;
             const char *head;
             const char *item;
-        } colours[] = {{&forecast->SeasonColours, "C0012", "ITEM4"},
+        } colours[] = {{&hotel->forecast->SeasonColours, "C0012", "ITEM4"},
                        {&state.UseColours, "C0013", "ITEM4"},
                        {&state.GolfStatusColours, "C0103", "ITEM3"}};
         for (const auto &c : colours) {
@@ -246,8 +191,8 @@ void TfrmCAI010::FormShow()
     }
     QString todayText;
     todayText = GetToday();
-    wmeCheckInDate->setText(todayText);
-    pgcHotel->setCurrentWidget(tstForeCast);
+    hotel->wmeCheckInDate->setText(todayText);
+    hotel->pgcHotel->setCurrentWidget(hotel->tstForeCast);
     if (!shared::PendingRsvNo.isEmpty()) {
         setSearchKind(1);
         wedAccept->setText(shared::PendingRsvNo);
@@ -278,14 +223,14 @@ void TfrmCAI010::bbtCancelClick()
     if (!state.ReducedEntry) {
         state.PointChoice.clear();
         shared::RaoYn.clear();
-        Label67->clear();
-        Label74->clear();
-        for (QCheckBox *c : {chkPKG, chkRaben, chkcoupon, ckbRaoYn, golf->ckbRaoYn1})
+        hotel->Label67->clear();
+        hotel->Label74->clear();
+        for (QCheckBox *c : {hotel->chkPKG, hotel->chkRaben, hotel->chkcoupon, hotel->ckbRaoYn, golf->ckbRaoYn1})
             c->setChecked(false);
     }
-    for (widgets::Grid *g : {rgrPreRsv, golf->rgrPreRsvG, rgrUse})
+    for (widgets::Grid *g : {hotel->rgrPreRsv, golf->rgrPreRsvG, hotel->rgrUse})
         ClearSortMarks(-1, g);
-    pgcHotel->setCurrentIndex(0);
+    hotel->pgcHotel->setCurrentIndex(0);
     golf->pgcGolf->setCurrentIndex(0);
     setSearchKind(0);
     wlbMsg->clear();
@@ -293,12 +238,12 @@ void TfrmCAI010::bbtCancelClick()
     wedAccept->setFocus();
     if (golfActive()) {
         pgcMain->setCurrentWidget(tstHotel);
-        RefillDependentCombo(wcbUpjangCode);
+        hotel->RefillDependentCombo(hotel->wcbUpjangCode);
     }
     if (!state.ReducedEntry) memberInfo->hideUsage();
     edtdiller->clear();
     wlbdiller->clear();
-    showCompGroup(false);
+    hotel->showCompGroup(false);
 }
 
 void TfrmCAI010::bbtCloseClick()
@@ -338,12 +283,6 @@ int TfrmCAI010::guestClass() const
     return 0;
 }
 
-void TfrmCAI010::showCompGroup(bool show)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{Label73, wedCompType, wlbCompType, bbtCompType, wlbComp})
-        w->setVisible(show && !state.ReducedEntry);
-}
-
 void TfrmCAI010::pgcMainChange()
 {
     panHotelBtn->hide();
@@ -355,8 +294,8 @@ void TfrmCAI010::HotelTabChange()
 {
     panHotelBtn->show();
     if (state.HotelListStale) {
-        LoadHotelRsvList();
-        forecast->LoadForecast();
+        hotel->LoadHotelRsvList();
+        hotel->forecast->LoadForecast();
         state.HotelListStale = false;
     }
     HotelTabExtras();
@@ -367,11 +306,11 @@ void TfrmCAI010::HotelTabExtras()
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
     if (!state.Member->RoomNo.trimmed().isEmpty()) {
         // A room owner books from the owners' inventory: the forecast must show that one.
-        const bool changed = wcbExclusiveCode->code() != QLatin1String("02");
-        wcbExclusiveCode->setCode(QStringLiteral("02"));
-        wcbExclusiveCode->show();
-        lblExclusiveCode->show();
-        if (changed) forecast->LoadForecast();
+        const bool changed = hotel->wcbExclusiveCode->code() != QLatin1String("02");
+        hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
+        hotel->wcbExclusiveCode->show();
+        hotel->lblExclusiveCode->show();
+        if (changed) hotel->forecast->LoadForecast();
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
@@ -380,21 +319,21 @@ void TfrmCAI010::HotelTabExtras()
         qryQuery.open();
         const qint64 n = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();
-        wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
-        wcbExclusiveCode->setVisible(n != 0);
-        lblExclusiveCode->setVisible(n != 0);
-        if (n != 0) forecast->LoadForecast();
+        hotel->wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+        hotel->wcbExclusiveCode->setVisible(n != 0);
+        hotel->lblExclusiveCode->setVisible(n != 0);
+        if (n != 0) hotel->forecast->LoadForecast();
     }
     if (golf->ckbApplyG->isChecked()) {
-        wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
+        hotel->wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {wedGuestName, golf->wedGuestNameG},   {wedGuestIdNo, golf->wedGuestIdNoG},
-            {wmeMobileNo, golf->wmeMobileNoG},     {wmeGuestTelNo, golf->wmeGuestTelNoG},
-            {wedAcceptName, golf->wedAcceptNameG}, {wedAcceptTelNo, golf->wedAcceptTelNoG}};
+            {hotel->wedGuestName, golf->wedGuestNameG},   {hotel->wedGuestIdNo, golf->wedGuestIdNoG},
+            {hotel->wmeMobileNo, golf->wmeMobileNoG},     {hotel->wmeGuestTelNo, golf->wmeGuestTelNoG},
+            {hotel->wedAcceptName, golf->wedAcceptNameG}, {hotel->wedAcceptTelNo, golf->wedAcceptTelNoG}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
-    const QString guestType = wedGuestType->text();
+    const QString guestType = hotel->wedGuestType->text();
     if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
     if (guestType == QLatin1String("032")) sbtn_special->show();
 }
@@ -412,12 +351,12 @@ void TfrmCAI010::GolfTabChange()
     if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
     if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
     if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
-    if (ckbApply->isChecked()) {
-        golf->wmeComeDate->setText(wmeCheckInDate->unmaskedText());
+    if (hotel->ckbApply->isChecked()) {
+        golf->wmeComeDate->setText(hotel->wmeCheckInDate->unmaskedText());
         const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {golf->wedGuestNameG, wedGuestName},   {golf->wedGuestIdNoG, wedGuestIdNo},
-            {golf->wmeMobileNoG, wmeMobileNo},     {golf->wmeGuestTelNoG, wmeGuestTelNo},
-            {golf->wedAcceptNameG, wedAcceptName}, {golf->wedAcceptTelNoG, wedAcceptTelNo}};
+            {golf->wedGuestNameG, hotel->wedGuestName},   {golf->wedGuestIdNoG, hotel->wedGuestIdNo},
+            {golf->wmeMobileNoG, hotel->wmeMobileNo},     {golf->wmeGuestTelNoG, hotel->wmeGuestTelNo},
+            {golf->wedAcceptNameG, hotel->wedAcceptName}, {golf->wedAcceptTelNoG, hotel->wedAcceptTelNo}};
         for (const auto &[to, from] : pairs)
             if (to->text().isEmpty()) to->setText(from->text());
     }
@@ -431,11 +370,12 @@ void TfrmCAI010::hotKeyClick(int key)
     };
     switch (key) {
     case Qt::Key_F2:
-        return hotelActive() ? pressFirst({bbtSave, bbtWSave}) : pressFirst({golf->bbtSaveG, golf->bbtSaveGW});
+        return hotelActive() ? pressFirst({hotel->bbtSave, hotel->bbtWSave})
+                             : pressFirst({golf->bbtSaveG, golf->bbtSaveGW});
     case Qt::Key_F3:
         return pressFirst({bbtSearch});
     case Qt::Key_F4:
-        return pressFirst({hotelActive() ? bbtCheck : golf->bbtCheckG});
+        return pressFirst({hotelActive() ? hotel->bbtCheck : golf->bbtCheckG});
     case Qt::Key_F7:
         return pressFirst({bbtRsvAmt});
     case Qt::Key_F8:
@@ -552,7 +492,52 @@ bool TfrmCAI010::edtKeyDown(QWidget *control, int key)
 void TfrmCAI010::edtEnter(QWidget *control)
 {
     HighlightEdit(control);
-    if (!state.ReducedEntry) LoadGuestTypeQuotas();
+    if (!state.ReducedEntry) hotel->LoadGuestTypeQuotas();
+}
+
+void TfrmCAI010::edtChange(QWidget *control)
+{
+    if (control == wedAccept) {
+        if (!state.ReducedEntry && wedAccept->text().startsWith(QLatin1String("41"))) setSearchKind(0);
+        if (state.WooDae->GuestType.isEmpty()) wlbAccept->clear();
+    }
+    if (hotelActive())
+        hotel->fieldChanged(control);
+    else if (golfActive())
+        golf->fieldChanged(control);
+    if (control->objectName().startsWith(QLatin1String("wme"))) ShowWeekdayLabel(control);
+    if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
+        combo->selectFirst();
+}
+
+void TfrmCAI010::edtExit(QWidget *control)
+{
+    UnhighlightEdit(control);
+    if (control == wedAccept && searchKind() == 1) {
+        QSignalBlocker block(wedAccept);
+        wedAccept->setText(ShortRsvNo(wedAccept->text()));
+    }
+    hotel->fieldLeft(control);
+    if (golfActive()) golf->fieldLeft(control);
+}
+
+void TfrmCAI010::bbtClick(QWidget *sender)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(sender); b && !framework::canPress(b)) framework::Abort();
+    if (sender == bbtAccept) {
+        LookupAcceptEntry(bbtAccept, searchKind(), true);
+    } else if (sender == hotel->bbtGuestType) {
+        hotel->bbtGuestTypeClick();
+    } else if (sender == hotel->bbtCompType) {
+        hotel->LookupCompTypeField(hotel->bbtCompType, true);
+        hotel->RefreshCompType();
+    } else if (sender == hotel->bbtUse) {
+        hotel->LoadUsageHistory();
+    } else if (sender == hotel->bbtEvent || sender == golf->bbtEventG) {
+        events->LoadEventList();
+    } else {
+        golf->bbtClick(sender);
+    }
 }
 
 void TfrmCAI010::ReloadGolfList()
@@ -588,45 +573,6 @@ void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()>
 void TfrmCAI010::buildEventsAndOptions()
 {
     events->build();
-    onUserTabChange(pgcHotel, this, [this] { pgcHotelChange(); });
+    onUserTabChange(hotel->pgcHotel, this, [this] { hotel->pgcHotelChange(); });
     options->build();
-    rgrUse->setCellColour([this](int row, int col) -> QColor {
-        if (col != 5) return {};
-        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
-        return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
-    });
-}
-
-void TfrmCAI010::pgcHotelChange()
-{
-    if (!hotelActive()) return;
-    QWidget *page = pgcHotel->currentWidget();
-    if (page == tstForeCast) {
-        if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
-    } else if (page == tstUse) {
-        if (rgrUse->rowCount() == 0) {
-            if (wmeUseBgnDate->isEmpty()) {
-                wcbAnnual->setCode(shared::CurrentAnnual);
-                const int i = wcbAnnual->currentIndex();
-                if (i >= 0 && i < state.AnnualFrom.size()) {
-                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
-                    wmeUseEndDate->setText(state.AnnualTo[i]);
-                }
-            }
-            LoadUsageHistory();
-        }
-        if (rgrUse->isEnabled()) rgrUse->setFocus();
-    } else if (page == tstEvent) {
-        if (rgrEvent->rowCount() == 0) {
-            LoadEventList();
-            events->rgrEventRowChange();
-        }
-        rgrEvent->setFocus();
-    } else if (page == tstInventory) {
-        if (rgrInventory->rowCount() == 0) {
-            events->LoadInventoryList();
-            events->rgrInventoryRowChange();
-        }
-        rgrInventory->setFocus();
-    }
 }

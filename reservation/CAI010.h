@@ -31,6 +31,7 @@ class Forecast;
 class Events;
 class GolfBooking;
 class HotelBooking;
+class HotelPage;
 class MemberInfo;
 class Options;
 } // namespace entry
@@ -40,13 +41,12 @@ void setTextColour(QWidget *label, const QColor &colour);
 
 // The reservation desk (caption "예약입력"): find a member, a guest or a
 // reservation, see the member's entitlements, quotas and reservations, and
-// enter one hotel or one golf reservation. The layout and modes live in
-// CAI010.cpp and CAI010Layout.cpp, the search in CAI010Search.cpp, the entry
-// defaults and quotas in CAI010Defaults.cpp; the golf page is its own part
-// (entry::GolfBooking), the options another (entry::Options), the event
-// sub-pages another (entry::Events); the pages
-// share entry::EntryState. The check and save hook in through the virtual
-// handlers below.
+// enter one hotel or one golf reservation. The screen keeps the search
+// (CAI010Search.cpp), the layout around the pages (CAI010Layout.cpp), the
+// modes, keys and message line (CAI010.cpp); each page is a part of its own
+// (entry::HotelBooking on entry::HotelPage, entry::GolfBooking), as are the
+// options (entry::Options) and the event sub-pages (entry::Events). The
+// parts share entry::EntryState.
 class TfrmCAI010 : public TfrmZZI000
 {
     Q_OBJECT
@@ -78,69 +78,8 @@ public:
     QTabWidget *pgcMain = nullptr;
     QWidget *tstHotel = nullptr, *tstGolf = nullptr;
 
-    // ---- hotel page: conditions
-    QWidget *panRsvInfoBack = nullptr;
-    QWidget *panUpjang = nullptr;
-    widgets::CodeCombo *wcbUpjangCode = nullptr, *wcbRoomType = nullptr, *wcbExclusiveCode = nullptr,
-                       *wcbRoomView = nullptr, *wcbUserCode = nullptr;
-    QLabel *lblExclusiveCode = nullptr;
-    widgets::MaskEdit *wmeCheckInDate = nullptr;
-    widgets::Label *wlbCheckInDate = nullptr, *wlbCheckOutDate = nullptr, *wlbCheckOutYoil = nullptr;
-    widgets::Edit *wedNights = nullptr, *wedRoomCnt = nullptr;
-    QLabel *wlbUserCode = nullptr; // the caption "본인여부"
-    widgets::Edit *wedGuestType = nullptr;
-    QPushButton *bbtGuestType = nullptr;
-    widgets::Label *wlbGuestType = nullptr;
-    QLabel *Label73 = nullptr; // "Comp구분"
-    widgets::Edit *wedCompType = nullptr;
-    QPushButton *bbtCompType = nullptr;
-    widgets::Label *wlbCompType = nullptr, *wlbComp = nullptr;
-    QLabel *lblPasswordNo = nullptr;
-    widgets::Edit *wedPasswordNo = nullptr;
-    widgets::Label *wlb812TOT = nullptr, *wlb812USE = nullptr, *wlb500TOT = nullptr, *wlb500USE = nullptr;
-    widgets::CheckBox *chkPKG = nullptr, *chkRaben = nullptr, *chkcoupon = nullptr;
-    QPushButton *bbtCheck = nullptr;
-    widgets::Memo *Memo2 = nullptr;
-
-    // ---- hotel page: amounts, guest, applicant, way
-    QWidget *panAmt = nullptr;
-    widgets::NumberLabel *wnlUseAmt = nullptr, *wnlTotAmt = nullptr;
-    widgets::Label *wlbRsvAmt = nullptr, *wLabRao_YN = nullptr;
-    widgets::CheckBox *ckbRateChangeYn = nullptr;
-    QWidget *panGuest = nullptr;
-    widgets::Edit *wedGuestName = nullptr, *wedGuestIdNo = nullptr;
-    widgets::CodeCombo *wcbNationCode = nullptr;
-    widgets::CheckBox *ckbTaxYn = nullptr, *ckbVipYn = nullptr, *ckbRaoYn = nullptr;
-    widgets::Edit *wmeMobileNo = nullptr, *wmeGuestTelNo = nullptr; // masks removed: free text
-    QWidget *panAccept = nullptr;
-    QLabel *wlbAcceptName = nullptr;
-    widgets::Edit *wedAcceptName = nullptr, *wedAcceptTelNo = nullptr;
-    widgets::Memo *memRemarks = nullptr;
-    widgets::CheckBox *ckbAutoCanCelYn = nullptr, *ckbApply = nullptr, *ckpApply = nullptr, *ckpNoTax = nullptr;
-    QLabel *Label67 = nullptr, *Label74 = nullptr; // "P" and "F"
-    QPushButton *bbtSave = nullptr;
-    QWidget *panRsvWay = nullptr;
-    widgets::CodeCombo *wcbRsvWay = nullptr, *wcbRsvGubun = nullptr, *wcbMarketSegment = nullptr,
-                       *wcbMarketSegmentSe = nullptr, *wcbRateType = nullptr;
-    QWidget *panPreRsvBack = nullptr;
-    widgets::Grid *rgrPreRsv = nullptr;
-
-    // ---- hotel sub-pages
-    QTabWidget *pgcHotel = nullptr;
-    QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
-    // The forecast and allotment grids beside the hotel entry.
-    entry::Forecast *forecast = nullptr;
-    widgets::CodeCombo *wcbAnnual = nullptr;
-    widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;
-    widgets::Label *wlbUseBgnDate = nullptr, *wlbUseEndDate = nullptr;
-    QPushButton *bbtUse = nullptr;
-    widgets::Grid *rgrUse = nullptr;
-    QPushButton *bbtEvent = nullptr;
-    widgets::Grid *rgrEvent = nullptr;
-    widgets::Edit *wedGuestNameW = nullptr, *wedAcceptNameW = nullptr;
-    widgets::Edit *wmeMobileNoW = nullptr, *wmeGuestTelNoW = nullptr, *wmeAcceptTelNoW = nullptr;
-    QPushButton *bbtWSave = nullptr;
-    widgets::Grid *rgrInventory = nullptr;
+    // ---- hotel page: its controls, sub-pages and forecast are the hotel part's
+    entry::HotelBooking *hotel = nullptr;
 
     // ---- golf page: its controls and handlers are the golf part's
     entry::GolfBooking *golf = nullptr;
@@ -159,7 +98,7 @@ public:
     entry::EntryState state;
     QString PendingMessage;
     int MessageTicks = 0;
-    QStringList HotelListFields, GolfListFields;
+    QStringList GolfListFields;
 
     // ---- handlers (the system's names)
     void bbtSearchClick();
@@ -192,40 +131,16 @@ public:
 
     // ---- search (CAI010Search.cpp)
     void LookupAcceptEntry(QWidget *sender, int kind, bool force);
-    void LoadHotelRsvList();
     void LoadMemberUsage();
     void LoadConsultations();
     void ShowMemberLimit();
     void SelectCurrentRsvRow();
     QString GetRsvStatusText(const QString &rsvNo);
-    void LoadUsageHistory();
-    void LoadEventList();
 
-    // ---- entry defaults (CAI010Defaults.cpp)
-    void ApplyMemberKindDefaults();
-    // What a change of place presets (usage grid, room type, exclusive code).
-    virtual void ApplyPlaceDefaults(const QString &place);
-    void RefillDependentCombo(QWidget *sender);
-    void FillRoomsLeftMemo(); // rooms left per view on the check-in date
-    void ShowRoomViews();
-    void LoadGuestTypeQuotas();
-    void LookupGuestTypeField(QWidget *sender, bool force);
-    void LookupCompTypeField(QWidget *sender, bool force);
-    void RefreshCompType();
-    void LookupChargeGubunField(QWidget *sender, bool force);
-    void LookupRateGubunField(QWidget *sender);
-
-    // ---- waiting-list entries: the hotel and golf parts save them
-    widgets::Edit *wedGuestIdNoW = nullptr;
-    widgets::Memo *memRemarksW = nullptr;
     // ---- the event sub-pages are their own part; the options and popup buttons another
     entry::Events *events = nullptr;
     entry::Options *options = nullptr;
     void buildEventsAndOptions();
-    void pgcHotelChange();
-
-    // ---- the hotel check, save and the list's change, cancel and copy are the hotel part's
-    entry::HotelBooking *hotel = nullptr;
 
     // ---- hooks of the list handlers that arrive later
     virtual void ReloadGolfList();
@@ -239,26 +154,22 @@ private:
     void FormCreate();
     void buildLayout();
     void buildSearchPanel();
-    void buildHotelPage();
-    void buildHotelSubPages(QWidget *parent);
     void buildBottom();
     void buildButtons();
     void setupGrids();
     void connectChanges();
-    void showComboItems(widgets::CodeCombo *combo, const QString &sql);
     void setMessageColour(const QColor &colour);
     bool hotelActive() const;
     bool golfActive() const;
     int searchKind() const;
     void setSearchKind(int kind);
     int guestClass() const;
-    void showCompGroup(bool show);
     QString today();
-    void quotaCheckOnExit();
 
     friend class entry::Events;
     friend class entry::GolfBooking;
     friend class entry::HotelBooking;
+    friend class entry::HotelPage;
     friend class entry::Options;
 
     QColor m_msgColour;

@@ -106,12 +106,12 @@ const QList<GridColumn> EventColumns = {
 
 void TfrmCAI010::setupGrids()
 {
-    rgrPreRsv->setColumns(preRsvColumns());
+    hotel->rgrPreRsv->setColumns(preRsvColumns());
     golf->rgrPreRsvG->setColumns(preRsvColumns());
-    rgrUse->setColumns(UseColumns);
+    hotel->rgrUse->setColumns(UseColumns);
     rgrConsult->setColumns(ConsultColumns);
-    rgrEvent->setColumns(EventColumns);
+    hotel->rgrEvent->setColumns(EventColumns);
     golf->rgrEventG->setColumns(EventColumns);
-    for (widgets::Grid *g : {rgrPreRsv, golf->rgrPreRsvG, rgrUse})
+    for (widgets::Grid *g : {hotel->rgrPreRsv, golf->rgrPreRsvG, hotel->rgrUse})
         g->setTitlesClickable(true);
 }

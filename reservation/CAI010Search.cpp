@@ -25,53 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace
-{
-
-// The columns of a hotel reservation list row, in grid order; the room desk
-// reads no condo-village flag.
-QString preRsvSelect(bool condoFlag)
-{
-    static const QString sql = QStringLiteral(
-        "SELECT U.USE_CODE, Z1.DETAIL_NAME AS STATUS_NAME, SUBSTR(C.RSV_NO, 3, 8) AS RSV_NO_VIEW, C.GUEST_NAME,\n"
-        "       SUBSTR(C.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(C.CHECKIN_DATE, 7, 2) AS CHECKIN_VIEW,\n"
-        "       C.NIGHTS, C.ROOM_CNT, J.UPJANG_NAME, C.ROOM_TYPE, C.ROOM_VIEW, C.VIP_YN,\n"
-        "       (SELECT MIN(D.ROOM_NO) FROM DA100MS D WHERE D.RSV_NO = C.RSV_NO) AS ROOM_NO,\n"
-        "       (SELECT N.USE_AMT FROM CA011DT N WHERE N.RSV_NO = C.RSV_NO AND N.USE_DATE = C.CHECKIN_DATE) AS "
-        "USE_AMT,\n"
-        "       SUBSTR(C.U_DATE, 6, 2) || '/' || SUBSTR(C.U_DATE, 9, 2) || ',' || SUBSTR(C.U_DATE, 12, 5) || ',' ||\n"
-        "       COALESCE(E.EMP_NAME, '') AS U_DATE_VIEW,\n"
-        "       Z2.DETAIL_NAME AS RSV_WAY_NAME, %1,\n"
-        "       C.ACCEPT_NO, C.MEMBER_NO, C.USER_CODE, C.GUEST_TYPE, C.CHECKOUT_DATE,\n"
-        "       FN_ZA010MS_04(C.GUEST_ID_NO) AS GUEST_ID_NO, FN_ZA010MS_04(C.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
-        "       C.NATION_CODE, C.TAX_YN, FN_ZA010MS_04(C.MOBILE_NO) AS MOBILE_NO, C.ACCEPT_NAME,\n"
-        "       FN_ZA010MS_04(C.ACCEPT_TEL_NO) AS ACCEPT_TEL_NO,\n"
-        "       C.RSV_GUBUN, C.MARKET_SEGMENT, C.RATE_TYPE, C.RSV_LIMIT, C.RATE_CHANGE_YN, C.REMARKS,\n"
-        "       C.AUTO_CANCEL_YN, C.CHECKIN_YN, C.STATUS_CODE, C.RSV_NO, C.CHECKIN_DATE, C.UPJANG_CODE,\n"
-        "       C.EXCLUSIVE_CODE, B.MAIN_MEMBER_NO, B.CAP_MEMBER_NO, C.RSV_WAY, C.MARKET_SEGMENT_SE\n");
-    return sql.arg(condoFlag ? QStringLiteral("C.RAO_YN") : QStringLiteral("CAST(NULL AS VARCHAR(1)) AS RAO_YN"));
-}
-
-QString preRsvJoins()
-{
-    return QStringLiteral("  LEFT JOIN CX011MS U ON U.USE_DATE = C.CHECKIN_DATE AND U.UPJANG_CODE = C.UPJANG_CODE\n"
-                          "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = C.UPJANG_CODE\n"
-                          "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0001' AND Z1.DETAIL = C.STATUS_CODE\n"
-                          "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'C0017' AND Z2.DETAIL = C.RSV_WAY\n"
-                          "  LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n");
-}
-
-// A key of the guest list: "1" (and for telephones "0") stands for none,
-// except on the room desk, which compares whatever was entered.
-bool usableKey(const QString &value, bool telephone, bool asEntered)
-{
-    if (asEntered) return !value.isEmpty();
-    const QString v = value.trimmed();
-    return !v.isEmpty() && v != QLatin1String("1") && !(telephone && v == QLatin1String("0"));
-}
-
-} // namespace
-
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
 {
     state.Member->Clear();
@@ -123,7 +76,7 @@ void TfrmCAI010::bbtSearchClick()
         state.WooDae->AcceptNo = state.Member->MemberNo;
         state.WooDae->TempIn1 = shared::EmpNo;
         CallDiscountProc(*state.WooDae);
-        if (!state.ReducedEntry) forecast->LoadAllotments();
+        if (!state.ReducedEntry) hotel->forecast->LoadAllotments();
         if (state.WooDae->RsvYN != QLatin1String("Y")) {
             ShowProgressBox(QString(), false);
             wedAccept->setFocus();
@@ -133,10 +86,10 @@ void TfrmCAI010::bbtSearchClick()
         }
         if (state.WooDae->MsgCode != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, panUpjang, golf->panComeDate})
+        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, hotel->panUpjang, golf->panComeDate})
             EnablePanel(w, true, false);
-        for (QWidget *w :
-             {panSearch, panAmt, panGuest, panAccept, panRsvWay, golf->panGuestG, golf->panAcceptG, golf->panRsvWayG})
+        for (QWidget *w : {panSearch, hotel->panAmt, hotel->panGuest, hotel->panAccept, hotel->panRsvWay,
+                           golf->panGuestG, golf->panAcceptG, golf->panRsvWayG})
             EnablePanel(w, false, false);
         if (wedAccept->text().size() == 10 && IsAllDigits(wedAccept->text())) {
             QSignalBlocker block(wedAccept);
@@ -152,9 +105,9 @@ void TfrmCAI010::bbtSearchClick()
         state.GolfEditStatus = QStringLiteral("2");
         QString todayText;
         todayText = GetToday();
-        wmeCheckInDate->setText(todayText);
-        wedNights->setText(QStringLiteral("1"));
-        wedRoomCnt->setText(QStringLiteral("1"));
+        hotel->wmeCheckInDate->setText(todayText);
+        hotel->wedNights->setText(QStringLiteral("1"));
+        hotel->wedRoomCnt->setText(QStringLiteral("1"));
 
         auto rsvValue = [&](const char *column) {
             qryQuery.setSql(QStringLiteral("SELECT %1 AS V FROM CA010MS WHERE RSV_NO = :R").arg(QLatin1String(column)));
@@ -165,11 +118,11 @@ void TfrmCAI010::bbtSearchClick()
             return v;
         };
         const bool guest100 = state.Member->GuestType == QLatin1String("100");
-        if (!state.ReducedEntry && (guest100 || wedGuestType->text() == QLatin1String("101")))
+        if (!state.ReducedEntry && (guest100 || hotel->wedGuestType->text() == QLatin1String("101")))
             state.PointFlag = rsvValue("MOM_OVER_YN");
-        if (!state.ReducedEntry && !(guest100 && wedGuestType->text() == QLatin1String("101"))) {
+        if (!state.ReducedEntry && !(guest100 && hotel->wedGuestType->text() == QLatin1String("101"))) {
             state.TaxFlag = rsvValue("TAX_YN");
-            Label74->setText(state.TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
+            hotel->Label74->setText(state.TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
         }
 
         qryQuery.setSql(QStringLiteral("SELECT B.USE_DATE, B.FROM_TIME, B.SALE_QTY, B.RSV_NO FROM CA010MS A "
@@ -187,9 +140,9 @@ void TfrmCAI010::bbtSearchClick()
         }
         qryQuery.close();
 
-        ApplyMemberKindDefaults();
+        hotel->ApplyMemberKindDefaults();
         // The reduced entry keeps the member's own guest type.
-        if (!state.ReducedEntry) wedGuestType->setText(state.WooDae->GuestType);
+        if (!state.ReducedEntry) hotel->wedGuestType->setText(state.WooDae->GuestType);
 
         const QString guestType = state.Member->GuestType;
         const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3") && !state.ReducedEntry;
@@ -210,14 +163,14 @@ void TfrmCAI010::bbtSearchClick()
                 LoadMemberUsage();
             }
             if (secondIs3) memberInfo->rgrGolfHotelUse->show();
-            wlbAcceptName->setText(QStringLiteral("* 신청자"));
-            tstWait->setEnabled(false); // until the sub-page is entered
-            if (wedGuestType->text() == QLatin1String("120")) {
-                wcbUpjangCode->setCode(QStringLiteral("1002"));
-                RefillDependentCombo(wcbUpjangCode);
-                wcbRoomType->setCode(QStringLiteral("G"));
+            hotel->wlbAcceptName->setText(QStringLiteral("* 신청자"));
+            hotel->tstWait->setEnabled(false); // until the sub-page is entered
+            if (hotel->wedGuestType->text() == QLatin1String("120")) {
+                hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+                hotel->RefillDependentCombo(hotel->wcbUpjangCode);
+                hotel->wcbRoomType->setCode(QStringLiteral("G"));
             }
-            wcbUpjangCode->setFocus();
+            hotel->wcbUpjangCode->setFocus();
         } else {
             if (secondIs3) {
                 memberInfo->LoadGolfHotelUse();
@@ -237,8 +190,8 @@ void TfrmCAI010::bbtSearchClick()
         }
 
         const bool password = !state.Member->PasswordNo.trimmed().isEmpty();
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{wedPasswordNo, lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
+        for (QWidget *w : std::initializer_list<QWidget *>{hotel->wedPasswordNo, hotel->lblPasswordNo,
+                                                           golf->wedPasswordNoG, golf->lblPasswordNoG})
             w->setVisible(password);
 
         LoadConsultations();
@@ -254,7 +207,7 @@ void TfrmCAI010::bbtSearchClick()
                 if (!status.isEmpty()) {
                     wlbMsg->setText(status + QStringLiteral("된 예약번호입니다..."));
                     if (hotelActive())
-                        pgcHotel->setCurrentWidget(tstUse);
+                        hotel->pgcHotel->setCurrentWidget(hotel->tstUse);
                     else
                         golf->pgcGolf->setCurrentWidget(golf->tstUseG);
                 } else {
@@ -276,7 +229,7 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.open();
         const QString type = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed();
         qryQuery.close();
-        wedGuestType->setText(type);
+        hotel->wedGuestType->setText(type);
     }
 }
 
@@ -303,62 +256,14 @@ void TfrmCAI010::LoadMemberUsage()
     }
 }
 
-void TfrmCAI010::LoadHotelRsvList()
-{
-    db::Query q(qryQuery.database());
-    if (!state.Member->MemberNo.isEmpty()) {
-        q.setSql(preRsvSelect(!state.ReducedEntry) +
-                 QStringLiteral("  FROM BB010MS B\n"
-                                "  JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n") +
-                 preRsvJoins() +
-                 QStringLiteral(" WHERE B.MAIN_MEMBER_NO = :MAIN AND B.MEMBER_NO > ' ' AND B.CAP_MEMBER_NO > ' '\n"
-                                "   AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
-                                " ORDER BY C.RSV_NO"));
-        q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
-    } else {
-        // One key in order of priority; the column comes from code, the value is bound.
-        QString column, key;
-        if (usableKey(state.Member->GuestIdNo, false, state.ReducedEntry)) {
-            column = QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO) = :KEY");
-            key = state.Member->GuestIdNo;
-        } else if (usableKey(state.Member->MobileNo, true, state.ReducedEntry)) {
-            column = QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = :KEY");
-            key = state.Member->MobileNo;
-        } else if (usableKey(state.Member->GuestTelNo, true, state.ReducedEntry)) {
-            column = QStringLiteral("FN_ZA010MS_04(C.GUEST_TEL_NO) = :KEY");
-            key = state.Member->GuestTelNo;
-        } else if (!state.Member->GuestName.trimmed().isEmpty()) {
-            column = QStringLiteral("C.GUEST_NAME LIKE :KEY");
-            key = LikePattern(state.Member->GuestName.trimmed());
-        } else {
-            return;
-        }
-        q.setSql(preRsvSelect(!state.ReducedEntry) +
-                 QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = C.MEMBER_NO\n") +
-                 preRsvJoins() +
-                 QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
-                                "   AND ") +
-                 column + QStringLiteral("\n ORDER BY C.RSV_NO"));
-        q.setParam(QStringLiteral("KEY"), key);
-    }
-    q.setParam(QStringLiteral("TODAY"), today());
-    FillGridFromQuery(rgrPreRsv, q);
-    HotelListFields = q.fieldNames();
-    // The check-in shows its weekday after the date.
-    const int view = rgrPreRsv->columnIndex(QStringLiteral("CHECKIN_VIEW"));
-    for (int r = 0; r < rgrPreRsv->rowCount(); ++r)
-        rgrPreRsv->setValue(r, view,
-                            rgrPreRsv->text(r, view) + u' ' +
-                                GetWeekdayName(rgrPreRsv->text(r, QStringLiteral("CHECKIN_DATE"))).left(1));
-}
-
 void TfrmCAI010::LoadConsultations()
 {
     db::Query q(qryQuery.database(),
                 QStringLiteral("SELECT C.CONSULT_DATE, C.REMARKS, E.EMP_NAME, C.CONSULT_CODE, C.KEY_SEQ, C.U_EMP_NO\n"
                                "  FROM CA040MS C LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n"
                                " WHERE C.APP_NO = :APP"));
-    q.setParam(QStringLiteral("APP"), state.Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : state.Member->MemberNo);
+    q.setParam(QStringLiteral("APP"),
+               state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo);
     FillGridFromQuery(rgrConsult, q);
 }
 
@@ -369,7 +274,7 @@ void TfrmCAI010::ShowMemberLimit()
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
     qryQuery.setParam(QStringLiteral("TODAY"), today());
     qryQuery.setParam(QStringLiteral("M"),
-                      state.Member->MemberNo.isEmpty() ? wedGuestIdNo->text() : state.Member->MemberNo.left(8));
+                      state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo.left(8));
     qryQuery.open();
     wlbMsg->setText(qryQuery.eof() ? QStringLiteral("    ")
                                    : qryQuery.asString(QStringLiteral("DETAIL_NAME")) + QStringLiteral("  ") +
@@ -380,7 +285,7 @@ void TfrmCAI010::ShowMemberLimit()
 
 void TfrmCAI010::SelectCurrentRsvRow()
 {
-    widgets::Grid *grid = hotelActive() ? rgrPreRsv : golf->rgrPreRsvG;
+    widgets::Grid *grid = hotelActive() ? hotel->rgrPreRsv : golf->rgrPreRsvG;
     const QString wanted = hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     state.RsvRowFound = false;
     for (int r = 0; r < grid->rowCount(); ++r) {
@@ -405,88 +310,4 @@ QString TfrmCAI010::GetRsvStatusText(const QString &rsvNo)
     QString status = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("STATUS")).trimmed();
     qryQuery.close();
     return status;
-}
-
-void TfrmCAI010::LoadUsageHistory()
-{
-    if (wlbUseBgnDate->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseBgnDate);
-    }
-    if (wlbUseEndDate->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseEndDate);
-    }
-    if (wmeUseEndDate->unmaskedText() < wmeUseBgnDate->unmaskedText()) {
-        ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
-        FocusAndAbort(wmeUseBgnDate);
-    }
-    if (state.Member->MemberNo.isEmpty()) return;
-    ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(qryQuery.database());
-    q.setSql(QStringLiteral(
-        "SELECT U.USE_CODE, X.STATUS_NAME, X.ROOM_TYPE, X.ROOM_NO, ZG.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
-        "       SUBSTR(X.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(X.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(X.CHECKIN_DATE, "
-        "7, 2)\n"
-        "       || COALESCE(',' || ZT.DETAIL_NAME, '') AS CHECKIN_VIEW,\n"
-        "       CASE WHEN X.NIGHTS = 0 THEN 1 ELSE X.NIGHTS END AS NIGHTS, SUBSTR(X.RSV_NO, 3, 8) AS RSV_NO,\n"
-        "       X.GUEST_NAME, X.AMT, J.UPJANG_NAME, X.MEMBER_NO, B.MEMBER_NAME, ZU.DETAIL_NAME AS USER_CODE_NAME\n"
-        "  FROM (SELECT CASE WHEN S.OUT_YN = 'Y' THEN '퇴실' ELSE '재실' END AS STATUS_NAME, S.ROOM_TYPE, S.ROOM_NO,\n"
-        "               S.GUEST_TYPE, S.CHECKIN_DATE, S.CHECKIN_TYPE, S.RSV_NO, S.GUEST_NAME, S.UPJANG_CODE,\n"
-        "               S.MEMBER_NO, S.USER_CODE,\n"
-        "               (SELECT COUNT(*) FROM ZX020MS D WHERE D.USE_DATE >= S.CHECKIN_DATE AND D.USE_DATE < "
-        "S.CHECKOUT_DATE) AS NIGHTS,\n"
-        "               (SELECT COALESCE(SUM(A.UNIT_AMT), 0) FROM DA030MS A WHERE A.UPJANG_CODE = S.UPJANG_CODE AND "
-        "A.MANAGE_NO = S.MANAGE_NO) AS AMT\n"
-        "          FROM DA010MS S JOIN BB010MS M ON M.MEMBER_NO = S.MEMBER_NO\n"
-        "         WHERE M.MAIN_MEMBER_NO = :MAIN AND S.OUT_YN <> 'C'\n"
-        "           AND S.CHECKOUT_DATE > :BGN AND S.CHECKIN_DATE <= :END\n"
-        "        UNION ALL\n"
-        "        SELECT CASE WHEN C.STATUS_CODE = 'C' THEN '취소' ELSE 'N/S' END, C.ROOM_TYPE, ' ', C.GUEST_TYPE,\n"
-        "               C.CHECKIN_DATE, '1', C.RSV_NO, C.GUEST_NAME, C.UPJANG_CODE, C.MEMBER_NO, C.USER_CODE,\n"
-        "               C.NIGHTS,\n"
-        "               (SELECT COALESCE(SUM(N.USE_AMT), 0) FROM CA011DT N WHERE N.RSV_NO = C.RSV_NO)\n"
-        "          FROM CA010MS C JOIN BB010MS M ON M.MEMBER_NO = C.MEMBER_NO\n"
-        "         WHERE M.MAIN_MEMBER_NO = :MAIN AND C.STATUS_CODE IN ('C', 'N')\n"
-        "           AND C.CHECKOUT_DATE > :BGN AND C.CHECKIN_DATE <= :END) X\n"
-        "  LEFT JOIN JA010MS J ON J.UPJANG_CODE = X.UPJANG_CODE\n"
-        "  LEFT JOIN BB010MS B ON B.MEMBER_NO = X.MEMBER_NO\n"
-        "  LEFT JOIN CX011MS U ON U.USE_DATE = X.CHECKIN_DATE AND U.UPJANG_CODE = X.UPJANG_CODE\n"
-        "  LEFT JOIN ZX010MS ZG ON ZG.HEAD = 'Z0006' AND ZG.DETAIL = X.GUEST_TYPE\n"
-        "  LEFT JOIN ZX010MS ZU ON ZU.HEAD = 'C0019' AND ZU.DETAIL = X.USER_CODE\n"
-        "  LEFT JOIN ZX010MS ZT ON ZT.HEAD = 'DA001' AND ZT.DETAIL = X.CHECKIN_TYPE\n"
-        " ORDER BY X.CHECKIN_DATE"));
-    q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
-    q.setParam(QStringLiteral("BGN"), wmeUseBgnDate->unmaskedText());
-    q.setParam(QStringLiteral("END"), wmeUseEndDate->unmaskedText());
-    FillGridFromQuery(rgrUse, q);
-    rgrUse->setFocus();
-}
-
-void TfrmCAI010::LoadEventList()
-{
-    const bool byMember = state.Member->MemberCode == QLatin1String("40");
-    if (!byMember && state.Member->MemberCode != QLatin1String("41")) return;
-    ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(qryQuery.database());
-    q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
-                            "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
-                            "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "
-                            "CUST_MOBILE, F.DATE_FROM, F.DATE_TO FROM FA010MS F "
-                            "LEFT JOIN ZX010MS Z ON Z.HEAD = 'F0001' AND Z.DETAIL = F.EVENT_CODE "
-                            "WHERE F.FINISH_DATE IS NULL AND F.CONFIRM_DATE IS NOT NULL AND ") +
-             (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")));
-    q.setParam(QStringLiteral("M"), state.Member->MemberNo);
-    FillGridFromQuery(rgrEvent, q);
-    golf->rgrEventG->setRows([&] {
-        QList<QVariantList> rows;
-        for (int r = 0; r < rgrEvent->rowCount(); ++r) {
-            QVariantList row;
-            for (int c = 0; c < rgrEvent->columnCount(); ++c)
-                row << rgrEvent->value(r, c);
-            rows << row;
-        }
-        return rows;
-    }());
-    (hotelActive() ? rgrEvent : golf->rgrEventG)->setFocus();
 }

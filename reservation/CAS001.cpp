@@ -37,6 +37,7 @@ public:
     void BindHotelSaveExtras(db::StoredProc &) override {}
     void ReloadUsageAfterSave() override;
     void NoticeOutletDiscount() override {}
+    void ApplyPlaceDefaults(const QString &place) override;
 };
 
 } // namespace
@@ -55,21 +56,21 @@ void TfrmCAS001::dropEntryOnlyControls()
     // Every guest class is searched.
     rbtAll->setChecked(true);
     QList<QWidget *> absent{GroupBox1,
-                            ckpApply,
-                            ckpNoTax,
+                            hotel->ckpApply,
+                            hotel->ckpNoTax,
                             golf->ckbRaoYn1,
-                            Label67,
-                            Label74,
-                            wLabRao_YN,
-                            ckbRaoYn,
-                            wlb812TOT,
-                            wlb812USE,
-                            wlb500TOT,
-                            wlb500USE,
-                            chkPKG,
-                            chkRaben,
-                            chkcoupon,
-                            Memo2,
+                            hotel->Label67,
+                            hotel->Label74,
+                            hotel->wLabRao_YN,
+                            hotel->ckbRaoYn,
+                            hotel->wlb812TOT,
+                            hotel->wlb812USE,
+                            hotel->wlb500TOT,
+                            hotel->wlb500USE,
+                            hotel->chkPKG,
+                            hotel->chkRaben,
+                            hotel->chkcoupon,
+                            hotel->Memo2,
                             rgrReason,
                             bbt_GolfPkg,
                             bbtVIP,
@@ -84,7 +85,7 @@ void TfrmCAS001::dropEntryOnlyControls()
                             golf->bbtSaveG,
                             golf->panRsvWayG};
     // Of the parts: the allotments, the usage grids, the company and the gondola booking.
-    absent << forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
+    absent << hotel->forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
            << memberInfo->wlbCompanyName << memberInfo->wlbGon_Use_date << memberInfo->wlbGon_FROM_TIME
            << memberInfo->wlbGon_SALE_QTY << memberInfo->wlbGon_Rsv_no;
     for (QWidget *w : absent)
@@ -98,24 +99,24 @@ void TfrmCAS001::dropEntryOnlyControls()
             caption->hide();
         else if (caption->buddy() == memberInfo->wlbGuestTypeName)
             caption->setText(QStringLiteral("우대구분"));
-    pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
+    hotel->pgcHotel->removeTab(hotel->pgcHotel->indexOf(hotel->tstInventory));
 
     // The list reads no condo-village flag: its column stays, hidden.
-    rgrPreRsv->setColumnVisible(rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
-    forecast->useDeskRoomTypes();
+    hotel->rgrPreRsv->setColumnVisible(hotel->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
+    hotel->forecast->useDeskRoomTypes();
 
-    wedGuestName->setMaxLength(30);
-    wedAcceptName->setMaxLength(30);
-    ckbApply->setText(QStringLiteral("골프적용"));
+    hotel->wedGuestName->setMaxLength(30);
+    hotel->wedAcceptName->setMaxLength(30);
+    hotel->ckbApply->setText(QStringLiteral("골프적용"));
     // The mobile number is optional and comes first; the telephone is required.
-    for (QWidget *panel : {panGuest, golf->panGuestG})
+    for (QWidget *panel : {hotel->panGuest, golf->panGuestG})
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             if (label->text() == QStringLiteral("* 휴 대 폰"))
                 label->setText(QStringLiteral("  휴 대 폰"));
             else if (label->text() == QStringLiteral("연 락 처"))
                 label->setText(QStringLiteral("* 연 락 처"));
         }
-    setTabOrder(wmeMobileNo, wmeGuestTelNo);
+    setTabOrder(hotel->wmeMobileNo, hotel->wmeGuestTelNo);
     setTabOrder(golf->wmeMobileNoG, golf->wmeGuestTelNoG);
 
     // 동반자 lies beside the hotel buttons, so enabling the common buttons covers it.
@@ -143,35 +144,25 @@ void TfrmCAS001::pgcMainChange()
 void TfrmCAS001::HotelTabExtras()
 {
     const bool exclusive = !state.Member->RoomNo.trimmed().isEmpty();
-    wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
-    wcbExclusiveCode->setVisible(exclusive);
-    lblExclusiveCode->setVisible(exclusive);
-}
-
-void TfrmCAS001::ApplyPlaceDefaults(const QString &place)
-{
-    if (place == QLatin1String("1001")) {
-        TfrmCAI010::ApplyPlaceDefaults(place);
-        wedGuestType->setText(QStringLiteral("402"));
-    } else if (place == QLatin1String("1002") || place == QLatin1String("1003")) {
-        TfrmCAI010::ApplyPlaceDefaults(place);
-    }
+    hotel->wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
+    hotel->wcbExclusiveCode->setVisible(exclusive);
+    hotel->lblExclusiveCode->setVisible(exclusive);
 }
 
 void TfrmCAS001::edtExit(QWidget *control)
 {
     // No Comp entry or usage-limit checks: the guest type's name only.
-    if (control == wedGuestType) {
-        LookupGuestTypeField(wedGuestType, false);
+    if (control == hotel->wedGuestType) {
+        hotel->LookupGuestTypeField(hotel->wedGuestType, false);
         // The applicant telephone follows the guest telephone, not the mobile number.
-    } else if (control == wmeMobileNo) {
-        wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
+    } else if (control == hotel->wmeMobileNo) {
+        hotel->wmeMobileNo->setText(FormatMobileNo(hotel->wmeMobileNo->text()));
     } else if (control == golf->wmeMobileNoG) {
         golf->wmeMobileNoG->setText(FormatMobileNo(golf->wmeMobileNoG->text()));
-    } else if (control == wmeGuestTelNo || control == golf->wmeGuestTelNoG) {
+    } else if (control == hotel->wmeGuestTelNo || control == golf->wmeGuestTelNoG) {
         auto *tel = static_cast<widgets::Edit *>(control);
         tel->setText(FormatTelNo(tel->text()));
-        widgets::Edit *accept = control == wmeGuestTelNo ? wedAcceptTelNo : golf->wedAcceptTelNoG;
+        widgets::Edit *accept = control == hotel->wmeGuestTelNo ? hotel->wedAcceptTelNo : golf->wedAcceptTelNoG;
         accept->setText(FirstNonEmpty(accept->text(), tel->text()));
     } else {
         TfrmCAI010::edtExit(control);
@@ -180,16 +171,14 @@ void TfrmCAS001::edtExit(QWidget *control)
 
 void RoomDeskHotel::CheckHotelGuest()
 {
-    if (m_screen.wedGuestName->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("투숙객명"), m_screen.wedGuestName);
-    if (IsAllDigits(m_screen.wedGuestName->text().trimmed())) {
+    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
+    if (IsAllDigits(wedGuestName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로만 구성된 투숙객명은 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(m_screen.wedGuestName);
+        m_screen.FocusAndAbort(wedGuestName);
     }
-    if (!m_screen.wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(m_screen.wedGuestIdNo->text(), false))
-        RefuseEntry(QStringLiteral("주민번호"), m_screen.wedGuestIdNo);
-    if (m_screen.wmeGuestTelNo->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("투숙객연락처"), m_screen.wmeGuestTelNo);
+    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
+    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객연락처"), wmeGuestTelNo);
     CheckRoomAssignment();
 }
 
@@ -202,4 +191,14 @@ void RoomDeskHotel::ReloadUsageAfterSave()
 {
     if (state.Member->MemberCode != QLatin1String("99")) m_screen.memberInfo->LoadUsageDays();
     if (state.Member->GuestType == QLatin1String("310")) m_screen.events->LoadEventRows();
+}
+
+void RoomDeskHotel::ApplyPlaceDefaults(const QString &place)
+{
+    if (place == QLatin1String("1001")) {
+        HotelBooking::ApplyPlaceDefaults(place);
+        wedGuestType->setText(QStringLiteral("402"));
+    } else if (place == QLatin1String("1002") || place == QLatin1String("1003")) {
+        HotelBooking::ApplyPlaceDefaults(place);
+    }
 }

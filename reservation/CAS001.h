@@ -16,7 +16,6 @@ public:
 
     void pgcMainChange() override;
     void HotelTabExtras() override;
-    void ApplyPlaceDefaults(const QString &place) override;
     void edtExit(QWidget *control) override;
     void ReportSaved() override {} // no search follows the save: the status bar keeps its text
 

@@ -4,6 +4,7 @@
 #include "reservation/EntryEvents.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -236,26 +237,28 @@ void Events::build()
         qobject_cast<QVBoxLayout *>(page->layout())->addWidget(g, 1);
         return g;
     };
-    rgrEventSub = make(m_screen.tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
-    rgrInventorySub = make(m_screen.tstInventory, "rgrInventorySub", inventoryColumns());
+    rgrEventSub = make(m_screen.hotel->tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
+    rgrInventorySub = make(m_screen.hotel->tstInventory, "rgrInventorySub", inventoryColumns());
     rgrEventSubG = make(m_screen.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
 
-    QList<GridColumn> inventoryList = m_screen.rgrEvent->gridModel()->columns();
+    QList<GridColumn> inventoryList = m_screen.hotel->rgrEvent->gridModel()->columns();
     inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
                                 .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
                                 .width = 80,
                                 .displayFormat = QStringLiteral("####-##-##")};
-    m_screen.rgrInventory->setColumns(inventoryList);
+    m_screen.hotel->rgrInventory->setColumns(inventoryList);
 
     // Golf rows the block marks "N" are painted green ($0043D163).
     widgets::Grid *golf = rgrEventSubG;
     golf->setCellColour(
         [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
 
-    onSignal(m_screen.rgrEvent, &widgets::Grid::currentRowChanged, this, [this] { rgrEventRowChange(); });
-    onSignal(m_screen.rgrEvent, &QAbstractItemView::doubleClicked, this, [this] { rgrEventRowChange(); });
-    onSignal(m_screen.rgrInventory, &widgets::Grid::currentRowChanged, this, [this] { rgrInventoryRowChange(); });
-    onSignal(m_screen.rgrInventory, &QAbstractItemView::doubleClicked, this, [this] { rgrInventoryRowChange(); });
+    onSignal(m_screen.hotel->rgrEvent, &widgets::Grid::currentRowChanged, this, [this] { rgrEventRowChange(); });
+    onSignal(m_screen.hotel->rgrEvent, &QAbstractItemView::doubleClicked, this, [this] { rgrEventRowChange(); });
+    onSignal(m_screen.hotel->rgrInventory, &widgets::Grid::currentRowChanged, this,
+             [this] { rgrInventoryRowChange(); });
+    onSignal(m_screen.hotel->rgrInventory, &QAbstractItemView::doubleClicked, this,
+             [this] { rgrInventoryRowChange(); });
     onSignal(m_screen.golf->rgrEventG, &widgets::Grid::currentRowChanged, this, [this] { rgrEventGRowChange(); });
     onSignal(m_screen.golf->rgrEventG, &QAbstractItemView::doubleClicked, this, [this] { rgrEventGRowChange(); });
     onSignal(rgrEventSub, &QAbstractItemView::clicked, this, [this] { rgrEventSubClick(); });
@@ -281,17 +284,19 @@ void Events::build()
 
 void Events::rgrEventRowChange()
 {
-    if (m_screen.rgrEvent->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(m_screen.rgrEvent->text(m_screen.rgrEvent->currentRow(), 0));
-    m_screen.LoadHotelRsvList();
+    if (m_screen.hotel->rgrEvent->rowCount() == 0) return;
+    state.Member->MainMemberNo =
+        withoutDashes(m_screen.hotel->rgrEvent->text(m_screen.hotel->rgrEvent->currentRow(), 0));
+    m_screen.hotel->LoadHotelRsvList();
     LoadEventRows();
 }
 
 void Events::rgrInventoryRowChange()
 {
-    if (m_screen.rgrInventory->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(m_screen.rgrInventory->text(m_screen.rgrInventory->currentRow(), 0));
-    m_screen.LoadHotelRsvList();
+    if (m_screen.hotel->rgrInventory->rowCount() == 0) return;
+    state.Member->MainMemberNo =
+        withoutDashes(m_screen.hotel->rgrInventory->text(m_screen.hotel->rgrInventory->currentRow(), 0));
+    m_screen.hotel->LoadHotelRsvList();
     LoadInventoryRows();
 }
 
@@ -319,14 +324,14 @@ void Events::LoadInventoryList()
                  (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
                  QStringLiteral(" ORDER BY F.EVENT_NO"));
         q.setParam(QStringLiteral("M"), state.Member->MemberNo);
-        m_screen.FillGridFromQuery(m_screen.rgrInventory, q);
+        m_screen.FillGridFromQuery(m_screen.hotel->rgrInventory, q);
     }
-    m_screen.rgrInventory->setFocus();
+    m_screen.hotel->rgrInventory->setFocus();
 }
 
 void Events::LoadEventRows()
 {
-    if (m_screen.rgrEvent->rowCount() == 0) return;
+    if (m_screen.hotel->rgrEvent->rowCount() == 0) return;
     db::Query q(
         m_screen.qryQuery.database(),
         HotelBlockSelect +
@@ -334,14 +339,15 @@ void Events::LoadEventRows()
             HotelBlockTail +
             QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                            " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(m_screen.rgrEvent->text(m_screen.rgrEvent->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"),
+               withoutDashes(m_screen.hotel->rgrEvent->text(m_screen.hotel->rgrEvent->currentRow(), 0)));
     m_screen.FillGridFromQuery(rgrEventSub, q);
     fillCheckOutViews(rgrEventSub);
 }
 
 void Events::LoadInventoryRows()
 {
-    if (m_screen.rgrInventory->rowCount() == 0) return;
+    if (m_screen.hotel->rgrInventory->rowCount() == 0) return;
     db::Query q(m_screen.qryQuery.database(),
                 HotelBlockSelect +
                     QStringLiteral("       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
@@ -351,7 +357,8 @@ void Events::LoadInventoryRows()
                                    "  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                                    "  LEFT JOIN CA080MS C ON C.EVENT_NO = F.EVENT_NO AND C.SEQ_NO = F.KEY_SEQ\n"
                                    " WHERE F.EVENT_NO = :E ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(m_screen.rgrInventory->text(m_screen.rgrInventory->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"),
+               withoutDashes(m_screen.hotel->rgrInventory->text(m_screen.hotel->rgrInventory->currentRow(), 0)));
     m_screen.FillGridFromQuery(rgrInventorySub, q);
     fillCheckOutViews(rgrInventorySub);
     rgrInventorySubRowEnter();
@@ -392,12 +399,12 @@ void Events::rgrEventSubClick()
                                 {QStringLiteral("ARSVYN"), g->text(r, HConfirm)}});
         } catch (const db::DbError &e) {
             g->setValue(r, HConfirm, QStringLiteral("N"));
-            m_screen.rgrEvent->setFocus();
+            m_screen.hotel->rgrEvent->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
-    m_screen.rgrEvent->setFocus();
+    m_screen.hotel->rgrEvent->setFocus();
     if (out.refused) {
         g->setValue(r, HConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
@@ -406,7 +413,7 @@ void Events::rgrEventSubClick()
     g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
     state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
-    m_screen.LoadHotelRsvList();
+    m_screen.hotel->LoadHotelRsvList();
 }
 
 void Events::rgrEventSubGClick()
@@ -493,16 +500,16 @@ void Events::rgrInventorySubClick()
                          confirming ? QStringLiteral("PR_CAI080_01") : QStringLiteral("PR_CAI080_02"), params);
         } catch (const db::DbError &e) {
             show(!confirming);
-            m_screen.rgrInventory->setFocus();
+            m_screen.hotel->rgrInventory->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     state.Member->MainMemberNo = g->text(r, HEvent);
     show(confirming);
-    m_screen.LoadHotelRsvList();
+    m_screen.hotel->LoadHotelRsvList();
     rgrInventorySubRowEnter();
-    m_screen.rgrInventory->setFocus();
+    m_screen.hotel->rgrInventory->setFocus();
 }
 
 void Events::rgrEventSubRowEnter()
@@ -554,6 +561,34 @@ void Events::rgrEventSubGKeyDown(int key)
     g->setValue(r, GDate, slot.UseDate);
     g->setValue(r, GTime, slot.ComeTime);
     g->setValue(r, GCourse, slot.CourseCode);
+}
+
+void Events::LoadEventList()
+{
+    const bool byMember = state.Member->MemberCode == QLatin1String("40");
+    if (!byMember && state.Member->MemberCode != QLatin1String("41")) return;
+    ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
+    db::Query q(m_screen.qryQuery.database());
+    q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
+                            "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
+                            "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "
+                            "CUST_MOBILE, F.DATE_FROM, F.DATE_TO FROM FA010MS F "
+                            "LEFT JOIN ZX010MS Z ON Z.HEAD = 'F0001' AND Z.DETAIL = F.EVENT_CODE "
+                            "WHERE F.FINISH_DATE IS NULL AND F.CONFIRM_DATE IS NOT NULL AND ") +
+             (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")));
+    q.setParam(QStringLiteral("M"), state.Member->MemberNo);
+    m_screen.FillGridFromQuery(m_screen.hotel->rgrEvent, q);
+    m_screen.golf->rgrEventG->setRows([&] {
+        QList<QVariantList> rows;
+        for (int r = 0; r < m_screen.hotel->rgrEvent->rowCount(); ++r) {
+            QVariantList row;
+            for (int c = 0; c < m_screen.hotel->rgrEvent->columnCount(); ++c)
+                row << m_screen.hotel->rgrEvent->value(r, c);
+            rows << row;
+        }
+        return rows;
+    }());
+    (m_screen.hotelActive() ? m_screen.hotel->rgrEvent : m_screen.golf->rgrEventG)->setFocus();
 }
 
 } // namespace entry

@@ -24,6 +24,8 @@ public:
     Events(TfrmCAI010 &screen, EntryState &state);
 
     void build(); // the block grids and their handlers
+    // The member's or event's open events, on the hotel and golf event pages.
+    void LoadEventList();
 
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     void rgrEventRowChange();

@@ -7,6 +7,7 @@
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
+#include "reservation/EntryLookups.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -330,24 +331,25 @@ void GolfBooking::buildGolfBooking()
     // The waiting fields are read by name, never bound by hint: the golf
     // save binds the page's hints and must not take the waiting guest.
     for (widgets::Edit *w :
-         {m_screen.wedGuestNameW, m_screen.wmeMobileNoW, m_screen.wmeGuestTelNoW, m_screen.wedAcceptNameW,
-          m_screen.wmeAcceptTelNoW, wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
+         {m_screen.hotel->wedGuestNameW, m_screen.hotel->wmeMobileNoW, m_screen.hotel->wmeGuestTelNoW,
+          m_screen.hotel->wedAcceptNameW, m_screen.hotel->wmeAcceptTelNoW, wedGuestNameGW, wmeMobileNoGW,
+          wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
         w->setHint(QString());
-    m_screen.wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
-    m_screen.wedGuestIdNoW->setMaxLength(14);
-    m_screen.memRemarksW = control<widgets::Memo>("memRemarksW");
-    m_screen.memRemarksW->setMaximumHeight(44);
-    appendRow(m_screen.tstWait,
-              {caption("주민번호"), m_screen.wedGuestIdNoW, caption("참고사항"), m_screen.memRemarksW});
+    m_screen.hotel->wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
+    m_screen.hotel->wedGuestIdNoW->setMaxLength(14);
+    m_screen.hotel->memRemarksW = control<widgets::Memo>("memRemarksW");
+    m_screen.hotel->memRemarksW->setMaximumHeight(44);
+    appendRow(m_screen.hotel->tstWait,
+              {caption("주민번호"), m_screen.hotel->wedGuestIdNoW, caption("참고사항"), m_screen.hotel->memRemarksW});
     wmeGuestIdNoGW = control<widgets::Edit>("wmeGuestIdNoGW");
     wmeGuestIdNoGW->setMaxLength(14);
     memRemarksGW = control<widgets::Memo>("memRemarksGW");
     memRemarksGW->setMaximumHeight(44);
     appendRow(tstWaitG, {caption("주민번호"), wmeGuestIdNoGW, caption("참고사항"), memRemarksGW});
     // A sub-page that is not usable yet is selectable but disabled.
-    m_screen.pgcHotel->setTabEnabled(m_screen.pgcHotel->indexOf(m_screen.tstWait), true);
+    m_screen.hotel->pgcHotel->setTabEnabled(m_screen.hotel->pgcHotel->indexOf(m_screen.hotel->tstWait), true);
     pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), true);
-    m_screen.tstWait->setEnabled(false);
+    m_screen.hotel->tstWait->setEnabled(false);
     tstWaitG->setEnabled(false);
 
     // The usage period above the golf usage list, with 조회 beside it.
@@ -392,10 +394,10 @@ void GolfBooking::buildGolfBooking()
     m_screen.onClick(bbtCheckG, [this] { bbtCheckGClick(); });
     m_screen.onClick(bbtSaveG, [this] { bbtSaveGClick(); });
     m_screen.onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
-    m_screen.onClick(m_screen.bbtWSave, [this] { m_screen.hotel->bbtWSaveClick(); });
+    m_screen.onClick(m_screen.hotel->bbtWSave, [this] { m_screen.hotel->bbtWSaveClick(); });
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
-    onSignal(m_screen.pgcHotel, &QTabWidget::currentChanged, this, [this] {
-        if (m_screen.hotelActive() && m_screen.pgcHotel->currentWidget() == m_screen.tstWait)
+    onSignal(m_screen.hotel->pgcHotel, &QTabWidget::currentChanged, this, [this] {
+        if (m_screen.hotelActive() && m_screen.hotel->pgcHotel->currentWidget() == m_screen.hotel->tstWait)
             m_screen.hotel->pgcHotelWaitEnter();
     });
     buildTeeSheet();
@@ -417,7 +419,7 @@ void GolfBooking::pgcGolfChange()
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
-            m_screen.LoadEventList();
+            m_screen.events->LoadEventList();
             m_screen.events->rgrEventGRowChange();
         }
         rgrEventG->setFocus();
@@ -791,4 +793,81 @@ void GolfBooking::NewGolfEntry()
     wedRateGubun->setText(state.Member->RateGubun);
     LoadGolfRsvList();
     wmeComeDate->setFocus();
+}
+
+void GolfBooking::LookupChargeGubunField(QWidget *sender, bool force)
+{
+    if (sender == wedChargeGubun && (!wlbChargeGubun->text().isEmpty() || wedChargeGubun->text().isEmpty())) return;
+    const entry::CodeHit hit = entry::lookupGolfChargeKind(wedChargeGubun->text(), force);
+    if (hit.code.isEmpty()) return;
+    QSignalBlocker block(wedChargeGubun);
+    wedChargeGubun->setText(hit.code);
+    wlbChargeGubun->setText(hit.name);
+}
+
+void GolfBooking::LookupRateGubunField(QWidget *sender)
+{
+    entry::CodeHit hit;
+    if (sender == wedRateGubun) {
+        if (!wlbRateGubun->text().isEmpty() || wedRateGubun->text().isEmpty()) return;
+        hit = {wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), wedRateGubun->text())};
+    } else {
+        hit = entry::selectCode(QStringLiteral("B0021"));
+    }
+    if (hit.name.isEmpty()) return;
+    QSignalBlocker block(wedRateGubun);
+    wedRateGubun->setText(hit.code);
+    wlbRateGubun->setText(hit.name);
+}
+
+void GolfBooking::fieldChanged(QWidget *control)
+{
+    state.GolfChanged = true;
+    if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
+    if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) m_screen.ReloadTeeSheet();
+    if (control == wedChargeGubun) {
+        wlbChargeGubun->clear();
+        if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
+    }
+    if (control == wedRateGubun) {
+        wlbRateGubun->clear();
+        if (wedRateGubun->text().size() == 2) LookupRateGubunField(wedRateGubun);
+    }
+    if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) && wmeComeDate->isValidDate() &&
+        IsValidHHMM(wmeComeTime->unmaskedText()))
+        rgrTeeOff->repaintCells();
+}
+
+void GolfBooking::fieldLeft(QWidget *control)
+{
+    if (control == wedChargeGubun) LookupChargeGubunField(wedChargeGubun, false);
+    if (control == wedRateGubun) LookupRateGubunField(wedRateGubun);
+    const std::pair<QLineEdit *, QLineEdit *> names[] = {{wedGuestNameG, wedAcceptNameG},
+                                                         {wedGuestNameGW, wedAcceptNameGW}};
+    for (const auto &[from, to] : names)
+        if (control == from && to->text().isEmpty()) to->setText(from->text());
+    const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG}, {wmeMobileNoGW, nullptr}};
+    for (const auto &[mobile, tel] : mobiles)
+        if (control == mobile) {
+            mobile->setText(FormatMobileNo(mobile->text()));
+            if (tel && tel->text().isEmpty()) tel->setText(mobile->text());
+        }
+    if (control == wmeGuestTelNoG) wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
+    if (control == wmeGuestTelNoGW) {
+        wmeGuestTelNoGW->setText(FormatTelNo(wmeGuestTelNoGW->text()));
+        if (wmeAcceptTelNoGW->text().isEmpty()) wmeAcceptTelNoGW->setText(wmeGuestTelNoGW->text());
+    }
+}
+
+void GolfBooking::bbtClick(QWidget *sender)
+{
+    if (sender == bbtChargeGubun) {
+        LookupChargeGubunField(bbtChargeGubun, true);
+    } else if (sender == bbtRateGubun) {
+        LookupRateGubunField(bbtRateGubun);
+    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
+        SetTeeOff(sender);
+    } else if (sender == bbtUseG) {
+        LoadGolfUsage();
+    }
 }

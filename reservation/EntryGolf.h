@@ -105,6 +105,13 @@ public:
     void LoadGolfUsage();
     void NewGolfEntry();
     void bbtSaveGWClick(); // the golf waiting-list entry
+    // The code lookups of the charge and rate kinds.
+    void LookupChargeGubunField(QWidget *sender, bool force);
+    void LookupRateGubunField(QWidget *sender);
+    // A field of the page changed (the page shown) or left; a button of the page pressed.
+    void fieldChanged(QWidget *control);
+    void fieldLeft(QWidget *control);
+    void bbtClick(QWidget *sender);
 
 private:
     TfrmCAI010 &m_screen;

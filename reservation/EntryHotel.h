@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "reservation/EntryHotelPage.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +24,9 @@ struct EntryState;
 // The hotel booking of the reservation entry: the check through PR_DC_MAIN,
 // the save (new, change, cancel), the hotel list's menu and the modes it
 // opens (room assignment, remodel surcharge, deposit totals). It keeps the
-// reservation in the entry's state; the hotel page's controls it reaches
-// through the screen. A twin desk overrides its virtual steps.
-class HotelBooking : public QObject
+// reservation in the entry's state and works on the hotel page it is built
+// on. A twin desk overrides its virtual steps.
+class HotelBooking : public HotelPage
 {
 public:
     HotelBooking(TfrmCAI010 &screen, EntryState &state);
@@ -75,10 +73,6 @@ public:
     // The hotel waiting-list entry: its page opened, its save.
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
-
-protected:
-    TfrmCAI010 &m_screen;
-    EntryState &state;
 };
 
 } // namespace entry

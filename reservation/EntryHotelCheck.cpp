@@ -32,20 +32,20 @@ QString cai010CheckDate8(const QDate &d)
 
 void HotelBooking::RunDiscountCheck(QPushButton *button)
 {
-    const bool hotel = button == m_screen.bbtCheck;
+    const bool hotel = button == bbtCheck;
     state.WooDae->UpjangSeq = QStringLiteral("99");
     state.WooDae->TempIn1 = shared::EmpNo;
     if (hotel) {
-        state.WooDae->UpjangCode = m_screen.wcbUpjangCode->code();
+        state.WooDae->UpjangCode = wcbUpjangCode->code();
         state.WooDae->AcceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
-        state.WooDae->GubunCode1 = m_screen.wcbRoomType->code();
-        state.WooDae->GubunCode2 = m_screen.wcbRoomView->code();
-        state.WooDae->GubunCode3 = m_screen.wcbExclusiveCode->code();
-        state.WooDae->GubunCode4 = m_screen.wmeCheckInDate->unmaskedText();
-        state.WooDae->GubunCode5 = m_screen.wedNights->text();
-        state.WooDae->GubunCode6 = m_screen.wedRoomCnt->text();
-        state.WooDae->GubunCode7 = m_screen.wcbUserCode->code();
-        state.WooDae->GubunCode8 = m_screen.wedGuestType->text();
+        state.WooDae->GubunCode1 = wcbRoomType->code();
+        state.WooDae->GubunCode2 = wcbRoomView->code();
+        state.WooDae->GubunCode3 = wcbExclusiveCode->code();
+        state.WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
+        state.WooDae->GubunCode5 = wedNights->text();
+        state.WooDae->GubunCode6 = wedRoomCnt->text();
+        state.WooDae->GubunCode7 = wcbUserCode->code();
+        state.WooDae->GubunCode8 = wedGuestType->text();
     } else {
         state.WooDae->UpjangCode = QStringLiteral("2001");
         state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
@@ -63,14 +63,14 @@ void HotelBooking::RunDiscountCheck(QPushButton *button)
     if (!state.ReducedEntry &&
         (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004"))) {
         ShowProgressBox(QString(), false);
-        if (hotel) m_screen.wcbUpjangCode->setFocus();
+        if (hotel) wcbUpjangCode->setFocus();
         ShowErrorBox(state.WooDae->Msg);
         m_screen.bbtCancel->setFocus();
         framework::Abort();
     }
     if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
-        hotel ? m_screen.wcbUpjangCode->setFocus() : m_screen.golf->wmeComeDate->setFocus();
+        hotel ? wcbUpjangCode->setFocus() : m_screen.golf->wmeComeDate->setFocus();
         ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }
@@ -82,8 +82,8 @@ void HotelBooking::RunDiscountCheck(QPushButton *button)
 // numbers), no earlier check-in and no later checkout.
 void HotelBooking::SettleCondoVillage()
 {
-    if (!m_screen.ckbRaoYn->isChecked()) {
-        m_screen.ckbRaoYn->setEnabled(false);
+    if (!ckbRaoYn->isChecked()) {
+        ckbRaoYn->setEnabled(false);
     } else {
         m_screen.qryQuery.setSql(
             QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
@@ -92,40 +92,39 @@ void HotelBooking::SettleCondoVillage()
         m_screen.qryQuery.open();
         bool keeps = false;
         if (!m_screen.qryQuery.eof()) {
-            const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
-            const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(m_screen.wedNights->text())));
-            keeps =
-                m_screen.wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
-                m_screen.wcbRoomType->code() == m_screen.qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
-                SafeStrToInt64(m_screen.wedNights->text()) <= m_screen.qryQuery.asInt(QStringLiteral("NIGHTS")) &&
-                SafeStrToInt64(m_screen.wedRoomCnt->text()) <= m_screen.qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
-                checkin >= m_screen.qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
-                checkout <= m_screen.qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+            const QString checkin = wmeCheckInDate->unmaskedText();
+            const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())));
+            keeps = wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
+                    wcbRoomType->code() == m_screen.qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
+                    SafeStrToInt64(wedNights->text()) <= m_screen.qryQuery.asInt(QStringLiteral("NIGHTS")) &&
+                    SafeStrToInt64(wedRoomCnt->text()) <= m_screen.qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
+                    checkin >= m_screen.qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
+                    checkout <= m_screen.qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
         }
         m_screen.qryQuery.close();
         const QString number = ShortRsvNo(state.HotelRsvNo);
         if (keeps) {
             ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
         } else {
-            m_screen.ckbRaoYn->setChecked(false);
+            ckbRaoYn->setChecked(false);
             ShowInfoBox(QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.") + number);
         }
-        m_screen.ckbRaoYn->setEnabled(false);
+        ckbRaoYn->setEnabled(false);
     }
-    shared::RaoYn = m_screen.ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    m_screen.wLabRao_YN->setText(shared::RaoYn);
+    shared::RaoYn = ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    wLabRao_YN->setText(shared::RaoYn);
 }
 
 void HotelBooking::bbtCheckClick()
 {
-    if (!state.ReducedEntry) m_screen.Memo2->hide();
+    if (!state.ReducedEntry) Memo2->hide();
 
     // One account may not hold two stays on the same night.
     const QString accept = m_screen.wedAccept->text();
-    const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
+    const QString checkin = wmeCheckInDate->unmaskedText();
     if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
         state.HotelEditStatus == QLatin1String("2")) {
-        const qint64 nights = SafeStrToInt64(m_screen.wedNights->text());
+        const qint64 nights = SafeStrToInt64(wedNights->text());
         const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
         m_screen.qryQuery.setSql(QStringLiteral(
             "SELECT COUNT(*) AS N FROM CA011DT D\n"
@@ -145,60 +144,60 @@ void HotelBooking::bbtCheckClick()
         m_screen.qryQuery.close();
         if (found > 0) {
             ShowErrorBox(QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."));
-            m_screen.wmeCheckInDate->setFocus();
+            wmeCheckInDate->setFocus();
             return;
         }
     }
 
-    if (!framework::canPress(m_screen.bbtCheck)) framework::Abort();
+    if (!framework::canPress(bbtCheck)) framework::Abort();
     const auto refuse = [this](const QString &what, QWidget *control) {
         ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
         m_screen.FocusAndAbort(control);
     };
-    if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), m_screen.wmeCheckInDate);
-    const int place = m_screen.wcbUpjangCode->currentIndex();
+    if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), wmeCheckInDate);
+    const int place = wcbUpjangCode->currentIndex();
     if (place >= 0 && place < state.PlaceTaskDates.size() && checkin < state.PlaceTaskDates.at(place)) {
         ShowErrorBox(QStringLiteral("이전 일자는 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(m_screen.wmeCheckInDate);
+        m_screen.FocusAndAbort(wmeCheckInDate);
     }
-    if (SafeStrToInt64(m_screen.wedNights->text()) < 1) refuse(QStringLiteral("박수"), m_screen.wedNights);
-    if (SafeStrToInt64(m_screen.wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), m_screen.wedRoomCnt);
-    if (m_screen.wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), m_screen.wedGuestType);
-    if (!state.ReducedEntry && m_screen.wedGuestType->text() == QLatin1String("900")) {
-        if (m_screen.wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), m_screen.wedCompType);
+    if (SafeStrToInt64(wedNights->text()) < 1) refuse(QStringLiteral("박수"), wedNights);
+    if (SafeStrToInt64(wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), wedRoomCnt);
+    if (wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), wedGuestType);
+    if (!state.ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
+        if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
         m_screen.wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
-    } else if (!PasswordMatches(m_screen.wedPasswordNo)) {
-        refuse(QStringLiteral("비밀번호"), m_screen.wedPasswordNo);
+    } else if (!PasswordMatches(wedPasswordNo)) {
+        refuse(QStringLiteral("비밀번호"), wedPasswordNo);
     }
 
     {
         ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
-        RunDiscountCheck(m_screen.bbtCheck);
+        RunDiscountCheck(bbtCheck);
     }
 
-    m_screen.wcbUpjangCode->setFocus();
-    m_screen.ckbTaxYn->setChecked(true);
-    if (!state.ReducedEntry) m_screen.ckpApply->setChecked(false);
-    if (m_screen.wedGuestIdNo->text().isEmpty()) m_screen.wedGuestIdNo->setText(state.Member->GuestIdNo);
-    if (m_screen.wedGuestName->text().isEmpty()) m_screen.wedGuestName->setText(state.Member->MemberName);
-    if (m_screen.wmeGuestTelNo->text().isEmpty()) m_screen.wmeGuestTelNo->setText(state.Member->GuestTelNo);
-    if (m_screen.wmeMobileNo->text().isEmpty())
-        m_screen.wmeMobileNo->setText(state.ReducedEntry ? state.Member->MobileNo : QStringLiteral(" "));
+    wcbUpjangCode->setFocus();
+    ckbTaxYn->setChecked(true);
+    if (!state.ReducedEntry) ckpApply->setChecked(false);
+    if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(state.Member->GuestIdNo);
+    if (wedGuestName->text().isEmpty()) wedGuestName->setText(state.Member->MemberName);
+    if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(state.Member->GuestTelNo);
+    if (wmeMobileNo->text().isEmpty())
+        wmeMobileNo->setText(state.ReducedEntry ? state.Member->MobileNo : QStringLiteral(" "));
     // The reduced entry shows the server's amounts also over changed nightly rates.
-    if (state.ReducedEntry || m_screen.ckbRateChangeYn->checkState() != Qt::Checked) {
-        m_screen.wnlUseAmt->setValue(SafeStrToInt64(state.WooDae->UseAmt));
-        m_screen.wnlTotAmt->setValue(SafeStrToInt64(state.WooDae->TotAmt));
+    if (state.ReducedEntry || ckbRateChangeYn->checkState() != Qt::Checked) {
+        wnlUseAmt->setValue(SafeStrToInt64(state.WooDae->UseAmt));
+        wnlTotAmt->setValue(SafeStrToInt64(state.WooDae->TotAmt));
     }
-    if (state.Member->MemberCode == QLatin1String("41")) m_screen.wcbRsvGubun->setCode(QStringLiteral("03"));
+    if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubun->setCode(QStringLiteral("03"));
 
-    m_screen.EnablePanel(m_screen.panUpjang, false, false);
-    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+    m_screen.EnablePanel(panUpjang, false, false);
+    for (QWidget *w : {panGuest, panAccept, panRsvWay})
         m_screen.EnablePanel(w, true, false);
-    m_screen.wedGuestName->setFocus();
-    m_screen.pgcHotel->setTabVisible(m_screen.pgcHotel->indexOf(m_screen.tstWait), false);
+    wedGuestName->setFocus();
+    pgcHotel->setTabVisible(pgcHotel->indexOf(tstWait), false);
     if (state.ReducedEntry) return; // no points, condo village or packages
 
-    if (state.Member->GuestType == QLatin1String("100") || m_screen.wedGuestType->text() == QLatin1String("101")) {
+    if (state.Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
         m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
         m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         m_screen.qryQuery.open();
@@ -207,16 +206,16 @@ void HotelBooking::bbtCheckClick()
         m_screen.qryQuery.close();
         if (state.PointFlag == QLatin1String("P")) {
             ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(state.HotelRsvNo));
-            m_screen.ckpApply->setChecked(true);
-            m_screen.bbtSave->setEnabled(true);
+            ckpApply->setChecked(true);
+            bbtSave->setEnabled(true);
         } else {
-            m_screen.ckpApply->setChecked(false);
+            ckpApply->setChecked(false);
         }
     }
     SettleCondoVillage();
 
-    if (m_screen.wedGuestType->text() == QLatin1String("215")) {
-        if (!m_screen.memRemarks->toPlainText().isEmpty())
+    if (wedGuestType->text() == QLatin1String("215")) {
+        if (!memRemarks->toPlainText().isEmpty())
             m_screen.wlbMsg->setText(QStringLiteral("라벤 휴 패키지 정상처리 되었습니다...."));
         else
             ShowErrorBox(QStringLiteral("라벤 휴 패키지를 확인하세요."));

@@ -36,16 +36,15 @@ bool openHotelStatus(const QString &status)
 
 } // namespace
 
-HotelBooking::HotelBooking(TfrmCAI010 &screen, entry::EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState)
+HotelBooking::HotelBooking(TfrmCAI010 &screen, entry::EntryState &entryState) : HotelPage(screen, entryState)
 {
     setObjectName(QStringLiteral("hotel"));
 }
 
 void HotelBooking::connectHotelBooking()
 {
-    framework::onSignal(m_screen.bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
-    framework::onSignal(m_screen.bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
+    framework::onSignal(bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
+    framework::onSignal(bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
 
     popPreRsv = new QMenu(&m_screen);
     popPreRsv->setObjectName(QStringLiteral("popPreRsv"));
@@ -55,19 +54,19 @@ void HotelBooking::connectHotelBooking()
     for (QAction *item : {popPreRsvKeyUpdate, popPreRsvKeyCanCel, popPreRsvKeyCopy})
         framework::onSignal(item, &QAction::triggered, this, [this, item] { popPreRsvClick(item); });
 
-    m_screen.rgrPreRsv->setContextMenuPolicy(Qt::CustomContextMenu);
-    framework::onSignal(m_screen.rgrPreRsv, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    rgrPreRsv->setContextMenuPolicy(Qt::CustomContextMenu);
+    framework::onSignal(rgrPreRsv, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         popPreRsvPopup();
-        popPreRsv->popup(m_screen.rgrPreRsv->viewport()->mapToGlobal(at));
+        popPreRsv->popup(rgrPreRsv->viewport()->mapToGlobal(at));
     });
-    framework::onSignal(m_screen.rgrPreRsv, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
-    framework::onSignal(m_screen.rgrPreRsv, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+    framework::onSignal(rgrPreRsv, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
+    framework::onSignal(rgrPreRsv, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
 }
 
 QString HotelBooking::preRsvCell(const QString &field) const
 {
-    const int row = m_screen.rgrPreRsv->currentRow();
-    return row < 0 ? QString() : m_screen.rgrPreRsv->text(row, field).trimmed();
+    const int row = rgrPreRsv->currentRow();
+    return row < 0 ? QString() : rgrPreRsv->text(row, field).trimmed();
 }
 
 // The surcharge of a remodelled room booked at the member rate of the family hotel.
@@ -107,7 +106,7 @@ qint64 HotelBooking::ComputeRemodelSurcharge()
 void HotelBooking::rgrPreRsvDblClick()
 {
     if (m_screen.golfActive()) return m_screen.golf->GolfRsvDblClick();
-    if (!m_screen.hotelActive() || m_screen.rgrPreRsv->rowCount() == 0) return;
+    if (!m_screen.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
     if (openHotelStatus(status))
@@ -122,7 +121,7 @@ void HotelBooking::popPreRsvPopup()
     if (m_screen.golfActive()) return m_screen.golf->GolfRsvPopup();
     if (!m_screen.hotelActive()) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
-    if (m_screen.rgrPreRsv->rowCount() == 0) return;
+    if (rgrPreRsv->rowCount() == 0) return;
     const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
     popPreRsvKeyUpdate->setVisible(open);
     popPreRsvKeyCanCel->setVisible(open);
@@ -133,8 +132,7 @@ void HotelBooking::popPreRsvPopup()
 bool HotelBooking::ReadPointFlag()
 {
     if (state.ReducedEntry) return false; // the room desk has no point reservations
-    if (state.Member->GuestType != QLatin1String("100") && m_screen.wedGuestType->text() != QLatin1String("101"))
-        return false;
+    if (state.Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
     m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
     m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
     m_screen.qryQuery.open();
@@ -146,35 +144,34 @@ bool HotelBooking::ReadPointFlag()
 
 void HotelBooking::LoadHotelRow()
 {
-    LoadPageFromRow(m_screen.rgrPreRsv, m_screen.HotelListFields, m_screen.tstHotel);
+    LoadPageFromRow(rgrPreRsv, HotelListFields, m_screen.tstHotel);
     // The row's place decides which room types and views there are.
-    m_screen.RefillDependentCombo(m_screen.wcbUpjangCode);
-    m_screen.wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
-    m_screen.RefillDependentCombo(m_screen.wcbRoomType);
-    m_screen.wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
+    RefillDependentCombo(wcbUpjangCode);
+    wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
+    RefillDependentCombo(wcbRoomType);
+    wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
     // The row's exclusive code shows under its own caption, and the views and
     // the forecast are the row's place's, not those of the member's search.
-    const QString exclusive = m_screen.wcbExclusiveCode->code();
+    const QString exclusive = wcbExclusiveCode->code();
     const bool own = !exclusive.isEmpty() && exclusive != QLatin1String("00") && exclusive != QLatin1String("01");
-    m_screen.wcbExclusiveCode->setVisible(own);
-    m_screen.lblExclusiveCode->setVisible(own);
-    m_screen.ShowRoomViews();
-    m_screen.forecast->LoadForecast();
+    wcbExclusiveCode->setVisible(own);
+    lblExclusiveCode->setVisible(own);
+    ShowRoomViews();
+    forecast->LoadForecast();
 }
 
 void HotelBooking::popPreRsvClick(QAction *item)
 {
     if (m_screen.golfActive()) return m_screen.golf->GolfRsvClick(item);
-    if (!m_screen.hotelActive() || m_screen.rgrPreRsv->rowCount() == 0) return;
-    m_screen.pgcHotel->setCurrentIndex(0);
-    m_screen.wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    if (!m_screen.hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    pgcHotel->setCurrentIndex(0);
+    wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.RoomsAssigned = false;
     state.AssignmentStale = false;
     state.AssignFirstNight.clear();
     state.AssignLastNight.clear();
     state.AssignRoomCount = 0;
-    for (QWidget *w :
-         {m_screen.panUpjang, m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay, m_screen.panHotelBtn})
+    for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, m_screen.panHotelBtn})
         m_screen.EnablePanel(w, false, false);
     const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
@@ -186,18 +183,18 @@ void HotelBooking::popPreRsvClick(QAction *item)
         LoadRoomAssignment();
         if (ReadPointFlag()) {
             state.PointChoice = state.PointFlag;
-            m_screen.Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
+            Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
         }
-        for (QWidget *w : {m_screen.panUpjang, static_cast<QWidget *>(m_screen.pgcHotel), m_screen.panHotelBtn})
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_screen.panHotelBtn})
             m_screen.EnablePanel(w, true, false);
-        m_screen.wcbUpjangCode->setFocus();
+        wcbUpjangCode->setFocus();
         LoadHotelRow();
     } else if (item == popPreRsvKeyCanCel) {
         state.HotelRsvNo = rowRsvNo;
         if (ReadPointFlag()) {
             const bool point = state.PointFlag == QLatin1String("P");
             if (point) ShowInfoBox(QStringLiteral("포인트 예약 취소 입니다 "));
-            m_screen.Label67->setText(point ? QStringLiteral("P") : QString());
+            Label67->setText(point ? QStringLiteral("P") : QString());
         }
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         bool gondola = false; // the room desk does not look for a gondola booking
@@ -214,25 +211,24 @@ void HotelBooking::popPreRsvClick(QAction *item)
         m_screen.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
                                  QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         state.HotelEditStatus = QStringLiteral("3");
-        m_screen.wlbAcceptName->setText(QStringLiteral("* 취소자명"));
-        m_screen.wedAcceptName->clear();
-        m_screen.wedAcceptTelNo->clear();
-        m_screen.EnablePanel(m_screen.panAccept, true, false);
-        m_screen.ckbAutoCanCelYn->setEnabled(false);
-        m_screen.ckbApply->setEnabled(false);
-        m_screen.wedAcceptName->setFocus();
+        wlbAcceptName->setText(QStringLiteral("* 취소자명"));
+        wedAcceptName->clear();
+        wedAcceptTelNo->clear();
+        m_screen.EnablePanel(panAccept, true, false);
+        ckbAutoCanCelYn->setEnabled(false);
+        ckbApply->setEnabled(false);
+        wedAcceptName->setFocus();
         LoadHotelRow();
     } else if (item == popPreRsvKeyCopy) {
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.HotelRsvNo.clear();
         state.HotelEditStatus = QStringLiteral("2");
         m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
-        for (QWidget *w : {m_screen.panUpjang, static_cast<QWidget *>(m_screen.pgcHotel), m_screen.panHotelBtn})
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_screen.panHotelBtn})
             m_screen.EnablePanel(w, true, false);
-        m_screen.wcbUpjangCode->setFocus();
+        wcbUpjangCode->setFocus();
         LoadHotelRow();
-        if (state.WooDae->MemberNo.startsWith(QLatin1String("00")))
-            m_screen.wedGuestType->setText(state.WooDae->GuestType);
+        if (state.WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(state.WooDae->GuestType);
     } else {
         return;
     }
@@ -245,34 +241,34 @@ void HotelBooking::popHotkeyNewClick()
     m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     if (m_screen.golfActive()) return m_screen.golf->NewGolfEntry();
     if (!m_screen.hotelActive()) return;
-    m_screen.EnablePanel(m_screen.panUpjang, true, true);
-    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+    m_screen.EnablePanel(panUpjang, true, true);
+    for (QWidget *w : {panGuest, panAccept, panRsvWay})
         m_screen.EnablePanel(w, false, true);
-    m_screen.EnablePanel(m_screen.tstForeCast, true, false);
+    m_screen.EnablePanel(tstForeCast, true, false);
     state.HotelEditStatus = QStringLiteral("2");
-    m_screen.wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.HotelRsvNo.clear();
     state.RoomsAssigned = false;
     state.AssignmentStale = false;
     state.AssignFirstNight.clear();
     state.AssignLastNight.clear();
     state.AssignRoomCount = 0;
-    m_screen.wmeCheckInDate->setText(GetToday());
-    m_screen.wedNights->setText(QStringLiteral("1"));
-    m_screen.wedRoomCnt->setText(QStringLiteral("1"));
-    m_screen.wedGuestType->setText(state.Member->GuestType);
-    m_screen.LoadHotelRsvList();
+    wmeCheckInDate->setText(GetToday());
+    wedNights->setText(QStringLiteral("1"));
+    wedRoomCnt->setText(QStringLiteral("1"));
+    wedGuestType->setText(state.Member->GuestType);
+    LoadHotelRsvList();
     m_screen.memberInfo->LoadUsageDays();
-    m_screen.wcbUpjangCode->setFocus();
+    wcbUpjangCode->setFocus();
 }
 
 void HotelBooking::rgrPreRsvRowChange()
 {
-    widgets::Grid *list = m_screen.hotelActive()  ? m_screen.rgrPreRsv
+    widgets::Grid *list = m_screen.hotelActive()  ? rgrPreRsv
                           : m_screen.golfActive() ? m_screen.golf->rgrPreRsvG
                                                   : nullptr;
     if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
-    const QString cancelled = list == m_screen.rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
+    const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
     const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
     for (QPushButton *b : {m_screen.bbtRsvAmt, m_screen.bbtAssign, m_screen.bbtCharge})
         b->setEnabled(open);
@@ -321,7 +317,7 @@ void HotelBooking::ShowDepositTotals()
                          FormatThousands(QString::number(m_screen.qryQuery.asInt(QStringLiteral("PAID"))));
     m_screen.qryQuery.close();
     if (hotel)
-        m_screen.wlbRsvAmt->setText(text);
-    else if (auto *golfAmt = findChild<widgets::Label *>(QStringLiteral("wlbRsvAmtG")))
-        golfAmt->setText(text);
+        wlbRsvAmt->setText(text);
+    else
+        m_screen.golf->wlbRsvAmtG->setText(text);
 }

@@ -100,8 +100,8 @@ void HotelBooking::ReloadHotelAmounts()
                        "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
     m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
     m_screen.qryQuery.open();
-    m_screen.wnlUseAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("USE_AMT")));
-    m_screen.wnlTotAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("TOT_AMT")));
+    wnlUseAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("USE_AMT")));
+    wnlTotAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("TOT_AMT")));
     m_screen.qryQuery.close();
 }
 
@@ -112,18 +112,18 @@ void HotelBooking::CheckRoomAssignment()
     if (!state.RoomsAssigned) return;
     QString refusal;
     QWidget *control = nullptr;
-    const QString checkin = m_screen.wmeCheckInDate->unmaskedText();
-    const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(m_screen.wedNights->text())) - 1);
-    if (SafeStrToInt64(m_screen.wedRoomCnt->text()) < state.AssignRoomCount) {
+    const QString checkin = wmeCheckInDate->unmaskedText();
+    const QString lastNight = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())) - 1);
+    if (SafeStrToInt64(wedRoomCnt->text()) < state.AssignRoomCount) {
         refusal = QStringLiteral("현재 선택한 객실수보다 기존 룸 지정된 객실수가 많습니다.\r룸 지정된 객실을 삭제 후 "
                                  "저장을 하십시오.");
-        control = m_screen.wedRoomCnt;
-    } else if (m_screen.wcbRoomType->code() != state.AssignRoomType) {
+        control = wedRoomCnt;
+    } else if (wcbRoomType->code() != state.AssignRoomType) {
         refusal = QStringLiteral("현재 선택한 객실유형과 기존 룸지정된 객실유형이 다릅니다.\r룸 지정을 다시 하십시오.");
-        control = m_screen.wcbRoomType;
+        control = wcbRoomType;
     } else if (checkin != state.AssignFirstNight || lastNight != state.AssignLastNight) {
         refusal = QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.");
-        control = m_screen.wmeCheckInDate;
+        control = wmeCheckInDate;
         state.AssignmentStale = true;
     }
     if (refusal.isEmpty()) return;
@@ -142,14 +142,11 @@ void HotelBooking::RefuseEntry(const QString &what, QWidget *control)
 
 void HotelBooking::CheckHotelGuest()
 {
-    if (m_screen.wedGuestName->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("투숙객명"), m_screen.wedGuestName);
-    if (!m_screen.wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(m_screen.wedGuestIdNo->text(), false))
-        RefuseEntry(QStringLiteral("주민번호"), m_screen.wedGuestIdNo);
-    if (m_screen.wmeGuestTelNo->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("연락처"), m_screen.wmeGuestTelNo);
-    if (m_screen.wmeMobileNo->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("휴대폰 번호"), m_screen.wmeMobileNo);
+    if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
+    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
+        RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
+    if (wmeGuestTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("연락처"), wmeGuestTelNo);
+    if (wmeMobileNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("휴대폰 번호"), wmeMobileNo);
     CheckRoomAssignment();
 }
 
@@ -229,19 +226,17 @@ std::optional<QString> HotelBooking::SendHotelSave()
 
 void HotelBooking::bbtSaveClick()
 {
-    if (!framework::canPress(m_screen.bbtSave)) framework::Abort();
-    m_screen.edtExit(m_screen.wmeGuestTelNo);
+    if (!framework::canPress(bbtSave)) framework::Abort();
+    m_screen.edtExit(wmeGuestTelNo);
     if (state.HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
     if (state.HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
-    if (m_screen.wedAcceptName->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("신청자"), m_screen.wedAcceptName);
-    if (IsAllDigits(m_screen.wedAcceptName->text().trimmed())) {
+    if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
+    if (IsAllDigits(wedAcceptName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(m_screen.wedAcceptName);
+        m_screen.FocusAndAbort(wedAcceptName);
     }
-    if (m_screen.wedAcceptTelNo->text().trimmed().isEmpty())
-        RefuseEntry(QStringLiteral("신청자연락처"), m_screen.wedAcceptTelNo);
+    if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
     if (!state.HotelChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
@@ -262,19 +257,19 @@ void HotelBooking::bbtSaveClick()
         }
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
-        m_screen.rgrPreRsv->setFocus();
+        rgrPreRsv->setFocus();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
         throw;
     }
 
     if (saved) {
-        state.Member->GuestName = m_screen.wedGuestName->text();
-        state.Member->GuestIdNo = m_screen.wedGuestIdNo->text();
-        state.Member->MobileNo = m_screen.wmeMobileNo->text();
-        state.Member->GuestTelNo = m_screen.wmeGuestTelNo->text();
-        for (QWidget *w : {m_screen.panUpjang, m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+        state.Member->GuestName = wedGuestName->text();
+        state.Member->GuestIdNo = wedGuestIdNo->text();
+        state.Member->MobileNo = wmeMobileNo->text();
+        state.Member->GuestTelNo = wmeGuestTelNo->text();
+        for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
             m_screen.EnablePanel(w, false, false);
-        m_screen.rgrPreRsv->setFocus();
+        rgrPreRsv->setFocus();
         const QString n = QString::number(SafeStrToInt64(ShortRsvNo(state.HotelRsvNo)));
         QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
         if (status == QLatin1String("1")) {
@@ -287,15 +282,15 @@ void HotelBooking::bbtSaveClick()
             message += QStringLiteral("(을)를 취소하였습니다.");
         }
         m_screen.wlbMsg->setText(message);
-        m_screen.forecast->LoadForecast();
+        forecast->LoadForecast();
         // The corporate allotments count the nights just saved or given back.
-        if (!state.ReducedEntry) m_screen.forecast->LoadAllotments();
-        m_screen.LoadHotelRsvList();
+        if (!state.ReducedEntry) forecast->LoadAllotments();
+        LoadHotelRsvList();
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
         state.HotelChanged = false;
     }
     m_screen.SelectCurrentRsvRow();
-    m_screen.rgrPreRsv->setFocus();
+    rgrPreRsv->setFocus();
     if (saved) m_screen.ReportSaved();
 }

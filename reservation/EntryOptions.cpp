@@ -131,27 +131,27 @@ void Options::build()
     m_screen.onClick(m_screen.sbtn_special, [this] { sbtn_specialClick(); });
     m_screen.onClick(m_screen.bbt_GolfPkg, [this] { bbt_GolfPkgClick(); });
     // Clicks of the user; the screen's own unticking runs nothing.
-    onSignal(m_screen.chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
-    onSignal(m_screen.chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
-    onSignal(m_screen.ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
+    onSignal(m_screen.hotel->chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
+    onSignal(m_screen.hotel->chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
+    onSignal(m_screen.hotel->ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
     // The VIP popup opens whenever the box becomes ticked, also by loading a reservation.
-    onSignal(m_screen.ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
+    onSignal(m_screen.hotel->ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) ckbVipYnClick();
     });
     // The hotel check ticks the hidden point box; each change is handled.
-    onSignal(m_screen.ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
+    onSignal(m_screen.hotel->ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
 }
 
 // ---- options
 
 void Options::keepPackageEntry()
 {
-    PkgCheckInDate = m_screen.wmeCheckInDate->unmaskedText();
-    PkgNights = int(SafeStrToInt64(m_screen.wedNights->text()));
-    PkgGuestType = m_screen.wedGuestType->text();
-    PkgRoomCount = int(SafeStrToInt64(m_screen.wedRoomCnt->text()));
-    PkgUpjangCode = m_screen.wcbUpjangCode->code();
-    PkgRoomType = m_screen.wcbRoomType->code();
+    PkgCheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
+    PkgNights = int(SafeStrToInt64(m_screen.hotel->wedNights->text()));
+    PkgGuestType = m_screen.hotel->wedGuestType->text();
+    PkgRoomCount = int(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text()));
+    PkgUpjangCode = m_screen.hotel->wcbUpjangCode->code();
+    PkgRoomType = m_screen.hotel->wcbRoomType->code();
 }
 
 // The package popup on the kept values; only a confirmed choice is written
@@ -179,37 +179,37 @@ void Options::choosePackage()
     PkgFirstNightAmt = r.FirstNightAmt;
     PkgTotalAmt = r.PkgTotalAmt;
 
-    m_screen.wmeCheckInDate->setText(PkgCheckInDate);
-    m_screen.wedNights->setText(QString::number(PkgNights));
-    if (m_screen.wcbUpjangCode->code() != PkgUpjangCode) {
-        m_screen.wcbUpjangCode->setCode(PkgUpjangCode);
-        m_screen.RefillDependentCombo(m_screen.wcbUpjangCode);
+    m_screen.hotel->wmeCheckInDate->setText(PkgCheckInDate);
+    m_screen.hotel->wedNights->setText(QString::number(PkgNights));
+    if (m_screen.hotel->wcbUpjangCode->code() != PkgUpjangCode) {
+        m_screen.hotel->wcbUpjangCode->setCode(PkgUpjangCode);
+        m_screen.hotel->RefillDependentCombo(m_screen.hotel->wcbUpjangCode);
     }
-    m_screen.wcbRoomType->setCode(PkgRoomType);
-    m_screen.wedRoomCnt->setText(QString::number(PkgRoomCount));
-    m_screen.wedGuestType->setText(PkgGuestType);
+    m_screen.hotel->wcbRoomType->setCode(PkgRoomType);
+    m_screen.hotel->wedRoomCnt->setText(QString::number(PkgRoomCount));
+    m_screen.hotel->wedGuestType->setText(PkgGuestType);
     m_screen.wedAccept->setText(PackageNo); // the hotel save reads the package number here
 }
 
 void Options::chkPKGClick()
 {
-    if (m_screen.chkPKG->isChecked() && SafeStrToInt64(m_screen.wedNights->text()) > 10) {
+    if (m_screen.hotel->chkPKG->isChecked() && SafeStrToInt64(m_screen.hotel->wedNights->text()) > 10) {
         ShowErrorBox(QStringLiteral("패키지 박수는 10박까지 가능합니다."));
-        m_screen.wedNights->setFocus();
+        m_screen.hotel->wedNights->setFocus();
         return;
     }
-    if (!m_screen.chkPKG->isChecked()) return;
-    m_screen.chkRaben->setChecked(false);
-    m_screen.chkcoupon->setChecked(false);
+    if (!m_screen.hotel->chkPKG->isChecked()) return;
+    m_screen.hotel->chkRaben->setChecked(false);
+    m_screen.hotel->chkcoupon->setChecked(false);
     choosePackage();
 }
 
 void Options::chkRabenClick()
 {
-    m_screen.wedGuestType->setText(QStringLiteral("205"));
-    if (!m_screen.chkRaben->isChecked()) return;
-    m_screen.chkPKG->setChecked(false);
-    m_screen.chkcoupon->setChecked(false);
+    m_screen.hotel->wedGuestType->setText(QStringLiteral("205"));
+    if (!m_screen.hotel->chkRaben->isChecked()) return;
+    m_screen.hotel->chkPKG->setChecked(false);
+    m_screen.hotel->chkcoupon->setChecked(false);
     choosePackage();
 }
 
@@ -217,15 +217,15 @@ void Options::ckbVipYnClick()
 {
     if (state.ReducedEntry) return; // the room desk's box only marks the page as changed
     entry::VipInput in;
-    if (m_screen.rgrPreRsv->rowCount() == 0)
+    if (m_screen.hotel->rgrPreRsv->rowCount() == 0)
         in.EditStatus = QStringLiteral("2");
     else if (m_screen.rgrConsult->rowCount() > 0)
         in.EditStatus = QStringLiteral("1");
     in.RsvNo = state.HotelRsvNo; // so the details are saved under this reservation
-    in.GreetingName = m_screen.wedAcceptName->text();
-    in.VipName = m_screen.wedGuestName->text();
-    in.CheckInDate = m_screen.wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.wlbCheckOutDate->text());
+    in.GreetingName = m_screen.hotel->wedAcceptName->text();
+    in.VipName = m_screen.hotel->wedGuestName->text();
+    in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
+    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.hotel->wlbCheckOutDate->text());
     in.Parked = VipParked;
     const entry::VipResult r = entry::popups().vip(&m_screen, in);
     VipHostName = r.GreetingName;
@@ -236,27 +236,28 @@ void Options::ckbVipYnClick()
 
 void Options::bbtRAO_YNClick()
 {
-    ShowInfo(m_screen.ckbRaoYn->isChecked() ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
-                                            : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
+    ShowInfo(m_screen.hotel->ckbRaoYn->isChecked()
+                 ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
+                 : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
     const QString rsvNo = m_screen.hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         m_screen.SelectCurrentRsvRow();
         return;
     }
-    const QString out = m_screen.wlbCheckOutDate->text();
+    const QString out = m_screen.hotel->wlbCheckOutDate->text();
     const entry::VillageResult r =
         entry::popups().village(&m_screen, {.RsvNo = rsvNo,
-                                            .GuestName = m_screen.wedGuestName->text(),
-                                            .CheckInDate = m_screen.wmeCheckInDate->unmaskedText(),
+                                            .GuestName = m_screen.hotel->wedGuestName->text(),
+                                            .CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText(),
                                             .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
-                                            .RoomType = m_screen.wcbRoomType->currentText(),
+                                            .RoomType = m_screen.hotel->wcbRoomType->currentText(),
                                             .RaoYn = QString()});
     m_screen.SelectCurrentRsvRow();
     if (!r.accepted) return; // nothing was designated: no message saying so
-    if (!r.RaoYnChoice.isEmpty()) m_screen.wLabRao_YN->setText(r.RaoYnChoice);
-    shared::RaoYn = m_screen.wLabRao_YN->text();
-    m_screen.rgrPreRsv->setFocus();
+    if (!r.RaoYnChoice.isEmpty()) m_screen.hotel->wLabRao_YN->setText(r.RaoYnChoice);
+    shared::RaoYn = m_screen.hotel->wLabRao_YN->text();
+    m_screen.hotel->rgrPreRsv->setFocus();
     m_screen.wlbMsg->setText(m_screen.wlbMsg->text() + QStringLiteral("(을)를 변경하였습니다."));
     ShowInfo(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. "));
 }
@@ -268,18 +269,18 @@ void Options::sbtn_specialClick()
 
 void Options::ckpApplyClick()
 {
-    if (state.Member->GuestType != u"100" && m_screen.wedGuestType->text() != u"101") {
-        m_screen.Label67->clear();
-        m_screen.ckpApply->setChecked(false);
+    if (state.Member->GuestType != u"100" && m_screen.hotel->wedGuestType->text() != u"101") {
+        m_screen.hotel->Label67->clear();
+        m_screen.hotel->ckpApply->setChecked(false);
         return;
     }
-    if (m_screen.ckpApply->isChecked()) {
+    if (m_screen.hotel->ckpApply->isChecked()) {
         ShowInfo(QStringLiteral("포인트 예약 입니다"));
         state.PointChoice = QStringLiteral("P");
-        m_screen.Label67->setText(QStringLiteral("P"));
+        m_screen.hotel->Label67->setText(QStringLiteral("P"));
     } else {
         state.PointChoice = QStringLiteral("N");
-        m_screen.Label67->clear();
+        m_screen.hotel->Label67->clear();
     }
 }
 
@@ -287,9 +288,9 @@ void Options::bbt_GolfPkgClick()
 {
     entry::GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
     if (m_screen.hotelActive()) {
-        in.CheckInDate = m_screen.wmeCheckInDate->unmaskedText();
-        in.GuestName = m_screen.wedGuestName->text();
-        in.GuestTel = m_screen.wmeMobileNo->text();
+        in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
+        in.GuestName = m_screen.hotel->wedGuestName->text();
+        in.GuestTel = m_screen.hotel->wmeMobileNo->text();
     } else {
         const QString come = m_screen.golf->wmeComeDate->unmaskedText();
         in.GuestName = m_screen.golf->wedGuestNameG->text();
@@ -321,10 +322,10 @@ void Options::bbt_GolfPkgClick()
 
 void Options::rgrFctDblClick()
 {
-    m_screen.EnablePanel(m_screen.panUpjang, true, false);
-    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panRsvWay})
+    m_screen.EnablePanel(m_screen.hotel->panUpjang, true, false);
+    for (QWidget *w : {m_screen.hotel->panGuest, m_screen.hotel->panAccept, m_screen.hotel->panRsvWay})
         m_screen.EnablePanel(w, false, false);
-    widgets::Grid *rgrFct = m_screen.forecast->rgrFct;
+    widgets::Grid *rgrFct = m_screen.hotel->forecast->rgrFct;
     if (rgrFct->rowCount() == 0) return;
     if (state.HotelEditStatus == u"3") {
         state.HotelRsvNo.clear();
@@ -332,11 +333,12 @@ void Options::rgrFctDblClick()
         m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int r = rgrFct->currentRow();
-    m_screen.wmeCheckInDate->setText(rgrFct->text(r, 1));
-    const int index = m_screen.wcbRoomType->indexOfCode(m_screen.forecast->forecastRoomType(rgrFct->currentColumn()));
-    m_screen.wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
-    m_screen.wcbUpjangCode->setFocus();
-    m_screen.forecast->repaint();
+    m_screen.hotel->wmeCheckInDate->setText(rgrFct->text(r, 1));
+    const int index =
+        m_screen.hotel->wcbRoomType->indexOfCode(m_screen.hotel->forecast->forecastRoomType(rgrFct->currentColumn()));
+    m_screen.hotel->wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
+    m_screen.hotel->wcbUpjangCode->setFocus();
+    m_screen.hotel->forecast->repaint();
 }
 
 // ---- deposit, notices and popups of the reservation
@@ -354,10 +356,12 @@ QString currentRsvNo(const widgets::Grid *list)
 void Options::openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode)
 {
     shared::SmsMode = smsMode;
-    const double amount = double(SafeStrToInt64(m_screen.wedRoomCnt->text())) * m_screen.wnlUseAmt->valueDouble();
+    const double amount =
+        double(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text())) * m_screen.hotel->wnlUseAmt->valueDouble();
     try {
         if (DepositPopup())
-            DepositPopup()(rsvNo, m_screen.wedGuestName->text(), date, m_screen.wcbUpjangCode->code(), amount);
+            DepositPopup()(rsvNo, m_screen.hotel->wedGuestName->text(), date, m_screen.hotel->wcbUpjangCode->code(),
+                           amount);
     } catch (...) {
         shared::SmsMode.clear();
         throw;
@@ -376,7 +380,8 @@ void Options::bbtRsvAmtClick()
         m_screen.SelectCurrentRsvRow();
         return;
     }
-    openDeposit(rsvNo, hotel ? m_screen.wmeCheckInDate->unmaskedText() : m_screen.golf->wmeComeDate->unmaskedText(),
+    openDeposit(rsvNo,
+                hotel ? m_screen.hotel->wmeCheckInDate->unmaskedText() : m_screen.golf->wmeComeDate->unmaskedText(),
                 QString());
     m_screen.SelectCurrentRsvRow();
 }
@@ -386,9 +391,9 @@ void Options::sbtn_sendsmsHotelClick()
     const QString mode = rbtn_rsvH->isChecked()      ? QStringLiteral("RH")
                          : rbtn_changeH->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(m_screen.rgrPreRsv) : state.HotelRsvNo;
+    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(m_screen.hotel->rgrPreRsv) : state.HotelRsvNo;
     if (!ck_guestHotel->isChecked() && !ck_acceptHotel->isChecked()) return;
-    openDeposit(rsvNo, m_screen.wmeCheckInDate->unmaskedText(), mode);
+    openDeposit(rsvNo, m_screen.hotel->wmeCheckInDate->unmaskedText(), mode);
 }
 
 void Options::sbtn_sendsmsGolfClick()
@@ -406,22 +411,22 @@ void Options::bbtAssignClick()
     if (!framework::canPress(m_screen.bbtAssign)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.rgrPreRsv->setFocus();
+        m_screen.hotel->rgrPreRsv->setFocus();
         return;
     }
     entry::RoomAssignInput in;
-    in.UpjangCode = m_screen.wcbUpjangCode->code();
-    in.RoomType = m_screen.wcbRoomType->code();
-    in.CheckInDate = m_screen.wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.wlbCheckOutDate->text());
+    in.UpjangCode = m_screen.hotel->wcbUpjangCode->code();
+    in.RoomType = m_screen.hotel->wcbRoomType->code();
+    in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
+    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.hotel->wlbCheckOutDate->text());
     in.RsvNo = state.HotelRsvNo;
-    in.GuestName = m_screen.wedGuestName->text();
-    in.RoomCount = int(SafeStrToInt64(m_screen.wedRoomCnt->text()));
-    in.ExclusiveCode = m_screen.wcbExclusiveCode->code();
+    in.GuestName = m_screen.hotel->wedGuestName->text();
+    in.RoomCount = int(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text()));
+    in.ExclusiveCode = m_screen.hotel->wcbExclusiveCode->code();
     in.MemberRoomNo = state.Member->RoomNo;
     in.PeriodChanged = state.AssignmentStale;
     if (entry::popups().roomAssignment(&m_screen, in).accepted) {
-        m_screen.LoadHotelRsvList();
+        m_screen.hotel->LoadHotelRsvList();
         m_screen.hotel->LoadRoomAssignment();
     }
     m_screen.SelectCurrentRsvRow();
@@ -432,13 +437,13 @@ void Options::bbtChargeClick()
     if (!framework::canPress(m_screen.bbtCharge)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.rgrPreRsv->setFocus();
+        m_screen.hotel->rgrPreRsv->setFocus();
         return;
     }
     if (entry::popups().rateChange(&m_screen, state.HotelRsvNo).accepted) {
         m_screen.memberInfo->LoadUsageDays();
         m_screen.hotel->ReloadHotelAmounts();
-        m_screen.LoadHotelRsvList();
+        m_screen.hotel->LoadHotelRsvList();
     }
     m_screen.SelectCurrentRsvRow();
 }
@@ -467,7 +472,7 @@ void Options::popConSultClick(int item)
         v->clear();
     shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
-        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_screen.wedGuestIdNo->text(), true)) {
+        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_screen.hotel->wedGuestIdNo->text(), true)) {
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }
@@ -486,8 +491,8 @@ void Options::popConSultClick(int item)
     }
     const entry::ConsultInput in{.MemberNo = m_screen.memberInfo->wlbMainMemberNo->text(),
                                  .MemberName = m_screen.wlbAccept->text(),
-                                 .AppName = m_screen.wedAcceptName->text(),
-                                 .Tel1 = m_screen.wedAcceptTelNo->text()};
+                                 .AppName = m_screen.hotel->wedAcceptName->text(),
+                                 .Tel1 = m_screen.hotel->wedAcceptTelNo->text()};
     if (entry::popups().consultation(&m_screen, in).accepted) m_screen.LoadConsultations();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/kit/GridFill.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
 
 #include <QDate>
 
@@ -11,6 +12,19 @@ namespace entry
 void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
 {
     framework::fillGrid(query, *grid);
+}
+
+void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql)
+{
+    query.setSql(sql);
+    query.open();
+    QStringList names, codes;
+    for (; !query.eof(); query.next()) {
+        names << query.asString(0).trimmed();
+        codes << query.asString(1).trimmed();
+    }
+    query.close();
+    combo->setItems(names, codes);
 }
 
 QString today(db::Query &query)

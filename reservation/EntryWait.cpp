@@ -76,55 +76,54 @@ namespace entry
 
 void HotelBooking::pgcHotelWaitEnter()
 {
-    m_screen.EnablePanel(m_screen.panUpjang, true, false);
-    for (QWidget *w : {m_screen.panGuest, m_screen.panAccept, m_screen.panAmt, m_screen.memberInfo->panAddress})
+    m_screen.EnablePanel(panUpjang, true, false);
+    for (QWidget *w : {panGuest, panAccept, panAmt, m_screen.memberInfo->panAddress})
         m_screen.EnablePanel(w, false, false);
-    m_screen.EnablePanel(m_screen.tstWait, true, false);
-    for (widgets::Edit *e : {m_screen.wedGuestNameW, m_screen.wedGuestIdNoW, m_screen.wmeMobileNoW,
-                             m_screen.wmeGuestTelNoW, m_screen.wedAcceptNameW, m_screen.wmeAcceptTelNoW})
+    m_screen.EnablePanel(tstWait, true, false);
+    for (widgets::Edit *e :
+         {wedGuestNameW, wedGuestIdNoW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW})
         e->clear();
-    if (m_screen.wedGuestNameW->isEnabled()) m_screen.wedGuestNameW->setFocus();
+    if (wedGuestNameW->isEnabled()) wedGuestNameW->setFocus();
 }
 
 void HotelBooking::bbtWSaveClick()
 {
     // A hidden button does not act either: F2 from another sub-page would
     // check fields the user cannot see.
-    if (!framework::canPress(m_screen.bbtWSave)) framework::Abort();
+    if (!framework::canPress(bbtWSave)) framework::Abort();
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         m_screen.FocusAndAbort(control);
     };
-    if (m_screen.wedGuestNameW->text().trimmed().isEmpty())
-        fail(m_screen.wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
-    if (badIdNo(m_screen.wedGuestIdNoW->text()))
-        fail(m_screen.wedGuestIdNoW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
-    if (m_screen.wmeGuestTelNoW->text().trimmed().isEmpty())
-        fail(m_screen.wmeGuestTelNoW, QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오."));
-    if (m_screen.wedAcceptNameW->text().trimmed().isEmpty())
-        fail(m_screen.wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (m_screen.wmeAcceptTelNoW->text().trimmed().isEmpty())
-        fail(m_screen.wmeAcceptTelNoW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_screen.FocusAndAbort(m_screen.wedGuestNameW);
+    if (wedGuestNameW->text().trimmed().isEmpty())
+        fail(wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
+    if (badIdNo(wedGuestIdNoW->text())) fail(wedGuestIdNoW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
+    if (wmeGuestTelNoW->text().trimmed().isEmpty())
+        fail(wmeGuestTelNoW, QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오."));
+    if (wedAcceptNameW->text().trimmed().isEmpty())
+        fail(wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (wmeAcceptTelNoW->text().trimmed().isEmpty())
+        fail(wmeAcceptTelNoW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_screen.FocusAndAbort(wedGuestNameW);
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);
     const bool saved = saveWait(m_screen.qryQuery.database(), QStringLiteral("PR_CCI010_01"),
                                 {{"amember_no", state.Member->MemberNo},
-                                 {"aguest_type", m_screen.wedGuestType->text()},
-                                 {"aupjang_code", m_screen.wcbUpjangCode->code()},
-                                 {"aroom_type", m_screen.wcbRoomType->code()},
-                                 {"acheckin_date", m_screen.wmeCheckInDate->unmaskedText()},
-                                 {"anights", m_screen.wedNights->text()},
-                                 {"aroom_cnt", m_screen.wedRoomCnt->text()},
-                                 {"aguest_name", m_screen.wedGuestNameW->text()},
-                                 {"aguest_id_no", m_screen.wedGuestIdNoW->text()},
-                                 {"aguest_tel_no", m_screen.wmeGuestTelNoW->text()},
-                                 {"amobile_no", m_screen.wmeMobileNoW->text()},
-                                 {"aaccept_name", m_screen.wedAcceptNameW->text()},
-                                 {"aaccept_tel_no", m_screen.wmeAcceptTelNoW->text()},
-                                 {"aremarks", m_screen.memRemarksW->toPlainText()}},
-                                m_screen.wedGuestNameW);
-    if (saved) m_screen.pgcHotel->setCurrentWidget(m_screen.tstForeCast);
+                                 {"aguest_type", wedGuestType->text()},
+                                 {"aupjang_code", wcbUpjangCode->code()},
+                                 {"aroom_type", wcbRoomType->code()},
+                                 {"acheckin_date", wmeCheckInDate->unmaskedText()},
+                                 {"anights", wedNights->text()},
+                                 {"aroom_cnt", wedRoomCnt->text()},
+                                 {"aguest_name", wedGuestNameW->text()},
+                                 {"aguest_id_no", wedGuestIdNoW->text()},
+                                 {"aguest_tel_no", wmeGuestTelNoW->text()},
+                                 {"amobile_no", wmeMobileNoW->text()},
+                                 {"aaccept_name", wedAcceptNameW->text()},
+                                 {"aaccept_tel_no", wmeAcceptTelNoW->text()},
+                                 {"aremarks", memRemarksW->toPlainText()}},
+                                wedGuestNameW);
+    if (saved) pgcHotel->setCurrentWidget(tstForeCast);
 }
 
 void GolfBooking::bbtSaveGWClick()

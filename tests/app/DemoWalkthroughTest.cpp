@@ -46,25 +46,25 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     key(entry, Qt::Key_F3);
     ASSERT_EQ(entry.state.Member->MemberNo, QStringLiteral("0010010000"));
 
-    entry.wcbUpjangCode->setCode(QStringLiteral("1002"));
-    entry.RefillDependentCombo(entry.wcbUpjangCode);
-    entry.wcbRoomType->setCode(QStringLiteral("G"));
-    entry.RefillDependentCombo(entry.wcbRoomType);
-    entry.wmeCheckInDate->setText(checkin);
-    entry.wedNights->setText(QStringLiteral("2"));
-    entry.wedRoomCnt->setText(QStringLiteral("1"));
-    entry.wedPasswordNo->setText(QStringLiteral("1000"));
-    entry.wedNights->setFocus();
+    entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
+    entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
+    entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
+    entry.hotel->wmeCheckInDate->setText(checkin);
+    entry.hotel->wedNights->setText(QStringLiteral("2"));
+    entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
+    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
+    entry.hotel->wedNights->setFocus();
     QCoreApplication::processEvents();
     // What the forecast offers is what the check sells: the room owner's inventory.
-    EXPECT_EQ(entry.wcbExclusiveCode->code(), QStringLiteral("02"));
+    EXPECT_EQ(entry.hotel->wcbExclusiveCode->code(), QStringLiteral("02"));
     key(entry, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
 
-    entry.wedGuestName->setText(QStringLiteral("한손님"));
-    entry.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-    entry.wedAcceptName->setText(QStringLiteral("김신청"));
-    entry.wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    entry.hotel->wedGuestName->setText(QStringLiteral("한손님"));
+    entry.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+    entry.hotel->wedAcceptName->setText(QStringLiteral("김신청"));
+    entry.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
@@ -107,12 +107,12 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
               QStringLiteral("1"));
 
     // Cancel from the entry's own list.
-    entry.LoadHotelRsvList();
+    entry.hotel->LoadHotelRsvList();
     int row = -1;
-    for (int r = 0; r < entry.rgrPreRsv->rowCount(); ++r)
-        if (entry.rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
+    for (int r = 0; r < entry.hotel->rgrPreRsv->rowCount(); ++r)
+        if (entry.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
     ASSERT_GE(row, 0);
-    entry.rgrPreRsv->setCurrentRow(row);
+    entry.hotel->rgrPreRsv->setCurrentRow(row);
     entry.hotel->popPreRsvPopup();
     entry.hotel->popPreRsvKeyCanCel->trigger();
     prompter.clear();

@@ -116,8 +116,8 @@ protected:
     void enterPhoneGuest(TfrmCAI010 &s)
     {
         enterGuest(s);
-        s.wmeMobileNo->clear();
-        s.wedAcceptTelNo->clear();
+        s.hotel->wmeMobileNo->clear();
+        s.hotel->wedAcceptTelNo->clear();
     }
 
     QString rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")); }
@@ -157,8 +157,8 @@ protected:
     QStringList listedRsvNos(TfrmCAI010 &s)
     {
         QStringList out;
-        for (int r = 0; r < s.rgrPreRsv->rowCount(); ++r)
-            out << s.rgrPreRsv->text(r, QStringLiteral("RSV_NO"));
+        for (int r = 0; r < s.hotel->rgrPreRsv->rowCount(); ++r)
+            out << s.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO"));
         return out;
     }
 
@@ -208,8 +208,8 @@ TEST_P(RoomTwinTest, GuestCaptionsMarkTheTelephoneRequired)
     const struct {
         QWidget *edit;
         const char *caption;
-    } cases[] = {{s->wmeMobileNo, "  휴 대 폰"},
-                 {s->wmeGuestTelNo, "* 연 락 처"},
+    } cases[] = {{s->hotel->wmeMobileNo, "  휴 대 폰"},
+                 {s->hotel->wmeGuestTelNo, "* 연 락 처"},
                  {s->golf->wmeMobileNoG, "  휴 대 폰"},
                  {s->golf->wmeGuestTelNoG, "* 연 락 처"}};
     for (const auto &c : cases) {
@@ -224,27 +224,27 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
 {
     auto s = openTwin();
     searchMember(*s);
-    s->wedGuestType->setText(QStringLiteral("100"));
-    s->wcbExclusiveCode->setCode(QStringLiteral("02"));
+    s->hotel->wedGuestType->setText(QStringLiteral("100"));
+    s->hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
     s->memberInfo->rgrUseDay->show();
 
     // 1004: nothing changes (the entry would set exclusive code 01).
-    s->wcbUpjangCode->setCode(QStringLiteral("1004"));
-    s->edtChange(s->wcbUpjangCode);
-    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("100"));
-    EXPECT_EQ(s->wcbExclusiveCode->code(), QStringLiteral("02"));
+    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1004"));
+    s->edtChange(s->hotel->wcbUpjangCode);
+    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("100"));
+    EXPECT_EQ(s->hotel->wcbExclusiveCode->code(), QStringLiteral("02"));
 
     // 1001: room type S, exclusive 01 and guest type 402 over the one entered.
-    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->edtChange(s->wcbUpjangCode);
-    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("402"));
-    EXPECT_EQ(s->wcbExclusiveCode->code(), QStringLiteral("01"));
+    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->edtChange(s->hotel->wcbUpjangCode);
+    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("402"));
+    EXPECT_EQ(s->hotel->wcbExclusiveCode->code(), QStringLiteral("01"));
     EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisible());
 
     // Leaving a Comp guest type asks for no Comp code: the desk has none.
-    s->wedGuestType->setText(QStringLiteral("900"));
-    s->edtExit(s->wedGuestType);
-    EXPECT_FALSE(s->wedCompType->isVisible());
+    s->hotel->wedGuestType->setText(QStringLiteral("900"));
+    s->edtExit(s->hotel->wedGuestType);
+    EXPECT_FALSE(s->hotel->wedCompType->isVisible());
 }
 
 // The check shows the server's amounts even over changed nightly rates and
@@ -258,18 +258,18 @@ TEST_P(RoomTwinTest, CheckReplacesAmountsAndTouchesNoEntryOptions)
     searchMember(*s);
     shared::RaoYn = QStringLiteral("Y"); // left by the entry in another tab
     enterStay(*s, date(10), QStringLiteral("2"));
-    s->ckbRateChangeYn->setChecked(true);
-    s->wnlTotAmt->setValue(1);
+    s->hotel->ckbRateChangeYn->setChecked(true);
+    s->hotel->wnlTotAmt->setValue(1);
     key(*s, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(s->wnlTotAmt->value(), 200000);
+    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 200000);
     EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
     EXPECT_FALSE(s->bbtRAO_YN->isVisible());
-    EXPECT_TRUE(ownEnabled(s->panGuest));
-    EXPECT_EQ(s->focusWidget(), s->wedGuestName);
+    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
+    EXPECT_EQ(s->focusWidget(), s->hotel->wedGuestName);
     // The member's mobile number fills the empty field (the entry puts a blank there).
-    EXPECT_EQ(s->wmeMobileNo->text(), QStringLiteral("010-5555-6666"));
-    EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("나누리"));
+    EXPECT_EQ(s->hotel->wmeMobileNo->text(), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(s->hotel->wedGuestName->text(), QStringLiteral("나누리"));
 }
 
 // Each refusal names its field, keeps the focus there and writes nothing.
@@ -287,9 +287,9 @@ TEST_P(RoomTwinTest, SaveRefusesDigitNamesAndAMissingTelephone)
     key(*s, Qt::Key_F4);
     for (const auto &c : cases) {
         enterGuest(*s);
-        s->wedGuestName->setText(QString::fromUtf8(c.name));
-        s->wmeMobileNo->setText(QString::fromUtf8(c.mobile));
-        s->wmeGuestTelNo->setText(QString::fromUtf8(c.tel));
+        s->hotel->wedGuestName->setText(QString::fromUtf8(c.name));
+        s->hotel->wmeMobileNo->setText(QString::fromUtf8(c.mobile));
+        s->hotel->wmeGuestTelNo->setText(QString::fromUtf8(c.tel));
         prompter.clear();
         save(*s);
         EXPECT_EQ(prompter.last(), QString::fromUtf8(c.message)) << c.name;
@@ -316,7 +316,7 @@ TEST_P(RoomTwinTest, DeclinedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(s->wlbMsg->text(), line);
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(ownEnabled(s->panGuest));
+    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
     EXPECT_EQ(rows(), QStringLiteral("0"));
     EXPECT_FALSE(db().inTransaction());
 }
@@ -331,13 +331,13 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     enterStay(*s, date(10), QStringLiteral("2"));
     key(*s, Qt::Key_F4);
     enterPhoneGuest(*s);
-    s->wmeMobileNo->setText(QStringLiteral("01012345678"));
-    s->edtExit(s->wmeMobileNo);
-    EXPECT_EQ(s->wmeMobileNo->text(), QStringLiteral("010-1234-5678"));
-    EXPECT_TRUE(s->wedAcceptTelNo->text().isEmpty()) << "the mobile number is not the applicant's telephone";
-    s->wmeMobileNo->clear();
+    s->hotel->wmeMobileNo->setText(QStringLiteral("01012345678"));
+    s->edtExit(s->hotel->wmeMobileNo);
+    EXPECT_EQ(s->hotel->wmeMobileNo->text(), QStringLiteral("010-1234-5678"));
+    EXPECT_TRUE(s->hotel->wedAcceptTelNo->text().isEmpty()) << "the mobile number is not the applicant's telephone";
+    s->hotel->wmeMobileNo->clear();
     prompter.clear();
-    s->ckbVipYn->click();
+    s->hotel->ckbVipYn->click();
     EXPECT_TRUE(prompter.texts().isEmpty());
     EXPECT_TRUE(popups.opened.isEmpty());
     const QString status = s->statusMessage();
@@ -358,7 +358,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     selectRow(*s, rsvNo);
     s->hotel->rgrPreRsvDblClick();
     ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
-    EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
+    EXPECT_EQ(s->hotel->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     save(*s);
@@ -373,7 +373,7 @@ TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
 {
     auto s = openTwin();
     searchMember(*s);
-    s->wedAcceptName->setText(QStringLiteral("김신청"));
+    s->hotel->wedAcceptName->setText(QStringLiteral("김신청"));
     s->options->popConSultClick(0);
     ASSERT_EQ(popups.opened, QStringList{QStringLiteral("consult")});
     EXPECT_EQ(KeepDigits(popups.consult.MemberNo), QStringLiteral("0012345600"));
@@ -409,9 +409,9 @@ TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
     for (const auto &c : cases) {
         auto s = openScreen(c.desk);
         searchMember(*s);
-        s->wcbUpjangCode->setCode(QStringLiteral("1002"));
-        s->edtChange(s->wcbUpjangCode);
-        widgets::Grid *fct = s->forecast->rgrFct;
+        s->hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+        s->edtChange(s->hotel->wcbUpjangCode);
+        widgets::Grid *fct = s->hotel->forecast->rgrFct;
         auto row = [&](int day) {
             for (int r = 0; r < fct->rowCount(); ++r)
                 if (fct->text(r, 1) == date(day)) return r;
@@ -433,7 +433,7 @@ TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
 
         fct->setCurrentRow(row(3));
         fct->setCurrentColumn(fct->columnIndex(QStringLiteral("R_G")));
-        s->forecast->ShowRateHint();
+        s->hotel->forecast->ShowRateHint();
         EXPECT_TRUE(fct->toolTip().contains(QString::fromLatin1(c.quoted))) << fct->toolTip().toStdString();
         EXPECT_FALSE(fct->toolTip().contains(u' ' + QString::fromLatin1(c.notQuoted))) << c.desk;
     }
@@ -489,7 +489,7 @@ TEST_P(RoomTwinTest, GuestListComparesTheEnteredNumbersAsTheyStand)
         EXPECT_EQ(listedRsvNos(*s), c.listed) << c.desk;
         // The found reservation opens for change with its numbers readable.
         EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
-        EXPECT_EQ(s->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
+        EXPECT_EQ(s->hotel->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
     }
 }
 
@@ -515,7 +515,7 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
     s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_TRUE(s->state.PointChoice.isEmpty());
-    EXPECT_TRUE(s->Label67->text().isEmpty());
+    EXPECT_TRUE(s->hotel->Label67->text().isEmpty());
 
     s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
@@ -536,9 +536,9 @@ TEST_P(RoomTwinTest, PricingNoticesOnlyInform)
         key(*s, Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("알림 ") + code});
         EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-        EXPECT_EQ(s->wnlTotAmt->value(), 200000) << code;
-        EXPECT_TRUE(ownEnabled(s->panGuest)) << code;
-        EXPECT_FALSE(ownEnabled(s->panUpjang)) << code;
+        EXPECT_EQ(s->hotel->wnlTotAmt->value(), 200000) << code;
+        EXPECT_TRUE(ownEnabled(s->hotel->panGuest)) << code;
+        EXPECT_FALSE(ownEnabled(s->hotel->panUpjang)) << code;
     }
 }
 
@@ -561,8 +561,8 @@ TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
     EXPECT_TRUE(s->bbtPerson->isVisible());
     EXPECT_FALSE(s->bbtAssign->isVisible());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(ownEnabled(s->panUpjang));
-    EXPECT_EQ(s->rgrPreRsv->rowCount(), 0);
+    EXPECT_TRUE(ownEnabled(s->hotel->panUpjang));
+    EXPECT_EQ(s->hotel->rgrPreRsv->rowCount(), 0);
     EXPECT_TRUE(s->state.HotelListStale);
 
     s->bbtPerson->click();
@@ -585,18 +585,18 @@ TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
         EXPECT_FALSE(captions.contains(QString::fromUtf8(gone))) << gone;
     ASSERT_TRUE(guestTypeCaption);
     EXPECT_EQ(guestTypeCaption->text(), QStringLiteral("우대구분"));
-    EXPECT_FALSE(s->rgrPreRsv->isColumnVisible(s->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN"))));
+    EXPECT_FALSE(s->hotel->rgrPreRsv->isColumnVisible(s->hotel->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN"))));
 
     // A room type sold by view offers its views at any place (the entry only at the Helvo hotel).
-    s->wcbRoomType->setCode(QStringLiteral("G"));
-    s->edtChange(s->wcbRoomType);
-    EXPECT_TRUE(s->wcbRoomView->isVisible());
-    EXPECT_FALSE(s->Memo2->isVisible());
+    s->hotel->wcbRoomType->setCode(QStringLiteral("G"));
+    s->edtChange(s->hotel->wcbRoomType);
+    EXPECT_TRUE(s->hotel->wcbRoomView->isVisible());
+    EXPECT_FALSE(s->hotel->Memo2->isVisible());
 
-    s->wedGuestType->setText(QStringLiteral("900"));
-    s->bbtClick(s->bbtGuestType);
-    EXPECT_FALSE(s->wedCompType->isVisible());
-    EXPECT_FALSE(s->Label73->isVisible());
+    s->hotel->wedGuestType->setText(QStringLiteral("900"));
+    s->bbtClick(s->hotel->bbtGuestType);
+    EXPECT_FALSE(s->hotel->wedCompType->isVisible());
+    EXPECT_FALSE(s->hotel->Label73->isVisible());
 }
 } // namespace
 

@@ -32,7 +32,7 @@ protected:
     // The corporate rooms left on day `d` in the allotment grid's field.
     static QString allotment(TfrmCAI010 &s, const QString &day, const char *field)
     {
-        widgets::Grid *g = s.forecast->rgrNoRoom;
+        widgets::Grid *g = s.hotel->forecast->rgrNoRoom;
         for (int r = 0; r < g->rowCount(); ++r)
             if (g->text(r, 0) == day) return g->text(r, QString::fromLatin1(field));
         return QStringLiteral("no row");
@@ -68,7 +68,7 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     selectRow(*s, no);
     s->hotel->popPreRsvPopup();
     s->hotel->popPreRsvKeyCanCel->trigger();
-    s->wedAcceptName->setText(QStringLiteral("박취소"));
+    s->hotel->wedAcceptName->setText(QStringLiteral("박취소"));
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("C"));
@@ -108,15 +108,16 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
     shared::PendingRsvNo = QStringLiteral("9900004321");
     auto s = open();
     ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900004321")) << s->wlbMsg->text().toStdString();
-    EXPECT_EQ(s->wcbUpjangCode->code() + u'/' + s->wcbRoomType->code() + u'/' + s->wcbExclusiveCode->code(),
+    EXPECT_EQ(s->hotel->wcbUpjangCode->code() + u'/' + s->hotel->wcbRoomType->code() + u'/' +
+                  s->hotel->wcbExclusiveCode->code(),
               QStringLiteral("1002/G/02"));
-    EXPECT_TRUE(s->wcbExclusiveCode->isVisibleTo(s.get()));
-    EXPECT_TRUE(s->lblExclusiveCode->isVisibleTo(s.get()));
+    EXPECT_TRUE(s->hotel->wcbExclusiveCode->isVisibleTo(s.get()));
+    EXPECT_TRUE(s->hotel->lblExclusiveCode->isVisibleTo(s.get()));
     // The family hotel sells no views: no 전망 caption over the exclusive code's cell.
-    EXPECT_FALSE(s->wcbRoomView->isVisibleTo(s.get()));
+    EXPECT_FALSE(s->hotel->wcbRoomView->isVisibleTo(s.get()));
     EXPECT_FALSE(s->findChild<QLabel *>(QStringLiteral("lblRoomView"))->isVisibleTo(s.get()));
 
-    widgets::Grid *f = s->forecast->rgrFct;
+    widgets::Grid *f = s->hotel->forecast->rgrFct;
     QStringList shown;
     for (int c = 0; c < f->columnCount(); ++c)
         if (!f->isColumnHidden(c)) shown << f->column(c).fieldName;

@@ -1,6 +1,7 @@
 #include "reservation/EntryEvents.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
@@ -99,12 +100,12 @@ protected:
 TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 {
     auto s = openOnEvent();
-    s->pgcHotel->setCurrentWidget(s->tstEvent);
-    EXPECT_EQ(s->rgrEvent->rowCount(), 0) << "only a page the user picks loads its list";
-    s->pgcHotel->setCurrentWidget(s->tstForeCast);
-    pickTab(s->pgcHotel, s->tstEvent);
-    ASSERT_EQ(s->rgrEvent->rowCount(), 1);
-    EXPECT_EQ(s->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
+    s->hotel->pgcHotel->setCurrentWidget(s->hotel->tstEvent);
+    EXPECT_EQ(s->hotel->rgrEvent->rowCount(), 0) << "only a page the user picks loads its list";
+    s->hotel->pgcHotel->setCurrentWidget(s->hotel->tstForeCast);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
+    ASSERT_EQ(s->hotel->rgrEvent->rowCount(), 1);
+    EXPECT_EQ(s->hotel->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
     widgets::Grid *g = s->events->rgrEventSub;
     ASSERT_EQ(g->rowCount(), 2) << "the withdrawn block is not offered";
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
@@ -134,8 +135,8 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '") + rsvNo + u'\''),
               QStringLiteral("2"));
     bool listed = false;
-    for (int r = 0; r < s->rgrPreRsv->rowCount(); ++r)
-        listed |= s->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo;
+    for (int r = 0; r < s->hotel->rgrPreRsv->rowCount(); ++r)
+        listed |= s->hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo;
     EXPECT_TRUE(listed) << "the hotel list shows the event's reservations";
 
     // A converted row does nothing more.
@@ -148,7 +149,7 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 {
     auto s = openOnEvent();
-    pickTab(s->pgcHotel, s->tstEvent);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
     widgets::Grid *g = s->events->rgrEventSub;
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9912345678' WHERE KEY_SEQ = 1"));
@@ -164,7 +165,7 @@ TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 {
     auto s = openOnEvent();
-    pickTab(s->pgcHotel, s->tstEvent);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
     widgets::Grid *g = s->events->rgrEventSub;
     for (int r = 0; r < g->rowCount(); ++r) {
         g->setCurrentRow(r);
@@ -175,8 +176,8 @@ TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 {
     auto s = openOnEvent();
-    pickTab(s->pgcHotel, s->tstInventory);
-    ASSERT_EQ(s->rgrInventory->rowCount(), 1);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
+    ASSERT_EQ(s->hotel->rgrInventory->rowCount(), 1);
     widgets::Grid *g = s->events->rgrInventorySub;
     ASSERT_EQ(g->rowCount(), 3) << "every block row of the event, withdrawn ones too";
     const int row = 0;
@@ -221,7 +222,7 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
 {
     auto s = openOnEvent();
-    pickTab(s->pgcHotel, s->tstInventory);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
     widgets::Grid *g = s->events->rgrInventorySub;
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_TRUE(showActive(s.get()));
@@ -230,7 +231,7 @@ TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
     EXPECT_FALSE(g->isEditable());
 
     exec(QStringLiteral("UPDATE FA010MS SET BLOCK_CANCELDATE = :D"), date(5));
-    s->rgrInventory->setFocus();
+    s->hotel->rgrInventory->setFocus();
     g->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), g);
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -243,7 +244,7 @@ TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
 TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestoresTheTicks)
 {
     auto s = openOnEvent();
-    pickTab(s->pgcHotel, s->tstInventory);
+    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
     widgets::Grid *g = s->events->rgrInventorySub;
     // Another desk confirms the row after this one read it.
     db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));

@@ -6,6 +6,7 @@
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
@@ -171,26 +172,26 @@ protected:
 TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceComesBack)
 {
     auto s = openEventMember();
-    s->wedNights->setText(QStringLiteral("11"));
-    s->chkPKG->click();
+    s->hotel->wedNights->setText(QStringLiteral("11"));
+    s->hotel->chkPKG->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("패키지 박수는 10박까지 가능합니다.")});
     EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_TRUE(s->chkPKG->isChecked());
+    EXPECT_TRUE(s->hotel->chkPKG->isChecked());
 
-    s->chkPKG->setChecked(false);
-    s->wedNights->setText(QStringLiteral("10"));
-    s->wedRoomCnt->setText(QStringLiteral("2"));
-    s->wmeCheckInDate->setText(date(3));
+    s->hotel->chkPKG->setChecked(false);
+    s->hotel->wedNights->setText(QStringLiteral("10"));
+    s->hotel->wedRoomCnt->setText(QStringLiteral("2"));
+    s->hotel->wmeCheckInDate->setText(date(3));
     const QString accept = s->wedAccept->text();
-    s->chkPKG->click();
+    s->hotel->chkPKG->click();
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("package")});
     EXPECT_EQ(fake.packageIn.Nights, 10);
     EXPECT_EQ(fake.packageIn.RoomCount, 2);
     EXPECT_EQ(fake.packageIn.CheckInDate, date(3));
-    EXPECT_EQ(fake.packageIn.UpjangCode, s->wcbUpjangCode->code());
+    EXPECT_EQ(fake.packageIn.UpjangCode, s->hotel->wcbUpjangCode->code());
     // Cancelled: the entry keeps what the desk typed.
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("10"));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("10"));
     EXPECT_EQ(s->wedAccept->text(), accept);
 
     fake.accept = true;
@@ -199,30 +200,30 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
                        .RoomCount = 1,
                        .PkgDetailText = QStringLiteral("조식 포함"),
                        .GuestType = QStringLiteral("310"),
-                       .UpjangCode = s->wcbUpjangCode->code(),
+                       .UpjangCode = s->hotel->wcbUpjangCode->code(),
                        .PackageNo = QStringLiteral("P0001"),
-                       .RoomType = s->wcbRoomType->code()};
-    s->chkPKG->setChecked(false);
-    s->chkRaben->setChecked(true);
-    s->chkPKG->click();
-    EXPECT_FALSE(s->chkRaben->isChecked());
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("310"));
+                       .RoomType = s->hotel->wcbRoomType->code()};
+    s->hotel->chkPKG->setChecked(false);
+    s->hotel->chkRaben->setChecked(true);
+    s->hotel->chkPKG->click();
+    EXPECT_FALSE(s->hotel->chkRaben->isChecked());
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->hotel->wedRoomCnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("310"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001")) << "the hotel save reads the package number there";
     EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
 
     // 라벤 휴 sets its guest type at every click and has no ten-night limit.
     fake.opened.clear();
-    s->wedNights->setText(QStringLiteral("12"));
-    s->chkRaben->click();
+    s->hotel->wedNights->setText(QStringLiteral("12"));
+    s->hotel->chkRaben->click();
     EXPECT_EQ(fake.opened, QStringList{QStringLiteral("package")});
-    EXPECT_FALSE(s->chkPKG->isChecked());
-    s->wedGuestType->setText(QStringLiteral("100"));
-    s->chkRaben->click();
-    EXPECT_FALSE(s->chkRaben->isChecked());
-    EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("205"));
+    EXPECT_FALSE(s->hotel->chkPKG->isChecked());
+    s->hotel->wedGuestType->setText(QStringLiteral("100"));
+    s->hotel->chkRaben->click();
+    EXPECT_FALSE(s->hotel->chkRaben->isChecked());
+    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("205"));
     EXPECT_EQ(fake.opened.size(), 1);
 }
 
@@ -230,19 +231,19 @@ TEST_P(EntryOptionsTest, VipPopupGetsTheReservationAndBothDatesAsDigits)
 {
     auto s = openBooking();
     ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000101"));
-    s->wmeCheckInDate->setText(date(5));
-    s->wedNights->setText(QStringLiteral("2"));
-    s->ckbVipYn->setChecked(true);
+    s->hotel->wmeCheckInDate->setText(date(5));
+    s->hotel->wedNights->setText(QStringLiteral("2"));
+    s->hotel->ckbVipYn->setChecked(true);
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("vip")});
     EXPECT_EQ(fake.vipIn.RsvNo, QStringLiteral("9900000101"));
     EXPECT_EQ(fake.vipIn.CheckInDate, date(5));
     EXPECT_EQ(fake.vipIn.CheckOutDate, date(7));
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
     // Four of the five parked texts come back; the fifth keeps its value.
     EXPECT_EQ(s->options->VipParked, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                                   QStringLiteral("4"), QString()}));
-    s->ckbVipYn->setChecked(true);
+    s->hotel->ckbVipYn->setChecked(true);
     EXPECT_EQ(fake.opened.size(), 1) << "an already ticked box opens nothing";
 }
 
@@ -264,10 +265,10 @@ TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButton
 
     // 취소 sends the notice for the list row under the cursor.
     int other = -1;
-    for (int r = 0; r < s->rgrPreRsv->rowCount(); ++r)
-        if (s->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
+    for (int r = 0; r < s->hotel->rgrPreRsv->rowCount(); ++r)
+        if (s->hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
     ASSERT_GE(other, 0);
-    s->rgrPreRsv->setCurrentRow(other);
+    s->hotel->rgrPreRsv->setCurrentRow(other);
     s->options->rbtn_cancelH->setChecked(true);
     s->options->sbtn_sendsmsHotel->click();
     EXPECT_EQ(seen.last(), QStringLiteral("C:9900000102"));
@@ -298,9 +299,9 @@ TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
 
     s = openBooking();
     s->bbtAssign->setEnabled(true);
-    s->wedRoomCnt->setText(QStringLiteral("2"));
-    s->wmeCheckInDate->setText(date(5));
-    s->wedNights->setText(QStringLiteral("2"));
+    s->hotel->wedRoomCnt->setText(QStringLiteral("2"));
+    s->hotel->wmeCheckInDate->setText(date(5));
+    s->hotel->wedNights->setText(QStringLiteral("2"));
     s->state.AssignmentStale = true;
     s->bbtAssign->click();
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("room")});
@@ -325,7 +326,7 @@ TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)
     fake.villageOut.RaoYnChoice = QStringLiteral("Y");
     s->bbtRAO_YN->click();
     EXPECT_EQ(fake.rsvNo, QStringLiteral("9900000101"));
-    EXPECT_EQ(s->wLabRao_YN->text(), QStringLiteral("Y"));
+    EXPECT_EQ(s->hotel->wLabRao_YN->text(), QStringLiteral("Y"));
     EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               (QStringList{QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."),
@@ -337,7 +338,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
 {
     auto s = openBooking();
     ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("99"));
-    s->wedGuestIdNo->clear();
+    s->hotel->wedGuestIdNo->clear();
     s->options->rgrConsultDblClick();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다.")});
@@ -361,19 +362,19 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
 TEST_P(EntryOptionsTest, PointFlagFollowsTheHiddenTickOnlyForPointGuestTypes)
 {
     auto s = openEventMember();
-    s->ckpApply->setChecked(true);
-    EXPECT_FALSE(s->ckpApply->isChecked()) << "guest type 209 has no points";
-    EXPECT_TRUE(s->Label67->text().isEmpty());
+    s->hotel->ckpApply->setChecked(true);
+    EXPECT_FALSE(s->hotel->ckpApply->isChecked()) << "guest type 209 has no points";
+    EXPECT_TRUE(s->hotel->Label67->text().isEmpty());
 
-    s->wedGuestType->setText(QStringLiteral("101"));
-    s->ckpApply->setChecked(true);
+    s->hotel->wedGuestType->setText(QStringLiteral("101"));
+    s->hotel->ckpApply->setChecked(true);
     EXPECT_EQ(s->state.PointChoice, QStringLiteral("P"));
-    EXPECT_EQ(s->Label67->text(), QStringLiteral("P"));
+    EXPECT_EQ(s->hotel->Label67->text(), QStringLiteral("P"));
     prompter.clear();
-    s->EnablePanel(s->panAccept, true, false); // as after the hotel check
-    s->ckpNoTax->click();
+    s->EnablePanel(s->hotel->panAccept, true, false); // as after the hotel check
+    s->hotel->ckpNoTax->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("포인트 예약 입니다")});
-    s->ckpApply->setChecked(false);
+    s->hotel->ckpApply->setChecked(false);
     EXPECT_EQ(s->state.PointChoice, QStringLiteral("N"));
 }
 
@@ -383,42 +384,43 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
               QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
         .execSql();
     auto s = openEventMember();
-    const int dx = s->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
-    const int tot = s->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
-    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->RefillDependentCombo(s->wcbUpjangCode);
-    ASSERT_GE(s->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
-    fillForecast(*s->forecast->rgrFct, 3);
-    s->forecast->rgrFct->setColumnVisible(dx, true);
+    const int dx = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->hotel->RefillDependentCombo(s->hotel->wcbUpjangCode);
+    ASSERT_GE(s->hotel->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
+    fillForecast(*s->hotel->forecast->rgrFct, 3);
+    s->hotel->forecast->rgrFct->setColumnVisible(dx, true);
     s->state.HotelEditStatus = QStringLiteral("3");
     s->state.HotelRsvNo = QStringLiteral("9900000101");
 
-    const QPoint cell = s->forecast->rgrFct->visualRect(s->forecast->rgrFct->model()->index(1, dx)).center();
-    QTest::mouseClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(s->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(2));
-    EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
+    const QPoint cell =
+        s->hotel->forecast->rgrFct->visualRect(s->hotel->forecast->rgrFct->model()->index(1, dx)).center();
+    QTest::mouseClick(s->hotel->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(s->hotel->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(2));
+    EXPECT_EQ(s->hotel->wcbRoomType->code(), QStringLiteral("DX"));
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
 
     // A one-night stay marks one cell of its room type.
-    s->wedNights->setText(QStringLiteral("1"));
+    s->hotel->wedNights->setText(QStringLiteral("1"));
     const QColor stay(0x64, 0x87, 0xDC);
-    EXPECT_NE(s->forecast->rgrFct->cellColour(0, dx), stay);
-    EXPECT_EQ(s->forecast->rgrFct->cellColour(1, dx), stay);
-    EXPECT_NE(s->forecast->rgrFct->cellColour(2, dx), stay);
-    EXPECT_EQ(s->forecast->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
-    EXPECT_TRUE(s->forecast->rgrFct->cellBold(1, dx)) << "the stay is written bold";
-    EXPECT_FALSE(s->forecast->rgrFct->cellBold(0, dx));
-    EXPECT_FALSE(s->forecast->rgrFct->cellBold(1, tot));
+    EXPECT_NE(s->hotel->forecast->rgrFct->cellColour(0, dx), stay);
+    EXPECT_EQ(s->hotel->forecast->rgrFct->cellColour(1, dx), stay);
+    EXPECT_NE(s->hotel->forecast->rgrFct->cellColour(2, dx), stay);
+    EXPECT_EQ(s->hotel->forecast->rgrFct->cellColour(1, tot), QColor(0xC4, 0xEB, 0xEA));
+    EXPECT_TRUE(s->hotel->forecast->rgrFct->cellBold(1, dx)) << "the stay is written bold";
+    EXPECT_FALSE(s->hotel->forecast->rgrFct->cellBold(0, dx));
+    EXPECT_FALSE(s->hotel->forecast->rgrFct->cellBold(1, tot));
 
     // Space on the TOT column takes the date and clears the room type.
-    s->forecast->rgrFct->setCurrentCell(2, tot);
-    s->forecast->rgrFct->setFocus();
-    QTest::keyClick(s->forecast->rgrFct, Qt::Key_Space);
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(3));
-    EXPECT_TRUE(s->wcbRoomType->code().isEmpty());
+    s->hotel->forecast->rgrFct->setCurrentCell(2, tot);
+    s->hotel->forecast->rgrFct->setFocus();
+    QTest::keyClick(s->hotel->forecast->rgrFct, Qt::Key_Space);
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(3));
+    EXPECT_TRUE(s->hotel->wcbRoomType->code().isEmpty());
 
     // The usage grids set their fourth row apart, bold on the button face.
     for (widgets::Grid *g : {s->memberInfo->rgrUseDay, s->memberInfo->rgrGiwonHotelUse}) {
@@ -437,32 +439,32 @@ TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
               QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
         .execSql();
     auto s = openEventMember();
-    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->RefillDependentCombo(s->wcbUpjangCode);
-    const int offered = s->wcbRoomType->indexOfCode(QStringLiteral("DX"));
+    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->hotel->RefillDependentCombo(s->hotel->wcbUpjangCode);
+    const int offered = s->hotel->wcbRoomType->indexOfCode(QStringLiteral("DX"));
     ASSERT_GE(offered, 0);
     // The combo lists codes; a name in its place shows where the title comes from.
     const QString name = QStringLiteral("디럭스");
-    s->wcbRoomType->setItemText(offered, name);
-    s->forecast->LoadForecast();
-    const int dx = s->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
-    const int tot = s->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
-    const int ya = s->forecast->rgrFct->columnIndex(QStringLiteral("R_YA"));
-    QAbstractItemModel *m = s->forecast->rgrFct->model();
+    s->hotel->wcbRoomType->setItemText(offered, name);
+    s->hotel->forecast->LoadForecast();
+    const int dx = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
+    const int tot = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
+    const int ya = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_YA"));
+    QAbstractItemModel *m = s->hotel->forecast->rgrFct->model();
     EXPECT_EQ(m->headerData(dx, Qt::Horizontal).toString(), name);
-    EXPECT_TRUE(s->forecast->rgrFct->isColumnVisible(dx));
+    EXPECT_TRUE(s->hotel->forecast->rgrFct->isColumnVisible(dx));
     EXPECT_EQ(m->headerData(tot, Qt::Horizontal).toString(), QStringLiteral("TOT"));
-    EXPECT_FALSE(s->forecast->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
+    EXPECT_FALSE(s->hotel->forecast->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
 
-    fillForecast(*s->forecast->rgrFct, 2);
-    s->wcbRoomType->setCurrentIndex(0);
-    s->forecast->rgrFct->setCurrentCell(1, dx);
-    s->forecast->rgrFct->setFocus();
-    QTest::keyClick(s->forecast->rgrFct, Qt::Key_Space);
-    EXPECT_EQ(s->wcbRoomType->code(), QStringLiteral("DX"));
-    s->wedNights->setText(QStringLiteral("1"));
-    EXPECT_TRUE(s->forecast->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
-    EXPECT_FALSE(s->forecast->rgrFct->cellBold(1, tot));
+    fillForecast(*s->hotel->forecast->rgrFct, 2);
+    s->hotel->wcbRoomType->setCurrentIndex(0);
+    s->hotel->forecast->rgrFct->setCurrentCell(1, dx);
+    s->hotel->forecast->rgrFct->setFocus();
+    QTest::keyClick(s->hotel->forecast->rgrFct, Qt::Key_Space);
+    EXPECT_EQ(s->hotel->wcbRoomType->code(), QStringLiteral("DX"));
+    s->hotel->wedNights->setText(QStringLiteral("1"));
+    EXPECT_TRUE(s->hotel->forecast->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
+    EXPECT_FALSE(s->hotel->forecast->rgrFct->cellBold(1, tot));
 }
 
 NUVE_DB_TEST(EntryOptionsTest);

@@ -13,6 +13,7 @@
 #include "reservation/CAH024.h"
 #include "reservation/CAH041.h"
 #include "reservation/CAH042.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
@@ -140,8 +141,8 @@ TEST_P(EntryPopupsTest, HotelListPopupsGetTheReservationAndReloadOnlyOnOk)
             c.expect(*this, result);
             b->click();
             EXPECT_EQ(shown, 1);
-            ASSERT_GT(s->rgrPreRsv->rowCount(), 0);
-            EXPECT_EQ(s->rgrPreRsv->text(0, QStringLiteral("ROOM_CNT")).trimmed(),
+            ASSERT_GT(s->hotel->rgrPreRsv->rowCount(), 0);
+            EXPECT_EQ(s->hotel->rgrPreRsv->text(0, QStringLiteral("ROOM_CNT")).trimmed(),
                       result == QDialog::Accepted ? QStringLiteral("3") : QStringLiteral("1"));
         }
     }
@@ -161,8 +162,8 @@ TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
     s->sbtn_special->setVisible(true);
     s->sbtn_special->click();
 
-    s->wmeCheckInDate->setText(date(5));
-    s->wedGuestName->setText(QStringLiteral("한가람"));
+    s->hotel->wmeCheckInDate->setText(date(5));
+    s->hotel->wedGuestName->setText(QStringLiteral("한가람"));
     answer<TfrmCAH042>(QDialog::Rejected, [this](TfrmCAH042 &p) {
         EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
         EXPECT_EQ(p.GolfRsvNo, QStringLiteral("8800000101"));
@@ -177,9 +178,9 @@ TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
 TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
 {
     auto s = openBooking();
-    s->wmeCheckInDate->setText(date(5));
-    s->wedNights->setText(QStringLiteral("2"));
-    s->wedGuestName->setText(QStringLiteral("귀빈"));
+    s->hotel->wmeCheckInDate->setText(date(5));
+    s->hotel->wedNights->setText(QStringLiteral("2"));
+    s->hotel->wedGuestName->setText(QStringLiteral("귀빈"));
     s->options->VipParked = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                              QStringLiteral("e")};
     answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
@@ -190,23 +191,23 @@ TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
         EXPECT_EQ(p.ParkedTexts[4], QStringLiteral("e"));
         p.ParkedTexts[0] = QStringLiteral("A");
     });
-    ASSERT_FALSE(s->ckbVipYn->isChecked());
-    s->ckbVipYn->setChecked(true);
+    ASSERT_FALSE(s->hotel->ckbVipYn->isChecked());
+    s->hotel->ckbVipYn->setChecked(true);
     EXPECT_EQ(shown, 1);
     // Cancelled: the parked texts come back all the same, the stay is untouched.
     EXPECT_EQ(s->options->VipParked.first(), QStringLiteral("A"));
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
 }
 
 TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
 {
     auto s = openBooking();
-    s->wmeCheckInDate->setText(date(3));
-    s->wedNights->setText(QStringLiteral("2"));
-    s->wedRoomCnt->setText(QStringLiteral("1"));
+    s->hotel->wmeCheckInDate->setText(date(3));
+    s->hotel->wedNights->setText(QStringLiteral("2"));
+    s->hotel->wedRoomCnt->setText(QStringLiteral("1"));
     const QString accept = s->wedAccept->text();
-    const QString guestType = s->wedGuestType->text();
+    const QString guestType = s->hotel->wedGuestType->text();
 
     answer<TfrmCAH024>(QDialog::Rejected, [this](TfrmCAH024 &p) {
         EXPECT_EQ(p.CheckInDate, date(3));
@@ -216,12 +217,12 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
         p.Nights = QStringLiteral("7");
         p.PackageNo = QStringLiteral("P0009");
     });
-    s->chkPKG->setChecked(false);
-    s->chkPKG->click();
+    s->hotel->chkPKG->setChecked(false);
+    s->hotel->chkPKG->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), accept);
-    EXPECT_EQ(s->wedGuestType->text(), guestType);
+    EXPECT_EQ(s->hotel->wedGuestType->text(), guestType);
     EXPECT_TRUE(s->options->PackageNo.isEmpty());
 
     answer<TfrmCAH024>(QDialog::Accepted, [this](TfrmCAH024 &p) {
@@ -232,11 +233,11 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
         p.PkgDetailText = QStringLiteral("조식 포함");
         p.PkgTotalAmt = QStringLiteral("450000");
     });
-    s->chkPKG->setChecked(false);
-    s->chkPKG->click();
-    EXPECT_EQ(s->wmeCheckInDate->unmaskedText(), date(4));
-    EXPECT_EQ(s->wedNights->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->wedRoomCnt->text(), QStringLiteral("2"));
+    s->hotel->chkPKG->setChecked(false);
+    s->hotel->chkPKG->click();
+    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(4));
+    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->hotel->wedRoomCnt->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001"));
     EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
     EXPECT_EQ(s->options->PkgTotalAmt, 450000);
@@ -246,7 +247,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
 {
     auto s = openBooking();
     s->bbtRAO_YN->show();
-    s->wLabRao_YN->setText(QStringLiteral("N"));
+    s->hotel->wLabRao_YN->setText(QStringLiteral("N"));
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         prompter.clear();
         answer<TfrmCAH041>(result, [](TfrmCAH041 &p) {
@@ -257,7 +258,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
         });
         s->bbtRAO_YN->click();
         const bool ok = result == QDialog::Accepted;
-        EXPECT_EQ(s->wLabRao_YN->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
+        EXPECT_EQ(s->hotel->wLabRao_YN->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
         EXPECT_EQ(prompter.texts(QStringLiteral("info"))
                       .contains(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")),
                   ok);
@@ -277,7 +278,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         answer<TfrmCAH005>(result, [&](TfrmCAH005 &p) {
             EXPECT_EQ(p.MemberNo, s->memberInfo->wlbMainMemberNo->text());
-            EXPECT_EQ(p.AppName, s->wedAcceptName->text());
+            EXPECT_EQ(p.AppName, s->hotel->wedAcceptName->text());
             EXPECT_EQ(shared::ConsultEditStatus, QStringLiteral("2"));
             db::Query q(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) "
                                              "VALUES (:A, :D, :K, '메모')"));

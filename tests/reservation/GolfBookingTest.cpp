@@ -458,6 +458,33 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
     }
 }
 
+// Opening a golf booking from the list for a change shows its deposits,
+// owed and paid, on the golf page.
+TEST_P(GolfBookingTest, ListChangeShowsTheBookingsDeposits)
+{
+    const QString rsvNo = book(db(), date(4), QStringLiteral("0640"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    for (const auto &[seq, amount, paid] : {std::tuple{1, "30000", "N"}, {2, "20000", "Y"}, {3, "5000", "N"}}) {
+        db::Query q(db(), QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN) "
+                                         "VALUES (:K, :R, '001', :D, :A, :Y)"));
+        q.setParam(QStringLiteral("K"), 990000 + seq);
+        q.setParam(QStringLiteral("R"), rsvNo);
+        q.setParam(QStringLiteral("D"), date(0));
+        q.setParam(QStringLiteral("A"), QString::fromLatin1(amount));
+        q.setParam(QStringLiteral("Y"), QString::fromLatin1(paid));
+        q.execSql();
+    }
+    auto s = open();
+    searchMember(*s);
+    widgets::Grid *list = s->golf->rgrPreRsvG;
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
+    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->golf->wlbRsvAmtG->text(), QStringLiteral("35,000/20,000"));
+}
+
 // A slot whose booking the list does not show (a past day) is searched but
 // never cancelled: the cancel would fall on whatever list row is current.
 TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reservation/CAI010.h"
+#include "reservation/EntryHotel.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
@@ -94,26 +95,26 @@ protected:
     void enterStay(TfrmCAI010 &s, const QString &checkin, const QString &nights,
                    const QString &rooms = QStringLiteral("1"))
     {
-        s.wcbUpjangCode->setCode(QStringLiteral("1002"));
-        s.RefillDependentCombo(s.wcbUpjangCode);
-        s.wcbRoomType->setCode(QStringLiteral("G"));
-        s.RefillDependentCombo(s.wcbRoomType);
-        s.wmeCheckInDate->setText(checkin);
-        s.wedNights->setText(nights);
-        s.wedRoomCnt->setText(rooms);
-        s.wedGuestType->setFocus();
-        s.wedGuestType->setText(QStringLiteral("100"));
-        s.wedNights->setFocus();
+        s.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+        s.hotel->RefillDependentCombo(s.hotel->wcbUpjangCode);
+        s.hotel->wcbRoomType->setCode(QStringLiteral("G"));
+        s.hotel->RefillDependentCombo(s.hotel->wcbRoomType);
+        s.hotel->wmeCheckInDate->setText(checkin);
+        s.hotel->wedNights->setText(nights);
+        s.hotel->wedRoomCnt->setText(rooms);
+        s.hotel->wedGuestType->setFocus();
+        s.hotel->wedGuestType->setText(QStringLiteral("100"));
+        s.hotel->wedNights->setFocus();
         QCoreApplication::processEvents();
     }
 
     void enterGuest(TfrmCAI010 &s, const QString &applicant = QStringLiteral("김신청"))
     {
-        s.wedGuestName->setText(QStringLiteral("한손님"));
-        s.wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
-        s.wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-        s.wedAcceptName->setText(applicant);
-        s.wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+        s.hotel->wedGuestName->setText(QStringLiteral("한손님"));
+        s.hotel->wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
+        s.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+        s.hotel->wedAcceptName->setText(applicant);
+        s.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
     }
 
     // A hot key; a progress window may have taken the activation offscreen.
@@ -143,9 +144,10 @@ protected:
     // Selects the list row of a reservation.
     void selectRow(TfrmCAI010 &s, const QString &rsvNo)
     {
-        s.LoadHotelRsvList();
-        for (int r = 0; r < s.rgrPreRsv->rowCount(); ++r)
-            if (s.rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) return s.rgrPreRsv->setCurrentRow(r);
+        s.hotel->LoadHotelRsvList();
+        for (int r = 0; r < s.hotel->rgrPreRsv->rowCount(); ++r)
+            if (s.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo)
+                return s.hotel->rgrPreRsv->setCurrentRow(r);
         ADD_FAILURE() << "no list row for " << rsvNo.toStdString();
     }
 

@@ -1,0 +1,428 @@
+// The hotel page of the reservation entry: its controls, panel by panel in
+// tab order, its sub-pages and the code lists of its combos.
+#include "reservation/EntryHotelPage.h"
+
+#include "reservation/CAI010.h"
+#include "reservation/EntryEvents.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
+#include "reservation/EntryMember.h"
+#include "reservation/EntryOptions.h"
+#include "reservation/EntryRead.h"
+#include "reservation/EntryState.h"
+
+#include "common/Globals.h"
+#include "framework/kit/Builders.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using framework::FormBuilder;
+using framework::make;
+using widgets::CheckBox;
+using widgets::CodeCombo;
+using widgets::Edit;
+using widgets::Grid;
+using widgets::Label;
+using widgets::MaskEdit;
+
+using namespace entry::layout;
+
+namespace entry
+{
+
+namespace
+{
+
+// Palettes, not style sheets: a style sheet repolishes everything below it.
+void redBold(QLabel *label)
+{
+    setTextColour(label, QColor(0xFF, 0, 0));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
+} // namespace
+
+HotelPage::HotelPage(TfrmCAI010 &screen, EntryState &entryState) : QObject(&screen), m_screen(screen), state(entryState)
+{
+}
+
+void HotelPage::buildHotelPage()
+{
+    m_screen.tstHotel = page(m_screen.pgcMain, "tstHotel", QStringLiteral(" &Hotel"));
+    auto *split = new QHBoxLayout(m_screen.tstHotel);
+    split->setContentsMargins(2, 2, 2, 2);
+    panRsvInfoBack = new QWidget(m_screen.tstHotel);
+    panRsvInfoBack->setObjectName(QStringLiteral("panRsvInfoBack"));
+    auto *left = new QVBoxLayout(panRsvInfoBack);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(2);
+
+    panUpjang = panel(panRsvInfoBack, "panUpjang");
+    wcbUpjangCode = make<CodeCombo>(panUpjang, "wcbUpjangCode", "Upjang_Code");
+    wcbRoomType = make<CodeCombo>(panUpjang, "wcbRoomType", "Room_Type");
+    wcbRoomType->setMaxVisibleItems(15);
+    wcbExclusiveCode = make<CodeCombo>(panUpjang, "wcbExclusiveCode", "Exclusive_Code");
+    wcbRoomView = make<CodeCombo>(panUpjang, "wcbRoomView", "Room_View");
+    wmeCheckInDate = make<MaskEdit>(panUpjang, "wmeCheckInDate", "CheckIn_Date");
+    wlbCheckInDate = valueLabel(panUpjang, "wlbCheckInDate", 50);
+    wedNights = sized(make<Edit>(panUpjang, "wedNights", "Nights"), 3);
+    wlbCheckOutDate = valueLabel(panUpjang, "wlbCheckOutDate", 80);
+    wlbCheckOutYoil = valueLabel(panUpjang, "wlbCheckOutYoil", 50);
+    wedRoomCnt = sized(make<Edit>(panUpjang, "wedRoomCnt", "Room_Cnt"), 3);
+    wcbUserCode = make<CodeCombo>(panUpjang, "wcbUserCode", "User_Code");
+    wedGuestType = sized(make<Edit>(panUpjang, "wedGuestType", "Guest_Type"), 3);
+    wedGuestType->setEnabled(false);
+    bbtGuestType = lookupButton(panUpjang, "bbtGuestType");
+    wlbGuestType = valueLabel(panUpjang, "wlbGuestType", 90);
+    wedCompType = sized(make<Edit>(panUpjang, "wedCompType"), 2);
+    bbtCompType = lookupButton(panUpjang, "bbtCompType");
+    wlbCompType = valueLabel(panUpjang, "wlbCompType", 70);
+    wlbComp = valueLabel(panUpjang, "wlbComp", 30);
+    wedPasswordNo = sized(make<Edit>(panUpjang, "wedPasswordNo"), 4);
+    wedPasswordNo->setEchoMode(QLineEdit::Password);
+    wlb812TOT = valueLabel(panUpjang, "wlb812TOT", 28);
+    wlb812USE = valueLabel(panUpjang, "wlb812USE", 28);
+    wlb500TOT = valueLabel(panUpjang, "wlb500TOT", 28);
+    wlb500USE = valueLabel(panUpjang, "wlb500USE", 28);
+    chkPKG = new CheckBox(QStringLiteral("PKG선택"), panUpjang);
+    chkPKG->setObjectName(QStringLiteral("chkPKG"));
+    chkRaben = new CheckBox(QStringLiteral("라벤 휴"), panUpjang);
+    chkRaben->setObjectName(QStringLiteral("chkRaben"));
+    chkcoupon = new CheckBox(QStringLiteral("쿠폰"), panUpjang);
+    chkcoupon->setObjectName(QStringLiteral("chkcoupon"));
+    chkcoupon->hide();
+    bbtCheck = button(panUpjang, "bbtCheck", QStringLiteral("확인(F4)"));
+    Memo2 = make<widgets::Memo>(panUpjang, "Memo2");
+    Memo2->setReadOnly(true);
+    Memo2->setMaximumHeight(56);
+    for (QWidget *w : std::initializer_list<QWidget *>{wedNights, wedRoomCnt, wedGuestType, wedCompType, wedPasswordNo})
+        w->setMaximumWidth(48);
+    FormBuilder up(panUpjang);
+    up.field(QStringLiteral("호텔구분"), wcbUpjangCode)
+        .field(QStringLiteral("객실유형"), wcbRoomType)
+        .field(QStringLiteral("전용"), wcbExclusiveCode);
+    lblExclusiveCode = up.lastCaption();
+    // The view combo's own caption shares the cell of 전용's: never both are shown.
+    auto *viewCaption = new QLabel(QStringLiteral("전망"), panUpjang);
+    viewCaption->setObjectName(QStringLiteral("lblRoomView"));
+    viewCaption->setBuddy(wcbRoomView);
+    viewCaption->hide();
+    {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        up.layout()->getItemPosition(up.layout()->indexOf(lblExclusiveCode), &row, &column, &rows, &columns);
+        up.layout()->addWidget(viewCaption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    up.add(wcbRoomView)
+        .row()
+        .field(QStringLiteral("입실일"), wmeCheckInDate)
+        .add(wlbCheckInDate)
+        .field(QStringLiteral("박"), wedNights)
+        .field(QStringLiteral("~"), wlbCheckOutDate)
+        .add(wlbCheckOutYoil)
+        .row()
+        .field(QStringLiteral("* 객실수"), wedRoomCnt)
+        .field(QStringLiteral("본인여부"), wcbUserCode);
+    wlbUserCode = up.lastCaption();
+    wlbUserCode->setObjectName(QStringLiteral("wlbUserCode"));
+    up.field(QStringLiteral("우대구분"), wedGuestType).add(bbtGuestType).add(wlbGuestType, 2).row();
+    up.field(QStringLiteral("Comp구분"), wedCompType);
+    Label73 = up.lastCaption();
+    Label73->setObjectName(QStringLiteral("Label73"));
+    up.add(bbtCompType).add(wlbCompType).add(wlbComp).field(QStringLiteral("비밀번호"), wedPasswordNo);
+    lblPasswordNo = up.lastCaption();
+    lblPasswordNo->setObjectName(QStringLiteral("lblPasswordNo"));
+    up.row()
+        .field(QStringLiteral("숙 박 권"), wlb812TOT)
+        .field(QStringLiteral("/"), wlb812USE)
+        .field(QStringLiteral("우대권 외"), wlb500TOT)
+        .field(QStringLiteral("/"), wlb500USE)
+        .add(chkPKG)
+        .add(chkRaben)
+        .add(chkcoupon)
+        .add(bbtCheck)
+        .row()
+        .add(Memo2, 8);
+    left->addWidget(panUpjang);
+
+    panAmt = panel(panRsvInfoBack, "panAmt");
+    wnlUseAmt = make<widgets::NumberLabel>(panAmt, "wnlUseAmt", "Use_Amt");
+    wnlTotAmt = make<widgets::NumberLabel>(panAmt, "wnlTotAmt", "Tot_Amt");
+    wlbRsvAmt = valueLabel(panAmt, "wlbRsvAmt", 80);
+    redBold(wlbRsvAmt);
+    wLabRao_YN = make<Label>(panAmt, "wLabRao_YN");
+    ckbRateChangeYn = make<CheckBox>(panAmt, "ckbRateChangeYn", "Rate_Change_YN");
+    ckbRateChangeYn->setTristate(true);
+    ckbRateChangeYn->setCheckState(Qt::PartiallyChecked);
+    ckbRateChangeYn->hide();
+    FormBuilder(panAmt)
+        .field(QStringLiteral("입실일요금"), wnlUseAmt)
+        .field(QStringLiteral("총요금"), wnlTotAmt)
+        .field(QStringLiteral("예약금"), wlbRsvAmt)
+        .add(wLabRao_YN)
+        .add(ckbRateChangeYn);
+    left->addWidget(panAmt);
+
+    panGuest = panel(panRsvInfoBack, "panGuest");
+    wedGuestName = sized(make<Edit>(panGuest, "wedGuestName", "Guest_Name"), 50);
+    wcbNationCode = make<CodeCombo>(panGuest, "wcbNationCode", "Nation_Code");
+    wedGuestIdNo = sized(make<Edit>(panGuest, "wedGuestIdNo", "Guest_Id_No"), 14);
+    ckbTaxYn = make<CheckBox>(panGuest, "ckbTaxYn", "Tax_Yn");
+    ckbTaxYn->setText(QStringLiteral("Tax"));
+    ckbTaxYn->setChecked(true);
+    wmeMobileNo = sized(make<Edit>(panGuest, "wmeMobileNo", "Mobile_No"), 20);
+    wmeGuestTelNo = sized(make<Edit>(panGuest, "wmeGuestTelNo", "Guest_Tel_No"), 20);
+    ckbVipYn = make<CheckBox>(panGuest, "ckbVipYn", "Vip_Yn");
+    ckbVipYn->setText(QStringLiteral("Vip 여부"));
+    ckbRaoYn = make<CheckBox>(panGuest, "ckbRaoYn", "Rao_Yn");
+    ckbRaoYn->setText(QStringLiteral("라온채"));
+    FormBuilder(panGuest)
+        .field(QStringLiteral("* 투숙객명"), wedGuestName)
+        .field(QStringLiteral("국 적"), wcbNationCode)
+        .row()
+        .field(QStringLiteral("주민번호"), wedGuestIdNo)
+        .add(ckbTaxYn)
+        .row()
+        .field(QStringLiteral("* 휴 대 폰"), wmeMobileNo)
+        .field(QStringLiteral("연 락 처"), wmeGuestTelNo)
+        .row()
+        .add(ckbVipYn)
+        .add(ckbRaoYn);
+    left->addWidget(panGuest);
+
+    panAccept = panel(panRsvInfoBack, "panAccept");
+    wedAcceptName = sized(make<Edit>(panAccept, "wedAcceptName", "Accept_Name"), 50);
+    wedAcceptTelNo = sized(make<Edit>(panAccept, "wedAcceptTelNo", "Accept_Tel_No"), 20);
+    memRemarks = make<widgets::Memo>(panAccept, "memRemarks", "Remarks");
+    memRemarks->setMaximumHeight(44);
+    ckbAutoCanCelYn = make<CheckBox>(panAccept, "ckbAutoCanCelYn", "Auto_CanCel_Yn");
+    ckbAutoCanCelYn->setText(QStringLiteral("자동취소"));
+    ckbApply = make<CheckBox>(panAccept, "ckbApply");
+    ckbApply->setText(QStringLiteral("골프 적용"));
+    ckpApply = make<CheckBox>(panAccept, "ckpApply");
+    ckpApply->setText(QStringLiteral("포인트적용"));
+    ckpApply->hide();
+    ckpNoTax = make<CheckBox>(panAccept, "ckpNoTax");
+    ckpNoTax->setText(QStringLiteral("영세 적용"));
+    Label67 = new QLabel(QStringLiteral("P"), panAccept);
+    Label67->setObjectName(QStringLiteral("Label67"));
+    Label67->hide();
+    Label74 = new QLabel(QStringLiteral("F"), panAccept);
+    Label74->setObjectName(QStringLiteral("Label74"));
+    for (QLabel *l : {Label67, Label74})
+        redBold(l);
+    bbtSave = button(panAccept, "bbtSave", QStringLiteral("저장(F2)"));
+    FormBuilder acc(panAccept);
+    acc.field(QStringLiteral("* 신청자명"), wedAcceptName);
+    wlbAcceptName = acc.lastCaption();
+    wlbAcceptName->setObjectName(QStringLiteral("wlbAcceptName"));
+    acc.field(QStringLiteral("* 연 락 처"), wedAcceptTelNo)
+        .row()
+        .field(QStringLiteral("예약참고"), memRemarks, 3)
+        .row()
+        .add(ckbAutoCanCelYn)
+        .add(ckbApply)
+        .add(ckpApply)
+        .add(ckpNoTax)
+        .add(Label67)
+        .add(Label74)
+        .add(bbtSave);
+    left->addWidget(panAccept);
+
+    panRsvWay = panel(panRsvInfoBack, "panRsvWay");
+    wcbRsvWay = make<CodeCombo>(panRsvWay, "wcbRsvWay", "Rsv_Way");
+    wcbRsvGubun = make<CodeCombo>(panRsvWay, "wcbRsvGubun", "Rsv_Gubun");
+    wcbMarketSegment = make<CodeCombo>(panRsvWay, "wcbMarketSegment", "Market_Segment");
+    wcbMarketSegmentSe = make<CodeCombo>(panRsvWay, "wcbMarketSegmentSe", "Market_Segment_Se");
+    wcbRateType = make<CodeCombo>(panRsvWay, "wcbRateType", "Rate_Type");
+    FormBuilder(panRsvWay)
+        .field(QStringLiteral("예약방법"), wcbRsvWay)
+        .field(QStringLiteral("예약구분"), wcbRsvGubun)
+        .row()
+        .field(QStringLiteral("Market Segment"), wcbMarketSegment)
+        .add(wcbMarketSegmentSe)
+        .row()
+        .field(QStringLiteral("요금유형"), wcbRateType);
+    left->addWidget(panRsvWay);
+
+    panPreRsvBack = new QWidget(panRsvInfoBack);
+    panPreRsvBack->setObjectName(QStringLiteral("panPreRsvBack"));
+    auto *pre = new QVBoxLayout(panPreRsvBack);
+    pre->setContentsMargins(0, 0, 0, 0);
+    rgrPreRsv = grid(panPreRsvBack, "rgrPreRsv");
+    pre->addWidget(rgrPreRsv);
+    left->addWidget(panPreRsvBack, 1);
+
+    split->addWidget(panRsvInfoBack, 5);
+    auto *right = new QWidget(m_screen.tstHotel);
+    right->setObjectName(QStringLiteral("panHotelLists"));
+    // The lists give way on a narrow display, so that the entry fields and the
+    // button bar stay whole: their grids scroll, their short bars are cut.
+    right->setSizePolicy(QSizePolicy::Ignored, right->sizePolicy().verticalPolicy());
+    right->setMinimumWidth(420);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    buildSubPages(right);
+    rightLayout->addWidget(pgcHotel, 3);
+    rightLayout->addWidget(forecast->Panel10, 2);
+    split->addWidget(right, 6);
+}
+
+void HotelPage::buildSubPages(QWidget *parent)
+{
+    pgcHotel = tabs(parent, "pgcHotel");
+    tstForeCast = page(pgcHotel, "tstForeCast", QStringLiteral("&ForeCast"));
+    m_screen.memberInfo->buildUsageGrids(tstForeCast);
+    forecast = new Forecast(this, m_screen.qryQuery,
+                            {.place = wcbUpjangCode,
+                             .exclusive = wcbExclusiveCode,
+                             .roomType = wcbRoomType,
+                             .checkIn = wmeCheckInDate,
+                             .checkOut = wlbCheckOutDate},
+                            [this] { m_screen.options->rgrFctDblClick(); });
+    forecast->buildForecastGrid(tstForeCast);
+    auto *fc = new QVBoxLayout(tstForeCast);
+    fc->setContentsMargins(2, 2, 2, 2);
+    for (Grid *g : {m_screen.memberInfo->rgrUseDay, m_screen.memberInfo->rgrGiwonHotelUse,
+                    m_screen.memberInfo->rgrGolfHotelUse}) {
+        g->setMaximumHeight(150);
+        fc->addWidget(g);
+    }
+    fc->addWidget(forecast->rgrFct, 1);
+
+    tstUse = page(pgcHotel, "tstUse", QStringLiteral("&Use"));
+    wcbAnnual = make<CodeCombo>(tstUse, "wcbAnnual");
+    wmeUseBgnDate = make<MaskEdit>(tstUse, "wmeUseBgnDate");
+    wlbUseBgnDate = valueLabel(tstUse, "wlbUseBgnDate", 50);
+    wmeUseEndDate = make<MaskEdit>(tstUse, "wmeUseEndDate");
+    wlbUseEndDate = valueLabel(tstUse, "wlbUseEndDate", 50);
+    bbtUse = button(tstUse, "bbtUse", QStringLiteral("조회"));
+    rgrUse = grid(tstUse, "rgrUse");
+    rgrUse->setCellColour([this](int row, int col) -> QColor {
+        if (col != 5) return {};
+        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
+        return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
+    });
+    auto *use = new QVBoxLayout(tstUse);
+    use->setContentsMargins(2, 2, 2, 2);
+    // The member periods' names are long: the list shows them whole, the box a part.
+    wcbAnnual->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    wcbAnnual->setMinimumContentsLength(12);
+    auto *useBar = new QWidget(tstUse);
+    FormBuilder(useBar)
+        .field(QStringLiteral("회원기간"), wcbAnnual)
+        .field(QStringLiteral("기간"), wmeUseBgnDate)
+        .add(wlbUseBgnDate)
+        .field(QStringLiteral("~"), wmeUseEndDate)
+        .add(wlbUseEndDate)
+        .add(bbtUse)
+        .stretch();
+    use->addWidget(useBar);
+    use->addWidget(rgrUse, 1);
+
+    buildListPages(pgcHotel,
+                   {"tstEvent", "bbtEvent", "rgrEvent", "tstWait", "W", QStringLiteral("투숙객명"), "bbtWSave"},
+                   {tstEvent, bbtEvent, rgrEvent, tstWait, wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW,
+                    wmeAcceptTelNoW, bbtWSave});
+
+    tstInventory = page(pgcHotel, "tstInventory", QStringLiteral("Inventory"));
+    rgrInventory = grid(tstInventory, "rgrInventory");
+    (new QVBoxLayout(tstInventory))->addWidget(rgrInventory);
+
+    forecast->buildAllotments(parent);
+}
+
+void HotelPage::fillCodeLists()
+{
+    db::Query &query = m_screen.qryQuery;
+    query.setSql(QStringLiteral("SELECT J.UPJANG_NAME, J.UPJANG_CODE, D.TASK_DATE FROM JA010MS J "
+                                "JOIN DZ010MS D ON D.UPJANG_CODE = J.UPJANG_CODE "
+                                "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
+    query.open();
+    QStringList names, codes;
+    state.PlaceTaskDates.clear();
+    for (; !query.eof(); query.next()) {
+        names << query.asString(QStringLiteral("UPJANG_NAME")).trimmed();
+        codes << query.asString(QStringLiteral("UPJANG_CODE")).trimmed();
+        state.PlaceTaskDates << query.asString(QStringLiteral("TASK_DATE")).trimmed();
+    }
+    query.close();
+    wcbUpjangCode->setItems(names, codes);
+    RefillDependentCombo(wcbUpjangCode);
+    RefillDependentCombo(wcbRoomType);
+    ShowRoomViews();
+
+    const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
+                                           "AND ITEM1 = 'Y' ORDER BY %2");
+    const struct {
+        CodeCombo *combo;
+        const char *head;
+        const char *order;
+    } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"},
+                  {wcbNationCode, "Z0001", "ITEM2"},     {wcbMarketSegment, "DA007", "DETAIL"},
+                  {wcbRateType, "DA008", "DETAIL"},      {wcbRsvWay, "C0017", "DETAIL"},
+                  {wcbRsvGubun, "C0006", "DETAIL"}};
+    for (const auto &c : combos)
+        fillCombo(c.combo, query, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
+    fillCombo(wcbMarketSegmentSe, query,
+              QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = 'Z0030' AND DETAIL > ' ' "
+                             "ORDER BY DETAIL"));
+
+    query.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
+                                "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
+    query.open();
+    QStringList annualNames, annualCodes;
+    state.AnnualFrom.clear();
+    state.AnnualTo.clear();
+    for (; !query.eof(); query.next()) {
+        annualNames << query.asString(QStringLiteral("DETAIL_NAME")).trimmed();
+        annualCodes << query.asString(QStringLiteral("DETAIL")).trimmed();
+        state.AnnualFrom << query.asString(QStringLiteral("ITEM1")).trimmed();
+        state.AnnualTo << query.asString(QStringLiteral("ITEM2")).trimmed();
+    }
+    query.close();
+    wcbAnnual->setItems(annualNames, annualCodes);
+    wcbAnnual->setCode(shared::CurrentAnnual);
+}
+
+void HotelPage::pgcHotelChange()
+{
+    if (!m_screen.hotelActive()) return;
+    QWidget *page = pgcHotel->currentWidget();
+    if (page == tstForeCast) {
+        if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
+    } else if (page == tstUse) {
+        if (rgrUse->rowCount() == 0) {
+            if (wmeUseBgnDate->isEmpty()) {
+                wcbAnnual->setCode(shared::CurrentAnnual);
+                const int i = wcbAnnual->currentIndex();
+                if (i >= 0 && i < state.AnnualFrom.size()) {
+                    wmeUseBgnDate->setText(state.AnnualFrom[i]);
+                    wmeUseEndDate->setText(state.AnnualTo[i]);
+                }
+            }
+            LoadUsageHistory();
+        }
+        if (rgrUse->isEnabled()) rgrUse->setFocus();
+    } else if (page == tstEvent) {
+        if (rgrEvent->rowCount() == 0) {
+            m_screen.events->LoadEventList();
+            m_screen.events->rgrEventRowChange();
+        }
+        rgrEvent->setFocus();
+    } else if (page == tstInventory) {
+        if (rgrInventory->rowCount() == 0) {
+            m_screen.events->LoadInventoryList();
+            m_screen.events->rgrInventoryRowChange();
+        }
+        rgrInventory->setFocus();
+    }
+}
+
+} // namespace entry

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TfrmCAI010;
+
+namespace entry
+{
+
+class Forecast;
+struct EntryState;
+
+// The hotel page of the reservation entry: its controls (children of the
+// screen's page, so found by name through the screen), its sub-pages and
+// forecast, the defaults a member, a place or a room type presets, the code
+// lookups of its fields and its lists. The booking made on it is the
+// HotelBooking built on top; the screen's search, messages and panels it
+// reaches through the screen.
+class HotelPage : public QObject
+{
+public:
+    HotelPage(TfrmCAI010 &screen, EntryState &state);
+
+    // ---- conditions
+    QWidget *panRsvInfoBack = nullptr;
+    QWidget *panUpjang = nullptr;
+    widgets::CodeCombo *wcbUpjangCode = nullptr, *wcbRoomType = nullptr, *wcbExclusiveCode = nullptr,
+                       *wcbRoomView = nullptr, *wcbUserCode = nullptr;
+    QLabel *lblExclusiveCode = nullptr;
+    widgets::MaskEdit *wmeCheckInDate = nullptr;
+    widgets::Label *wlbCheckInDate = nullptr, *wlbCheckOutDate = nullptr, *wlbCheckOutYoil = nullptr;
+    widgets::Edit *wedNights = nullptr, *wedRoomCnt = nullptr;
+    QLabel *wlbUserCode = nullptr; // the caption "본인여부"
+    widgets::Edit *wedGuestType = nullptr;
+    QPushButton *bbtGuestType = nullptr;
+    widgets::Label *wlbGuestType = nullptr;
+    QLabel *Label73 = nullptr; // "Comp구분"
+    widgets::Edit *wedCompType = nullptr;
+    QPushButton *bbtCompType = nullptr;
+    widgets::Label *wlbCompType = nullptr, *wlbComp = nullptr;
+    QLabel *lblPasswordNo = nullptr;
+    widgets::Edit *wedPasswordNo = nullptr;
+    widgets::Label *wlb812TOT = nullptr, *wlb812USE = nullptr, *wlb500TOT = nullptr, *wlb500USE = nullptr;
+    widgets::CheckBox *chkPKG = nullptr, *chkRaben = nullptr, *chkcoupon = nullptr;
+    QPushButton *bbtCheck = nullptr;
+    widgets::Memo *Memo2 = nullptr;
+
+    // ---- amounts, guest, applicant, way
+    QWidget *panAmt = nullptr;
+    widgets::NumberLabel *wnlUseAmt = nullptr, *wnlTotAmt = nullptr;
+    widgets::Label *wlbRsvAmt = nullptr, *wLabRao_YN = nullptr;
+    widgets::CheckBox *ckbRateChangeYn = nullptr;
+    QWidget *panGuest = nullptr;
+    widgets::Edit *wedGuestName = nullptr, *wedGuestIdNo = nullptr;
+    widgets::CodeCombo *wcbNationCode = nullptr;
+    widgets::CheckBox *ckbTaxYn = nullptr, *ckbVipYn = nullptr, *ckbRaoYn = nullptr;
+    widgets::Edit *wmeMobileNo = nullptr, *wmeGuestTelNo = nullptr; // masks removed: free text
+    QWidget *panAccept = nullptr;
+    QLabel *wlbAcceptName = nullptr;
+    widgets::Edit *wedAcceptName = nullptr, *wedAcceptTelNo = nullptr;
+    widgets::Memo *memRemarks = nullptr;
+    widgets::CheckBox *ckbAutoCanCelYn = nullptr, *ckbApply = nullptr, *ckpApply = nullptr, *ckpNoTax = nullptr;
+    QLabel *Label67 = nullptr, *Label74 = nullptr; // "P" and "F"
+    QPushButton *bbtSave = nullptr;
+    QWidget *panRsvWay = nullptr;
+    widgets::CodeCombo *wcbRsvWay = nullptr, *wcbRsvGubun = nullptr, *wcbMarketSegment = nullptr,
+                       *wcbMarketSegmentSe = nullptr, *wcbRateType = nullptr;
+    QWidget *panPreRsvBack = nullptr;
+    widgets::Grid *rgrPreRsv = nullptr;
+    QStringList HotelListFields; // the list query's fields, in grid order
+
+    // ---- sub-pages
+    QTabWidget *pgcHotel = nullptr;
+    QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
+    // The forecast and allotment grids beside the entry.
+    Forecast *forecast = nullptr;
+    widgets::CodeCombo *wcbAnnual = nullptr;
+    widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;
+    widgets::Label *wlbUseBgnDate = nullptr, *wlbUseEndDate = nullptr;
+    QPushButton *bbtUse = nullptr;
+    widgets::Grid *rgrUse = nullptr;
+    QPushButton *bbtEvent = nullptr;
+    widgets::Grid *rgrEvent = nullptr;
+    widgets::Edit *wedGuestNameW = nullptr, *wedAcceptNameW = nullptr, *wedGuestIdNoW = nullptr;
+    widgets::Edit *wmeMobileNoW = nullptr, *wmeGuestTelNoW = nullptr, *wmeAcceptTelNoW = nullptr;
+    widgets::Memo *memRemarksW = nullptr;
+    QPushButton *bbtWSave = nullptr;
+    widgets::Grid *rgrInventory = nullptr;
+
+    // ---- building (EntryHotelPage.cpp)
+    void buildHotelPage();
+    // The code lists of the page's combos, read when the screen shows.
+    void fillCodeLists();
+    void pgcHotelChange();
+
+    // ---- defaults and lookups of the fields (EntryHotelFields.cpp)
+    void ApplyMemberKindDefaults();
+    // What a change of place presets (usage grid, room type, exclusive code).
+    virtual void ApplyPlaceDefaults(const QString &place);
+    void RefillDependentCombo(QWidget *sender);
+    void FillRoomsLeftMemo(); // rooms left per view on the check-in date
+    void ShowRoomViews();
+    void LoadGuestTypeQuotas();
+    void LookupGuestTypeField(QWidget *sender, bool force);
+    void LookupCompTypeField(QWidget *sender, bool force);
+    void RefreshCompType();
+    void showCompGroup(bool show);
+    // A field of the page changed or left while the page is shown.
+    void fieldChanged(QWidget *control);
+    void fieldLeft(QWidget *control);
+    // Leaving the guest type: the ticket quotas and the recommendation limit.
+    void quotaCheckOnExit();
+    void bbtGuestTypeClick();
+
+    // ---- lists (EntryHotelFields.cpp)
+    void LoadHotelRsvList();
+    void LoadUsageHistory();
+
+protected:
+    TfrmCAI010 &m_screen;
+    EntryState &state;
+
+private:
+    void buildSubPages(QWidget *parent);
+};
+
+} // namespace entry
