@@ -2,6 +2,7 @@
 // into column i, so each table follows its query's field order.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 
 #include "framework/kit/Alignments.h"
 #include "reservation/CAI010Sql.h"

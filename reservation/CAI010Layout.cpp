@@ -1,6 +1,7 @@
 // The controls of the reservation entry, panel by panel, in tab order.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryHotel.h"
 #include "reservation/EntryOptions.h"
 
 #include "framework/kit/Builders.h"
