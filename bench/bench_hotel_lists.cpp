@@ -185,7 +185,7 @@ bool benchScreen(const char *name, const char *engine, const std::function<void(
 }
 
 // A hotel list: its list statement and, if it has one, its totals statement.
-bool benchHotelList(const char *name, const char *engine, HotelList &screen)
+bool benchHotelList(const char *name, const char *engine, inquiry::HotelList &screen)
 {
     db::Database &db = screen.qryQuery.database();
     const auto search = [&] { screen.bbtSearchClick(); };
@@ -216,7 +216,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     // Each hotel list with its period as a clerk types it, in the hotel that holds the rows.
     struct HotelCase {
         const char *name;
-        std::function<std::unique_ptr<HotelList>()> make;
+        std::function<std::unique_ptr<inquiry::HotelList>()> make;
         const char *fromEdit, *toEdit;
         QString from, to;
         bool stayingOn = false; // the stays list's own choice: the guests who stay on
@@ -232,7 +232,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
          Day, Day, true},
     };
     for (const HotelCase &c : lists) {
-        const std::unique_ptr<HotelList> screen = c.make();
+        const std::unique_ptr<inquiry::HotelList> screen = c.make();
         shown(*screen);
         type(*screen, c.fromEdit, c.from);
         type(*screen, c.toEdit, c.to);

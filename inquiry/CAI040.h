@@ -9,7 +9,7 @@ class CodeCombo;
 } // namespace widgets
 
 // 회원 상담 내역: the consultation log of members.
-class TfrmCAI040 : public ConsultBase, public framework::PeriodField
+class TfrmCAI040 : public inquiry::ConsultBase, public framework::PeriodField
 {
     Q_OBJECT
 public:

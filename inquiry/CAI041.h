@@ -8,7 +8,7 @@ class Edit;
 }
 
 // 회원 예약 메모: one reservation note per member with its validity period.
-class TfrmCAI041 : public ConsultBase
+class TfrmCAI041 : public inquiry::ConsultBase
 {
     Q_OBJECT
 public:

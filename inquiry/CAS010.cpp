@@ -214,7 +214,7 @@ QString TfrmCAS010::ListFrom()
                           "  LEFT JOIN ZA010MS Z1 ON Z1.EMP_NO = C1.U_EMP_NO");
 }
 
-HotelList::Filter TfrmCAS010::ListFilter()
+inquiry::HotelList::Filter TfrmCAS010::ListFilter()
 {
     Filter f;
     f.params = {{QStringLiteral("DATE_FROM"), wmeCheckDateFrom->unmaskedText()},

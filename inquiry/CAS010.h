@@ -13,7 +13,7 @@ class CheckBox;
 
 // Hotel reservation list: live reservations whose stay touches a period,
 // room and base-rate totals, the print CAP010, and the SMS to ticked rows.
-class TfrmCAS010 : public HotelList
+class TfrmCAS010 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "inquiry/HotelList.h"
 
 // Every recorded version of the hotel reservations whose stay touches a period.
-class TfrmCAS011 : public HotelList
+class TfrmCAS011 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ class QCheckBox;
 
 // Expected hotel arrivals: reservations checking in within a range, their
 // deposits beside the list, the nightly rate popup, the LMS to ticked rows.
-class TfrmCAS013 : public HotelList
+class TfrmCAS013 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

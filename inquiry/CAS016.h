@@ -3,7 +3,7 @@
 #include "inquiry/HotelList.h"
 
 // Hotel reservations entered or last changed within a window of date and time.
-class TfrmCAS016 : public HotelList
+class TfrmCAS016 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

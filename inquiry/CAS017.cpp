@@ -54,7 +54,7 @@ void TfrmCAS017::FormShow()
     wmeCheckDateTo->setText(today);
 }
 
-HotelList::Filter TfrmCAS017::ListFilter()
+inquiry::HotelList::Filter TfrmCAS017::ListFilter()
 {
     Filter f;
     f.params = {

@@ -4,7 +4,7 @@
 
 // "투숙자 현황": the front office's stays touching a period, with their room
 // charges so far.
-class TfrmCAS018 : public HotelList
+class TfrmCAS018 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@ class QComboBox;
 
 // "딜러 패키지 예약 현황": live hotel reservations booked under a dealer
 // (member number "23..."), whose applicant fields carry the package.
-class TfrmCAS019 : public HotelList
+class TfrmCAS019 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 class QRadioButton;
 
 // Golf-package hotel reservations checked against their package bundles.
-class TfrmCAS060 : public HotelList
+class TfrmCAS060 : public inquiry::HotelList
 {
     Q_OBJECT
 public:

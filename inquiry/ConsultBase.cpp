@@ -7,6 +7,9 @@
 
 #include <QToolButton>
 
+namespace inquiry
+{
+
 ConsultBase::ConsultBase(QWidget *parent) : TfrmCZI010(parent)
 {
     buildMemberField(panSearch);
@@ -52,3 +55,5 @@ void ConsultBase::bindMemberFilter(db::Query &query) const
     const QString member = wedMember->text().trimmed();
     if (!member.isEmpty()) query.setParam(QStringLiteral("member8"), member.left(8));
 }
+
+} // namespace inquiry

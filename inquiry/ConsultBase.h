@@ -3,6 +3,9 @@
 #include "framework/bases/CZI010.h"
 #include "framework/lookups/MemberField.h"
 
+namespace inquiry
+{
+
 // What the consultation log and the member notes share: the member field,
 // the save procedure, the member filter and the code lookup in the grid.
 class ConsultBase : public TfrmCZI010, public framework::MemberField
@@ -24,3 +27,5 @@ protected:
     // The grid column of the consultation code.
     int consultCodeColumn() const { return 2; }
 };
+
+} // namespace inquiry

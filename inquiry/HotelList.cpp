@@ -17,6 +17,9 @@
 
 using framework::make;
 
+namespace inquiry
+{
+
 HotelList::HotelList(QWidget *parent) : TfrmCZS010(parent), m_form(searchFields)
 {
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
@@ -287,3 +290,5 @@ void HotelList::SetAllTicks(bool on)
     }
     cdsQuery->first();
 }
+
+} // namespace inquiry

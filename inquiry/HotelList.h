@@ -21,6 +21,9 @@ class Label;
 class MaskEdit;
 } // namespace widgets
 
+namespace inquiry
+{
+
 // What the hotel reservation lists share: the hotel and room-type combos,
 // the member field with its lookup, the period with its weekday labels, the
 // reservation number, their checks in the order the lists run them, the
@@ -107,3 +110,5 @@ protected:
 private:
     framework::FormBuilder m_form;
 };
+
+} // namespace inquiry
