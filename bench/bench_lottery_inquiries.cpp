@@ -141,7 +141,7 @@ bool line(db::Database &db, const char *path, const char *engine, const std::fun
     return f.ratio() <= 1.5 && listed == raw && listed > 0;
 }
 
-void hotel1002(LotInquiry &s)
+void hotel1002(lottery::LotInquiry &s)
 {
     s.wcbUpjangCode->setCode(QStringLiteral("1002"));
     s.wcbUpjangCodeChange();
@@ -155,7 +155,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     server::seed(db, {QStringLiteral("framework"), QStringLiteral("lookups"), QStringLiteral("lottery")});
     prepare(db);
     // The statement of each screen is set by its first search.
-    const auto searched = [](LotInquiry &s) { framework::runAction([&] { s.bbtSearchClick(); }); };
+    const auto searched = [](lottery::LotInquiry &s) { framework::runAction([&] { s.bbtSearchClick(); }); };
     bool ok = true;
     ok = line<TfrmCFS020>(db, "application list (50k)", engine, [&](TfrmCFS020 &s) { searched(s); }) && ok;
     ok = line<TfrmCFS030>(db, "ranking list (50k)", engine,

@@ -97,7 +97,7 @@ double median(std::vector<qint64> v)
     return double(v[v.size() / 2]);
 }
 
-bool timeList(db::Database &db, LotResult &screen, const char *engine)
+bool timeList(db::Database &db, lottery::LotResult &screen, const char *engine)
 {
     screen.show();
     screen.wedLotCnt->setText(QStringLiteral("1"));
@@ -136,7 +136,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     fill(db);
 
     bool ok = true;
-    std::vector<std::unique_ptr<LotResult>> screens;
+    std::vector<std::unique_ptr<lottery::LotResult>> screens;
     screens.emplace_back(new TfrmCFS060);
     screens.emplace_back(new TfrmCFS160);
     screens.emplace_back(new TfrmCFS170);

@@ -229,7 +229,7 @@ void TfrmCFI020::sbtLotCntClick()
 void TfrmCFI020::sbtAcceptNoClick()
 {
     QString acceptNo, acceptName, memberNo;
-    LookupLotApplicant(Round.LotCnt, wedAcceptNo->text(), acceptNo, acceptName, memberNo, true);
+    lottery::LookupLotApplicant(Round.LotCnt, wedAcceptNo->text(), acceptNo, acceptName, memberNo, true);
     const QSignalBlocker quiet(wedAcceptNo);
     wedAcceptNo->setText(acceptNo);
     wlbAcceptNo->setText(acceptName);
@@ -237,7 +237,8 @@ void TfrmCFI020::sbtAcceptNoClick()
 
 void TfrmCFI020::sbtMemberNoClick()
 {
-    if (const auto m = LookupLotMember(wedMemberNo->text(), true); m && !m->MemberNo.isEmpty()) selectMember(*m);
+    if (const auto m = lottery::LookupLotMember(wedMemberNo->text(), true); m && !m->MemberNo.isEmpty())
+        selectMember(*m);
 }
 
 void TfrmCFI020::sbtZipCodeClick()
@@ -277,13 +278,14 @@ void TfrmCFI020::edtExit(QWidget *control)
         showRound(lottery::lookUpRound(wedLotCnt->text(), false), false);
     } else if (control == wedAcceptNo && wlbAcceptNo->text().isEmpty() && !wedAcceptNo->text().trimmed().isEmpty()) {
         QString acceptNo, acceptName, memberNo;
-        LookupLotApplicant(Round.LotCnt, wedAcceptNo->text().trimmed(), acceptNo, acceptName, memberNo, false);
+        lottery::LookupLotApplicant(Round.LotCnt, wedAcceptNo->text().trimmed(), acceptNo, acceptName, memberNo, false);
         if (acceptName.isEmpty()) return;
         const QSignalBlocker quiet(wedAcceptNo);
         wedAcceptNo->setText(acceptNo);
         wlbAcceptNo->setText(acceptName);
     } else if (control == wedMemberNo && wlbMemberNo->text().isEmpty() && !wedMemberNo->text().trimmed().isEmpty()) {
-        if (const auto m = LookupLotMember(wedMemberNo->text(), false); m && !m->MemberNo.isEmpty()) selectMember(*m);
+        if (const auto m = lottery::LookupLotMember(wedMemberNo->text(), false); m && !m->MemberNo.isEmpty())
+            selectMember(*m);
     } else if (control == wmeZipCode && wedAddress1->text().isEmpty() && wedAddress2->text().isEmpty() &&
                !wmeZipCode->unmaskedText().isEmpty()) {
         QString zip = wmeZipCode->unmaskedText().trimmed(), address;
@@ -317,7 +319,7 @@ void TfrmCFI020::clearMember()
     AccountCode.clear();
 }
 
-void TfrmCFI020::selectMember(const LotMember &m)
+void TfrmCFI020::selectMember(const lottery::LotMember &m)
 {
     {
         const QSignalBlocker quiet(wedMemberNo);

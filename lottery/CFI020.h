@@ -87,7 +87,7 @@ protected:
 
 private:
     void showRound(const lottery::HeldRound &round, bool forced);
-    void selectMember(const LotMember &m);
+    void selectMember(const lottery::LotMember &m);
     void clearMember();
     void loadProductLists(const QString &commodity);
     void fillWishRows();

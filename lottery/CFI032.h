@@ -3,7 +3,7 @@
 #include "lottery/LotRound.h"
 
 // The scoring run of a lottery round.
-class TfrmCFI032 : public LotRun
+class TfrmCFI032 : public lottery::LotRun
 {
     Q_OBJECT
 public:

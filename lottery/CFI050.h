@@ -3,7 +3,7 @@
 #include "lottery/LotRound.h"
 
 // The confirmation run of a lottery round: the won flags and the quotas.
-class TfrmCFI050 : public LotRun
+class TfrmCFI050 : public lottery::LotRun
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "lottery/LotRound.h"
 
 // The confirmation run of the condo village.
-class TfrmCFI051 : public LotRun
+class TfrmCFI051 : public lottery::LotRun
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "lottery/LotRound.h"
 
 // The transfer of a round's won wishes into hotel reservations.
-class TfrmCFI060 : public LotRun
+class TfrmCFI060 : public lottery::LotRun
 {
     Q_OBJECT
 public:

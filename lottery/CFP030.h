@@ -3,7 +3,7 @@
 #include "lottery/LotPrint.h"
 
 // 추첨점수출력: the applications of a round with their scores and score events.
-class TfrmCFP030 : public LotListPrint
+class TfrmCFP030 : public lottery::LotListPrint
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "lottery/LotPrint.h"
 
 // 추첨접수자결과출력: the applications of a round with their wishes' results.
-class TfrmCFP051 : public LotListPrint
+class TfrmCFP051 : public lottery::LotListPrint
 {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ class QLabel;
 
 // 추첨 접수자 조회: a round's applications with their wishes, the internet
 // count and the printed list.
-class TfrmCFS020 : public LotInquiry
+class TfrmCFS020 : public lottery::LotInquiry
 {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ class DataGridLink;
 
 // 추첨순위조회: a round's applications in lottery order, the criterion each
 // rank stands for and the score events behind each score.
-class TfrmCFS030 : public LotInquiry
+class TfrmCFS030 : public lottery::LotInquiry
 {
     Q_OBJECT
 public:

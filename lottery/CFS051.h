@@ -4,7 +4,7 @@
 
 // 추첨 접수자 결과 조회: a round's applications with the number of wishes
 // they won at a hotel, filtered by that number, with their wishes' results.
-class TfrmCFS051 : public LotInquiry
+class TfrmCFS051 : public lottery::LotInquiry
 {
     Q_OBJECT
 public:

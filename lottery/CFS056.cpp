@@ -100,8 +100,6 @@ QString remodelDaysSql()
            "              GROUP BY F.USE_DATE, F.ROOM_TYPE) Q ON Q.USE_DATE = X.USE_DATE AND Q.ROOM_TYPE = X.ROOM_TYPE\n"_s;
 }
 
-} // namespace lottery
-
 LotVillage::LotVillage(QWidget *parent, const char *name, const char *title)
     : LotList(parent, RoundField::LookedUp, true)
 {
@@ -173,6 +171,8 @@ void LotVillage::markSundays()
         return day == QLatin1String("일") || xls::encodeText(day).size() > 2 ? QColor(Qt::red) : QColor();
     });
 }
+
+} // namespace lottery
 
 TfrmCFS056::TfrmCFS056(QWidget *parent) : LotVillage(parent, "frmCFS056", "라온채 일자별 추첨 결과 현황 조회")
 {

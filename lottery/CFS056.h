@@ -2,10 +2,13 @@
 
 #include "lottery/LotList.h"
 
+namespace lottery
+{
+
 // The condo village and remodelled-room requests of a lottery round in one
 // hotel: per day against the village rooms, per wish, and per day beside
 // the lottery rooms.
-class LotVillage : public LotList
+class LotVillage : public lottery::LotList
 {
     Q_OBJECT
 public:
@@ -26,8 +29,10 @@ protected:
     void markSundays();
 };
 
+} // namespace lottery
+
 // 라온채 일자별 추첨 결과 현황 조회.
-class TfrmCFS056 : public LotVillage
+class TfrmCFS056 : public lottery::LotVillage
 {
     Q_OBJECT
 public:
@@ -38,7 +43,7 @@ protected:
 };
 
 // 라온채 신청현황 조회.
-class TfrmCFS057 : public LotVillage
+class TfrmCFS057 : public lottery::LotVillage
 {
     Q_OBJECT
 public:
@@ -53,7 +58,7 @@ protected:
 };
 
 // 추첨 리모델링 객실 신청현황 조회.
-class TfrmCFS058 : public LotVillage
+class TfrmCFS058 : public lottery::LotVillage
 {
     Q_OBJECT
 public:
@@ -64,7 +69,7 @@ protected:
 };
 
 // 추첨탈락자조회: a registered screen without a query of its own.
-class TfrmCFS052 : public LotList
+class TfrmCFS052 : public lottery::LotList
 {
     Q_OBJECT
 public:

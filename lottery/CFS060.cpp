@@ -71,9 +71,9 @@ QList<GridColumn> channelColumns(bool withChannel)
     return out;
 }
 
-template <class Letter> std::function<std::unique_ptr<LotLetter>()> letter()
+template <class Letter> std::function<std::unique_ptr<lottery::LotLetter>()> letter()
 {
-    return [] { return std::unique_ptr<LotLetter>(new Letter); };
+    return [] { return std::unique_ptr<lottery::LotLetter>(new Letter); };
 }
 
 QCheckBox *internetBox(QWidget *parent)
@@ -193,7 +193,7 @@ TfrmCFS160::TfrmCFS160(QWidget *parent)
                  .caption = QStringLiteral("추첨 결과 조회(인터넷 접수)"),
                  .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
                  .radio2 = QStringLiteral("(EX,H 개인) 출력"),
-                 .channel = LotLetter::Channel::Internet,
+                 .channel = lottery::LotLetter::Channel::Internet,
                  .channelName = true,
                  .ordered2 = true,
                  .channelLabel = QStringLiteral("인터넷 접수"),
@@ -209,7 +209,7 @@ TfrmCFS170::TfrmCFS170(QWidget *parent)
                  .caption = QStringLiteral("추첨 결과 조회(인터넷 접수, 우편번호 없음)"),
                  .radio1 = QStringLiteral("EX,H 개인 제외(국민)"),
                  .radio2 = QStringLiteral("EX,H 개인 출력"),
-                 .channel = LotLetter::Channel::Internet,
+                 .channel = lottery::LotLetter::Channel::Internet,
                  .channelName = true,
                  .ordered1 = true,
                  .ordered2 = true,
@@ -226,7 +226,7 @@ TfrmCFS260::TfrmCFS260(QWidget *parent)
                  .caption = QStringLiteral("추첨 결과 조회(인터넷 외 접수)"),
                  .radio1 = QStringLiteral("(일반회원,EX,H 법인) 출력"),
                  .radio2 = QStringLiteral("(EX,H) 개인 출력"),
-                 .channel = LotLetter::Channel::NotInternet,
+                 .channel = lottery::LotLetter::Channel::NotInternet,
                  .letter = letter<TfrmCFP260>()},
                 channelColumns(false))
 {

@@ -6,7 +6,7 @@ class QCheckBox;
 class QPlainTextEdit;
 
 // 추첨 결과 조회 및 LMS 발송: the result list with the LMS result notice to ticked rows.
-class TfrmCFS060 : public LotResult
+class TfrmCFS060 : public lottery::LotResult
 {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
 };
 
 // The variants by intake channel, without the notice.
-class TfrmCFS160 : public LotResult
+class TfrmCFS160 : public lottery::LotResult
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     QCheckBox *ckbInternet = nullptr; // fixes the channel; never offered
 };
 
-class TfrmCFS170 : public LotResult
+class TfrmCFS170 : public lottery::LotResult
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
     QCheckBox *ckbInternet = nullptr;
 };
 
-class TfrmCFS260 : public LotResult
+class TfrmCFS260 : public lottery::LotResult
 {
     Q_OBJECT
 public:

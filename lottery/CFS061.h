@@ -17,7 +17,7 @@ class Memo;
 // did not apply (LMS of the additional booking days, DM), the invitation to
 // apply (LMS), the internet applicants (DM) and those who did not apply by
 // another channel (DM).
-class TfrmCFS061 : public LotList
+class TfrmCFS061 : public lottery::LotList
 {
     Q_OBJECT
 public:

@@ -172,8 +172,6 @@ QString dailyRoomsSql(const QStringList &roomTypes, bool byRoomGroup)
            cols.join(u",\n       "_s) + u"\n  FROM J\n GROUP BY USE_DATE\n"_s;
 }
 
-} // namespace lottery
-
 LotStats::LotStats(QWidget *parent, RoundField mode) : LotList(parent, mode)
 {
     FixedColumns = true;
@@ -186,6 +184,8 @@ void LotStats::FormShow()
     LotList::FormShow();
     if (m_lookUpOnShow && !wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
 }
+
+} // namespace lottery
 
 TfrmCFS062::TfrmCFS062(QWidget *parent) : LotStats(parent, RoundField::LookedUp)
 {

@@ -2,10 +2,13 @@
 
 #include "lottery/LotList.h"
 
+namespace lottery
+{
+
 // The statistics of a lottery round: accounts applied and won per product,
 // applications per rank tier, and the lottery rooms per day of a hotel.
 // Read only; one statement each.
-class LotStats : public LotList
+class LotStats : public lottery::LotList
 {
     Q_OBJECT
 public:
@@ -19,8 +22,10 @@ protected:
     bool m_lookUpOnShow = false;
 };
 
+} // namespace lottery
+
 // 추첨 상품별 신청/당첨 현황.
-class TfrmCFS062 : public LotStats
+class TfrmCFS062 : public lottery::LotStats
 {
     Q_OBJECT
 public:
@@ -29,7 +34,7 @@ public:
 };
 
 // 추첨 등수별 신청/당첨 현황.
-class TfrmCFS063 : public LotStats
+class TfrmCFS063 : public lottery::LotStats
 {
     Q_OBJECT
 public:
@@ -39,7 +44,7 @@ public:
 
 // The lottery rooms per day of one hotel: requested, confirmed and left per
 // room type.
-class TfrmCFS064 : public LotStats
+class TfrmCFS064 : public lottery::LotStats
 {
     Q_OBJECT
 public:

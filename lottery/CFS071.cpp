@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using framework::make;
 
+namespace lottery
+{
+
 LotReport::LotReport(QWidget *parent, const char *name, const char *title, QString report)
     : TfrmCZS020(parent), m_report(std::move(report))
 {
@@ -49,6 +52,8 @@ void LotReport::bbSearchClick()
     ReportParams = ReportParamString({wedLotCnt->text(), secondValue()});
     openServerReport(u"/REPORT/예약관리/"_s + m_report);
 }
+
+} // namespace lottery
 
 TfrmCFS071::TfrmCFS071(QWidget *parent)
     : LotReport(parent, "frmCFS071", "희망차수별확정율현황", u"희망차수별확정율현황.mrd"_s)

@@ -12,6 +12,9 @@ class Edit;
 class Label;
 } // namespace widgets
 
+namespace lottery
+{
+
 // The lottery reports of the report server: the round, a second condition,
 // and the report opened with both.
 class LotReport : public TfrmCZS020
@@ -36,8 +39,10 @@ private:
     QString m_report;
 };
 
+} // namespace lottery
+
 // 희망차수별확정율현황.
-class TfrmCFS071 : public LotReport
+class TfrmCFS071 : public lottery::LotReport
 {
     Q_OBJECT
 public:
@@ -52,7 +57,7 @@ protected:
 };
 
 // 특별회원추첨현황.
-class TfrmCFS081 : public LotReport
+class TfrmCFS081 : public lottery::LotReport
 {
     Q_OBJECT
 public:

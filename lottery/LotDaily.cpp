@@ -16,6 +16,9 @@
 using namespace Qt::StringLiterals;
 using framework::make;
 
+namespace lottery
+{
+
 LotDailyStatus::LotDailyStatus(QWidget *parent, const QString &objectName, const QString &caption, bool won)
     : LotInquiry(parent, objectName, caption), m_won(won)
 {
@@ -167,3 +170,5 @@ void LotDailyStatus::printList(bool preview)
     framework::WaitCursor wait;
     framework::listprint::runListPrint(*form, qryQuery, PdfPath, preview);
 }
+
+} // namespace lottery

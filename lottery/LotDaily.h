@@ -4,10 +4,13 @@
 
 #include <QColor>
 
+namespace lottery
+{
+
 // What the two daily status inquiries share: the round with its stay
 // period, the hotel, product and room-type combos, the night rows and the
 // red Sunday.
-class LotDailyStatus : public LotInquiry
+class LotDailyStatus : public lottery::LotInquiry
 {
     Q_OBJECT
 public:
@@ -31,3 +34,5 @@ private:
     QString statement() const;
     bool m_won;
 };
+
+} // namespace lottery

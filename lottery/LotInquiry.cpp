@@ -48,6 +48,9 @@ QString completedMemberNo(const QString &text)
 
 } // namespace
 
+namespace lottery
+{
+
 LotInquiry::LotInquiry(QWidget *parent, const QString &objectName, const QString &caption) : TfrmCZS010(parent)
 {
     setObjectName(objectName);
@@ -291,6 +294,8 @@ QString LotInquiry::rangeCondition(const RangeLookup &range)
 {
     return FormatPeriod(rangeText(range, false), rangeText(range, true));
 }
+
+} // namespace lottery
 
 QString lottery::personalColumn(const char *column)
 {

@@ -38,8 +38,6 @@ struct RangeLookup {
 // and prints read them deciphered (a print then masks the phones).
 QString personalColumn(const char *column);
 
-} // namespace lottery
-
 // What the lottery inquiries share: the round field with its labels, the
 // application and member ranges, the hotel, product and room-type combos, and
 // the print seam.
@@ -107,3 +105,5 @@ private:
     void hookChange(QLineEdit *edit);
     bool m_settingRange = false;
 };
+
+} // namespace lottery

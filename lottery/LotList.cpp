@@ -23,6 +23,9 @@ QString dashed(const QString &date8)
 }
 } // namespace
 
+namespace lottery
+{
+
 QString LotYoil(const QString &date8)
 {
     const QDate d = QDate::fromString(date8, u"yyyyMMdd"_s);
@@ -128,3 +131,5 @@ void LotList::fillHotels(widgets::CodeCombo *combo)
         "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
         {}, false);
 }
+
+} // namespace lottery

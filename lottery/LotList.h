@@ -12,6 +12,9 @@ class Edit;
 class Label;
 } // namespace widgets
 
+namespace lottery
+{
+
 // The lottery's list screens: the round field "* 추첨회차" with its lookup
 // button and labels at the head of the search panel, and the hotel lists
 // they share.
@@ -61,3 +64,5 @@ private:
 
 // The weekday of a yyyymmdd date in Korean ("월" .. "일"), empty for no date.
 QString LotYoil(const QString &date8);
+
+} // namespace lottery

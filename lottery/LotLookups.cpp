@@ -10,6 +10,9 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
+namespace lottery
+{
+
 std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
 {
     LotRound r;
@@ -132,3 +135,5 @@ std::optional<LotMember> LookupLotMember(const QString &search, bool force)
                      popup.FaxNo,    popup.MobileNo,   popup.EMail,         popup.ZipCode,      popup.Address1,
                      popup.Address2, popup.MemberInfo, popup.CommodityType, popup.AccountCode};
 }
+
+} // namespace lottery

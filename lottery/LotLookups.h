@@ -11,6 +11,9 @@
 // fields whatever its modal result (a cancelled popup gives empty results).
 // Errors of the query close it and go to the caller.
 
+namespace lottery
+{
+
 struct LotRound {
     QString LotCnt;
     QString LotCntName;
@@ -55,3 +58,5 @@ struct LotMember {
 // Nothing (the caller's fields stay) for a blank search that is not forced,
 // or when no row is found and no popup was asked.
 std::optional<LotMember> LookupLotMember(const QString &search, bool force);
+
+} // namespace lottery

@@ -3,6 +3,9 @@
 #include "platform/db/Query.h"
 #include "platform/print/Report.h"
 
+namespace lottery
+{
+
 LotListPrint::LotListPrint(const QString &empNo, db::Database *database, const QString &name, const QString &title)
     : TfrmCZP002(empNo, database)
 {
@@ -27,3 +30,5 @@ void LotListPrint::Run(const QString &masterField, const QString &subField, cons
     Prepare();
     deliver(pdfPath, preview);
 }
+
+} // namespace lottery

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+namespace lottery
+{
+
 // A printed list of the lottery: the applications, and under each its own
 // rows (wishes or score events) from a second statement, linked by a field.
 class LotListPrint : public TfrmCZP002
@@ -21,3 +24,5 @@ public:
     // PDF when a path is given, the preview, or the printer.
     void Run(const QString &masterField, const QString &subField, const QString &pdfPath, bool preview);
 };
+
+} // namespace lottery

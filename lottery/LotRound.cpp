@@ -78,6 +78,9 @@ namespace
 const QString RemarkText = QStringLiteral("예약으로 이관된 회차입니다...");
 } // namespace
 
+namespace lottery
+{
+
 LotRun::LotRun(QWidget *parent, const Setup &setup) : TfrmCZI000(parent), prcProc(screenDatabase()), m_setup(setup)
 {
     setObjectName(setup.name);
@@ -244,3 +247,5 @@ void LotRun::bbtSaveClick()
     ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
     ShowInfoBox(m_setup.done);
 }
+
+} // namespace lottery

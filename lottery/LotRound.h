@@ -52,8 +52,6 @@ HeldRound lookUpRound(const QString &typed, bool force);
 void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
                    bool all);
 
-} // namespace lottery
-
 // The run screens of the lottery (scoring, ranking, confirmations, the
 // transfer): a round display, and 저장 that asks, calls the screen's
 // procedure with the round in a transaction of its own, and reports.
@@ -108,3 +106,5 @@ private:
     void showTransferred(bool transferred);
     Setup m_setup;
 };
+
+} // namespace lottery

@@ -56,6 +56,9 @@ Item *place(ReportBand *band, const QString &name, double top, Anchor anchor, do
 
 } // namespace
 
+namespace lottery
+{
+
 LotLetter::LotLetter(const Setup &setup, QObject *parent) : QObject(parent), m_setup(setup)
 {
     setObjectName(setup.name);
@@ -212,6 +215,8 @@ bool LotLetter::ExportPdf(const QString &path)
     qrpReport->prepare();
     return qrpReport->exportPdf(path);
 }
+
+} // namespace lottery
 
 TfrmCFP060::TfrmCFP060(QObject *parent)
     : LotLetter({.name = QStringLiteral("frmCFP060"),

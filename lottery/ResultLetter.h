@@ -10,6 +10,9 @@ namespace db
 class Database;
 }
 
+namespace lottery
+{
+
 // What a result list hands its letter: the search as the screen shows it.
 struct LetterSearch {
     QString upjangCode;
@@ -58,28 +61,30 @@ private:
     Setup m_setup;
 };
 
-class TfrmCFP060 : public LotLetter
+} // namespace lottery
+
+class TfrmCFP060 : public lottery::LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP060(QObject *parent = nullptr);
 };
 
-class TfrmCFP160 : public LotLetter
+class TfrmCFP160 : public lottery::LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP160(QObject *parent = nullptr);
 };
 
-class TfrmCFP170 : public LotLetter
+class TfrmCFP170 : public lottery::LotLetter
 {
     Q_OBJECT
 public:
     explicit TfrmCFP170(QObject *parent = nullptr);
 };
 
-class TfrmCFP260 : public LotLetter
+class TfrmCFP260 : public lottery::LotLetter
 {
     Q_OBJECT
 public:

@@ -57,6 +57,9 @@ QString buying(char code)
 
 } // namespace
 
+namespace lottery
+{
+
 LotResult::LotResult(QWidget *parent, const Setup &setup, const QList<widgets::GridColumn> &columns)
     : TfrmCZS010(parent), m_setup(setup)
 {
@@ -394,3 +397,5 @@ void LotResult::bbtPreviewClick()
     }
     letter->Preview();
 }
+
+} // namespace lottery

@@ -21,6 +21,9 @@ class Label;
 struct GridColumn;
 } // namespace widgets
 
+namespace lottery
+{
+
 // The lottery's result lists: the applications of a round in one hotel with
 // a summary of their wishes, the win adjustment of the current row, and the
 // round's result letters. The screens differ in the intake channel they
@@ -90,3 +93,5 @@ private:
     void lookUpMember(bool fromSide, const QString &search, bool force);
     QString orderLine(bool variant1) const;
 };
+
+} // namespace lottery

@@ -21,13 +21,13 @@ namespace
 {
 
 // A result's fields in their declared order, to compare as one list.
-QStringList texts(const LotRound &r)
+QStringList texts(const lottery::LotRound &r)
 {
     return {r.LotCnt,        r.LotCntName,  r.StatusCode,    r.StatusCodeName, r.AcceptDateFrom, r.AcceptDateTo,
             r.CheckDateFrom, r.CheckDateTo, r.LimitNights,   r.WishCnt,        r.PublishDate,    r.SameCode1,
             r.SameCodeName1, r.SameCode2,   r.SameCodeName2, r.SameCode3,      r.SameCodeName3};
 }
-QStringList texts(const LotMember &m)
+QStringList texts(const lottery::LotMember &m)
 {
     return {m.MemberNo, m.MemberName, m.IdNo,     m.MainMemberNo, m.GuestTelNo, m.FaxNo,         m.MobileNo,
             m.EMail,    m.ZipCode,    m.Address1, m.Address2,     m.MemberInfo, m.CommodityType, m.AccountCode};
@@ -57,7 +57,7 @@ TEST_P(LotLookupsTest, LotRoundReadsEveryRoundWhenNoneIsTyped)
     exec("INSERT INTO CF001VE (LOT_CNT, LOT_CNT_NAME, STATUS_CODE, WISH_CNT) VALUES ('0011', '여름 추첨', '10', '3')");
     QStringList out(17);
     auto lookup = [&](bool force) {
-        if (const auto round = LookupLotRound(out[0], force)) out = texts(*round);
+        if (const auto round = lottery::LookupLotRound(out[0], force)) out = texts(*round);
     };
     lookup(false);
     EXPECT_EQ(out[0], QStringLiteral("0011"));
@@ -129,7 +129,7 @@ TEST_P(LotLookupsTest, PopupsHandEveryResultBack)
                  "CheckDateFrom", "CheckDateTo", "LimitNights", "WishCnt", "PublishDate", "SameCode1", "SameCodeName1",
                  "SameCode2", "SameCodeName2", "SameCode3", "SameCodeName3"}),
          [](QStringList &o) {
-             if (const auto round = LookupLotRound(o[0], true)) o = texts(*round);
+             if (const auto round = lottery::LookupLotRound(o[0], true)) o = texts(*round);
          }},
         {"TfrmCFH002",
          [](QDialog &d) {
@@ -140,7 +140,7 @@ TEST_P(LotLookupsTest, PopupsHandEveryResultBack)
          },
          marked({"AcceptNo", "AcceptName", "MemberNo"}),
          [](QStringList &o) {
-             LookupLotApplicant(QStringLiteral("0011"), QStringLiteral("12"), o[0], o[1], o[2], true);
+             lottery::LookupLotApplicant(QStringLiteral("0011"), QStringLiteral("12"), o[0], o[1], o[2], true);
          }},
         {"TfrmCFH003",
          [](QDialog &d) {
@@ -165,7 +165,7 @@ TEST_P(LotLookupsTest, PopupsHandEveryResultBack)
          marked({"MemberNo", "MemberName", "IdNo", "MainMemberNo", "GuestTelNo", "FaxNo", "MobileNo", "EMail",
                  "ZipCode", "Address1", "Address2", "MemberInfo", "CommodityType", "AccountCode"}),
          [](QStringList &o) {
-             if (const auto member = LookupLotMember(QStringLiteral("가온"), true)) o = texts(*member);
+             if (const auto member = lottery::LookupLotMember(QStringLiteral("가온"), true)) o = texts(*member);
          }},
     };
     for (const Case &c : cases) {
@@ -240,7 +240,8 @@ TEST_P(LotLookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSev
         opened = 0;
         seed.clear();
         QStringList out(3, QStringLiteral("stale"));
-        LookupLotApplicant(QString::fromLatin1(c.round), QString::fromUtf8(c.search), out[0], out[1], out[2], false);
+        lottery::LookupLotApplicant(QString::fromLatin1(c.round), QString::fromUtf8(c.search), out[0], out[1], out[2],
+                                    false);
         EXPECT_EQ(out, c.expected);
         EXPECT_EQ(opened, c.popup ? 1 : 0);
         if (c.popup) {
@@ -251,7 +252,7 @@ TEST_P(LotLookupsTest, LotApplicantAndLotMemberResolveOneRowAndAskThePopupForSev
     }
 
     const auto member = [](const QString &search, QStringList &o) {
-        if (const auto found = LookupLotMember(search, false)) o = texts(*found);
+        if (const auto found = lottery::LookupLotMember(search, false)) o = texts(*found);
     };
     QStringList out(14);
     opened = 0;

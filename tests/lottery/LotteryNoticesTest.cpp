@@ -461,7 +461,7 @@ protected:
         shared::ExePath = m_exePath;
         DbTest::TearDown();
     }
-    void expectReport(LotReport &screen, const QString &path, const QString &params)
+    void expectReport(lottery::LotReport &screen, const QString &path, const QString &params)
     {
         peer.requests.clear();
         peer.servePdf(path, u"추첨"_s, 1);

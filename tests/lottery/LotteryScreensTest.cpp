@@ -320,7 +320,7 @@ TEST_P(LotteryScreensTest, RunScreensRunTheirStepAndReport)
     ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
     apply(lot, "0020000100", {{12, 2}});
     const struct {
-        std::function<LotRun *()> make;
+        std::function<lottery::LotRun *()> make;
         const char *done;
         const char *status;
     } steps[] = {
@@ -330,7 +330,7 @@ TEST_P(LotteryScreensTest, RunScreensRunTheirStepAndReport)
         {[] { return new TfrmCFI060; }, "예약 이관이 정상적으로 처리되었습니다...", "04"},
     };
     for (const auto &step : steps) {
-        std::unique_ptr<LotRun> s(step.make());
+        std::unique_ptr<lottery::LotRun> s(step.make());
         SCOPED_TRACE(s->objectName().toStdString());
         s->resize(1200, 800);
         ASSERT_TRUE(showActive(s.get()));
@@ -372,7 +372,7 @@ TEST_P(LotteryScreensTest, NoRoundChosenClaimsNoTransferAndLocksNothing)
 {
     struct Case {
         const char *name;
-        std::function<LotRun *()> make; // null for the quota screens
+        std::function<lottery::LotRun *()> make; // null for the quota screens
         std::function<TfrmCFI040 *()> makeGrid;
     };
     const std::vector<Case> cases{
@@ -390,7 +390,7 @@ TEST_P(LotteryScreensTest, NoRoundChosenClaimsNoTransferAndLocksNothing)
             EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
             EXPECT_FALSE(s->lblRemarks->isVisible());
         } else {
-            std::unique_ptr<LotRun> s(c.make());
+            std::unique_ptr<lottery::LotRun> s(c.make());
             s->resize(1200, 800);
             ASSERT_TRUE(showActive(s.get()));
             EXPECT_TRUE(s->wlbLotCnt->text().isEmpty());
@@ -404,7 +404,7 @@ TEST_P(LotteryScreensTest, NoRoundChosenClaimsNoTransferAndLocksNothing)
     for (const Case &c : cases) {
         if (c.makeGrid) continue;
         SCOPED_TRACE(std::string(c.name) + " transferred");
-        std::unique_ptr<LotRun> s(c.make());
+        std::unique_ptr<lottery::LotRun> s(c.make());
         s->resize(1200, 800);
         ASSERT_TRUE(showActive(s.get()));
         ASSERT_EQ(s->wedLotCnt->text(), lot);

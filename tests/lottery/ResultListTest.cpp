@@ -124,20 +124,23 @@ protected:
         return s;
     }
     // Searches round `lot` in the family hotel with radio 1 or 2.
-    void search(LotResult &s, const QString &lot, bool variant1 = true)
+    void search(lottery::LotResult &s, const QString &lot, bool variant1 = true)
     {
         s.wedLotCnt->setText(lot);
         s.wcbUpjangCode->setCode(u"1002"_s);
         (variant1 ? s.rbt_Con1 : s.rbt_Con2)->setChecked(true);
         framework::runAction([&] { s.bbtSearchClick(); });
     }
-    static QStringList values(const LotResult &s, const QString &field) { return gridColumn(*s.rgrGrid, field); }
+    static QStringList values(const lottery::LotResult &s, const QString &field)
+    {
+        return gridColumn(*s.rgrGrid, field);
+    }
     static QStringList sorted(QStringList list)
     {
         list.sort();
         return list;
     }
-    static int rowOf(const LotResult &s, const QString &acceptNo)
+    static int rowOf(const lottery::LotResult &s, const QString &acceptNo)
     {
         return int(values(s, u"ACCEPT_NO"_s).indexOf(acceptNo));
     }
@@ -166,9 +169,9 @@ TEST_P(ResultListTest, EachListShowsItsChannelAndMembershipSplit)
     EXPECT_EQ(sorted(values(*s260, u"ACCEPT_NO"_s)), (QStringList{u"1"_s, u"3"_s, u"4"_s}))
         << "no mobile condition, no internet applications";
 
-    for (LotResult *s :
-         std::initializer_list<LotResult *>{open<TfrmCFS160>().release(), open<TfrmCFS170>().release()}) {
-        std::unique_ptr<LotResult> own(s);
+    for (lottery::LotResult *s :
+         std::initializer_list<lottery::LotResult *>{open<TfrmCFS160>().release(), open<TfrmCFS170>().release()}) {
+        std::unique_ptr<lottery::LotResult> own(s);
         search(*s, u"7"_s);
         EXPECT_EQ(values(*s, u"ACCEPT_NO"_s), QStringList{u"5"_s}) << s->objectName().toStdString();
         EXPECT_EQ(values(*s, u"RSV_WAY"_s), QStringList{u"인터넷"_s});
@@ -415,8 +418,9 @@ TEST_P(ResultListTest, EachLetterSelectsItsOwnApplications)
 {
     seedList();
     exec("UPDATE CF020MS SET RSV_WAY = '02' WHERE ACCEPT_NO = 3");
-    const auto letterRows = [&](LotLetter &letter, const QString &product, bool variant1 = true) {
-        LetterSearch search{.upjangCode = u"1002"_s, .commodityType = product, .lotCnt = u"7"_s, .variant1 = variant1};
+    const auto letterRows = [&](lottery::LotLetter &letter, const QString &product, bool variant1 = true) {
+        lottery::LetterSearch search{
+            .upjangCode = u"1002"_s, .commodityType = product, .lotCnt = u"7"_s, .variant1 = variant1};
         letter.Open(db(), search);
         QStringList out;
         for (int r = 0; r < letter.cdsQuery.rowCount(); ++r)
