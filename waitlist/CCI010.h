@@ -5,7 +5,7 @@
 #include <QHash>
 
 // 호텔 대기자 등록: the hotel waiting list.
-class TfrmCCI010 : public WaitEntryScreen
+class TfrmCCI010 : public waitlist::WaitEntryScreen
 {
     Q_OBJECT
 public:

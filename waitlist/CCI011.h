@@ -15,7 +15,7 @@ class CodeCombo;
 
 // 호텔 대기자 확정: hotel waiting entries confirmed into reservations, and
 // the confirmation notices.
-class TfrmCCI011 : public WaitConfirm<TfrmCZI020>
+class TfrmCCI011 : public waitlist::WaitConfirm<TfrmCZI020>
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // 골프 대기자 등록: the golf waiting list.
-class TfrmCCI020 : public WaitEntryScreen
+class TfrmCCI020 : public waitlist::WaitEntryScreen
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 
 // 골프 대기자 확정: golf waiting entries confirmed into tee-time
 // reservations, and the confirmation notices.
-class TfrmCCI021 : public WaitConfirm<TfrmCZI010>
+class TfrmCCI021 : public waitlist::WaitConfirm<TfrmCZI010>
 {
     Q_OBJECT
 public:

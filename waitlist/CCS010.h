@@ -8,7 +8,7 @@ class CodeCombo;
 }
 
 // 호텔 대기자 조회
-class TfrmCCS010 : public WaitInquiry
+class TfrmCCS010 : public waitlist::WaitInquiry
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "waitlist/WaitInquiry.h"
 
 // 골프 대기자 조회
-class TfrmCCS020 : public WaitInquiry
+class TfrmCCS020 : public waitlist::WaitInquiry
 {
     Q_OBJECT
 public:

@@ -42,6 +42,9 @@ QList<widgets::GridColumn> waitlist::confirmTicks()
     return {sms, confirmed};
 }
 
+namespace waitlist
+{
+
 template <class Base> WaitConfirm<Base>::WaitConfirm(QWidget *parent, const Kind &kind) : Base(parent), m_kind(kind) {}
 
 template <class Base> void WaitConfirm<Base>::FormShow()
@@ -224,3 +227,5 @@ template <class Base> std::optional<QDate> WaitConfirm<Base>::startSending()
 
 template class WaitConfirm<TfrmCZI010>;
 template class WaitConfirm<TfrmCZI020>;
+
+} // namespace waitlist

@@ -39,8 +39,6 @@ widgets::GridColumn confirmColumn(const QString &title, const QString &field, in
 // The two tick columns both lists start with: SMS and 확정.
 QList<widgets::GridColumn> confirmTicks();
 
-} // namespace waitlist
-
 // What the hotel and golf waiting-list confirmations share over their two
 // grid bases: the member and name search fields, the notice bar, the row
 // kept across a search, the jump to the waiting list and the save that
@@ -101,3 +99,5 @@ protected:
 private:
     Kind m_kind;
 };
+
+} // namespace waitlist

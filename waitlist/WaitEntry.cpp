@@ -29,6 +29,9 @@ const QString StatusName = QStringLiteral("STATUS_CODE_NAME");
 const QString WaitDate = QStringLiteral("WAIT_DATE");
 } // namespace
 
+namespace waitlist
+{
+
 WaitEntryScreen::WaitEntryScreen(QWidget *parent, const Kind &kind) : TfrmCZI010(parent), m_kind(kind)
 {
     setObjectName(kind.objectName);
@@ -431,6 +434,8 @@ void WaitEntryScreen::lookupPanelMember(bool force)
     wedMobileNo->setText(found.MobileNo);
     takeMember();
 }
+
+} // namespace waitlist
 
 widgets::GridColumn waitlist::listColumn(const QString &title, const QString &field, int width, const QString &format,
                                          bool visible)

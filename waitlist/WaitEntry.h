@@ -22,7 +22,6 @@ namespace waitlist
 // A column of the entry screens' read-only list.
 widgets::GridColumn listColumn(const QString &title, const QString &field, int width, const QString &format = QString(),
                                bool visible = true);
-} // namespace waitlist
 
 // What the hotel and golf waiting-list entry screens share: a read-only list
 // of the entries of a period, the panel under it that edits the current row,
@@ -110,3 +109,5 @@ private:
     void selectRemembered(const QString &waitDate, const QString &seq);
     bool m_showing = false;
 };
+
+} // namespace waitlist

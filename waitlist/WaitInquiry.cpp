@@ -25,6 +25,9 @@ const QColor WaitInquiryCancelledColour(0xFF, 0xD2, 0x53);
 
 } // namespace
 
+namespace waitlist
+{
+
 WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent), m_kind(kind)
 {
     setObjectName(kind.objectName);
@@ -116,3 +119,5 @@ void WaitInquiry::sbtMemberClick()
 {
     memberFilter().lookup(sender() == sbtMember);
 }
+
+} // namespace waitlist

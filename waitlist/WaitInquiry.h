@@ -14,6 +14,9 @@ class Edit;
 class Label;
 } // namespace widgets
 
+namespace waitlist
+{
+
 // What the two waiting-list inquiries share: the period, member and name
 // search fields, the status colour, the jump to the entry screen and the print.
 class WaitInquiry : public TfrmCZS010, public framework::PeriodField
@@ -52,3 +55,5 @@ protected:
     QString memberCondition() const;
     Kind m_kind;
 };
+
+} // namespace waitlist
