@@ -61,6 +61,9 @@ void TfrmCCH003::bbtOKClick()
     TfrmCZH010::bbtOKClick();
 }
 
+namespace weekend
+{
+
 WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
 {
     WeekendLot w;
@@ -90,3 +93,5 @@ WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
     return {popup.LotCnt,      popup.LotName,     popup.AssignBgnDate, popup.AssignEndDate,
             popup.CalcBgnDate, popup.CalcEndDate, popup.CalcYn};
 }
+
+} // namespace weekend

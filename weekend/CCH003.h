@@ -23,6 +23,9 @@ public:
     QString LotCnt, LotName, AssignBgnDate, AssignEndDate, CalcBgnDate, CalcEndDate, CalcYn;
 };
 
+namespace weekend
+{
+
 struct WeekendLot {
     QString LotCnt; // the round asked for, unless the popup chose another
     QString LotName;
@@ -37,3 +40,5 @@ struct WeekendLot {
 // result. A round that is no number is not looked up unless forced (empty
 // fields). Errors of the query close it and go to the caller.
 WeekendLot LookupWeekendLot(const QString &lotCnt, bool force);
+
+} // namespace weekend

@@ -10,7 +10,7 @@ class Label;
 
 // 회원구분별 내장객 현황: the golf visitors of each date by member class, with
 // each class's share of the date's visits.
-class TfrmCCS061 : public DayStatistics
+class TfrmCCS061 : public weekend::DayStatistics
 {
     Q_OBJECT
 public:

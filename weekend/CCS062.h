@@ -4,7 +4,7 @@
 
 // 의전/일반 객실 이용 현황: hotel rooms, unit prices and amounts per check-in
 // date for protocol and general guests at the two hotels.
-class TfrmCCS062 : public DayStatistics
+class TfrmCCS062 : public weekend::DayStatistics
 {
     Q_OBJECT
 public:

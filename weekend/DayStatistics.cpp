@@ -8,6 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
+namespace weekend
+{
+
 DayStatistics::DayStatistics(QWidget *parent, const QString &objectName, const QString &title, int headerHeight)
     : TfrmCZS010(parent), m_headerHeight(headerHeight)
 {
@@ -35,9 +38,6 @@ void DayStatistics::bbtSearchClick()
     bindOwn();
     TfrmCZS010::bbtSearchClick();
 }
-
-namespace weekend
-{
 
 QString weekdayNameSql(const QString &dateColumn)
 {

@@ -3,6 +3,9 @@
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 
+namespace weekend
+{
+
 // A statistics list per day of a period (* 내장일자, today .. today + 30):
 // a valid start is carried into the end while it is typed, and a search
 // refuses a bad start, a bad end or an end before the start.
@@ -23,8 +26,6 @@ private:
     int m_headerHeight;
 };
 
-namespace weekend
-{
 // The weekday name of USE_DATE (head "Z0011" of the calendar's YOIL_CODE).
 QString weekdayNameSql(const QString &dateColumn);
 // yyyymmdd shown as yyyy-mm-dd; other text (the total row's "계") as it is.

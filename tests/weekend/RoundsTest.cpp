@@ -73,7 +73,7 @@ TEST_P(RoundPopupTest, TheRoundLookupOpensIt)
         popup->bbtOK->click();
         return popup->result();
     };
-    const WeekendLot lot = LookupWeekendLot(u"5"_s, true);
+    const weekend::WeekendLot lot = weekend::LookupWeekendLot(u"5"_s, true);
     EXPECT_EQ(seeded, u"5"_s);
     EXPECT_EQ(lot.LotCnt, u"1"_s);
     EXPECT_EQ(lot.LotName, u"7월 주말"_s);
@@ -95,19 +95,19 @@ TEST_P(RoundPopupTest, TheRoundLookupNeedsDigitsAndTakesThePopupsFieldsWhenForce
 
     const QString marker = u"SELECT 1 AS MARKER"_s;
     frmZZD000->qryQuery.setSql(marker);
-    WeekendLot w = LookupWeekendLot(u"abc"_s, false);
+    weekend::WeekendLot w = weekend::LookupWeekendLot(u"abc"_s, false);
     EXPECT_EQ(w.LotCnt, u"abc"_s);
     EXPECT_TRUE(w.LotName.isEmpty());
     EXPECT_EQ(frmZZD000->qryQuery.sql(), marker) << "no query for a round that is no number";
 
-    w = LookupWeekendLot(u"7"_s, false);
+    w = weekend::LookupWeekendLot(u"7"_s, false);
     EXPECT_EQ(
         QStringList({w.LotCnt, w.LotName, w.AssignBgnDate, w.AssignEndDate, w.CalcBgnDate, w.CalcEndDate, w.CalcYn}),
         QStringList({u"7"_s, u"7월 주말"_s, u"20300701"_s, u"20300731"_s, u"20300601"_s, u"20300615"_s, u"Y"_s}));
     EXPECT_EQ(opened, 0);
 
     // Forced: the popup's fields, whatever its modal result.
-    w = LookupWeekendLot(u"7"_s, true);
+    w = weekend::LookupWeekendLot(u"7"_s, true);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(w.LotCnt, u"70"_s);
     EXPECT_EQ(w.LotName, u"고른 회차"_s);
