@@ -845,9 +845,9 @@ bool TfrmCAH001::requestCard(bool approve, const QString &orgNo, const QString &
     {
         ProgressScope progress(approve ? QStringLiteral("카드 승인을 요청 중입니다...")
                                        : QStringLiteral("카드 승인을 취소 중입니다..."));
-        ok = ApproveCardPayment(CardRequest.UpjangCode, CardRequest.OrgApprovalNo, CardRequest.OrgApprovalDate,
-                                CardRequest.Installments, CardRequest.Amount, CardRequest.Approve, CardRequest.Keyed,
-                                CardRequest.Result);
+        ok = payment::ApproveCardPayment(CardRequest.UpjangCode, CardRequest.OrgApprovalNo, CardRequest.OrgApprovalDate,
+                                         CardRequest.Installments, CardRequest.Amount, CardRequest.Approve,
+                                         CardRequest.Keyed, CardRequest.Result);
     }
     if (!ok) {
         rgrGrid->setFocus(Qt::OtherFocusReason);
@@ -858,7 +858,7 @@ bool TfrmCAH001::requestCard(bool approve, const QString &orgNo, const QString &
 
 void TfrmCAH001::fillCardRow(bool approve, double amount)
 {
-    const CardPaymentResult &r = CardRequest.Result;
+    const payment::CardPaymentResult &r = CardRequest.Result;
     setCell(QStringLiteral("PAY_CODE"), PayCard);
     setCell(QStringLiteral("APP_DATE"), GetToday());
     setCell(QStringLiteral("IPGUM_NAME"), wedCardName->text().trimmed());
@@ -900,11 +900,12 @@ void TfrmCAH001::bbtCardSaveClick()
         // No approval may stay at the card network without its deposit row.
         const QString no = CardRequest.Result.ApprovalNo;
         const QString date = CardRequest.Result.ApprovalDate;
-        CardPaymentResult back;
+        payment::CardPaymentResult back;
         bool cancelled = false;
         {
             ProgressScope progress(QStringLiteral("카드 승인을 취소 중입니다..."));
-            cancelled = ApproveCardPayment(UpjangCode, no, date, installments, double(amount), false, true, back);
+            cancelled =
+                payment::ApproveCardPayment(UpjangCode, no, date, installments, double(amount), false, true, back);
         }
         if (cancelled) {
             ShowErrorBox(QStringLiteral("입금 자료를 저장하지 못해 카드 승인을 취소했습니다.\r승인번호 : %1\r금액 : %2")

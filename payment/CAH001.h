@@ -26,7 +26,7 @@ struct TCardClass {
     QString OrgApprovalNo, OrgApprovalDate;
     double Installments = 0, Amount = 0;
     bool Approve = true, Keyed = true;
-    CardPaymentResult Result;
+    payment::CardPaymentResult Result;
 };
 
 // "예약금 등록": the deposits of one reservation (transfer and virtual account,

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+namespace payment
+{
+
 QString InstallationCardTerminalId()
 {
     const QSettings ini(shared::ExePath + QStringLiteral("Main.ini"), QSettings::IniFormat);
@@ -44,3 +47,5 @@ bool ApproveCardPayment(const QString &UpjangCode, const QString &OrgApprovalNo,
     result.CardNo = r.CardNo;
     return true;
 }
+
+} // namespace payment

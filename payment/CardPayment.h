@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace payment
+{
+
 // What the card network answered; on a refusal only ResponseCode and Message.
 struct CardPaymentResult {
     QString CompanyCode, CompanyName, IssueCode, IssueName, ApprovalNo, JoinNo, ApprovalDate, ResponseCode, Message;
@@ -20,3 +23,5 @@ QString InstallationCardTerminalId();
 // its timeout ends. Shows nothing.
 bool ApproveCardPayment(const QString &UpjangCode, const QString &OrgApprovalNo, const QString &OrgApprovalDate,
                         double Installments, double Total, bool Approve, bool Keyed, CardPaymentResult &result);
+
+} // namespace payment

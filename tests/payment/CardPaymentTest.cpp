@@ -11,8 +11,8 @@ TEST(ApproveCardPayment, ApprovalOfOneHundredThousandKeyedInOneInstalment)
     CardFolder folder;
     folder.peer.answer(CardTerminalPeer::approval(QStringLiteral("30001234"), QStringLiteral("261214"),
                                                   QStringLiteral("9410-12**-****-3456")));
-    CardPaymentResult r;
-    ASSERT_TRUE(ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 1, 100000, true, true, r));
+    payment::CardPaymentResult r;
+    ASSERT_TRUE(payment::ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 1, 100000, true, true, r));
     const QByteArray request = folder.lastRequest();
     EXPECT_TRUE(folder.peer.framingErrors().isEmpty());
     EXPECT_EQ(request.size(), 456);
@@ -41,8 +41,9 @@ TEST(ApproveCardPayment, VatIsTheVatInclusivePartWithItsFractionCut)
                  {50000, "000000050000", "000000004545", "X"},
                  {10000.7, "000000010000", "000000000909", "X"}};
     for (const Case &c : cases) {
-        CardPaymentResult r;
-        ASSERT_TRUE(ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 3, c.total, true, true, r));
+        payment::CardPaymentResult r;
+        ASSERT_TRUE(
+            payment::ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 3, c.total, true, true, r));
         const QByteArray request = folder.lastRequest();
         EXPECT_EQ(at(request, 195, 12), c.amount) << c.total;
         EXPECT_EQ(at(request, 219, 12), c.vat) << c.total;
@@ -55,9 +56,9 @@ TEST(ApproveCardPayment, CancellationCarriesTheCancelledApprovalAndItsDate)
 {
     CardFolder folder;
     folder.peer.answer(CardTerminalPeer::approval(QStringLiteral("30009999"), QStringLiteral("261214"), QString()));
-    CardPaymentResult r;
-    ASSERT_TRUE(ApproveCardPayment(QStringLiteral("1002"), QStringLiteral("12345678"), QStringLiteral("20240105"), 0,
-                                   100000, false, true, r));
+    payment::CardPaymentResult r;
+    ASSERT_TRUE(payment::ApproveCardPayment(QStringLiteral("1002"), QStringLiteral("12345678"),
+                                            QStringLiteral("20240105"), 0, 100000, false, true, r));
     const QByteArray request = folder.lastRequest();
     EXPECT_EQ(at(request, 10, 4), "0420");
     EXPECT_EQ(at(request, 273, 12), "12345678    ");
@@ -68,9 +69,9 @@ TEST(ApproveCardPayment, RefusalGivesOnlyCodeAndMessage)
 {
     CardFolder folder;
     folder.peer.answer(CardTerminalPeer::refusal(QStringLiteral("8037"), QStringLiteral("한도초과"), QString()));
-    CardPaymentResult r;
+    payment::CardPaymentResult r;
     r.ApprovalNo = QStringLiteral("untouched");
-    EXPECT_FALSE(ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 0, 1000, true, true, r));
+    EXPECT_FALSE(payment::ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 0, 1000, true, true, r));
     EXPECT_EQ(r.ResponseCode, QStringLiteral("8037"));
     EXPECT_EQ(r.Message, QStringLiteral("한도초과\r"));
     EXPECT_EQ(r.ApprovalNo, QStringLiteral("untouched"));
@@ -79,8 +80,8 @@ TEST(ApproveCardPayment, RefusalGivesOnlyCodeAndMessage)
 TEST(ApproveCardPayment, NoTerminalIdIsRefusedBeforeAnythingIsSent)
 {
     CardFolder folder(5, QString());
-    CardPaymentResult r;
-    EXPECT_FALSE(ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 0, 1000, true, true, r));
+    payment::CardPaymentResult r;
+    EXPECT_FALSE(payment::ApproveCardPayment(QStringLiteral("1002"), QString(), QString(), 0, 1000, true, true, r));
     EXPECT_FALSE(r.Message.isEmpty());
     EXPECT_TRUE(folder.peer.requests().empty());
 }
