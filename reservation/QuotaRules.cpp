@@ -3,6 +3,9 @@
 #include "common/Utils.h"
 #include "platform/db/Query.h"
 
+namespace entry
+{
+
 QString QuotaRules::recommendMessage() const
 {
     return QStringLiteral("직원추천 사용한도를 초과 하였습니다 : 하계성수기 %1박").arg(recommendLimit);
@@ -36,3 +39,5 @@ QuotaRules QuotaRules::load(db::Query &query)
     query.close();
     return rules;
 }
+
+} // namespace entry

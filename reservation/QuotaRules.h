@@ -7,6 +7,9 @@ namespace db
 class Query;
 }
 
+namespace entry
+{
+
 // The windows in which the stay and preferential tickets and the employee
 // recommendation are counted, and the recommendation limit in room-nights.
 // Kept in code head "C0090" (detail "01": ITEM1..ITEM2 the ticket window;
@@ -24,3 +27,5 @@ struct QuotaRules {
 
     static QuotaRules load(db::Query &query);
 };
+
+} // namespace entry
