@@ -423,7 +423,7 @@ void TfrmCAH001::FormShow()
 {
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CAI010_05"));
-    CardRequest = TCardClass();
+    CardRequest = payment::TCardClass();
     try {
         qryPayCode.setSql(PayCodeSql);
         qryPayCode.close();
@@ -832,7 +832,7 @@ void TfrmCAH001::bbtBankSaveClick()
 bool TfrmCAH001::requestCard(bool approve, const QString &orgNo, const QString &orgDate, double installments,
                              double amount)
 {
-    CardRequest = TCardClass();
+    CardRequest = payment::TCardClass();
     CardRequest.UpjangCode = UpjangCode;
     CardRequest.CardData = wedCardNo->text().trimmed() + u'=' + wmeValidThru->unmaskedText();
     CardRequest.OrgApprovalNo = orgNo;

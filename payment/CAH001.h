@@ -18,6 +18,9 @@ class Memo;
 class NumberEdit;
 } // namespace widgets
 
+namespace payment
+{
+
 // The card request of the deposit popup, filled before every request.
 struct TCardClass {
     QString UpjangCode;
@@ -28,6 +31,8 @@ struct TCardClass {
     bool Approve = true, Keyed = true;
     payment::CardPaymentResult Result;
 };
+
+} // namespace payment
 
 // "예약금 등록": the deposits of one reservation (transfer and virtual account,
 // card approval and cancellation through the card unit, EasyCheck approvals
@@ -123,7 +128,7 @@ public:
 
     db::Query qryPayCode;
     db::Query qryRsv;
-    TCardClass CardRequest;
+    payment::TCardClass CardRequest;
 
     // The key PR_CAI010_05 returned for the row saved last in any deposit popup.
     static inline QString LastDepositKeySeq;
