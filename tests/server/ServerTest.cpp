@@ -2,6 +2,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/Schema.h"
+#include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>
@@ -153,6 +154,29 @@ TEST_P(ServerTest, EveryStandInTakesTheAuditInputsAsLongAsTheirColumns)
     }
     EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CAI010_01"), Qt::CaseInsensitive)) << "the hotel save";
     EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CFI020_02"), Qt::CaseInsensitive)) << "the lottery wish";
+}
+
+// The VIP save's dates are written to eight-character columns: a longer one
+// is refused before anything is written, naming the input and the limit.
+TEST_P(ServerTest, TheVipSaveRefusesADateLongerThanItsColumn)
+{
+    for (const char *input : {"ACHECKIN_DATE", "ACHECKOUT_DATE"}) {
+        db::StoredProc proc(db(), QStringLiteral("PR_CAI010_31"));
+        proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+        proc.setParam(QStringLiteral("ARSV_NO"), QStringLiteral("9900008001"));
+        proc.setParam(QStringLiteral("ACHECKIN_DATE"), QStringLiteral("20261220"));
+        proc.setParam(QString::fromLatin1(input), QStringLiteral("2026-12-20"));
+        proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+        try {
+            proc.execProc();
+            ADD_FAILURE() << input << " accepted";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(input) + QStringLiteral(": the value is too long (10 characters, "
+                                                                            "at most 8)"));
+        }
+    }
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("0"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA050MS")), QStringLiteral("0"));
 }
 
 // A body that fails half way leaves nothing behind, and the caller's own
