@@ -575,67 +575,54 @@ void placeholderBatch(db::ProcCall &call)
 
 void registerCalendars()
 {
+    // A day's or an inventory row's keys name the row changed, so they are as
+    // long as its columns.
     db::procedures::add({QStringLiteral("PR_CXI010_01"),
-                         inParams({{"AUSE_DATE", 8},
-                                   {"ASEASON_CODE", 2},
-                                   {"AUSE_CODE", 2},
-                                   {"AMOM_OVER_YN", 1},
-                                   {"AHALIN_RATE", 0},
-                                   {"AWEEK_CODE", 2},
-                                   {"APEAK_YN", 1},
-                                   {"AUPJANG_CODE", 4}}) +
+                         inputs({"AUSE_DATE", "ASEASON_CODE", "AUSE_CODE", "AMOM_OVER_YN", "AHALIN_RATE", "AWEEK_CODE",
+                                 "APEAK_YN", "AUPJANG_CODE"}) +
                              auditInputs() + editStatusInput(),
-                         &hotelDaySave});
+                         &hotelDaySave,
+                         {QStringLiteral("CX011MS")}});
     db::procedures::add({QStringLiteral("PR_CXI020_01"),
-                         inParams({{"AUSE_DATE", 8},
-                                   {"AUPJANG_CODE", 4},
-                                   {"AROOM_TYPE", 4},
-                                   {"AROOM_VIEW", 2},
-                                   {"AEXCLUSIVE_CODE", 2},
-                                   {"ABLOCK_CNT", 0},
-                                   {"AINT_RSV_YN", 1},
-                                   {"AINT_RSV_YN_MEMBER", 1},
-                                   {"AINT_USE_CNT", 0},
-                                   {"APKG_RSV_YN", 1}}) +
+                         inputs({"AUSE_DATE", "AUPJANG_CODE", "AROOM_TYPE", "AROOM_VIEW", "AEXCLUSIVE_CODE",
+                                 "ABLOCK_CNT", "AINT_RSV_YN", "AINT_RSV_YN_MEMBER", "AINT_USE_CNT", "APKG_RSV_YN"}) +
                              auditInputs() + editStatusInput(),
-                         &inventorySave});
+                         &inventorySave,
+                         {QStringLiteral("CX020MS")}});
     db::procedures::add({QStringLiteral("PR_CXI021_02"),
                          inParams({{"AUPJANG_CODE", 4}, {"AFROM_DATE", 8}, {"ATO_DATE", 8}}), &inventoryRecount});
-    db::procedures::add(
-        {QStringLiteral("PR_CXI030_01"),
-         inParams({{"ASEL_DATE", 8}, {"AUSE_DATE", 8}, {"AAPP_YN", 1}}) + auditInputs() + editStatusInput(),
-         &teeDayCopy});
-    db::procedures::add({QStringLiteral("PR_CXI030_02"),
-                         inParams({{"AUSE_DATE", 8},
-                                   {"ACOURSE_CODE", 2},
-                                   {"ABU_CODE", 2},
-                                   {"ATEE_TIME", 5},
-                                   {"ASTATUS_CODE", 2},
-                                   {"AINT_RSV_YN", 1}}) +
+    db::procedures::add({QStringLiteral("PR_CXI030_01"),
+                         inParams({{"ASEL_DATE", 8}}) + inputs({"AUSE_DATE"}) + inParams({{"AAPP_YN", 1}}) +
                              auditInputs() + editStatusInput(),
-                         &teeSlotSave});
+                         &teeDayCopy,
+                         {QStringLiteral("CX031MS"), QStringLiteral("CX032MS")}});
+    // The time comes as the sheet shows it (HH:MM) and is stored without its colon.
+    db::procedures::add({QStringLiteral("PR_CXI030_02"),
+                         inputs({"AUSE_DATE", "ACOURSE_CODE", "ABU_CODE"}) + inParams({{"ATEE_TIME", 5}}) +
+                             inputs({"ASTATUS_CODE", "AINT_RSV_YN"}) + auditInputs() + editStatusInput(),
+                         &teeSlotSave,
+                         {QStringLiteral("CX032MS")}});
     db::procedures::add({QStringLiteral("PR_CXI030_03"), inParams({{"ABGN_DATE", 8}, {"AEND_DATE", 8}}), &teeRecount});
-    const auto generation = [](const QString &name, bool hotel, db::ProcBody body) {
-        QList<std::pair<QString, int>> params;
-        if (hotel) params.push_back({QStringLiteral("AUPJANG_CODE"), 4});
-        params += QList<std::pair<QString, int>>{{QStringLiteral("AFROM_DATE"), 8}, {QStringLiteral("ATO_DATE"), 8}};
-        db::procedures::add({name, inParams(params) + auditInputs(), std::move(body)});
+    // Only the hotel's day calendar is written with the hotel asked for; the
+    // forecast copies the hotel's rows it finds.
+    const auto generation = [](const QString &name, const QList<db::ProcParamDecl> &hotel, const QStringList &tables,
+                               db::ProcBody body) {
+        db::procedures::add(
+            {name, hotel + inParams({{"AFROM_DATE", 8}, {"ATO_DATE", 8}}) + auditInputs(), std::move(body), tables});
     };
-    generation(QStringLiteral("PR_CXI070_01"), true, &generateSeasons);
-    generation(QStringLiteral("PR_CXI070_02"), true, &generateForecast);
-    generation(QStringLiteral("PR_CXI070_03"), false, &generateGolf);
+    generation(QStringLiteral("PR_CXI070_01"), inputs({"AUPJANG_CODE"}), {QStringLiteral("CX011MS")}, &generateSeasons);
+    generation(QStringLiteral("PR_CXI070_02"), inParams({{"AUPJANG_CODE", 4}}), {}, &generateForecast);
+    generation(QStringLiteral("PR_CXI070_03"), {}, {}, &generateGolf);
 
-    const QList<db::ProcParamDecl> batch = inParams({{"ARSV_CNT", 3},
-                                                     {"AUPJANG_CODE", 4},
-                                                     {"AROOM_TYPE", 4},
-                                                     {"ACHECKIN_DATE", 8},
-                                                     {"ANIGHTS", 3},
-                                                     {"AROOM_CNT", 3},
-                                                     {"AGUEST_TYPE", 3},
-                                                     {"AGUEST_NAME", 30},
-                                                     {"AGUEST_TEL_NO", 20}}) +
-                                           auditInputs() + outputs({QStringLiteral("AREMARKS")});
-    db::procedures::add({QStringLiteral("PR_CXI071_01"), batch, [](db::ProcCall &call) {
+    // The batch's values reach the reservations through the entry's own save;
+    // one telephone is both the guest's and the booker's, held to the booker's.
+    const QList<db::ProcParamDecl> batch =
+        inParams({{"ARSV_CNT", 3}}) + inputs({"AUPJANG_CODE", "AROOM_TYPE", "ACHECKIN_DATE"}) +
+        inParams({{"ANIGHTS", 3}, {"AROOM_CNT", 3}}) + inputs({"AGUEST_TYPE", "AGUEST_NAME"}) +
+        inParams({{"AGUEST_TEL_NO", 20}}) + auditInputs() + outputs({QStringLiteral("AREMARKS")});
+    db::procedures::add({QStringLiteral("PR_CXI071_01"),
+                         batch,
+                         [](db::ProcCall &call) {
                              // The batch runs under its own savepoint so that a refusal
                              // undoes it whole and still answers with its reason.
                              db::SavepointGuard work(call.db());
@@ -647,7 +634,8 @@ void registerCalendars()
                                  return;
                              }
                              work.commit();
-                         }});
+                         },
+                         {QStringLiteral("CA010MS")}});
 }
 
 } // namespace server::procedures

@@ -128,28 +128,16 @@ void vipSave(db::ProcCall &call)
     saveRegister(call, now);
 }
 
-const QStringList &bundleParams()
-{
-    static const QStringList names = {
-        QStringLiteral("ASEQ_NO"),    QStringLiteral("AUPJANG_CODE"), QStringLiteral("AGUBUN"),
-        QStringLiteral("ATM_GUBUN"),  QStringLiteral("ARSV_NO"),      QStringLiteral("ACHARGE_GUBUN"),
-        QStringLiteral("ACOME_DATE"), QStringLiteral("ACOME_TIME"),   QStringLiteral("AGUEST_NAME"),
-        QStringLiteral("ATEL_NO"),    QStringLiteral("AU_EMP_NO"),    QStringLiteral("AU_DATE"),
-        QStringLiteral("AU_IP")};
-    return names;
-}
-
+// The work list's parameters, the same for both calls: AGUBUN is the action,
+// and ATM_GUBUN a group of the list or, to take a bundle apart, the bundle's
+// package number.
 QList<db::ProcParamDecl> bundleDecls()
 {
-    static const QHash<QString, int> lengths = {
-        {QStringLiteral("AUPJANG_CODE"), 4},  {QStringLiteral("AGUBUN"), 2},     {QStringLiteral("ARSV_NO"), 10},
-        {QStringLiteral("ACHARGE_GUBUN"), 3}, {QStringLiteral("ACOME_DATE"), 8}, {QStringLiteral("ACOME_TIME"), 4},
-        {QStringLiteral("AGUEST_NAME"), 30},  {QStringLiteral("ATEL_NO"), 20},   {QStringLiteral("AU_EMP_NO"), 10},
-        {QStringLiteral("AU_IP"), 15},        {QStringLiteral("ATM_GUBUN"), 10}};
-    QList<std::pair<QString, int>> inputs;
-    for (const QString &name : bundleParams())
-        inputs.push_back({name, lengths.value(name)});
-    return inParams(inputs);
+    return inputs({QStringLiteral("ASEQ_NO"), QStringLiteral("AUPJANG_CODE")}) +
+           inParams({{QStringLiteral("AGUBUN"), 2}, {QStringLiteral("ATM_GUBUN"), 10}}) +
+           inputs({QStringLiteral("ARSV_NO"), QStringLiteral("ACHARGE_GUBUN"), QStringLiteral("ACOME_DATE"),
+                   QStringLiteral("ACOME_TIME"), QStringLiteral("AGUEST_NAME"), QStringLiteral("ATEL_NO"), AuditEmp,
+                   QStringLiteral("AU_DATE"), AuditIp});
 }
 
 // The work list of one employee: "M"/"MA" move a reservation in (once),
@@ -235,25 +223,18 @@ void makeBundle(db::ProcCall &call)
 
 void registerEntryOptions()
 {
-    db::procedures::add({QStringLiteral("PR_CAI010_31"),
-                         inParams({{QStringLiteral("ASEQ_NO"), 0},
-                                   {QStringLiteral("ARSV_NO"), 10},
-                                   {QStringLiteral("AGREETING"), 30},
-                                   {QStringLiteral("AVIP_NAME"), 30},
-                                   {QStringLiteral("AVIP_PAX"), 30},
-                                   {QStringLiteral("ACOMPANY"), 30},
-                                   {QStringLiteral("ATITLE"), 30},
-                                   {QStringLiteral("ACHECKIN_DATE"), 0},
-                                   {QStringLiteral("ACHECKOUT_DATE"), 0},
-                                   {QStringLiteral("AROOM_NO"), 10},
-                                   {QStringLiteral("AROOM_TYPE"), 4},
-                                   {QStringLiteral("AROOM_RATE"), 0},
-                                   {QStringLiteral("AROOM_TREATMENT"), 30},
-                                   {QStringLiteral("AREMARKS"), 2000}}) +
-                             auditInputs() + editStatusInput(),
-                         &vipSave});
-    db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList});
-    db::procedures::add({QStringLiteral("PR_CAH042_02"), bundleDecls(), &makeBundle});
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_31"),
+         inputs({QStringLiteral("ASEQ_NO"), QStringLiteral("ARSV_NO"), QStringLiteral("AGREETING"),
+                 QStringLiteral("AVIP_NAME"), QStringLiteral("AVIP_PAX"), QStringLiteral("ACOMPANY"),
+                 QStringLiteral("ATITLE"), QStringLiteral("ACHECKIN_DATE"), QStringLiteral("ACHECKOUT_DATE"),
+                 QStringLiteral("AROOM_NO"), QStringLiteral("AROOM_TYPE"), QStringLiteral("AROOM_RATE"),
+                 QStringLiteral("AROOM_TREATMENT"), QStringLiteral("AREMARKS")}) +
+             auditInputs() + editStatusInput(),
+         &vipSave,
+         {QStringLiteral("CA050MS"), QStringLiteral("CA060MS")}});
+    db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList, {QStringLiteral("CA022TM")}});
+    db::procedures::add({QStringLiteral("PR_CAH042_02"), bundleDecls(), &makeBundle, {QStringLiteral("CA022TM")}});
 }
 
 } // namespace server::procedures

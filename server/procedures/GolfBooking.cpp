@@ -13,8 +13,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 bool golfBookingIsHHMM(const QString &s)
 {
     return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
@@ -313,39 +311,27 @@ QVariant greenFeeFunction(const QVariantList &args)
 
 void registerGolfBooking()
 {
+    // Telephones and identity numbers are stored enciphered: their columns
+    // hold the longer enciphered form, so those inputs keep the lengths a desk
+    // types. A booking's status is the save's own, whatever the screen passes.
     const QList<db::ProcParamDecl> golf =
-        QList<db::ProcParamDecl>{{QStringLiteral("ARSV_NO"), ParamDir::InOut, 10}} +
-        inParams({{"ASTATUS_CODE", 2},    {"AACCEPT_NO", 10},  {"AMEMBER_NO", 10},   {"AGUEST_TYPE", 3},
-                  {"ACHARGE_GUBUN", 3},   {"ARATE_GUBUN", 3},  {"ACOME_DATE", 8},    {"ACOME_TIME", 4},
-                  {"ACOURSE_CODE", 2},    {"AGUEST_NAME", 30}, {"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20},
-                  {"AVIP_YN", 1},         {"AMOBILE_NO", 20},  {"APERSON_CNT", 0},   {"AACCEPT_NAME", 30},
-                  {"AACCEPT_TEL_NO", 20}, {"ARSV_GUBUN", 2},   {"ARSV_WAY", 2},      {"AAUTO_CANCEL_YN", 1},
-                  {"AREMARKS", 2000}}) +
-        auditInputs() + editStatusInput() + answerOutputs();
-    db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, answering(&golfSave)});
+        inOutputs({QStringLiteral("ARSV_NO")}) + inParams({{"ASTATUS_CODE", 2}}) +
+        inputs({"AACCEPT_NO", "AMEMBER_NO", "AGUEST_TYPE", "ACHARGE_GUBUN", "ARATE_GUBUN", "ACOME_DATE", "ACOME_TIME",
+                "ACOURSE_CODE", "AGUEST_NAME"}) +
+        inParams({{"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20}}) + inputs({"AVIP_YN"}) + inParams({{"AMOBILE_NO", 20}}) +
+        inputs({"APERSON_CNT", "AACCEPT_NAME"}) + inParams({{"AACCEPT_TEL_NO", 20}}) +
+        inputs({"ARSV_GUBUN", "ARSV_WAY", "AAUTO_CANCEL_YN", "AREMARKS"}) + auditInputs() + editStatusInput() +
+        answerOutputs();
+    db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, answering(&golfSave), {QStringLiteral("CA020MS")}});
 
-    const QList<db::ProcParamDecl> wait = inParams({{"AWAIT_DATE", 8},
-                                                    {"AWAIT_SEQ", 0},
-                                                    {"AACCEPT_NO", 10},
-                                                    {"AMEMBER_NO", 10},
-                                                    {"ACHARGE_GUBUN", 3},
-                                                    {"ARATE_GUBUN", 3},
-                                                    {"ACOME_DATE", 8},
-                                                    {"ACOME_TIME", 4},
-                                                    {"ACOURSE_CODE", 2},
-                                                    {"AGUEST_NAME", 30},
-                                                    {"AGUEST_ID_NO", 20},
-                                                    {"AGUEST_TEL_NO", 20},
-                                                    {"AMOBILE_NO", 20},
-                                                    {"APERSON_CNT", 0},
-                                                    {"AACCEPT_NAME", 30},
-                                                    {"AACCEPT_TEL_NO", 20},
-                                                    {"ARSV_WAY", 2},
-                                                    {"AREMARKS", 200}}) +
-                                          auditInputs() + editStatusInput() +
-                                          outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AWAIT_SEQ_OUT")}) +
-                                          answerOutputs();
-    db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, answering(&golfWaitSave)});
+    const QList<db::ProcParamDecl> wait =
+        inputs({"AWAIT_DATE", "AWAIT_SEQ", "AACCEPT_NO", "AMEMBER_NO", "ACHARGE_GUBUN", "ARATE_GUBUN", "ACOME_DATE",
+                "ACOME_TIME", "ACOURSE_CODE", "AGUEST_NAME"}) +
+        inParams({{"AGUEST_ID_NO", 20}, {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}}) +
+        inputs({"APERSON_CNT", "AACCEPT_NAME"}) + inParams({{"AACCEPT_TEL_NO", 20}}) +
+        inputs({"ARSV_WAY", "AREMARKS"}) + auditInputs() + editStatusInput() +
+        outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AWAIT_SEQ_OUT")}) + answerOutputs();
+    db::procedures::add({QStringLiteral("PR_CCI020_01"), wait, answering(&golfWaitSave), {QStringLiteral("CC020MS")}});
 
     db::registerSqlFunction({QStringLiteral("FN_CAI020_01"), 6, &greenFeeFunction});
 }

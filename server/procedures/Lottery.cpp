@@ -24,8 +24,6 @@ namespace server::procedures
 namespace
 {
 
-using db::ParamDir;
-
 const QString LotteryTransferred = QStringLiteral("04");
 const QString TransferredRound = QStringLiteral("예약으로 이관된 회차입니다. 변경/삭제가 불가능합니다.");
 const QString TransferredIntake = QStringLiteral("예약으로 이관된 회차입니다. 입력/변경/삭제가 불가능합니다...");
@@ -971,93 +969,79 @@ QList<db::ProcParamDecl> runParams()
 
 void registerLottery()
 {
-    QList<db::ProcParamDecl> round = {{QStringLiteral("ALOT_CNT"), ParamDir::InOut}};
-    round += inParams({{QStringLiteral("ALOT_CNT_NAME"), 30},
-                       {QStringLiteral("AACCEPT_DATE_FROM"), 10},
-                       {QStringLiteral("AACCEPT_DATE_TO"), 10},
-                       {QStringLiteral("ACHECK_DATE_FROM"), 10},
-                       {QStringLiteral("ACHECK_DATE_TO"), 10},
-                       {QStringLiteral("ALIMIT_NIGHTS"), 0},
-                       {QStringLiteral("AWISH_CNT"), 0},
-                       {QStringLiteral("APUBLISH_DATE"), 10},
-                       {QStringLiteral("ASAME_CODE1"), 2},
-                       {QStringLiteral("ASAME_CODE2"), 2},
-                       {QStringLiteral("ASAME_CODE3"), 2}}) +
-             auditInputs() + editStatusInput();
-    db::procedures::add({QStringLiteral("PR_CFI010_01"), round, &roundSave});
+    // Dates and zip codes may come with their masks' dashes, which are not
+    // stored, and personal columns hold the longer enciphered form: those
+    // inputs keep the lengths a desk types.
+    const QList<db::ProcParamDecl> round =
+        inOutputs({QStringLiteral("ALOT_CNT")}) + inputs({QStringLiteral("ALOT_CNT_NAME")}) +
+        inParams({{QStringLiteral("AACCEPT_DATE_FROM"), 10},
+                  {QStringLiteral("AACCEPT_DATE_TO"), 10},
+                  {QStringLiteral("ACHECK_DATE_FROM"), 10},
+                  {QStringLiteral("ACHECK_DATE_TO"), 10}}) +
+        inputs({QStringLiteral("ALIMIT_NIGHTS"), QStringLiteral("AWISH_CNT")}) +
+        inParams({{QStringLiteral("APUBLISH_DATE"), 10}}) +
+        inputs({QStringLiteral("ASAME_CODE1"), QStringLiteral("ASAME_CODE2"), QStringLiteral("ASAME_CODE3")}) +
+        auditInputs() + editStatusInput();
+    db::procedures::add({QStringLiteral("PR_CFI010_01"), round, &roundSave, {QStringLiteral("CF010MS")}});
 
-    QList<db::ProcParamDecl> criterion = inParams({{QStringLiteral("ALOT_CNT"), 0}});
-    criterion.push_back({QStringLiteral("AKEY_SEQ"), ParamDir::InOut});
-    criterion += inParams({{QStringLiteral("ALOT_CODE"), 2},
-                           {QStringLiteral("ALOT_RANK"), 0},
-                           {QStringLiteral("ALOT_SCORE"), 0},
-                           {QStringLiteral("APRI_LOT_CNT"), 16},
-                           {QStringLiteral("ALOT_BGN_DATE"), 10},
-                           {QStringLiteral("ALOT_END_DATE"), 10},
-                           {QStringLiteral("AREMARKS"), 200}}) +
-                 auditInputs() + editStatusInput();
-    db::procedures::add({QStringLiteral("PR_CFI010_02"), criterion, &criterionSave});
+    const QList<db::ProcParamDecl> criterion =
+        inputs({QStringLiteral("ALOT_CNT")}) + inOutputs({QStringLiteral("AKEY_SEQ")}) +
+        inputs({QStringLiteral("ALOT_CODE"), QStringLiteral("ALOT_RANK"), QStringLiteral("ALOT_SCORE"),
+                QStringLiteral("APRI_LOT_CNT")}) +
+        inParams({{QStringLiteral("ALOT_BGN_DATE"), 10}, {QStringLiteral("ALOT_END_DATE"), 10}}) +
+        inputs({QStringLiteral("AREMARKS")}) + auditInputs() + editStatusInput();
+    db::procedures::add({QStringLiteral("PR_CFI010_02"), criterion, &criterionSave, {QStringLiteral("CF010DT")}});
+    // AUSE_YN only says whether the code is ticked.
     db::procedures::add({QStringLiteral("PR_CFI010_03"),
-                         inParams({{QStringLiteral("ALOT_CNT"), 0},
-                                   {QStringLiteral("AKEY_SEQ"), 0},
-                                   {QStringLiteral("AUSE_YN"), 1},
-                                   {QStringLiteral("ALOT_CODE"), 2},
-                                   {QStringLiteral("ALOT_RANK"), 0},
-                                   {QStringLiteral("ALOT_SCORE"), 0},
-                                   {QStringLiteral("AREMARKS"), 200}}) +
+                         inputs({QStringLiteral("ALOT_CNT"), QStringLiteral("AKEY_SEQ")}) +
+                             inParams({{QStringLiteral("AUSE_YN"), 1}}) +
+                             inputs({QStringLiteral("ALOT_CODE"), QStringLiteral("ALOT_RANK"),
+                                     QStringLiteral("ALOT_SCORE"), QStringLiteral("AREMARKS")}) +
                              auditInputs() + editStatusInput(),
-                         &criterionPick});
+                         &criterionPick,
+                         {QStringLiteral("CF010DT")}});
 
-    QList<db::ProcParamDecl> application = inParams({{QStringLiteral("ALOT_CNT"), 0}});
-    application.push_back({QStringLiteral("AACCEPT_NO"), ParamDir::InOut});
-    application += inParams({{QStringLiteral("AMEMBER_NO"), 10},
-                             {QStringLiteral("AMEMBER_NAME"), 50},
-                             {QStringLiteral("AID_NO"), 20},
-                             {QStringLiteral("AGUEST_TEL_NO"), 20},
-                             {QStringLiteral("AMOBILE_NO"), 20},
-                             {QStringLiteral("AFAX_NO"), 20},
-                             {QStringLiteral("AE_MAIL"), 30},
-                             {QStringLiteral("AE_MAIL_YN"), 1},
-                             {QStringLiteral("AZIP_CODE"), 7},
-                             {QStringLiteral("AADDRESS1"), 200},
-                             {QStringLiteral("AADDRESS2"), 60},
-                             {QStringLiteral("ARSV_WAY"), 2},
-                             {QStringLiteral("AACCEPT_DATE"), 10},
-                             {QStringLiteral("AACCEPT_NAME"), 30},
-                             {QStringLiteral("AREMARKS"), 50},
-                             {QStringLiteral("AMEMBER_INFO"), 100}}) +
-                   auditInputs() + editStatusInput();
-    db::procedures::add({QStringLiteral("PR_CFI020_01"), application, &lotteryApplicationSave});
+    const QList<db::ProcParamDecl> application =
+        inputs({QStringLiteral("ALOT_CNT")}) + inOutputs({QStringLiteral("AACCEPT_NO")}) +
+        inputs({QStringLiteral("AMEMBER_NO"), QStringLiteral("AMEMBER_NAME")}) +
+        inParams({{QStringLiteral("AID_NO"), 20},
+                  {QStringLiteral("AGUEST_TEL_NO"), 20},
+                  {QStringLiteral("AMOBILE_NO"), 20}}) +
+        inputs({QStringLiteral("AFAX_NO")}) + inParams({{QStringLiteral("AE_MAIL"), 30}}) +
+        inputs({QStringLiteral("AE_MAIL_YN")}) +
+        inParams(
+            {{QStringLiteral("AZIP_CODE"), 7}, {QStringLiteral("AADDRESS1"), 200}, {QStringLiteral("AADDRESS2"), 60}}) +
+        inputs({QStringLiteral("ARSV_WAY")}) + inParams({{QStringLiteral("AACCEPT_DATE"), 10}}) +
+        inputs({QStringLiteral("AACCEPT_NAME"), QStringLiteral("AREMARKS"), QStringLiteral("AMEMBER_INFO")}) +
+        auditInputs() + editStatusInput();
+    db::procedures::add(
+        {QStringLiteral("PR_CFI020_01"), application, &lotteryApplicationSave, {QStringLiteral("CF020MS")}});
+    // A wish's departure is worked out from its arrival and nights.
     db::procedures::add({QStringLiteral("PR_CFI020_02"),
-                         inParams({{QStringLiteral("ALOT_CNT"), 0},
-                                   {QStringLiteral("AACCEPT_NO"), 0},
-                                   {QStringLiteral("AWISH_CNT"), 0},
-                                   {QStringLiteral("AUPJANG_CODE"), 4},
-                                   {QStringLiteral("AROOM_TYPE"), 4},
-                                   {QStringLiteral("ACHECKIN_DATE"), 10},
-                                   {QStringLiteral("ANIGHTS"), 0},
-                                   {QStringLiteral("ACHECKOUT_DATE"), 10},
-                                   {QStringLiteral("ACOMMODITY_TYPE"), 2},
-                                   {QStringLiteral("ARAO_ACCEPT_YN"), 1},
-                                   {QStringLiteral("AREMODEL_YN"), 1}}) +
+                         inputs({QStringLiteral("ALOT_CNT"), QStringLiteral("AACCEPT_NO"), QStringLiteral("AWISH_CNT"),
+                                 QStringLiteral("AUPJANG_CODE"), QStringLiteral("AROOM_TYPE")}) +
+                             inParams({{QStringLiteral("ACHECKIN_DATE"), 10}}) + inputs({QStringLiteral("ANIGHTS")}) +
+                             inParams({{QStringLiteral("ACHECKOUT_DATE"), 10}}) +
+                             inputs({QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("ARAO_ACCEPT_YN"),
+                                     QStringLiteral("AREMODEL_YN")}) +
                              auditInputs() + editStatusInput(),
-                         &wishSave});
+                         &wishSave,
+                         {QStringLiteral("CF020DT")}});
 
-    db::procedures::add({QStringLiteral("PR_CFI040_01"),
-                         inParams({{QStringLiteral("AROOM_TYPE"), 4},
-                                   {QStringLiteral("ACOMMODITY_TYPE"), 2},
-                                   {QStringLiteral("AUSE_DATE"), 8},
-                                   {QStringLiteral("AUSE_CNT"), 0},
-                                   {QStringLiteral("AUPJANG_CODE"), 4}}) +
-                             auditInputs() + editStatusInput(),
-                         [](db::ProcCall &call) { quotaSave(call, HotelQuota); }});
+    // A quota row's keys name the row changed.
+    db::procedures::add(
+        {QStringLiteral("PR_CFI040_01"),
+         inputs({QStringLiteral("AROOM_TYPE"), QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("AUSE_DATE"),
+                 QStringLiteral("AUSE_CNT"), QStringLiteral("AUPJANG_CODE")}) +
+             auditInputs() + editStatusInput(),
+         [](db::ProcCall &call) { quotaSave(call, HotelQuota); },
+         {HotelQuota.table}});
     db::procedures::add({QStringLiteral("PR_CFI041_01"),
-                         inParams({{QStringLiteral("AROOM_TYPE"), 4},
-                                   {QStringLiteral("AUSE_DATE"), 8},
-                                   {QStringLiteral("AUSE_CNT"), 0},
-                                   {QStringLiteral("AUPJANG_CODE"), 4}}) +
+                         inputs({QStringLiteral("AROOM_TYPE"), QStringLiteral("AUSE_DATE"), QStringLiteral("AUSE_CNT"),
+                                 QStringLiteral("AUPJANG_CODE")}) +
                              auditInputs() + editStatusInput(),
-                         [](db::ProcCall &call) { quotaSave(call, VillageQuota); }});
+                         [](db::ProcCall &call) { quotaSave(call, VillageQuota); },
+                         {VillageQuota.table}});
     db::procedures::add(
         {QStringLiteral("PR_CFI040_02"), runParams(), [](db::ProcCall &call) { quotaGenerate(call, HotelQuota); }});
     db::procedures::add(

@@ -81,12 +81,14 @@ QVariant lotYoil(const QVariantList &args)
 void registerLotteryNotices()
 {
     const auto params =
-        inParams({{u"ALOT_CNT"_s, 0}, {u"ADM_SEND_CNT"_s, 5}, {u"ADM_SEND_SEQ"_s, 1}, {u"AUPJANG_CODE"_s, 4}}) +
-        auditInputs();
-    db::procedures::add({u"PR_CFI060_02"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::NonApplicants); }});
-    db::procedures::add({u"PR_CFI060_32"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::Internet); }});
+        inputs({u"ALOT_CNT"_s, u"ADM_SEND_CNT"_s, u"ADM_SEND_SEQ"_s, u"AUPJANG_CODE"_s}) + auditInputs();
+    const QStringList tables = {u"CF070DT"_s};
     db::procedures::add(
-        {u"PR_CFI060_42"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::NonApplicantsNotInternet); }});
+        {u"PR_CFI060_02"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::NonApplicants); }, tables});
+    db::procedures::add(
+        {u"PR_CFI060_32"_s, params, [](db::ProcCall &c) { registerDmList(c, DmList::Internet); }, tables});
+    db::procedures::add({u"PR_CFI060_42"_s, params,
+                         [](db::ProcCall &c) { registerDmList(c, DmList::NonApplicantsNotInternet); }, tables});
     db::registerSqlFunction({u"FN_LOT_YOIL"_s, 1, &lotYoil});
 }
 

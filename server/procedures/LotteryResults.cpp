@@ -125,18 +125,17 @@ void winAdjust(db::ProcCall &call)
 
 void registerLotteryResults()
 {
-    QList<db::ProcParamDecl> params = inParams({{QStringLiteral("ALOT_CNT"), 0},
-                                                {QStringLiteral("AACCEPT_NO"), 0},
-                                                {QStringLiteral("AWISH_CNT"), 0},
-                                                {QStringLiteral("ACOMMODITY_TYPE"), 2},
-                                                {QStringLiteral("AROOM_TYPE"), 4},
-                                                {QStringLiteral("ACHECKIN_DATE"), 8},
-                                                {QStringLiteral("ANIGHTS"), 0},
-                                                {QStringLiteral("ACHECKOUT_DATE"), 8},
-                                                {QStringLiteral("ARSV_NO"), 8},
-                                                {QStringLiteral("AWIN_YN"), 1}}) +
-                                      auditInputs() + editStatusInput();
-    db::procedures::add({QStringLiteral("PR_CFI060_03"), params, &winAdjust});
+    // The rest of the popup's row comes back as it was shown; only the flag is written.
+    const QList<db::ProcParamDecl> params =
+        inputs({QStringLiteral("ALOT_CNT"), QStringLiteral("AACCEPT_NO"), QStringLiteral("AWISH_CNT")}) +
+        inParams({{QStringLiteral("ACOMMODITY_TYPE"), 2},
+                  {QStringLiteral("AROOM_TYPE"), 4},
+                  {QStringLiteral("ACHECKIN_DATE"), 8},
+                  {QStringLiteral("ANIGHTS"), 0},
+                  {QStringLiteral("ACHECKOUT_DATE"), 8},
+                  {QStringLiteral("ARSV_NO"), 8}}) +
+        inputs({QStringLiteral("AWIN_YN")}) + auditInputs() + editStatusInput();
+    db::procedures::add({QStringLiteral("PR_CFI060_03"), params, &winAdjust, {QStringLiteral("CF020DT")}});
 }
 
 } // namespace server::procedures

@@ -282,8 +282,9 @@ void registerMembers()
                          {QStringLiteral("CB010MS")},
                          true});
 
+    // The typed password is only compared with the member's, never kept.
     db::procedures::add({QStringLiteral("PR_MEMBER_PWD_CHECK"),
-                         inParams({{QStringLiteral("AMEMBER_NO"), 0}, {QStringLiteral("APASSWORD"), 10}}) +
+                         inputs({QStringLiteral("AMEMBER_NO")}) + inParams({{QStringLiteral("APASSWORD"), 10}}) +
                              outputs({QStringLiteral("AMATCH_YN")}),
                          &passwordCheck,
                          {QStringLiteral("BB010MS")}});

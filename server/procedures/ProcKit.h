@@ -18,7 +18,11 @@ namespace server::procedures
 // joining these with +; an input declared without a length takes the length of
 // its column from the procedure's tables (db::ProcDef::tables).
 
-// Input parameters with the length of the column each is written to (0: not limited).
+// Inputs written to no column: dates compared, counts, flags, values a grid
+// sends back unchanged, and values stored in another form than typed
+// (enciphered, or without a mask's dashes), each with its own length (0: not
+// limited, unless a column of the procedure's tables has its name). An input
+// written to a column takes that column's length: declare it with inputs().
 inline QList<db::ProcParamDecl> inParams(const QList<std::pair<QString, int>> &inputs)
 {
     QList<db::ProcParamDecl> out;

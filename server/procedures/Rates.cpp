@@ -333,46 +333,37 @@ void registerRates()
     menu.push_back({QStringLiteral("pU_IP"), db::ParamDir::In, 15});
     db::procedures::add({QStringLiteral("PR_JBI000_ALL"), menu, &menuPriceSave});
 
-    db::procedures::add({QStringLiteral("PR_CXH080_01"),
-                         inParams({{QStringLiteral("AUPJANG_CODE"), 4},
-                                   {QStringLiteral("AMENU_CODE"), 10},
-                                   {QStringLiteral("AMENU_ITEM1"), 4},
-                                   {QStringLiteral("AMENU_ITEM2"), 4},
-                                   {QStringLiteral("AMENU_ITEM3"), 4},
-                                   {QStringLiteral("AMENU_ITEM4"), 4},
-                                   {QStringLiteral("AMENU_ITEM5"), 4},
-                                   {QStringLiteral("AUNIT_AMT"), 0},
-                                   {QStringLiteral("AMENU_NAME"), 50}}) +
-                             auditInputs() + editStatusInput(),
-                         &roomChargeLineSave});
+    db::procedures::add(
+        {QStringLiteral("PR_CXH080_01"),
+         inputs({QStringLiteral("AUPJANG_CODE"), QStringLiteral("AMENU_CODE"), QStringLiteral("AMENU_ITEM1"),
+                 QStringLiteral("AMENU_ITEM2"), QStringLiteral("AMENU_ITEM3"), QStringLiteral("AMENU_ITEM4"),
+                 QStringLiteral("AMENU_ITEM5"), QStringLiteral("AUNIT_AMT"), QStringLiteral("AMENU_NAME")}) +
+             auditInputs() + editStatusInput(),
+         &roomChargeLineSave,
+         {QStringLiteral("JB010MS")}});
 
     db::procedures::add({QStringLiteral("PR_CZI040_01"),
-                         inParams({{QStringLiteral("AUPJANG_CODE"), 4},
-                                   {QStringLiteral("ASEASON_CODE"), 2},
-                                   {QStringLiteral("APKG_CODE"), 4},
-                                   {QStringLiteral("ADC_CODE"), 3},
-                                   {QStringLiteral("AROOM_CODE"), 4},
-                                   {QStringLiteral("AINWON"), 0},
-                                   {QStringLiteral("APKG_AMT"), 0}}) +
+                         inputs({QStringLiteral("AUPJANG_CODE"), QStringLiteral("ASEASON_CODE"),
+                                 QStringLiteral("APKG_CODE"), QStringLiteral("ADC_CODE"), QStringLiteral("AROOM_CODE"),
+                                 QStringLiteral("AINWON"), QStringLiteral("APKG_AMT")}) +
                              auditInputs() + editStatusInput(),
-                         &packagePriceSave});
+                         &packagePriceSave,
+                         {QStringLiteral("CZ040MS")}});
 
+    // The user's name comes back as the grid shows it; the save keeps only the right.
     db::procedures::add({QStringLiteral("PR_CXI040_01"),
-                         inParams({{QStringLiteral("AEMP_NO"), 10},
-                                   {QStringLiteral("AEMP_NAME"), 30},
-                                   {QStringLiteral("ARSV_LIMIT"), 2},
-                                   {QStringLiteral("AADMIN_YN"), 1}}) +
-                             auditInputs() + editStatusInput(),
-                         &userRightSave});
+                         inputs({QStringLiteral("AEMP_NO")}) + inParams({{QStringLiteral("AEMP_NAME"), 30}}) +
+                             inputs({QStringLiteral("ARSV_LIMIT"), QStringLiteral("AADMIN_YN")}) + auditInputs() +
+                             editStatusInput(),
+                         &userRightSave,
+                         {QStringLiteral("ZA010MS")}});
 
     db::procedures::add({QStringLiteral("PR_CZI050_01"),
-                         inParams({{QStringLiteral("AEMP_NO"), 10},
-                                   {QStringLiteral("AEMP_NAME"), 30},
-                                   {QStringLiteral("AUSE_YN"), 1},
-                                   {QStringLiteral("ARSV_YN"), 1},
-                                   {QStringLiteral("ACHK_YN"), 1}}) +
+                         inputs({QStringLiteral("AEMP_NO"), QStringLiteral("AEMP_NAME"), QStringLiteral("AUSE_YN"),
+                                 QStringLiteral("ARSV_YN"), QStringLiteral("ACHK_YN")}) +
                              auditInputs() + editStatusInput(),
-                         &moduleUserSave});
+                         &moduleUserSave,
+                         {QStringLiteral("CZ050MS")}});
 }
 
 } // namespace server::procedures

@@ -343,11 +343,17 @@ QVariant usageAddDays(const QVariantList &args)
     return d.addDays(args.value(1).toLongLong()).toString(QStringLiteral("yyyyMMdd"));
 }
 
-QList<db::ProcParamDecl> allowanceParams()
+// A period code has four characters; SQLite's CD010MS still declares two for
+// it (only PostgreSQL's column was widened), so the code keeps its own length.
+const std::pair<QString, int> PeriodCode{QStringLiteral("AANNUAL"), 4};
+
+// The day counts are written to HANDO_CNT, one row per kind of day.
+QList<db::ProcParamDecl> allowanceParams(const Allowances &kind)
 {
-    return inParams({{QStringLiteral("AANNUAL"), 4},
-                     {QStringLiteral("AMEMBER_NO"), 10},
-                     {QStringLiteral("AHANDO_DAY"), 0},
+    const QList<db::ProcParamDecl> period =
+        kind.table == Hotel.table ? inParams({PeriodCode}) : inputs({QStringLiteral("AANNUAL")});
+    return period + inputs({QStringLiteral("AMEMBER_NO")}) +
+           inParams({{QStringLiteral("AHANDO_DAY"), 0},
                      {QStringLiteral("AHANDO_WEEK"), 0},
                      {QStringLiteral("AHANDO_SUM"), 0},
                      {QStringLiteral("AHANDO_WIN"), 0}}) +
@@ -357,7 +363,7 @@ QList<db::ProcParamDecl> allowanceParams()
 // The 36 values first, in row order, then the member and the period.
 QList<db::ProcParamDecl> summaryParams()
 {
-    return outputs(summaryOutputs()) + inParams({{QStringLiteral("AMEMBER_NO"), 10}, {QStringLiteral("AANNUAL"), 4}});
+    return outputs(summaryOutputs()) + inParams({{QStringLiteral("AMEMBER_NO"), 10}, PeriodCode});
 }
 
 } // namespace
@@ -397,10 +403,14 @@ void registerUsage()
     db::registerSqlFunction({QStringLiteral("FN_WEEKDAY_NAME"), 1, &weekdayName});
     db::registerSqlFunction({QStringLiteral("FN_DAY_DIFF"), 2, &dayDiff});
     db::registerSqlFunction({QStringLiteral("FN_ADD_DAYS"), 2, &usageAddDays});
-    db::procedures::add(
-        {QStringLiteral("PR_CDI010_01"), allowanceParams(), [](db::ProcCall &call) { saveAllowances(call, Hotel); }});
-    db::procedures::add(
-        {QStringLiteral("PR_CDI030_01"), allowanceParams(), [](db::ProcCall &call) { saveAllowances(call, Second); }});
+    db::procedures::add({QStringLiteral("PR_CDI010_01"),
+                         allowanceParams(Hotel),
+                         [](db::ProcCall &call) { saveAllowances(call, Hotel); },
+                         {Hotel.table}});
+    db::procedures::add({QStringLiteral("PR_CDI030_01"),
+                         allowanceParams(Second),
+                         [](db::ProcCall &call) { saveAllowances(call, Second); },
+                         {Second.table}});
     db::procedures::add({QStringLiteral("PR_CDI012_01"),
                          summaryParams(),
                          [](db::ProcCall &call) { usageSummary(call, Hotel); },
@@ -411,24 +421,19 @@ void registerUsage()
                          [](db::ProcCall &call) { usageSummary(call, Second); },
                          {},
                          true});
-    db::procedures::add({QStringLiteral("PR_CDI011_01"),
-                         inParams({{QStringLiteral("AANNUAL"), 4},
-                                   {QStringLiteral("AFROM_MEMBER_NO"), 10},
-                                   {QStringLiteral("ATO_MEMBER_NO"), 10}}),
-                         &recountRange});
     db::procedures::add(
-        {QStringLiteral("PR_CDI013_01"), inParams({{QStringLiteral("AANNUAL"), 4}}) + auditInputs(), &createPeriod});
-    db::procedures::add({QStringLiteral("PR_CDI040_01"),
-                         inParams({{QStringLiteral("AGUEST_TYPE"), 3},
-                                   {QStringLiteral("AWEEK_CNT"), 0},
-                                   {QStringLiteral("AWEEKEND_CNT"), 0},
-                                   {QStringLiteral("ASUMMER_CNT"), 0},
-                                   {QStringLiteral("AWINTER_CNT"), 0},
-                                   {QStringLiteral("AFREE_TERM"), 2},
-                                   {QStringLiteral("AFREE_HELVO_CNT"), 0},
-                                   {QStringLiteral("AFREE_FAMILY_CNT"), 0}}) +
-                             auditInputs() + editStatusInput(),
-                         &saveBenefits});
+        {QStringLiteral("PR_CDI011_01"),
+         inParams({PeriodCode, {QStringLiteral("AFROM_MEMBER_NO"), 10}, {QStringLiteral("ATO_MEMBER_NO"), 10}}),
+         &recountRange});
+    db::procedures::add({QStringLiteral("PR_CDI013_01"), inParams({PeriodCode}) + auditInputs(), &createPeriod});
+    db::procedures::add(
+        {QStringLiteral("PR_CDI040_01"),
+         inputs({QStringLiteral("AGUEST_TYPE"), QStringLiteral("AWEEK_CNT"), QStringLiteral("AWEEKEND_CNT"),
+                 QStringLiteral("ASUMMER_CNT"), QStringLiteral("AWINTER_CNT"), QStringLiteral("AFREE_TERM"),
+                 QStringLiteral("AFREE_HELVO_CNT"), QStringLiteral("AFREE_FAMILY_CNT")}) +
+             auditInputs() + editStatusInput(),
+         &saveBenefits,
+         {QStringLiteral("CD021MS")}});
     db::procedures::add({QStringLiteral("PR_CDI040_02"), {}, &setUpGolfMembers});
 }
 

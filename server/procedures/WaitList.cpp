@@ -120,28 +120,21 @@ void hotelWaitSave(db::ProcCall &call)
 
 void registerWaitList()
 {
-    // Inputs as long as a desk may type them (0: a number or flag); the
-    // personal columns hold their enciphered form, which is longer.
-    auto params = inParams({{QStringLiteral("AWAIT_DATE"), 8},
-                            {QStringLiteral("AKEY_SEQ"), 0},
-                            {QStringLiteral("AMEMBER_NO"), 10},
-                            {QStringLiteral("AGUEST_TYPE"), 3},
-                            {QStringLiteral("AUPJANG_CODE"), 4},
-                            {QStringLiteral("AROOM_TYPE"), 4},
-                            {QStringLiteral("ACHECKIN_DATE"), 8},
-                            {QStringLiteral("ANIGHTS"), 0},
-                            {QStringLiteral("AROOM_CNT"), 0},
-                            {QStringLiteral("AGUEST_NAME"), 30},
-                            {QStringLiteral("AGUEST_ID_NO"), 20},
-                            {QStringLiteral("AGUEST_TEL_NO"), 20},
-                            {QStringLiteral("AMOBILE_NO"), 20},
-                            {QStringLiteral("AACCEPT_NAME"), 30},
-                            {QStringLiteral("AACCEPT_TEL_NO"), 20},
-                            {QStringLiteral("ARSV_WAY"), 2},
-                            {QStringLiteral("AREMARKS"), 200}}) +
-                  auditInputs() + editStatusInput() +
-                  outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AKEY_SEQ_OUT")}) + answerOutputs();
-    db::procedures::add({QStringLiteral("PR_CCI010_01"), params, answering(&hotelWaitSave)});
+    // The personal columns hold their enciphered form, which is longer: those
+    // inputs are as long as a desk may type them.
+    const QList<db::ProcParamDecl> params =
+        inputs({QStringLiteral("AWAIT_DATE"), QStringLiteral("AKEY_SEQ"), QStringLiteral("AMEMBER_NO"),
+                QStringLiteral("AGUEST_TYPE"), QStringLiteral("AUPJANG_CODE"), QStringLiteral("AROOM_TYPE"),
+                QStringLiteral("ACHECKIN_DATE"), QStringLiteral("ANIGHTS"), QStringLiteral("AROOM_CNT"),
+                QStringLiteral("AGUEST_NAME")}) +
+        inParams({{QStringLiteral("AGUEST_ID_NO"), 20},
+                  {QStringLiteral("AGUEST_TEL_NO"), 20},
+                  {QStringLiteral("AMOBILE_NO"), 20}}) +
+        inputs({QStringLiteral("AACCEPT_NAME")}) + inParams({{QStringLiteral("AACCEPT_TEL_NO"), 20}}) +
+        inputs({QStringLiteral("ARSV_WAY"), QStringLiteral("AREMARKS")}) + auditInputs() + editStatusInput() +
+        outputs({QStringLiteral("AWAIT_DATE_OUT"), QStringLiteral("AKEY_SEQ_OUT")}) + answerOutputs();
+    db::procedures::add(
+        {QStringLiteral("PR_CCI010_01"), params, answering(&hotelWaitSave), {QStringLiteral("CC010MS")}});
 }
 
 } // namespace server::procedures

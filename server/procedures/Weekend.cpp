@@ -671,39 +671,27 @@ void openScheduleSave(db::ProcCall &call)
 
 void registerWeekend()
 {
+    // AUSE_YN says whether the code is ticked; a new row takes the next key.
     db::procedures::add({QStringLiteral("PR_CCI031_01"),
-                         inParams({{"ALOT_CNT", 0},
-                                   {"AKEY_SEQ", 0},
-                                   {"AUSE_YN", 1},
-                                   {"ALOT_CODE", 10},
-                                   {"ALOT_SCORE", 0},
-                                   {"AREMARKS", 200}}) +
-                             auditInputs() + editStatusInput(),
-                         &scoreCodeSave});
+                         inputs({"ALOT_CNT"}) + inParams({{"AKEY_SEQ", 0}, {"AUSE_YN", 1}}) +
+                             inputs({"ALOT_CODE", "ALOT_SCORE", "AREMARKS"}) + auditInputs() + editStatusInput(),
+                         &scoreCodeSave,
+                         {QStringLiteral("CC040DT")}});
     db::procedures::add({QStringLiteral("PR_CCI031_02"),
-                         inParams({{"ALOT_CNT", 0}, {"ACALC_BGN_DATE", 8}, {"ACALC_END_DATE", 8}}) + auditInputs(),
-                         &scoringRun});
+                         inputs({"ALOT_CNT", "ACALC_BGN_DATE", "ACALC_END_DATE"}) + auditInputs(),
+                         &scoringRun,
+                         {QStringLiteral("CC040MS")}});
 
-    QList<db::ProcParamDecl> app{{QStringLiteral("AWAIT_DATE"), ParamDir::InOut, 8},
-                                 {QStringLiteral("AWAIT_SEQ"), ParamDir::InOut, 0}};
-    app += inParams({{"AACCEPT_NO", 10},
-                     {"ASTATUS_CODE", 2},
-                     {"ALOT_CNT", 0},
-                     {"AMEMBER_NO", 10},
-                     {"AGUEST_TYPE", 3},
-                     {"ACHARGE_GUBUN", 3},
-                     {"ARATE_GUBUN", 3},
-                     {"APERSON_CNT", 3},
-                     {"ARSV_WAY", 2},
-                     {"AGUEST_NAME", 30},
-                     {"AGUEST_ID_NO", 14},
-                     {"AMOBILE_NO", 20},
-                     {"AGUEST_TEL_NO", 20},
-                     {"AFAX_NO", 20},
-                     {"AE_MAIL", 30},
-                     {"AREMARKS", 200},
-                     {"AACCEPT_NAME", 30},
-                     {"AACCEPT_TEL_NO", 20}});
+    // Personal columns hold the longer enciphered form, and the person count
+    // is held to what the screen takes: those inputs keep their own lengths,
+    // as do the numbered wishes and companions, named unlike their columns.
+    QList<db::ProcParamDecl> app = inOutputs({QStringLiteral("AWAIT_DATE"), QStringLiteral("AWAIT_SEQ")}) +
+                                   inputs({"AACCEPT_NO", "ASTATUS_CODE", "ALOT_CNT", "AMEMBER_NO", "AGUEST_TYPE",
+                                           "ACHARGE_GUBUN", "ARATE_GUBUN"}) +
+                                   inParams({{"APERSON_CNT", 3}}) + inputs({"ARSV_WAY", "AGUEST_NAME"}) +
+                                   inParams({{"AGUEST_ID_NO", 14}, {"AMOBILE_NO", 20}, {"AGUEST_TEL_NO", 20}}) +
+                                   inputs({"AFAX_NO"}) + inParams({{"AE_MAIL", 30}}) +
+                                   inputs({"AREMARKS", "AACCEPT_NAME"}) + inParams({{"AACCEPT_TEL_NO", 20}});
     for (int n = 1; n <= 4; ++n)
         for (const auto &[p, len] :
              {std::pair{"GOLF_YN", 1}, {"COME_DATE", 8}, {"COME_TIME", 4}, {"COURSE_CODE", 2}, {"GOLF_REMARKS", 200}})
@@ -720,77 +708,51 @@ void registerWeekend()
         for (const auto &[p, len] : {std::pair{"MEMBER_NO", 10}, {"GUEST_NAME", 30}, {"TEL_NO", 20}})
             app.push_back({nth(p, n), ParamDir::In, len});
     }
-    db::procedures::add({QStringLiteral("PR_CCI030_01"), app + auditInputs(), &weekendApplicationSave});
-
-    db::procedures::add({QStringLiteral("PR_CCI032_01"),
-                         inParams({{"AWAIT_DATE", 8},
-                                   {"AWAIT_SEQ", 0},
-                                   {"AGUEST_NAME", 30},
-                                   {"AGUEST_ID_NO", 14},
-                                   {"AGUEST_TEL_NO", 20},
-                                   {"AMOBILE_NO", 20},
-                                   {"APERSON_CNT", 3},
-                                   {"ALOT_SCORE", 0},
-                                   {"AREMARKS", 200}}) +
-                             auditInputs() + editStatusInput(),
-                         &allocationSave});
-    db::procedures::add({QStringLiteral("PR_CCI032_02"),
-                         inParams({{"AWAIT_DATE", 8},
-                                   {"AWAIT_SEQ", 0},
-                                   {"AKEY_SEQ", 0},
-                                   {"ARSV_YN", 1},
-                                   {"ARSV_NO", 8},
-                                   {"ACHECKIN_DATE", 8},
-                                   {"ANIGHTS", 3},
-                                   {"AROOM_CNT", 3},
-                                   {"AUPJANG_CODE", 4},
-                                   {"AROOM_TYPE", 4},
-                                   {"AREMARKS", 200}}) +
-                             auditInputs() + editStatusInput(),
-                         &hotelWishSave});
-    db::procedures::add({QStringLiteral("PR_CCI032_03"),
-                         inParams({{"AWAIT_DATE", 8},
-                                   {"AWAIT_SEQ", 0},
-                                   {"AKEY_SEQ", 0},
-                                   {"ARSV_YN", 1},
-                                   {"ARSV_NO", 8},
-                                   {"ACOME_DATE", 8},
-                                   {"ACOME_TIME", 4},
-                                   {"ACOURSE_CODE", 2},
-                                   {"AREMARKS", 200}}) +
-                             auditInputs() + editStatusInput(),
-                         &golfWishSave});
-    db::procedures::add({QStringLiteral("PR_CCI032_04"),
-                         inParams({{"AWAIT_DATE", 8},
-                                   {"AWAIT_SEQ", 0},
-                                   {"AKEY_SEQ", 0},
-                                   {"ACONFIRM_NAME", 30},
-                                   {"ATEL_NO", 20},
-                                   {"AREMARKS", 100}}) +
-                             auditInputs() + editStatusInput(),
-                         &callLogSave});
-
-    QList<db::ProcParamDecl> restriction = inParams({{"AMEMBER_NO", 10}});
-    restriction += inOutputs({QStringLiteral("AKEY_SEQ")});
-    restriction += inParams({{"ALIMIT_BGN_DATE", 8},
-                             {"ALIMIT_END_DATE", 8},
-                             {"ACANCEL_YN", 1},
-                             {"ALOT_CODE", 10},
-                             {"AAPP_DATE", 8},
-                             {"AREMARKS", 200}});
     db::procedures::add(
-        {QStringLiteral("PR_CCI060_01"), restriction + auditInputs() + editStatusInput(), &restrictionSave});
+        {QStringLiteral("PR_CCI030_01"), app + auditInputs(), &weekendApplicationSave, {QStringLiteral("CC030MS")}});
 
-    db::procedures::add({QStringLiteral("PR_CAI010_71"),
-                         inParams({{"AAPP_CODE", 2},
-                                   {"AMEM_GUBUN", 3},
-                                   {"AOPEN_DATE", 2},
-                                   {"AOPEN_TIME", 4},
-                                   {"AUSE_YN", 1},
-                                   {"AINT_RSV_YN", 1},
-                                   {"AREMARKS", 200}}) +
-                             auditInputs() + editStatusInput(),
-                         &openScheduleSave});
+    const QList<db::ProcParamDecl> waitKey = inputs({"AWAIT_DATE", "AWAIT_SEQ"});
+    db::procedures::add(
+        {QStringLiteral("PR_CCI032_01"),
+         waitKey + inputs({"AGUEST_NAME"}) +
+             inParams({{"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20}, {"AMOBILE_NO", 20}, {"APERSON_CNT", 3}}) +
+             inputs({"ALOT_SCORE", "AREMARKS"}) + auditInputs() + editStatusInput(),
+         &allocationSave,
+         {QStringLiteral("CC030MS")}});
+    // ARSV_YN asks for the booking and ARSV_NO is the number the list shows;
+    // a wish's values reach the reservation through the entry's own save.
+    db::procedures::add({QStringLiteral("PR_CCI032_02"),
+                         waitKey + inputs({"AKEY_SEQ"}) + inParams({{"ARSV_YN", 1}, {"ARSV_NO", 8}}) +
+                             inputs({"ACHECKIN_DATE"}) + inParams({{"ANIGHTS", 3}, {"AROOM_CNT", 3}}) +
+                             inputs({"AUPJANG_CODE", "AROOM_TYPE", "AREMARKS"}) + auditInputs() + editStatusInput(),
+                         &hotelWishSave,
+                         {QStringLiteral("CC031DT"), QStringLiteral("CA010MS")}});
+    db::procedures::add({QStringLiteral("PR_CCI032_03"),
+                         waitKey + inputs({"AKEY_SEQ"}) + inParams({{"ARSV_YN", 1}, {"ARSV_NO", 8}}) +
+                             inputs({"ACOME_DATE", "ACOME_TIME", "ACOURSE_CODE", "AREMARKS"}) + auditInputs() +
+                             editStatusInput(),
+                         &golfWishSave,
+                         {QStringLiteral("CC032DT")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CCI032_04"),
+         waitKey + inputs({"AKEY_SEQ", "ACONFIRM_NAME", "ATEL_NO", "AREMARKS"}) + auditInputs() + editStatusInput(),
+         &callLogSave,
+         {QStringLiteral("CC033DT")}});
+
+    const QList<db::ProcParamDecl> restriction =
+        inputs({"AMEMBER_NO"}) + inOutputs({QStringLiteral("AKEY_SEQ")}) +
+        inputs({"ALIMIT_BGN_DATE", "ALIMIT_END_DATE", "ACANCEL_YN", "ALOT_CODE", "AAPP_DATE", "AREMARKS"});
+    db::procedures::add({QStringLiteral("PR_CCI060_01"),
+                         restriction + auditInputs() + editStatusInput(),
+                         &restrictionSave,
+                         {QStringLiteral("CC060MS")}});
+
+    db::procedures::add(
+        {QStringLiteral("PR_CAI010_71"),
+         inputs({"AAPP_CODE", "AMEM_GUBUN", "AOPEN_DATE", "AOPEN_TIME", "AUSE_YN", "AINT_RSV_YN", "AREMARKS"}) +
+             auditInputs() + editStatusInput(),
+         &openScheduleSave,
+         {QStringLiteral("CC070MS")}});
 }
 
 } // namespace server::procedures

@@ -2,6 +2,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/Schema.h"
+#include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>
@@ -153,6 +154,68 @@ TEST_P(ServerTest, EveryStandInTakesTheAuditInputsAsLongAsTheirColumns)
     }
     EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CAI010_01"), Qt::CaseInsensitive)) << "the hotel save";
     EXPECT_TRUE(declaring.contains(QStringLiteral("PR_CFI020_02"), Qt::CaseInsensitive)) << "the lottery wish";
+}
+
+// An input written to a column takes the column's length from the schema: an
+// explicit length that only repeats a column of the procedure's tables is
+// reported. PostgreSQL holds the server's widths; SQLite keeps some columns
+// at their first, narrower declaration.
+TEST_P(ServerTest, NoStandInRepeatsTheLengthOfAColumnOfItsTables)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite keeps some columns narrower than the server's";
+    // Explicit on purpose though a column of the same name and length exists.
+    const QHash<QString, QString> kept = {
+        {QStringLiteral("PR_CAI020_01 ASTATUS_CODE"), QStringLiteral("a new booking's status is the save's own")},
+        {QStringLiteral("PR_CDI010_01 AANNUAL"), QStringLiteral("SQLite declares the period column narrower")},
+        {QStringLiteral("PR_CFI060_03 ACOMMODITY_TYPE"), QStringLiteral("shown back, only the win flag is written")},
+        {QStringLiteral("PR_CFI060_03 AROOM_TYPE"), QStringLiteral("shown back")},
+        {QStringLiteral("PR_CFI060_03 ACHECKIN_DATE"), QStringLiteral("shown back")},
+        {QStringLiteral("PR_CFI060_03 ACHECKOUT_DATE"), QStringLiteral("shown back")},
+        {QStringLiteral("PR_CXI040_01 AEMP_NAME"), QStringLiteral("shown back, only the right is written")},
+    };
+    // The audit inputs carry their lengths for the stand-ins that name no tables.
+    const QStringList audit = {QStringLiteral("AU_EMP_NO"), QStringLiteral("AU_IP")};
+    QStringList repeated, seen;
+    for (const QString &name : db::procedures::names()) {
+        const db::ProcDef *def = db::procedures::find(name);
+        for (const db::ProcParamDecl &p : def->params) {
+            if (p.dir == db::ParamDir::Out || p.length <= 0 || audit.contains(p.name.toUpper())) continue;
+            db::ProcParamDecl fromTables = p;
+            fromTables.length = 0;
+            if (db::StoredProc::inputLength(db(), *def, fromTables) != p.length) continue;
+            const QString input = name.toUpper() + u' ' + p.name.toUpper();
+            (kept.contains(input) ? seen : repeated) << input;
+        }
+    }
+    EXPECT_EQ(repeated, QStringList{});
+    // A listed input that took its column's length meanwhile leaves the list.
+    QStringList listed = kept.keys();
+    listed.sort();
+    seen.sort();
+    EXPECT_EQ(seen, listed);
+}
+
+// The VIP save's dates are written to eight-character columns: a longer one
+// is refused before anything is written, naming the input and the limit.
+TEST_P(ServerTest, TheVipSaveRefusesADateLongerThanItsColumn)
+{
+    for (const char *input : {"ACHECKIN_DATE", "ACHECKOUT_DATE"}) {
+        db::StoredProc proc(db(), QStringLiteral("PR_CAI010_31"));
+        proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+        proc.setParam(QStringLiteral("ARSV_NO"), QStringLiteral("9900008001"));
+        proc.setParam(QStringLiteral("ACHECKIN_DATE"), QStringLiteral("20261220"));
+        proc.setParam(QString::fromLatin1(input), QStringLiteral("2026-12-20"));
+        proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+        try {
+            proc.execProc();
+            ADD_FAILURE() << input << " accepted";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(input) + QStringLiteral(": the value is too long (10 characters, "
+                                                                            "at most 8)"));
+        }
+    }
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("0"));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA050MS")), QStringLiteral("0"));
 }
 
 // A body that fails half way leaves nothing behind, and the caller's own
