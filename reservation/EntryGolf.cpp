@@ -20,6 +20,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
+#include "framework/kit/PeriodField.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
@@ -754,18 +755,8 @@ void GolfBooking::GolfRsvClick(QAction *item)
 void GolfBooking::LoadGolfUsage()
 {
     if (state.Member->MemberNo.isEmpty()) return;
-    if (wlbUseBgnDateG->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseBgnDateG);
-    }
-    if (wlbUseEndDateG->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseEndDateG);
-    }
-    if (SafeStrToInt64(wmeUseEndDateG->unmaskedText()) < SafeStrToInt64(wmeUseBgnDateG->unmaskedText())) {
-        ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseBgnDateG);
-    }
+    framework::checkPeriod(wmeUseBgnDateG, wmeUseEndDateG, QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                           QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     db::Query q(m_screen.qryQuery.database(), GolfUsageSql);
     q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);

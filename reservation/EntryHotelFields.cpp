@@ -19,6 +19,7 @@
 #include "common/Progress.h"
 #include "common/Shell.h"
 #include "common/Utils.h"
+#include "framework/kit/PeriodField.h"
 #include "platform/db/DbError.h"
 
 #include <QLabel>
@@ -219,37 +220,37 @@ void HotelPage::LoadGuestTypeQuotas()
 
 void HotelPage::RefillDependentCombo(QWidget *sender)
 {
+    db::Query &q = m_screen.qryQuery;
+    // The codes of the query's first field, each its own name.
+    const auto fill = [&q](widgets::CodeCombo *combo) {
+        q.open();
+        QStringList codes;
+        for (; !q.eof(); q.next())
+            codes << q.asString(0).trimmed();
+        q.close();
+        combo->setItems(codes, codes);
+    };
     try {
         if (sender == wcbUpjangCode) {
-            m_screen.qryQuery.setSql(QStringLiteral("SELECT D.ROOM_TYPE FROM DZ022MS D\n"
-                                                    "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = D.ROOM_TYPE\n"
-                                                    " WHERE (D.UPJANG_CODE = :U OR :U = '*')\n"
-                                                    " GROUP BY D.UPJANG_CODE, D.ROOM_TYPE, Z.ITEM7\n"
-                                                    " ORDER BY D.UPJANG_CODE, Z.ITEM7"));
-            m_screen.qryQuery.setParam(QStringLiteral("U"), FirstNonEmpty(wcbUpjangCode->code(), QStringLiteral("*")));
-            m_screen.qryQuery.open();
-            QStringList types;
-            for (; !m_screen.qryQuery.eof(); m_screen.qryQuery.next())
-                types << m_screen.qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed();
-            m_screen.qryQuery.close();
-            wcbRoomType->setItems(types, types);
+            q.setSql(QStringLiteral("SELECT D.ROOM_TYPE FROM DZ022MS D\n"
+                                    "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = D.ROOM_TYPE\n"
+                                    " WHERE (D.UPJANG_CODE = :U OR :U = '*')\n"
+                                    " GROUP BY D.UPJANG_CODE, D.ROOM_TYPE, Z.ITEM7\n"
+                                    " ORDER BY D.UPJANG_CODE, Z.ITEM7"));
+            q.setParam(QStringLiteral("U"), FirstNonEmpty(wcbUpjangCode->code(), QStringLiteral("*")));
+            fill(wcbRoomType);
         } else if (sender == wcbRoomType) {
-            m_screen.qryQuery.setSql(QStringLiteral("SELECT D.ROOM_VIEW FROM DZ022MS D\n"
-                                                    "  JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
-                                                    " WHERE D.UPJANG_CODE = :U AND (D.ROOM_TYPE = :T OR :T = '*')\n"
-                                                    " GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
-            m_screen.qryQuery.setParam(QStringLiteral("U"), wcbUpjangCode->code());
-            m_screen.qryQuery.setParam(QStringLiteral("T"), FirstNonEmpty(wcbRoomType->code(), QStringLiteral("*")));
-            m_screen.qryQuery.open();
-            QStringList views;
-            for (; !m_screen.qryQuery.eof(); m_screen.qryQuery.next())
-                views << m_screen.qryQuery.asString(QStringLiteral("ROOM_VIEW")).trimmed();
-            m_screen.qryQuery.close();
-            wcbRoomView->setItems(views, views);
+            q.setSql(QStringLiteral("SELECT D.ROOM_VIEW FROM DZ022MS D\n"
+                                    "  JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
+                                    " WHERE D.UPJANG_CODE = :U AND (D.ROOM_TYPE = :T OR :T = '*')\n"
+                                    " GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
+            q.setParam(QStringLiteral("U"), wcbUpjangCode->code());
+            q.setParam(QStringLiteral("T"), FirstNonEmpty(wcbRoomType->code(), QStringLiteral("*")));
+            fill(wcbRoomView);
             FillRoomsLeftMemo();
         }
     } catch (const db::DbError &e) {
-        m_screen.qryQuery.close();
+        q.close();
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }
 }
@@ -535,18 +536,8 @@ void HotelPage::LoadHotelRsvList()
 
 void HotelPage::LoadUsageHistory()
 {
-    if (wlbUseBgnDate->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("시작일자을(를) 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseBgnDate);
-    }
-    if (wlbUseEndDate->text().isEmpty()) {
-        ShowErrorBox(QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseEndDate);
-    }
-    if (wmeUseEndDate->unmaskedText() < wmeUseBgnDate->unmaskedText()) {
-        ShowErrorBox(QStringLiteral("일자 기간을 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(wmeUseBgnDate);
-    }
+    framework::checkPeriod(wmeUseBgnDate, wmeUseEndDate, QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
+                           QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     if (state.Member->MemberNo.isEmpty()) return;
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     db::Query q(m_screen.qryQuery.database());

@@ -37,17 +37,23 @@ bool PeriodField::periodFieldExit(QWidget *control)
     return true;
 }
 
-void PeriodField::checkPeriod(const QString &startMessage, const QString &endMessage)
+void checkPeriod(widgets::MaskEdit *fromEdit, widgets::MaskEdit *toEdit, const QString &startMessage,
+                 const QString &endMessage)
 {
-    const QString from = wmeFrom->unmaskedText(), to = wmeTo->unmaskedText();
+    const QString from = fromEdit->unmaskedText(), to = toEdit->unmaskedText();
     const auto fail = [](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         focusAndAbort(control, -1);
     };
-    if (!IsValidDate8(from)) fail(wmeFrom, startMessage);
-    if (!IsValidDate8(to)) fail(wmeTo, endMessage);
+    if (!IsValidDate8(from)) fail(fromEdit, startMessage);
+    if (!IsValidDate8(to)) fail(toEdit, endMessage);
     // Both are yyyymmdd here: the text order is the date order.
-    if (from > to) fail(wmeFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    if (from > to) fail(fromEdit, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+}
+
+void PeriodField::checkPeriod(const QString &startMessage, const QString &endMessage)
+{
+    framework::checkPeriod(wmeFrom, wmeTo, startMessage, endMessage);
 }
 
 } // namespace framework

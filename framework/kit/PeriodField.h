@@ -15,6 +15,11 @@ namespace framework
 
 class FormBuilder;
 
+// Refuses an invalid start or end with its message, then a start after the
+// end; the refused edit gets the focus and the action is aborted.
+void checkPeriod(widgets::MaskEdit *from, widgets::MaskEdit *to, const QString &startMessage,
+                 const QString &endMessage);
+
 // A search panel's date period: the start and end edits, each followed by its
 // weekday label.
 class PeriodField
@@ -34,8 +39,7 @@ protected:
     void setPeriodDays(int days);
     // Leaving a valid start carries it to the end; true when control is the start.
     bool periodFieldExit(QWidget *control);
-    // Refuses an invalid start or end with its message, then a start after the
-    // end; the refused edit gets the focus and the action is aborted.
+    // The period checked as framework::checkPeriod does.
     void checkPeriod(const QString &startMessage, const QString &endMessage);
 };
 
