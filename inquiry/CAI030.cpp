@@ -64,10 +64,7 @@ TfrmCAI030::TfrmCAI030(QWidget *parent) : TfrmCZI010(parent)
     buildSearchPanel(panSearch, searchFields);
     rgrGrid->setColumns(CAI030Columns);
     rgrGrid->setInsertOnDown(false); // rows are only changed
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
     prcProc.setProcName(QStringLiteral("PR_CAI030_01"));
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
     connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrGridRowChange(row); });

@@ -70,10 +70,7 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
     framework::FormBuilder form(searchFields);
     addPeriodField(form, QStringLiteral("* 조회일자")).field(QStringLiteral("EVENT_NO"), wedEventNo).stretch();
     rgrGrid->setInsertOnDown(false); // blocks are only changed here
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
     prcProc.setProcName(QStringLiteral("PR_CAI080_11"));
 }
 

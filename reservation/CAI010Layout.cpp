@@ -1,31 +1,25 @@
-// The controls of the reservation entry, panel by panel, in tab order.
+// The screen's own controls around the pages (search panel, bottom panels,
+// button bar) and the event and waiting sub-pages both pages build.
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
-#include "reservation/EntryOptions.h"
 
 #include "framework/kit/Builders.h"
-#include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
 
-#include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using framework::FormBuilder;
 using framework::make;
-using widgets::CheckBox;
 using widgets::CodeCombo;
 using widgets::Edit;
-using widgets::Grid;
 using widgets::Label;
 using widgets::MaskEdit;
 

@@ -2,7 +2,6 @@
 // a guest reservation or an exclusive room, then everything the desk shows
 // about that member loaded, in the system's order.
 #include "reservation/CAI010.h"
-#include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
@@ -17,9 +16,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "platform/db/DbError.h"
-#include "platform/db/StoredProc.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -4,8 +4,6 @@
 #include "reservation/EntryHotelPage.h"
 
 #include "reservation/CAI010.h"
-#include "reservation/CAI010Sql.h"
-#include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"

@@ -122,6 +122,14 @@ void TfrmCZI010::build()
     sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), nav(&TfrmCZI010::sbtLastClick));
 }
 
+void TfrmCZI010::withoutAddAndDelete()
+{
+    bbtAdd->hide();
+    bbtDelete->hide();
+    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
+    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+}
+
 void TfrmCZI010::wireGrid()
 {
     onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) { GridAfterPost(rgrGrid, row); });

@@ -101,6 +101,8 @@ protected:
         QString cancelQuestion = QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?");
     };
     TfrmCZI010(QWidget *parent, const Variant &variant);
+    // Rows come only from the search: no 신규 or 삭제, by button or key.
+    void withoutAddAndDelete();
     const Variant &variant() const { return m_variant; }
     // The layout of panMain: rgrGrid and the panels around it.
     QVBoxLayout *mainLayout() const { return m_mainLayout; }

@@ -44,10 +44,7 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
 {
     setObjectName(u"frmCXH003"_s);
     setWindowTitle(u"일자복사"_s);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
     wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate");
     wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
     wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate");

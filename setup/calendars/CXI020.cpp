@@ -136,10 +136,7 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
     setObjectName(u"frmCXI020"_s);
     setWindowTitle(u"객실 포캐스팅"_s);
     registerQuery(qrySub1);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
 
     wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate");
     wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");

@@ -81,10 +81,7 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setColumns(columns);
     rgrGrid->setRowHeight(21);
     rgrGrid->setInsertOnDown(false);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
 
     try {
         db::Database &db = framework::screenDatabase();

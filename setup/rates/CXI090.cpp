@@ -49,10 +49,7 @@ TfrmCXI090::TfrmCXI090(QWidget *parent) : TfrmCZI040(parent)
     rgrGrid->setHeaderHeight(42);
     rgrGrid->setInsertOnDown(false);
     bbtExcel->hide();
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrGridDblClick(); }); });
 }

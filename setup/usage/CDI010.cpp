@@ -124,10 +124,7 @@ void TfrmCDI010::build()
     rgrGrid->setColumns(CDI010Columns);
     rgrGrid->setInsertOnDown(false);
     rgrGrid->setFixedHeight(80);
-    bbtAdd->hide();
-    bbtDelete->hide();
-    if (popHotkeyAdd) popHotkeyAdd->setEnabled(false);
-    if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    withoutAddAndDelete();
 
     // Below the allowed days: the usage summary and the product data side by side.
     auto *lower = new QWidget(panMain);
