@@ -1,5 +1,4 @@
 #include "inquiry/CAS022.h"
-#include "platform/db/SavepointGuard.h"
 
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -7,6 +6,7 @@
 #include "framework/bases/CZI010.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/SaveRun.h"
 #include "inquiry/CAP022.h"
 #include "inquiry/GolfSearch.h"
 #include "notices/GolfNotice.h"
@@ -148,33 +148,32 @@ void TfrmCAS022::chkAllClick(bool checked)
 
 void TfrmCAS022::bbtLmsClick()
 {
+    // A row without name or mobile stops the batch before any of it is sent,
+    // so that no half-sent batch is left behind.
+    QList<int> rows;
+    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
+        if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;
+        if (rgrGrid->text(row, CAS022GuestName).trimmed().isEmpty() ||
+            rgrGrid->text(row, MobileNo).trimmed().isEmpty()) {
+            ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
+            return;
+        }
+        rows << row;
+    }
     db::Database &db = qryQuery.database();
     WaitCursor wait;
-    // A stop on a row without name or mobile rolls back the rows before it,
-    // so that no half-sent batch is left in an open transaction.
-    db::SavepointGuard scope(db);
-    try {
-        for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-            if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;
+    framework::saveInTransaction(db, [&] {
+        for (const int row : std::as_const(rows)) {
             const QString name = rgrGrid->text(row, CAS022GuestName).trimmed();
-            const QString mobile = rgrGrid->text(row, MobileNo).trimmed();
-            if (name.isEmpty() || mobile.isEmpty()) {
-                ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
-                return;
-            }
             notices::LmsNotice notice;
-            notice.phone = QString(mobile).remove(u'-').remove(u'.');
+            notice.phone = rgrGrid->text(row, MobileNo).trimmed().remove(u'-').remove(u'.');
             notice.text = notices::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
             notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, CAS022RsvNo);
             notice.empNo = shared::EmpNo;
             notice.receiver = name;
             notices::sendGolfLms(db, notice);
         }
-        scope.commit();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
-        throw;
-    }
+    });
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }
 

@@ -751,9 +751,12 @@ void TfrmCAH001::saveRows()
         ~CursorBack() { QApplication::restoreOverrideCursor(); }
     } back;
     prcProc.setParam(QStringLiteral("AMSG_TXT"), sms_text->toPlainText());
-    db::SavepointGuard scope(prcProc.database());
-    SaveGridRows(rgrGrid, grdShadow, prcProc);
-    scope.commit();
+    framework::SaveSnapshot kept;
+    kept.keep(rgrGrid);
+    kept.keep(prcProc);
+    kept.keep(LastDepositKeySeq);
+    db::runTransaction(
+        prcProc.database(), [this] { SaveGridRows(rgrGrid, grdShadow, prcProc); }, [&kept] { kept.restore(); });
     ChangesSaved();
     IsModified = false;
     IsSaved = true;
@@ -762,15 +765,10 @@ void TfrmCAH001::saveRows()
 
 namespace
 {
-// Runs a save; on failure shows the save-error box, drops what was recorded
-// and puts the row's cells back. True when it was saved.
+// Runs a save; on failure shows the save-error box and drops what was
+// recorded (the save has put the grid back). True when it was saved.
 bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
 {
-    const int row = popup.rgrGrid->currentRow();
-    QVariantList before;
-    for (int c = 0; c < popup.rgrGrid->columnCount(); ++c)
-        before << popup.rgrGrid->value(row, c);
-    const widgets::RowState state = popup.rgrGrid->rowState(row);
     try {
         save();
         return true;
@@ -781,9 +779,6 @@ bool trySave(TfrmCAH001 &popup, const std::function<void()> &save)
     }
     popup.grdShadow.clear();
     popup.IsModified = false;
-    for (int c = 0; c < before.size(); ++c)
-        gridsave::setCellQuietly(popup.rgrGrid, row, c, before.at(c));
-    popup.rgrGrid->setRowState(row, state);
     return false;
 }
 } // namespace

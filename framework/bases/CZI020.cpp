@@ -410,6 +410,13 @@ void TfrmCZI020::bbtSaveClick()
                                   gridsave::acceptSaved(rgrDetail);
                                   grdMasterShadow.clear();
                                   grdDetailShadow.clear();
+                              },
+                              [this](SaveSnapshot &kept) {
+                                  kept.keep(rgrMaster);
+                                  kept.keep(rgrDetail);
+                                  kept.keep(prcMaster);
+                                  kept.keep(prcDetail);
+                                  if (m_savingKey) kept.keep(*m_savingKey);
                               }});
     MasterDeleted = false;
 }
@@ -465,6 +472,9 @@ void TfrmCZI020::saveKeyedMaster(const MasterKey &key, const std::function<void(
 {
     const bool deleting = MasterDeleted;
     const bool wasNew = key.value.isEmpty();
+    // The key the server gives during the save is the screen's only once it is stored.
+    m_savingKey = &key.value;
+    const auto forget = qScopeGuard([this] { m_savingKey = nullptr; });
     TfrmCZI020::bbtSaveClick();
     if (!IsSaved) return;
     if (deleting) {

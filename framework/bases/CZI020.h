@@ -123,4 +123,5 @@ private:
     void focusChanged(QWidget *now);
 
     QMetaObject::Connection m_focusConnection;
+    QString *m_savingKey = nullptr; // the master key a keyed save may set
 };

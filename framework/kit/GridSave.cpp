@@ -248,8 +248,11 @@ void runSave(TfrmZZI000 &screen, const SaveRun &run)
     if (!AskYesNo(SaveQuestion)) throw SaveDeclined{};
     WaitCursor wait;
     run.isSaved = false;
+    SaveSnapshot kept;
+    kept.keep(run.curRowId);
+    if (run.keep) run.keep(kept);
     try {
-        saveInTransaction(run.database, run.send);
+        saveInTransaction(run.database, run.send, kept);
     } catch (const std::exception &) {
         // Rolled back and shown: every recorded change is still pending and goes with the next save.
         Abort();

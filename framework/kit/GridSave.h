@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kit/Actions.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/GridModel.h"
 
@@ -111,11 +112,15 @@ struct SaveRun {
     const QString &saved;
     std::function<void()> send;   // the calls, inside the save's transaction
     std::function<void()> accept; // after the commit: the sent changes are no longer pending
+    // What send may write into the screen (grids, keys, procedures), kept
+    // just before the save and put back whenever it is undone.
+    std::function<void(SaveSnapshot &)> keep = {};
 };
 
 // 저장 after the grids were posted: refuses when nothing changed, asks, sends
 // through saveInTransaction, then accepts and says so. A failure shows the
-// driver's text and aborts with every change still pending.
+// driver's text and aborts with every change still pending and the screen
+// as it was before the save.
 void runSave(TfrmZZI000 &screen, const SaveRun &run);
 
 } // namespace gridsave

@@ -63,28 +63,39 @@ void SavepointGuard::rollback()
     m_db.exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
 }
 
-void runTransaction(Database &db, const std::function<void()> &work)
+void runTransaction(Database &db, const std::function<void()> &work, const std::function<void()> &undone)
 {
-    runTransactionIf(db, [&work] {
-        work();
-        return true;
-    });
+    runTransactionIf(
+        db,
+        [&work] {
+            work();
+            return true;
+        },
+        undone);
 }
 
-bool runTransactionIf(Database &db, const std::function<bool()> &work)
+bool runTransactionIf(Database &db, const std::function<bool()> &work, const std::function<void()> &undone)
 {
+    const auto putBack = [&undone] {
+        if (undone) undone();
+    };
     for (int attempt = 0;; ++attempt) {
         const bool outermost = !db.inTransaction();
         try {
             SavepointGuard transaction(db);
             if (!work()) {
                 transaction.rollback();
+                putBack();
                 return false;
             }
             transaction.commit();
             return true;
         } catch (const DbError &e) {
+            putBack();
             if (!outermost || attempt >= ConflictRetries || !e.isConflict()) throw;
+        } catch (...) {
+            putBack();
+            throw;
         }
         // The other session is likely still finishing: give it a moment, not
         // the same moment for every desk that met it.

@@ -43,12 +43,18 @@ private:
 // waited for too long, SQLite busy), nothing of it stayed: it is run again,
 // up to ConflictRetries more times, before the conflict is raised. Inside
 // someone else's transaction it runs once: only the owner may repeat it.
-void runTransaction(Database &db, const std::function<void()> &work);
+//
+// undone, when given, puts back what work changes outside the database (a
+// key the server gave, a cell of the screen, a procedure's parameters). It
+// runs whenever work's transaction is undone: before work is run again, and
+// when it fails or declines for good. So every attempt starts from the
+// caller's state, and a save that did not stay leaves it as it was.
+void runTransaction(Database &db, const std::function<void()> &work, const std::function<void()> &undone = {});
 inline constexpr int ConflictRetries = 2;
 // As runTransaction, for work that may find it must not stay: when work
 // returns false everything it did is undone and nothing is raised. Returns
 // what work returned.
-bool runTransactionIf(Database &db, const std::function<bool()> &work);
+bool runTransactionIf(Database &db, const std::function<bool()> &work, const std::function<void()> &undone = {});
 
 // A step of a larger piece of work (a number taken, a queue row written):
 // inside a transaction someone else opened it joins it, with no savepoint of

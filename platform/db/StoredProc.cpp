@@ -173,11 +173,17 @@ void StoredProc::execProc()
         return;
     }
     // All or nothing: its own transaction, or a savepoint inside the caller's.
-    // Its own is run again after a conflict with another desk.
-    runTransaction(*m_db, [&] {
-        ProcCall call(*m_db, *m_def, m_values);
-        m_def->body(call);
-    });
+    // Its own is run again after a conflict with another desk, from the
+    // caller's inputs: what an undone attempt wrote into its in/out
+    // parameters is no input of the next.
+    const QHash<QString, QVariant> given = m_values;
+    runTransaction(
+        *m_db,
+        [&] {
+            ProcCall call(*m_db, *m_def, m_values);
+            m_def->body(call);
+        },
+        [&] { m_values = given; });
 }
 
 } // namespace db

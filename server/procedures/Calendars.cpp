@@ -6,7 +6,6 @@
 // A tee slot whose status the reservation side set (anything but the five
 // statuses the tee sheet sets itself) is never removed or reopened here:
 // clearing, copying and generating leave it as it is.
-#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "server/BulkInsert.h"
 #include "server/procedures/HotelBooking.h"
@@ -620,22 +619,16 @@ void registerCalendars()
         inParams({{"ARSV_CNT", 3}}) + inputs({"AUPJANG_CODE", "AROOM_TYPE", "ACHECKIN_DATE"}) +
         inParams({{"ANIGHTS", 3}, {"AROOM_CNT", 3}}) + inputs({"AGUEST_TYPE", "AGUEST_NAME"}) +
         inParams({{"AGUEST_TEL_NO", 20}}) + auditInputs() + outputs({QStringLiteral("AREMARKS")});
-    db::procedures::add({QStringLiteral("PR_CXI071_01"),
-                         batch,
-                         [](db::ProcCall &call) {
-                             // The batch runs under its own savepoint so that a refusal
-                             // undoes it whole and still answers with its reason.
-                             db::SavepointGuard work(call.db());
-                             try {
-                                 placeholderBatch(call);
-                             } catch (const Refusal &refused) {
-                                 work.rollback();
-                                 call.out(QStringLiteral("AREMARKS"), refused.message);
-                                 return;
-                             }
-                             work.commit();
-                         },
-                         {QStringLiteral("CA010MS")}});
+    db::procedures::add(
+        {QStringLiteral("PR_CXI071_01"),
+         batch,
+         [](db::ProcCall &call) {
+             // A refusal undoes the batch whole and still answers with its reason.
+             undoingRefusal(
+                 call, [&call] { placeholderBatch(call); },
+                 [&call](const Refusal &refused) { call.out(QStringLiteral("AREMARKS"), refused.message); });
+         },
+         {QStringLiteral("CA010MS")}});
 }
 
 } // namespace server::procedures

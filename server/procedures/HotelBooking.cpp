@@ -5,7 +5,6 @@
 // AMSGCODE / AMSG.
 #include "server/procedures/HotelBooking.h"
 #include "platform/db/RowLocks.h"
-#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/InquiryHistory.h"
@@ -17,8 +16,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <optional>
 
 namespace server::procedures
 {
@@ -73,28 +70,22 @@ public:
         const QString status = in("AEDITSTATUS");
         m_rsvNo = in("ARSV_NO");
         m_now = m_db.serverNow();
-        // A new reservation writes nothing before all its rooms are taken and
-        // gives back what it took when they are not: it needs no savepoint.
-        std::optional<db::SavepointGuard> work;
-        if (status != QLatin1String("2")) work.emplace(m_db);
-        try {
-            if (status == QLatin1String("2"))
-                create();
-            else if (status == QLatin1String("1"))
-                change();
-            else if (status == QLatin1String("3"))
-                cancel();
-            else
-                refuse(QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오."));
-        } catch (const Refusal &r) {
-            if (work) work->rollback();
-            m_call.result(r.code, r.message);
-            return;
-        }
-        recordReservationHistory(m_db, m_rsvNo);
-        if (work) work->commit();
-        m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
-        m_call.result(QStringLiteral("0000"));
+        undoingRefusal(
+            m_call,
+            [&] {
+                if (status == QLatin1String("2"))
+                    create();
+                else if (status == QLatin1String("1"))
+                    change();
+                else if (status == QLatin1String("3"))
+                    cancel();
+                else
+                    refuse(QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오."));
+                recordReservationHistory(m_db, m_rsvNo);
+                m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
+                m_call.result(QStringLiteral("0000"));
+            },
+            [this](const Refusal &r) { m_call.result(r.code, r.message); });
     }
 
 private:

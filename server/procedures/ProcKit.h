@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TextOrNull.h"
 
@@ -8,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 // Small pieces the stand-ins share.
@@ -91,16 +94,33 @@ struct Refusal {
     throw Refusal{code, message};
 }
 
+// Runs a save's body under a savepoint of its own: a refusal undoes what the
+// body wrote before it, whoever commits the transaction around the call, and
+// is then handed to answer.
+inline void undoingRefusal(db::ProcCall &call, const std::function<void()> &body,
+                           const std::function<void(const Refusal &)> &answer)
+{
+    std::optional<Refusal> refused;
+    const bool stays = db::runTransactionIf(call.db(), [&] {
+        try {
+            body();
+            return true;
+        } catch (const Refusal &r) {
+            refused = r;
+            return false;
+        }
+    });
+    if (!stays) answer(*refused);
+}
+
 // The body of a save that answers in AMSGCODE/AMSG: a refusal it raises is
-// the answer, as a result the body set itself would be.
+// the answer, as a result the body set itself would be, and nothing the body
+// wrote before it stays.
 inline db::ProcBody answering(db::ProcBody body)
 {
     return [body = std::move(body)](db::ProcCall &call) {
-        try {
-            body(call);
-        } catch (const Refusal &refused) {
-            call.result(refused.code, refused.message);
-        }
+        undoingRefusal(
+            call, [&] { body(call); }, [&call](const Refusal &refused) { call.result(refused.code, refused.message); });
     };
 }
 

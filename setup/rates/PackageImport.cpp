@@ -98,9 +98,7 @@ Result insertRows(db::Database &db, const Target &target, const QList<QStringLis
             try {
                 // Each row stands alone; inside someone else's transaction a
                 // refused row must not take the rows before it along.
-                db::SavepointGuard guard(db);
-                insert.execSql();
-                guard.commit();
+                db::runTransaction(db, [&insert] { insert.execSql(); });
                 ++result.inserted;
             } catch (const db::DbError &e) {
                 refusal = e.text();

@@ -1,6 +1,7 @@
 #include "framework/bases/CZI010.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/HeldRow.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -41,7 +42,8 @@ void PrintTo(const Call &c, std::ostream *out)
 }
 
 std::vector<Call> *g_calls = nullptr;
-QString g_failName; // the procedure refuses a row with this guest name
+QString g_failName;  // the procedure refuses a row with this guest name
+int g_conflicts = 0; // a row named BUSY meets this many conflicts with another desk
 
 const QString CZI010SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
@@ -72,6 +74,7 @@ void czi010RegisterProcedures()
             log.execSql();
             if (!g_failName.isEmpty() && c.guestName == g_failName)
                 call.raise(QStringLiteral("ORA-20001: 저장할 수 없는 자료 ") + c.rsvNo);
+            if (c.guestName == QLatin1String("BUSY") && g_conflicts-- > 0) raiseConflict(call.db());
             if (c.guestName == QLatin1String("ORPHAN")) {
                 // Accepted now, refused by the deferred check at commit.
                 db::Query orphan = call.query(QStringLiteral("INSERT INTO tst_child (parent_no) VALUES ('none')"));
@@ -107,6 +110,11 @@ public:
     {
         executedRowIds.push_back(CurRowID);
         TfrmCZI010::ExecuteRow();
+        if (!writesAnswer) return;
+        // The server's answer goes into the row sent, as a new row's key does.
+        const int row = framework::gridsave::rowOfRowId(rgrGrid, CurRowID);
+        answersFound << rgrGrid->text(row, 2);
+        framework::gridsave::setCellQuietly(rgrGrid, row, 2, QStringLiteral("9"));
     }
     // The rows the grid held when the hook ran: it runs before the new row is there.
     void GridBeforeInsert(widgets::Grid *grid) override
@@ -116,6 +124,8 @@ public:
     }
     std::vector<int> executedRowIds;
     std::vector<int> insertHooks;
+    bool writesAnswer = false;
+    QStringList answersFound; // the cell each answer replaced
 };
 
 class CZI010Test : public DbTest
@@ -137,6 +147,7 @@ public:
         czi010RegisterProcedures();
         g_calls = &calls;
         g_failName.clear();
+        g_conflicts = 0;
         screen = new TfrmTST010;
         screen->resize(800, 500);
         ASSERT_TRUE(showActive(screen));
@@ -344,6 +355,50 @@ TEST_P(CZI010Test, FailedRowKeepsEveryChangePendingAndTheNextSaveSendsThemAll)
     EXPECT_TRUE(screen->IsSaved);
     EXPECT_EQ(grid()->rowState(0), widgets::RowState::Unchanged);
     EXPECT_EQ(screen->CurRowID, 0);
+}
+
+// What a save writes into its rows (the server's answer) stays only when the
+// save does: a retry after a conflict with another desk starts from the rows
+// as the clerk left them, and a refused save leaves them so, every change
+// still pending.
+TEST_P(CZI010Test, WhatTheSaveWroteIntoItsRowsStaysOnlyWhenTheSaveDoes)
+{
+    struct Case {
+        const char *second; // the name typed into the second row
+        int conflicts;
+        bool saved;
+        QStringList answersFound;
+    };
+    const Case cases[] = {
+        // The conflict comes before the second row's answer is written.
+        {"BUSY", 1, true, {u"1000"_s, u"1000"_s, u"2000"_s}},
+        {"FAIL", 0, false, {u"1000"_s}},
+    };
+    g_failName = QStringLiteral("FAIL");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.second);
+        db().exec(QStringLiteral("DELETE FROM tst_calls"));
+        g_conflicts = c.conflicts;
+        delete screen.data();
+        screen = new TfrmTST010;
+        ASSERT_TRUE(showActive(screen));
+        screen->writesAnswer = true;
+        prompter.clear();
+        search();
+        editCell(0, 1, QStringLiteral("Choi"));
+        key(Qt::Key_Down);
+        editCell(1, 1, QString::fromLatin1(c.second));
+        key(Qt::Key_Down);
+        save();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), c.saved ? 0 : 1);
+        EXPECT_EQ(screen->answersFound, c.answersFound) << "each attempt starts from the rows as they were";
+        EXPECT_EQ(committedCalls(), c.saved ? 2 : 0);
+        EXPECT_EQ(grid()->text(0, 2), c.saved ? u"9"_s : u"1000"_s);
+        EXPECT_EQ(grid()->text(1, 2), c.saved ? u"9"_s : u"2000"_s);
+        EXPECT_EQ(grid()->text(2, 2), u"3000"_s);
+        EXPECT_EQ(grid()->rowState(0), c.saved ? widgets::RowState::Unchanged : widgets::RowState::Changed);
+        EXPECT_EQ(screen->grdShadow.rowCount(), c.saved ? 0 : 2);
+    }
 }
 
 TEST_P(CZI010Test, FailedCommitLeavesTheChangesPendingAndSaysSo)

@@ -12,8 +12,11 @@
 #include "lottery/CFI051.h"
 #include "lottery/CFI060.h"
 #include "lottery/Register.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/HeldRow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -236,6 +239,90 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
     };
     t->rgrDetailDblClick();
     EXPECT_TRUE(popupSaveOff);
+}
+
+// A new round with a criterion, saved while another desk holds the row the
+// criterion's number is taken from (PostgreSQL: met after the round's own
+// statements; SQLite: the file's write lock, met at the start). Let go in
+// time, the retry stores exactly what an undisturbed save stores; held
+// through every attempt, the save fails and leaves the screen as it was, so
+// that saving again shows the round's number, name and status and the
+// criterion's number.
+TEST_P(LotteryScreensTest, RoundRegisterRetriesAfterAnotherDeskAndFailsWithoutAKey)
+{
+    struct Case {
+        const char *name;
+        bool held;
+        int letGoAfter; // 0: held until the failed save is over
+    };
+    const Case cases[] = {{"undisturbed", false, 0}, {"let go in time", true, 1}, {"held through", true, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"CF010DT", "CF010MS"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        exec("DELETE FROM ZZ_SEQUENCE WHERE SEQ_NAME LIKE 'CF010%'");
+        auto s = open<TfrmCFI010>();
+        s->wedLotCnt->clear();
+        press(s.get(), Qt::Key_F3);
+        s->wedLotCntName->setText(u"동계 추첨"_s);
+        s->wmeAcceptDateFrom->setText(date(0));
+        s->wmeAcceptDateTo->setText(date(5));
+        s->wmeCheckDateFrom->setText(date(10));
+        s->wmeCheckDateTo->setText(date(19));
+        s->wmePublishDate->setText(date(6));
+        s->wneNights->setText(u"3"_s);
+        s->wneWishCnt->setText(u"2"_s);
+        s->rgrDetail->setFocus();
+        s->bbtAdd->click();
+        s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"01"_s);
+        s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"1"_s);
+        s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
+        s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
+        prompter.clear();
+        prompter.answers = {true};
+        std::unique_ptr<HeldRow> other;
+        if (c.held)
+            other = std::make_unique<HeldRow>(
+                db(), QStringList{u"INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('CF010DT:1', 0)"_s},
+                c.letGoAfter);
+        press(s.get(), Qt::Key_F2);
+        if (c.held && c.letGoAfter == 0) {
+            EXPECT_EQ(prompter.texts(u"error"_s),
+                      QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + db::ConflictText});
+            EXPECT_EQ(other->waitsGivenUp(), 1 + db::ConflictRetries);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF010MS"_s), u"0"_s);
+            // Nothing was stored: the screen shows no number and still has the new round to save.
+            EXPECT_TRUE(s->EditLotCnt.isEmpty()) << s->EditLotCnt.toStdString();
+            EXPECT_TRUE(s->wedLotCnt->text().isEmpty());
+            EXPECT_TRUE(s->rgrDetail->text(0, u"KEY_SEQ"_s).isEmpty());
+            EXPECT_TRUE(s->IsModified);
+            other->release();
+            prompter.clear();
+            prompter.answers = {true};
+            press(s.get(), Qt::Key_F2);
+        }
+        ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+        if (other) {
+            other->release();
+            EXPECT_TRUE(other->error().isEmpty()) << other->error().toStdString();
+            if (c.letGoAfter > 0) {
+                EXPECT_EQ(other->waitsGivenUp(), c.letGoAfter) << "the save was tried again";
+            }
+        }
+        EXPECT_EQ(s->wedLotCnt->text(), u"1"_s);
+        EXPECT_EQ(s->wlbLotCnt->text(), u"동계 추첨"_s);
+        EXPECT_EQ(s->wlbStatusCode->text(), u"접수"_s);
+        EXPECT_EQ(s->StatusCode, u"01"_s);
+        EXPECT_EQ(s->rgrDetail->text(0, u"KEY_SEQ"_s), u"1"_s);
+        EXPECT_FALSE(s->IsModified);
+        EXPECT_EQ(joined(u"SELECT LOT_CNT || '/' || LOT_CNT_NAME || '/' || STATUS_CODE || '/' || CHECK_DATE_TO "
+                         "FROM CF010MS"_s),
+                  u"1/동계 추첨/01/%1"_s.arg(date(19)));
+        EXPECT_EQ(joined(u"SELECT LOT_CNT || '/' || LOT_CODE || '/' || KEY_SEQ FROM CF010DT"_s), u"1/01/1"_s);
+        EXPECT_EQ(joined(u"SELECT SEQ_NAME || '=' || LAST_NO FROM ZZ_SEQUENCE WHERE SEQ_NAME LIKE 'CF010%' "
+                         "ORDER BY SEQ_NAME"_s),
+                  u"CF010DT:1=1,CF010MS=1"_s);
+    }
 }
 
 // Deleting the round shown saves at once and starts over: its number, name

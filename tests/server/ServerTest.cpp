@@ -1,7 +1,11 @@
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/Schema.h"
+#include "server/procedures/ProcKit.h"
+#include "tests/support/HeldRow.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestDb.h"
 
@@ -245,6 +249,104 @@ TEST_P(ServerTest, AFailingProcedureIsAllOrNothingInsideTheCallersTransaction)
     tx.commit();
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE IN ('MINE', 'HALF')")),
               QStringLiteral("1"));
+}
+
+// A procedure called in a transaction of its own that meets a conflict is
+// run again, and each run starts from what the caller gave it: the in/out
+// value an undone run answered, and the outputs it wrote, are no input of
+// the next. A probe answering input + 1 and marking an output it reads back.
+TEST_P(ServerTest, ARetriedProcedureStartsFromTheCallersInputs)
+{
+    int conflicts = 0;
+    db::procedures::add(
+        {QStringLiteral("PR_TEST_PROBE"),
+         {{QStringLiteral("AVALUE"), db::ParamDir::InOut}, {QStringLiteral("ASEEN"), db::ParamDir::Out}},
+         [&conflicts](db::ProcCall &call) {
+             const qint64 answer = call.inInt(QStringLiteral("AVALUE")) + 1;
+             call.out(QStringLiteral("AVALUE"), QString::number(answer));
+             call.out(QStringLiteral("ASEEN"), call.in(QStringLiteral("ASEEN")) + u'x');
+             db::Query q =
+                 call.query(QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES ('PROBE', :V)"));
+             q.setParam(QStringLiteral("V"), QString::number(answer));
+             q.execSql();
+             if (conflicts-- > 0) raiseConflict(call.db());
+         }});
+    struct Case {
+        int conflicts;
+        bool stored;
+    };
+    for (const Case c : {Case{1, true}, Case{db::ConflictRetries, true}, Case{db::ConflictRetries + 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.conflicts << " conflicts");
+        exec(QStringLiteral("DELETE FROM QA160MS WHERE AFF_DEPT_CODE = 'PROBE'"));
+        conflicts = c.conflicts;
+        db::StoredProc proc(db(), QStringLiteral("PR_TEST_PROBE"));
+        proc.setParam(QStringLiteral("AVALUE"), QStringLiteral("5"));
+        bool raised = false;
+        try {
+            proc.execProc();
+        } catch (const db::DbError &e) {
+            raised = true;
+            EXPECT_TRUE(e.isConflict()) << e.text().toStdString();
+        }
+        EXPECT_EQ(raised, !c.stored);
+        EXPECT_FALSE(db().inTransaction());
+        if (c.stored) {
+            EXPECT_EQ(proc.asString(QStringLiteral("AVALUE")), QStringLiteral("6"));
+            EXPECT_EQ(proc.asString(QStringLiteral("ASEEN")), QStringLiteral("x"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT AFF_DEPT_NAME FROM QA160MS WHERE AFF_DEPT_CODE = 'PROBE'")),
+                      QStringLiteral("6"));
+        } else {
+            // Refused for good: the call holds what the caller gave it, as before it ran.
+            EXPECT_EQ(proc.asString(QStringLiteral("AVALUE")), QStringLiteral("5"));
+            EXPECT_TRUE(proc.value(QStringLiteral("ASEEN")).isNull());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE = 'PROBE'")),
+                      QStringLiteral("0"));
+        }
+    }
+}
+
+// A save that answers a refusal in AMSGCODE/AMSG undoes what it wrote before
+// refusing, though the call itself succeeds and its caller commits; the
+// caller's own work, and a refusal-free run, stay.
+TEST_P(ServerTest, ARefusalUndoesWhatItsProcedureWroteEvenWhenTheCallerCommits)
+{
+    db::procedures::add(
+        {QStringLiteral("PR_TEST_REFUSING"),
+         server::procedures::inParams({{QStringLiteral("ACODE"), 10}, {QStringLiteral("AREFUSE"), 1}}) +
+             server::procedures::answerOutputs(),
+         server::procedures::answering([](db::ProcCall &call) {
+             db::Query q = call.query(
+                 QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES (:C, 'claimed')"));
+             q.setParam(QStringLiteral("C"), call.in(QStringLiteral("ACODE")));
+             q.execSql();
+             if (call.in(QStringLiteral("AREFUSE")) == QLatin1String("Y"))
+                 server::procedures::refuse(QStringLiteral("2001"), QStringLiteral("이미 배정된 블록입니다."));
+             call.result(QStringLiteral("0000"));
+         })});
+    for (const bool inCallersTransaction : {true, false}) {
+        SCOPED_TRACE(inCallersTransaction ? "in the caller's transaction" : "alone");
+        exec(QStringLiteral("DELETE FROM QA160MS WHERE AFF_DEPT_CODE IN ('MINE', 'REFUSED', 'KEPT')"));
+        db::TransactionGuard tx(db());
+        if (!inCallersTransaction) tx.commit();
+        if (inCallersTransaction)
+            exec(QStringLiteral("INSERT INTO QA160MS (AFF_DEPT_CODE, AFF_DEPT_NAME) VALUES ('MINE', 'mine')"));
+        db::StoredProc proc(db(), QStringLiteral("PR_TEST_REFUSING"));
+        proc.setParam(QStringLiteral("ACODE"), QStringLiteral("REFUSED"));
+        proc.setParam(QStringLiteral("AREFUSE"), QStringLiteral("Y"));
+        proc.execProc();
+        EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("2001"));
+        EXPECT_EQ(proc.asString(QStringLiteral("AMSG")), QStringLiteral("이미 배정된 블록입니다."));
+        proc.setParam(QStringLiteral("ACODE"), QStringLiteral("KEPT"));
+        proc.setParam(QStringLiteral("AREFUSE"), QStringLiteral("N"));
+        proc.execProc();
+        EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+        EXPECT_EQ(db().inTransaction(), inCallersTransaction);
+        tx.commit();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE = 'REFUSED'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM QA160MS WHERE AFF_DEPT_CODE IN ('MINE', 'KEPT')")),
+                  inCallersTransaction ? QStringLiteral("2") : QStringLiteral("1"));
+    }
 }
 
 TEST(SeedSets, DependentSetsComeAfterTheirBases)

@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
+#include "tests/support/HeldRow.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,56 @@ TEST_P(TransactionSeamTest, AJoinedStepIsTheOwnersToKeepOrUndo)
     EXPECT_TRUE(db().inTransaction());
     owner.rollback();
     EXPECT_EQ(codes(), u"B"_s);
+}
+
+// What work changes outside the database (a key shown on the screen) is put
+// back each time its transaction is undone: every attempt after a conflict
+// starts from the caller's value, and work that fails or declines for good
+// leaves it as it was; work that stays keeps what it set.
+TEST_P(TransactionSeamTest, WhatWorkSetOutsideIsPutBackWheneverItIsUndone)
+{
+    struct Case {
+        const char *name;
+        bool inside; // someone else's transaction is open around it
+        int conflicts;
+        bool declines;
+        int runs;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"saved at once", false, 0, false, 1, true},
+        {"saved on the last retry", false, db::ConflictRetries, false, 1 + db::ConflictRetries, true},
+        {"refused every time", false, 9, false, 1 + db::ConflictRetries, false},
+        {"declined", false, 0, true, 1, false},
+        {"refused inside another's transaction", true, 1, false, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM ZT_SEAM"_s);
+        QString key = u"OLD"_s;
+        QStringList startedFrom;
+        int runs = 0;
+        if (c.inside) db().startTransaction();
+        try {
+            db::runTransactionIf(
+                db(),
+                [&] {
+                    startedFrom << key;
+                    key = u"K%1"_s.arg(++runs);
+                    add(key);
+                    if (runs <= c.conflicts) raiseConflict(db());
+                    return !c.declines;
+                },
+                [&] { key = u"OLD"_s; });
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.isConflict()) << e.text().toStdString();
+        }
+        if (c.inside) db().commit();
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(startedFrom, QStringList(runs, u"OLD"_s));
+        EXPECT_EQ(key, c.stays ? u"K%1"_s.arg(runs) : u"OLD"_s);
+        EXPECT_EQ(codes(), c.stays ? key : QString());
+    }
 }
 
 NUVE_DB_TEST(TransactionSeamTest);
