@@ -127,30 +127,20 @@ LotVillage::LotVillage(QWidget *parent, const char *name, const char *title)
 void LotVillage::FormShow()
 {
     LotList::FormShow();
-    fillHotels(wcbUpjangCode);
+    lottery::fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
 }
 
 void LotVillage::wcbUpjangCodeChange()
 {
-    lottery::fillCodeCombo(
-        wcbCommodityType,
-        u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B WHERE B.UPJANG_CODE = :UPJANG "
-        "AND B.COMMODITY_TYPE > ' ' GROUP BY B.COMMODITY_TYPE ORDER BY B.COMMODITY_TYPE"_s,
-        {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    lottery::fillProducts(wcbCommodityType, wcbUpjangCode->code());
     wcbCommodityTypeChange();
 }
 
 void LotVillage::wcbCommodityTypeChange()
 {
-    lottery::fillCodeCombo(
-        wcbRoomType,
-        u"SELECT B.ROOM_TYPE AS CODE, MAX(COALESCE(Z.DETAIL_NAME, B.ROOM_TYPE)) AS NAME FROM BX030MS B\n"
-        "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = B.ROOM_TYPE\n"
-        " WHERE B.UPJANG_CODE = :UPJANG AND (B.COMMODITY_TYPE = :PRODUCT OR COALESCE(:PRODUCT, '') = '')\n"
-        " GROUP BY B.ROOM_TYPE ORDER BY MAX(Z.ITEM7), B.ROOM_TYPE"_s,
-        {{u"UPJANG"_s, wcbUpjangCode->code()}, {u"PRODUCT"_s, wcbCommodityType->code()}}, true);
+    lottery::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), wcbCommodityType->code(), true);
 }
 
 void LotVillage::bbtSearchClick()

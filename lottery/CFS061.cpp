@@ -196,7 +196,7 @@ void TfrmCFS061::buildDmPanel(const QString &counts)
 void TfrmCFS061::FormShow()
 {
     LotList::FormShow();
-    fillHotels(wcbUpjangCode);
+    lottery::fillHotels(wcbUpjangCode);
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
     if (lms_text) lms_text->setPlainText(noticeLines().join(u'\n'));
 }

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
@@ -102,7 +103,8 @@ TfrmCCI011::TfrmCCI011(QWidget *parent)
     popHotkeyDelete->setEnabled(false);
 
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
-        framework::runAction([this] { waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), true); });
+        framework::runAction(
+            [this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true}); });
     });
     connectShared();
     connect(rgrDetail, &widgets::Grid::valueChanged, this, [this](int r, int c) {
@@ -115,13 +117,9 @@ TfrmCCI011::TfrmCCI011(QWidget *parent)
 void TfrmCCI011::FormShow()
 {
     WaitConfirm::FormShow();
-    waitlist::fillHotels(wcbUpjangCode, true);
-    waitlist::fillRoomTypes(wcbRoomType, QString(), true);
-    try {
-        RoomHotels = waitlist::roomTypeHotels();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(waitlist::CodeReadError + e.text());
-    }
+    framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels, .withAll = true});
+    framework::fillRoomTypes(wcbRoomType, {.withAll = true});
+    RoomHotels = waitlist::roomTypeHotels();
 }
 
 void TfrmCCI011::bbtSearchClick()

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/CAH014.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
@@ -99,11 +100,7 @@ TfrmCCI021::TfrmCCI021(QWidget *parent)
 void TfrmCCI021::FormShow()
 {
     WaitConfirm::FormShow();
-    try {
-        CourseCodes = waitlist::codesOf(QStringLiteral("C0101"));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(waitlist::CodeReadError + e.text());
-    }
+    CourseCodes = framework::readCodes({.head = QStringLiteral("C0101"), .inUse = 1}).codes;
 }
 
 void TfrmCCI021::bbtSearchClick()

@@ -5,6 +5,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP010.h"
@@ -55,15 +56,16 @@ TfrmCCS010::TfrmCCS010(QWidget *parent)
                          ccs010Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE"), 70, QString(), false),
                          ccs010Shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false)});
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
-        framework::runAction([this] { waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), true); });
+        framework::runAction(
+            [this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true}); });
     });
 }
 
 void TfrmCCS010::FormShow()
 {
     WaitInquiry::FormShow();
-    waitlist::fillHotels(wcbUpjangCode, true);
-    waitlist::fillRoomTypes(wcbRoomType, QStringLiteral("-"), true);
+    framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels, .withAll = true});
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = QStringLiteral("-"), .withAll = true});
 }
 
 void TfrmCCS010::addOwnFields(framework::FormBuilder &form)

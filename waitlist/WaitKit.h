@@ -24,18 +24,8 @@ class Label;
 namespace waitlist
 {
 
-inline const QString CodeReadError = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 inline const QString CancelledName = QStringLiteral("취소");
 
-// Fills a combo from a statement of CODE and NAME columns, after an optional
-// "전체" item; a failure shows the common-code message and keeps what was read.
-void fillCombo(widgets::CodeCombo *combo, const QString &sql, bool withAll);
-// The hotels (business places of type '10') by name.
-void fillHotels(widgets::CodeCombo *combo, bool withAll);
-// The room types of a hotel (of every hotel when none is given), codes shown.
-void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, bool withAll);
-// The codes of a common-code head with ITEM1 = 'Y'.
-QStringList codesOf(const QString &head);
 // Room type code to its hotel (head DA009, DETAIL to ITEM9).
 QHash<QString, QString> roomTypeHotels();
 

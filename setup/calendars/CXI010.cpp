@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -128,7 +129,7 @@ void TfrmCXI010::FormShow()
     const QString today = GetToday();
     wmeFromDate->setText(today);
     wmeToDate->setText(AddDaysToDate(today, 30));
-    setup::calendars::fillHotels(wcbUpjangCode);
+    framework::fillHotels(wcbUpjangCode, {});
 }
 
 void TfrmCXI010::edtExit(QWidget *control)

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -260,22 +261,12 @@ void TfrmCXI030::FormShow()
     const QString today = GetToday();
     wmeBgnDate->setText(today);
     wmeEndDate->setText(AddDaysToDate(today, 60));
-    try {
-        db::Query q(qryQuery.database(), u"SELECT DETAIL, DETAIL_NAME, ITEM3 FROM ZX010MS WHERE HEAD = 'C0103' "
-                                         "AND ITEM1 = 'Y' ORDER BY DETAIL"_s);
-        QStringList names, codes;
-        for (q.open(); !q.eof(); q.next()) {
-            const QString code = q.asString(u"DETAIL"_s).trimmed();
-            codes << code;
-            names << q.asString(u"DETAIL_NAME"_s).trimmed();
-            m_statusColours.insert(code, colourOf(q.asString(u"ITEM3"_s).trimmed()));
-        }
-        for (int part = 0; part < 3; ++part)
-            for (int column : {6 * part + 1, 6 * part + 4})
-                widgets::setCodeList(rgrTeeOff, column, names, codes);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1, .items = {3}});
+    for (int i = 0; i < statuses.size(); ++i)
+        m_statusColours.insert(statuses.codes.at(i), colourOf(statuses.items.at(i).value(0)));
+    for (int part = 0; part < 3; ++part)
+        for (int column : {6 * part + 1, 6 * part + 4})
+            widgets::setCodeList(rgrTeeOff, column, statuses.names, statuses.codes);
 }
 
 void TfrmCXI030::edtExit(QWidget *control)

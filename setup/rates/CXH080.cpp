@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -93,12 +94,8 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
     wcbrent->setItems({QStringLiteral("본인"), QStringLiteral("대여")}, {QStringLiteral("1"), QStringLiteral("2")});
     wcbhotel->selectFirst();
     wcbrent->selectFirst();
-    try {
-        rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
-        wcbhotelChange();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    framework::fillCodes(wcbseason, {.head = QStringLiteral("C0012"), .inUse = 1});
+    wcbhotelChange();
     connect(wcbhotel, &QComboBox::currentIndexChanged, this,
             [this] { framework::runAction([this] { wcbhotelChange(); }); });
     connect(chkAll, &QCheckBox::clicked, this, [this] { framework::runAction([this] { chkAllClick(); }); });
@@ -108,17 +105,9 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
 
 void TfrmCXH080::wcbhotelChange()
 {
-    // The room types of the chosen hotel.
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA009' "
-                               "AND ITEM9 = :UPJANG ORDER BY DETAIL"));
-    q.setParam(QStringLiteral("UPJANG"), wcbhotel->code());
-    rates::CodeList list;
-    for (q.open(); !q.eof(); q.next()) {
-        list.codes << q.asString(QStringLiteral("DETAIL")).trimmed();
-        list.names << q.asString(QStringLiteral("DETAIL_NAME"));
-    }
-    rates::fillCombo(wcbRoomType, list, true);
+    framework::fillRoomTypes(
+        wcbRoomType,
+        {.upjangCode = wcbhotel->code(), .set = framework::RoomTypeSet::Codes, .withAll = true, .showNames = true});
 }
 
 void TfrmCXH080::bbtSearchClick()

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -83,18 +84,14 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setInsertOnDown(false);
     withoutAddAndDelete();
 
-    try {
-        db::Database &db = framework::screenDatabase();
-        rates::CodeList kinds = rates::commonCodes(db, QStringLiteral("J0001"), true);
-        const qsizetype at = kinds.codes.indexOf(QStringLiteral("21"));
-        rates::fillCombo(cmb_search_menugubun,
-                         at < 0 ? rates::CodeList{} : rates::CodeList{{kinds.names.at(at)}, {kinds.codes.at(at)}});
-        rates::fillCombo(cmb_menuitem2, rates::commonCodes(db, QStringLiteral("B0021"), false), true);
-        rates::fillCombo(cmb_menuitem3, rates::commonCodes(db, QStringLiteral("C0021"), false), true);
-        rates::fillCombo(cmb_menuitem5, rates::commonCodes(db, QStringLiteral("C0102"), false), true);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    // Only the green fees (kind "21") of the menu kinds.
+    const framework::CodeList kinds = framework::readCodes({.head = QStringLiteral("J0001"), .inUse = 1});
+    const qsizetype at = kinds.codes.indexOf(QStringLiteral("21"));
+    framework::setList(cmb_search_menugubun, at < 0 ? framework::CodeList{}
+                                                    : framework::CodeList{{kinds.codes.at(at)}, {kinds.names.at(at)}});
+    framework::fillCodes(cmb_menuitem2, {.head = QStringLiteral("B0021"), .withAll = true});
+    framework::fillCodes(cmb_menuitem3, {.head = QStringLiteral("C0021"), .withAll = true});
+    framework::fillCodes(cmb_menuitem5, {.head = QStringLiteral("C0102"), .withAll = true});
     const int feeColumn = rgrGrid->columnIndex(feeField("A2"));
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this, feeColumn](int row, int column) {
         if (column == feeColumn && !m_deriving) framework::runAction([this, row] { FeeChanged(row); });

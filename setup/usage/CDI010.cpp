@@ -172,7 +172,7 @@ void TfrmCDI010::FormShow()
 {
     TfrmCZI010::FormShow();
     prcProc.setProcName(m_kind.saveProc);
-    Periods = setup::usage::loadPeriods(qryTemp.database(), m_kind.periodHead, wcbAnnual, currentPeriod());
+    Periods = setup::usage::loadPeriods(m_kind.periodHead, wcbAnnual, currentPeriod());
     wcbAnnualChange();
 }
 

@@ -69,7 +69,7 @@ void TfrmCDI011::FormShow()
 {
     TfrmCZI090::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CDI011_01"));
-    Periods = setup::usage::loadPeriods(qryTemp.database(), QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
+    Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
     // The presets of the range: each member group's smallest and largest main member.
     QStringList names, codes;
     m_groups.clear();
@@ -94,7 +94,7 @@ void TfrmCDI011::FormShow()
         qryTemp.close();
     } catch (const db::DbError &e) {
         qryTemp.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     {
         const QSignalBlocker quiet(wcbMemberCode);

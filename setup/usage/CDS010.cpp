@@ -8,6 +8,7 @@
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -180,19 +181,11 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
 void TfrmCDS010::FormShow()
 {
     TfrmCZS010::FormShow();
-    Periods = setup::usage::loadPeriods(qryTemp.database(), QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
+    Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
     wcbAnnualChange();
-    try {
-        qryTemp.setSql(QStringLiteral("SELECT DETAIL, ITEM4 FROM ZX010MS WHERE HEAD = 'C0013' AND ITEM1 = 'Y'"));
-        qryTemp.open();
-        for (; !qryTemp.eof(); qryTemp.next())
-            DayColours.insert(qryTemp.asString(QStringLiteral("DETAIL")),
-                              colourNumber(qryTemp.asString(QStringLiteral("ITEM4"))));
-        qryTemp.close();
-    } catch (const db::DbError &e) {
-        qryTemp.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    const framework::CodeList days = framework::readCodes({.head = QStringLiteral("C0013"), .inUse = 1, .items = {4}});
+    for (int i = 0; i < days.size(); ++i)
+        DayColours.insert(days.codes.at(i), colourNumber(days.items.at(i).value(0)));
 }
 
 void TfrmCDS010::wcbAnnualChange()

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
@@ -15,27 +16,15 @@
 namespace setup::usage
 {
 
-Periods loadPeriods(db::Database &db, const QString &head, widgets::CodeCombo *combo, const QString &current)
+Periods loadPeriods(const QString &head, widgets::CodeCombo *combo, const QString &current)
 {
-    Periods p;
-    try {
-        db::Query q(db, QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS\n"
-                                       " WHERE HEAD = :HEAD AND DETAIL > ' '\n"
-                                       " ORDER BY DETAIL DESC"));
-        q.setParam(QStringLiteral("HEAD"), head);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            p.codes << q.asString(QStringLiteral("DETAIL"));
-            p.names << q.asString(QStringLiteral("DETAIL_NAME"));
-            p.firsts << q.asString(QStringLiteral("ITEM1")).trimmed();
-            p.lasts << q.asString(QStringLiteral("ITEM2")).trimmed();
-        }
-        q.close();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-        p = {};
+    const framework::CodeList list = framework::readCodes({.head = head, .newestFirst = true, .items = {1, 2}});
+    Periods p{.codes = list.codes, .names = list.names};
+    for (const QStringList &days : list.items) {
+        p.firsts << days.value(0);
+        p.lasts << days.value(1);
     }
-    combo->setItems(p.names, p.codes);
+    framework::setList(combo, list);
     combo->setCode(current);
     return p;
 }

@@ -31,9 +31,8 @@ struct Periods {
     QString firstOf(const QString &code) const { return firsts.value(codes.indexOf(code)); }
     QString lastOf(const QString &code) const { return lasts.value(codes.indexOf(code)); }
 };
-// Fills the combo (names shown, codes kept) and selects `current`. A failure
-// is shown and leaves the combo empty.
-Periods loadPeriods(db::Database &db, const QString &head, widgets::CodeCombo *combo, const QString &current);
+// Fills the combo (names shown, codes kept) and selects `current`.
+Periods loadPeriods(const QString &head, widgets::CodeCombo *combo, const QString &current);
 
 // A member field: the typed text, the name found beside it and the button
 // that forces the popup with the text last confirmed.
