@@ -26,8 +26,7 @@ enum CXH003Col { CXH003UseDate, CXH003Dy, BusiName, CXH003UseName, Sunrise, Suns
 
 QString cxh003DaysSql()
 {
-    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
-           u" AS dy,\n"
+    return u"SELECT A.USE_DATE AS use_date, SUBSTR(FN_WEEKDAY_NAME(A.USE_DATE), 1, 1) AS dy,\n"
            "       B.DETAIL_NAME AS busi_name, C.DETAIL_NAME AS use_name, A.SUNRISE_TIME AS sunrise_time,\n"
            "       A.SUNSET_TIME AS sunset_time, 'N' AS app_yn\n"
            "  FROM CX030MS A\n"

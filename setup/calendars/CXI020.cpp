@@ -77,8 +77,7 @@ const QString Unassigned =
 
 QString inventorySql(const QString &unassigned, bool namedHotel)
 {
-    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, true) +
-           u" AS dy, D.SEASON_CODE AS season_code,\n"
+    return u"SELECT A.USE_DATE AS use_date, FN_WEEKDAY_NAME(A.USE_DATE) AS dy, D.SEASON_CODE AS season_code,\n"
            "       A.UPJANG_CODE AS upjang_code, A.ROOM_TYPE AS room_type, A.ROOM_VIEW AS room_view,\n"
            "       A.EXCLUSIVE_CODE AS exclusive_code, X.DETAIL_NAME AS exclusive_name,\n"
            "       A.USE_CNT AS use_cnt, A.DEFECT_CNT AS defect_cnt, A.INVENTORY_CNT AS inventory_cnt,\n"

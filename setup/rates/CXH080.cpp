@@ -18,11 +18,6 @@ using namespace setup;
 namespace
 {
 
-widgets::GridColumn cxh080Shown(const QString &title, const QString &field, int width, bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
-}
-
 // Every guest type in use paired with every room type the hotel prices in
 // that season and kind of stay; the price is the guest type's own, 0 without.
 const QString Lines = QStringLiteral(
@@ -64,14 +59,24 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
-        cxh080Shown(QStringLiteral("호텔종류"), QStringLiteral("UPJANG_CODE"), 60),
-        cxh080Shown(QStringLiteral("메뉴코드"), QStringLiteral("MENU_CODE"), 80),
-        cxh080Shown(QStringLiteral("메뉴명"), QStringLiteral("MENU_NAME"), 70),
-        cxh080Shown(QStringLiteral("시즌코드"), QStringLiteral("MENU_ITEM1"), 60),
-        cxh080Shown(QStringLiteral("우대구분"), QStringLiteral("MENU_ITEM2"), 60),
-        cxh080Shown(QStringLiteral("객실형"), QStringLiteral("MENU_ITEM3"), 50),
-        cxh080Shown(QStringLiteral("본인/대여"), QStringLiteral("MENU_ITEM4"), 60),
-        cxh080Shown(QStringLiteral("MENU_ITEM5"), QStringLiteral("MENU_ITEM5"), 40, false),
+        {.title = QStringLiteral("호텔종류"),
+         .fieldName = QStringLiteral("UPJANG_CODE"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("메뉴코드"), .fieldName = QStringLiteral("MENU_CODE"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("메뉴명"), .fieldName = QStringLiteral("MENU_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("시즌코드"), .fieldName = QStringLiteral("MENU_ITEM1"), .width = 60, .readOnly = true},
+        {.title = QStringLiteral("우대구분"), .fieldName = QStringLiteral("MENU_ITEM2"), .width = 60, .readOnly = true},
+        {.title = QStringLiteral("객실형"), .fieldName = QStringLiteral("MENU_ITEM3"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("본인/대여"),
+         .fieldName = QStringLiteral("MENU_ITEM4"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("MENU_ITEM5"),
+         .fieldName = QStringLiteral("MENU_ITEM5"),
+         .width = 40,
+         .visible = false,
+         .readOnly = true},
         {.title = QStringLiteral("객실요금"),
          .fieldName = QStringLiteral("UNIT_AMT"),
          .width = 80,

@@ -38,11 +38,6 @@ QString feeField(const char *code)
     return QStringLiteral("FEE_") + QString::fromLatin1(code);
 }
 
-widgets::GridColumn cxi081Shown(const QString &title, const QString &field, int width)
-{
-    return {.title = title, .fieldName = field, .width = width, .readOnly = true};
-}
-
 } // namespace
 
 TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
@@ -62,14 +57,17 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         .stretch();
 
     QList<widgets::GridColumn> columns{
-        cxi081Shown(QStringLiteral("요금코드"), QStringLiteral("MENU_ITEM1"), 50),
-        cxi081Shown(QStringLiteral("요금구분"), QStringLiteral("ITEM1_NAME"), 80),
-        cxi081Shown(QStringLiteral("할인코드"), QStringLiteral("MENU_ITEM2"), 50),
-        cxi081Shown(QStringLiteral("할인구분"), QStringLiteral("ITEM2_NAME"), 80),
-        cxi081Shown(QStringLiteral("영업코드"), QStringLiteral("MENU_ITEM3"), 50),
-        cxi081Shown(QStringLiteral("영업구분"), QStringLiteral("ITEM3_NAME"), 70),
-        cxi081Shown(QStringLiteral("부구분코드"), QStringLiteral("MENU_ITEM5"), 50),
-        cxi081Shown(QStringLiteral("부구분"), QStringLiteral("ITEM5_NAME"), 60),
+        {.title = QStringLiteral("요금코드"), .fieldName = QStringLiteral("MENU_ITEM1"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("ITEM1_NAME"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("할인코드"), .fieldName = QStringLiteral("MENU_ITEM2"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("할인구분"), .fieldName = QStringLiteral("ITEM2_NAME"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("영업코드"), .fieldName = QStringLiteral("MENU_ITEM3"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("영업구분"), .fieldName = QStringLiteral("ITEM3_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("부구분코드"),
+         .fieldName = QStringLiteral("MENU_ITEM5"),
+         .width = 50,
+         .readOnly = true},
+        {.title = QStringLiteral("부구분"), .fieldName = QStringLiteral("ITEM5_NAME"), .width = 60, .readOnly = true},
     };
     for (const HoleColumn &h : Holes)
         columns.push_back({.title = QString::fromUtf8(h.title),
