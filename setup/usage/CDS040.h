@@ -3,7 +3,7 @@
 #include "setup/usage/StaffReport.h"
 
 // 직원포인트 사용현황, as a report of the second report host.
-class TfrmCDS040 : public setup::StaffReport
+class TfrmCDS040 : public setup::usage::StaffReport
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "setup/usage/StaffReport.h"
 
 // 직원객실신청현황, as a report of the second report host.
-class TfrmCDS060 : public setup::StaffReport
+class TfrmCDS060 : public setup::usage::StaffReport
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "setup/usage/ForecastReport.h"
 
 // One Month Forecast, as a report of the report server.
-class TfrmCXI060 : public setup::ForecastReport
+class TfrmCXI060 : public setup::usage::ForecastReport
 {
     Q_OBJECT
 public:

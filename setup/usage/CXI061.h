@@ -3,7 +3,7 @@
 #include "setup/usage/ForecastReport.h"
 
 // One Month Forecast(2), as a report of the report server.
-class TfrmCXI061 : public setup::ForecastReport
+class TfrmCXI061 : public setup::usage::ForecastReport
 {
     Q_OBJECT
 public:

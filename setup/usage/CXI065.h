@@ -3,7 +3,7 @@
 #include "setup/usage/ForecastReport.h"
 
 // 리조트 예약현황(월별), as a report of the report server.
-class TfrmCXI065 : public setup::ForecastReport
+class TfrmCXI065 : public setup::usage::ForecastReport
 {
     Q_OBJECT
 public:
