@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("회원종류별방문횟수집계.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("회원종류별방문횟수집계.mrd"));
     }
 };

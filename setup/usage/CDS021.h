@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("회원종류별객실사용실적.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("회원종류별객실사용실적.mrd"));
     }
 };

@@ -19,6 +19,6 @@ protected:
     QStringList moreValues() override;
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("고객구분지역별객실사용실적.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("고객구분지역별객실사용실적.mrd"));
     }
 };

@@ -10,5 +10,8 @@ public:
     explicit TfrmCDS040(QWidget *parent = nullptr);
 
 protected:
-    QString reportPath() const override { return setup::reservationReport(QStringLiteral("직원포인트 사용현황.mrd")); }
+    QString reportPath() const override
+    {
+        return setup::usage::reservationReport(QStringLiteral("직원포인트 사용현황.mrd"));
+    }
 };

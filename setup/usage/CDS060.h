@@ -10,6 +10,9 @@ public:
     explicit TfrmCDS060(QWidget *parent = nullptr);
 
 protected:
-    QString reportPath() const override { return setup::reservationReport(QStringLiteral("직원객실신청현황.mrd")); }
+    QString reportPath() const override
+    {
+        return setup::usage::reservationReport(QStringLiteral("직원객실신청현황.mrd"));
+    }
     void afterOpen() override;
 };

@@ -10,5 +10,8 @@ public:
     explicit TfrmCXI060(QWidget *parent = nullptr);
 
 protected:
-    QString reportPath() const override { return setup::reservationReport(QStringLiteral("OneMonthForecast.mrd")); }
+    QString reportPath() const override
+    {
+        return setup::usage::reservationReport(QStringLiteral("OneMonthForecast.mrd"));
+    }
 };

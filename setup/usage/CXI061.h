@@ -10,5 +10,8 @@ public:
     explicit TfrmCXI061(QWidget *parent = nullptr);
 
 protected:
-    QString reportPath() const override { return setup::reservationReport(QStringLiteral("OneMonthForecast_2.mrd")); }
+    QString reportPath() const override
+    {
+        return setup::usage::reservationReport(QStringLiteral("OneMonthForecast_2.mrd"));
+    }
 };

@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("NuveKorvel리조트예약현황(월별).mrd"));
+        return setup::usage::reservationReport(QStringLiteral("NuveKorvel리조트예약현황(월별).mrd"));
     }
 };
