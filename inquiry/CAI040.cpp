@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -56,20 +57,7 @@ void TfrmCAI040::FormShow()
     setPeriodDays(30);
     wlbFrom->setText(GetWeekdayName(wmeFrom->unmaskedText()));
     wlbTo->setText(GetWeekdayName(wmeTo->unmaskedText()));
-    wcbConsultCode->clear();
-    wcbConsultCode->addItem(QStringLiteral("전체"), QString());
-    try {
-        db::Query codes(qryQuery.database(),
-                        QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' "));
-        codes.setParam(QStringLiteral("head"), QStringLiteral("C0016"));
-        codes.open();
-        for (; !codes.eof(); codes.next())
-            wcbConsultCode->addItem(codes.asString(QStringLiteral("detail_name")),
-                                    codes.asString(QStringLiteral("detail")));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
-    wcbConsultCode->selectFirst();
+    framework::fillCodes(wcbConsultCode, {.head = QStringLiteral("C0016"), .inUse = 1, .withAll = true});
 }
 
 void TfrmCAI040::bbtSearchClick()

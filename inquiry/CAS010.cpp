@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP010.h"
 #include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -167,9 +168,9 @@ void TfrmCAS010::FormShow()
 {
     HotelList::FormShow();
     FillHotels(QStringLiteral("1002"));
-    FillCodes(wcbMemberCode, QStringLiteral("B0001"));
-    FillCodes(wcbRsvWay, QStringLiteral("C0017"));
-    FillCodes(wcbGuestType, QStringLiteral("Z0006"));
+    framework::fillCodes(wcbMemberCode, {.head = QStringLiteral("B0001"), .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbGuestType, {.head = QStringLiteral("Z0006"), .inUse = 1, .withAll = true});
     QString today;
     today = GetToday();
     wmeCheckDateFrom->setText(today);

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP013.h"
 
 #include "common/Formats.h"
@@ -167,8 +168,8 @@ void TfrmCAS013::FormShow()
 {
     HotelList::FormShow();
     FillHotels(QString(""));
-    FillCodes(wcbMemberCode, QStringLiteral("B0001"));
-    FillCodes(wcbGuestType, QStringLiteral("Z0006"));
+    framework::fillCodes(wcbMemberCode, {.head = QStringLiteral("B0001"), .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbGuestType, {.head = QStringLiteral("Z0006"), .inUse = 1, .withAll = true});
     QString today;
     today = GetToday();
     wmeCheckDateFrom->setText(today);

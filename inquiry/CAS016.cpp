@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP016.h"
 
 #include "common/Formats.h"
@@ -111,8 +112,8 @@ void TfrmCAS016::FormShow()
 {
     HotelList::FormShow();
     FillHotels(QStringLiteral("1002"));
-    FillCodes(wcbRsvWay, QStringLiteral("C0017"));
-    FillCodes(wcbStatusCode, QStringLiteral("C0001"));
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbStatusCode, {.head = QStringLiteral("C0001"), .inUse = 1, .withAll = true});
     QString today;
     today = GetToday();
     wmeDateFrom->setText(today);

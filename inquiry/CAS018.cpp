@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Utils.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP018.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -81,7 +82,7 @@ void TfrmCAS018::FormShow()
 {
     HotelList::FormShow();
     FillHotels(QString());
-    FillCodes(wcbOutYn, QStringLiteral("DA000"), false);
+    framework::fillCodes(wcbOutYn, {.head = QStringLiteral("DA000"), .withAll = true});
     // The second check-out code.
     if (wcbOutYn->count() > 2) wcbOutYn->setCurrentIndex(2);
     QString today;

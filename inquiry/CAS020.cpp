@@ -8,6 +8,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP020.h"
 #include "inquiry/GolfSearch.h"
 #include "platform/widgets/Edits.h"
@@ -120,9 +121,9 @@ void TfrmCAS020::FormShow()
 {
     TfrmCZS010::FormShow();
     setPeriodDays(30);
-    inquiry::fillCodeBox(wcbCourse, QStringLiteral("C0101"), inquiry::CodeItem::Item1, true);
-    inquiry::fillCodeBox(wcbCharge, QStringLiteral("B0003"), inquiry::CodeItem::Item2, false);
-    inquiry::fillCodeBox(wcbRsvWay, QStringLiteral("C0017"), inquiry::CodeItem::Item1, false);
+    framework::fillCodes(wcbCourse, {.head = QStringLiteral("C0101"), .inUse = 1, .withAll = true, .showCodes = true});
+    framework::fillCodes(wcbCharge, {.head = QStringLiteral("B0003"), .inUse = 2, .withAll = true});
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1, .withAll = true});
 }
 
 void TfrmCAS020::edtExit(QWidget *control)

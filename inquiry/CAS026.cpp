@@ -8,6 +8,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP026.h"
 #include "inquiry/GolfSearch.h"
 #include "platform/widgets/Edits.h"
@@ -99,8 +100,8 @@ void TfrmCAS026::FormShow()
     setPeriodDays(0);
     wmeFromTime->setText(QStringLiteral("0000"));
     wmeToTime->setText(QStringLiteral("2359"));
-    inquiry::fillCodeBox(wcbStatus, QStringLiteral("C0103"), inquiry::CodeItem::Item10, false);
-    inquiry::fillCodeBox(wcbRsvWay, QStringLiteral("C0017"), inquiry::CodeItem::Item1, false);
+    framework::fillCodes(wcbStatus, {.head = QStringLiteral("C0103"), .inUse = 10, .withAll = true});
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1, .withAll = true});
 }
 
 void TfrmCAS026::bbtSearchClick()

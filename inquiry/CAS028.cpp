@@ -6,8 +6,8 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP028.h"
-#include "inquiry/GolfSearch.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -104,9 +104,9 @@ void TfrmCAS028::FormShow()
 {
     TfrmCZS010::FormShow();
     setPeriodDays(0);
-    inquiry::fillCodeBox(wcbCourse, QStringLiteral("C0101"), inquiry::CodeItem::Item1, true);
+    framework::fillCodes(wcbCourse, {.head = QStringLiteral("C0101"), .inUse = 1, .withAll = true, .showCodes = true});
     wcbCheckOut->selectFirst();
-    inquiry::fillCodeBox(wcbCharge, QStringLiteral("B0003"), inquiry::CodeItem::Item2, false);
+    framework::fillCodes(wcbCharge, {.head = QStringLiteral("B0003"), .inUse = 2, .withAll = true});
 }
 
 void TfrmCAS028::edtExit(QWidget *control)

@@ -3,8 +3,8 @@
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/popups/Report.h"
-#include "inquiry/GolfSearch.h"
 #include "platform/widgets/Edits.h"
 
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ void TfrmCAS032::showEvent(QShowEvent *event)
     wmeFrom->setText(today);
     wmeTo->setText(later);
     // Shown for the user's orientation; the report takes only the period.
-    inquiry::fillHotelBox(wcbUpjang);
+    framework::fillHotels(wcbUpjang, {.withAll = true, .byCode = true});
 }
 
 void TfrmCAS032::keyPressEvent(QKeyEvent *event)

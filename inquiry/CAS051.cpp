@@ -6,7 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "inquiry/GolfSearch.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -114,13 +114,13 @@ void TfrmCAS051::FormShow()
 {
     TfrmCZS010::FormShow();
     setPeriodDays(30);
-    inquiry::fillHotelBox(wcbUpjang);
+    framework::fillHotels(wcbUpjang, {.withAll = true, .byCode = true});
     wcbUpjangChange();
 }
 
 void TfrmCAS051::wcbUpjangChange()
 {
-    inquiry::fillRoomTypeBox(wcbRoomType, wcbUpjang->code());
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjang->code(), .withAll = true});
 }
 
 void TfrmCAS051::edtExit(QWidget *control)

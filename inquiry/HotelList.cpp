@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -73,78 +74,24 @@ void HotelList::nextSearchRow()
     m_form.row();
 }
 
-void HotelList::ShowCodeError(const QString &text)
-{
-    ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + text);
-}
-
 void HotelList::FillHotels(const QString &preselect)
 {
-    QStringList names{QStringLiteral("전체")}, codes{QString()};
-    try {
-        db::Query q(qryQuery.database(),
-                    QStringLiteral("SELECT J.UPJANG_CODE, J.UPJANG_NAME FROM JA010MS J, DZ010MS D\n"
-                                   " WHERE J.UPJANG_CODE = D.UPJANG_CODE AND J.UPJANG_TYPE = '10'\n"
-                                   " ORDER BY J.UPJANG_NAME"));
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(QStringLiteral("UPJANG_CODE"));
-            names << q.asString(QStringLiteral("UPJANG_NAME"));
-        }
-    } catch (const db::DbError &e) {
-        ShowCodeError(e.text());
-    }
-    {
+    framework::fillHotels(wcbUpjangCode, {.withAll = true});
+    if (preselect.isNull()) {
         const QSignalBlocker quiet(wcbUpjangCode);
-        wcbUpjangCode->setItems(names, codes);
-        if (preselect.isNull())
-            wcbUpjangCode->setCurrentIndex(codes.size() > 1 ? 1 : 0); // the first hotel after "전체"
-        else
-            wcbUpjangCode->setCode(preselect);
+        wcbUpjangCode->setCurrentIndex(wcbUpjangCode->count() > 1 ? 1 : 0); // the first hotel after "전체"
+    } else {
+        const QSignalBlocker quiet(wcbUpjangCode);
+        wcbUpjangCode->setCode(preselect);
     }
     FillRoomTypes();
 }
 
 void HotelList::FillRoomTypes()
 {
-    if (!wcbRoomType) return;
-    QStringList codes{QString()};
-    try {
-        // Room types are the details of head "DA009"; ITEM9 names the hotel, ITEM7 orders them.
-        const QString hotel = wcbUpjangCode->code();
-        db::Query q(qryQuery.database());
-        q.setSql(QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DA009' AND ITEM1 = 'Y'\n") +
-                 (hotel.isEmpty() ? QString() : QStringLiteral("AND ITEM9 = :UPJANG_CODE\n")) +
-                 QStringLiteral("ORDER BY ITEM9, ITEM7, DETAIL"));
-        if (!hotel.isEmpty()) q.setParam(QStringLiteral("UPJANG_CODE"), hotel);
-        for (q.open(); !q.eof(); q.next())
-            codes << q.asString(QStringLiteral("DETAIL"));
-    } catch (const db::DbError &e) {
-        ShowCodeError(e.text());
-    }
-    QStringList names = codes;
-    names[0] = QStringLiteral("전체");
-    wcbRoomType->setItems(names, codes);
-    wcbRoomType->selectFirst();
-}
-
-void HotelList::FillCodes(widgets::CodeCombo *combo, const QString &head, bool usedOnly)
-{
-    QStringList names{QStringLiteral("전체")}, codes{QString()};
-    try {
-        db::Query q(
-            qryQuery.database(),
-            usedOnly ? QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' ")
-                     : QStringLiteral("select detail, detail_name from zx010ms where head = :head and detail >  ' '"));
-        q.setParam(QStringLiteral("head"), head);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(QStringLiteral("detail"));
-            names << q.asString(QStringLiteral("detail_name"));
-        }
-    } catch (const db::DbError &e) {
-        ShowCodeError(e.text());
-    }
-    combo->setItems(names, codes);
-    combo->selectFirst();
+    if (wcbRoomType)
+        framework::fillRoomTypes(
+            wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .set = framework::RoomTypeSet::Codes, .withAll = true});
 }
 
 void HotelList::edtChange(QWidget *control)

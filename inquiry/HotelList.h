@@ -67,10 +67,6 @@ protected:
     // "전체" and the hotels; then the room types of the chosen one.
     void FillHotels(const QString &preselect);
     void FillRoomTypes();
-    // "전체" (empty value) and the details of a common-code head.
-    void FillCodes(widgets::CodeCombo *combo, const QString &head, bool usedOnly = true);
-    // A combo list that cannot be read: the box, and the screen goes on.
-    void ShowCodeError(const QString &text);
 
     // Period, member and reservation-number checks in the lists' order.
     void CheckPeriod(const QString &fieldName = QStringLiteral("입실일자"));

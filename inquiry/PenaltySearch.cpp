@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 
 #include <QToolButton>
@@ -75,18 +76,10 @@ void PenaltySearch::buildSearchPanel(QWidget *panel, QGridLayout *fields)
     wmeTo->setText(today);
 
     // Hotel places this system runs, then the golf front.
-    wcbUpjangCode->addItem(QStringLiteral("전체"), QString());
-    db::Query places(
-        framework::screenDatabase(),
-        QStringLiteral("SELECT a.UPJANG_CODE, a.UPJANG_NAME FROM JA010MS a JOIN DZ010MS b ON b.UPJANG_CODE = "
-                       "a.UPJANG_CODE WHERE a.UPJANG_TYPE IN ('10') ORDER BY a.UPJANG_NAME"));
-    places.open();
-    for (; !places.eof(); places.next())
-        wcbUpjangCode->addItem(places.asString(QStringLiteral("UPJANG_NAME")),
-                               places.asString(QStringLiteral("UPJANG_CODE")));
-    places.close();
-    wcbUpjangCode->addItem(QStringLiteral("골프프론트"), GolfUpjang);
-    wcbUpjangCode->selectFirst();
+    framework::CodeList places = framework::readHotels({.withAll = true});
+    places.codes << GolfUpjang;
+    places.names << QStringLiteral("골프프론트");
+    framework::setList(wcbUpjangCode, places);
 
     framework::FormBuilder(fields)
         .field(QStringLiteral("* 위약일자"), wmeFrom)

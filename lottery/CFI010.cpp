@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "lottery/CFH004.h"
 #include "platform/db/DbError.h"
@@ -124,21 +125,9 @@ TfrmCFI010::TfrmCFI010(QWidget *parent) : TfrmCZI020(parent)
 void TfrmCFI010::FormShow()
 {
     TfrmCZI020::FormShow();
-    QStringList names, codes;
-    try {
-        db::Query q(screenDatabase(), u"select detail, detail_name from zx010ms where head = :head and item1 = 'Y' "_s);
-        q.setParam(u"head"_s, u"C0202"_s);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"DETAIL"_s);
-            names << q.asString(u"DETAIL_NAME"_s);
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s + e.text());
-    }
-    for (widgets::CodeCombo *c : {wcbSameCode1, wcbSameCode2, wcbSameCode3}) {
-        c->setItems(names, codes);
-        c->selectFirst();
-    }
+    const framework::CodeList codes = framework::readCodes({.head = u"C0202"_s, .inUse = 1});
+    for (widgets::CodeCombo *c : {wcbSameCode1, wcbSameCode2, wcbSameCode3})
+        framework::setList(c, codes);
     QString last;
     GetLastLotRound(last);
     wedLotCnt->setText(last);

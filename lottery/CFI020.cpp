@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -180,19 +181,8 @@ TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
 void TfrmCFI020::FormShow()
 {
     TfrmCZI020::FormShow();
-    QStringList names, codes;
-    try {
-        db::Query q(screenDatabase(), u"select detail, detail_name from zx010ms where head = :head and item1 = 'Y' "_s);
-        q.setParam(u"head"_s, u"C0017"_s);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"DETAIL"_s);
-            names << q.asString(u"DETAIL_NAME"_s);
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s + e.text());
-    }
-    wcbRsvWay->setItems(names, codes);
-    wcbRsvWay->selectFirst();
+    const framework::CodeList codes = framework::readCodes({.head = u"C0017"_s, .inUse = 1});
+    framework::setList(wcbRsvWay, codes);
     QString last;
     GetLastLotRound(last);
     wedLotCnt->setText(last);

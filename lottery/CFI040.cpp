@@ -136,11 +136,7 @@ TfrmCFI040::TfrmCFI040(QWidget *parent, const Variant &variant)
 void TfrmCFI040::FormShow()
 {
     TfrmCZI020::FormShow();
-    lottery::fillCodeCombo(
-        wcbUpjangCode,
-        u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
-        "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-        {}, false);
+    lottery::fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
     QString last;
     GetLastLotRound(last);
@@ -150,28 +146,13 @@ void TfrmCFI040::FormShow()
 
 void TfrmCFI040::wcbUpjangCodeChange()
 {
-    // The list shows the codes.
-    lottery::fillCodeCombo(
-        wcbRoomType,
-        u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
-        ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG GROUP BY B.ROOM_TYPE, "
-        "Z.DETAIL_NAME ORDER BY B.ROOM_TYPE"_s,
-        {{u"ghnRoomType"_s, u"DA009"_s}, {u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    lottery::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), QString());
     wcbRoomTypeChange();
 }
 
 void TfrmCFI040::wcbRoomTypeChange()
 {
-    lottery::fillCodeCombo(
-        wcbCommodityType,
-        u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON "
-        "Z.HEAD = :ghnCommodityType AND Z.DETAIL = B.COMMODITY_TYPE WHERE B.UPJANG_CODE = :UPJANG AND "
-        "(B.ROOM_TYPE = :ROOM_TYPE OR COALESCE(:ROOM_TYPE, '') = '') GROUP BY B.COMMODITY_TYPE, Z.DETAIL_NAME ORDER BY "
-        "B.COMMODITY_TYPE"_s,
-        {{u"ghnCommodityType"_s, u"A0004"_s},
-         {u"UPJANG"_s, wcbUpjangCode->code()},
-         {u"ROOM_TYPE"_s, wcbRoomType->code()}},
-        true);
+    lottery::fillProducts(wcbCommodityType, wcbUpjangCode->code(), wcbRoomType->code());
 }
 
 void TfrmCFI040::edtChange(QWidget *control)

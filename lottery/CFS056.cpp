@@ -16,15 +16,6 @@ const QString Nights = u"JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.U
                        "AND C.USE_DATE < D.CHECKOUT_DATE"_s;
 const QString AnyRoomType = u"(D.ROOM_TYPE = :Room_Type OR COALESCE(:Room_Type, '') = '')"_s;
 
-widgets::GridColumn cfs056Col(const char *title, const char *field, int width, bool right = false, bool visible = true)
-{
-    return {.title = QString::fromUtf8(title),
-            .fieldName = QString::fromLatin1(field),
-            .width = width,
-            .alignment = right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
-            .visible = visible};
-}
-
 } // namespace
 
 namespace lottery
@@ -127,30 +118,20 @@ LotVillage::LotVillage(QWidget *parent, const char *name, const char *title)
 void LotVillage::FormShow()
 {
     LotList::FormShow();
-    fillHotels(wcbUpjangCode);
+    lottery::fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
 }
 
 void LotVillage::wcbUpjangCodeChange()
 {
-    lottery::fillCodeCombo(
-        wcbCommodityType,
-        u"SELECT B.COMMODITY_TYPE AS CODE, B.COMMODITY_TYPE AS NAME FROM BX030MS B WHERE B.UPJANG_CODE = :UPJANG "
-        "AND B.COMMODITY_TYPE > ' ' GROUP BY B.COMMODITY_TYPE ORDER BY B.COMMODITY_TYPE"_s,
-        {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    lottery::fillProducts(wcbCommodityType, wcbUpjangCode->code());
     wcbCommodityTypeChange();
 }
 
 void LotVillage::wcbCommodityTypeChange()
 {
-    lottery::fillCodeCombo(
-        wcbRoomType,
-        u"SELECT B.ROOM_TYPE AS CODE, MAX(COALESCE(Z.DETAIL_NAME, B.ROOM_TYPE)) AS NAME FROM BX030MS B\n"
-        "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = B.ROOM_TYPE\n"
-        " WHERE B.UPJANG_CODE = :UPJANG AND (B.COMMODITY_TYPE = :PRODUCT OR COALESCE(:PRODUCT, '') = '')\n"
-        " GROUP BY B.ROOM_TYPE ORDER BY MAX(Z.ITEM7), B.ROOM_TYPE"_s,
-        {{u"UPJANG"_s, wcbUpjangCode->code()}, {u"PRODUCT"_s, wcbCommodityType->code()}}, true);
+    lottery::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), wcbCommodityType->code(), true);
 }
 
 void LotVillage::bbtSearchClick()
@@ -178,12 +159,24 @@ TfrmCFS056::TfrmCFS056(QWidget *parent) : LotVillage(parent, "frmCFS056", "라�
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        cfs056Col("요일", "YOIL_NAME", 35),
-        cfs056Col("유형", "ROOM_TYPE", 40),
-        cfs056Col("총객실수", "USE_CNT", 60, true),
-        cfs056Col("라온채신청", "RAO_ACCEPT_CNT", 65, true),
-        cfs056Col("라온채확정", "RAO_CNT", 65, true),
-        cfs056Col("라온채당첨율", "RAO_RATE", 75, true),
+        {.title = u"요일"_s, .fieldName = u"YOIL_NAME"_s, .width = 35},
+        {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
+        {.title = u"총객실수"_s,
+         .fieldName = u"USE_CNT"_s,
+         .width = 60,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"라온채신청"_s,
+         .fieldName = u"RAO_ACCEPT_CNT"_s,
+         .width = 65,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"라온채확정"_s,
+         .fieldName = u"RAO_CNT"_s,
+         .width = 65,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"라온채당첨율"_s,
+         .fieldName = u"RAO_RATE"_s,
+         .width = 75,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
     });
     markSundays();
     SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
@@ -212,23 +205,33 @@ TfrmCFS057::TfrmCFS057(QWidget *parent) : LotVillage(parent, "frmCFS057", "라�
                                    .displayFormat = u"####-##-##"_s};
     };
     rgrGrid->setColumns({
-        cfs056Col("차수", "LOT_CNT", 40, true, false),
-        cfs056Col("회원번호", "MEMBER_NO", 80),
-        cfs056Col("회원명", "MEMBER_NAME", 70),
-        cfs056Col("접수번호", "ACCEPT_NO", 60, true),
-        cfs056Col("신청차수", "WISH_CNT", 55, true),
-        cfs056Col("상품구분", "COMMODITY_TYPE", 55),
-        cfs056Col("룸타입", "ROOM_TYPE", 45),
+        {.title = u"차수"_s,
+         .fieldName = u"LOT_CNT"_s,
+         .width = 40,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .visible = false},
+        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70},
+        {.title = u"접수번호"_s,
+         .fieldName = u"ACCEPT_NO"_s,
+         .width = 60,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"신청차수"_s,
+         .fieldName = u"WISH_CNT"_s,
+         .width = 55,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
+        {.title = u"룸타입"_s, .fieldName = u"ROOM_TYPE"_s, .width = 45},
         date("체크인일자", "CHECKIN_DATE"),
         date("체크아웃일자", "CHECKOUT_DATE"),
-        cfs056Col("숙발일수", "NIGHTS", 55, true),
-        cfs056Col("예약번호", "RSV_NO", 80),
-        cfs056Col("등수", "LOT_RANK", 40, true),
-        cfs056Col("점수", "LOT_SCORE", 40, true),
-        cfs056Col("당첨확정", "WIN_YN", 55),
-        cfs056Col("라온채신청", "RAO_ACCEPT_YN", 65),
-        cfs056Col("라온채확정", "RAO_YN", 65),
-        cfs056Col("회원번호", "MEMBER_NO2", 80, false, false),
+        {.title = u"숙발일수"_s, .fieldName = u"NIGHTS"_s, .width = 55, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 80},
+        {.title = u"등수"_s, .fieldName = u"LOT_RANK"_s, .width = 40, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 40, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"당첨확정"_s, .fieldName = u"WIN_YN"_s, .width = 55},
+        {.title = u"라온채신청"_s, .fieldName = u"RAO_ACCEPT_YN"_s, .width = 65},
+        {.title = u"라온채확정"_s, .fieldName = u"RAO_YN"_s, .width = 65},
+        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO2"_s, .width = 80, .visible = false},
     });
     // The statement's own order gives way to a title sort.
     SetDefaultOrder(u" ORDER BY ACCEPT_NO, WISH_CNT"_s);
@@ -252,17 +255,41 @@ TfrmCFS058::TfrmCFS058(QWidget *parent) : LotVillage(parent, "frmCFS058", "추�
 {
     rgrGrid->setColumns({
         {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        cfs056Col("요일", "YOIL_NAME", 35),
-        cfs056Col("유형", "ROOM_TYPE", 40),
-        cfs056Col("총객실수", "ROOM_CNT", 60, true),
-        cfs056Col("추첨객실수", "USE_CNT", 65, true),
-        cfs056Col("신청객실수", "REQU_CNT", 65, true),
-        cfs056Col("당첨객실수", "WIN_CNT", 65, true),
-        cfs056Col("당첨률", "WIN_RATE", 50, true),
-        cfs056Col("리모델링신청수", "REQU_CNT_REMODEL", 85, true),
-        cfs056Col("리모델링당첨수", "WIN_CNT_REMODEL", 85, true),
-        cfs056Col("라온채신청수", "REQU_CNT_RAO", 75, true),
-        cfs056Col("라온채당첨수", "WIN_CNT_RAO", 75, true),
+        {.title = u"요일"_s, .fieldName = u"YOIL_NAME"_s, .width = 35},
+        {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
+        {.title = u"총객실수"_s,
+         .fieldName = u"ROOM_CNT"_s,
+         .width = 60,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"추첨객실수"_s,
+         .fieldName = u"USE_CNT"_s,
+         .width = 65,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"신청객실수"_s,
+         .fieldName = u"REQU_CNT"_s,
+         .width = 65,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"당첨객실수"_s,
+         .fieldName = u"WIN_CNT"_s,
+         .width = 65,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"당첨률"_s, .fieldName = u"WIN_RATE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"리모델링신청수"_s,
+         .fieldName = u"REQU_CNT_REMODEL"_s,
+         .width = 85,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"리모델링당첨수"_s,
+         .fieldName = u"WIN_CNT_REMODEL"_s,
+         .width = 85,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"라온채신청수"_s,
+         .fieldName = u"REQU_CNT_RAO"_s,
+         .width = 75,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"라온채당첨수"_s,
+         .fieldName = u"WIN_CNT_RAO"_s,
+         .width = 75,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
     });
     markSundays();
     const QColor inactive = palette().color(QPalette::Inactive, QPalette::Highlight).lighter(170);

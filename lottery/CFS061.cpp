@@ -47,12 +47,6 @@ const QString InvitationSql =
     "  LEFT JOIN ZX010MS Z2 ON Z2.HEAD = 'A0004' AND Z2.DETAIL = X.COMMODITY_TYPE\n"
     " WHERE X.RN = 1\n"_s;
 
-widgets::GridColumn cfs061Col(const char *title, const char *field, int width, bool visible = true)
-{
-    return {
-        .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .width = width, .visible = visible};
-}
-
 } // namespace
 
 TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
@@ -120,32 +114,39 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
     switch (kind) {
     case Kind::NonApplicants:
         columns = {tick,
-                   cfs061Col("회원번호", "MEMBER_NO", 80),
-                   cfs061Col("회원명", "MEMBER_NAME", 80),
-                   cfs061Col("상품구분", "COMMODITY_TYPE", 55),
-                   cfs061Col("전화번호", "GUEST_TEL_NO", 100),
-                   cfs061Col("휴대폰", "MOBILE_NO", 100),
-                   cfs061Col("주소", "ADDRESS", 360)};
+                   {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
+                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
+                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360}};
         break;
     case Kind::Invitation:
         columns = {tick,
-                   cfs061Col("구분", "HOTEL_NAME", 80),
-                   cfs061Col("회원번호", "MEMBER_NO", 80),
-                   cfs061Col("회원명", "MEMBER_NAME", 80),
-                   cfs061Col("상품구분", "COMMODITY_NAME", 90),
-                   cfs061Col("휴대폰", "MOBILE_NO", 100),
-                   cfs061Col("주소", "ADDRESS", 100, false)};
+                   {.title = u"구분"_s, .fieldName = u"HOTEL_NAME"_s, .width = 80},
+                   {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
+                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_NAME"_s, .width = 90},
+                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 100, .visible = false}};
         break;
     case Kind::Internet:
-        columns = {cfs061Col("회원번호", "MEMBER_NO", 80),      cfs061Col("회원명", "MEMBER_NAME", 80),
-                   cfs061Col("상품구분", "COMMODITY_TYPE", 55), cfs061Col("전화번호", "GUEST_TEL_NO", 100),
-                   cfs061Col("휴대폰", "MOBILE_NO", 100),       cfs061Col("주소", "ADDRESS", 360),
-                   cfs061Col("접수번호", "ACCEPT_NO", 60),      cfs061Col("접수방법", "RSV_WAY_NAME", 80)};
+        columns = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
+                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
+                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360},
+                   {.title = u"접수번호"_s, .fieldName = u"ACCEPT_NO"_s, .width = 60},
+                   {.title = u"접수방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 80}};
         break;
     case Kind::NonApplicantsNotInternet:
-        columns = {cfs061Col("회원번호", "MEMBER_NO", 80),      cfs061Col("회원명", "MEMBER_NAME", 80),
-                   cfs061Col("상품구분", "COMMODITY_TYPE", 55), cfs061Col("전화번호", "GUEST_TEL_NO", 100),
-                   cfs061Col("휴대폰", "MOBILE_NO", 100),       cfs061Col("주소", "ADDRESS", 360)};
+        columns = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
+                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
+                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360}};
         break;
     }
     rgrGrid->setColumns(columns);
@@ -196,7 +197,7 @@ void TfrmCFS061::buildDmPanel(const QString &counts)
 void TfrmCFS061::FormShow()
 {
     LotList::FormShow();
-    fillHotels(wcbUpjangCode);
+    lottery::fillHotels(wcbUpjangCode);
     if (!wedLotCnt->text().trimmed().isEmpty()) edtExit(wedLotCnt);
     if (lms_text) lms_text->setPlainText(noticeLines().join(u'\n'));
 }

@@ -287,7 +287,7 @@ TfrmCFS064::TfrmCFS064(QWidget *parent, Hotel hotel) : LotStats(parent, RoundFie
 void TfrmCFS064::FormShow()
 {
     LotStats::FormShow();
-    fillHotels(wcbUpjangCode);
+    lottery::fillHotels(wcbUpjangCode);
     if (wcbgubun) wcbgubun->selectFirst();
 }
 

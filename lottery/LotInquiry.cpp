@@ -88,11 +88,7 @@ void LotInquiry::FormShow()
 {
     TfrmCZS010::FormShow();
     if (wcbUpjangCode) {
-        lottery::fillCodeCombo(
-            wcbUpjangCode,
-            u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON "
-            "J.UPJANG_CODE = B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-            {}, false);
+        lottery::fillHotels(wcbUpjangCode);
         wcbUpjangCodeChange();
     }
     QString last;
@@ -121,32 +117,14 @@ void LotInquiry::makeCombos(bool product, bool roomType)
 
 void LotInquiry::wcbUpjangCodeChange()
 {
-    if (wcbCommodityType)
-        lottery::fillCodeCombo(
-            wcbCommodityType,
-            u"SELECT COMMODITY_TYPE AS CODE, COMMODITY_TYPE AS NAME FROM BX030MS WHERE UPJANG_CODE = :UPJANG "
-            "GROUP BY COMMODITY_TYPE ORDER BY COMMODITY_TYPE"_s,
-            {{u"UPJANG"_s, wcbUpjangCode->code()}}, true);
+    if (wcbCommodityType) lottery::fillProducts(wcbCommodityType, wcbUpjangCode->code());
     wcbCommodityTypeChange();
 }
 
 void LotInquiry::wcbCommodityTypeChange()
 {
     if (!wcbRoomType) return;
-    const QString product = wcbCommodityType ? wcbCommodityType->code() : QString();
-    // The room types in their display order.
-    lottery::fillCodeCombo(
-        wcbRoomType,
-        u"SELECT B.ROOM_TYPE AS CODE, B.ROOM_TYPE AS NAME FROM BX030MS B LEFT JOIN ZX010MS Z ON Z.HEAD = "
-        ":ghnRoomType AND Z.DETAIL = B.ROOM_TYPE WHERE B.UPJANG_CODE = :UPJANG"_s +
-            (product.isEmpty() ? QString() : u" AND B.COMMODITY_TYPE = :PRODUCT"_s) +
-            u" GROUP BY B.ROOM_TYPE, Z.ITEM7 ORDER BY Z.ITEM7, B.ROOM_TYPE"_s,
-        product.isEmpty()
-            ? QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s}, {u"UPJANG"_s, wcbUpjangCode->code()}}
-            : QList<std::pair<QString, QString>>{{u"ghnRoomType"_s, u"DA009"_s},
-                                                 {u"UPJANG"_s, wcbUpjangCode->code()},
-                                                 {u"PRODUCT"_s, product}},
-        true);
+    lottery::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), wcbCommodityType ? wcbCommodityType->code() : QString());
 }
 
 RangeLookup LotInquiry::makeRange(RangeLookup::Kind kind, const char *from, const char *to, const char *sbtFrom,

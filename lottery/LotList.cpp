@@ -123,13 +123,4 @@ void LotList::clearLabels()
         if (l) l->clear();
 }
 
-void LotList::fillHotels(widgets::CodeCombo *combo)
-{
-    lottery::fillCodeCombo(
-        combo,
-        u"SELECT B.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM BX030MS B JOIN JA010MS J ON J.UPJANG_CODE = "
-        "B.UPJANG_CODE GROUP BY B.UPJANG_CODE, J.UPJANG_NAME ORDER BY B.UPJANG_CODE"_s,
-        {}, false);
-}
-
 } // namespace lottery

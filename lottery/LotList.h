@@ -52,9 +52,6 @@ protected:
     // Looks the field up as leaving it does, and stops the search with the
     // round message when no round is named.
     void checkRound();
-    // The hotels of the lottery products, the name shown; the first selected.
-    static void fillHotels(widgets::CodeCombo *combo);
-    // A code list from a statement of CODE and NAME columns; "전체" first when asked.
 
 private:
     void showRound(const lottery::HeldRound &round);

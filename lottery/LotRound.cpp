@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -47,28 +48,30 @@ HeldRound lookUpRound(const QString &typed, bool force)
     return held;
 }
 
-void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
-                   bool all)
+void fillHotels(widgets::CodeCombo *combo)
 {
-    QStringList names, codes;
-    if (all) {
-        names << QStringLiteral("전체");
-        codes << QString();
-    }
-    try {
-        db::Query q(framework::screenDatabase(), sql);
-        for (const auto &[name, value] : params)
-            q.setParam(name, value);
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(QStringLiteral("CODE")).trimmed();
-            names << q.asString(QStringLiteral("NAME")).trimmed();
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r") + e.text());
-    }
-    const QSignalBlocker quiet(combo);
-    combo->setItems(names, codes);
-    combo->selectFirst();
+    framework::fillHotels(combo, {.set = framework::HotelSet::Lottery, .failureText = ListReadFailedText});
+}
+
+void fillProducts(widgets::CodeCombo *combo, const QString &upjangCode, const QString &roomType)
+{
+    framework::fillList(combo,
+                        QStringLiteral("SELECT COMMODITY_TYPE AS CODE, COMMODITY_TYPE AS NAME FROM BX030MS\n"
+                                       " WHERE UPJANG_CODE = :UPJANG AND COMMODITY_TYPE > ' '\n"
+                                       "   AND (ROOM_TYPE = :ROOM_TYPE OR COALESCE(:ROOM_TYPE, '') = '')\n"
+                                       " GROUP BY COMMODITY_TYPE ORDER BY COMMODITY_TYPE"),
+                        {{QStringLiteral("UPJANG"), upjangCode}, {QStringLiteral("ROOM_TYPE"), roomType}},
+                        {.withAll = true, .showCodes = true, .failureText = ListReadFailedText});
+}
+
+void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, const QString &product, bool names)
+{
+    framework::fillRoomTypes(combo, {.upjangCode = upjangCode,
+                                     .set = framework::RoomTypeSet::Lottery,
+                                     .product = product,
+                                     .withAll = true,
+                                     .showNames = names,
+                                     .failureText = ListReadFailedText});
 }
 
 } // namespace lottery

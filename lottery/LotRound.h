@@ -47,10 +47,16 @@ struct HeldRound {
 // companion button. Empty when nothing was found or the popup was closed.
 HeldRound lookUpRound(const QString &typed, bool force);
 
-// Fills a combo from a statement giving CODE and NAME (with "전체" first when
-// all), quietly, and selects the first item; a failed read is shown.
-void fillCodeCombo(widgets::CodeCombo *combo, const QString &sql, const QList<std::pair<QString, QString>> &params,
-                   bool all);
+// What the lottery's lists say when they cannot be read, before the error.
+inline const QString ListReadFailedText = QStringLiteral("공통코드를 읽지 못했습니다.\r\r");
+
+// The hotels of the lottery's blocks, by code; the first selected.
+void fillHotels(widgets::CodeCombo *combo);
+// "전체" and the products of the hotel's blocks (of one room type when given), codes shown.
+void fillProducts(widgets::CodeCombo *combo, const QString &upjangCode, const QString &roomType = {});
+// "전체" and the room types of the hotel's blocks (of one product when given)
+// in their display order, codes shown unless names.
+void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, const QString &product, bool names = false);
 
 // The run screens of the lottery (scoring, ranking, confirmations, the
 // transfer): a round display, and 저장 that asks, calls the screen's

@@ -164,40 +164,13 @@ void LotResult::FormShow()
 
 void LotResult::fillHotels()
 {
-    QStringList names, codes;
-    try {
-        db::Query q(qryQuery.database(), QStringLiteral("SELECT DISTINCT x.UPJANG_CODE, j.UPJANG_NAME\n"
-                                                        "  FROM BX030MS x JOIN JA010MS j ON j.UPJANG_CODE = "
-                                                        "x.UPJANG_CODE\n"
-                                                        " ORDER BY x.UPJANG_CODE"));
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(QStringLiteral("UPJANG_CODE"));
-            names << q.asString(QStringLiteral("UPJANG_NAME"));
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r") + e.text());
-    }
-    wcbUpjangCode->setItems(names, codes);
-    wcbUpjangCode->selectFirst();
+    lottery::fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
 }
 
 void LotResult::wcbUpjangCodeChange()
 {
-    QStringList codes{QString()};
-    try {
-        db::Query q(qryQuery.database(), QStringLiteral("SELECT DISTINCT COMMODITY_TYPE FROM BX030MS\n"
-                                                        " WHERE UPJANG_CODE = :UPJANG_CODE ORDER BY COMMODITY_TYPE"));
-        q.setParam(QStringLiteral("UPJANG_CODE"), wcbUpjangCode->code());
-        for (q.open(); !q.eof(); q.next())
-            codes << q.asString(QStringLiteral("COMMODITY_TYPE"));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r") + e.text());
-    }
-    QStringList names = codes;
-    names[0] = QStringLiteral("전체");
-    wcbCommodityType->setItems(names, codes);
-    wcbCommodityType->selectFirst();
+    lottery::fillProducts(wcbCommodityType, wcbUpjangCode->code());
 }
 
 void LotResult::showRound(const lottery::HeldRound &round)

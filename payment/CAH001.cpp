@@ -1,5 +1,6 @@
 #include "payment/CAH001.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/SavepointGuard.h"
 
 #include "common/Formats.h"
@@ -46,9 +47,6 @@ const QString DepositSql = QStringLiteral(
     "  FROM CB010MS\n"
     " WHERE APP_DATE > ' ' AND RSV_NO = :RSV_NO\n"
     " ORDER BY KEY_SEQ\n");
-
-const QString PayCodeSql = QStringLiteral("SELECT DETAIL AS PAY_CODE, DETAIL_NAME AS PAY_CODE_NAME FROM ZX010MS "
-                                          "WHERE HEAD = 'Z0016' AND ITEM4 = 'Y' ORDER BY HEAD, DETAIL");
 
 // Applicant and guest of the reservation: hotel first, then golf.
 const QString RecipientSql = QStringLiteral(
@@ -153,11 +151,10 @@ qint64 netOf(qint64 amount)
 
 } // namespace
 
-TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryPayCode(screenDatabase()), qryRsv(screenDatabase())
+TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryRsv(screenDatabase())
 {
     setObjectName(QStringLiteral("frmCAH001"));
     setWindowTitle(QStringLiteral("예약금 등록"));
-    registerQuery(qryPayCode);
     registerQuery(qryRsv);
 
     wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
@@ -424,14 +421,8 @@ void TfrmCAH001::FormShow()
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CAI010_05"));
     CardRequest = payment::TCardClass();
-    try {
-        qryPayCode.setSql(PayCodeSql);
-        qryPayCode.close();
-        qryPayCode.open();
-        qryPayCode.close();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    // The pay codes are read as the screen opens, so an unreadable list is reported then.
+    framework::readCodes({.head = QStringLiteral("Z0016"), .inUse = 4});
     pgcInput->setCurrentWidget(tabBank);
     wedRsvNo->setText(ShortRsvNo(RsvNo));
     runAction([this] { bbtSearchClick(); });

@@ -126,7 +126,6 @@ public:
     widgets::Edit *card_lms_phone = nullptr;
     QPushButton *sms_send = nullptr;
 
-    db::Query qryPayCode;
     db::Query qryRsv;
     payment::TCardClass CardRequest;
 

@@ -8,6 +8,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridExport.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/ConfirmedNotice.h"
 #include "payment/CBH001.h"
@@ -320,21 +321,12 @@ void TfrmCBI010::FormShow()
 
 void TfrmCBI010::loadPayCodes()
 {
+    const framework::CodeList payCodes = framework::readCodes({.head = QStringLiteral("Z0016"), .inUse = 4});
     QStringList names{AllItems}, codes{QString()};
-    try {
-        db::Query q(framework::screenDatabase(),
-                    QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016' AND ITEM4 = 'Y' "
-                                   "ORDER BY DETAIL"));
-        q.open();
-        for (; !q.eof(); q.next()) {
-            if (!m_kind.payCodes.contains(q.asString(QStringLiteral("DETAIL")))) continue;
-            codes << q.asString(QStringLiteral("DETAIL"));
-            names << q.asString(QStringLiteral("DETAIL_NAME"));
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-        names = {AllItems};
-        codes = {QString()};
+    for (int i = 0; i < payCodes.size(); ++i) {
+        if (!m_kind.payCodes.contains(payCodes.codes.at(i))) continue;
+        codes << payCodes.codes.at(i);
+        names << payCodes.names.at(i);
     }
     wcbIpGumWay->setItems(names, codes);
     widgets::setCodeList(rgrGrid, PayCode, names, codes);

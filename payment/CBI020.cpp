@@ -594,7 +594,7 @@ void TfrmCBI020::readReservation()
         qryRsvInfo.close();
         wedIpgumInfo->setText(depositList(rsvNo));
     } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
         Abort();
     }
 }

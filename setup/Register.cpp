@@ -5,17 +5,17 @@ namespace setup
 
 void registerScreens(const AddScreen &add)
 {
-    registerCalendarScreens(add);
-    registerRateScreens(add);
-    registerUsageScreens(add);
-    registerStatusScreens(add);
+    calendars::registerScreens(add);
+    rates::registerScreens(add);
+    usage::registerScreens(add);
+    status::registerScreens(add);
 }
 
 void registerHiddenForms(const AddScreen &add)
 {
-    registerCalendarHiddenForms(add);
-    registerRateHiddenForms(add);
-    registerUsageHiddenForms(add);
+    calendars::registerHiddenForms(add);
+    rates::registerHiddenForms(add);
+    usage::registerHiddenForms(add);
 }
 
 } // namespace setup

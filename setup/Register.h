@@ -9,12 +9,28 @@ using framework::AddScreen;
 void registerScreens(const AddScreen &add);
 // The forms the program creates hidden at start-up, by class name.
 void registerHiddenForms(const AddScreen &add);
-
-void registerCalendarScreens(const AddScreen &add);
-void registerCalendarHiddenForms(const AddScreen &add);
-void registerRateScreens(const AddScreen &add);
-void registerRateHiddenForms(const AddScreen &add);
-void registerUsageScreens(const AddScreen &add);
-void registerUsageHiddenForms(const AddScreen &add);
-void registerStatusScreens(const AddScreen &add);
 } // namespace setup
+
+// The parts' own, which registerScreens and registerHiddenForms join.
+namespace setup::calendars
+{
+void registerScreens(const AddScreen &add);
+void registerHiddenForms(const AddScreen &add);
+} // namespace setup::calendars
+
+namespace setup::rates
+{
+void registerScreens(const AddScreen &add);
+void registerHiddenForms(const AddScreen &add);
+} // namespace setup::rates
+
+namespace setup::usage
+{
+void registerScreens(const AddScreen &add);
+void registerHiddenForms(const AddScreen &add);
+} // namespace setup::usage
+
+namespace setup::status
+{
+void registerScreens(const AddScreen &add);
+} // namespace setup::status

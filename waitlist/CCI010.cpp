@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -59,7 +60,7 @@ TfrmCCI010::TfrmCCI010(QWidget *parent)
     for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedGuestType})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
-        framework::runAction([this] { waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), false); });
+        framework::runAction([this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()}); });
     });
     connect(sbtGuestType, &QToolButton::clicked, this,
             [this] { framework::runAction([this] { sbtGuestTypeClick(); }); });
@@ -114,18 +115,15 @@ QString TfrmCCI010::searchStatement(bool byEntry, bool byMember, bool byName) co
 
 void TfrmCCI010::fillValueLists()
 {
-    waitlist::fillHotels(wcbUpjangCode, false);
-    waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), false);
-    waitlist::fillCombo(wcbRsvWay,
-                        QStringLiteral("SELECT DETAIL AS CODE, DETAIL_NAME AS NAME FROM ZX010MS WHERE HEAD = 'C0017' "
-                                       "AND ITEM1 = 'Y' ORDER BY DETAIL"),
-                        false);
+    framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels});
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1});
 }
 
 void TfrmCCI010::showOwnFields(int row)
 {
     wcbUpjangCode->setCode(cell(row, QStringLiteral("UPJANG_CODE")));
-    waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), false);
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
     wcbRoomType->setCode(cell(row, QStringLiteral("ROOM_TYPE")));
     wmeCheckInDate->setText(cell(row, QStringLiteral("CHECKIN_DATE")));
     wedNights->setText(cell(row, QStringLiteral("NIGHTS")));
@@ -148,7 +146,7 @@ void TfrmCCI010::writeOwnFields(int row)
 void TfrmCCI010::setOwnDefaults()
 {
     wcbUpjangCode->setCode(QStringLiteral("1002"));
-    waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), false);
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
     wcbRoomType->setCode(QStringLiteral("S"));
     wmeCheckInDate->clear();
     wedNights->setText(QStringLiteral("1"));

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -138,15 +139,8 @@ QString TfrmCCI020::searchStatement(bool byEntry, bool byMember, bool byName) co
 
 void TfrmCCI020::fillValueLists()
 {
-    try {
-        CourseCodes = waitlist::codesOf(QStringLiteral("C0101"));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(waitlist::CodeReadError + e.text());
-    }
-    waitlist::fillCombo(wcbRsvWay,
-                        QStringLiteral("SELECT DETAIL AS CODE, DETAIL_NAME AS NAME FROM ZX010MS WHERE HEAD = 'C0017' "
-                                       "AND ITEM1 = 'Y' ORDER BY DETAIL"),
-                        false);
+    CourseCodes = framework::readCodes({.head = QStringLiteral("C0101"), .inUse = 1}).codes;
+    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1});
 }
 
 void TfrmCCI020::showOwnFields(int row)

@@ -5,6 +5,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "waitlist/CCP010.h"
@@ -19,12 +20,6 @@ namespace
 
 const QString CCS010StatusField = QStringLiteral("STATUS_CODE_NAME");
 
-widgets::GridColumn ccs010Shown(const QString &title, const QString &field, int width,
-                                const QString &format = QString(), bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .displayFormat = format, .visible = visible};
-}
-
 } // namespace
 
 TfrmCCS010::TfrmCCS010(QWidget *parent)
@@ -38,32 +33,46 @@ TfrmCCS010::TfrmCCS010(QWidget *parent)
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     const QString date = QStringLiteral("####-##-##");
-    rgrGrid->setColumns({ccs010Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-                         ccs010Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-                         ccs010Shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
-                         ccs010Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
-                         ccs010Shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
-                         ccs010Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
-                         ccs010Shown(QStringLiteral("상태"), CCS010StatusField, 50),
-                         ccs010Shown(QStringLiteral("유형"), QStringLiteral("ROOM_TYPE"), 40),
-                         ccs010Shown(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, date),
-                         ccs010Shown(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, QStringLiteral("0,")),
-                         ccs010Shown(QStringLiteral("퇴실일자"), QStringLiteral("CHECKOUT_DATE"), 75, date),
-                         ccs010Shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, QStringLiteral("0,")),
-                         ccs010Shown(QStringLiteral("입력자"), QStringLiteral("INPUT_NAME"), 60),
-                         ccs010Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-                         ccs010Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE"), 70, QString(), false),
-                         ccs010Shown(QStringLiteral("순번"), QStringLiteral("KEY_SEQ"), 40, QString(), false)});
+    rgrGrid->setColumns(
+        {{.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 75},
+         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 60},
+         {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 60},
+         {.title = QStringLiteral("신청일자"), .fieldName = QStringLiteral("WAIT_DATE_VIEW"), .width = 75},
+         {.title = QStringLiteral("연락처"), .fieldName = QStringLiteral("GUEST_TEL_NO"), .width = 95},
+         {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 95},
+         {.title = QStringLiteral("상태"), .fieldName = CCS010StatusField, .width = 50},
+         {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 40},
+         {.title = QStringLiteral("입실일자"),
+          .fieldName = QStringLiteral("CHECKIN_DATE"),
+          .width = 75,
+          .displayFormat = date},
+         {.title = QStringLiteral("박수"),
+          .fieldName = QStringLiteral("NIGHTS"),
+          .width = 35,
+          .displayFormat = QStringLiteral("0,")},
+         {.title = QStringLiteral("퇴실일자"),
+          .fieldName = QStringLiteral("CHECKOUT_DATE"),
+          .width = 75,
+          .displayFormat = date},
+         {.title = QStringLiteral("객실수"),
+          .fieldName = QStringLiteral("ROOM_CNT"),
+          .width = 45,
+          .displayFormat = QStringLiteral("0,")},
+         {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("INPUT_NAME"), .width = 60},
+         {.title = QStringLiteral("비고"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
+         {.title = QStringLiteral("신청일자"), .fieldName = QStringLiteral("WAIT_DATE"), .width = 70, .visible = false},
+         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .visible = false}});
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
-        framework::runAction([this] { waitlist::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), true); });
+        framework::runAction(
+            [this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true}); });
     });
 }
 
 void TfrmCCS010::FormShow()
 {
     WaitInquiry::FormShow();
-    waitlist::fillHotels(wcbUpjangCode, true);
-    waitlist::fillRoomTypes(wcbRoomType, QStringLiteral("-"), true);
+    framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels, .withAll = true});
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = QStringLiteral("-"), .withAll = true});
 }
 
 void TfrmCCS010::addOwnFields(framework::FormBuilder &form)

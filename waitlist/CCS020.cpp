@@ -14,11 +14,6 @@
 namespace
 {
 
-widgets::GridColumn ccs020Shown(const QString &title, const QString &field, int width, bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible};
-}
-
 } // namespace
 
 TfrmCCS020::TfrmCCS020(QWidget *parent)
@@ -29,20 +24,21 @@ TfrmCCS020::TfrmCCS020(QWidget *parent)
                            .startMessage = QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
                            .endMessage = QStringLiteral("종료일자을(를) 정확히 입력하십시오.")})
 {
-    rgrGrid->setColumns({ccs020Shown(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
-                         ccs020Shown(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-                         ccs020Shown(QStringLiteral("투숙객명"), QStringLiteral("GUEST_NAME"), 60),
-                         ccs020Shown(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 95),
-                         ccs020Shown(QStringLiteral("연락처"), QStringLiteral("GUEST_TEL_NO"), 95),
-                         ccs020Shown(QStringLiteral("휴대폰"), QStringLiteral("MOBILE_NO"), 95),
-                         ccs020Shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE_NAME"), 50),
-                         ccs020Shown(QStringLiteral("내장일자"), QStringLiteral("COME_DATE_VIEW"), 75),
-                         ccs020Shown(QStringLiteral("시간"), QStringLiteral("COME_TIME_VIEW"), 45),
-                         ccs020Shown(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35),
-                         ccs020Shown(QStringLiteral("신청일자"), QStringLiteral("WAIT_DATE_VIEW"), 75),
-                         ccs020Shown(QStringLiteral("비고"), QStringLiteral("REMARKS"), 200),
-                         ccs020Shown(QStringLiteral("대기순번"), QStringLiteral("WAIT_SEQ"), 40, false),
-                         ccs020Shown(QStringLiteral("입력일,입력자"), QStringLiteral("INPUT_INFO"), 140)});
+    rgrGrid->setColumns(
+        {{.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 75},
+         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 60},
+         {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 60},
+         {.title = QStringLiteral("주민번호"), .fieldName = QStringLiteral("GUEST_ID_NO"), .width = 95},
+         {.title = QStringLiteral("연락처"), .fieldName = QStringLiteral("GUEST_TEL_NO"), .width = 95},
+         {.title = QStringLiteral("휴대폰"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 95},
+         {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_CODE_NAME"), .width = 50},
+         {.title = QStringLiteral("내장일자"), .fieldName = QStringLiteral("COME_DATE_VIEW"), .width = 75},
+         {.title = QStringLiteral("시간"), .fieldName = QStringLiteral("COME_TIME_VIEW"), .width = 45},
+         {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 35},
+         {.title = QStringLiteral("신청일자"), .fieldName = QStringLiteral("WAIT_DATE_VIEW"), .width = 75},
+         {.title = QStringLiteral("비고"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
+         {.title = QStringLiteral("대기순번"), .fieldName = QStringLiteral("WAIT_SEQ"), .width = 40, .visible = false},
+         {.title = QStringLiteral("입력일,입력자"), .fieldName = QStringLiteral("INPUT_INFO"), .width = 140}});
 }
 
 QString TfrmCCS020::statement() const

@@ -6,6 +6,7 @@
 #include "common/Shell.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/GridSave.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/MsgForm.h"
 #include "notices/SmsTran.h"
@@ -16,71 +17,12 @@
 namespace waitlist
 {
 
-void fillCombo(widgets::CodeCombo *combo, const QString &sql, bool withAll)
-{
-    combo->clear();
-    if (withAll) combo->addItem(QStringLiteral("전체"), QString());
-    try {
-        db::Query q(framework::screenDatabase(), sql);
-        for (q.open(); !q.eof(); q.next())
-            combo->addItem(q.asString(QStringLiteral("NAME")), q.asString(QStringLiteral("CODE")).trimmed());
-        q.close();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodeReadError + e.text());
-    }
-    combo->selectFirst();
-}
-
-void fillHotels(widgets::CodeCombo *combo, bool withAll)
-{
-    fillCombo(combo,
-              QStringLiteral("SELECT J.UPJANG_CODE AS CODE, J.UPJANG_NAME AS NAME FROM JA010MS J "
-                             "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"),
-              withAll);
-}
-
-void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, bool withAll)
-{
-    combo->clear();
-    if (withAll) combo->addItem(QStringLiteral("전체"), QString());
-    try {
-        db::Query q(framework::screenDatabase(),
-                    QStringLiteral("SELECT D.UPJANG_CODE, D.ROOM_TYPE, MIN(Z.ITEM7) AS SEQ FROM DZ022MS D "
-                                   "JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = D.ROOM_TYPE "
-                                   "WHERE D.UPJANG_CODE = :U OR COALESCE(:U, '') = '' "
-                                   "GROUP BY D.UPJANG_CODE, D.ROOM_TYPE ORDER BY D.UPJANG_CODE, SEQ, D.ROOM_TYPE"));
-        q.setParam(QStringLiteral("U"), upjangCode);
-        for (q.open(); !q.eof(); q.next()) {
-            const QString code = q.asString(QStringLiteral("ROOM_TYPE")).trimmed();
-            combo->addItem(code, code);
-        }
-        q.close();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodeReadError + e.text());
-    }
-    combo->selectFirst();
-}
-
-QStringList codesOf(const QString &head)
-{
-    QStringList codes;
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = :H AND ITEM1 = 'Y' ORDER BY DETAIL"));
-    q.setParam(QStringLiteral("H"), head);
-    for (q.open(); !q.eof(); q.next())
-        codes << q.asString(QStringLiteral("DETAIL")).trimmed();
-    q.close();
-    return codes;
-}
-
 QHash<QString, QString> roomTypeHotels()
 {
+    const framework::CodeList types = framework::readCodes({.head = QStringLiteral("DA009"), .inUse = 1, .items = {9}});
     QHash<QString, QString> hotels;
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT DETAIL, ITEM9 FROM ZX010MS WHERE HEAD = 'DA009' AND ITEM1 = 'Y'"));
-    for (q.open(); !q.eof(); q.next())
-        hotels.insert(q.asString(QStringLiteral("DETAIL")).trimmed(), q.asString(QStringLiteral("ITEM9")).trimmed());
-    q.close();
+    for (int i = 0; i < types.size(); ++i)
+        hotels.insert(types.codes.at(i), types.items.at(i).value(0));
     return hotels;
 }
 

@@ -24,18 +24,10 @@ class Label;
 namespace waitlist
 {
 
-inline const QString CodeReadError = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
 inline const QString CancelledName = QStringLiteral("취소");
+// The member search field of the lists: typed digits become a member number.
+inline const framework::MemberFieldStyle WaitMember{.nameWidth = 90, .expandNumber = true, .maxLength = 10};
 
-// Fills a combo from a statement of CODE and NAME columns, after an optional
-// "전체" item; a failure shows the common-code message and keeps what was read.
-void fillCombo(widgets::CodeCombo *combo, const QString &sql, bool withAll);
-// The hotels (business places of type '10') by name.
-void fillHotels(widgets::CodeCombo *combo, bool withAll);
-// The room types of a hotel (of every hotel when none is given), codes shown.
-void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, bool withAll);
-// The codes of a common-code head with ITEM1 = 'Y'.
-QStringList codesOf(const QString &head);
 // Room type code to its hotel (head DA009, DETAIL to ITEM9).
 QHash<QString, QString> roomTypeHotels();
 
@@ -43,10 +35,5 @@ QHash<QString, QString> roomTypeHotels();
 // 조회), also when the clerk declined the save question, so the discard
 // question follows; a failed save stops before the reload.
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload);
-
-// The member filter of the lists: a typed number is looked up (the popup
-// when forced or ambiguous) and shows its name; its main member narrows the
-// search. A changed number forgets both.
-using MemberFilter = framework::MemberSearch;
 
 } // namespace waitlist

@@ -9,6 +9,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
@@ -77,18 +78,6 @@ QString loadSql()
                       .arg(i);
     }
     return select + from + u"\n WHERE M.WAIT_DATE = :WAIT_DATE AND M.WAIT_SEQ = :WAIT_SEQ"_s;
-}
-
-void fillCombo(widgets::CodeCombo *combo, db::Query &q, const QString &codeField, const QString &nameField)
-{
-    QStringList names, codes;
-    q.open();
-    for (; !q.eof(); q.next()) {
-        codes << q.asString(codeField).trimmed();
-        names << q.asString(nameField).trimmed();
-    }
-    q.close();
-    combo->setItems(names, codes);
 }
 
 } // namespace
@@ -314,11 +303,7 @@ void TfrmCCH001::FormShow()
 {
     TfrmCZI000::FormShow();
     prcProc.setProcName(u"PR_CCI030_01"_s);
-    try {
-        loadLists();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s + e.text());
-    }
+    loadLists();
     bbtSearchClick();
     lookupRound(false);
     // The hotel names arrive after the first layout: the popup grows to hold
@@ -328,36 +313,20 @@ void TfrmCCH001::FormShow()
 
 void TfrmCCH001::loadLists()
 {
-    db::Query q(qryQuery.database(), u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_TYPE = '10' "_s);
-    for (HotelWish &w : Hotel) {
-        fillCombo(w.wcbUpjangCode, q, u"UPJANG_CODE"_s, u"UPJANG_NAME"_s);
-        w.wcbUpjangCode->setCode(u"1001"_s);
+    const framework::CodeList hotels = framework::readHotels({.set = framework::HotelSet::AllHotels});
+    for (int i = 1; i <= 3; ++i) {
+        framework::setList(Hotel[i - 1].wcbUpjangCode, hotels);
+        Hotel[i - 1].wcbUpjangCode->setCode(u"1001"_s);
+        loadRoomTypes(i);
     }
-    db::Query courses(
-        qryQuery.database(),
-        u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0101' AND ITEM1 = 'Y' AND LENGTH(RTRIM(DETAIL)) > 0"_s);
-    courses.open();
-    for (m_courses.clear(); !courses.eof(); courses.next())
-        m_courses << courses.asString(u"DETAIL"_s).trimmed();
-    courses.close();
-    db::Query ways(qryQuery.database(), u"SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0017' AND ITEM1 = 'Y' "
-                                        "AND LENGTH(RTRIM(DETAIL)) > 0 ORDER BY DETAIL"_s);
-    fillCombo(wcbRsvWay, ways, u"DETAIL"_s, u"DETAIL_NAME"_s);
-    wcbRsvWay->selectFirst();
+    m_courses = framework::readCodes({.head = u"C0101"_s, .inUse = 1}).codes;
+    framework::fillCodes(wcbRsvWay, {.head = u"C0017"_s, .inUse = 1});
 }
 
 void TfrmCCH001::loadRoomTypes(int i)
 {
     HotelWish &w = Hotel[i - 1];
-    db::Query q(qryQuery.database(),
-                u"SELECT DISTINCT D.UPJANG_CODE, D.ROOM_TYPE, Z.ITEM7\n"
-                "  FROM DZ022MS D JOIN ZX010MS Z ON Z.HEAD = :ghnRoomType AND Z.DETAIL = D.ROOM_TYPE\n"
-                " WHERE D.UPJANG_CODE = :UPJANG_CODE\n"
-                " ORDER BY D.UPJANG_CODE, Z.ITEM7, D.ROOM_TYPE"_s);
-    q.setParam(u"ghnRoomType"_s, u"DA009"_s);
-    q.setParam(u"UPJANG_CODE"_s, w.wcbUpjangCode->code());
-    fillCombo(w.wcbRoomType, q, u"ROOM_TYPE"_s, u"ROOM_TYPE"_s);
-    w.wcbRoomType->selectFirst();
+    framework::fillRoomTypes(w.wcbRoomType, {.upjangCode = w.wcbUpjangCode->code()});
 }
 
 void TfrmCCH001::bbtSearchClick()

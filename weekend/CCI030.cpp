@@ -35,11 +35,6 @@ const QString CCI030Select =
 
 const QString CCI030KeyFilter = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"_s;
 
-widgets::GridColumn cci030Col(const QString &title, const QString &field, int width, bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
-}
-
 } // namespace
 
 TfrmCCI030::TfrmCCI030(QWidget *parent)
@@ -57,24 +52,24 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
     bbtDelete->setEnabled(false);
 
     rgrGrid->setColumns({
-        cci030Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false),
-        cci030Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
-        cci030Col(u"상태"_s, u"STATUS_NAME"_s, 50),
-        cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        cci030Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        cci030Col(u"우대"_s, u"GUEST_TYPE"_s, 40),
-        cci030Col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
-        cci030Col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
-        cci030Col(u"투숙자"_s, u"GUEST_NAME"_s, 70),
-        cci030Col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100),
-        cci030Col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100),
-        cci030Col(u"핸드폰"_s, u"MOBILE_NO"_s, 100),
-        cci030Col(u"인원"_s, u"PERSON_CNT"_s, 35),
-        cci030Col(u"회차"_s, u"LOT_CNT"_s, 35),
-        cci030Col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
-        cci030Col(u"참고사항"_s, u"REMARKS"_s, 160),
-        cci030Col(u"최종수정자명"_s, u"EMP_K_NAME"_s, 70),
-        cci030Col(u"최종수정일자"_s, u"U_DATE"_s, 120),
+        {.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 80, .visible = false, .readOnly = true},
+        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
+        {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
+        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
+        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"우대"_s, .fieldName = u"GUEST_TYPE"_s, .width = 40, .readOnly = true},
+        {.title = u"요금구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 50, .readOnly = true},
+        {.title = u"할인구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 50, .readOnly = true},
+        {.title = u"투숙자"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .readOnly = true},
+        {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100, .readOnly = true},
+        {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100, .readOnly = true},
+        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .readOnly = true},
+        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
+        {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
+        {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160, .readOnly = true},
+        {.title = u"최종수정자명"_s, .fieldName = u"EMP_K_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"최종수정일자"_s, .fieldName = u"U_DATE"_s, .width = 120, .readOnly = true},
     });
     cdsGrid->setReadOnly(true);
 
@@ -101,18 +96,22 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
                 [this] { framework::runAction([this] { rgrGridDblClick(); }); });
         return g;
     };
-    rgrHotel = grid("rgrHotel", {cci030Col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75), cci030Col(u"박수"_s, u"NIGHTS"_s, 35),
-                                 cci030Col(u"객실수"_s, u"ROOM_CNT"_s, 40), cci030Col(u"유형"_s, u"ROOM_TYPE"_s, 40),
-                                 cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
+    rgrHotel =
+        grid("rgrHotel", {{.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75, .readOnly = true},
+                          {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .readOnly = true},
+                          {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .readOnly = true},
+                          {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40, .readOnly = true},
+                          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true}});
     rgrGolf = grid(
         "rgrGolf",
-        {cci030Col(u"내장일자"_s, u"COME_DATE"_s, 75),
+        {{.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75, .readOnly = true},
          {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s, .readOnly = true},
-         cci030Col(u"코스"_s, u"COURSE_CODE"_s, 35),
-         cci030Col(u"참고사항"_s, u"REMARKS"_s, 120)});
+         {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35, .readOnly = true},
+         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true}});
     rgrCompany =
-        grid("rgrCompany", {cci030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80), cci030Col(u"동반자"_s, u"GUEST_NAME"_s, 70),
-                            cci030Col(u"전화번호"_s, u"TEL_NO"_s, 100)});
+        grid("rgrCompany", {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
+                            {.title = u"동반자"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
+                            {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 100, .readOnly = true}});
     rgrCompany->hide();
     detailLayout->addLayout(grids);
     panPanel->layout()->addWidget(details);

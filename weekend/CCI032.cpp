@@ -41,12 +41,6 @@ const QString CCI032Select =
 
 const QString CCI032KeyFilter = u"\n WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ ORDER BY KEY_SEQ"_s;
 
-widgets::GridColumn cci032Col(const QString &title, const QString &field, int width, bool editable = false,
-                              bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = !editable};
-}
-
 widgets::GridColumn tick(const QString &field)
 {
     return {.title = u"확정"_s,
@@ -88,23 +82,23 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         b->setEnabled(false);
     }
     rgrGrid->setColumns({
-        cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 80, false, false),
-        cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false, false),
-        cci032Col(u"상태"_s, u"STATUS_NAME"_s, 50),
-        cci032Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        cci032Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        cci032Col(u"우대"_s, u"GUEST_TYPE"_s, 40),
-        cci032Col(u"요금구분"_s, u"CHARGE_GUBUN"_s, 50),
-        cci032Col(u"할인구분"_s, u"RATE_GUBUN"_s, 50),
-        cci032Col(u"투숙/내장"_s, u"GUEST_NAME"_s, 70, true),
-        cci032Col(u"주민번호"_s, u"GUEST_ID_NO"_s, 100, true, false),
-        cci032Col(u"전화번호"_s, u"GUEST_TEL_NO"_s, 100, true),
-        cci032Col(u"핸드폰"_s, u"MOBILE_NO"_s, 100, true),
-        cci032Col(u"인원"_s, u"PERSON_CNT"_s, 35, true),
+        {.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 80, .visible = false, .readOnly = true},
+        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
+        {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
+        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
+        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"우대"_s, .fieldName = u"GUEST_TYPE"_s, .width = 40, .readOnly = true},
+        {.title = u"요금구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 50, .readOnly = true},
+        {.title = u"할인구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 50, .readOnly = true},
+        {.title = u"투숙/내장"_s, .fieldName = u"GUEST_NAME"_s, .width = 70},
+        {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .visible = false},
+        {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+        {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        cci032Col(u"회차"_s, u"LOT_CNT"_s, 35),
-        cci032Col(u"예약방법"_s, u"RSV_WAY_NAME"_s, 60),
-        cci032Col(u"참고사항"_s, u"REMARKS"_s, 160, true),
+        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
+        {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
+        {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160},
     });
 
     auto *details = new QWidget(panPanel);
@@ -126,28 +120,35 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         grids->addWidget(g);
         return g;
     };
-    rgrHotel =
-        grid("rgrHotel",
-             {cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false),
-              cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
-              cci032Col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false), tick(u"RSV_YN"_s),
-              cci032Col(u"예약번호"_s, u"RSV_NO"_s, 70), cci032Col(u"입실일자"_s, u"CHECKIN_DATE"_s, 75, true),
-              cci032Col(u"박수"_s, u"NIGHTS"_s, 35, true), cci032Col(u"객실수"_s, u"ROOM_CNT"_s, 40, true),
-              cci032Col(u"업장구분"_s, u"UPJANG_CODE"_s, 40, false, false),
-              cci032Col(u"유형"_s, u"ROOM_TYPE"_s, 40, true), cci032Col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
-    rgrGolf =
-        grid("rgrGolf", {cci032Col(u"대기신청일자"_s, u"WAIT_DATE"_s, 60, false, false),
-                         cci032Col(u"대기순번"_s, u"WAIT_SEQ"_s, 30, false, false),
-                         cci032Col(u"순번"_s, u"KEY_SEQ"_s, 30, false, false),
-                         tick(u"RSV_YN"_s),
-                         cci032Col(u"예약번호"_s, u"RSV_NO"_s, 70),
-                         cci032Col(u"내장일자"_s, u"COME_DATE"_s, 75, true),
-                         {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s},
-                         cci032Col(u"코스"_s, u"COURSE_CODE"_s, 35, true),
-                         cci032Col(u"참고사항"_s, u"REMARKS"_s, 120, true)});
+    rgrHotel = grid(
+        "rgrHotel",
+        {{.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 60, .visible = false, .readOnly = true},
+         {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
+         {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
+         tick(u"RSV_YN"_s),
+         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
+         {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75},
+         {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35},
+         {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40},
+         {.title = u"업장구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 40, .visible = false, .readOnly = true},
+         {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
+         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
+    rgrGolf = grid(
+        "rgrGolf",
+        {{.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 60, .visible = false, .readOnly = true},
+         {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
+         {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
+         tick(u"RSV_YN"_s),
+         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
+         {.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75},
+         {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s},
+         {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
+         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
     rgrConfirm =
-        grid("rgrConfirm", {cci032Col(u"확인자명"_s, u"CONFIRM_NAME"_s, 70), cci032Col(u"전화번호"_s, u"TEL_NO"_s, 90),
-                            cci032Col(u"참고사항"_s, u"REMARKS"_s, 120), cci032Col(u"입력일"_s, u"U_DATE"_s, 130)});
+        grid("rgrConfirm", {{.title = u"확인자명"_s, .fieldName = u"CONFIRM_NAME"_s, .width = 70, .readOnly = true},
+                            {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 90, .readOnly = true},
+                            {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true},
+                            {.title = u"입력일"_s, .fieldName = u"U_DATE"_s, .width = 130, .readOnly = true}});
     rgrConfirm->setEditable(false);
     rgrConfirm->setRowSelect(true);
     rgrConfirm->hide();

@@ -69,11 +69,6 @@ QString ccs030ListSql(const QString &filters, const QString &order)
            Statuses + filters + u"\n"_s + order;
 }
 
-widgets::GridColumn ccs030Col(const QString &title, const QString &field, int width, bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
-}
-
 const QString WishKey = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ ORDER BY KEY_SEQ"_s;
 
 } // namespace
@@ -90,23 +85,23 @@ TfrmCCS030::TfrmCCS030(QWidget *parent)
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
-        ccs030Col(u"회원번호"_s, u"MEMBER_NO"_s, 80),
-        ccs030Col(u"회원명"_s, u"MEMBER_NAME"_s, 70),
-        ccs030Col(u"내장객명"_s, u"GUEST_NAME"_s, 70),
-        ccs030Col(u"연락처"_s, u"GUEST_TEL_NO"_s, 100),
-        ccs030Col(u"휴대폰"_s, u"MOBILE_NO"_s, 100),
-        ccs030Col(u"상태"_s, u"STATUS_NAME"_s, 50),
+        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
+        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"내장객명"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
+        {.title = u"연락처"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100, .readOnly = true},
+        {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100, .readOnly = true},
+        {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 55, .alignment = right, .readOnly = true},
         {.title = u"신청일자"_s,
          .fieldName = u"WAIT_DATE"_s,
          .width = 75,
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
-        ccs030Col(u"비고"_s, u"REMARKS"_s, 200),
-        ccs030Col(u"골프예약사항"_s, u"GOLF_WISHES"_s, 300, false),
-        ccs030Col(u"호텔예약사항"_s, u"HOTEL_WISHES"_s, 300, false),
-        ccs030Col(u"대기순번"_s, u"WAIT_SEQ"_s, 40, false),
-        ccs030Col(u"회차"_s, u"LOT_CNT"_s, 40, false),
+        {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .readOnly = true},
+        {.title = u"골프예약사항"_s, .fieldName = u"GOLF_WISHES"_s, .width = 300, .visible = false, .readOnly = true},
+        {.title = u"호텔예약사항"_s, .fieldName = u"HOTEL_WISHES"_s, .width = 300, .visible = false, .readOnly = true},
+        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
+        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 40, .visible = false, .readOnly = true},
     });
     rgrGrid->setCellColour([this](int row, int c) {
         if (c != rgrGrid->columnIndex(u"STATUS_NAME"_s)) return QColor();

@@ -379,7 +379,7 @@ void TfrmCAH006::showMemberInfo()
             qryMemberInfo.close();
         } catch (const db::DbError &e) {
             qryMemberInfo.close();
-            ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+            ShowErrorBox(CodesReadFailedText + e.text());
         }
     }
     wlbTemp1->setText(info);

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 
 #include <QPushButton>
@@ -42,23 +43,7 @@ TfrmCAH012::TfrmCAH012(QWidget *parent) : TfrmCZH010(parent)
 
 void TfrmCAH012::fillPlaces()
 {
-    db::Query places(qryQuery.database());
-    try {
-        places.setSql(QStringLiteral("SELECT J1.UPJANG_NAME, J1.UPJANG_CODE\n"
-                                     "  FROM JA010MS J1\n"
-                                     " WHERE J1.UPJANG_TYPE = '10'\n"
-                                     "   AND EXISTS (SELECT 1 FROM DZ010MS D1 WHERE D1.UPJANG_CODE = J1.UPJANG_CODE)\n"
-                                     " ORDER BY J1.UPJANG_NAME"));
-        places.open();
-        QStringList names, codes;
-        for (; !places.eof(); places.next()) {
-            names << places.asString(QStringLiteral("UPJANG_NAME"));
-            codes << places.asString(QStringLiteral("UPJANG_CODE"));
-        }
-        wcbUpjangCode->setItems(names, codes);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    framework::fillHotels(wcbUpjangCode, {});
 }
 
 void TfrmCAH012::FormShow()

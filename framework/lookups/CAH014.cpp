@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 
@@ -134,19 +135,10 @@ void TfrmCAH014::FormShow()
 void TfrmCAH014::loadStatusColours()
 {
     StatusColours.clear();
-    try {
-        qryQuery.setSql(QStringLiteral("SELECT DETAIL AS STATUS_CODE, DETAIL_NAME AS STATUS_CODE_NAME, "
-                                       "ITEM3 AS STATUS_CODE_COLOR FROM ZX010MS WHERE HEAD = :HEAD AND ITEM1 = 'Y'"));
-        qryQuery.setParam(QStringLiteral("HEAD"), QStringLiteral("C0103"));
-        qryQuery.open();
-        for (; !qryQuery.eof(); qryQuery.next())
-            StatusColours.insert(qryQuery.asString(QStringLiteral("STATUS_CODE")).trimmed(),
-                                 qryQuery.asString(QStringLiteral("STATUS_CODE_COLOR")).trimmed());
-        qryQuery.close();
-    } catch (const db::DbError &e) {
-        qryQuery.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    const framework::CodeList statuses =
+        framework::readCodes({.head = QStringLiteral("C0103"), .inUse = 1, .items = {3}});
+    for (int i = 0; i < statuses.size(); ++i)
+        StatusColours.insert(statuses.codes.at(i), statuses.items.at(i).value(0));
 }
 
 void TfrmCAH014::bbtSearchClick()

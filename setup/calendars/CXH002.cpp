@@ -5,13 +5,13 @@
 #include "platform/widgets/Edits.h"
 
 TfrmCXH002::TfrmCXH002(QWidget *parent)
-    : setup::RecountPopup(parent, QStringLiteral("frmCXH002"), QStringLiteral("포캐스팅 재집계"))
+    : setup::calendars::RecountPopup(parent, QStringLiteral("frmCXH002"), QStringLiteral("포캐스팅 재집계"))
 {
 }
 
 void TfrmCXH002::FormShow()
 {
-    setup::RecountPopup::FormShow();
+    setup::calendars::RecountPopup::FormShow();
     const QString today = GetToday();
     wmeReCalcFrom->setText(today);
     wmeReCalcFrom->setEnabled(false);

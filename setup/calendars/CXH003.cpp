@@ -8,6 +8,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -25,8 +26,7 @@ enum CXH003Col { CXH003UseDate, CXH003Dy, BusiName, CXH003UseName, Sunrise, Suns
 
 QString cxh003DaysSql()
 {
-    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
-           u" AS dy,\n"
+    return u"SELECT A.USE_DATE AS use_date, SUBSTR(FN_WEEKDAY_NAME(A.USE_DATE), 1, 1) AS dy,\n"
            "       B.DETAIL_NAME AS busi_name, C.DETAIL_NAME AS use_name, A.SUNRISE_TIME AS sunrise_time,\n"
            "       A.SUNSET_TIME AS sunset_time, 'N' AS app_yn\n"
            "  FROM CX030MS A\n"
@@ -110,12 +110,8 @@ void TfrmCXH003::FormShow()
     wlbSelDate->setText(FormatDate8(SelDate) + u"의 시간간격 및 티업시간대를 복사합니다."_s);
     wmeFromDate->setText(FromDate);
     wmeToDate->setText(ToDate);
-    try {
-        setup::calendars::fillCodes(wcbBusiCode, u"C0021"_s, 1, true);
-        setup::calendars::fillCodes(wcbUseCode, u"C0013"_s, 2, true);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s + e.text());
-    }
+    framework::fillCodes(wcbBusiCode, {.head = u"C0021"_s, .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbUseCode, {.head = u"C0013"_s, .inUse = 2, .withAll = true});
     runAction([this] { bbtSearchClick(); });
 }
 

@@ -7,11 +7,11 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/calendars/CalendarKit.h"
 
 #include <QDialog>
 #include <QSet>
@@ -89,19 +89,9 @@ void TfrmCXH004::FormShow()
 {
     TfrmCZI010::FormShow();
     wmeUseDate->setText(UseDate);
-    try {
-        db::Query q(prcProc.database(), u"SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0103' AND ITEM1 = "
-                                        "'Y' ORDER BY DETAIL"_s);
-        QStringList names, codes;
-        for (q.open(); !q.eof(); q.next()) {
-            codes << q.asString(u"DETAIL"_s).trimmed();
-            names << q.asString(u"DETAIL_NAME"_s).trimmed();
-        }
-        m_firstStatus = codes.value(0);
-        widgets::setCodeList(rgrGrid, StatusCode, names, codes);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1});
+    m_firstStatus = statuses.codes.value(0);
+    widgets::setCodeList(rgrGrid, StatusCode, statuses.names, statuses.codes);
     runAction([this] { bbtSearchClick(); });
 }
 

@@ -5,13 +5,13 @@
 #include "platform/widgets/Edits.h"
 
 TfrmCXH005::TfrmCXH005(QWidget *parent)
-    : setup::RecountPopup(parent, QStringLiteral("frmCXH005"), QStringLiteral("Tee Off 재집계"))
+    : setup::calendars::RecountPopup(parent, QStringLiteral("frmCXH005"), QStringLiteral("Tee Off 재집계"))
 {
 }
 
 void TfrmCXH005::FormShow()
 {
-    setup::RecountPopup::FormShow();
+    setup::calendars::RecountPopup::FormShow();
     const QString today = GetToday();
     wmeReCalcFrom->setText(AddDaysToDate(today, 1));
     wmeReCalcTo->setText(AddDaysToDate(today, 30));

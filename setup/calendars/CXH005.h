@@ -3,7 +3,7 @@
 #include "setup/calendars/RecountPopup.h"
 
 // Tee Off 재집계: from tomorrow to 30 days ahead by default, both editable.
-class TfrmCXH005 : public setup::RecountPopup
+class TfrmCXH005 : public setup::calendars::RecountPopup
 {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -43,8 +44,7 @@ const CodeColumn CodeColumns[] = {
 
 QString cxi010DaysSql()
 {
-    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, false) +
-           u" AS dy,\n"
+    return u"SELECT A.USE_DATE AS use_date, SUBSTR(FN_WEEKDAY_NAME(A.USE_DATE), 1, 1) AS dy,\n"
            "       A.SEASON_CODE AS season_code, B.DETAIL_NAME AS season_name, A.USE_CODE AS use_code,\n"
            "       C.DETAIL_NAME AS use_name, UPPER(A.MOM_OVER_YN) AS mom_over_yn, A.HALIN_RATE AS halin_rate,\n"
            "       A.WEEK_CODE AS week_code, D.DETAIL_NAME AS week_name, A.PEAK_YN AS peak_yn\n"
@@ -128,7 +128,7 @@ void TfrmCXI010::FormShow()
     const QString today = GetToday();
     wmeFromDate->setText(today);
     wmeToDate->setText(AddDaysToDate(today, 30));
-    setup::calendars::fillHotels(wcbUpjangCode);
+    framework::fillHotels(wcbUpjangCode, {});
 }
 
 void TfrmCXI010::edtExit(QWidget *control)

@@ -7,6 +7,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridFill.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -76,8 +77,7 @@ const QString Unassigned =
 
 QString inventorySql(const QString &unassigned, bool namedHotel)
 {
-    return u"SELECT A.USE_DATE AS use_date, "_s + setup::calendars::weekdaySql(u"A.USE_DATE"_s, true) +
-           u" AS dy, D.SEASON_CODE AS season_code,\n"
+    return u"SELECT A.USE_DATE AS use_date, FN_WEEKDAY_NAME(A.USE_DATE) AS dy, D.SEASON_CODE AS season_code,\n"
            "       A.UPJANG_CODE AS upjang_code, A.ROOM_TYPE AS room_type, A.ROOM_VIEW AS room_view,\n"
            "       A.EXCLUSIVE_CODE AS exclusive_code, X.DETAIL_NAME AS exclusive_name,\n"
            "       A.USE_CNT AS use_cnt, A.DEFECT_CNT AS defect_cnt, A.INVENTORY_CNT AS inventory_cnt,\n"
@@ -247,13 +247,9 @@ void TfrmCXI020::FormShow()
     const QString today = GetToday();
     wmeFromDate->setText(today);
     wmeToDate->setText(AddDaysToDate(today, 30));
-    try {
-        setup::calendars::fillCodes(wcbExclusiveCode, u"C0014"_s, 1, false);
-        setup::calendars::fillHotels(wcbUpjangCode);
-        wcbUpjangCodeChange();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    framework::fillCodes(wcbExclusiveCode, {.head = u"C0014"_s, .inUse = 1});
+    framework::fillHotels(wcbUpjangCode, {});
+    wcbUpjangCodeChange();
 }
 
 void TfrmCXI020::edtExit(QWidget *control)
@@ -276,25 +272,18 @@ void TfrmCXI020::wcbUpjangCodeChange()
         wcbRoomView->hide();
         wcbExclusiveCode->hide();
     }
-    setup::calendars::fillRoomTypes(wcbRoomType, hotel, true);
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = hotel, .withAll = true});
     wcbRoomTypeChange();
 }
 
 void TfrmCXI020::wcbRoomTypeChange()
 {
-    wcbRoomView->clear();
-    wcbRoomView->addItem(u"전체"_s, QString());
-    db::Query q(screenDatabase(), u"SELECT R.ROOM_VIEW, MIN(Z.ITEM3) AS SEQ FROM DZ022MS R JOIN ZX010MS Z ON Z.HEAD = "
-                                  "'DA004' AND Z.DETAIL = R.ROOM_VIEW WHERE R.UPJANG_CODE = :U AND (R.ROOM_TYPE = :T "
-                                  "OR COALESCE(:T, '') = '') GROUP BY R.ROOM_VIEW ORDER BY 2, 1"_s);
-    q.setParam(u"U"_s, wcbUpjangCode->code());
-    q.setParam(u"T"_s, wcbRoomType->code());
-    for (q.open(); !q.eof(); q.next()) {
-        const QString view = q.asString(u"ROOM_VIEW"_s).trimmed();
-        wcbRoomView->addItem(view, view);
-    }
-    q.close();
-    wcbRoomView->selectFirst();
+    // The views of the type's rooms, in the views' display order.
+    framework::fillList(wcbRoomView,
+                        u"SELECT R.ROOM_VIEW AS CODE, R.ROOM_VIEW AS NAME FROM DZ022MS R JOIN ZX010MS Z ON Z.HEAD = "
+                        "'DA004' AND Z.DETAIL = R.ROOM_VIEW WHERE R.UPJANG_CODE = :U AND (R.ROOM_TYPE = :T "
+                        "OR COALESCE(:T, '') = '') GROUP BY R.ROOM_VIEW ORDER BY MIN(Z.ITEM3), R.ROOM_VIEW"_s,
+                        {{u"U"_s, wcbUpjangCode->code()}, {u"T"_s, wcbRoomType->code()}}, {.withAll = true});
 }
 
 void TfrmCXI020::bbtSearchClick()

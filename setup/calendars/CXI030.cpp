@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -26,7 +27,6 @@
 
 using namespace framework;
 using namespace Qt::StringLiterals;
-namespace ts = setup::teesheet;
 
 namespace
 {
@@ -260,22 +260,12 @@ void TfrmCXI030::FormShow()
     const QString today = GetToday();
     wmeBgnDate->setText(today);
     wmeEndDate->setText(AddDaysToDate(today, 60));
-    try {
-        db::Query q(qryQuery.database(), u"SELECT DETAIL, DETAIL_NAME, ITEM3 FROM ZX010MS WHERE HEAD = 'C0103' "
-                                         "AND ITEM1 = 'Y' ORDER BY DETAIL"_s);
-        QStringList names, codes;
-        for (q.open(); !q.eof(); q.next()) {
-            const QString code = q.asString(u"DETAIL"_s).trimmed();
-            codes << code;
-            names << q.asString(u"DETAIL_NAME"_s).trimmed();
-            m_statusColours.insert(code, colourOf(q.asString(u"ITEM3"_s).trimmed()));
-        }
-        for (int part = 0; part < 3; ++part)
-            for (int column : {6 * part + 1, 6 * part + 4})
-                widgets::setCodeList(rgrTeeOff, column, names, codes);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1, .items = {3}});
+    for (int i = 0; i < statuses.size(); ++i)
+        m_statusColours.insert(statuses.codes.at(i), colourOf(statuses.items.at(i).value(0)));
+    for (int part = 0; part < 3; ++part)
+        for (int column : {6 * part + 1, 6 * part + 4})
+            widgets::setCodeList(rgrTeeOff, column, statuses.names, statuses.codes);
 }
 
 void TfrmCXI030::edtExit(QWidget *control)
@@ -333,16 +323,16 @@ void TfrmCXI030::LoadDay()
     db::Query q(qryQuery.database(), u"SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN FROM CX032MS "
                                      "WHERE USE_DATE = :D"_s);
     q.setParam(u"D"_s, CurrentDay);
-    QList<ts::Slot> stored;
+    QList<setup::calendars::Slot> stored;
     for (q.open(); !q.eof(); q.next())
-        stored << ts::Slot{q.asString(u"COURSE_CODE"_s).trimmed(), q.asString(u"BU_CODE"_s).trimmed(),
-                           q.asString(u"TEE_TIME"_s).trimmed(), q.asString(u"STATUS_CODE"_s).trimmed(),
-                           q.asString(u"INT_RSV_YN"_s).trimmed()};
+        stored << setup::calendars::Slot{q.asString(u"COURSE_CODE"_s).trimmed(), q.asString(u"BU_CODE"_s).trimmed(),
+                                         q.asString(u"TEE_TIME"_s).trimmed(), q.asString(u"STATUS_CODE"_s).trimmed(),
+                                         q.asString(u"INT_RSV_YN"_s).trimmed()};
     q.close();
-    const ts::Sheet sheet = ts::sheetOf(stored);
+    const setup::calendars::Sheet sheet = setup::calendars::sheetOf(stored);
     m_loading = true;
     rgrTeeOff->clear();
-    for (const ts::Row &row : sheet) {
+    for (const setup::calendars::Row &row : sheet) {
         QVariantList values;
         for (const QString &cell : row)
             values << cell;
@@ -356,7 +346,7 @@ void TfrmCXI030::setSheetCell(int row, int column, const QString &value)
 {
     while (rgrTeeOff->rowCount() <= row) {
         QVariantList empty;
-        for (int c = 0; c < ts::Columns; ++c)
+        for (int c = 0; c < setup::calendars::Columns; ++c)
             empty << QString();
         rgrTeeOff->loadRow(empty);
     }
@@ -375,7 +365,7 @@ void TfrmCXI030::bbtMakeTimeClick()
 
     // Every rule is checked before the sheet changes at all.
     struct Layout {
-        ts::Pair pair;
+        setup::calendars::Pair pair;
         QStringList times;
     };
     QList<Layout> layouts;
@@ -384,7 +374,7 @@ void TfrmCXI030::bbtMakeTimeClick()
               gap = cdsGap->fieldIndex(u"GAP_TIME"_s);
     for (const data::ChangeEntry &c : rules) {
         const auto text = [&](int field) { return c.values.value(field).toString().trimmed(); };
-        const std::optional<ts::Pair> pair = ts::pairOf(text(course).toUpper(), text(part));
+        const std::optional<setup::calendars::Pair> pair = setup::calendars::pairOf(text(course).toUpper(), text(part));
         if (!pair) continue;
         const auto refuse = [&](int column, const QString &title) {
             cdsGap->gotoRowId(c.rowId);
@@ -393,27 +383,27 @@ void TfrmCXI030::bbtMakeTimeClick()
         };
         if (!IsValidHHMM(text(bgn))) refuse(GapBgn, u"시작시"_s);
         if (!IsValidHHMM(text(end))) refuse(GapEnd, u"종료시"_s);
-        const std::optional<QList<int>> gaps = ts::parseGaps(text(gap));
+        const std::optional<QList<int>> gaps = setup::calendars::parseGaps(text(gap));
         if (!gaps)
             refuse(GapText, u"시간간격"_s);
         else
-            layouts << Layout{*pair, ts::layoutTimes(text(bgn), text(end), *gaps)};
+            layouts << Layout{*pair, setup::calendars::layoutTimes(text(bgn), text(end), *gaps)};
     }
 
     ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);
-    ts::Sheet sheet;
+    setup::calendars::Sheet sheet;
     for (int r = 0; r < rgrTeeOff->rowCount(); ++r) {
-        ts::Row row;
-        for (int c = 0; c < ts::Columns; ++c)
+        setup::calendars::Row row;
+        for (int c = 0; c < setup::calendars::Columns; ++c)
             row << rgrTeeOff->text(r, c);
         sheet << row;
     }
     QStringList kept;
     for (const Layout &l : layouts)
-        for (const QString &time : ts::generatePair(sheet, l.pair, l.times))
+        for (const QString &time : setup::calendars::generatePair(sheet, l.pair, l.times))
             kept << QStringLiteral("%1 %2부 %3").arg(l.pair.course, l.pair.part, time);
     for (int r = 0; r < sheet.size(); ++r)
-        for (int c = 0; c < ts::Columns; ++c)
+        for (int c = 0; c < setup::calendars::Columns; ++c)
             setSheetCell(r, c, sheet.at(r).at(c));
     SheetChanged = true;
     IsModified = true;
@@ -480,7 +470,7 @@ void TfrmCXI030::cdsGridBeforePost(data::ClientDataSet &dataSet)
 void TfrmCXI030::writeSheet()
 {
     rgrTeeOff->post();
-    for (const ts::Pair &pair : ts::pairs()) {
+    for (const setup::calendars::Pair &pair : setup::calendars::pairs()) {
         const auto call = [&](const QString &state, const QString &time, const QString &status, const QString &flag) {
             prcTeeOff.clearParams();
             prcTeeOff.setParam(u"AUse_Date"_s, CurrentDay);

@@ -7,10 +7,10 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
-#include "setup/calendars/CalendarKit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -120,18 +120,15 @@ TfrmCXI071::TfrmCXI071(QWidget *parent) : TfrmCZI000(parent), prcProc(screenData
 void TfrmCXI071::FormShow()
 {
     TfrmCZI000::FormShow();
-    setup::calendars::fillHotels(wcbUpjangCode);
+    framework::fillHotels(wcbUpjangCode, {});
     wcbUpjangCode->setCode(DefaultHotel);
+    wcbUpjangCodeChange();
     runAction([this] { bbtSearchClick(); });
 }
 
 void TfrmCXI071::wcbUpjangCodeChange()
 {
-    try {
-        setup::calendars::fillRoomTypes(wcbRoomType, wcbUpjangCode->code(), false);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(u"공통코드를 읽지 못했습니다.\r\r에러내용:\r"_s + e.text());
-    }
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
 }
 
 void TfrmCXI071::bbtSearchClick()

@@ -1,82 +1,12 @@
 #include "setup/calendars/CalendarKit.h"
 
-#include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
-#include "framework/bases/ZZI000.h"
 #include "framework/kit/KeyHandling.h"
-#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
 namespace setup::calendars
 {
-
-void fillHotels(widgets::CodeCombo *combo)
-{
-    combo->clear();
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT A.UPJANG_CODE, A.UPJANG_NAME FROM JA010MS A WHERE A.UPJANG_TYPE IN ('10') "
-                               "AND EXISTS (SELECT 1 FROM DZ010MS B WHERE B.UPJANG_CODE = A.UPJANG_CODE) "
-                               "ORDER BY A.UPJANG_NAME"));
-    for (q.open(); !q.eof(); q.next())
-        combo->addItem(q.asString(QStringLiteral("UPJANG_NAME")).trimmed(),
-                       q.asString(QStringLiteral("UPJANG_CODE")).trimmed());
-    q.close();
-    combo->selectFirst();
-}
-
-void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, bool withAll)
-{
-    combo->clear();
-    if (withAll) combo->addItem(QStringLiteral("전체"), QString());
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT R.ROOM_TYPE, MIN(Z.ITEM7) AS SEQ FROM DZ022MS R JOIN ZX010MS Z ON Z.HEAD = "
-                               "'DA009' AND Z.DETAIL = R.ROOM_TYPE WHERE R.UPJANG_CODE = :U GROUP BY R.ROOM_TYPE "
-                               "ORDER BY 2, 1"));
-    q.setParam(QStringLiteral("U"), upjangCode);
-    for (q.open(); !q.eof(); q.next()) {
-        const QString type = q.asString(QStringLiteral("ROOM_TYPE")).trimmed();
-        combo->addItem(type, type);
-    }
-    q.close();
-    combo->selectFirst();
-}
-
-void fillCodes(widgets::CodeCombo *combo, const QString &head, int item, bool withAll)
-{
-    combo->clear();
-    if (withAll) combo->addItem(QStringLiteral("전체"), QString());
-    // The item column comes from code, never from input.
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :H AND ITEM%1 = 'Y' "
-                               "ORDER BY DETAIL")
-                    .arg(item));
-    q.setParam(QStringLiteral("H"), head);
-    for (q.open(); !q.eof(); q.next())
-        combo->addItem(q.asString(QStringLiteral("DETAIL_NAME")).trimmed(),
-                       q.asString(QStringLiteral("DETAIL")).trimmed());
-    q.close();
-    combo->selectFirst();
-}
-
-QString weekdaySql(const QString &c, bool full)
-{
-    // Zeller's congruence on the date's digits: 0 is Saturday.
-    const QString month = QStringLiteral("CAST(SUBSTR(%1, 5, 2) AS INTEGER)").arg(c);
-    const QString early = QStringLiteral("CASE WHEN %1 < 3 THEN 1 ELSE 0 END").arg(month);
-    const QString y = QStringLiteral("(CAST(SUBSTR(%1, 1, 4) AS INTEGER) - %2)").arg(c, early);
-    const QString m = QStringLiteral("(%1 + 12 * %2)").arg(month, early);
-    const QString d = QStringLiteral("CAST(SUBSTR(%1, 7, 2) AS INTEGER)").arg(c);
-    const QString h =
-        QStringLiteral("((%1 + (13 * (%2 + 1)) / 5 + %3 + %3 / 4 - %3 / 100 + %3 / 400) % 7)").arg(d, m, y);
-    static const char *const names[] = {"토", "일", "월", "화", "수", "목", "금"};
-    QString out = QStringLiteral("CASE ") + h;
-    for (int i = 0; i < 7; ++i)
-        out += QStringLiteral(" WHEN %1 THEN '%2%3'")
-                   .arg(i)
-                   .arg(QString::fromUtf8(names[i]), full ? QStringLiteral("요일") : QString());
-    return out + QStringLiteral(" END");
-}
 
 void checkRange(widgets::MaskEdit *from, widgets::MaskEdit *to, const QString &fromMessage, const QString &toMessage,
                 QWidget *reversedFocus)

@@ -6,10 +6,10 @@
 #include "setup/calendars/CXI070.h"
 #include "setup/calendars/CXI071.h"
 
-namespace setup
+namespace setup::calendars
 {
 
-void registerCalendarScreens(const AddScreen &add)
+void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CXI010"), [] { return new TfrmCXI010; });
     add(QStringLiteral("CXI020"), [] { return new TfrmCXI020; });
@@ -18,10 +18,10 @@ void registerCalendarScreens(const AddScreen &add)
     add(QStringLiteral("CXI071"), [] { return new TfrmCXI071; });
 }
 
-void registerCalendarHiddenForms(const AddScreen &add)
+void registerHiddenForms(const AddScreen &add)
 {
     add(QStringLiteral("TfrmCXI070"), [] { return new TfrmCXI070; });
     add(QStringLiteral("TfrmCXH002"), [] { return new TfrmCXH002; });
 }
 
-} // namespace setup
+} // namespace setup::calendars

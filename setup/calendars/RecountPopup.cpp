@@ -6,7 +6,7 @@
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 
-namespace setup
+namespace setup::calendars
 {
 
 RecountPopup::RecountPopup(QWidget *parent, const QString &name, const QString &caption) : TfrmCZH004(parent)
@@ -48,4 +48,4 @@ void RecountPopup::bbtOKClick()
     TfrmCZH004::bbtOKClick();
 }
 
-} // namespace setup
+} // namespace setup::calendars

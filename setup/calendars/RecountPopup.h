@@ -8,7 +8,7 @@ class Label;
 class MaskEdit;
 } // namespace widgets
 
-namespace setup
+namespace setup::calendars
 {
 
 // The date range of a recount: "재집계일자" from and to, handed back in
@@ -29,4 +29,4 @@ protected:
     RecountPopup(QWidget *parent, const QString &name, const QString &caption);
 };
 
-} // namespace setup
+} // namespace setup::calendars

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace setup::teesheet
+namespace setup::calendars
 {
 
 int Pair::timeColumn() const
@@ -130,4 +130,4 @@ Sheet sheetOf(const QList<Slot> &day)
     return sheet;
 }
 
-} // namespace setup::teesheet
+} // namespace setup::calendars

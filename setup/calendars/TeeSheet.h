@@ -10,7 +10,7 @@
 // six pairs of course and part side by side, each pair three cells (time,
 // status, internet flag). Pair order: (IC,1), (OC,1), (IC,2), (OC,2), (IC,3),
 // (OC,3); cell of a pair = 6 x (part - 1) + 3 x course + 0, 1, 2.
-namespace setup::teesheet
+namespace setup::calendars
 {
 
 constexpr int Columns = 18;
@@ -53,4 +53,4 @@ struct Slot {
 };
 Sheet sheetOf(const QList<Slot> &day);
 
-} // namespace setup::teesheet
+} // namespace setup::calendars

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -16,11 +17,6 @@ using namespace setup;
 
 namespace
 {
-
-widgets::GridColumn cxh080Shown(const QString &title, const QString &field, int width, bool visible = true)
-{
-    return {.title = title, .fieldName = field, .width = width, .visible = visible, .readOnly = true};
-}
 
 // Every guest type in use paired with every room type the hotel prices in
 // that season and kind of stay; the price is the guest type's own, 0 without.
@@ -63,14 +59,24 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
-        cxh080Shown(QStringLiteral("호텔종류"), QStringLiteral("UPJANG_CODE"), 60),
-        cxh080Shown(QStringLiteral("메뉴코드"), QStringLiteral("MENU_CODE"), 80),
-        cxh080Shown(QStringLiteral("메뉴명"), QStringLiteral("MENU_NAME"), 70),
-        cxh080Shown(QStringLiteral("시즌코드"), QStringLiteral("MENU_ITEM1"), 60),
-        cxh080Shown(QStringLiteral("우대구분"), QStringLiteral("MENU_ITEM2"), 60),
-        cxh080Shown(QStringLiteral("객실형"), QStringLiteral("MENU_ITEM3"), 50),
-        cxh080Shown(QStringLiteral("본인/대여"), QStringLiteral("MENU_ITEM4"), 60),
-        cxh080Shown(QStringLiteral("MENU_ITEM5"), QStringLiteral("MENU_ITEM5"), 40, false),
+        {.title = QStringLiteral("호텔종류"),
+         .fieldName = QStringLiteral("UPJANG_CODE"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("메뉴코드"), .fieldName = QStringLiteral("MENU_CODE"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("메뉴명"), .fieldName = QStringLiteral("MENU_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("시즌코드"), .fieldName = QStringLiteral("MENU_ITEM1"), .width = 60, .readOnly = true},
+        {.title = QStringLiteral("우대구분"), .fieldName = QStringLiteral("MENU_ITEM2"), .width = 60, .readOnly = true},
+        {.title = QStringLiteral("객실형"), .fieldName = QStringLiteral("MENU_ITEM3"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("본인/대여"),
+         .fieldName = QStringLiteral("MENU_ITEM4"),
+         .width = 60,
+         .readOnly = true},
+        {.title = QStringLiteral("MENU_ITEM5"),
+         .fieldName = QStringLiteral("MENU_ITEM5"),
+         .width = 40,
+         .visible = false,
+         .readOnly = true},
         {.title = QStringLiteral("객실요금"),
          .fieldName = QStringLiteral("UNIT_AMT"),
          .width = 80,
@@ -93,12 +99,8 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
     wcbrent->setItems({QStringLiteral("본인"), QStringLiteral("대여")}, {QStringLiteral("1"), QStringLiteral("2")});
     wcbhotel->selectFirst();
     wcbrent->selectFirst();
-    try {
-        rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
-        wcbhotelChange();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    framework::fillCodes(wcbseason, {.head = QStringLiteral("C0012"), .inUse = 1});
+    wcbhotelChange();
     connect(wcbhotel, &QComboBox::currentIndexChanged, this,
             [this] { framework::runAction([this] { wcbhotelChange(); }); });
     connect(chkAll, &QCheckBox::clicked, this, [this] { framework::runAction([this] { chkAllClick(); }); });
@@ -108,17 +110,9 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
 
 void TfrmCXH080::wcbhotelChange()
 {
-    // The room types of the chosen hotel.
-    db::Query q(framework::screenDatabase(),
-                QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA009' "
-                               "AND ITEM9 = :UPJANG ORDER BY DETAIL"));
-    q.setParam(QStringLiteral("UPJANG"), wcbhotel->code());
-    rates::CodeList list;
-    for (q.open(); !q.eof(); q.next()) {
-        list.codes << q.asString(QStringLiteral("DETAIL")).trimmed();
-        list.names << q.asString(QStringLiteral("DETAIL_NAME"));
-    }
-    rates::fillCombo(wcbRoomType, list, true);
+    framework::fillRoomTypes(
+        wcbRoomType,
+        {.upjangCode = wcbhotel->code(), .set = framework::RoomTypeSet::Codes, .withAll = true, .showNames = true});
 }
 
 void TfrmCXH080::bbtSearchClick()

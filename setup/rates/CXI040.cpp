@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Pickers.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/CodeList.h"
@@ -61,12 +62,8 @@ void TfrmCXI040::FormShow()
 {
     TfrmCZI020::FormShow();
     prcDetail.setProcName(QStringLiteral("PR_CXI040_01"));
-    try {
-        m_rights = rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0002"), true);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
-    rates::fillCombo(wcbRsvLimit, m_rights, true);
+    m_rights = framework::readCodes({.head = QStringLiteral("C0002"), .inUse = 1});
+    framework::setList(wcbRsvLimit, m_rights.withAll());
     // The right column lists the same rights; a new row takes the first.
     const int column = rgrDetail->columnIndex(QStringLiteral("RSV_LIMIT"));
     QList<widgets::GridColumn> columns;

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI020.h"
 
+#include "framework/lookups/CodeLists.h"
 #include "setup/rates/RateKit.h"
 
 class QToolButton;
@@ -34,5 +35,5 @@ protected:
     void FormShow() override;
 
 private:
-    setup::rates::CodeList m_rights;
+    framework::CodeList m_rights;
 };

@@ -19,9 +19,9 @@ using namespace setup;
 namespace
 {
 
-const char *const Titles[packages::SheetColumns] = {"패키지번호", "패키지명", "패키지마스터", "우대구분", "시즌구분",
-                                                    "객실타입",   "인원수",   "시작일",       "종료일",   "패키지요금"};
-const int Widths[packages::SheetColumns] = {80, 180, 90, 60, 60, 60, 50, 80, 80, 90};
+const char *const Titles[rates::SheetColumns] = {"패키지번호", "패키지명", "패키지마스터", "우대구분", "시즌구분",
+                                                 "객실타입",   "인원수",   "시작일",       "종료일",   "패키지요금"};
+const int Widths[rates::SheetColumns] = {80, 180, 90, 60, 60, 60, 50, 80, 80, 90};
 
 QLabel *panel(QWidget *parent, const char *name, int width)
 {
@@ -35,11 +35,11 @@ QLabel *panel(QWidget *parent, const char *name, int width)
 } // namespace
 
 TfrmCXI050::TfrmCXI050(QWidget *parent)
-    : TfrmCXI050(parent, QStringLiteral("frmCXI050"), QStringLiteral("패키지 엑셀 가져오기"), packages::packageTarget())
+    : TfrmCXI050(parent, QStringLiteral("frmCXI050"), QStringLiteral("패키지 엑셀 가져오기"), rates::packageTarget())
 {
 }
 
-TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString &title, const packages::Target &target)
+TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString &title, const rates::Target &target)
     : TfrmSZI040(parent), m_target(target)
 {
     setObjectName(objectName);
@@ -57,7 +57,7 @@ TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString
     btnSave1 = addButton(QStringLiteral("btnSave1"), QStringLiteral(" 업데이트"), [this] { btnSave1Click(); });
 
     QList<widgets::GridColumn> columns;
-    for (int c = 0; c < packages::SheetColumns; ++c)
+    for (int c = 0; c < rates::SheetColumns; ++c)
         columns.push_back({.title = QString::fromUtf8(Titles[c]), .width = Widths[c], .readOnly = true});
     columns.last().alignment = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns(columns);
@@ -94,7 +94,7 @@ void TfrmCXI050::bbtSearchClick()
             Gauge->show();
             rgrGrid->setRows(rows.size(), [&rows](qsizetype r) {
                 QVariantList cells;
-                for (int c = 0; c < packages::SheetColumns; ++c)
+                for (int c = 0; c < rates::SheetColumns; ++c)
                     cells << rows.at(r).value(c);
                 return cells;
             });
@@ -127,21 +127,21 @@ void TfrmCXI050::btnSave1Click()
     QList<QStringList> rows;
     for (int r = 0; r < count; ++r) {
         QStringList cells;
-        for (int c = 0; c < packages::SheetColumns; ++c)
+        for (int c = 0; c < rates::SheetColumns; ++c)
             cells << rgrGrid->text(r, c);
         rows << cells;
     }
     db::Database &db = framework::screenDatabase();
-    packages::Result result;
+    rates::Result result;
     {
         framework::WaitCursor wait;
         // One time for the whole import, so its rows can be found together.
         const QString stamp = db.serverNow();
-        result = packages::insertRows(db, m_target, rows, stamp, [this](int done) { Gauge->setValue(done); });
+        result = rates::insertRows(db, m_target, rows, stamp, [this](int done) { Gauge->setValue(done); });
     }
     // The sheet is in: a second press must not offer the same rows again.
     m_loaded = false;
     Gauge->hide();
     ShowStatusMessage(QString());
-    ShowInfoBox(packages::resultText(result));
+    ShowInfoBox(rates::resultText(result));
 }

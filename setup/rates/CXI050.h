@@ -24,11 +24,11 @@ public:
     QProgressBar *Gauge = nullptr;
 
 protected:
-    TfrmCXI050(QWidget *parent, const QString &objectName, const QString &title, const setup::packages::Target &target);
+    TfrmCXI050(QWidget *parent, const QString &objectName, const QString &title, const setup::rates::Target &target);
 
 private:
     void clearLoad();
 
-    setup::packages::Target m_target;
+    setup::rates::Target m_target;
     bool m_loaded = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridExport.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -83,11 +84,7 @@ TfrmCXI080::TfrmCXI080(QWidget *parent, const QString &objectName, const QList<L
     for (const Layout &l : m_layouts)
         wcbhotel->addItem(l.name, l.value);
     wcbrent->setItems({QStringLiteral("본인"), QStringLiteral("대여")}, {QStringLiteral("1"), QStringLiteral("2")});
-    try {
-        rates::fillCombo(wcbseason, rates::commonCodes(framework::screenDatabase(), QStringLiteral("C0012"), true));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    framework::fillCodes(wcbseason, {.head = QStringLiteral("C0012"), .inUse = 1});
     wcbhotel->selectFirst();
     wcbrent->selectFirst();
     rgrGrid->setRowHeight(21);

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -37,11 +38,6 @@ QString feeField(const char *code)
     return QStringLiteral("FEE_") + QString::fromLatin1(code);
 }
 
-widgets::GridColumn cxi081Shown(const QString &title, const QString &field, int width)
-{
-    return {.title = title, .fieldName = field, .width = width, .readOnly = true};
-}
-
 } // namespace
 
 TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
@@ -61,14 +57,17 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         .stretch();
 
     QList<widgets::GridColumn> columns{
-        cxi081Shown(QStringLiteral("요금코드"), QStringLiteral("MENU_ITEM1"), 50),
-        cxi081Shown(QStringLiteral("요금구분"), QStringLiteral("ITEM1_NAME"), 80),
-        cxi081Shown(QStringLiteral("할인코드"), QStringLiteral("MENU_ITEM2"), 50),
-        cxi081Shown(QStringLiteral("할인구분"), QStringLiteral("ITEM2_NAME"), 80),
-        cxi081Shown(QStringLiteral("영업코드"), QStringLiteral("MENU_ITEM3"), 50),
-        cxi081Shown(QStringLiteral("영업구분"), QStringLiteral("ITEM3_NAME"), 70),
-        cxi081Shown(QStringLiteral("부구분코드"), QStringLiteral("MENU_ITEM5"), 50),
-        cxi081Shown(QStringLiteral("부구분"), QStringLiteral("ITEM5_NAME"), 60),
+        {.title = QStringLiteral("요금코드"), .fieldName = QStringLiteral("MENU_ITEM1"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("요금구분"), .fieldName = QStringLiteral("ITEM1_NAME"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("할인코드"), .fieldName = QStringLiteral("MENU_ITEM2"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("할인구분"), .fieldName = QStringLiteral("ITEM2_NAME"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("영업코드"), .fieldName = QStringLiteral("MENU_ITEM3"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("영업구분"), .fieldName = QStringLiteral("ITEM3_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("부구분코드"),
+         .fieldName = QStringLiteral("MENU_ITEM5"),
+         .width = 50,
+         .readOnly = true},
+        {.title = QStringLiteral("부구분"), .fieldName = QStringLiteral("ITEM5_NAME"), .width = 60, .readOnly = true},
     };
     for (const HoleColumn &h : Holes)
         columns.push_back({.title = QString::fromUtf8(h.title),
@@ -83,18 +82,14 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setInsertOnDown(false);
     withoutAddAndDelete();
 
-    try {
-        db::Database &db = framework::screenDatabase();
-        rates::CodeList kinds = rates::commonCodes(db, QStringLiteral("J0001"), true);
-        const qsizetype at = kinds.codes.indexOf(QStringLiteral("21"));
-        rates::fillCombo(cmb_search_menugubun,
-                         at < 0 ? rates::CodeList{} : rates::CodeList{{kinds.names.at(at)}, {kinds.codes.at(at)}});
-        rates::fillCombo(cmb_menuitem2, rates::commonCodes(db, QStringLiteral("B0021"), false), true);
-        rates::fillCombo(cmb_menuitem3, rates::commonCodes(db, QStringLiteral("C0021"), false), true);
-        rates::fillCombo(cmb_menuitem5, rates::commonCodes(db, QStringLiteral("C0102"), false), true);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    // Only the green fees (kind "21") of the menu kinds.
+    const framework::CodeList kinds = framework::readCodes({.head = QStringLiteral("J0001"), .inUse = 1});
+    const qsizetype at = kinds.codes.indexOf(QStringLiteral("21"));
+    framework::setList(cmb_search_menugubun, at < 0 ? framework::CodeList{}
+                                                    : framework::CodeList{{kinds.codes.at(at)}, {kinds.names.at(at)}});
+    framework::fillCodes(cmb_menuitem2, {.head = QStringLiteral("B0021"), .withAll = true});
+    framework::fillCodes(cmb_menuitem3, {.head = QStringLiteral("C0021"), .withAll = true});
+    framework::fillCodes(cmb_menuitem5, {.head = QStringLiteral("C0102"), .withAll = true});
     const int feeColumn = rgrGrid->columnIndex(feeField("A2"));
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this, feeColumn](int row, int column) {
         if (column == feeColumn && !m_deriving) framework::runAction([this, row] { FeeChanged(row); });

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -57,26 +58,13 @@ void TfrmCXI130::FormShow()
 {
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CZI040_01"));
-    try {
-        db::Database &db = framework::screenDatabase();
-        db::Query hotels(db, QStringLiteral("SELECT J.UPJANG_CODE, J.UPJANG_NAME FROM JA010MS J WHERE J.UPJANG_TYPE = "
-                                            "'10' AND EXISTS (SELECT 1 FROM DZ010MS D WHERE D.UPJANG_CODE = "
-                                            "J.UPJANG_CODE) ORDER BY J.UPJANG_NAME"));
-        rates::CodeList list;
-        for (hotels.open(); !hotels.eof(); hotels.next()) {
-            list.codes << hotels.asString(QStringLiteral("UPJANG_CODE"));
-            list.names << hotels.asString(QStringLiteral("UPJANG_NAME"));
-        }
-        rates::fillCombo(wcbUpjangCode, list, true);
-        wcbUpjangCode->setCode(QStringLiteral("1002"));
-        rates::fillCombo(wcbseason, rates::commonCodes(db, QStringLiteral("C0012"), true), true);
-        rates::fillCombo(wcbpkgGubun, rates::commonCodes(db, QStringLiteral("C0901"), true), true);
-        // The first season and the first package rather than "전체".
-        if (wcbseason->count() > 1) wcbseason->setCurrentIndex(1);
-        if (wcbpkgGubun->count() > 1) wcbpkgGubun->setCurrentIndex(1);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
+    framework::fillHotels(wcbUpjangCode, {.withAll = true});
+    wcbUpjangCode->setCode(QStringLiteral("1002"));
+    framework::fillCodes(wcbseason, {.head = QStringLiteral("C0012"), .inUse = 1, .withAll = true});
+    framework::fillCodes(wcbpkgGubun, {.head = QStringLiteral("C0901"), .inUse = 1, .withAll = true});
+    // The first season and the first package rather than "전체".
+    if (wcbseason->count() > 1) wcbseason->setCurrentIndex(1);
+    if (wcbpkgGubun->count() > 1) wcbpkgGubun->setCurrentIndex(1);
 }
 
 void TfrmCXI130::bbtSearchClick()

@@ -5,7 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
 
-namespace setup::packages
+namespace setup::rates
 {
 
 Target packageTarget()
@@ -124,4 +124,4 @@ QString resultText(const Result &result)
     return text;
 }
 
-} // namespace setup::packages
+} // namespace setup::rates

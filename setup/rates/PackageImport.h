@@ -13,7 +13,7 @@ class Database;
 
 // The insert of the package sheet imports: one table row per sheet row,
 // each standing alone, so a failed row is reported and the others go in.
-namespace setup::packages
+namespace setup::rates
 {
 
 // A sheet row's cells A to J.
@@ -54,4 +54,4 @@ Result insertRows(db::Database &db, const Target &target, const QList<QStringLis
 // The message shown after an import.
 QString resultText(const Result &result);
 
-} // namespace setup::packages
+} // namespace setup::rates

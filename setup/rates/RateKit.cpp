@@ -1,43 +1,13 @@
 #include "setup/rates/RateKit.h"
 
 #include "common/Globals.h"
-#include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <cmath>
 
 namespace setup::rates
 {
-
-CodeList commonCodes(db::Database &db, const QString &head, bool inUseOnly)
-{
-    db::Query q(db, QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND DETAIL <> ' ' "
-                                   "AND DETAIL <> ''") +
-                        (inUseOnly ? QStringLiteral(" AND ITEM1 = 'Y'") : QString()) +
-                        QStringLiteral(" ORDER BY DETAIL"));
-    q.setParam(QStringLiteral("HEAD"), head);
-    CodeList list;
-    for (q.open(); !q.eof(); q.next()) {
-        const QString code = q.asString(QStringLiteral("DETAIL")).trimmed();
-        if (code.isEmpty()) continue;
-        list.codes << code;
-        list.names << q.asString(QStringLiteral("DETAIL_NAME"));
-    }
-    return list;
-}
-
-void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll)
-{
-    QStringList names = list.names, codes = list.codes;
-    if (withAll) {
-        names.prepend(QStringLiteral("전체"));
-        codes.prepend(QString());
-    }
-    combo->setItems(names, codes);
-    combo->selectFirst();
-}
 
 qint64 cellAmount(const widgets::Grid *grid, int row, int column)
 {

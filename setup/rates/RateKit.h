@@ -6,28 +6,17 @@
 
 namespace db
 {
-class Database;
 class StoredProc;
 } // namespace db
 
 namespace widgets
 {
-class CodeCombo;
 class Grid;
 } // namespace widgets
 
 // What the rate and user screens share.
 namespace setup::rates
 {
-
-// Details of a common-code head, names and codes in code order; blank codes
-// are left out. inUseOnly keeps the details whose ITEM1 is 'Y'.
-struct CodeList {
-    QStringList names, codes;
-};
-CodeList commonCodes(db::Database &db, const QString &head, bool inUseOnly);
-// "전체" with an empty code first when withAll; the first item is chosen.
-void fillCombo(widgets::CodeCombo *combo, const CodeList &list, bool withAll = false);
 
 // A price cell as whole won: blank or not a number counts as 0.
 qint64 cellAmount(const widgets::Grid *grid, int row, int column);

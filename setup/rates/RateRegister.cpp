@@ -9,10 +9,10 @@
 #include "setup/rates/CXI150.h"
 #include "setup/rates/CXI180.h"
 
-namespace setup
+namespace setup::rates
 {
 
-void registerRateScreens(const AddScreen &add)
+void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CXI040"), [] { return new TfrmCXI040; });
     add(QStringLiteral("CXI041"), [] { return new TfrmCXI041; });
@@ -24,10 +24,10 @@ void registerRateScreens(const AddScreen &add)
     add(QStringLiteral("CXI150"), [] { return new TfrmCXI150; });
 }
 
-void registerRateHiddenForms(const AddScreen &add)
+void registerHiddenForms(const AddScreen &add)
 {
     add(QStringLiteral("TfrmCXI050"), [] { return new TfrmCXI050; });
     add(QStringLiteral("TfrmCXI180"), [] { return new TfrmCXI180; });
 }
 
-} // namespace setup
+} // namespace setup::rates

@@ -8,7 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "setup/usage/UsageKit.h"
 
-namespace setup
+namespace setup::status
 {
 
 namespace
@@ -202,4 +202,4 @@ void BookingStatus::rgrGridColumnTitleClick(int column)
     TfrmCZS010::rgrGridColumnTitleClick(column);
 }
 
-} // namespace setup
+} // namespace setup::status

@@ -3,7 +3,7 @@
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 
-namespace setup
+namespace setup::status
 {
 
 // Booked rooms per day (or month) and guest group, by room type of the
@@ -32,4 +32,4 @@ private:
     QString m_statement;
 };
 
-} // namespace setup
+} // namespace setup::status

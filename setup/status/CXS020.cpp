@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -160,60 +161,26 @@ void TfrmCXS020::FormShow()
     const QString today = GetToday();
     wmeFrom->setText(AddDaysToDate(today, -1));
     wmeTo->setText(AddDaysToDate(today, 30));
-    try {
-        qryTemp.setSql(QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS\n"
-                                      " WHERE UPJANG_CODE IN ('1001', '1002', '1003', '1004') ORDER BY UPJANG_CODE"));
-        qryTemp.open();
-        QStringList names, codes;
-        for (; !qryTemp.eof(); qryTemp.next()) {
-            codes << qryTemp.asString(QStringLiteral("UPJANG_CODE"));
-            names << qryTemp.asString(QStringLiteral("UPJANG_NAME"));
-        }
-        qryTemp.close();
-        qryTemp.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0014' AND ITEM1 = 'Y'\n"
-                                      " ORDER BY DETAIL"));
-        qryTemp.open();
-        QStringList exNames{QStringLiteral("전체")}, exCodes{QString()};
-        for (; !qryTemp.eof(); qryTemp.next()) {
-            exCodes << qryTemp.asString(QStringLiteral("DETAIL"));
-            exNames << qryTemp.asString(QStringLiteral("DETAIL_NAME"));
-        }
-        qryTemp.close();
-        wcbExclusiveCode->setItems(exNames, exCodes);
-        wcbExclusiveCode->selectFirst();
-        {
-            const QSignalBlocker quiet(wcbUpjangCode);
-            wcbUpjangCode->setItems(names, codes);
-            wcbUpjangCode->selectFirst();
-        }
-        wcbUpjangCodeChange();
-    } catch (const db::DbError &e) {
-        qryTemp.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    framework::fillCodes(wcbExclusiveCode, {.head = QStringLiteral("C0014"), .inUse = 1, .withAll = true});
+    framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels, .byCode = true});
+    wcbUpjangCodeChange();
 }
 
 void TfrmCXS020::wcbUpjangCodeChange()
 {
-    // The hotel's room types in their display order, "전체" first.
-    qryTemp.setSql(QStringLiteral("SELECT DISTINCT r.ROOM_TYPE,\n"
-                                  "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t\n"
-                                  "                  WHERE t.HEAD = 'DA009' AND t.DETAIL = r.ROOM_TYPE), '') AS SEQ\n"
-                                  "  FROM CX020MS r WHERE r.UPJANG_CODE = :upjang_code\n"
-                                  "   AND r.USE_DATE >= :date_from AND r.USE_DATE <= :date_to\n"
-                                  " ORDER BY 2, 1"));
-    qryTemp.setParam(QStringLiteral("upjang_code"), wcbUpjangCode->code());
-    qryTemp.setParam(QStringLiteral("date_from"), wmeFrom->unmaskedText());
-    qryTemp.setParam(QStringLiteral("date_to"), wmeTo->unmaskedText());
-    qryTemp.open();
-    QStringList names{QStringLiteral("전체")}, codes{QString()};
-    for (; !qryTemp.eof(); qryTemp.next()) {
-        codes << qryTemp.asString(QStringLiteral("ROOM_TYPE"));
-        names << codes.last();
-    }
-    qryTemp.close();
-    wcbRoomType->setItems(names, codes);
-    wcbRoomType->selectFirst();
+    // The room types of the hotel's inventory in the period, in their display order.
+    framework::fillList(
+        wcbRoomType,
+        QStringLiteral("SELECT r.ROOM_TYPE AS CODE, r.ROOM_TYPE AS NAME,\n"
+                       "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t\n"
+                       "                  WHERE t.HEAD = 'DA009' AND t.DETAIL = r.ROOM_TYPE), '') AS SEQ\n"
+                       "  FROM CX020MS r WHERE r.UPJANG_CODE = :upjang_code\n"
+                       "   AND r.USE_DATE >= :date_from AND r.USE_DATE <= :date_to\n"
+                       " GROUP BY r.ROOM_TYPE ORDER BY 3, 1"),
+        {{QStringLiteral("upjang_code"), wcbUpjangCode->code()},
+         {QStringLiteral("date_from"), wmeFrom->unmaskedText()},
+         {QStringLiteral("date_to"), wmeTo->unmaskedText()}},
+        {.withAll = true, .showCodes = true});
 }
 
 void TfrmCXS020::edtExit(QWidget *control)

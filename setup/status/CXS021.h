@@ -3,7 +3,7 @@
 #include "setup/status/BookingStatus.h"
 
 // 일자별 예약현황: booked rooms per day and guest group over all hotels.
-class TfrmCXS021 : public setup::BookingStatus
+class TfrmCXS021 : public setup::status::BookingStatus
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ class MaskEdit;
 }
 
 // 월별 예약현황: booked rooms per month and guest group over all hotels.
-class TfrmCXS022 : public setup::BookingStatus
+class TfrmCXS022 : public setup::status::BookingStatus
 {
     Q_OBJECT
 public:

@@ -4,10 +4,10 @@
 #include "setup/status/CXS021.h"
 #include "setup/status/CXS022.h"
 
-namespace setup
+namespace setup::status
 {
 
-void registerStatusScreens(const AddScreen &add)
+void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CXI066"), [] { return new TfrmCXI066; });
     add(QStringLiteral("CXS020"), [] { return new TfrmCXS020; });
@@ -15,4 +15,4 @@ void registerStatusScreens(const AddScreen &add)
     add(QStringLiteral("CXS022"), [] { return new TfrmCXS022; });
 }
 
-} // namespace setup
+} // namespace setup::status

@@ -27,10 +27,8 @@ TfrmCDI011::TfrmCDI011(QWidget *parent) : TfrmCZI090(parent)
     grpRun->setTitle(QStringLiteral("사용일수 재집계"));
     wcbMemberCode = make<widgets::CodeCombo>(grpRun, "wcbMemberCode");
     widgets::setDesignedWidth(wcbMemberCode, 110);
-    m_from.showMainNumber = true;
-    m_to.showMainNumber = true;
-    m_from.build(grpRun, "wedMemberFrom", "wlbMemberFrom", "sbtMemberFrom");
-    m_to.build(grpRun, "wedMemberTo", "wlbMemberTo", "sbtMemberTo");
+    m_from.buildMemberField(grpRun, setup::usage::usageMember(true, "wedMemberFrom", "wlbMemberFrom", "sbtMemberFrom"));
+    m_to.buildMemberField(grpRun, setup::usage::usageMember(true, "wedMemberTo", "wlbMemberTo", "sbtMemberTo"));
     wedMemberFrom = m_from.wedMember;
     sbtMemberFrom = m_from.sbtMember;
     wlbMemberFrom = m_from.wlbMember;
@@ -60,8 +58,8 @@ TfrmCDI011::TfrmCDI011(QWidget *parent) : TfrmCZI090(parent)
     layout->addWidget(grpRun, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
-    framework::onSignal(sbtMemberFrom, &QToolButton::clicked, this, [this] { m_from.forced(); });
-    framework::onSignal(sbtMemberTo, &QToolButton::clicked, this, [this] { m_to.forced(); });
+    framework::onSignal(sbtMemberFrom, &QToolButton::clicked, this, [this] { m_from.lookupRememberedMember(); });
+    framework::onSignal(sbtMemberTo, &QToolButton::clicked, this, [this] { m_to.lookupRememberedMember(); });
     framework::onSignal(wcbMemberCode, &QComboBox::currentIndexChanged, this, [this] { wcbMemberCodeChange(); });
 }
 
@@ -69,7 +67,7 @@ void TfrmCDI011::FormShow()
 {
     TfrmCZI090::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CDI011_01"));
-    Periods = setup::usage::loadPeriods(qryTemp.database(), QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
+    Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
     // The presets of the range: each member group's smallest and largest main member.
     QStringList names, codes;
     m_groups.clear();
@@ -94,7 +92,7 @@ void TfrmCDI011::FormShow()
         qryTemp.close();
     } catch (const db::DbError &e) {
         qryTemp.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     {
         const QSignalBlocker quiet(wcbMemberCode);
@@ -120,8 +118,8 @@ void TfrmCDI011::wcbMemberCodeChange()
 void TfrmCDI011::edtExit(QWidget *control)
 {
     TfrmCZI090::edtExit(control);
-    if (control == wedMemberFrom) m_from.left();
-    if (control == wedMemberTo) m_to.left();
+    m_from.memberFieldExit(control);
+    m_to.memberFieldExit(control);
 }
 
 void TfrmCDI011::bbtSearchClick()

@@ -36,7 +36,7 @@ void TfrmCDI012::FormShow()
 {
     TfrmCZI090::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CDI013_01"));
-    Periods = setup::usage::loadPeriods(qryTemp.database(), QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
+    Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
 }
 
 void TfrmCDI012::bbtSearchClick()

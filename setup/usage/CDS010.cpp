@@ -8,6 +8,7 @@
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -143,7 +144,7 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     registerQuery(qryTemp);
     setObjectName(QStringLiteral("frmCDS010"));
     setWindowTitle(QStringLiteral("회원 사용 실적 조회"));
-    MemberField::build(panSearch, "wedMember", "wlbMember", "sbtMember");
+    buildMemberField(panSearch, setup::usage::usageMember());
     widgets::setDesignedWidth(wedMember, 90);
     wcbAnnual = make<widgets::CodeCombo>(panSearch, "wcbAnnual");
     widgets::setDesignedWidth(wcbAnnual, 110);
@@ -173,26 +174,18 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     setup::usage::buildSummaryGrid(rgrUseDay);
     rgrUseDay->setFixedHeight(190);
     addBelowMain(rgrUseDay);
-    framework::onSignal(sbtMember, &QToolButton::clicked, this, [this] { forced(); });
+    framework::onSignal(sbtMember, &QToolButton::clicked, this, [this] { lookupRememberedMember(); });
     framework::onSignal(wcbAnnual, &QComboBox::currentIndexChanged, this, [this] { wcbAnnualChange(); });
 }
 
 void TfrmCDS010::FormShow()
 {
     TfrmCZS010::FormShow();
-    Periods = setup::usage::loadPeriods(qryTemp.database(), QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
+    Periods = setup::usage::loadPeriods(QStringLiteral("C0018"), wcbAnnual, shared::CurrentAnnual);
     wcbAnnualChange();
-    try {
-        qryTemp.setSql(QStringLiteral("SELECT DETAIL, ITEM4 FROM ZX010MS WHERE HEAD = 'C0013' AND ITEM1 = 'Y'"));
-        qryTemp.open();
-        for (; !qryTemp.eof(); qryTemp.next())
-            DayColours.insert(qryTemp.asString(QStringLiteral("DETAIL")),
-                              colourNumber(qryTemp.asString(QStringLiteral("ITEM4"))));
-        qryTemp.close();
-    } catch (const db::DbError &e) {
-        qryTemp.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    const framework::CodeList days = framework::readCodes({.head = QStringLiteral("C0013"), .inUse = 1, .items = {4}});
+    for (int i = 0; i < days.size(); ++i)
+        DayColours.insert(days.codes.at(i), colourNumber(days.items.at(i).value(0)));
 }
 
 void TfrmCDS010::wcbAnnualChange()
@@ -206,7 +199,7 @@ void TfrmCDS010::wcbAnnualChange()
 void TfrmCDS010::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember) left();
+    memberFieldExit(control);
 }
 
 void TfrmCDS010::bbtSearchClick()
@@ -220,7 +213,7 @@ void TfrmCDS010::bbtSearchClick()
     if (!IsValidDate8(from)) fail(wmeDateFrom, bad);
     if (!IsValidDate8(to)) fail(wmeDateTo, bad);
     if (to < from) fail(wmeDateFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
-    if (!found()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
+    if (!memberFound()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
 
     qryQuery.setSql(cds010Statement() + CDS010DefaultOrder);
     qryQuery.setParam(QStringLiteral("main_member_no"), MainMemberNo);

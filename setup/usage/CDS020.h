@@ -3,7 +3,7 @@
 #include "setup/usage/UsageReport.h"
 
 // 회원종류별방문횟수집계: member visits per member kind, as a report of the report server.
-class TfrmCDS020 : public setup::UsageReport
+class TfrmCDS020 : public setup::usage::UsageReport
 {
     Q_OBJECT
 public:
@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("회원종류별방문횟수집계.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("회원종류별방문횟수집계.mrd"));
     }
 };

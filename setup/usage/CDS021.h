@@ -3,7 +3,7 @@
 #include "setup/usage/UsageReport.h"
 
 // 회원종류별객실사용실적: room usage per member kind, as a report of the report server.
-class TfrmCDS021 : public setup::UsageReport
+class TfrmCDS021 : public setup::usage::UsageReport
 {
     Q_OBJECT
 public:
@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("회원종류별객실사용실적.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("회원종류별객실사용실적.mrd"));
     }
 };

@@ -6,7 +6,7 @@ class QComboBox;
 
 // 고객구분지역별객실사용실적: room usage per customer kind and region, for a
 // hotel and a customer kind chosen by their shown names.
-class TfrmCDS023 : public setup::UsageReport
+class TfrmCDS023 : public setup::usage::UsageReport
 {
     Q_OBJECT
 public:
@@ -19,6 +19,6 @@ protected:
     QStringList moreValues() override;
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("고객구분지역별객실사용실적.mrd"));
+        return setup::usage::reservationReport(QStringLiteral("고객구분지역별객실사용실적.mrd"));
     }
 };

@@ -58,7 +58,9 @@ QStringList TfrmCDS030::moreValues()
 
 QString TfrmCDS030::reportPath() const
 {
-    if (rdbMonth->isChecked()) return setup::reservationReport(QStringLiteral("예약히스토리예약방법월별집계.mrd"));
-    if (rdbHour->isChecked()) return setup::reservationReport(QStringLiteral("예약히스토리예약방법시간별집계.mrd"));
-    return setup::reservationReport(QStringLiteral("예약히스토리예약방법일별집계.mrd"));
+    if (rdbMonth->isChecked())
+        return setup::usage::reservationReport(QStringLiteral("예약히스토리예약방법월별집계.mrd"));
+    if (rdbHour->isChecked())
+        return setup::usage::reservationReport(QStringLiteral("예약히스토리예약방법시간별집계.mrd"));
+    return setup::usage::reservationReport(QStringLiteral("예약히스토리예약방법일별집계.mrd"));
 }

@@ -12,7 +12,7 @@ class Label;
 
 // 예약히스토리 예약방법별 집계: the reservation history by reservation
 // method per day, month or hour, for one hotel or all.
-class TfrmCDS030 : public setup::UsageReport
+class TfrmCDS030 : public setup::usage::UsageReport
 {
     Q_OBJECT
 public:

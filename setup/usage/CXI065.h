@@ -3,7 +3,7 @@
 #include "setup/usage/ForecastReport.h"
 
 // 리조트 예약현황(월별), as a report of the report server.
-class TfrmCXI065 : public setup::ForecastReport
+class TfrmCXI065 : public setup::usage::ForecastReport
 {
     Q_OBJECT
 public:
@@ -12,6 +12,6 @@ public:
 protected:
     QString reportPath() const override
     {
-        return setup::reservationReport(QStringLiteral("NuveKorvel리조트예약현황(월별).mrd"));
+        return setup::usage::reservationReport(QStringLiteral("NuveKorvel리조트예약현황(월별).mrd"));
     }
 };

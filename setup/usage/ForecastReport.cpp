@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace setup
+namespace setup::usage
 {
 
 ForecastReport::ForecastReport(QWidget *parent, const QString &code, const QString &title, bool sendsTaskDate)
@@ -48,4 +48,4 @@ void ForecastReport::afterOpen()
     Rdviewer401->setAutoAdjust(viewer::ReportViewer::AdjustPage);
 }
 
-} // namespace setup
+} // namespace setup::usage

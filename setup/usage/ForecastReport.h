@@ -10,7 +10,7 @@ class Edit;
 class Label;
 } // namespace widgets
 
-namespace setup
+namespace setup::usage
 {
 
 // The forecast and reservation-status reports: the range, the application
@@ -33,4 +33,4 @@ private:
     bool m_sendsTaskDate;
 };
 
-} // namespace setup
+} // namespace setup::usage

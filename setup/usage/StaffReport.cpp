@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace setup
+namespace setup::usage
 {
 
 StaffReport::StaffReport(QWidget *parent, const QString &code, const QString &title) : UsageReport(parent, code, title)
@@ -45,4 +45,4 @@ QStringList StaffReport::moreValues()
     return {wedMember->text().left(8)};
 }
 
-} // namespace setup
+} // namespace setup::usage

@@ -10,7 +10,7 @@ class Edit;
 class Label;
 } // namespace widgets
 
-namespace setup
+namespace setup::usage
 {
 
 // The staff reports of the second report host: the range and one employee
@@ -31,4 +31,4 @@ protected:
     bool onSecondHost() const override { return true; }
 };
 
-} // namespace setup
+} // namespace setup::usage

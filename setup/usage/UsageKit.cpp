@@ -2,91 +2,28 @@
 
 #include "common/Messages.h"
 #include "common/Utils.h"
-#include "framework/kit/Builders.h"
-#include "framework/lookups/Lookups.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
-#include <QToolButton>
 
 namespace setup::usage
 {
 
-Periods loadPeriods(db::Database &db, const QString &head, widgets::CodeCombo *combo, const QString &current)
+Periods loadPeriods(const QString &head, widgets::CodeCombo *combo, const QString &current)
 {
-    Periods p;
-    try {
-        db::Query q(db, QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS\n"
-                                       " WHERE HEAD = :HEAD AND DETAIL > ' '\n"
-                                       " ORDER BY DETAIL DESC"));
-        q.setParam(QStringLiteral("HEAD"), head);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            p.codes << q.asString(QStringLiteral("DETAIL"));
-            p.names << q.asString(QStringLiteral("DETAIL_NAME"));
-            p.firsts << q.asString(QStringLiteral("ITEM1")).trimmed();
-            p.lasts << q.asString(QStringLiteral("ITEM2")).trimmed();
-        }
-        q.close();
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-        p = {};
+    const framework::CodeList list = framework::readCodes({.head = head, .newestFirst = true, .items = {1, 2}});
+    Periods p{.codes = list.codes, .names = list.names};
+    for (const QStringList &days : list.items) {
+        p.firsts << days.value(0);
+        p.lasts << days.value(1);
     }
-    combo->setItems(p.names, p.codes);
+    framework::setList(combo, list);
     combo->setCode(current);
     return p;
-}
-
-void MemberField::build(QWidget *panel, const char *edit, const char *label, const char *button)
-{
-    using framework::make;
-    wedMember = make<widgets::Edit>(panel, edit);
-    sbtMember = make<QToolButton>(panel, button);
-    sbtMember->setText(QStringLiteral("..."));
-    sbtMember->setFocusPolicy(Qt::NoFocus);
-    wlbMember = make<widgets::Label>(panel, label);
-    wlbMember->setMinimumWidth(120);
-    // Typing (not a lookup, which fills the field with its signals blocked) forgets the member.
-    QObject::connect(wedMember, &QLineEdit::textChanged, wedMember, [this] { typed(); });
-}
-
-bool MemberField::found() const
-{
-    return !wlbMember->text().isEmpty();
-}
-
-void MemberField::typed()
-{
-    wlbMember->clear();
-    MemberNo.clear();
-    MainMemberNo.clear();
-}
-
-void MemberField::left()
-{
-    if (found() || wedMember->text().trimmed().isEmpty()) return;
-    m_search = wedMember->text();
-    lookup(m_search, false);
-}
-
-void MemberField::lookup(const QString &search, bool force)
-{
-    const MemberChoice m = LookupMember(search, force);
-    if (m.MemberName.isEmpty()) return;
-    const QSignalBlocker quiet(wedMember);
-    MemberNo = m.MemberNo;
-    MainMemberNo = m.MainMemberNo.isEmpty() ? m.MemberNo : m.MainMemberNo;
-    if (showMainNumber) {
-        wedMember->setText(MainMemberNo.left(8));
-        wlbMember->setText(m.MainMemberName.isEmpty() ? m.MemberName : m.MainMemberName);
-    } else {
-        wedMember->setText(m.MemberNo);
-        wlbMember->setText(m.MemberName);
-    }
-    m_search = wedMember->text();
 }
 
 void buildSummaryGrid(widgets::Grid *grid)

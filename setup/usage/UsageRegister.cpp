@@ -16,10 +16,10 @@
 #include "setup/usage/CXI061.h"
 #include "setup/usage/CXI065.h"
 
-namespace setup
+namespace setup::usage
 {
 
-void registerUsageScreens(const AddScreen &add)
+void registerScreens(const AddScreen &add)
 {
     add(QStringLiteral("CDI010"), [] { return new TfrmCDI010; });
     add(QStringLiteral("CDI011"), [] { return new TfrmCDI011; });
@@ -39,11 +39,11 @@ void registerUsageScreens(const AddScreen &add)
     add(QStringLiteral("CXI065"), [] { return new TfrmCXI065; });
 }
 
-void registerUsageHiddenForms(const AddScreen &add)
+void registerHiddenForms(const AddScreen &add)
 {
     add(QStringLiteral("TfrmCDI010"), [] { return new TfrmCDI010; });
     add(QStringLiteral("TfrmCXI061"), [] { return new TfrmCXI061; });
     add(QStringLiteral("TfrmCDS022"), [] { return new TfrmCDS022; });
 }
 
-} // namespace setup
+} // namespace setup::usage

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QSettings>
 
-namespace setup
+namespace setup::usage
 {
 
 QString ReportServer2Base()
@@ -75,4 +75,4 @@ void UsageReport::bbSearchClick()
     afterOpen();
 }
 
-} // namespace setup
+} // namespace setup::usage

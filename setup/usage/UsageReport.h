@@ -9,7 +9,7 @@ namespace widgets
 class MaskEdit;
 }
 
-namespace setup
+namespace setup::usage
 {
 
 // The second report host of two staff reports (REPORT/SERVER2 of "Main.ini"
@@ -51,4 +51,4 @@ inline QString reservationReport(const QString &file)
     return QStringLiteral("/REPORT/예약관리/") + file;
 }
 
-} // namespace setup
+} // namespace setup::usage

@@ -16,7 +16,7 @@
 namespace
 {
 
-namespace ts = setup::teesheet;
+namespace ts = setup::calendars;
 
 const QString GapRefused = QStringLiteral("시간간격을(를) 정확히 입력하십시오.");
 const QString Duplicate = QStringLiteral("시간이 중복되었습니다.");
@@ -198,7 +198,7 @@ TEST_P(GolfScreens, TeeRecountAsksBeforeDroppingChangesAndRunsOnlyWithBothDates)
     prompter.answers = {true, true};
     prompter.onModal = [](QDialog &d) {
         d.show();
-        auto *popup = dynamic_cast<setup::RecountPopup *>(&d);
+        auto *popup = dynamic_cast<setup::calendars::RecountPopup *>(&d);
         EXPECT_TRUE(popup);
         if (popup) framework::runAction([&] { popup->bbtOKClick(); });
         return d.result();

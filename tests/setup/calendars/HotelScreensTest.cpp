@@ -235,7 +235,7 @@ TEST_P(Forecast, TheRecountRewritesTheBookedRoomsOfTheHotel)
     prompter.answers = {true};
     prompter.onModal = [](QDialog &d) {
         d.show();
-        auto *popup = dynamic_cast<setup::RecountPopup *>(&d);
+        auto *popup = dynamic_cast<setup::calendars::RecountPopup *>(&d);
         if (popup) framework::runAction([&] { popup->bbtOKClick(); });
         return d.result();
     };

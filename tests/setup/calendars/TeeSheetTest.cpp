@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ts = setup::teesheet;
+namespace ts = setup::calendars;
 
 namespace
 {

@@ -205,7 +205,7 @@ TEST_P(PackageImportTest, ARefusedRowInsideAnOpenTransactionKeepsTheOthers)
     QList<QStringList> rows;
     for (const QStringList &row : packageSheet())
         rows << QStringList(row).replaceInStrings(QRegularExpression(QStringLiteral("^[sn]:")), QString());
-    const packages::Result result = packages::insertRows(db(), packages::packageTarget(), rows, db().serverNow());
+    const rates::Result result = rates::insertRows(db(), rates::packageTarget(), rows, db().serverNow());
     outer.commit();
     EXPECT_EQ(result.inserted, 9);
     ASSERT_EQ(result.failures.size(), 2);
@@ -227,8 +227,8 @@ TEST_P(PackageImportTest, TwoWorkstationsImportingTheSameSheetInsertEachPackageO
         for (int w = 0; w < 4; ++w)
             threads.emplace_back([&, w] {
                 auto conn = testDb().openSecond(QStringLiteral("ws%1").arg(w));
-                const packages::Result r =
-                    packages::insertRows(*conn, packages::packageTarget(), rows, QStringLiteral("2026-12-15 01:00:00"));
+                const rates::Result r =
+                    rates::insertRows(*conn, rates::packageTarget(), rows, QStringLiteral("2026-12-15 01:00:00"));
                 inserted += r.inserted;
                 failed += int(r.failures.size());
             });
