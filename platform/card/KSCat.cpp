@@ -9,12 +9,47 @@
 
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 
 namespace card
 {
+namespace
+{
+
+std::mutex scopeGuard;
+QByteArray scope;
+
+// Whether the process's command line holds `part` (its arguments are NUL-separated).
+bool commandLineHolds(const char *pid, const QByteArray &part)
+{
+    char path[300];
+    std::snprintf(path, sizeof path, "/proc/%s/cmdline", pid);
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) return false;
+    QByteArray line;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && line.size() < 65536)
+        line.append(buffer, n);
+    ::close(fd);
+    return line.contains(part);
+}
+
+} // namespace
+
+void setProcessScope(const QString &folder)
+{
+    const std::lock_guard lock(scopeGuard);
+    scope = folder.toLocal8Bit();
+}
 
 bool isProcessRunning(const QString &name)
 {
+    QByteArray within;
+    {
+        const std::lock_guard lock(scopeGuard);
+        within = scope;
+    }
     // The kernel keeps at most 15 characters of a command name. Plain POSIX
     // calls: this scan runs on every start, before the main window shows.
     const QByteArray wanted = name.toLocal8Bit().left(15);
@@ -32,7 +67,7 @@ bool isProcessRunning(const QString &name)
         ::close(fd);
         if (n <= 0) continue;
         const QByteArray text = QByteArray(comm, int(n)).trimmed();
-        if (text == wanted) {
+        if (text == wanted && (within.isEmpty() || commandLineHolds(entry->d_name, within))) {
             found = true;
             break;
         }

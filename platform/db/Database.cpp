@@ -471,16 +471,21 @@ void checkTextValue(const QString &field, const QVariant &value, int maxLength)
     if (value.isNull() || value.typeId() != QMetaType::QString) return;
     const QString text = value.toString();
     if (text.contains(QChar(0)))
-        throw DbError(QStringLiteral("%1: the value holds a NUL character (U+0000), which cannot be stored").arg(field),
-                      field);
+        throw DbError::told(
+            QStringLiteral("입력한 값에 저장할 수 없는 문자(U+0000)가 들어 있습니다. (항목: %1)").arg(field),
+            QStringLiteral("%1: the value holds a NUL character (U+0000)").arg(field), field);
     if (maxLength <= 0 || text.size() <= maxLength) return; // UTF-16 units never undercount characters
     const qsizetype characters = text.toUcs4().size();
     if (characters > maxLength)
-        throw DbError(QStringLiteral("%1: the value is too long (%2 characters, at most %3)")
-                          .arg(field)
-                          .arg(characters)
-                          .arg(maxLength),
-                      field);
+        throw DbError::told(QStringLiteral("입력한 값이 너무 깁니다. (항목: %1, %2자, 최대 %3자)")
+                                .arg(field)
+                                .arg(characters)
+                                .arg(maxLength),
+                            QStringLiteral("%1: the value is too long (%2 characters, at most %3)")
+                                .arg(field)
+                                .arg(characters)
+                                .arg(maxLength),
+                            field);
 }
 
 void Database::setOpenHook(std::function<void(Database &)> hook)

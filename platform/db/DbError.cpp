@@ -18,21 +18,44 @@ DbError DbError::fromDriver(const QString &driverText, const QString &where, con
     return explained(classifyError(nativeCode, driverText), driverText, where, nativeCode);
 }
 
+namespace
+{
+
+// The server answered a login and refused it (SQLSTATE class 28, or its
+// words when the driver carries no code): the one connection failure the
+// clerk can do something about. Empty when the report is not a refusal.
+QString loginRefusal(const QString &nativeCode, const QString &driverText)
+{
+    static const char *const notAllowed[] = {"is not permitted to log in", "no pg_hba.conf entry",
+                                             "pg_hba.conf rejects connection", "permission denied for database"};
+    for (const char *words : notAllowed)
+        if (driverText.contains(QLatin1String(words), Qt::CaseInsensitive)) return LoginNotAllowedText;
+    static const QRegularExpression noRole(QStringLiteral("role \"[^\"]*\" does not exist"));
+    if (nativeCode.startsWith(QLatin1String("28")) || driverText.contains(noRole) ||
+        driverText.contains(QLatin1String("authentication failed"), Qt::CaseInsensitive) ||
+        driverText.contains(QLatin1String("no password supplied")))
+        return LoginRefusedText;
+    return {};
+}
+
+} // namespace
+
 DbError DbError::explained(ErrorKind kind, const QString &driverText, const QString &where, const QString &nativeCode)
 {
-    // A refused login (SQLSTATE class 28) is the one connection failure the
-    // clerk can do something about: say which.
-    const QString explained =
-        kind == ErrorKind::Connection && (nativeCode.startsWith(QLatin1String("28")) ||
-                                          driverText.contains(QLatin1String("authentication failed")))
-            ? QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다.")
-            : clerkText(kind, failedField(kind, driverText));
+    const QString refusal = kind == ErrorKind::Connection ? loginRefusal(nativeCode, driverText) : QString();
+    const QString explained = refusal.isEmpty() ? clerkText(kind, failedField(kind, driverText)) : refusal;
     if (explained.isEmpty()) return DbError(driverText, where, nativeCode);
-    // The clerk gets the explanation; whoever looks into it later, the words.
-    qCWarning(lcDbErrors).noquote() << nativeCode << where.left(200) << driverText;
-    DbError error(explained, where, nativeCode);
-    error.m_driverText = driverText;
+    DbError error = told(explained, driverText, where, nativeCode);
     error.m_kind = kind;
+    return error;
+}
+
+DbError DbError::told(const QString &text, const QString &detail, const QString &where, const QString &nativeCode)
+{
+    // The clerk gets the explanation; whoever looks into it later, the words.
+    qCWarning(lcDbErrors).noquote() << nativeCode << where.left(200) << detail;
+    DbError error(text, where, nativeCode);
+    error.m_driverText = detail;
     return error;
 }
 
@@ -86,6 +109,9 @@ ErrorKind classifyError(const QString &nativeCode, const QString &text)
         return ErrorKind::Unique;
     if (text.contains(QLatin1String("NOT NULL constraint failed")) || code == 1299) return ErrorKind::NotNull;
     if (text.contains(QLatin1String("CHECK constraint failed")) || code == 275) return ErrorKind::Check;
+    // A trigger's RAISE(ABORT, ...) stands in for a check SQLite cannot add to
+    // an existing table: its text is the trigger's own, naming no constraint.
+    if (code == 1811 || (primary == 19 && !text.contains(QLatin1String("constraint failed")))) return ErrorKind::Check;
     if (text.contains(QLatin1String("database is locked")) || text.contains(QLatin1String("database table is locked")))
         return ErrorKind::Conflict;
     return ErrorKind::Other;
@@ -101,6 +127,8 @@ QString failedField(ErrorKind kind, const QString &text)
     static const QRegularExpression unique(QStringLiteral("unique constraint \"([^\"]+)\""));
     static const QRegularExpression column(QStringLiteral("null value in column \"([^\"]+)\""));
     static const QRegularExpression check(QStringLiteral("check constraint \"([^\"]+)\""));
+    // A trigger's refusal names the column it guards first ("TR_PHONE holds digits only").
+    static const QRegularExpression trigger(QStringLiteral("^([A-Z][A-Z0-9_]*) "));
     const auto first = [&](std::initializer_list<const QRegularExpression *> patterns) {
         for (const QRegularExpression *p : patterns) {
             const auto m = p->match(text);
@@ -117,7 +145,7 @@ QString failedField(ErrorKind kind, const QString &text)
         field = first({&column, &sqlite});
         break;
     case ErrorKind::Check:
-        field = first({&check, &sqlite});
+        field = first({&check, &sqlite, &trigger});
         break;
     default:
         return {};

@@ -33,6 +33,10 @@ public:
     // The same for a report already known to be of `kind`.
     static DbError explained(ErrorKind kind, const QString &driverText, const QString &where,
                              const QString &nativeCode);
+    // A refusal told to the clerk as `text`; `detail` (the driver's words or
+    // our own, in English) goes to the log and driverText().
+    static DbError told(const QString &text, const QString &detail, const QString &where,
+                        const QString &nativeCode = {});
 
     const QString &text() const { return m_text; }
     const QString &where() const { return m_where; }
@@ -74,6 +78,11 @@ QString clerkText(ErrorKind kind, const QString &field = {});
 inline const QString ConnectionLostText = QStringLiteral("데이터베이스와의 연결이 끊어졌습니다.");
 // What a clerk is told when the server cannot be reached at all.
 inline const QString ConnectFailedText = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
+// The server answered but refused the login: a wrong user or password, or
+// a user it does not let in.
+inline const QString LoginRefusedText = QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다.");
+inline const QString LoginNotAllowedText =
+    QStringLiteral("데이터베이스 서버가 이 사용자의 접속을 허용하지 않습니다.\r데이터베이스 관리자에게 문의하십시오.");
 // Another desk was changing the same rows.
 inline const QString ConflictText =
     QStringLiteral("다른 단말기에서 같은 자료를 변경하고 있어 작업이 저장되지 않았습니다.\r잠시 후 다시 시도하십시오.");

@@ -142,15 +142,18 @@ void Query::throwError(const QSqlError &error) const
         for (const QString &name : parsed().names) {
             const QString text = variantText(m_values.value(name));
             if (code == QLatin1String("22001") && tooLong.hasMatch() && text.size() > tooLong.captured(1).toInt())
-                throw DbError(
-                    QStringLiteral("%1: the value is too long (at most %2 characters)").arg(name, tooLong.captured(1)),
-                    name, code);
+                throw DbError::told(
+                    QStringLiteral("입력한 값이 너무 깁니다. (항목: %1, 최대 %2자)").arg(name, tooLong.captured(1)),
+                    message, name, code);
             if (code != QLatin1String("22001") && value.hasMatch() && !text.isEmpty() &&
                 text.trimmed() == value.captured(1).trimmed())
-                throw DbError(QStringLiteral("%1: the value '%2' is not valid here").arg(name, text), name, code);
+                throw DbError::told(
+                    QStringLiteral("입력한 값의 형식이나 범위가 맞지 않습니다. (항목: %1, 값: %2)").arg(name, text),
+                    message, name, code);
         }
-        throw DbError(QStringLiteral("A value given is not valid here (a number, date or text out of its range)"),
-                      m_sql, code);
+        throw DbError::told(QStringLiteral("입력한 값 가운데 형식이나 범위가 맞지 않는 값(숫자, 날짜 또는 글자 수)이 "
+                                           "있습니다."),
+                            message, m_sql, code);
     }
     throw DbError::fromDriver(message, m_sql, code);
 }

@@ -201,6 +201,9 @@ Rows readXlsHere(const QString &path)
     if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         fail(QStringLiteral("No worksheet"), path);
+    // The dimensions are the file's word: more than the .xls format holds
+    // (a row index past int, billions of empty cells to walk) is a damaged file.
+    if (rows > 65536 || columns > 256) fail(QStringLiteral("Sheet too large"), path);
     std::map<int, std::map<int, QString>> cells;
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
@@ -363,8 +366,10 @@ Rows readXlsx(const QString &path)
             if (name == QLatin1String("row")) {
                 bool ok = false;
                 const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+                // Checked before any arithmetic: the file may state any number.
+                if (ok && (r < 1 || r > MaxRows)) fail(QStringLiteral("Bad row number"), path);
                 row = ok ? r - 1 : nextRow;
-                if (row < 0 || row >= MaxRows) fail(QStringLiteral("Bad row number"), path);
+                if (row >= MaxRows) fail(QStringLiteral("Bad row number"), path);
                 nextRow = row + 1;
                 column = -1;
             } else if (name == QLatin1String("c")) {

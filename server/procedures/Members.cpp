@@ -232,22 +232,30 @@ QString localPasswordCheck(db::ProcCall &call, const QString &member, const QStr
     return QStringLiteral("N");
 }
 
-// The server counts a failure in the transaction of the try and answers only
-// a committed try, so the try runs on a connection of its own.
+// The server counts a try in the transaction of the try and answers only a
+// committed one, so the try runs on a connection of its own. Only logins of
+// the desk role may check at all.
 QString serverPasswordCheck(db::Database &side, const QString &member, const QString &typed)
 {
-    db::Query attempt(side, QStringLiteral("SELECT FN_MEMBER_PWD_TRY(:MEMBER_NO, :PASSWORD) AS TRY_ID"));
-    attempt.setParam(QStringLiteral("MEMBER_NO"), member);
-    attempt.setParam(QStringLiteral("PASSWORD"), typed);
-    attempt.open();
-    const QString tryId = attempt.asString(QStringLiteral("TRY_ID"));
-    attempt.close();
-    db::Query answer(side, QStringLiteral("SELECT FN_MEMBER_PWD_ANSWER(CAST(:TRY_ID AS BIGINT)) AS MATCH_YN"));
-    answer.setParam(QStringLiteral("TRY_ID"), tryId);
-    answer.open();
-    const QString matched = answer.asString(QStringLiteral("MATCH_YN"));
-    answer.close();
-    return matched;
+    try {
+        db::Query attempt(side, QStringLiteral("SELECT FN_MEMBER_PWD_TRY(:MEMBER_NO, :PASSWORD) AS TRY_ID"));
+        attempt.setParam(QStringLiteral("MEMBER_NO"), member);
+        attempt.setParam(QStringLiteral("PASSWORD"), typed);
+        attempt.open();
+        const QString tryId = attempt.asString(QStringLiteral("TRY_ID"));
+        attempt.close();
+        db::Query answer(side, QStringLiteral("SELECT FN_MEMBER_PWD_ANSWER(CAST(:TRY_ID AS BIGINT)) AS MATCH_YN"));
+        answer.setParam(QStringLiteral("TRY_ID"), tryId);
+        answer.open();
+        const QString matched = answer.asString(QStringLiteral("MATCH_YN"));
+        answer.close();
+        return matched;
+    } catch (const db::DbError &e) {
+        if (e.nativeCode() != QLatin1String("42501")) throw;
+        throw db::DbError::told(QStringLiteral("이 데이터베이스 사용자는 회원 비밀번호를 확인할 수 없습니다.\r"
+                                               "데이터베이스 관리자에게 문의하십시오."),
+                                e.driverText(), QStringLiteral("PR_MEMBER_PWD_CHECK"), e.nativeCode());
+    }
 }
 
 void passwordCheck(db::ProcCall &call)

@@ -19,6 +19,7 @@ namespace
 using db::ParamDir;
 
 const QString AlreadyConfirmed = QStringLiteral("이미 예약 확정된 대기자입니다.");
+const QString Cancelled = QStringLiteral("이미 취소된 대기자입니다.");
 const QString NoEntry = QStringLiteral("대기 자료가 없습니다.");
 
 QString in(const db::ProcCall &call, const char *name)
@@ -92,6 +93,24 @@ void addEntryDefaults(const db::ProcCall &call, QHash<QString, QString> &inputs)
     inputs.insert(QStringLiteral("AEXCLUSIVE_CODE"), exclusive == 0 ? QStringLiteral("01") : QStringLiteral("03"));
 }
 
+// A conditional change of an entry wrote nothing: say what became of it
+// meanwhile (another desk confirmed or cancelled it), read after the change
+// waited for that desk.
+[[noreturn]] void refuseChanged(const db::ProcCall &call, const QString &table, const QString &seqColumn, qint64 key,
+                                const QString &confirmed, const QString &cancelled)
+{
+    db::Query q = call.query(QStringLiteral("SELECT STATUS_CODE FROM ") + table +
+                             QStringLiteral(" WHERE WAIT_DATE = :W AND ") + seqColumn + QStringLiteral(" = :K"));
+    q.setParam(QStringLiteral("W"), in(call, "AWAIT_DATE"));
+    q.setParam(QStringLiteral("K"), key);
+    q.open();
+    const QString status = q.eof() ? QString() : q.asString(QStringLiteral("STATUS_CODE")).trimmed();
+    q.close();
+    if (status == confirmed) call.raise(AlreadyConfirmed);
+    if (status == cancelled) call.raise(Cancelled);
+    call.raise(NoEntry);
+}
+
 void setStamp(db::Query &q, const db::ProcCall &call, const QString &now)
 {
     q.setParam(QStringLiteral("EMP"), in(call, "AU_EMP_NO"));
@@ -153,7 +172,9 @@ void hotelConfirm(db::ProcCall &call)
     upd.setParam(QStringLiteral("ACCEPT_TEL"), in(call, "AACCEPT_TEL_NO"));
     upd.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
     upd.setParam(QStringLiteral("CONFIRM"), confirm ? QStringLiteral("Y") : QStringLiteral("N"));
-    if (upd.execSql() != 1) call.raise(confirm ? AlreadyConfirmed : NoEntry);
+    if (upd.execSql() != 1)
+        refuseChanged(call, QStringLiteral("CC010MS"), QStringLiteral("KEY_SEQ"),
+                      call.inInt(QStringLiteral("AKEY_SEQ")), QStringLiteral("R"), QStringLiteral("C"));
     if (!confirm) return answer(call, QString(), call.in(QStringLiteral("AREMARKS")));
 
     QHash<QString, QString> inputs;
@@ -175,6 +196,12 @@ void hotelConfirm(db::ProcCall &call)
     done.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
     done.execSql();
     answer(call, booked.rsvNo, call.in(QStringLiteral("AREMARKS")));
+}
+
+[[noreturn]] void refuseGolf(const db::ProcCall &call)
+{
+    refuseChanged(call, QStringLiteral("CC020MS"), QStringLiteral("WAIT_SEQ"), call.inInt(QStringLiteral("AWAIT_SEQ")),
+                  QStringLiteral("RR"), QStringLiteral("RC"));
 }
 
 // Golf: as the hotel, with "RR" for a confirmed entry; "3" cancels a waiting entry.
@@ -199,7 +226,7 @@ void golfConfirm(db::ProcCall &call)
                            "WHERE WAIT_DATE = :W AND WAIT_SEQ = :K AND STATUS_CODE IN ('RW', 'RU')"));
         setStamp(q, call, now);
         q.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AWAIT_SEQ")));
-        if (q.execSql() != 1) call.raise(NoEntry);
+        if (q.execSql() != 1) refuseGolf(call);
         return answer(call, QString(), entry.remarks);
     }
     if (status != QLatin1String("1")) call.raise(QStringLiteral("처리구분을 확인하십시오."));
@@ -225,7 +252,7 @@ void golfConfirm(db::ProcCall &call)
     upd.setParam(QStringLiteral("MOBILE"), in(call, "AMOBILE_NO"));
     upd.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
     upd.setParam(QStringLiteral("CONFIRM"), confirm ? QStringLiteral("Y") : QStringLiteral("N"));
-    if (upd.execSql() != 1) call.raise(confirm ? AlreadyConfirmed : NoEntry);
+    if (upd.execSql() != 1) refuseGolf(call);
     if (!confirm) return answer(call, QString(), call.in(QStringLiteral("AREMARKS")));
 
     QHash<QString, QString> inputs;

@@ -248,17 +248,20 @@ TEST_P(StartupServicesTest, UnknownAliasFailsOnFirstUseNotAtStart)
 NUVE_DB_TEST(StartupServicesTest);
 
 // The card-terminal program: a stand-in script that notes each start and
-// stays running for a while under the name "KSCAT.exe".
+// stays running for a while under the name "KSCAT.exe". Only the stand-in of
+// this test's folder counts: another run of the suite has its own.
 class KSCatStart : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        card::setProcessScope(m_dir.path());
         ASSERT_FALSE(card::isProcessRunning(QStringLiteral("KSCAT.exe"))) << "a KSCAT.exe runs already";
         m_folder = m_dir.path() + u'/';
     }
     void TearDown() override
     {
+        card::setProcessScope({});
         // End the stand-in this test started (found by its folder).
         for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));

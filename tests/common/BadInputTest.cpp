@@ -93,24 +93,25 @@ TEST_P(BadInputTest, RefusedWithAMessageNamingTheField)
         const char *message; // "" for a value that must be taken
     } cases[] = {
         {"guest name one over its column", [&] { addWaiting(QStringLiteral("AGUEST_NAME"), longName); },
-         "AGUEST_NAME: the value is too long (31 characters, at most 30)"},
+         "입력한 값이 너무 깁니다. (항목: AGUEST_NAME, 31자, 최대 30자)"},
         {"guest name of 30 Hangul fits (characters, not bytes)",
          [&] { addWaiting(QStringLiteral("AGUEST_NAME"), QString(30, QChar(u'가'))); }, ""},
         {"employee number too long", [&] { addWaiting(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001234567")); },
-         "AU_EMP_NO: the value is too long (11 characters, at most 10)"},
+         "입력한 값이 너무 깁니다. (항목: AU_EMP_NO, 11자, 최대 10자)"},
         {"NUL in a procedure input", [&] { addWaiting(QStringLiteral("AGUEST_NAME"), withNul); },
-         "AGUEST_NAME: the value holds a NUL character (U+0000)"},
+         "입력한 값에 저장할 수 없는 문자(U+0000)가 들어 있습니다. (항목: AGUEST_NAME)"},
         {"provider save too long", [&] { saveDepartment(QString(51, QChar(u'x'))); },
-         "AFF_DEPT_NAME: the value is too long (51 characters, at most 50)"},
+         "입력한 값이 너무 깁니다. (항목: AFF_DEPT_NAME, 51자, 최대 50자)"},
         {"provider save of 50 Hangul fits", [&] { saveDepartment(QString(50, QChar(u'팀'))); }, ""},
-        {"NUL in a provider save", [&] { saveDepartment(withNul); }, "AFF_DEPT_NAME: the value holds a NUL character"},
+        {"NUL in a provider save", [&] { saveDepartment(withNul); },
+         "입력한 값에 저장할 수 없는 문자(U+0000)가 들어 있습니다. (항목: AFF_DEPT_NAME)"},
         {"NUL in a query parameter",
          [&] {
              db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM QA160MS WHERE AFF_DEPT_NAME = :NAME"));
              q.setParam(QStringLiteral("NAME"), withNul);
              q.open();
          },
-         "NAME: the value holds a NUL character"},
+         "입력한 값에 저장할 수 없는 문자(U+0000)가 들어 있습니다. (항목: NAME)"},
         {"port zero", [&] { alias("[RESORT]\nhost=db\nport=0\n"); },
          "[RESORT] port: '0' is not a port number (1-65535)"},
         {"port too high", [&] { alias("[RESORT]\nhost=db\nport=70000\n"); }, "[RESORT] port: '70000' is not a port"},

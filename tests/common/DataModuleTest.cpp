@@ -80,6 +80,7 @@ TEST_F(ProgramFolder, ServerRefusalsShowTheirBoxes)
         {"53300", "sorry, too many clients already", TooMany},
         {"53300", "too many connections for role \"clerk\"", TooMany},
         {"28P01", "password authentication failed for user \"clerk\"", CannotConnect},
+        {"28000", "role \"clerk\" does not exist", CannotConnect},
     };
     for (const Case &c : cases) {
         FakePgServer server(c.state, c.message);

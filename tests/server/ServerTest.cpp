@@ -214,8 +214,9 @@ TEST_P(ServerTest, TheVipSaveRefusesADateLongerThanItsColumn)
             proc.execProc();
             ADD_FAILURE() << input << " accepted";
         } catch (const db::DbError &e) {
-            EXPECT_EQ(e.text(), QString::fromLatin1(input) + QStringLiteral(": the value is too long (10 characters, "
-                                                                            "at most 8)"));
+            EXPECT_EQ(
+                e.text(),
+                QStringLiteral("입력한 값이 너무 깁니다. (항목: %1, 10자, 최대 8자)").arg(QString::fromLatin1(input)));
         }
     }
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("0"));

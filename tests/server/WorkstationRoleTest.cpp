@@ -47,8 +47,9 @@ TEST_P(ProcLengthsTest, AnOverLongInputIsRefusedByNameBeforeAnythingIsWritten)
             proc.execProc();
             FAIL() << "an input one character over its column was taken";
         } catch (const db::DbError &e) {
-            EXPECT_TRUE(e.text().startsWith(QString::fromLatin1(c.param) + u':')) << e.text().toStdString();
-            EXPECT_TRUE(e.text().contains(QStringLiteral("at most %1").arg(length))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("(항목: %1, ").arg(QString::fromLatin1(c.param))))
+                << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("최대 %1자").arg(length))) << e.text().toStdString();
         }
         EXPECT_EQ(testDb().scalar(rows), before);
     }
@@ -240,6 +241,18 @@ TEST_P(WorkstationRoleTest, FailedChecksStayCountedWhateverTheCallerRollsBack)
                 EXPECT_EQ(e.nativeCode(), QStringLiteral("42501")) << e.text().toStdString();
             }
         }
+        // Through the check a screen calls, the clerk is told why, in Korean.
+        db::StoredProc proc(lists, QStringLiteral("PR_MEMBER_PWD_CHECK"));
+        proc.setParam(QStringLiteral("AMEMBER_NO"), member);
+        proc.setParam(QStringLiteral("APASSWORD"), QStringLiteral("7391"));
+        try {
+            proc.execProc();
+            ADD_FAILURE() << "the recipient lists' login checked a password";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("이 데이터베이스 사용자는 회원 비밀번호를 확인할 수 없습니다.\r"
+                                               "데이터베이스 관리자에게 문의하십시오."));
+            EXPECT_TRUE(e.driverText().contains(QLatin1String("permission denied"))) << "kept for the log";
+        }
         lists.close();
         desk.close();
     }
@@ -247,6 +260,89 @@ TEST_P(WorkstationRoleTest, FailedChecksStayCountedWhateverTheCallerRollsBack)
         db().exec(QStringLiteral("DROP OWNED BY ") + login);
         db().exec(QStringLiteral("DROP ROLE ") + login);
     }
+}
+
+// Before it commits, a desk's try looks the same for a right and a wrong
+// password: the statistics of its own transaction, and whether another
+// desk's try waits on it. A try it rolls back was never compared.
+TEST_P(WorkstationRoleTest, ATryRolledBackTellsNothingOfThePassword)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a SQLite file is the workstation's own";
+    const QString login = QStringLiteral("desk_") + testDb().settings().database;
+    db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+    db().exec(QStringLiteral("CREATE ROLE ") + login + QStringLiteral(" LOGIN IN ROLE nuve_desk"));
+    {
+        db::ConnectionSettings s = testDb().settings();
+        s.user = login;
+        s.lockTimeoutMs = 300;
+        db::Database waiting(QStringLiteral("other desk"));
+        waiting.setSettings(s);
+        waiting.open();
+        const auto attempt = [&](db::Database &connection, const QString &typed) {
+            db::Query q(connection, QStringLiteral("SELECT fn_member_pwd_try(:M, :P) AS ID"));
+            q.setParam(QStringLiteral("M"), member);
+            q.setParam(QStringLiteral("P"), typed);
+            q.open();
+            return q.asString(QStringLiteral("ID"));
+        };
+        // All the desk can see of one try it then rolls back. A session keeps
+        // the counts of transactions before until it reports them: each try
+        // is a new session's.
+        int sessions = 0;
+        const auto seen = [&](const QString &typed) {
+            db::Database desk(QStringLiteral("desk%1").arg(++sessions));
+            db::ConnectionSettings d = testDb().settings();
+            d.user = login;
+            desk.setSettings(d);
+            desk.open();
+            desk.startTransaction();
+            const QString id = attempt(desk, typed);
+            QStringList out;
+            db::Query stats(desk, QStringLiteral("SELECT relname, n_tup_ins, n_tup_upd, n_tup_del, n_tup_hot_upd "
+                                                 "FROM pg_stat_xact_user_tables "
+                                                 "WHERE n_tup_ins + n_tup_upd + n_tup_del > 0 ORDER BY relname"));
+            for (stats.open(); !stats.eof(); stats.next())
+                out << QStringLiteral("%1 %2/%3/%4/%5")
+                           .arg(stats.asString(0), stats.asString(1), stats.asString(2), stats.asString(3),
+                                stats.asString(4));
+            stats.close();
+            try {
+                attempt(waiting, QStringLiteral("0000"));
+                out << QStringLiteral("the other try ran");
+            } catch (const db::DbError &e) {
+                if (!e.isConflict()) throw;
+                out << QStringLiteral("the other try waited");
+            }
+            desk.rollback();
+            db::Query answer(desk, QStringLiteral("SELECT fn_member_pwd_answer(CAST(:ID AS BIGINT)) AS A"));
+            answer.setParam(QStringLiteral("ID"), id);
+            answer.open();
+            EXPECT_TRUE(answer.isNull(QStringLiteral("A"))) << "a rolled-back try answered";
+            return out.join(QStringLiteral(" | "));
+        };
+        for (const int earlierFailures : {0, 2, 5}) {
+            SCOPED_TRACE(earlierFailures);
+            const auto fresh = [&] {
+                db().exec(QStringLiteral("DELETE FROM nuve_vault.member_pwd_try"));
+                db().exec(QStringLiteral("DELETE FROM nuve_vault.member_pwd_fail"));
+                if (earlierFailures == 0) return;
+                db::Query q(db(), QStringLiteral("INSERT INTO nuve_vault.member_pwd_fail VALUES (:M, :N, "
+                                                 "clock_timestamp())"));
+                q.setParam(QStringLiteral("M"), member);
+                q.setParam(QStringLiteral("N"), earlierFailures);
+                q.execSql();
+            };
+            fresh();
+            const QString right = seen(QStringLiteral("7391"));
+            fresh();
+            const QString wrong = seen(QStringLiteral("1234"));
+            EXPECT_EQ(right.toStdString(), wrong.toStdString());
+            EXPECT_TRUE(right.contains(QLatin1String("member_pwd_fail"))) << right.toStdString();
+        }
+        waiting.close();
+    }
+    db().exec(QStringLiteral("DROP OWNED BY ") + login);
+    db().exec(QStringLiteral("DROP ROLE ") + login);
 }
 
 } // namespace

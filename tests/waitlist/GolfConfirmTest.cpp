@@ -69,6 +69,31 @@ TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
 }
 
+// Another desk cancels the entry between the search and the save: the clerk
+// is told it was cancelled (not that it was confirmed), and nothing is booked.
+TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    auto s = std::make_unique<TfrmCCI021>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    s->wmeFrom->setText(date(0));
+    s->wmeTo->setText(date(10));
+    s->bbtSearch->click();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    exec("UPDATE CC020MS SET STATUS_CODE = 'RC'");
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 취소된 대기자입니다."))) << errors.at(0).toStdString();
+    EXPECT_FALSE(errors.at(0).contains(QStringLiteral("확정"))) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC020MS")), QStringLiteral("RC"));
+}
+
 // Declining the save question still leads to 취소 and 조회: the discard
 // question follows, and the tick does not stay on screen as if saved.
 TEST_P(GolfConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)

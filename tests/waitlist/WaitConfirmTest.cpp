@@ -115,6 +115,25 @@ TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'W'")), QStringLiteral("2"));
 }
 
+// Another desk cancels the entry between the search and the save: the clerk
+// is told it was cancelled (not that it was confirmed), and nothing is booked.
+TEST_P(HotelConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    auto s = openConfirm(date(10), date(12));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    tick(*s, 0, "RSV_YN");
+    exec("UPDATE CC010MS SET STATUS_CODE = 'C'");
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 취소된 대기자입니다."))) << errors.at(0).toStdString();
+    EXPECT_FALSE(errors.at(0).contains(QStringLiteral("확정"))) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("C"));
+}
+
 // Declining the save question still leads to 취소 and 조회, so the clerk is
 // asked whether to discard the tick.
 TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
@@ -255,6 +274,9 @@ TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
                   status == QLatin1String("R") ? QStringLiteral("1") : QStringLiteral("0"))
             << status.toStdString();
         EXPECT_TRUE(status == QLatin1String("R") || status == QLatin1String("C")) << status.toStdString();
+        if (status == QLatin1String("C")) // the confirmation lost: it says why
+            EXPECT_TRUE(refusals.at(0).contains(QStringLiteral("이미 취소된 대기자입니다.")))
+                << refusals.at(0).toStdString();
     }
 }
 

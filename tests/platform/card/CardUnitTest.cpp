@@ -42,9 +42,12 @@ protected:
     void SetUp() override
     {
         folder = dir.path() + u'/';
+        // Another run of the suite starts a program of the same name.
+        card::setProcessScope(dir.path());
         writeFile(folder + QStringLiteral("KSCAT.exe"), "#!/bin/sh\nexit 0\n", true);
         setIni(peer.port(), 5);
     }
+    void TearDown() override { card::setProcessScope({}); }
     void setIni(int port, int timeoutSeconds, bool trace = false)
     {
         writeFile(folder + QStringLiteral("Main.ini"), QStringLiteral("[CARD]\nPORT=%1\nTIMEOUT=%2\nTRACE=%3\n")

@@ -42,7 +42,8 @@ protected:
     static void expectNoDriverWords(const db::DbError &e)
     {
         for (const char *word : {"ERROR", "constraint", "violates", "duplicate", "locked", "deadlock", "QPSQL",
-                                 "QSQLITE", "Connection refused", "canceling", "Unable", "timeout"})
+                                 "QSQLITE", "Connection refused", "canceling", "Unable", "timeout", "holds",
+                                 "authentication", "does not exist", "permitted"})
             EXPECT_FALSE(e.text().contains(QLatin1String(word), Qt::CaseInsensitive))
                 << word << ": " << e.text().toStdString();
         EXPECT_NE(e.driverText(), e.text()) << "the driver's words are kept for the log";
@@ -56,6 +57,7 @@ TEST_P(DbErrorsTest, ConstraintFailuresAreSaidInKoreanNamingTheField)
         const char *sql;
         db::ErrorKind kind;
         const char *expected;
+        const char *onSqlite = nullptr; // where SQLite names another field
     };
     const Case cases[] = {
         {"INSERT INTO ZT_ERR (CODE, NAME, QTY) VALUES ('A', 'x', 1)", db::ErrorKind::Unique,
@@ -64,6 +66,10 @@ TEST_P(DbErrorsTest, ConstraintFailuresAreSaidInKoreanNamingTheField)
          "반드시 입력해야 하는 항목이 비어 있습니다. (항목: NAME)"},
         {"UPDATE ZT_ERR SET QTY = -1 WHERE CODE = 'A'", db::ErrorKind::Check,
          "입력한 값이 허용되지 않는 값입니다. (항목: CK_ZT_ERR_QTY)"},
+        // SQLite refuses it by a trigger in its own words, PostgreSQL by a check.
+        {"INSERT INTO SMS.SC_TRAN (TR_NUM, TR_PHONE) VALUES (1, '010-1234-5678')", db::ErrorKind::Check,
+         "입력한 값이 허용되지 않는 값입니다. (항목: CK_SC_TRAN_01)",
+         "입력한 값이 허용되지 않는 값입니다. (항목: TR_PHONE)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sql);
@@ -72,7 +78,8 @@ TEST_P(DbErrorsTest, ConstraintFailuresAreSaidInKoreanNamingTheField)
         const db::DbError plain = errorOf([&] { db().exec(QString::fromLatin1(c.sql)); });
         for (const db::DbError &e : {bound, plain}) {
             EXPECT_EQ(e.kind(), c.kind) << e.driverText().toStdString();
-            EXPECT_EQ(e.text(), QString::fromUtf8(c.expected)) << e.driverText().toStdString();
+            EXPECT_EQ(e.text(), QString::fromUtf8(!postgres() && c.onSqlite ? c.onSqlite : c.expected))
+                << e.driverText().toStdString();
             expectNoDriverWords(e);
         }
     }
@@ -118,6 +125,36 @@ TEST_P(DbErrorsTest, AServerOrFileThatCannotBeReachedIsSaidInKorean)
     EXPECT_EQ(e.kind(), db::ErrorKind::Connection) << e.driverText().toStdString();
     EXPECT_EQ(e.text(), db::ConnectFailedText);
     expectNoDriverWords(e);
+}
+
+// A server that answers and refuses the login is not an unreachable one: the
+// clerk is told to look at the user and password, or that the user may not
+// log in at all.
+TEST_P(DbErrorsTest, ARefusedLoginIsSaidAsSuch)
+{
+    if (!postgres()) GTEST_SKIP() << "a SQLite file has no login";
+    const QString notLogin = QStringLiteral("nologin_") + testDb().settings().database;
+    db().exec(QStringLiteral("DROP ROLE IF EXISTS ") + notLogin);
+    db().exec(QStringLiteral("CREATE ROLE ") + notLogin + QStringLiteral(" NOLOGIN"));
+    const struct {
+        QString user;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("nobody_") + testDb().settings().database, db::LoginRefusedText},
+        {notLogin, db::LoginNotAllowedText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        db::ConnectionSettings s = testDb().settings();
+        s.user = c.user;
+        db::Database refused(QStringLiteral("refused"));
+        refused.setSettings(s);
+        const db::DbError e = errorOf([&] { refused.open(); });
+        EXPECT_EQ(e.kind(), db::ErrorKind::Connection) << e.driverText().toStdString();
+        EXPECT_EQ(e.text(), c.expected) << e.driverText().toStdString();
+        expectNoDriverWords(e);
+    }
+    db().exec(QStringLiteral("DROP ROLE ") + notLogin);
 }
 
 // Two desks that lock the same two rows in opposite order: the server ends

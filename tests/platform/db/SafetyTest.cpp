@@ -101,9 +101,12 @@ TEST_P(SafetyTest, ValuesTheServerRefusesAreNamedByTheirParameter)
             FAIL() << "accepted";
         } catch (const db::DbError &e) {
             EXPECT_EQ(e.nativeCode(), QString::fromLatin1(c.code));
-            EXPECT_TRUE(e.text().startsWith(QString::fromLatin1(c.param) + u':')) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("입력한 값"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("(항목: %1,").arg(QString::fromLatin1(c.param))))
+                << e.text().toStdString();
             for (const char *driverWord : {"invalid input syntax", "out of range", "character varying", "ERROR"})
                 EXPECT_FALSE(e.text().contains(QLatin1String(driverWord))) << e.text().toStdString();
+            EXPECT_NE(e.driverText(), e.text()) << "the server's words are kept for the log";
         }
     }
 }

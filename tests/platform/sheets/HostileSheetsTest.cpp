@@ -49,6 +49,8 @@ TEST(HostileSheets, ImpossibleCellsAndRowsAreRefusedByName)
         {"<row r=\"1\"><c r=\"AAAAAAAAAAAAAAAAAAAAAAAAA1\"><v>1</v></c></row>", "Bad cell reference"},
         {"<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>", "Bad cell reference"},
         {"<row r=\"-2147483648\"><c><v>1</v></c></row>", "Bad row number"},
+        {"<row r=\"0\"><c><v>1</v></c></row>", "Bad row number"},
+        {"<row r=\"2147483647\"><c><v>1</v></c></row>", "Bad row number"},
         {"<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>", "Bad row number"},
     };
     for (const auto &c : cases) {
