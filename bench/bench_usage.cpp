@@ -198,7 +198,8 @@ bool statusBench(db::Database &db, const char *engine)
     // Parameter names as the statement parser keeps them: upper case.
     const QHash<QString, QVariant> params{{QStringLiteral("DATE_FROM"), QStringLiteral("20260101")},
                                           {QStringLiteral("DATE_TO"), QStringLiteral("20261231")}};
-    const QString sql = setup::status::BookingStatus::statement(false) + QStringLiteral(" order by sort_date, kind, grp_key ");
+    const QString sql =
+        setup::status::BookingStatus::statement(false) + QStringLiteral(" order by sort_date, kind, grp_key ");
     bench::printPlan(db, "booking status", sql, params);
     int rawRows = 0, listed = 0;
     const bench::Figures f = bench::timeBoth([&] { rawRows = bench::runRaw(db, sql, params); },
