@@ -56,7 +56,12 @@ template <class Base> void WaitConfirm<Base>::FormShow()
 template <class Base> void WaitConfirm<Base>::buildMemberFields()
 {
     QWidget *search = this->panSearch;
-    buildMemberField(search, WaitMember);
+    wedMember = make<widgets::Edit>(search, "wedMember");
+    wedMember->setMaxLength(10);
+    wlbMember = make<widgets::Label>(search, "wlbMember");
+    wlbMember->setMinimumWidth(90);
+    sbtMember = make<QToolButton>(search, "sbtMember");
+    sbtMember->setText(QStringLiteral("..."));
     wedName = make<widgets::Edit>(search, "wedName");
     wedName->setMaxLength(30);
 }
@@ -184,18 +189,18 @@ template <class Base> void WaitConfirm<Base>::edtChange(QWidget *control)
     Base::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberSearch().changed();
+    if (control == wedMember) memberFilter().changed();
 }
 
 template <class Base> void WaitConfirm<Base>::edtExit(QWidget *control)
 {
     Base::edtExit(control);
-    if (control == wedMember) memberSearch().left();
+    if (control == wedMember) memberFilter().left();
 }
 
 template <class Base> void WaitConfirm<Base>::sbtMemberClick()
 {
-    memberSearch().lookup(this->sender() == sbtMember);
+    memberFilter().lookup(this->sender() == sbtMember);
 }
 
 template <class Base> void WaitConfirm<Base>::CheckBox1Click()

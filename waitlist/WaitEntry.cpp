@@ -39,7 +39,12 @@ WaitEntryScreen::WaitEntryScreen(QWidget *parent, const Kind &kind) : TfrmCZI010
     prcProc.setProcName(kind.procedure);
 
     buildPeriodField(panSearch);
-    buildMemberField(panSearch, waitlist::WaitMember);
+    wedMember = make<widgets::Edit>(panSearch, "wedMember");
+    wedMember->setMaxLength(10);
+    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
+    wlbMember->setMinimumWidth(90);
+    sbtMember = make<QToolButton>(panSearch, "sbtMember");
+    sbtMember->setText(QStringLiteral("..."));
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
     framework::FormBuilder search(searchFields);
@@ -144,7 +149,7 @@ void WaitEntryScreen::FormShow()
     if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return;
     wedMember->clear();
     wlbMember->clear();
-    MainMemberNo.clear();
+    FoundMainMemberNo.clear();
     wedName->clear();
     wmeFrom->setText(shared::PendingDateFrom);
     wmeTo->setText(shared::PendingDateTo);
@@ -183,14 +188,14 @@ void WaitEntryScreen::bbtSearchClick()
         refuse(QStringLiteral("회원번호"), wedMember);
     const bool byEntry = !shared::PendingWaitDate.isEmpty() && !shared::PendingKeySeq.isEmpty();
     const QString name = wedName->text().trimmed();
-    qryQuery.setSql(searchStatement(byEntry, !MainMemberNo.isEmpty(), !name.isEmpty()));
+    qryQuery.setSql(searchStatement(byEntry, !FoundMainMemberNo.isEmpty(), !name.isEmpty()));
     qryQuery.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
     if (byEntry) {
         qryQuery.setParam(QStringLiteral("AWAIT_DATE"), shared::PendingWaitDate);
         qryQuery.setParam(QStringLiteral("ASEQ"), SafeStrToInt64(shared::PendingKeySeq));
     }
-    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
+    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
     // Loading the rows shows the first of them; the entry to select again is the one remembered before.
     const QString waitDate = RememberedWaitDate, seq = RememberedSeq;
@@ -361,7 +366,8 @@ void WaitEntryScreen::edtChange(QWidget *control)
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
     if (m_showing) return;
     if (control == wedMember) {
-        memberSearch().changed();
+        wlbMember->clear();
+        FoundMainMemberNo.clear();
     } else if (control == wedMemberNo) {
         wlbMemberName->clear();
     }
@@ -371,7 +377,9 @@ void WaitEntryScreen::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
     if (control == wedMember) {
-        memberSearch().left();
+        if (wedMember->text().trimmed().isEmpty() || !wlbMember->text().isEmpty()) return;
+        FoundMainMemberNo.clear();
+        sbtMemberClick();
     } else if (control == wedMemberNo) {
         if (!wlbMemberName->text().isEmpty() && !wedMemberNo->text().trimmed().isEmpty()) return;
         lookupPanelMember(false);
@@ -389,7 +397,15 @@ void WaitEntryScreen::edtExit(QWidget *control)
 
 void WaitEntryScreen::sbtMemberClick()
 {
-    lookupMember(sender() == sbtMember);
+    const bool force = sender() == sbtMember;
+    wedMember->setText(ExpandMemberNo(wedMember->text().trimmed()));
+    const MemberChoice found = LookupMember(wedMember->text(), force);
+    if (found.MemberName.isEmpty()) return;
+    m_showing = true;
+    wedMember->setText(found.MemberNo);
+    wlbMember->setText(found.MemberName);
+    m_showing = false;
+    FoundMainMemberNo = found.MainMemberNo;
 }
 
 void WaitEntryScreen::sbtMemberNoClick()

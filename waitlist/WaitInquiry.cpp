@@ -34,7 +34,12 @@ WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent)
     setWindowTitle(kind.title);
     if (bbtExcel) bbtExcel->hide();
     buildPeriodField(panSearch);
-    buildMemberField(panSearch, waitlist::WaitMember);
+    wedMember = make<widgets::Edit>(panSearch, "wedMember");
+    wedMember->setMaxLength(10);
+    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
+    wlbMember->setMinimumWidth(90);
+    sbtMember = make<QToolButton>(panSearch, "sbtMember");
+    sbtMember->setText(QStringLiteral("..."));
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
@@ -81,7 +86,7 @@ void WaitInquiry::bbtSearchClick()
     qryQuery.setSql(statement());
     qryQuery.setParam(QStringLiteral("AFROM"), from);
     qryQuery.setParam(QStringLiteral("ATO"), to);
-    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
+    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
     bindOwn();
     TfrmCZS010::bbtSearchClick();
@@ -90,7 +95,7 @@ void WaitInquiry::bbtSearchClick()
 QString WaitInquiry::memberCondition() const
 {
     QString sql;
-    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!FoundMainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
     if (!wedName->text().trimmed().isEmpty())
         sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
     return sql;
@@ -101,18 +106,18 @@ void WaitInquiry::edtChange(QWidget *control)
     TfrmCZS010::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberSearch().changed();
+    if (control == wedMember) memberFilter().changed();
 }
 
 void WaitInquiry::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember) memberSearch().left();
+    if (control == wedMember) memberFilter().left();
 }
 
 void WaitInquiry::sbtMemberClick()
 {
-    memberSearch().lookup(sender() == sbtMember);
+    memberFilter().lookup(sender() == sbtMember);
 }
 
 } // namespace waitlist

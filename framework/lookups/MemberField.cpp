@@ -14,12 +14,9 @@ void MemberSearch::lookup(const QString &search, bool force) const
 {
     const MemberChoice found = LookupMember(search, force);
     if (found.MemberName.isEmpty()) return;
-    const QString main = found.MainMemberNo.isEmpty() ? found.MemberNo : found.MainMemberNo;
-    // The text first: a field that forgets its member on a change does so before it learns the new one.
-    edit->setText(showMainNumber ? main.left(8) : found.MemberNo);
-    name->setText(showMainNumber && !found.MainMemberName.isEmpty() ? found.MainMemberName : found.MemberName);
-    *mainMemberNo = main;
-    if (memberNo) *memberNo = found.MemberNo;
+    edit->setText(found.MemberNo);
+    name->setText(found.MemberName);
+    *mainMemberNo = found.MainMemberNo;
 }
 
 void MemberSearch::lookup(bool force) const
@@ -32,7 +29,6 @@ void MemberSearch::changed() const
 {
     name->clear();
     mainMemberNo->clear();
-    if (memberNo) memberNo->clear();
 }
 
 void MemberSearch::left() const
@@ -52,23 +48,14 @@ MemberField::MemberField(QWidget *panel, const MemberFieldStyle &style)
 
 void MemberField::buildMemberField(QWidget *panel, const MemberFieldStyle &style)
 {
-    m_style = style;
-    wedMember = make<widgets::Edit>(panel, style.edit);
-    if (style.maxLength > 0) wedMember->setMaxLength(style.maxLength);
-    sbtMember = make<QToolButton>(panel, style.button);
+    wedMember = make<widgets::Edit>(panel, "wedMember");
+    sbtMember = make<QToolButton>(panel, "sbtMember");
     sbtMember->setText(QStringLiteral("..."));
-    if (style.buttonSkipped) sbtMember->setFocusPolicy(Qt::NoFocus);
-    wlbMember = make<widgets::Label>(panel, style.label);
+    wlbMember = make<widgets::Label>(panel, "wlbMember");
     if (style.nameWidth > 0) wlbMember->setMinimumWidth(style.nameWidth);
+    m_expandNumber = style.expandNumber;
     if (style.forgetNameWhenTyped)
         QObject::connect(wedMember, &QLineEdit::textEdited, wlbMember, [label = wlbMember] { label->clear(); });
-    if (style.forgetWhenChanged)
-        QObject::connect(wedMember, &QLineEdit::textChanged, wlbMember, [this] { memberSearch().changed(); });
-}
-
-bool MemberField::memberFound() const
-{
-    return !wlbMember->text().isEmpty();
 }
 
 bool MemberField::memberFieldExit(QWidget *control)

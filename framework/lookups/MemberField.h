@@ -20,12 +20,9 @@ namespace framework
 struct MemberSearch {
     widgets::Edit *edit = nullptr;
     widgets::Label *name = nullptr;
-    QString *mainMemberNo = nullptr; // its own number for a main member
+    QString *mainMemberNo = nullptr;
     // Typed digits become a member number (6 or 8 of them) before the lookup.
     bool expandNumber = true;
-    QString *memberNo = nullptr; // the member's own number, where kept
-    // A member found shows its main member's number and name in the field.
-    bool showMainNumber = false;
 
     // Looks search up (the popup when forced or ambiguous); a member found
     // puts its number in the field and its name in the label.
@@ -45,15 +42,6 @@ struct MemberFieldStyle {
     int nameWidth = 0;         // the label's least width, room for the name
     bool expandNumber = false; // see MemberSearch::expandNumber
     bool forgetNameWhenTyped = false;
-    int maxLength = 0; // of the edit, when given
-    // Any change of the text but a lookup's forgets the member found.
-    bool forgetWhenChanged = false;
-    bool showMainNumber = false; // see MemberSearch::showMainNumber
-    bool buttonSkipped = false;  // the button out of the tab chain
-    // The controls' object names, for a screen with more than one field.
-    const char *edit = "wedMember";
-    const char *label = "wlbMember";
-    const char *button = "sbtMember";
 };
 
 // The member search field with its name label and lookup button, owned by
@@ -64,22 +52,12 @@ public:
     MemberField() = default;
     // Builds the controls at once (see buildMemberField).
     MemberField(QWidget *panel, const MemberFieldStyle &style);
-    // The field's connections hold on to it.
-    MemberField(const MemberField &) = delete;
-    MemberField &operator=(const MemberField &) = delete;
-
-    // The edit, the "..." button and the label on panel.
-    void buildMemberField(QWidget *panel, const MemberFieldStyle &style = {});
 
     widgets::Edit *wedMember = nullptr;
     widgets::Label *wlbMember = nullptr;
     QToolButton *sbtMember = nullptr;
-    QString MemberNo;     // of the member found last
     QString MainMemberNo; // of the member found last
-    MemberSearch memberSearch()
-    {
-        return {wedMember, wlbMember, &MainMemberNo, m_style.expandNumber, &MemberNo, m_style.showMainNumber};
-    }
+    MemberSearch memberSearch() { return {wedMember, wlbMember, &MainMemberNo, m_expandNumber}; }
     void lookupMember(const QString &search, bool force) { memberSearch().lookup(search, force); }
     void lookupMember(bool force) { memberSearch().lookup(force); }
     // Leaving the field while no name is shown remembers its text and looks it
@@ -88,14 +66,16 @@ public:
     // The lookup button of screens that search what was typed last.
     void lookupRememberedMember() { lookupMember(m_memberSearch, true); }
     bool memberUnresolved() { return memberSearch().unresolved(); }
-    // A member is named beside the field.
-    bool memberFound() const;
     // The main member number, forgotten when no member is named.
     QString mainMemberNo();
 
+protected:
+    // The edit, the "..." button and the label on panel.
+    void buildMemberField(QWidget *panel, const MemberFieldStyle &style = {});
+
 private:
     QString m_memberSearch;
-    MemberFieldStyle m_style;
+    bool m_expandNumber = false;
 };
 
 } // namespace framework

@@ -104,7 +104,7 @@ TfrmCDI010::TfrmCDI010(QWidget *parent, const Kind &kind) : TfrmCZI010(parent), 
 
 void TfrmCDI010::build()
 {
-    buildMemberField(panSearch, setup::usage::usageMember());
+    MemberField::build(panSearch, "wedMember", "wlbMember", "sbtMember");
     wedMember->setMaxLength(10);
     widgets::setDesignedWidth(wedMember, 90);
     wcbAnnual = make<widgets::CodeCombo>(panSearch, "wcbAnnual");
@@ -186,12 +186,12 @@ void TfrmCDI010::wcbAnnualChange()
 void TfrmCDI010::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    memberFieldExit(control);
+    if (control == wedMember) left();
 }
 
 void TfrmCDI010::bbtSearchClick()
 {
-    if (!memberFound()) {
+    if (!found()) {
         ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
         ErrFocus(wedMember);
     }

@@ -48,5 +48,5 @@ private:
         QString from, fromName, to, toName;
     };
     QList<Group> m_groups;
-    framework::MemberField m_from, m_to;
+    setup::usage::MemberField m_from, m_to;
 };
