@@ -131,6 +131,11 @@ CodeList readRoomTypes(const RoomTypeRead &read)
                              "   AND (ITEM9 = :UPJANG OR COALESCE(:UPJANG, '') = '')\n"
                              " ORDER BY ITEM9, ITEM7, DETAIL");
         break;
+    case RoomTypeSet::Defined:
+        sql = QStringLiteral("SELECT DETAIL AS CODE, DETAIL_NAME AS NAME FROM ZX010MS\n"
+                             " WHERE HEAD = 'DA009' AND ITEM9 = :UPJANG\n"
+                             " ORDER BY DETAIL");
+        break;
     case RoomTypeSet::Lottery:
         // A block's type missing from DA009 still shows, under its code.
         sql = QStringLiteral("SELECT B.ROOM_TYPE AS CODE, MAX(COALESCE(Z.DETAIL_NAME, B.ROOM_TYPE)) AS NAME\n"

@@ -82,6 +82,7 @@ void fillHotels(widgets::CodeCombo *combo, const HotelRead &read);
 enum class RoomTypeSet {
     Rooms,   // the types of the hotel's rooms (DZ022MS) that are details of head DA009
     Codes,   // the details of DA009 in use whose ITEM9 names the hotel
+    Defined, // every detail of DA009 whose ITEM9 names the hotel, by code
     Lottery, // the types of the lottery's blocks (BX030MS) of the hotel
 };
 struct RoomTypeRead {
@@ -92,7 +93,7 @@ struct RoomTypeRead {
     bool showNames = false; // the types' names, else their codes
     QString failureText = CodesReadFailedText;
 };
-// In the types' display order (ITEM7 of DA009), then by code.
+// In the types' display order (ITEM7 of DA009), then by code; Defined by code only.
 CodeList readRoomTypes(const RoomTypeRead &read);
 void fillRoomTypes(widgets::CodeCombo *combo, const RoomTypeRead &read);
 

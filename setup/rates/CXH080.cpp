@@ -112,7 +112,7 @@ void TfrmCXH080::wcbhotelChange()
 {
     framework::fillRoomTypes(
         wcbRoomType,
-        {.upjangCode = wcbhotel->code(), .set = framework::RoomTypeSet::Codes, .withAll = true, .showNames = true});
+        {.upjangCode = wcbhotel->code(), .set = framework::RoomTypeSet::Defined, .withAll = true, .showNames = true});
 }
 
 void TfrmCXH080::bbtSearchClick()

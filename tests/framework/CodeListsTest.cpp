@@ -78,7 +78,7 @@ TEST_P(CodeListsTest, AFillIsNoChoiceOfTheClerk)
 
 TEST_P(CodeListsTest, AListThatCannotBeReadSaysSoAndTheScreenGoesOn)
 {
-    exec(u"DROP TABLE ZX010MS"_s);
+    db().exec(u"ALTER TABLE ZX010MS RENAME TO ZX010MS_GONE"_s);
     widgets::CodeCombo combo;
     framework::fillCodes(&combo, {.head = u"T0001"_s, .withAll = true});
     EXPECT_EQ(combo.codes(), QStringList({QString()})) << "what there is stays";
