@@ -291,10 +291,11 @@ TEST_P(LotteryScreensTest, RoundRegisterRetriesAfterAnotherDeskAndFailsWithoutAK
                       QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + db::ConflictText});
             // On PostgreSQL the other desk sees the waits by looking at the server's locks
             // now and then: two waits close together may look like one to it.
-            if (db().engine() == db::Engine::Postgres)
+            if (db().engine() == db::Engine::Postgres) {
                 EXPECT_GE(other->waitsGivenUp(), 1);
-            else
+            } else {
                 EXPECT_EQ(other->waitsGivenUp(), 1 + db::ConflictRetries);
+            }
             EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF010MS"_s), u"0"_s);
             // Nothing was stored: the screen shows no number and still has the new round to save.
             EXPECT_TRUE(s->EditLotCnt.isEmpty()) << s->EditLotCnt.toStdString();

@@ -274,9 +274,10 @@ TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
                   status == QLatin1String("R") ? QStringLiteral("1") : QStringLiteral("0"))
             << status.toStdString();
         EXPECT_TRUE(status == QLatin1String("R") || status == QLatin1String("C")) << status.toStdString();
-        if (status == QLatin1String("C")) // the confirmation lost: it says why
+        if (status == QLatin1String("C")) { // the confirmation lost: it says why
             EXPECT_TRUE(refusals.at(0).contains(QStringLiteral("이미 취소된 대기자입니다.")))
                 << refusals.at(0).toStdString();
+        }
     }
 }
 
