@@ -169,6 +169,20 @@ bool CheckRegistrationNo(const QString &s, bool required)
     return false;
 }
 
+QString idNoDigits(const QString &s)
+{
+    QString t = s.trimmed();
+    QString digits;
+    digits.reserve(t.size());
+    for (const QChar c : t) {
+        if (isDigit(c))
+            digits.append(c);
+        else if (c != u'-' && c != u' ')
+            return t;
+    }
+    return digits;
+}
+
 QString GetToday()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));

@@ -44,6 +44,11 @@ QString GetWeekdayName(const QString &date8);
 // Resident (13 digits) or business (10 digits) registration number.
 // An empty number passes only when it is optional.
 bool CheckRegistrationNo(const QString &s, bool required);
+// A registration number as the system keeps and checks it: digits only, the
+// dashes and blanks it is written with dropped. Text with anything else is
+// returned trimmed, for the check to refuse. Every place that fills or takes
+// such a number goes through it, so what the system fills in passes its check.
+QString idNoDigits(const QString &s);
 
 // Today of the workstation clock as "yyyymmdd".
 QString GetToday();

@@ -115,9 +115,15 @@ QString TfrmCCI010::searchStatement(bool byEntry, bool byMember, bool byName) co
 
 void TfrmCCI010::fillValueLists()
 {
+    // The list keeps the codes and shows the names of hotel, guest type and channel.
+    framework::showNames(rgrGrid, QStringLiteral("UPJANG_CODE"), framework::readHotels({}));
+    framework::showNames(rgrGrid, QStringLiteral("GUEST_TYPE"),
+                         framework::readCodes({.head = QStringLiteral("Z0006"), .inUse = 1}));
+    const framework::CodeList channels = framework::readCodes({.head = QStringLiteral("C0017"), .inUse = 1});
+    framework::showNames(rgrGrid, QStringLiteral("RSV_WAY"), channels);
     framework::fillHotels(wcbUpjangCode, {.set = framework::HotelSet::AllHotels});
     framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
-    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1});
+    framework::setList(wcbRsvWay, channels);
 }
 
 void TfrmCCI010::showOwnFields(int row)

@@ -140,7 +140,9 @@ QString TfrmCCI020::searchStatement(bool byEntry, bool byMember, bool byName) co
 void TfrmCCI020::fillValueLists()
 {
     CourseCodes = framework::readCodes({.head = QStringLiteral("C0101"), .inUse = 1}).codes;
-    framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1});
+    const framework::CodeList channels = framework::readCodes({.head = QStringLiteral("C0017"), .inUse = 1});
+    framework::showNames(rgrGrid, QStringLiteral("RSV_WAY"), channels);
+    framework::setList(wcbRsvWay, channels);
 }
 
 void TfrmCCI020::showOwnFields(int row)

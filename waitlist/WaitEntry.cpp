@@ -238,7 +238,7 @@ void WaitEntryScreen::showRow(int row)
     Member.MemberNo = wedMemberNo->text();
     Member.MemberName = wlbMemberName->text();
     wedGuestName->setText(cell(row, QStringLiteral("GUEST_NAME")));
-    wedGuestIdNo->setText(cell(row, QStringLiteral("GUEST_ID_NO")));
+    wedGuestIdNo->setText(idNoDigits(cell(row, QStringLiteral("GUEST_ID_NO"))));
     wedGuestTelNo->setText(cell(row, QStringLiteral("GUEST_TEL_NO")));
     wedMobileNo->setText(cell(row, QStringLiteral("MOBILE_NO")));
     wedAcceptName->setText(cell(row, QStringLiteral("ACCEPT_NAME")));
@@ -290,6 +290,7 @@ void WaitEntryScreen::bbtOKClick()
     if (!framework::canPress(bbtDelete)) return;
     checkOwnFields();
     if (wedGuestName->text().trimmed().isEmpty()) refuse(QStringLiteral("투숙객명"), wedGuestName);
+    wedGuestIdNo->setText(idNoDigits(wedGuestIdNo->text()));
     const QString idNo = wedGuestIdNo->text();
     if (!idNo.isEmpty() && (!IsAllDigits(idNo) || !CheckRegistrationNo(idNo, false)))
         refuse(QStringLiteral("주민번호"), wedGuestIdNo);
@@ -385,6 +386,8 @@ void WaitEntryScreen::edtExit(QWidget *control)
         lookupPanelMember(false);
     } else if (control == wedGuestName) {
         if (wedAcceptName->text().trimmed().isEmpty()) wedAcceptName->setText(wedGuestName->text());
+    } else if (control == wedGuestIdNo) {
+        wedGuestIdNo->setText(idNoDigits(wedGuestIdNo->text()));
     } else if (control == wedMobileNo) {
         wedMobileNo->setText(FormatMobileNo(wedMobileNo->text()));
     } else if (control == wedGuestTelNo) {

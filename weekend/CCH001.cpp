@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HintBinding.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -291,6 +293,9 @@ TfrmCCH001::TfrmCCH001(QWidget *parent) : TfrmCZI000(parent), prcProc(qryQuery.d
         wlbRateGubun->clear();
         if (t.size() == 2) framework::runAction([this] { lookupRateGubun(false); });
     });
+    framework::hints::onInputChanged(panMain, this, [this](QWidget *) {
+        if (!m_loading) IsChanged = true;
+    });
 }
 
 int TfrmCCH001::exec()
@@ -305,7 +310,11 @@ void TfrmCCH001::FormShow()
     prcProc.setProcName(u"PR_CCI030_01"_s);
     loadLists();
     bbtSearchClick();
-    lookupRound(false);
+    {
+        // The round's name belongs to what was loaded, not to the clerk's changes.
+        const QScopedValueRollback loading(m_loading, true);
+        lookupRound(false);
+    }
     // The hotel names arrive after the first layout: the popup grows to hold
     // them in the font in use.
     resize(size().expandedTo(sizeHint()));
@@ -358,12 +367,6 @@ void TfrmCCH001::bbtSearchClick()
     IsChanged = false;
 }
 
-void TfrmCCH001::edtChange(QWidget *control)
-{
-    TfrmCZI000::edtChange(control);
-    if (!m_loading) IsChanged = true;
-}
-
 void TfrmCCH001::edtExit(QWidget *control)
 {
     TfrmCZI000::edtExit(control);
@@ -373,6 +376,8 @@ void TfrmCCH001::edtExit(QWidget *control)
         if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) lookupMember(false);
     } else if (control == wedGuestType) {
         if (!wedGuestType->text().trimmed().isEmpty() && wlbGuestType->text().isEmpty()) lookupGuestType(false);
+    } else if (control == wedGuestIdNo) {
+        normaliseIdNo();
     } else {
         for (int i = 1; i <= 3; ++i) {
             Companion &c = Companions[i - 1];
@@ -486,7 +491,6 @@ void TfrmCCH001::golfTicked(int i)
         w.wmeComeTime->clear();
         w.wedCourseCode->clear();
     }
-    IsChanged = true;
     w.wmeComeDate->setFocus(Qt::OtherFocusReason);
 }
 
@@ -499,8 +503,14 @@ void TfrmCCH001::hotelTicked(int i)
     w.wedNights->setText(on ? u"1"_s : QString());
     w.wedRoomCnt->setText(on ? u"1"_s : QString());
     w.wedHotelRemarks->clear();
-    IsChanged = true;
     w.wcbUpjangCode->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCCH001::normaliseIdNo()
+{
+    // Only the way the number is written changes: no change of the application.
+    const QScopedValueRollback loading(m_loading, true);
+    wedGuestIdNo->setText(idNoDigits(wedGuestIdNo->text()));
 }
 
 void TfrmCCH001::validate()
@@ -516,7 +526,8 @@ void TfrmCCH001::validate()
     if (wlbRateGubun->text().isEmpty()) fail(wedRateGubun, u"할인구분"_s);
     if (!IsAllDigits(wedPersonCnt->text().trimmed())) fail(wedPersonCnt, u"인원"_s);
     if (wedGuestName->text().trimmed().isEmpty()) fail(wedGuestName, u"투숙객명"_s);
-    if (!wedGuestIdNo->text().trimmed().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text().trimmed(), false))
+    normaliseIdNo();
+    if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
         fail(wedGuestIdNo, u"주민번호"_s);
     if (wmeGuestTelNo->text().trimmed().isEmpty()) fail(wmeGuestTelNo, u"투숙객연락처"_s);
     if (wedAcceptName->text().trimmed().isEmpty()) fail(wedAcceptName, u"신청자"_s);

@@ -36,7 +36,6 @@ public:
     void bbtDeleteClick();
     void bbtCloseClick() override;
     void edtExit(QWidget *control) override;
-    void edtChange(QWidget *control) override;
 
     // In: the round of a new application; in/out: the application's key (empty for a new one).
     QString LotCnt, WaitDate, WaitSeq;
@@ -115,6 +114,7 @@ private:
     void lookupRateGubun(bool force);
     void golfTicked(int n);
     void hotelTicked(int n);
+    void normaliseIdNo();
     void validate();
     void save(const QString &status);
 

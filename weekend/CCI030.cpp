@@ -96,15 +96,22 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
                 [this] { framework::runAction([this] { rgrGridDblClick(); }); });
         return g;
     };
-    rgrHotel =
-        grid("rgrHotel", {{.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75, .readOnly = true},
-                          {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .readOnly = true},
-                          {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .readOnly = true},
-                          {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40, .readOnly = true},
-                          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true}});
+    rgrHotel = grid("rgrHotel", {{.title = u"입실일자"_s,
+                                  .fieldName = u"CHECKIN_DATE"_s,
+                                  .width = 75,
+                                  .displayFormat = u"####-##-##"_s,
+                                  .readOnly = true},
+                                 {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .readOnly = true},
+                                 {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .readOnly = true},
+                                 {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40, .readOnly = true},
+                                 {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true}});
     rgrGolf = grid(
         "rgrGolf",
-        {{.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75, .readOnly = true},
+        {{.title = u"내장일자"_s,
+          .fieldName = u"COME_DATE"_s,
+          .width = 75,
+          .displayFormat = u"####-##-##"_s,
+          .readOnly = true},
          {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s, .readOnly = true},
          {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35, .readOnly = true},
          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120, .readOnly = true}});

@@ -127,7 +127,7 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
          {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
          tick(u"RSV_YN"_s),
          {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75},
+         {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
          {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35},
          {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40},
          {.title = u"업장구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 40, .visible = false, .readOnly = true},
@@ -140,7 +140,7 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
          {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
          tick(u"RSV_YN"_s),
          {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75},
+         {.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
          {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s},
          {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});

@@ -7,6 +7,7 @@
 #include "platform/widgets/Edits.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,6 +125,25 @@ void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc)
         if (hint.isEmpty() || !isBound(c)) continue;
         const QString name = QStringLiteral("A") + hint;
         if (proc.hasParam(name)) proc.setParam(name, parameterValue(c));
+    }
+}
+
+void onInputChanged(QWidget *panel, QObject *context, const std::function<void(QWidget *)> &changed)
+{
+    const QList<QWidget *> controls = panelControls(panel);
+    for (QWidget *c : controls) {
+        if (widgets::hintOf(c).isEmpty()) continue;
+        const auto call = [changed, c] { changed(c); };
+        if (auto *line = qobject_cast<QLineEdit *>(c))
+            QObject::connect(line, &QLineEdit::textChanged, context, call);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(c))
+            QObject::connect(plain, &QPlainTextEdit::textChanged, context, call);
+        else if (auto *rich = qobject_cast<QTextEdit *>(c))
+            QObject::connect(rich, &QTextEdit::textChanged, context, call);
+        else if (auto *check = qobject_cast<QCheckBox *>(c))
+            QObject::connect(check, &QCheckBox::toggled, context, call);
+        else if (auto *combo = qobject_cast<QComboBox *>(c))
+            QObject::connect(combo, &QComboBox::currentIndexChanged, context, call);
     }
 }
 

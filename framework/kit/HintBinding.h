@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace db
@@ -56,5 +59,11 @@ void bindToProc(QWidget *panel, db::StoredProc &proc);
 // The same for a list of controls a screen has gathered itself (a page bound
 // to a shallower depth, a walk kept between saves).
 void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc);
+
+// Calls changed(control) whenever an input of the panel with a hint (edit,
+// memo, check box, code combo; labels are shown, not typed) changes its
+// content, typed or set, for as long as context lives. A screen keeps its
+// changed flag with it: every field counts, not only those it thought of.
+void onInputChanged(QWidget *panel, QObject *context, const std::function<void(QWidget *)> &changed);
 
 } // namespace framework::hints

@@ -3,7 +3,9 @@
 #include "framework/bases/ZZI000.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 
 #include <QSignalBlocker>
 
@@ -89,6 +91,11 @@ void setList(widgets::CodeCombo *combo, const CodeList &list)
 {
     const QSignalBlocker quiet(combo);
     combo->setItems(list.names, list.codes);
+}
+
+void showNames(widgets::Grid *grid, const QString &field, const CodeList &list)
+{
+    widgets::setCodeList(grid, grid->columnIndex(field), list.names, list.codes);
 }
 
 CodeList readHotels(const HotelRead &read)

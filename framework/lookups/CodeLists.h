@@ -11,6 +11,7 @@
 namespace widgets
 {
 class CodeCombo;
+class Grid;
 } // namespace widgets
 
 // The value lists of combos and grid columns: the details of a common-code
@@ -62,6 +63,9 @@ void fillList(widgets::CodeCombo *combo, const QString &sql, const ListParams &p
 // A combo's items, set without change signals (a fill is not the clerk's
 // choice); the first selected.
 void setList(widgets::CodeCombo *combo, const CodeList &list);
+// A grid column that keeps codes shows the list's names for them (a code
+// the list lacks shows as it is); a cell edited picks from the names.
+void showNames(widgets::Grid *grid, const QString &field, const CodeList &list);
 
 // Which business places a hotel combo lists.
 enum class HotelSet {

@@ -210,6 +210,7 @@ MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, b
                 m.RsvNo = ExpandRsvNo(m.RsvNo);
                 m.MainMemberNo.remove(u'-');
                 m.CapMemberNo.remove(u'-');
+                m.GuestIdNo = idNoDigits(m.GuestIdNo);
             }
             force = rows >= 2;
         } else {
@@ -226,6 +227,8 @@ MemberOrRsv LookupMemberOrRsv(const QString &search, int kind, int guestClass, b
                     popup.SaleinlotCnt, popup.CommodityType, popup.GuestType,   popup.GuestIdNo,    popup.ChargeGubun,
                     popup.RateGubun,    popup.MainMemberNo,  popup.CapMemberNo, popup.RoomNo,       popup.CancelDate,
                     popup.GuestTelNo,   popup.MobileNo,      popup.PasswordNo,  popup.DisplayUpjang};
+    // Stored numbers may carry their dash: the screens check the digits.
+    m.GuestIdNo = idNoDigits(m.GuestIdNo);
     return m;
 }
 

@@ -205,6 +205,22 @@ TEST(Utils, CheckRegistrationNo)
             << '"' << c.in << "\" required " << c.required;
 }
 
+// What the system fills in or the clerk types is checked as its digits; text
+// that is no number written with dashes stays for the check to refuse.
+TEST(Utils, IdNoDigitsDropsOnlyTheWayANumberIsWritten)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"660311-1158384", "6603111158384"},
+        {" 124-81-00998 ", "1248100998"},
+        {"660311 1158384", "6603111158384"},
+        {"66O311-1158384", "66O311-1158384"},
+        {"", ""},
+        {"-", ""},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(idNoDigits(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
 TEST(Utils, GetTodayIsTheClockDate)
 {
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));

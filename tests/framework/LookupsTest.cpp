@@ -296,7 +296,7 @@ TEST_P(LookupsTest, MemberOrRsvKind0ByNumberFillsTheMemberWithoutItsPassword)
     EXPECT_EQ(m.MemberCode, QStringLiteral("01"));
     EXPECT_EQ(m.SaleinlotCnt, QStringLiteral("01"));
     EXPECT_EQ(m.RoomNo, QStringLiteral("01201"));
-    EXPECT_EQ(m.GuestIdNo, QStringLiteral("600101-1000001"));
+    EXPECT_EQ(m.GuestIdNo, QStringLiteral("6001011000001")) << "stored with its dash, handed over as digits";
     EXPECT_EQ(m.GuestTelNo, QStringLiteral("02-500-3000"));
     EXPECT_EQ(m.MobileNo, QStringLiteral("010-5000-1000"));
     EXPECT_EQ(m.MainMemberNo, QStringLiteral("0010010000"));

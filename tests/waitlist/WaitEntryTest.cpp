@@ -1,3 +1,4 @@
+#include "tests/support/GridColumn.h"
 #include "tests/waitlist/WaitFixture.h"
 #include "waitlist/CCI010.h"
 #include "waitlist/CCI020.h"
@@ -77,7 +78,11 @@ TEST_P(HotelWaitEntryTest, ThePanelChecksEachFieldInTurn)
              QTest::keyClicks(s.wedGuestType, QStringLiteral("999"));
          },
          QStringLiteral("우대구분을(를) 정확히 입력하십시오.")},
-        {"id with a dash", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234560")); }, idWrong},
+        // The dash is the way the number is written: its digits are checked.
+        {"id with a dash", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234560")); }, QString()},
+        {"id with a dash and a wrong check digit",
+         [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234567")); }, idWrong},
+        {"id with a letter", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-123456O")); }, idWrong},
         {"id with a wrong check digit", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("8001011234567")); },
          idWrong},
         {"id right", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("8001011234560")); }, QString()},
@@ -105,6 +110,50 @@ TEST_P(HotelWaitEntryTest, ThePanelChecksEachFieldInTurn)
             EXPECT_EQ(errors, QStringList{c.error}) << c.name;
             EXPECT_TRUE(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")).isEmpty()) << c.name;
         }
+    }
+}
+
+// The member lookup fills the number as it is stored, with its dash; typed
+// ones may carry it too. Both pass 확인 and are kept as digits.
+TEST_P(HotelWaitEntryTest, AnIdNumberFilledOrTypedWithItsDashIsTakenAsDigits)
+{
+    exec("UPDATE BB010MS SET ID_NO = FN_ENCIPHER_PERSONAL('660311-1158384') WHERE MEMBER_NO = '0012345600'");
+    const struct {
+        const char *name;
+        std::function<void(TfrmCCI010 &)> fill;
+        QString digits;
+    } cases[] = {
+        {"member lookup",
+         [](TfrmCCI010 &s) {
+             s.wedMemberNo->setFocus();
+             s.wedMemberNo->setText(QStringLiteral("0012345600"));
+             QTest::keyClick(s.wedMemberNo, Qt::Key_Tab);
+             // The member has no telephone on file.
+             s.wedGuestTelNo->setText(QStringLiteral("010-1111-2222"));
+             s.wedAcceptTelNo->setText(QStringLiteral("010-1111-2222"));
+         },
+         QStringLiteral("6603111158384")},
+        {"typed",
+         [](TfrmCCI010 &s) {
+             s.wedGuestIdNo->setFocus();
+             QTest::keyClicks(s.wedGuestIdNo, QStringLiteral("800101-1234560"));
+             QTest::keyClick(s.wedGuestIdNo, Qt::Key_Tab);
+         },
+         QStringLiteral("8001011234560")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM CC010MS");
+        auto s = openEntry();
+        fillPanel(*s);
+        c.fill(*s);
+        EXPECT_EQ(s->wedGuestIdNo->text(), c.digits);
+        prompter.clear();
+        s->bbtOK->click();
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty())
+            << prompter.texts(QStringLiteral("error")).join(u'|').toStdString();
+        save(*s);
+        EXPECT_EQ(entries(QStringLiteral("FN_ZA010MS_04(GUEST_ID_NO)")), c.digits);
     }
 }
 
@@ -217,6 +266,31 @@ TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
     EXPECT_EQ(s->wedGuestName->text(), QStringLiteral("을손님"));
 }
 
+// The list keeps codes and shows the names of hotel, guest type and channel;
+// what 확인 writes into the row is the codes.
+TEST_P(HotelWaitEntryTest, TheListShowsNamesWhereItKeepsCodes)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 5);
+    auto s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    const QStringList fields = {QStringLiteral("UPJANG_CODE"), QStringLiteral("GUEST_TYPE"), QStringLiteral("RSV_WAY")};
+    const auto shownRow = [&](int row) {
+        QStringList out;
+        for (const QString &f : fields)
+            out << shownColumn(*s->rgrGrid, f).value(row);
+        return out;
+    };
+    EXPECT_EQ(shownRow(0), (QStringList{QStringLiteral("가족호텔"), QStringLiteral("일반"), QStringLiteral("전화")}));
+    fillPanel(*s);
+    s->wcbRsvWay->setCode(QStringLiteral("02"));
+    s->bbtOK->click();
+    EXPECT_EQ(s->rgrGrid->text(1, QStringLiteral("UPJANG_CODE")) + s->rgrGrid->text(1, QStringLiteral("GUEST_TYPE")) +
+                  s->rgrGrid->text(1, QStringLiteral("RSV_WAY")),
+              QStringLiteral("100220102"));
+    EXPECT_EQ(shownRow(1),
+              (QStringList{QStringLiteral("가족호텔"), QStringLiteral("비회원"), QStringLiteral("인터넷")}));
+}
+
 // Telephones and the identity number are stored enciphered; the list and
 // the panel show them as typed.
 TEST_P(HotelWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
@@ -269,6 +343,16 @@ protected:
         s.wedAcceptTelNo->setText(QStringLiteral("010-5555-6666"));
     }
 };
+
+TEST_P(GolfWaitEntryTest, TheListShowsTheChannelsName)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->wcbRsvWay->setCode(QStringLiteral("03"));
+    s->bbtOK->click();
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_WAY")), QStringLiteral("03"));
+    EXPECT_EQ(shownColumn(*s->rgrGrid, QStringLiteral("RSV_WAY")).value(0), QStringLiteral("방문"));
+}
 
 TEST_P(GolfWaitEntryTest, PersonsNeedOnlyDigitsAndAPastDayIsRefused)
 {

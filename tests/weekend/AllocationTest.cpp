@@ -97,6 +97,19 @@ TEST_P(AllocationTest, ListsByScoreAndSavesEveryEditedApplication)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE REMARKS LIKE '메모%'"), u"2"_s) << "not only the current row";
 }
 
+// The wishes' dates read as the other lists show dates; the cells keep yyyymmdd.
+TEST_P(AllocationTest, TheWishesShowTheirDatesAsTheListsDo)
+{
+    exec({"INSERT INTO CC031DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, ROOM_CNT) "
+          "VALUES ('20300601', 1, 1, '1001', 'DX', '20300704', 1, 1)"});
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGrid->locate({u"WAIT_SEQ"_s}, {1});
+    EXPECT_EQ(shownColumn(*screen->rgrGolf, u"COME_DATE"_s), QStringList{u"2030-07-05"_s});
+    EXPECT_EQ(shownColumn(*screen->rgrHotel, u"CHECKIN_DATE"_s), QStringList{u"2030-07-04"_s});
+    EXPECT_EQ(column(screen->rgrGolf, u"COME_DATE"_s), QStringList{u"20300705"_s});
+}
+
 TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
 {
     show();

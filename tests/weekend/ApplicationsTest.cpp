@@ -4,7 +4,10 @@
 #include "weekend/CCH001.h"
 #include "weekend/CCI030.h"
 
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +172,84 @@ TEST_P(ApplicationFormTest, ChangingAndWithdrawingAStoredApplication)
     EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS"), u"RC"_s);
 }
 
+// The clerk opens a stored application whose codes all have their names, so
+// the form loads as saved, and changes one field of each kind.
+TEST_P(ApplicationFormTest, ATypedChangeOfAnyKindOfFieldIsStored)
+{
+    exec({"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM3) VALUES ('Z0006', '402', '주말회원', 'Y', "
+          "NULL), "
+          "('B0003', 'G1', '회원', 'Y', 'Y'), ('B0021', '01', '일반', 'Y', NULL)",
+          "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1001', '402')",
+          "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', 'OV'), ('1001', 'TW', 'OV')"});
+    addApplication(u"20300601"_s, 3, u"1000000101"_s, u"RW"_s,
+                   {{u"20300705"_s, u"0700"_s, u"IC"_s}, {u"20300706"_s, u"0800"_s, u"IC"_s}});
+    exec({"UPDATE CC030MS SET ACCEPT_TEL_NO = '010-1234-5678', REMARKS = '창가'",
+          "INSERT INTO CC031DT (WAIT_DATE, WAIT_SEQ, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, ROOM_CNT) "
+          "VALUES ('20300601', 3, 1, '1001', 'TW', '20300704', 1, 1)"});
+    const auto typeDigits = [](QLineEdit *edit, const char *text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto typeHangul = [](QWidget *edit, const QString &text) {
+        edit->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(edit)) line->selectAll();
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(edit)) memo->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+    };
+    struct Case {
+        const char *what;
+        std::function<void(TfrmCCH001 &)> type;
+        const char *stored;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"내장인원", [&](TfrmCCH001 &f) { typeDigits(f.wedPersonCnt, "3"); }, "SELECT PERSON_CNT FROM CC030MS", u"3"_s},
+        {"투숙객명", [&](TfrmCCH001 &f) { typeHangul(f.wedGuestName, u"새손님"_s); }, "SELECT GUEST_NAME FROM CC030MS",
+         u"새손님"_s},
+        {"참고사항", [&](TfrmCCH001 &f) { typeHangul(f.memRemarks, u"금연"_s); }, "SELECT REMARKS FROM CC030MS",
+         u"금연"_s},
+        {"예약방법",
+         [](TfrmCCH001 &f) {
+             f.wcbRsvWay->setFocus();
+             QTest::keyClick(f.wcbRsvWay, Qt::Key_Down);
+         },
+         "SELECT RSV_WAY FROM CC030MS", u"02"_s},
+        {"골프 희망 2의 코스", [&](TfrmCCH001 &f) { typeDigits(f.Golf[1].wedCourseCode, "oc"); },
+         "SELECT COURSE_CODE FROM CC032DT WHERE KEY_SEQ = 2", u"OC"_s},
+        {"호텔 희망 1의 박", [&](TfrmCCH001 &f) { typeDigits(f.Hotel[0].wedNights, "2"); },
+         "SELECT NIGHTS FROM CC031DT WHERE KEY_SEQ = 1", u"2"_s},
+        {"호텔 희망 1의 객실유형",
+         [](TfrmCCH001 &f) {
+             f.Hotel[0].wcbRoomType->setFocus();
+             QTest::keyClick(f.Hotel[0].wcbRoomType, Qt::Key_Up);
+         },
+         "SELECT ROOM_TYPE FROM CC031DT WHERE KEY_SEQ = 1", u"DX"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(u"20300601"_s, u"3"_s);
+        ASSERT_FALSE(form->wlbRateGubun->text().isEmpty()) << "the loaded codes have their names";
+        ASSERT_EQ(form->Hotel[0].wcbRoomType->code(), u"TW"_s);
+        // What was loaded is no change.
+        prompter.clear();
+        form->bbtSave->click();
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+        c.type(*form);
+        prompter.clear();
+        prompter.answers = {true};
+        form->bbtSave->click();
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+        EXPECT_EQ(form->ModalResult, int(QDialog::Accepted));
+        EXPECT_EQ(scalar(c.stored), c.expected);
+        delete form;
+        form = nullptr;
+    }
+    EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS"), u"RU"_s);
+}
+
 NUVE_DB_TEST(ApplicationFormTest);
 
 // ------------------------------------------------------------ the intake list
@@ -219,6 +300,9 @@ TEST_P(IntakeListTest, ListsTheRoundsApplicationsWithWishesInThePeriod)
     EXPECT_EQ(listed(), QStringList{u"1"_s});
     EXPECT_EQ(column(screen->rgrHotel, u"CHECKIN_DATE"_s), QStringList{u"20300704"_s});
     EXPECT_EQ(column(screen->rgrGolf, u"COME_TIME"_s), QStringList{u"0700"_s});
+    // Dates read as the lists show them.
+    EXPECT_EQ(shownColumn(*screen->rgrHotel, u"CHECKIN_DATE"_s), QStringList{u"2030-07-04"_s});
+    EXPECT_EQ(shownColumn(*screen->rgrGolf, u"COME_DATE"_s), QStringList{u"2030-07-05"_s});
     screen->ckbCompanyYn->click();
     EXPECT_EQ(column(screen->rgrCompany, u"GUEST_NAME"_s), QStringList{u"보임"_s});
     EXPECT_EQ(column(screen->rgrGrid, u"EMP_K_NAME"_s), QStringList{u"한예림"_s});
