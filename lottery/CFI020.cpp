@@ -9,6 +9,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -25,7 +26,7 @@ namespace
 
 const QList<widgets::GridColumn> CFI020WishColumns = {
     {.title = u"희망차수"_s, .fieldName = u"WISH_CNT"_s, .width = 55, .alignment = Qt::AlignCenter, .readOnly = true},
-    {.title = u"호텔구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 60, .readOnly = true},
+    {.title = u"호텔구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 75, .readOnly = true},
     {.title = u"객실유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 60, .maxLength = 4},
     {.title = u"입실일자"_s,
      .fieldName = u"CHECKIN_DATE"_s,
@@ -200,10 +201,10 @@ void TfrmCFI020::showRound(const lottery::HeldRound &round, bool forced)
     }
     wlbLotCnt->setText(round.LotCntName);
     wlbStatusCode->setText(round.StatusCodeName);
+    // A round from the popup shows its periods as a typed one does: the intake
+    // start alone left the stay period unseen.
     if (!round.valid())
         wlbLotCntInfo->clear();
-    else if (forced)
-        wlbLotCntInfo->setText(FormatDate8(round.AcceptDateFrom));
     else
         wlbLotCntInfo->setText(u"접수 : "_s + FormatDate8(round.AcceptDateFrom) + u" ~ "_s +
                                FormatDate8(round.AcceptDateTo) + u"  "_s + u"투숙 : "_s +
@@ -353,10 +354,29 @@ void TfrmCFI020::loadProductLists(const QString &commodity)
                 " WHERE b1.commodity_type = :comodity_type"_s);
     q.setParam(u"room_type"_s, u"DA009"_s);
     q.setParam(u"comodity_type"_s, commodity);
+    QStringList hotelNames, typeNames;
     for (q.open(); !q.eof(); q.next()) {
         m_hotels << q.asString(u"UPJANG_CODE"_s).trimmed();
+        hotelNames << q.asString(u"UPJANG_NAME"_s).trimmed();
         m_roomTypes << q.asString(u"ROOM_TYPE"_s).trimmed();
+        const QString typeName = q.asString(u"ROOM_TYPE_NAME"_s).trimmed();
+        typeNames << (typeName.isEmpty() ? m_roomTypes.last() : typeName);
     }
+    showListNames(hotelNames, typeNames);
+}
+
+// The hotel and room type of a wish show the names of the product's rows; the
+// room type's list offers each type once.
+void TfrmCFI020::showListNames(const QStringList &hotelNames, const QStringList &typeNames)
+{
+    QStringList types, names;
+    for (qsizetype i = 0; i < m_roomTypes.size(); ++i) {
+        if (types.contains(m_roomTypes.at(i))) continue;
+        types << m_roomTypes.at(i);
+        names << typeNames.value(i);
+    }
+    widgets::setCodeList(rgrDetail, rgrDetail->columnIndex(u"UPJANG_CODE"_s), hotelNames, m_hotels);
+    widgets::setCodeList(rgrDetail, rgrDetail->columnIndex(u"ROOM_TYPE"_s), names, types);
 }
 
 // As many new rows as the round allows, numbered, with the product's defaults.
@@ -628,6 +648,7 @@ void TfrmCFI020::bbtCancelClick()
     TfrmCZI020::bbtCancelClick();
     m_hotels.clear();
     m_roomTypes.clear();
+    showListNames({}, {});
     {
         const QSignalBlocker quiet(wedAcceptNo);
         wedAcceptNo->clear();

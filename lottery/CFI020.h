@@ -90,6 +90,7 @@ private:
     void selectMember(const lottery::LotMember &m);
     void clearMember();
     void loadProductLists(const QString &commodity);
+    void showListNames(const QStringList &hotelNames, const QStringList &typeNames);
     void fillWishRows();
     void checkMembership();
     void checkWishRow(int row);

@@ -78,13 +78,9 @@ TfrmCFI040::TfrmCFI040(QWidget *parent, const Variant &variant)
     popHotkeyDelete->setEnabled(false);
     rgrDetail->setInsertOnDown(false);
     rgrDetail->setColumns(columns(variant.product));
-    // A Sunday (or a weekday name longer than its abbreviation) in red.
     const int yoil = variant.product ? 3 : 2;
-    rgrDetail->setCellTextColour([this, yoil](int row, int column) {
-        if (column != yoil) return QColor();
-        const QString t = rgrDetail->text(row, column).trimmed();
-        return t == u"일"_s || t.toLocal8Bit().size() > 2 ? QColor(Qt::red) : QColor();
-    });
+    rgrDetail->setCellTextColour(
+        [this, yoil](int row, int column) { return column == yoil ? yoilColour(row) : QColor(); });
 
     wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
     wedLotCnt->setMaxLength(30);
@@ -226,6 +222,11 @@ void TfrmCFI040::bbtSearchClick()
     bbtSet->setEnabled(open);
     popHotkeySet->setEnabled(open);
     lblRemarks->setVisible(!open);
+}
+
+QColor TfrmCFI040::yoilColour(int row) const
+{
+    return lottery::isRedWeekday(rgrDetail->text(row, u"YOIL_NAME"_s)) ? QColor(Qt::red) : QColor();
 }
 
 // The weekday's abbreviation of each night, as the database's "dy" gives it.

@@ -3,6 +3,8 @@
 #include "framework/bases/CZI020.h"
 #include "lottery/LotRound.h"
 
+#include <QColor>
+
 class QLabel;
 
 namespace widgets
@@ -28,6 +30,8 @@ public:
     void edtExit(QWidget *control) override;
     void wcbUpjangCodeChange();
     void wcbRoomTypeChange();
+    // The 요일 cell's text colour: red for Sunday (and any longer day name).
+    QColor yoilColour(int row) const;
 
     widgets::Edit *wedLotCnt = nullptr;
     QPushButton *bbtLotCnt = nullptr;

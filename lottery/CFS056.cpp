@@ -1,6 +1,5 @@
 #include "lottery/CFS056.h"
 
-#include "common/ExportXls.h"
 #include "framework/kit/Builders.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -148,8 +147,7 @@ void LotVillage::markSundays()
 {
     rgrGrid->setCellTextColour([this](int row, int column) {
         if (rgrGrid->column(column).fieldName != QLatin1String("YOIL_NAME")) return QColor();
-        const QString day = rgrGrid->text(row, column).trimmed();
-        return day == QLatin1String("일") || xls::encodeText(day).size() > 2 ? QColor(Qt::red) : QColor();
+        return isRedWeekday(rgrGrid->text(row, column)) ? QColor(Qt::red) : QColor();
     });
 }
 

@@ -92,8 +92,7 @@ LotDailyStatus::LotDailyStatus(QWidget *parent, const QString &objectName, const
 
 QColor LotDailyStatus::yoilColour(int row) const
 {
-    const QString day = rgrGrid->text(row, u"YOIL_NAME"_s);
-    return day == u"일"_s || day.toUtf8().size() > 3 ? QColor(Qt::red) : QColor();
+    return lottery::isRedWeekday(rgrGrid->text(row, u"YOIL_NAME"_s)) ? QColor(Qt::red) : QColor();
 }
 
 void LotDailyStatus::edtChange(QWidget *control)

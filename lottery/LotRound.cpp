@@ -1,5 +1,6 @@
 #include "lottery/LotRound.h"
 
+#include "common/ExportXls.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Queries.h"
@@ -46,6 +47,12 @@ HeldRound lookUpRound(const QString &typed, bool force)
     HeldRound held;
     if (const auto r = LookupLotRound(typed.trimmed(), force)) held.take(*r);
     return held;
+}
+
+bool isRedWeekday(const QString &day)
+{
+    const QString t = day.trimmed();
+    return t == u"일" || xls::encodeText(t).size() > 2;
 }
 
 void fillHotels(widgets::CodeCombo *combo)

@@ -50,6 +50,11 @@ HeldRound lookUpRound(const QString &typed, bool force);
 // What the lottery's lists say when they cannot be read, before the error.
 inline const QString ListReadFailedText = QStringLiteral("공통코드를 읽지 못했습니다.\r\r");
 
+// The lists' 요일 cell is drawn red for Sunday, and for a day name longer than
+// the two bytes an abbreviation takes in the system's code page (a byte count
+// of the text as held here would make every Hangul day red).
+bool isRedWeekday(const QString &day);
+
 // The hotels of the lottery's blocks, by code; the first selected.
 void fillHotels(widgets::CodeCombo *combo);
 // "전체" and the products of the hotel's blocks (of one room type when given), codes shown.

@@ -1,6 +1,7 @@
 #include "tests/support/LotteryFixture.h"
 
 #include "common/Utils.h"
+#include "lottery/CFH001.h"
 #include "lottery/CFH004.h"
 #include "lottery/CFI010.h"
 #include "lottery/CFI020.h"
@@ -16,6 +17,7 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/HeldRow.h"
 
 #include <QLabel>
@@ -182,6 +184,62 @@ TEST_P(LotteryScreensTest, IntakeIsClosedByTheAccountsAndByATransferredRound)
     for (QPushButton *b : {t->bbtAdd, t->bbtDelete, t->bbtSave})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(t->lblRemarks->isVisible());
+}
+
+// A round chosen in the popup shows both its periods, as a typed one does;
+// the wishes name their hotel and room type.
+TEST_P(LotteryScreensTest, IntakeShowsThePoppedRoundsPeriodsAndTheWishesNames)
+{
+    const QString lot = augustRound();
+    const QString year = QString::number(today.year() + 1);
+    auto s = open<TfrmCFI020>();
+    s->wedLotCnt->setText(lot);
+    prompter.onModal = [](QDialog &d) {
+        auto &popup = dynamic_cast<TfrmCFH001 &>(d);
+        EXPECT_TRUE(showActive(&d));
+        popup.bbtOKClick();
+        return int(QDialog::Accepted);
+    };
+    s->sbtLotCnt->click();
+    EXPECT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    EXPECT_EQ(s->wlbLotCntInfo->text(),
+              u"접수 : %1 ~ %2  투숙 : %3-08-01 ~ %3-08-10"_s.arg(FormatDate8(date(0)), FormatDate8(date(5)), year));
+
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F3);
+    leave(s->wedMemberNo, u"0020000200"_s);
+    ASSERT_EQ(s->rgrDetail->rowCount(), 3);
+    // Product E: Helvo호텔's DX first, then 가족호텔's G and S.
+    EXPECT_EQ(shownColumn(*s->rgrDetail, u"UPJANG_CODE"_s), QStringList(3, u"Helvo호텔"_s));
+    EXPECT_EQ(shownColumn(*s->rgrDetail, u"ROOM_TYPE"_s), QStringList(3, u"디럭스"_s));
+    EXPECT_EQ(s->rgrDetail->text(0, u"UPJANG_CODE"_s) + s->rgrDetail->text(0, u"ROOM_TYPE"_s), u"1001DX"_s)
+        << "the codes are kept";
+}
+
+// Only a Sunday's 요일 is red, on the hotels' and the condo village's quotas.
+TEST_P(LotteryScreensTest, QuotaWeekdaysAreRedOnSundayOnly)
+{
+    const QString lot = makeRound(10, 23);
+    for (const char *proc : {"PR_CFI040_02", "PR_CFI041_02"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    const auto check = [&](TfrmCFI040 &s) {
+        s.wcbUpjangCode->setCode(u"1002"_s);
+        s.wcbUpjangCodeChange();
+        press(&s, Qt::Key_F3);
+        ASSERT_GT(s.rgrDetail->rowCount(), 13);
+        int sundays = 0;
+        for (int r = 0; r < s.rgrDetail->rowCount(); ++r) {
+            const bool sunday =
+                QDate::fromString(s.rgrDetail->text(r, u"USE_DATE"_s), u"yyyyMMdd"_s).dayOfWeek() == Qt::Sunday;
+            sundays += sunday;
+            EXPECT_EQ(s.yoilColour(r) == QColor(Qt::red), sunday)
+                << s.rgrDetail->text(r, u"USE_DATE"_s).toStdString() << " "
+                << s.rgrDetail->text(r, u"YOIL_NAME"_s).toStdString();
+        }
+        EXPECT_GT(sundays, 0);
+    };
+    check(*open<TfrmCFI040>());
+    check(*open<TfrmCFI041>());
 }
 
 // The round register: a new round gets its number and "접수"; a transferred
