@@ -113,7 +113,7 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
     rgrDetail->setCellTextColour([this](int row, int column) {
         if (column != CXI010Dy) return QColor();
         const QString day = rgrDetail->text(row, CXI010Dy);
-        return day == QLatin1String("금") || day == QLatin1String("토") ? QColor(Qt::red) : QColor();
+        return day == u"금" || day == u"토" ? QColor(Qt::red) : QColor();
     });
     qryDetail.setSql(cxi010DaysSql());
     prcDetail.setProcName(u"PR_CXI010_01"_s);
@@ -131,9 +131,11 @@ void TfrmCXI010::FormShow()
     framework::fillHotels(wcbUpjangCode, {});
 }
 
-void TfrmCXI010::edtExit(QWidget *control)
+void TfrmCXI010::edtChange(QWidget *control)
 {
-    TfrmCZI020::edtExit(control);
+    TfrmCZI020::edtChange(control);
+    // A changed start carries into the end. Merely leaving it must not: the
+    // clerk who clicks 조회 would see the opening period cut to one day.
     if (control == wmeFromDate && IsValidDate8(wmeFromDate->unmaskedText()))
         wmeToDate->setText(wmeFromDate->unmaskedText());
 }

@@ -21,7 +21,7 @@ public:
     void ExecDetail() override;
     void GridAfterPost(widgets::Grid *grid, int row) override;
     void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
-    void edtExit(QWidget *control) override;
+    void edtChange(QWidget *control) override;
     void rgrDetailRowChange(int row);
     void rgrDetailValueChange(int row, int column);
     void bbtSeasonClick() {}

@@ -213,7 +213,7 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         if (column == RInventoryCnt) return QColor(0x80, 0x00, 0x80);
         if (column != CXI020Dy) return QColor();
         const QString day = rgrGrid->text(row, CXI020Dy);
-        return day == QLatin1String("금요일") || day == QLatin1String("토요일") ? QColor(Qt::red) : QColor();
+        return day == u"금요일" || day == u"토요일" ? QColor(Qt::red) : QColor();
     });
 
     rgrSub1 = new widgets::Grid(panMain);

@@ -168,19 +168,9 @@ void TfrmCXS020::FormShow()
 
 void TfrmCXS020::wcbUpjangCodeChange()
 {
-    // The room types of the hotel's inventory in the period, in their display order.
-    framework::fillList(
-        wcbRoomType,
-        QStringLiteral("SELECT r.ROOM_TYPE AS CODE, r.ROOM_TYPE AS NAME,\n"
-                       "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t\n"
-                       "                  WHERE t.HEAD = 'DA009' AND t.DETAIL = r.ROOM_TYPE), '') AS SEQ\n"
-                       "  FROM CX020MS r WHERE r.UPJANG_CODE = :upjang_code\n"
-                       "   AND r.USE_DATE >= :date_from AND r.USE_DATE <= :date_to\n"
-                       " GROUP BY r.ROOM_TYPE ORDER BY 3, 1"),
-        {{QStringLiteral("upjang_code"), wcbUpjangCode->code()},
-         {QStringLiteral("date_from"), wmeFrom->unmaskedText()},
-         {QStringLiteral("date_to"), wmeTo->unmaskedText()}},
-        {.withAll = true, .showCodes = true});
+    // The hotel's room types of its room table under DA009, as the inventory
+    // keeps them: not only those with inventory rows in the dates shown.
+    framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true});
 }
 
 void TfrmCXS020::edtExit(QWidget *control)

@@ -10,6 +10,10 @@
 #include "setup/calendars/CXI070.h"
 #include "setup/calendars/CXI071.h"
 #include "setup/calendars/RecountPopup.h"
+#include "tests/support/GridColumn.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -299,6 +303,29 @@ TEST_P(HotelDays, PastDaysAreShownOnlyAndCodesMustBeKnown)
     s->wmeToDate->setText(date(1));
     framework::runAction([&] { s->bbtSearchClick(); });
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("일자 기간을 정확히 입력하십시오.")});
+}
+
+// The screen opens on a month from today. Leaving the start unchanged, as
+// a clerk does who clicks 조회, keeps that month; a changed start carries
+// into the end.
+TEST_P(HotelDays, TheOpeningMonthStaysUntilTheStartIsChanged)
+{
+    for (int d : {0, 30, 31})
+        seedBaseDay(date(d));
+    auto s = openScreen<TfrmCXI010>();
+    EXPECT_EQ(s->wmeFromDate->unmaskedText(), date(0));
+    EXPECT_EQ(s->wmeToDate->unmaskedText(), date(30));
+    s->wmeFromDate->setFocus();
+    QTest::mouseClick(s->bbtSearch, Qt::LeftButton);
+    EXPECT_EQ(s->wmeToDate->unmaskedText(), date(30));
+    EXPECT_EQ(gridColumn(*s->rgrDetail, QStringLiteral("use_date")), (QStringList{date(0), date(30)}));
+
+    framework::runAction([&] { s->bbtCancelClick(); });
+    s->wmeFromDate->setFocus();
+    s->wmeFromDate->setText(date(31));
+    EXPECT_EQ(s->wmeToDate->unmaskedText(), date(31));
+    s->wmeFromDate->setText(QStringLiteral("2030"));
+    EXPECT_EQ(s->wmeToDate->unmaskedText(), date(31)) << "only a whole date is carried";
 }
 
 class Placeholders : public CalendarTest

@@ -117,6 +117,27 @@ TEST_P(StatusTest, PlannedCountsAreTheLargestRowForOneExclusiveCodeOrTheNamedHot
     }
 }
 
+// The room types offered are the hotel's in its room table under DA009, in
+// their display order, whether or not the dates shown have inventory rows.
+TEST_P(StatusTest, RoomTypesAreTheHotelsKnownTypesNotThoseWithInventory)
+{
+    exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '01'), ('1002', 'G', '02'), "
+         "('1002', 'S', '01'), ('1002', 'ZZ', '01'), ('1001', 'DX', '01')");
+    inventory("20260301", "1002", "G", "01", "01", "USE_CNT = 10");
+    inventory("20260301", "1002", "ZZ", "01", "01", "USE_CNT = 10");
+    auto *s = open<TfrmCXS020>();
+    s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    EXPECT_EQ(s->wcbRoomType->codes(), (QStringList{QString(), QStringLiteral("S"), QStringLiteral("G")}));
+    EXPECT_EQ(s->wcbRoomType->names().value(0), QStringLiteral("전체"));
+    EXPECT_EQ(s->wcbRoomType->code(), QString());
+    // The dates do not change the list.
+    s->wmeFrom->setText(QStringLiteral("20260301"));
+    s->wmeTo->setText(QStringLiteral("20260301"));
+    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
+    s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    EXPECT_EQ(s->wcbRoomType->codes(), (QStringList{QString(), QStringLiteral("S"), QStringLiteral("G")}));
+}
+
 TEST_P(StatusTest, InventoryDatesAreChecked)
 {
     auto *s = open<TfrmCXS020>();
