@@ -141,11 +141,27 @@ void searchWhenEmpty(QWidget *w)
     }
 }
 
+namespace
+{
+
+// The blank row a screen leaves ready for typing when its search found
+// nothing: inserted, holding nothing but its columns' defaults.
+bool isBlankNewRow(const widgets::Grid &g, int row)
+{
+    if (g.rowState(row) != widgets::RowState::Inserted) return false;
+    for (int c = 0; c < g.columnCount(); ++c)
+        if (g.text(row, c) != g.column(c).defaultValue.toString()) return false;
+    return true;
+}
+
+} // namespace
+
 int gridRowsShown(QWidget *w)
 {
     int rows = 0;
     for (const widgets::Grid *g : w->findChildren<widgets::Grid *>())
-        rows += g->rowCount();
+        for (int r = 0; r < g->rowCount(); ++r)
+            rows += isBlankNewRow(*g, r) ? 0 : 1;
     return rows;
 }
 

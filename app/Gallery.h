@@ -31,7 +31,8 @@ void registerAllGalleryPopups();
 // Presses the search of a screen or popup whose start left every grid empty,
 // so that it shows rows. Report screens name their button bbSearch.
 void searchWhenEmpty(QWidget *w);
-// The rows of every grid of `w`, shown or not.
+// The rows of every grid of `w`, shown or not, that hold something: the blank
+// row a search that found nothing leaves for typing is no row of data.
 int gridRowsShown(QWidget *w);
 
 // Shows the popup `w`, lets its start-up and search finish, presses its search

@@ -413,6 +413,29 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         refund.setParam(QStringLiteral("IP"), DemoIp);
         refund.execSql();
     }
+    // Cancellation charges paid in for some of them (pay code 213), each
+    // registered on the day it came in: the penalty register lists them.
+    db::Query penalty(
+        db,
+        QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                       "IPGUM_EMP_NO, USE_YN, PAY_GUBUN, PENULTY_GUBUN, TASK_DATE, REMARKS, I_EMP_NO, I_DATE, I_IP, "
+                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, '213', :APP, '예약자', :AMT, 'Y', :EMP, 'N', :PAY, "
+                       ":KIND, :APP, '취소 위약금', :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+    static const char *const payKinds[] = {"예금", "현금", "신용카드"};
+    static const char *const penaltyKinds[] = {"30%", "3일전", "1일전", "50%"};
+    for (int i = 0; i < cancelled.size() && i < 4; ++i) {
+        penalty.setParam(QStringLiteral("K"),
+                         server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
+        penalty.setParam(QStringLiteral("R"), cancelled[i]);
+        penalty.setParam(QStringLiteral("APP"), demoD8(today.addDays(-(2 * i + 1))));
+        penalty.setParam(QStringLiteral("AMT"), 30000 + 20000 * i);
+        penalty.setParam(QStringLiteral("PAY"), QString::fromUtf8(payKinds[i % 3]));
+        penalty.setParam(QStringLiteral("KIND"), QString::fromUtf8(penaltyKinds[i]));
+        penalty.setParam(QStringLiteral("EMP"), DemoEmp);
+        penalty.setParam(QStringLiteral("NOW"), now);
+        penalty.setParam(QStringLiteral("IP"), DemoIp);
+        penalty.execSql();
+    }
 }
 
 // ---- waiting lists ----------------------------------------------------------
