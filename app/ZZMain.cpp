@@ -288,8 +288,11 @@ QWidget *TfrmZZMain::EmbedForm(QWidget *screen)
 {
     auto *page = pageOf(pgcTabs, pgcTabs->count() - 1);
     page->embed(screen);
+    const QWidget *before = screen->focusWidget();
     screen->show();
-    focusFirstControl(screen);
+    // A screen whose show step put the focus somewhere keeps it there.
+    const QWidget *chosen = screen->focusWidget();
+    if (!chosen || chosen == before || !screen->isAncestorOf(chosen)) focusFirstControl(screen);
     return screen;
 }
 

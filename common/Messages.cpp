@@ -3,12 +3,17 @@
 #include "common/Globals.h"
 #include "platform/widgets/UserFolder.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace
@@ -34,24 +39,104 @@ QString boxText(const QString &msg)
     return text;
 }
 
+// The file list of Qt's own file dialog speaks the workstation's locale, which
+// on most desks is not Korean ("Folder", "16 Dec 2026"): its size, type and
+// date columns in Korean, dates as the screens show them.
+class KoreanFileList : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+        switch (index.column()) {
+        case 1:
+            return info.isDir() ? QString() : korean.formattedDataSize(info.size());
+        case 2:
+            if (info.isDir()) return QStringLiteral("폴더");
+            return info.suffix().isEmpty() ? QStringLiteral("파일") : info.suffix().toUpper() + QStringLiteral(" 파일");
+        default:
+            return info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        }
+    }
+};
+
+// Qt's own dialog with the Korean file list; a desktop's native dialog, where
+// there is one, speaks the desktop's language itself.
+QString askFileName(QFileDialog::AcceptMode mode, const QString &caption, const QString &start, const QString &filter)
+{
+    QFileDialog dialog(nullptr, caption, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setProxyModel(new KoreanFileList(&dialog));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+// A box or popup gives the keyboard back to the window that opened it when it
+// closes. A window manager like openbox does that itself; a bare X display or
+// a simple manager (twm) leaves the focus nowhere, and no key reaches the
+// screen until the clerk clicks into it.
+class KeyboardBack
+{
+public:
+    KeyboardBack() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+    ~KeyboardBack()
+    {
+        if (!m_window || !m_window->isVisible()) return;
+        m_window->activateWindow();
+        if (m_focus && m_focus->window() == m_window) m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    KeyboardBack(const KeyboardBack &) = delete;
+    KeyboardBack &operator=(const KeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
+
 // Tests see the system's own text; only the real boxes translate line breaks.
 class GuiPrompter : public Prompter
 {
 public:
-    void info(const QString &text) override { QMessageBox::information(nullptr, AppTitle, boxText(text)); }
-    void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
-    bool yesNo(const QString &text) override { return newQuestionBox(text)->exec() == QMessageBox::Yes; }
+    void info(const QString &text) override
+    {
+        const KeyboardBack back;
+        QMessageBox::information(nullptr, AppTitle, boxText(text));
+    }
+    void error(const QString &text) override
+    {
+        const KeyboardBack back;
+        QMessageBox::critical(nullptr, AppTitle, boxText(text));
+    }
+    bool yesNo(const QString &text) override
+    {
+        const KeyboardBack back;
+        return newQuestionBox(text)->exec() == QMessageBox::Yes;
+    }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(nullptr, caption, defaultName, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        const KeyboardBack back;
+        return askFileName(QFileDialog::AcceptSave, caption, defaultName, filter);
     }
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(nullptr, caption, startFolder(), filter);
+        const KeyboardBack back;
+        return askFileName(QFileDialog::AcceptOpen, caption, startFolder(), filter);
     }
     bool openWithShell(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-    int execModal(QDialog &dialog) override { return dialog.exec(); }
+    int execModal(QDialog &dialog) override
+    {
+        const KeyboardBack back;
+        return dialog.exec();
+    }
 };
 
 GuiPrompter guiPrompter;

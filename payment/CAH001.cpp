@@ -12,6 +12,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/HostedPopup.h"
 #include "notices/LmsNotice.h"
 #include "payment/CAR001.h"
 #include "payment/DepositPopup.h"
@@ -19,10 +20,12 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -185,6 +188,15 @@ TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryRsv(screenDatab
     bbtSave->hide();
     bbtDelete->hide();
     if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
+    // The base's F2 presses its 저장, hidden here: F2 saves on a tab instead.
+    for (QAction *key : popHotkey->actions()) {
+        if (key->shortcut() != QKeySequence(Qt::Key_F2)) continue;
+        QObject::disconnect(key, &QAction::triggered, nullptr, nullptr);
+        framework::onSignal(key, &QAction::triggered, this, [this] {
+            clearStatusMessage();
+            bbtSaveClick();
+        });
+    }
     wire();
 }
 
@@ -1128,18 +1140,11 @@ void TfrmCAH001::updateByteCount()
 int OpenDepositPopup(const QString &rsvNo, const QString &guestName, const QString &checkInDate,
                      const QString &upjangCode, double rsvAmt)
 {
-    QDialog host;
-    host.setWindowTitle(QStringLiteral("예약금 등록"));
-    auto *layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *popup = new TfrmCAH001(&host);
-    popup->setAttribute(Qt::WA_DeleteOnClose, false);
-    popup->RsvNo = rsvNo;
-    popup->GuestName = guestName;
-    popup->CheckInDate = checkInDate;
-    popup->UpjangCode = upjangCode;
-    popup->RsvAmt = rsvAmt;
-    layout->addWidget(popup);
-    host.resize(1100, 760);
-    return ExecModal(host);
+    TfrmCAH001 popup;
+    popup.RsvNo = rsvNo;
+    popup.GuestName = guestName;
+    popup.CheckInDate = checkInDate;
+    popup.UpjangCode = upjangCode;
+    popup.RsvAmt = rsvAmt;
+    return framework::execHosted(popup, QStringLiteral("예약금 등록"), QSize(1100, 760));
 }

@@ -193,6 +193,8 @@ void TfrmCAI010::FormShow()
     todayText = GetToday();
     hotel->wmeCheckInDate->setText(todayText);
     hotel->pgcHotel->setCurrentWidget(hotel->tstForeCast);
+    // A number typed at once goes to the search.
+    wedAccept->setFocus(Qt::OtherFocusReason);
     if (!shared::PendingRsvNo.isEmpty()) {
         setSearchKind(1);
         wedAccept->setText(shared::PendingRsvNo);

@@ -579,7 +579,8 @@ void GolfBooking::bbtSaveGClick()
             }
             m_screen.wlbMsg->setText(msg);
             m_screen.ReportSaved();
-            LoadTeeSheet();
+            // The day's counts above the sheet change with it.
+            m_screen.ReloadTeeSheet();
             LoadGolfRsvList();
         }
         m_screen.SelectCurrentRsvRow();

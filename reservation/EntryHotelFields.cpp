@@ -389,7 +389,8 @@ void HotelPage::fieldChanged(QWidget *control)
             wlbCheckOutYoil->setText(GetWeekdayName(checkout));
             wlbCheckOutDate->setText(FormatDate8(checkout));
         }
-        forecast->rgrFct->repaintCells();
+        // Both grids mark the stay: a scroll alone would leave old marks in place.
+        forecast->repaint();
     } else if (control == wedGuestIdNo && state.Member->MemberCode == QLatin1String("99")) {
         if (CheckRegistrationNo(wedGuestIdNo->text(), true)) {
             state.Member->MainMemberNo = wedGuestIdNo->text();
@@ -412,7 +413,7 @@ void HotelPage::fieldChanged(QWidget *control)
             wedGuestType->setText(type == QLatin1String("S") || type == QLatin1String("H") ? state.Member->GuestType
                                                                                            : QStringLiteral("410"));
         }
-        forecast->rgrFct->repaintCells();
+        forecast->repaint();
     } else if (control == wcbRoomView) {
         Memo2->hide();
     } else if (control == wcbNationCode) {

@@ -13,6 +13,7 @@
 
 #include "common/Globals.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridRows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -256,6 +257,7 @@ void HotelPage::buildHotelPage()
     auto *pre = new QVBoxLayout(panPreRsvBack);
     pre->setContentsMargins(0, 0, 0, 0);
     rgrPreRsv = grid(panPreRsvBack, "rgrPreRsv");
+    framework::keepRows(rgrPreRsv, 3);
     pre->addWidget(rgrPreRsv);
     left->addWidget(panPreRsvBack, 1);
 

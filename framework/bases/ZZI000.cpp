@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,17 @@ db::Database &screenDatabase()
 } // namespace framework
 
 using namespace framework;
+
+namespace
+{
+
+// A screen the system opens modally sits in a dialog of its own.
+QDialog *hostDialog(const QWidget *screen)
+{
+    return screen->isWindow() ? nullptr : qobject_cast<QDialog *>(screen->window());
+}
+
+} // namespace
 
 // Window-wide: the keys of the screen of the current tab answer wherever the
 // focus is (a panel just disabled, the tab bar, nowhere after a modal box).
@@ -145,6 +157,12 @@ void TfrmZZI000::closeEvent(QCloseEvent *event)
         q->close();
     if (isWindow()) {
         event->accept();
+        return;
+    }
+    // Shown as a modal popup: its dialog ends, and the caller frees the screen.
+    if (QDialog *host = hostDialog(this)) {
+        event->ignore();
+        host->done(QDialog::Rejected);
         return;
     }
     // Embedded: the main window drops the tab, and the screen with it.

@@ -74,8 +74,9 @@ QVariant parameterValue(const QWidget *control)
     if (auto *edit = qobject_cast<const QLineEdit *>(control)) return edit->text();
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(control)) return plain->toPlainText();
     if (auto *rich = qobject_cast<const QTextEdit *>(control)) return rich->toPlainText();
+    // A tick box in its grey state says "not set": Qt counts it as checked.
     if (auto *check = qobject_cast<const QCheckBox *>(control))
-        return check->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+        return check->checkState() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N");
     if (auto *combo = qobject_cast<const widgets::CodeCombo *>(control)) {
         if (combo->currentIndex() >= 0) return combo->code();
         return combo->isEditable() ? combo->currentText() : QString();

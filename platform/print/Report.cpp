@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace report
 {
@@ -469,7 +470,13 @@ bool Report::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (printerSetup) printerSetup(printer);
-    if (!printer.isValid()) return false;
+    // Without a printer Qt falls back to a PDF with no file to write: nothing
+    // would come out. Said at the action's boundary, like any failure below
+    // the screens; the preview still works.
+    const bool nowhere = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    if (!printer.isValid() || nowhere)
+        throw std::runtime_error("사용할 수 있는 프린터가 없습니다.\r"
+                                 "프린터가 연결되어 있는지 확인하십시오. 미리보기로는 볼 수 있습니다.");
     return renderTo(printer);
 }
 

@@ -36,7 +36,9 @@ QString unreachableText(const QString &address, const QString &error)
 {
     const QString server = QUrl(address).adjusted(QUrl::RemovePath).toString();
     qWarning().noquote() << "report server" << server << "unreachable:" << error;
-    return QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + server;
+    return QStringLiteral("리포트 서버(%1)가 응답하지 않습니다.\n"
+                          "리포트 서버가 실행 중인지, Main.ini의 [REPORT] SERVER에 적힌 주소가 맞는지 확인하십시오.")
+        .arg(server);
 }
 
 } // namespace

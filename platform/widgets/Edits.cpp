@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTimer>
@@ -87,6 +89,49 @@ private:
     MaskEdit *m_edit;
 };
 
+// A digit typed before the last one replaces the digit at the cursor, as in
+// any masked edit: a filled date is typed over from wherever a click or Home
+// put the cursor. Past the last digit it is added as usual.
+class TypeOver : public QObject
+{
+public:
+    explicit TypeOver(MaskEdit *edit) : QObject(edit), m_edit(edit) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_edit) return false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                   typeOver(key->text());
+        }
+        // A Korean input method in its full-width mode commits its digits this way.
+        if (event->type() == QEvent::InputMethod) {
+            const auto *im = static_cast<QInputMethodEvent *>(event);
+            return im->preeditString().isEmpty() && im->replacementLength() == 0 && typeOver(im->commitString());
+        }
+        return false;
+    }
+
+private:
+    bool typeOver(const QString &typed)
+    {
+        if (typed.size() != 1 || !typed.at(0).isDigit() || m_edit->hasSelectedText() || m_edit->isReadOnly())
+            return false;
+        const QString shown = m_edit->QLineEdit::text();
+        qsizetype at = m_edit->cursorPosition();
+        while (at < shown.size() && !shown.at(at).isDigit())
+            ++at;
+        if (at >= shown.size()) return false;
+        m_edit->setSelection(int(at), 1);
+        m_edit->insert(digitsOf(typed));
+        return true;
+    }
+
+    MaskEdit *m_edit;
+};
+
 } // namespace
 
 MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), parent) {}
@@ -94,6 +139,7 @@ MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), par
 MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new MaskValidator(this));
+    installEventFilter(new TypeOver(this));
     setMask(mask);
     // setText bypasses the validator: lay out what code puts in, too.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::reformat);

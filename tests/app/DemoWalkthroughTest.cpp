@@ -123,6 +123,63 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
               QStringLiteral("C"));
 }
 
+// A room owner's stay booked from the owners' inventory, then made a night
+// longer: 확인 shows the amounts the save then stores.
+TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    const QDate today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+    const QString checkin = today.addDays(7).toString(QStringLiteral("yyyyMMdd"));
+
+    TfrmCAI010 entry;
+    entry.resize(1400, 900);
+    ASSERT_TRUE(showActive(&entry));
+    entry.wedAccept->setText(QStringLiteral("0010010000"));
+    key(entry, Qt::Key_F3);
+    entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+    entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
+    entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
+    entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
+    entry.hotel->wmeCheckInDate->setText(checkin);
+    entry.hotel->wedNights->setText(QStringLiteral("2"));
+    entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
+    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
+    entry.hotel->wedNights->setFocus();
+    key(entry, Qt::Key_F4);
+    entry.hotel->wedGuestName->setText(QStringLiteral("한손님"));
+    entry.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
+    entry.hotel->wedAcceptName->setText(QStringLiteral("김신청"));
+    entry.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    prompter.answers = {true};
+    key(entry, Qt::Key_F2);
+    const QString rsvNo = entry.state.HotelRsvNo;
+    ASSERT_FALSE(rsvNo.isEmpty()) << prompter.texts().join(u'|').toStdString();
+    const qint64 twoNights = entry.hotel->wnlTotAmt->value();
+    ASSERT_GT(twoNights, 0);
+
+    entry.hotel->LoadHotelRsvList();
+    for (int r = 0; r < entry.hotel->rgrPreRsv->rowCount(); ++r)
+        if (entry.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo)
+            entry.hotel->rgrPreRsv->setCurrentRow(r);
+    entry.hotel->rgrPreRsvDblClick();
+    ASSERT_EQ(entry.state.HotelEditStatus, QStringLiteral("1"));
+    entry.hotel->wedNights->setFocus();
+    entry.hotel->wedNights->setText(QStringLiteral("3"));
+    entry.hotel->wedPasswordNo->setFocus();
+    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
+    prompter.clear();
+    key(entry, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    const qint64 shown = entry.hotel->wnlTotAmt->value();
+    prompter.answers = {true};
+    key(entry, Qt::Key_F2);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    const qint64 stored =
+        scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)).toLongLong();
+    EXPECT_GT(stored, twoNights);
+    EXPECT_EQ(shown, stored) << "two nights were " << twoNights;
+}
+
 NUVE_DB_TEST(DemoWalkthroughTest);
 
 } // namespace

@@ -2,7 +2,9 @@
 // the window's widgets has the focus, or none, and right after a modal box.
 #include "tests/app/AppFixture.h"
 
+#include "common/Messages.h"
 #include "framework/bases/ZZI000.h"
+#include "reservation/CAI010.h"
 #include "server/Schema.h"
 
 #include <QAbstractItemView>
@@ -155,6 +157,82 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
         w.closeProgramTab(s.id);
         flushDeletes();
     }
+}
+
+// After a box of the program's own closes, the keys reach the screen at once:
+// on a display with no window manager (the X server run) nothing else gives
+// the keyboard back to the main window.
+TEST_P(FunctionKeysTest, KeysReachTheScreenRightAfterTheProgramsOwnBoxes)
+{
+    TfrmC0Main &w = mainWindow();
+    w.ProgramCount = -1;
+    w.resize(1600, 1000);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAS051"), QStringLiteral("CAS051")));
+    auto *screen = qobject_cast<TfrmZZI000 *>(w.tabScreen(w.pgcTabs->currentIndex()));
+    ASSERT_NE(screen, nullptr);
+    QAction *search = nullptr;
+    for (QAction *a : screen->popHotkey->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_F3)) search = a;
+    ASSERT_NE(search, nullptr);
+    QWidget *field = keysFirstField(screen->panMain);
+    if (!field) field = screen;
+
+    struct Box {
+        const char *name;
+        std::function<void()> show;
+    };
+    const std::vector<Box> boxes{
+        {"information", [] { ShowInfoBox(QStringLiteral("확인하십시오.")); }},
+        {"error", [] { ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.")); }},
+        {"question", [] { AskYesNo(QStringLiteral("저장 하시겠습니까?")); }},
+    };
+    for (const Box &box : boxes) {
+        SCOPED_TRACE(box.name);
+        field->setFocus();
+        QTimer::singleShot(0, [] {
+            QWidget *shown = QApplication::activeModalWidget();
+            if (!shown) return;
+            QTest::qWaitForWindowExposed(shown);
+            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Return);
+        });
+        Prompter *scripted = setPrompter(nullptr); // the real box
+        box.show();
+        setPrompter(scripted); // what the search says is no part of it
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        QSignalSpy ran(search, &QAction::triggered);
+        keysPress(&w, Qt::Key_F3);
+        EXPECT_EQ(ran.count(), 1);
+        w.activateWindow();
+        QTest::qWaitForWindowActive(&w);
+    }
+}
+
+// The entry opened from the menu waits in its search field: a number typed at
+// once is the member looked for.
+TEST_P(FunctionKeysTest, EntryOpensWithTheFocusInItsSearchField)
+{
+    TfrmC0Main &w = mainWindow();
+    w.ProgramCount = -1;
+    w.resize(1600, 1000);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QAction *item = nullptr;
+    for (QAction *a : w.programItems())
+        if (a->property("hint") == QStringLiteral("CAI010")) item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto *entry = qobject_cast<TfrmCAI010 *>(w.tabScreen(w.pgcTabs->currentIndex()));
+    ASSERT_NE(entry, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), entry->wedAccept);
+    keysPress(&w, Qt::Key_0);
+    keysPress(&w, Qt::Key_1);
+    EXPECT_EQ(entry->wedAccept->text(), QStringLiteral("01"));
 }
 
 NUVE_DB_TEST(FunctionKeysTest);

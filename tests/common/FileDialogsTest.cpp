@@ -2,11 +2,21 @@
 // documents folder, never in the program's working directory.
 #include "common/Messages.h"
 #include "common/SheetDialog.h"
+#include "platform/widgets/UserFolder.h"
 #include "tests/support/Prompter.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +43,7 @@ TEST(FileDialogs, StartInTheLastFolderChosenElseInTheDocuments)
     AskSaveFileName(QStringLiteral("저장"), QStringLiteral("CAS013"), filter);
 
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) documents = QDir::homePath();
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
     ASSERT_EQ(prompter.offeredNames.size(), 5);
     EXPECT_EQ(prompter.offeredNames[1], QDir(second.path()).filePath(QStringLiteral("CAS011")));
     EXPECT_TRUE(prompter.offeredNames[2].endsWith(QStringLiteral("/own.xls")));
@@ -64,4 +74,48 @@ TEST(FileDialogs, TheSheetDialogAsksInKorean)
     for (const QChar c : caption)
         EXPECT_TRUE(c.isSpace() || c.script() == QChar::Script_Hangul) << caption.toStdString();
     EXPECT_TRUE(prompter.filters.first().contains(QStringLiteral("*.xls"))) << prompter.filters.first().toStdString();
+}
+
+// The real save dialog, as the clerk meets it: it opens in the folder last
+// used, and its list reads in Korean, dates as the screens show them.
+TEST(FileDialogs, TheSaveDialogOpensInTheLastFolderAndListsInKorean)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("지난달")));
+    QFile sheet(dir.filePath(QStringLiteral("CAS010.xls")));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write(QByteArray(184, 'x'));
+    sheet.close();
+    widgets::rememberFolderOf(dir.filePath(QStringLiteral("CAS010.xls")));
+
+    QString shownIn;
+    QMap<QString, QStringList> rows; // name -> size, type, date
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        shownIn = dialog->directory().absolutePath();
+        QAbstractItemView *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+        if (!list) return dialog->reject();
+        QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000);
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
+            const auto cell = [&](int c) { return list->model()->index(r, c, list->rootIndex()).data().toString(); };
+            rows.insert(cell(0), {cell(1), cell(2), cell(3)});
+        }
+        dialog->reject();
+    });
+    EXPECT_TRUE(AskSaveFileName(QStringLiteral("저장"), QStringLiteral("CAS011"), QStringLiteral("Excel 파일(*.xls)"))
+                    .isEmpty());
+    EXPECT_EQ(shownIn, QFileInfo(dir.path()).absoluteFilePath());
+    ASSERT_TRUE(rows.contains(QStringLiteral("지난달"))) << rows.keys().join(u',').toStdString();
+    ASSERT_TRUE(rows.contains(QStringLiteral("CAS010.xls"))) << rows.keys().join(u',').toStdString();
+    EXPECT_EQ(rows[QStringLiteral("지난달")].at(1), QStringLiteral("폴더"));
+    EXPECT_EQ(rows[QStringLiteral("CAS010.xls")].at(0), QStringLiteral("184 바이트"));
+    EXPECT_EQ(rows[QStringLiteral("CAS010.xls")].at(1), QStringLiteral("XLS 파일"));
+    const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}$"));
+    for (const QString &name : rows.keys())
+        EXPECT_TRUE(date.match(rows[name].at(2)).hasMatch())
+            << name.toStdString() << " " << rows[name].at(2).toStdString();
 }

@@ -182,6 +182,13 @@ TEST(HintBindingParams, ControlsSetTheirParametersByKind)
         {"AUSE_DATE", [](Panel &p) { p.wmeDate->setText(QStringLiteral("2024-01-31")); }, QStringLiteral("20240131")},
         {"AVIP_YN", [](Panel &p) { p.ckbVip->setChecked(true); }, QStringLiteral("Y")},
         {"AVIP_YN", [](Panel &p) { p.ckbVip->setChecked(false); }, QStringLiteral("N")},
+        // The grey state of a tick box is "not set", though Qt counts it as checked.
+        {"AVIP_YN",
+         [](Panel &p) {
+             p.ckbVip->setTristate(true);
+             p.ckbVip->setCheckState(Qt::PartiallyChecked);
+         },
+         QStringLiteral("N")},
         // "guest_type" names the parameter declared "AGuest_Type".
         {"AGuest_Type", [](Panel &p) { p.wcbType->setCode(QStringLiteral("20")); }, QStringLiteral("20")},
         {"AGuest_Type", [](Panel &p) { p.wcbType->setCurrentIndex(-1); }, QString()},

@@ -232,7 +232,7 @@ TEST_F(ViewerScreensTest, MissingReportOrUnreachableServerShowsInTheViewerNotInA
     };
     const Case cases[] = {
         {"missing report", true, QStringLiteral("리포트를 찾을 수 없습니다.\n") + GroupBlocks},
-        {"closed port", false, QStringLiteral("리포트 서버에 연결할 수 없습니다.")},
+        {"closed port", false, QStringLiteral("리포트 서버(http://127.0.0.1:")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +386,10 @@ TEST_F(ViewerScreensTest, BeforeItsSearchAReportScreenSaysAnUnreachableServerAsS
     TfrmSRI070 opensAtOnce(nullptr, QDate(2024, 3, 1));
     ASSERT_TRUE(settled(opensAtOnce.Rdviewer401));
     const QString said = opensAtOnce.Rdviewer401->message();
-    ASSERT_TRUE(said.startsWith(QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + closed)) << said.toStdString();
+    // In Korean: which server did not answer, and where its address is set.
+    ASSERT_EQ(said, QStringLiteral("리포트 서버(") + closed +
+                        QStringLiteral(")가 응답하지 않습니다.\n리포트 서버가 실행 중인지, Main.ini의 [REPORT] "
+                                       "SERVER에 적힌 주소가 맞는지 확인하십시오."));
 
     TwoDateReport waiting;
     waiting.show();

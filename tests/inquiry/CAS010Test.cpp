@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -398,6 +399,36 @@ TEST_P(CAS010Test, PrintShowsTitleConditionMaskedPhoneAndFooter)
     EXPECT_TRUE(text.contains(QStringLiteral("010********")));
     EXPECT_FALSE(text.contains(QStringLiteral("9876")));
     EXPECT_TRUE(text.contains(QStringLiteral("Tot : 2")));
+}
+
+// 출력 with no printer to print on says so; the preview still opens.
+TEST_P(CAS010Test, PrintWithoutAPrinterSaysSo)
+{
+    addReservation(db(), {.rsvNo = QStringLiteral("9900000001")});
+    period(QStringLiteral("20240710"), QStringLiteral("20240711"));
+    search();
+    prompter.clear();
+    // As Qt leaves the printer on a workstation without one: a PDF with no file.
+    report::setPrinterSetup([](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+    });
+    press(screen, Qt::Key_F11);
+    report::setPrinterSetup(nullptr);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("사용할 수 있는 프린터가 없습니다.\r프린터가 연결되어 있는지 확인하십시오. "
+                                         "미리보기로는 볼 수 있습니다.")});
+
+    prompter.clear();
+    bool previewed = false;
+    report::setModalRunner([&previewed](QDialog &) {
+        previewed = true;
+        return int(QDialog::Rejected);
+    });
+    press(screen, Qt::Key_F11, Qt::ShiftModifier);
+    report::setModalRunner(nullptr);
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 NUVE_DB_TEST(CAS010Test);

@@ -62,8 +62,8 @@ TEST(CBS022Test, AnUnreachableReportServerIsSaidInTheAreaBeforeTheSearch)
     TfrmCBS022 screen;
     screen.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.Rdviewer401->message().isEmpty(); }, 10000));
-    EXPECT_TRUE(
-        screen.Rdviewer401->message().startsWith(QStringLiteral("리포트 서버에 연결할 수 없습니다.\n") + server))
+    EXPECT_TRUE(screen.Rdviewer401->message().startsWith(QStringLiteral("리포트 서버(") + server +
+                                                         QStringLiteral(")가 응답하지")))
         << screen.Rdviewer401->message().toStdString();
     EXPECT_TRUE(prompter.shown.empty());
     shared::ExePath = exePath;

@@ -1,3 +1,4 @@
+#include "payment/DepositPopup.h"
 #include "payment/CAH001.h"
 #include "payment/CAR001.h"
 #include "platform/db/Query.h"
@@ -6,6 +7,7 @@
 #include "server/procedures/Members.h"
 #include "tests/payment/CardFolder.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
@@ -377,6 +379,41 @@ TEST_P(DepositPopup, CloseWithAnUnsavedRowWarns)
     popup->bbtClose->click();
     EXPECT_EQ(prompter.last(), QStringLiteral("입금관련자료가 등록되지 않았습니다. 꼭 확인하시기 바랍니다."));
     EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
+}
+
+// The keys as the clerk meets them in the popup the entry opens: F2 saves on
+// the tab in use (the base's own 저장 is hidden), F12 and Esc go through 종료
+// with its warning.
+TEST_P(DepositPopup, KeysOfThePopupTheEntryOpens)
+{
+    struct Case {
+        const char *name;
+        int key;
+        QString said;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"F2 on the bank tab", Qt::Key_F2, QStringLiteral("저장 하시겠습니까?"), false},
+        {"F12", Qt::Key_F12, QStringLiteral("입금관련자료가 등록되지 않았습니다. 꼭 확인하시기 바랍니다."), true},
+        {"Esc", Qt::Key_Escape, QStringLiteral("입금관련자료가 등록되지 않았습니다. 꼭 확인하시기 바랍니다."), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.clear();
+        bool closed = false;
+        prompter.onModal = [&](QDialog &dialog) {
+            EXPECT_TRUE(showActive(&dialog));
+            press(&dialog, c.key);
+            closed = !dialog.isVisible();
+            return closed ? dialog.result() : int(QDialog::Accepted);
+        };
+        const int result = OpenDepositPopup(DepositPopupRsv, QStringLiteral("한가온"), depositPopupDaysFromToday(5),
+                                            QStringLiteral("1002"), 100000);
+        EXPECT_EQ(prompter.last(), c.said);
+        EXPECT_EQ(closed, c.closes);
+        if (c.closes) EXPECT_EQ(result, int(QDialog::Rejected));
+    }
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS")), QStringLiteral("0"));
 }
 
 NUVE_DB_TEST(DepositPopup);

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Grid.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryMember.h"
@@ -11,8 +12,10 @@
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTabWidget>
 
 #include <memory>
@@ -154,6 +157,27 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_TRUE(s->wedAccept->text().isEmpty());
     EXPECT_TRUE(s->state.Member->MemberNo.isEmpty());
     EXPECT_TRUE(s->hotel->rgrPreRsv->rowCount() == 0);
+}
+
+// At a larger interface font (as QT_FONT_DPI=120 gives) on a 1600 x 1000
+// display, the hotel page's panels and the member's reservation list share
+// the page's height: the list keeps room for three reservations.
+TEST_P(CAI010Test, AtALargerFontTheReservationListKeepsItsRows)
+{
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    {
+        TfrmCAI010 s;
+        s.resize(1600, 955); // the tab's room under the menu and the tab bar
+        ASSERT_TRUE(showActive(&s));
+        QCoreApplication::processEvents();
+        const widgets::Grid *list = s.hotel->rgrPreRsv;
+        EXPECT_GE(list->viewport()->height(), 3 * list->verticalHeader()->defaultSectionSize())
+            << "rows of " << list->verticalHeader()->defaultSectionSize() << " px in " << list->viewport()->height();
+    }
+    QApplication::setFont(before);
 }
 
 TEST_P(CAI010Test, SearchLeavesTheCallersTransactionAndReportsNoSave)

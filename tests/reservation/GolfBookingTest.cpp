@@ -83,6 +83,7 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
+    const qint64 bookedThatDay = s->golf->wnlRsvTot->value();
     prompter.answers = {true};
     keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
 
@@ -112,6 +113,9 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     ASSERT_GE(row, 0);
     EXPECT_EQ(s->golf->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
     EXPECT_EQ(s->golf->rgrTeeOff->text(row, 6), rsvNo);
+    // The counts above the sheet are read again with it.
+    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), date(2));
+    EXPECT_EQ(s->golf->wnlRsvTot->value(), bookedThatDay + 1);
 
     // A second screen on the same slot: the server's check refuses it.
     auto other = open();
@@ -692,6 +696,7 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
+    const qint64 bookedThatDay = s->golf->wnlRsvTot->value();
     prompter.answers = {true};
     keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));

@@ -1,3 +1,4 @@
+#include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "tests/support/HotelBookingFixture.h"
@@ -7,7 +8,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 
 #include <latch>
 #include <mutex>
@@ -42,6 +45,8 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
                                     "MEMBER_NO || '/' || CHECKOUT_DATE || '/' || TOT_AMT FROM CA010MS")),
               QStringLiteral("R/한손님/김신청/0012345600/%1/300000").arg(date(13)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(MOBILE_NO) FROM CA010MS")), QStringLiteral("010-1234-5678"));
+    // The hidden rate-change box in its grey state is no rate changed by hand.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS")), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || SUM(USE_AMT) FROM CA011DT WHERE RSV_NO = '9900001234'")),
               QStringLiteral("3/300000"));
     for (int d : {9, 10, 11, 12, 13})
@@ -560,6 +565,59 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
                                         "INVENTORY_CNT < 0")),
                   QStringLiteral("0"));
         EXPECT_EQ(booked(10) + booked(11), 2) << "round " << round;
+    }
+}
+
+// Both the forecast and the corporate allotments (법인가능수량) mark the
+// planned stay; a night added or moved is painted where it now is, in either
+// grid, not left to the next repaint.
+TEST_P(HotelBookingTest, StayMarksAreRepaintedInBothGridsWhenTheStayChanges)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("1"));
+    entry::Forecast *forecast = s->hotel->forecast;
+    forecast->LoadForecast(); // of the place chosen
+    forecast->scrollToDay(date(10));
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    };
+    const auto rowOf = [](widgets::Grid *g, int dateCol, const QString &day) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (KeepDigits(g->text(r, dateCol)) == day) return r;
+        return -1;
+    };
+    struct Case {
+        const char *name;
+        widgets::Grid *grid;
+        int dateCol;
+    };
+    const Case grids[] = {{"forecast", forecast->rgrFct, 1}, {"allotments", forecast->rgrNoRoom, 0}};
+    for (const Case &g : grids) {
+        SCOPED_TRACE(g.name);
+        QCoreApplication::processEvents();
+        const int row = rowOf(g.grid, g.dateCol, date(11));
+        ASSERT_GE(row, 0);
+        // The column of the stay's room type: the one the check-in night alone is marked in.
+        const int checkin = rowOf(g.grid, g.dateCol, date(10));
+        int col = -1;
+        for (int c = g.dateCol + 1; c < g.grid->columnCount() && col < 0; ++c)
+            if (g.grid->isColumnVisible(c) && g.grid->cellColour(checkin, c) != g.grid->cellColour(row, c)) col = c;
+        ASSERT_GE(col, 0) << "no stay mark on the check-in night";
+        Painted painted;
+        g.grid->viewport()->installEventFilter(&painted);
+        s->hotel->wedNights->setText(QStringLiteral("2"));
+        QCoreApplication::processEvents();
+        g.grid->viewport()->removeEventFilter(&painted);
+        EXPECT_EQ(g.grid->cellColour(row, col), g.grid->cellColour(checkin, col)) << "the second night is marked";
+        const QRect cell = g.grid->visualRect(g.grid->model()->index(row, col));
+        EXPECT_TRUE(painted.region.contains(cell)) << "the second night's mark is painted";
+        s->hotel->wedNights->setText(QStringLiteral("1"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,8 +47,9 @@ TEST(PrintFileFolder, StartsInTheDocumentsThenInTheFolderLastChosen)
         if (!probe.findChild<QLineEdit *>(QStringLiteral("filename")))
             GTEST_SKIP() << "this platform's print dialog has no file name";
     }
+    // The documents folder when there is one, else the home folder.
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) documents = QDir::homePath();
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
 
     QPrinter printer;
     printer.setDocName(QStringLiteral("호텔예약현황"));

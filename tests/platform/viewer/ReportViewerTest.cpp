@@ -80,7 +80,7 @@ TEST(ReportViewerTest, FailuresAreShownInTheViewersOwnMessageLine)
         {"server error", 500, "boom", QStringLiteral("리포트를 열지 못했습니다. (HTTP 500)")},
         {"not a pdf", 200, "<html>login</html>", QStringLiteral("리포트 서버의 응답이 PDF 문서가 아닙니다.")},
         {"broken pdf", 200, "%PDF-1.4 garbage", QStringLiteral("리포트 문서를 읽지 못했습니다.")},
-        {"unreachable", 0, {}, QStringLiteral("리포트 서버에 연결할 수 없습니다.\nhttp://127.0.0.1:")},
+        {"unreachable", 0, {}, QStringLiteral("리포트 서버(http://127.0.0.1:")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +102,17 @@ TEST(ReportViewerTest, FailuresAreShownInTheViewersOwnMessageLine)
         EXPECT_EQ(viewer.status(), ReportViewer::Status::Failed);
         EXPECT_TRUE(viewer.message().startsWith(c.expected)) << viewer.message().toStdString();
         // Korean and the place it concerns (server or report): the network's
-        // English reason is no part of it.
+        // English reason is no part of it. An unreachable server is named in
+        // the first line and the second says where its address is set.
         const QStringList lines = viewer.message().split(u'\n');
         EXPECT_EQ(lines.size(), 2) << viewer.message().toStdString();
-        EXPECT_FALSE(lines.first().contains(QRegularExpression(QStringLiteral("[a-z]"))))
+        EXPECT_FALSE(QString(lines.first()).remove(base).contains(QRegularExpression(QStringLiteral("[a-z]"))))
             << viewer.message().toStdString();
+        if (c.status == 0) {
+            EXPECT_EQ(lines.first(), QStringLiteral("리포트 서버(%1)가 응답하지 않습니다.").arg(base));
+            EXPECT_TRUE(lines.last().contains(QStringLiteral("Main.ini의 [REPORT] SERVER")))
+                << lines.last().toStdString();
+        }
         EXPECT_TRUE(viewer.findChild<QLabel *>(QStringLiteral("lblMessage"))->isVisible());
         EXPECT_EQ(viewer.pageCount(), 0);
         EXPECT_EQ(viewer.document()->pageCount(), 0);

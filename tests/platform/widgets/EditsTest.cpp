@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -74,12 +75,66 @@ TEST(MaskEdit, TypedDigitsFillThePlacesAndLettersAreRefused)
     EXPECT_EQ(e.text(), "2024-0");
     QTest::keyClick(&e, Qt::Key_Backspace);
     EXPECT_EQ(e.text(), "2024");
-    // A digit typed in the middle shifts the rest along, cursor after it.
+    // A digit typed in the middle takes the place of the one there, cursor after it.
     e.setText("2024013");
     e.setCursorPosition(5); // after "2024-"
     QTest::keyClicks(&e, "9");
-    EXPECT_EQ(e.text(), "2024-90-13");
+    EXPECT_EQ(e.text(), "2024-91-3");
     EXPECT_EQ(e.cursorPosition(), 6);
+}
+
+// A filled date is typed over from the cursor, wherever the click or Home put
+// it, without selecting or erasing it first; literals are stepped over.
+TEST(MaskEdit, TypingOverAFilledMaskReplacesItsDigitsFromTheCursor)
+{
+    struct Case {
+        const char *name;
+        const char *mask;
+        const char *before;
+        int cursor; // -1: Home
+        const char *typed;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"Home, a whole date", "9999-99-99", "20240131", -1, "20251224", "2025-12-24"},
+        {"Home, the year only", "9999-99-99", "20240131", -1, "2026", "2026-01-31"},
+        {"the month, over the literal", "9999-99-99", "20240131", 4, "07", "2024-07-31"},
+        {"the last digit", "9999-99-99", "20240131", 9, "5", "2024-01-35"},
+        {"on past the end: nothing more", "9999-99-99", "20240131", 8, "123", "2024-01-12"},
+        {"a time", "99:99", "0930", -1, "1415", "14:15"},
+        {"a partial date grows at its end", "9999-99-99", "2024", -1, "202501", "2025-01"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MaskEdit e(c.mask);
+        e.show();
+        e.setText(c.before);
+        e.setFocus();
+        if (c.cursor < 0)
+            QTest::keyClick(&e, Qt::Key_Home);
+        else
+            e.setCursorPosition(c.cursor);
+        QTest::keyClicks(&e, c.typed);
+        EXPECT_EQ(e.text(), QString::fromLatin1(c.after));
+    }
+
+    // A click into the filled date puts the cursor there: the digits typed take its places.
+    MaskEdit e;
+    e.resize(200, e.sizeHint().height());
+    e.show();
+    e.setText("20240131");
+    e.setCursorPosition(int(e.text().size()));
+    QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(2, e.height() / 2));
+    ASSERT_EQ(e.cursorPosition(), 0);
+    QTest::keyClicks(&e, "2025");
+    EXPECT_EQ(e.text(), "2025-01-31");
+
+    // As a Korean input method commits a full-width digit.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１"));
+    e.setCursorPosition(5);
+    QCoreApplication::sendEvent(&e, &commit);
+    EXPECT_EQ(e.text(), "2025-11-31");
 }
 
 TEST(NumberEdit, ThousandsSeparatorsAndValue)
