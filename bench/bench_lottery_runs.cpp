@@ -7,7 +7,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "server/Schema.h"
+#include "server/procedures/LotteryTransfer.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/Pricing.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -291,6 +293,30 @@ void undoTransfer(db::Database &db)
     rawStatements(db, undo);
 }
 
+// The plan of the transfer's nights statement over its work tables as the
+// run has them then: the won wishes numbered and analyzed, the rooms' rows
+// written after the last look at their table, when it was empty.
+void printTransferNightsPlan(db::Database &db)
+{
+    rawStatements(db, {QStringLiteral("ANALYZE CF061TM"), RawTransfer.at(0), RawTransfer.at(2),
+                       QStringLiteral("ANALYZE CF060TM"),
+                       QStringLiteral("INSERT INTO CF061TM (LOT_CNT, USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT, "
+                                      "ROOM_VIEW, EXCLUSIVE_CODE) SELECT 1, C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE, "
+                                      "COUNT(*), '00', '01' FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT "
+                                      "AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CX011MS C ON "
+                                      "C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE "
+                                      "< D.CHECKOUT_DATE WHERE T.LOT_CNT = 1 GROUP BY C.USE_DATE, D.UPJANG_CODE, "
+                                      "D.ROOM_TYPE")});
+    bench::printPlan(db, "lottery transfer nights", server::procedures::lotteryTransferNightsSql(),
+                     {{QStringLiteral("L"), 1},
+                      {QStringLiteral("MENU"), server::procedures::roomMenuCode()},
+                      {QStringLiteral("EMP"), QStringLiteral("B0001")},
+                      {QStringLiteral("NOW"), QStringLiteral("2031-02-01 09:00:00")},
+                      {QStringLiteral("IP"), QStringLiteral("127.0.0.1")}});
+    rawStatements(db, {QStringLiteral("DELETE FROM CF061TM WHERE LOT_CNT = 1"),
+                       QStringLiteral("DELETE FROM CF060TM WHERE LOT_CNT = 1")});
+}
+
 qint64 count(db::Database &db, const QString &sql)
 {
     db::Query q(db, sql);
@@ -328,6 +354,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
              "lottery transfer", [&] { rawStatements(db, RawTransfer); }, [&] { callRun(db, "PR_CFI060_01"); },
              [&] { undoTransfer(db); }) &&
          ok;
+    printTransferNightsPlan(db);
     const qint64 oversold = count(db, QStringLiteral("SELECT COUNT(*) AS N FROM CF040MS WHERE WIN_CNT > USE_CNT"));
     std::printf("  %lld wishes won, %lld quota nights oversold\n", won, oversold);
     return ok && oversold == 0;

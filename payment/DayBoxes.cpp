@@ -55,6 +55,9 @@ void LoadDayBox(db::Database &db, DayBox &box, const QString &day)
             values << (c < columns ? q.value(c) : QVariant());
         rows << std::move(values);
     }
+    // Closed, the statement goes back to the connection's kept ones: the next
+    // search runs it again without preparing it anew.
+    q.close();
     box.grid->setRows(rows);
     for (DayTotal &total : box.totals) {
         const int column = box.grid->columnIndex(total.column);

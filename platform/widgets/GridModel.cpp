@@ -496,6 +496,47 @@ template <typename Rows> bool sortNumbers(const Rows &rows, int col, bool ascend
     return true;
 }
 
+// A column of stored texts and nulls where no text reads as a number (names,
+// codes) sorts on compact keys too: each text viewed where its cell holds
+// it, compared as compareKeys compares two texts; false for any other.
+template <typename Rows> bool sortTexts(const Rows &rows, int col, bool ascending, std::vector<int> &positions)
+{
+    struct TextKey {
+        QStringView text;
+        int present; // nulls first
+        int position;
+    };
+    std::vector<TextKey> keys;
+    keys.reserve(positions.size());
+    int position = 0;
+    for (const auto &r : rows) {
+        const QVariant &v = r.cells.at(col);
+        if (v.isNull()) {
+            keys.push_back({{}, 0, position++});
+            continue;
+        }
+        if (v.typeId() != QMetaType::QString) return false;
+        const QString &text = *static_cast<const QString *>(v.constData());
+        if (mayReadAsNumber(text)) {
+            bool number = false;
+            text.toDouble(&number);
+            if (number) return false;
+        }
+        keys.push_back({text, 1, position++});
+    }
+    const auto less = [](const TextKey &a, const TextKey &b) {
+        if (a.present != b.present) return a.present < b.present;
+        return a.present && QtPrivate::compareStrings(a.text, b.text) < 0;
+    };
+    if (ascending)
+        std::stable_sort(keys.begin(), keys.end(), less);
+    else
+        std::stable_sort(keys.begin(), keys.end(), [&](const TextKey &a, const TextKey &b) { return less(b, a); });
+    for (size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+    return true;
+}
+
 } // namespace
 
 void GridModel::sortByColumn(int col, Qt::SortOrder order)
@@ -509,7 +550,7 @@ void GridModel::sortByColumn(int col, Qt::SortOrder order)
     const qsizetype count = m_rows.size();
     const bool ascending = order == Qt::AscendingOrder;
     std::vector<int> positions(static_cast<size_t>(count));
-    if (!sortNumbers(m_rows, col, ascending, positions)) {
+    if (!sortNumbers(m_rows, col, ascending, positions) && !sortTexts(m_rows, col, ascending, positions)) {
         std::vector<SortKey> keys;
         keys.reserve(size_t(count));
         for (const Row &r : m_rows)

@@ -13,6 +13,7 @@
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/InquiryHistory.h"
 #include "server/procedures/LotteryQuotas.h"
+#include "server/procedures/LotteryTransfer.h"
 #include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -739,6 +740,35 @@ void villageRun(db::ProcCall &call)
 // The deposit of a won stay is asked within a week of the results.
 constexpr int DepositDays = 7;
 
+QString transferGuestType()
+{
+    return QStringLiteral("COALESCE(B.GUEST_TYPE, '201')");
+}
+
+// The won wishes (T, D, M, B) of the round :L.
+QString transferWonWishes()
+{
+    return QStringLiteral(
+        "FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = "
+        "T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON "
+        "B.MEMBER_NO = M.MEMBER_NO");
+}
+
+// Their nights' calendar rows (C).
+QString transferCalendarNights()
+{
+    return QStringLiteral("JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND "
+                          "C.USE_DATE < D.CHECKOUT_DATE");
+}
+
+// A night's rate (menu code :MENU).
+QString transferNightRate()
+{
+    return hotelNightRateSql(QStringLiteral("D.UPJANG_CODE"), QStringLiteral(":MENU"), transferGuestType(),
+                             QStringLiteral("D.ROOM_TYPE"), QStringLiteral("'1'"), QStringLiteral("C.USE_DATE"),
+                             QStringLiteral("C.SEASON_CODE"));
+}
+
 // Every won wish of the round becomes a hotel reservation as the entry's save
 // makes it: the member's guest type and rates, one row per night, the rooms
 // taken from the inventory, a history version, and a deposit row of the
@@ -766,19 +796,11 @@ void transferRun(db::ProcCall &call)
     db::refreshStatistics(call.db(), {QStringLiteral("CF060TM")});
 
     // Each stay must have a calendar row and a rate for every night.
-    const QString guestType = QStringLiteral("COALESCE(B.GUEST_TYPE, '201')");
-    // The won wishes (T, D, M, B) with their nights' calendar rows (C).
-    const QString wonWishes = QStringLiteral(
-        "FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = "
-        "T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON "
-        "B.MEMBER_NO = M.MEMBER_NO");
-    const QString calendarNights = QStringLiteral(
-        "JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < "
-        "D.CHECKOUT_DATE");
+    const QString guestType = transferGuestType();
+    const QString wonWishes = transferWonWishes();
+    const QString calendarNights = transferCalendarNights();
     const QString ofRound = QStringLiteral(" WHERE T.LOT_CNT = :L");
-    const QString rate = hotelNightRateSql(QStringLiteral("D.UPJANG_CODE"), QStringLiteral(":MENU"), guestType,
-                                           QStringLiteral("D.ROOM_TYPE"), QStringLiteral("'1'"),
-                                           QStringLiteral("C.USE_DATE"), QStringLiteral("C.SEASON_CODE"));
+    const QString rate = transferNightRate();
     const QList<std::pair<QString, QVariant>> menu = {{QStringLiteral("MENU"), roomMenuCode()}};
     // Names the first stay that lacks a calendar row or a rate for a night.
     const auto refuseGap = [&] {
@@ -883,23 +905,7 @@ void transferRun(db::ProcCall &call)
     db::refreshStatistics(call.db(), {QStringLiteral("CF060TM")});
 
     // The nights, then the reservations from their nights.
-    const QString amount =
-        hotelNightAmountSql(rate, QStringLiteral("C.MOM_OVER_YN"), QStringLiteral("COALESCE(C.HALIN_RATE, 0)"));
-    runSql(
-        call,
-        QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, "
-                       "USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, U_DATE, U_IP) SELECT RSV_NO, "
-                       "USE_DATE, ROOM_TYPE, SEASON_CODE, AMT, RATE, AMT, MOM, ROOM_VIEW, EXCLUSIVE_CODE, :EMP, :NOW, "
-                       ":IP FROM (SELECT T.RSV_NO, C.USE_DATE, D.ROOM_TYPE, C.SEASON_CODE, ") +
-            amount +
-            QStringLiteral(" AS AMT, CASE WHEN C.MOM_OVER_YN = 'Y' THEN COALESCE(C.HALIN_RATE, 0) ELSE 0 END AS "
-                           "RATE, CASE WHEN C.MOM_OVER_YN = 'Y' THEN 'Y' ELSE 'N' END AS MOM, K.ROOM_VIEW, "
-                           "K.EXCLUSIVE_CODE ") +
-            wonWishes + u' ' + calendarNights +
-            QStringLiteral(" JOIN CF061TM K ON K.LOT_CNT = T.LOT_CNT AND K.USE_DATE = C.USE_DATE AND K.UPJANG_CODE = "
-                           "D.UPJANG_CODE AND K.ROOM_TYPE = D.ROOM_TYPE") +
-            ofRound + QStringLiteral(") N"),
-        lot, menu);
+    runSql(call, lotteryTransferNightsSql(), lot, menu);
     // The nights just written are most of what the next statements read.
     db::refreshStatistics(call.db(), {QStringLiteral("CA011DT")});
     // A stay is made only when every night has its calendar row and a rate;
@@ -966,6 +972,28 @@ QList<db::ProcParamDecl> runParams()
 }
 
 } // namespace
+
+QString lotteryTransferNightsSql()
+{
+    const QString rate = transferNightRate();
+    const QString amount =
+        hotelNightAmountSql(rate, QStringLiteral("C.MOM_OVER_YN"), QStringLiteral("COALESCE(C.HALIN_RATE, 0)"));
+    // The rooms' rows come last, by an outer join: they are written earlier in
+    // the same transfer and have no statistics, and a plan that starts from
+    // them with the calendar reads every won wish again for each night. Each
+    // night has its row, counted from these same nights.
+    return QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, "
+                          "USE_AMT, MOM_OVER_YN, TAKEN_VIEW, TAKEN_EXCLUSIVE, U_EMP_NO, U_DATE, U_IP) SELECT RSV_NO, "
+                          "USE_DATE, ROOM_TYPE, SEASON_CODE, AMT, RATE, AMT, MOM, ROOM_VIEW, EXCLUSIVE_CODE, :EMP, "
+                          ":NOW, :IP FROM (SELECT T.RSV_NO, C.USE_DATE, D.ROOM_TYPE, C.SEASON_CODE, ") +
+           amount +
+           QStringLiteral(" AS AMT, CASE WHEN C.MOM_OVER_YN = 'Y' THEN COALESCE(C.HALIN_RATE, 0) ELSE 0 END AS "
+                          "RATE, CASE WHEN C.MOM_OVER_YN = 'Y' THEN 'Y' ELSE 'N' END AS MOM, K.ROOM_VIEW, "
+                          "K.EXCLUSIVE_CODE ") +
+           transferWonWishes() + u' ' + transferCalendarNights() +
+           QStringLiteral(" LEFT JOIN CF061TM K ON K.LOT_CNT = T.LOT_CNT AND K.USE_DATE = C.USE_DATE AND "
+                          "K.UPJANG_CODE = D.UPJANG_CODE AND K.ROOM_TYPE = D.ROOM_TYPE WHERE T.LOT_CNT = :L) N");
+}
 
 void registerLottery()
 {

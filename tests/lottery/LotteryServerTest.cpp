@@ -1,7 +1,19 @@
+#include "platform/db/SqlText.h"
+#include "server/procedures/LotteryTransfer.h"
+#include "server/procedures/Pricing.h"
 #include "tests/support/LotteryFixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
+#include <functional>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -354,6 +366,107 @@ TEST_P(LotteryServerTest, TransferThatCannotBookEveryWinChangesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS")), QStringLiteral("05"));
+}
+
+// The transfer writes the nights from its two work tables, both filled
+// earlier in the same run; the rooms' table was last analyzed empty, at
+// rest. Whatever its statistics say, the rooms' rows meet the won wishes'
+// nights, never the calendar alone (a plan that reads every won wish again
+// for each night of the calendar).
+TEST_P(LotteryServerTest, TransferNightsJoinTheRoomsOnlyToTheWonWishes)
+{
+    const QString lot = makeRound(1, 30);
+    const int wishes = 3000;
+    const bool pg = GetParam() == db::Engine::Postgres;
+    if (pg) db().exec(QStringLiteral("ANALYZE CF061TM"));
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(wishes);
+    exec(numbers + QStringLiteral("INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MEMBER_NAME, ACCEPT_DATE, "
+                                  "ACCEPT_NAME, LOT_SEQ) SELECT %1, I, '0020000100', '가람', '%2', '가람', I FROM N")
+                       .arg(lot, date(0)));
+    // One to three nights from a day of the round's stay, all won.
+    exec(numbers + QStringLiteral(", DAYS(K, DAY) AS (SELECT ROW_NUMBER() OVER (ORDER BY USE_DATE) - 1, USE_DATE FROM "
+                                  "CX011MS) INSERT INTO CF020DT (LOT_CNT, ACCEPT_NO, WISH_CNT, UPJANG_CODE, ROOM_TYPE, "
+                                  "COMMODITY_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, WIN_YN) SELECT %1, I, 1, "
+                                  "'1002', 'G', 'E', A.DAY, 1 + I % 3, B.DAY, 'Y' FROM N JOIN DAYS A ON A.K = 1 + I "
+                                  "% 27 JOIN DAYS B ON B.K = A.K + 1 + I % 3")
+                       .arg(lot));
+    exec(QStringLiteral("INSERT INTO CF060TM (LOT_CNT, ACCEPT_NO, WISH_CNT, SEQ, RSV_NO, KEY_SEQ) SELECT LOT_CNT, "
+                        "ACCEPT_NO, WISH_CNT, ACCEPT_NO, CAST(9900000000 + ACCEPT_NO AS VARCHAR(10)), ACCEPT_NO FROM "
+                        "CF020DT WHERE LOT_CNT = %1")
+             .arg(lot));
+    exec(QStringLiteral("INSERT INTO CF061TM (LOT_CNT, USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT, ROOM_VIEW, "
+                        "EXCLUSIVE_CODE) SELECT T.LOT_CNT, C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE, COUNT(*), '00', "
+                        "'01' FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO "
+                        "AND D.WISH_CNT = T.WISH_CNT JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.USE_DATE "
+                        ">= D.CHECKIN_DATE AND C.USE_DATE < D.CHECKOUT_DATE GROUP BY T.LOT_CNT, C.USE_DATE, "
+                        "D.UPJANG_CODE, D.ROOM_TYPE"));
+    if (pg) {
+        for (const char *table : {"CF020MS", "CF020DT", "CF060TM", "CX011MS", "BB010MS", "JB010MS"})
+            db().exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+    } else {
+        // Every table's statistics as they are, but the rooms' of one row.
+        db().exec(QStringLiteral("ANALYZE"));
+        exec("UPDATE sqlite_stat1 SET stat = '1 1 1 1 1' WHERE tbl = 'CF061TM'");
+        db().exec(QStringLiteral("ANALYZE sqlite_schema"));
+        db().clearStatementCache();
+    }
+
+    const QString sql = server::procedures::lotteryTransferNightsSql();
+    const QHash<QString, QString> values{{QStringLiteral("L"), lot},
+                                         {QStringLiteral("MENU"), server::procedures::roomMenuCode()},
+                                         {QStringLiteral("EMP"), QStringLiteral("D0001")},
+                                         {QStringLiteral("NOW"), QStringLiteral("2030-01-01 09:00:00")},
+                                         {QStringLiteral("IP"), QStringLiteral("10.0.0.1")}};
+    const db::ParsedSql &parsed = db::parseSql(sql);
+    QSqlQuery plan(db().sql());
+    if (pg) {
+        // No statement with EXPLAIN is prepared: the values go into its text.
+        QString text = parsed.numberedText;
+        for (qsizetype i = parsed.names.size(); i >= 1; --i)
+            text.replace(u'$' + QString::number(i), u'\'' + values.value(parsed.names[i - 1]) + u'\'');
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN (FORMAT JSON) ") + text))
+            << plan.lastError().text().toStdString();
+        ASSERT_TRUE(plan.next());
+        const QByteArray json = plan.value(0).toString().toUtf8();
+        // Every join that takes in the rooms (K) has the won wishes (T) and
+        // their calendar nights (C) on its sides already.
+        QStringList wrong;
+        const std::function<QSet<QString>(const QJsonObject &)> aliases = [&](const QJsonObject &node) {
+            QSet<QString> seen;
+            if (node.contains(QStringLiteral("Alias"))) seen << node.value(QStringLiteral("Alias")).toString();
+            for (const auto &child : node.value(QStringLiteral("Plans")).toArray()) {
+                const QJsonObject c = child.toObject();
+                if (c.value(QStringLiteral("Parent Relationship")).toString() == QLatin1String("SubPlan")) continue;
+                seen += aliases(c);
+            }
+            const QString type = node.value(QStringLiteral("Node Type")).toString();
+            const bool join = type == QLatin1String("Nested Loop") || type.endsWith(QLatin1String(" Join"));
+            if (join && seen.contains(QStringLiteral("k")) &&
+                !(seen.contains(QStringLiteral("t")) && seen.contains(QStringLiteral("c"))))
+                wrong << type + QStringLiteral(" of ") + QStringList(seen.begin(), seen.end()).join(u',');
+            return seen;
+        };
+        const QJsonObject root = QJsonDocument::fromJson(json).array().at(0).toObject();
+        aliases(root.value(QStringLiteral("Plan")).toObject());
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString() << "\n" << json.toStdString();
+    } else {
+        plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + parsed.text);
+        for (int i = 0; i < parsed.occurrences.size(); ++i)
+            plan.bindValue(i, values.value(parsed.occurrences[i]));
+        ASSERT_TRUE(plan.exec()) << plan.lastError().text().toStdString();
+        // The loops nest in the order of the plan's lines: the rooms' innermost.
+        static const QRegularExpression step(QStringLiteral("^(SCAN|SEARCH) (T|D|C|K)\\b"));
+        QStringList order, lines;
+        while (plan.next()) {
+            const QString detail = plan.value(plan.record().count() - 1).toString();
+            lines << detail;
+            const auto m = step.match(detail);
+            if (m.hasMatch()) order << m.captured(2);
+        }
+        EXPECT_EQ(order.indexOf(QStringLiteral("K")), order.size() - 1) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(order.size(), 4) << lines.join(u'\n').toStdString();
+    }
 }
 
 // Two workstations start the same run of the same round at once, many times:

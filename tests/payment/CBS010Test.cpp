@@ -1,12 +1,15 @@
 #include "payment/CBS010.h"
 #include "payment/CBS020.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
+
+#include <QSqlQuery>
 
 namespace
 {
@@ -97,6 +100,16 @@ TEST_P(DailySheetsTest, DepositBoxesSplitTheDayAndListUnnumberedPaymentsOfAnyDay
     EXPECT_EQ(deposits->wnlConfirmTot->value() + deposits->wnlConfirmUse->value() + deposits->wnlCardUse->value(), 0);
     EXPECT_EQ(deposits->wnlRsvNoNot->value(), 12000);
     EXPECT_TRUE(prompter.shown.empty());
+
+    // Each box's statement stays prepared on the connection for the next search.
+    for (const payment::DayBox *box : {&deposits->Plan, &deposits->Confirm, &deposits->Card, &deposits->RsvNoNot}) {
+        const db::ParsedSql &parsed = db::parseSql(box->sql);
+        const QString &text = GetParam() == db::Engine::Postgres ? parsed.numberedText : parsed.text;
+        bool prepared = false;
+        QSqlQuery kept = db().takeStatement(text, prepared);
+        EXPECT_TRUE(prepared) << box->sql.toStdString();
+        db().giveBackStatement(text, std::move(kept));
+    }
 }
 
 TEST_P(DailySheetsTest, RefundBoxesTakeRegisteredByDayAndRefundedByRefundDay)

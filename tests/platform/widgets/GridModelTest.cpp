@@ -444,4 +444,22 @@ TEST(GridModel, SortOrderIsPinnedForEveryKindOfCell)
     numbers << -0.0 << 0 << QVariant(uint(7));
     for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
         EXPECT_EQ(modelOrder(numbers, order), referenceOrder(numbers, order)) << int(order);
+
+    // So does a column of texts and nulls where no text reads as a number
+    // (names, codes): ties, empty and null texts included; one number among
+    // them sends the whole column back to the general order.
+    QList<QVariant> texts;
+    for (int i = 0; i < 3000; ++i) {
+        const quint32 n = next();
+        texts << (n % 11 == 0   ? QVariant()
+                  : n % 11 == 1 ? QVariant(QString())
+                  : n % 11 == 2 ? QVariant(QStringLiteral(""))
+                  : n % 2 == 0  ? QVariant(QStringLiteral("회원%1").arg(n % 40))
+                                : QVariant(QStringLiteral("A%1b").arg(n % 25)));
+    }
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+        EXPECT_EQ(modelOrder(texts, order), referenceOrder(texts, order)) << int(order);
+    texts << QStringLiteral("12");
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+        EXPECT_EQ(modelOrder(texts, order), referenceOrder(texts, order)) << int(order);
 }
