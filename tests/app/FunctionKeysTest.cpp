@@ -195,7 +195,7 @@ TEST_P(FunctionKeysTest, KeysReachTheScreenRightAfterTheProgramsOwnBoxes)
         QTimer::singleShot(0, [] {
             QWidget *shown = QApplication::activeModalWidget();
             if (!shown) return;
-            QTest::qWaitForWindowExposed(shown);
+            (void)QTest::qWaitForWindowExposed(shown); // the key is pressed either way, or the box would stay
             QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Return);
         });
         Prompter *scripted = setPrompter(nullptr); // the real box
@@ -207,7 +207,7 @@ TEST_P(FunctionKeysTest, KeysReachTheScreenRightAfterTheProgramsOwnBoxes)
         keysPress(&w, Qt::Key_F3);
         EXPECT_EQ(ran.count(), 1);
         w.activateWindow();
-        QTest::qWaitForWindowActive(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 }
 

@@ -99,7 +99,7 @@ TEST(FileDialogs, TheSaveDialogOpensInTheLastFolderAndListsInKorean)
         shownIn = dialog->directory().absolutePath();
         QAbstractItemView *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
         if (!list) return dialog->reject();
-        QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000));
         for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
             const auto cell = [&](int c) { return list->model()->index(r, c, list->rootIndex()).data().toString(); };
             rows.insert(cell(0), {cell(1), cell(2), cell(3)});

@@ -411,7 +411,9 @@ TEST_P(DepositPopup, KeysOfThePopupTheEntryOpens)
                                             QStringLiteral("1002"), 100000);
         EXPECT_EQ(prompter.last(), c.said);
         EXPECT_EQ(closed, c.closes);
-        if (c.closes) EXPECT_EQ(result, int(QDialog::Rejected));
+        if (c.closes) {
+            EXPECT_EQ(result, int(QDialog::Rejected));
+        }
     }
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB010MS")), QStringLiteral("0"));
 }

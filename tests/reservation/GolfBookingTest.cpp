@@ -696,7 +696,6 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
-    const qint64 bookedThatDay = s->golf->wnlRsvTot->value();
     prompter.answers = {true};
     keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
