@@ -142,7 +142,7 @@ void TfrmCCI011::bbtSearchClick()
         "   AND C1.STATUS_CODE IN ('R', 'W', 'U')\n");
     if (!wcbUpjangCode->code().isEmpty()) sql += QStringLiteral("   AND C1.UPJANG_CODE = :AUPJANG_CODE\n");
     if (!wcbRoomType->code().isEmpty()) sql += QStringLiteral("   AND C1.ROOM_TYPE = :AROOM_TYPE\n");
-    if (!FoundMainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
     if (!name.isEmpty()) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
     qryDetail.setSql(sql + QStringLiteral(" ORDER BY C1.CHECKIN_DATE, C1.MEMBER_NO"));
     qryDetail.setParam(QStringLiteral("GHNRSVWAY"), QStringLiteral("C0017"));
@@ -150,7 +150,7 @@ void TfrmCCI011::bbtSearchClick()
     qryDetail.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
     if (!wcbUpjangCode->code().isEmpty()) qryDetail.setParam(QStringLiteral("AUPJANG_CODE"), wcbUpjangCode->code());
     if (!wcbRoomType->code().isEmpty()) qryDetail.setParam(QStringLiteral("AROOM_TYPE"), wcbRoomType->code());
-    if (!FoundMainMemberNo.isEmpty()) qryDetail.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
+    if (!MainMemberNo.isEmpty()) qryDetail.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
     if (!name.isEmpty()) qryDetail.setParam(QStringLiteral("ANAME"), LikePattern(name));
 
     runSearch();

@@ -119,12 +119,12 @@ void TfrmCCI021::bbtSearchClick()
         "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0017' AND Z1.DETAIL = C1.RSV_WAY\n"
         " WHERE C1.COME_DATE BETWEEN :AFROM AND :ATO\n"
         "   AND C1.STATUS_CODE IN ('RR', 'RW', 'RU')\n");
-    if (!FoundMainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
     if (!name.isEmpty()) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
     qryQuery.setSql(sql + QStringLiteral(" ORDER BY C1.COME_DATE, C1.COME_TIME, C1.COURSE_CODE"));
     qryQuery.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
-    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
+    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
 
     runSearch();

@@ -56,12 +56,7 @@ template <class Base> void WaitConfirm<Base>::FormShow()
 template <class Base> void WaitConfirm<Base>::buildMemberFields()
 {
     QWidget *search = this->panSearch;
-    wedMember = make<widgets::Edit>(search, "wedMember");
-    wedMember->setMaxLength(10);
-    wlbMember = make<widgets::Label>(search, "wlbMember");
-    wlbMember->setMinimumWidth(90);
-    sbtMember = make<QToolButton>(search, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
+    buildMemberField(search, WaitMember);
     wedName = make<widgets::Edit>(search, "wedName");
     wedName->setMaxLength(30);
 }
@@ -98,9 +93,6 @@ template <class Base> void WaitConfirm<Base>::connectShared()
     widgets::Grid *grid = waitGrid();
     QObject::connect(sbtMember, &QToolButton::clicked, this,
                      [this] { framework::runAction([this] { sbtMemberClick(); }); });
-    // Typing in the member edit clears what was looked up for it.
-    QObject::connect(wedMember, &QLineEdit::textChanged, this,
-                     [this] { framework::runAction([this] { edtChange(wedMember); }); });
     QObject::connect(CheckBox1, &QCheckBox::clicked, this,
                      [this] { framework::runAction([this] { CheckBox1Click(); }); });
     QObject::connect(ck_rsv, &QCheckBox::clicked, this, [this] { framework::runAction([this] { ck_rsvClick(); }); });
@@ -189,18 +181,17 @@ template <class Base> void WaitConfirm<Base>::edtChange(QWidget *control)
     Base::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberFilter().changed();
 }
 
 template <class Base> void WaitConfirm<Base>::edtExit(QWidget *control)
 {
     Base::edtExit(control);
-    if (control == wedMember) memberFilter().left();
+    this->memberFieldExit(control);
 }
 
 template <class Base> void WaitConfirm<Base>::sbtMemberClick()
 {
-    memberFilter().lookup(this->sender() == sbtMember);
+    this->lookupMember(this->sender() == sbtMember);
 }
 
 template <class Base> void WaitConfirm<Base>::CheckBox1Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lookups/MemberField.h"
 #include "waitlist/WaitKit.h"
 
 #include "framework/kit/PeriodField.h"
@@ -44,7 +45,7 @@ QList<widgets::GridColumn> confirmTicks();
 // kept across a search, the jump to the waiting list and the save that
 // searches again. The screen builds its controls in its own order (the tab
 // order) through the build... steps, then calls connectShared.
-template <class Base> class WaitConfirm : public Base, public framework::PeriodField
+template <class Base> class WaitConfirm : public Base, public framework::PeriodField, public framework::MemberField
 {
 public:
     void bbtSaveClick() override;
@@ -55,17 +56,12 @@ public:
     void ck_rsvClick();
     virtual void bbtSmsClick() = 0;
 
-    widgets::Edit *wedMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QToolButton *sbtMember = nullptr;
     widgets::Edit *wedName = nullptr;
     QCheckBox *CheckBox1 = nullptr;
     QCheckBox *ck_rsv = nullptr;
     QDateEdit *dtp_rsv = nullptr;
     QPushButton *bbtSms = nullptr;
 
-    QString FoundMainMemberNo;
-    waitlist::MemberFilter memberFilter() { return {wedMember, wlbMember, &FoundMainMemberNo}; }
     QString RememberedWaitDate, RememberedSeq;
 
 protected:

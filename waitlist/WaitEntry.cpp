@@ -39,12 +39,7 @@ WaitEntryScreen::WaitEntryScreen(QWidget *parent, const Kind &kind) : TfrmCZI010
     prcProc.setProcName(kind.procedure);
 
     buildPeriodField(panSearch);
-    wedMember = make<widgets::Edit>(panSearch, "wedMember");
-    wedMember->setMaxLength(10);
-    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
-    wlbMember->setMinimumWidth(90);
-    sbtMember = make<QToolButton>(panSearch, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
+    buildMemberField(panSearch, waitlist::WaitMember);
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
     framework::FormBuilder search(searchFields);
@@ -82,9 +77,6 @@ WaitEntryScreen::WaitEntryScreen(QWidget *parent, const Kind &kind) : TfrmCZI010
     connect(rgrGrid, &widgets::Grid::currentRowChanged, this,
             [this] { framework::runAction([this] { rgrGridRowChange(); }); });
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedMember})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
 }
 
 void WaitEntryScreen::buildPanel()
@@ -149,7 +141,7 @@ void WaitEntryScreen::FormShow()
     if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return;
     wedMember->clear();
     wlbMember->clear();
-    FoundMainMemberNo.clear();
+    MainMemberNo.clear();
     wedName->clear();
     wmeFrom->setText(shared::PendingDateFrom);
     wmeTo->setText(shared::PendingDateTo);
@@ -188,14 +180,14 @@ void WaitEntryScreen::bbtSearchClick()
         refuse(QStringLiteral("회원번호"), wedMember);
     const bool byEntry = !shared::PendingWaitDate.isEmpty() && !shared::PendingKeySeq.isEmpty();
     const QString name = wedName->text().trimmed();
-    qryQuery.setSql(searchStatement(byEntry, !FoundMainMemberNo.isEmpty(), !name.isEmpty()));
+    qryQuery.setSql(searchStatement(byEntry, !MainMemberNo.isEmpty(), !name.isEmpty()));
     qryQuery.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
     if (byEntry) {
         qryQuery.setParam(QStringLiteral("AWAIT_DATE"), shared::PendingWaitDate);
         qryQuery.setParam(QStringLiteral("ASEQ"), SafeStrToInt64(shared::PendingKeySeq));
     }
-    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
+    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
     // Loading the rows shows the first of them; the entry to select again is the one remembered before.
     const QString waitDate = RememberedWaitDate, seq = RememberedSeq;
@@ -365,23 +357,14 @@ void WaitEntryScreen::edtChange(QWidget *control)
     TfrmCZI010::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (m_showing) return;
-    if (control == wedMember) {
-        wlbMember->clear();
-        FoundMainMemberNo.clear();
-    } else if (control == wedMemberNo) {
-        wlbMemberName->clear();
-    }
+    if (!m_showing && control == wedMemberNo) wlbMemberName->clear();
 }
 
 void WaitEntryScreen::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    if (control == wedMember) {
-        if (wedMember->text().trimmed().isEmpty() || !wlbMember->text().isEmpty()) return;
-        FoundMainMemberNo.clear();
-        sbtMemberClick();
-    } else if (control == wedMemberNo) {
+    if (memberFieldExit(control)) return;
+    if (control == wedMemberNo) {
         if (!wlbMemberName->text().isEmpty() && !wedMemberNo->text().trimmed().isEmpty()) return;
         lookupPanelMember(false);
     } else if (control == wedGuestName) {
@@ -400,15 +383,7 @@ void WaitEntryScreen::edtExit(QWidget *control)
 
 void WaitEntryScreen::sbtMemberClick()
 {
-    const bool force = sender() == sbtMember;
-    wedMember->setText(ExpandMemberNo(wedMember->text().trimmed()));
-    const MemberChoice found = LookupMember(wedMember->text(), force);
-    if (found.MemberName.isEmpty()) return;
-    m_showing = true;
-    wedMember->setText(found.MemberNo);
-    wlbMember->setText(found.MemberName);
-    m_showing = false;
-    FoundMainMemberNo = found.MainMemberNo;
+    lookupMember(sender() == sbtMember);
 }
 
 void WaitEntryScreen::sbtMemberNoClick()

@@ -3,6 +3,7 @@
 #include "common/Member.h"
 #include "framework/bases/CZI010.h"
 #include "framework/kit/PeriodField.h"
+#include "framework/lookups/MemberField.h"
 #include "platform/widgets/GridColumn.h"
 
 class QGridLayout;
@@ -27,7 +28,7 @@ widgets::GridColumn listColumn(const QString &title, const QString &field, int w
 // of the entries of a period, the panel under it that edits the current row,
 // 확인(F3) writing the panel into the row, 취소(F9) cancelling it, and the
 // save of every pending row through the screen's procedure.
-class WaitEntryScreen : public TfrmCZI010, public framework::PeriodField
+class WaitEntryScreen : public TfrmCZI010, public framework::PeriodField, public framework::MemberField
 {
     Q_OBJECT
 public:
@@ -45,9 +46,6 @@ public:
     void rgrGridRowChange();
 
     // search panel
-    widgets::Edit *wedMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QToolButton *sbtMember = nullptr;
     widgets::Edit *wedName = nullptr;
     QPushButton *bbtOK = nullptr;
 
@@ -66,7 +64,6 @@ public:
     widgets::Edit *wedRemarks = nullptr;
 
     TMemberClass Member;
-    QString FoundMainMemberNo;
     // The entry last shown in the panel.
     QString RememberedWaitDate, RememberedSeq;
 

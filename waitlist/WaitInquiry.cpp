@@ -34,18 +34,10 @@ WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent)
     setWindowTitle(kind.title);
     if (bbtExcel) bbtExcel->hide();
     buildPeriodField(panSearch);
-    wedMember = make<widgets::Edit>(panSearch, "wedMember");
-    wedMember->setMaxLength(10);
-    wlbMember = make<widgets::Label>(panSearch, "wlbMember");
-    wlbMember->setMinimumWidth(90);
-    sbtMember = make<QToolButton>(panSearch, "sbtMember");
-    sbtMember->setText(QStringLiteral("..."));
+    buildMemberField(panSearch, waitlist::WaitMember);
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedMember})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrGridDblClick(); }); });
     rgrGrid->setCellColour([this](int row, int col) {
@@ -86,7 +78,7 @@ void WaitInquiry::bbtSearchClick()
     qryQuery.setSql(statement());
     qryQuery.setParam(QStringLiteral("AFROM"), from);
     qryQuery.setParam(QStringLiteral("ATO"), to);
-    if (!FoundMainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), FoundMainMemberNo);
+    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
     if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
     bindOwn();
     TfrmCZS010::bbtSearchClick();
@@ -95,7 +87,7 @@ void WaitInquiry::bbtSearchClick()
 QString WaitInquiry::memberCondition() const
 {
     QString sql;
-    if (!FoundMainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
     if (!wedName->text().trimmed().isEmpty())
         sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
     return sql;
@@ -106,18 +98,17 @@ void WaitInquiry::edtChange(QWidget *control)
     TfrmCZS010::edtChange(control);
     // A complete start date is carried into the end date as it is typed.
     if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    if (control == wedMember) memberFilter().changed();
 }
 
 void WaitInquiry::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember) memberFilter().left();
+    memberFieldExit(control);
 }
 
 void WaitInquiry::sbtMemberClick()
 {
-    memberFilter().lookup(sender() == sbtMember);
+    lookupMember(sender() == sbtMember);
 }
 
 } // namespace waitlist

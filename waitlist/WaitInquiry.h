@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lookups/MemberField.h"
 #include "waitlist/WaitKit.h"
 
 #include "framework/bases/CZS010.h"
@@ -19,7 +20,7 @@ namespace waitlist
 
 // What the two waiting-list inquiries share: the period, member and name
 // search fields, the status colour, the jump to the entry screen and the print.
-class WaitInquiry : public TfrmCZS010, public framework::PeriodField
+class WaitInquiry : public TfrmCZS010, public framework::PeriodField, public framework::MemberField
 {
     Q_OBJECT
 public:
@@ -31,12 +32,7 @@ public:
     void sbtMemberClick();
     virtual void rgrGridDblClick() = 0;
 
-    widgets::Edit *wedMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QToolButton *sbtMember = nullptr;
     widgets::Edit *wedName = nullptr;
-    QString FoundMainMemberNo;
-    waitlist::MemberFilter memberFilter() { return {wedMember, wlbMember, &FoundMainMemberNo}; }
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 

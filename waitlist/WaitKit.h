@@ -25,6 +25,10 @@ namespace waitlist
 {
 
 inline const QString CancelledName = QStringLiteral("취소");
+// The member search field of the lists: typed digits become a member number,
+// and a changed number forgets the member.
+inline const framework::MemberFieldStyle WaitMember{
+    .nameWidth = 90, .expandNumber = true, .maxLength = 10, .forgetWhenChanged = true};
 
 // Room type code to its hotel (head DA009, DETAIL to ITEM9).
 QHash<QString, QString> roomTypeHotels();
@@ -33,10 +37,5 @@ QHash<QString, QString> roomTypeHotels();
 // 조회), also when the clerk declined the save question, so the discard
 // question follows; a failed save stops before the reload.
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload);
-
-// The member filter of the lists: a typed number is looked up (the popup
-// when forced or ambiguous) and shows its name; its main member narrows the
-// search. A changed number forgets both.
-using MemberFilter = framework::MemberSearch;
 
 } // namespace waitlist

@@ -10,25 +10,31 @@
 namespace framework
 {
 
-void MemberSearch::lookup(const QString &search, bool force) const
+bool MemberSearch::lookup(const QString &search, bool force) const
 {
     const MemberChoice found = LookupMember(search, force);
-    if (found.MemberName.isEmpty()) return;
-    edit->setText(found.MemberNo);
-    name->setText(found.MemberName);
-    *mainMemberNo = found.MainMemberNo;
+    if (found.MemberName.isEmpty()) return false;
+    const bool own = found.MainMemberNo.isEmpty() && (ownAsMain || showMainNumber);
+    const QString main = own ? found.MemberNo : found.MainMemberNo;
+    // The text first: a field that forgets its member on a change does so before it learns the new one.
+    edit->setText(showMainNumber ? main.left(8) : found.MemberNo);
+    name->setText(showMainNumber && !found.MainMemberName.isEmpty() ? found.MainMemberName : found.MemberName);
+    *mainMemberNo = main;
+    if (memberNo) *memberNo = found.MemberNo;
+    return true;
 }
 
-void MemberSearch::lookup(bool force) const
+bool MemberSearch::lookup(bool force) const
 {
     if (expandNumber) edit->setText(ExpandMemberNo(edit->text().trimmed()));
-    lookup(edit->text(), force);
+    return lookup(edit->text(), force);
 }
 
 void MemberSearch::changed() const
 {
     name->clear();
     mainMemberNo->clear();
+    if (memberNo) memberNo->clear();
 }
 
 void MemberSearch::left() const
@@ -48,14 +54,38 @@ MemberField::MemberField(QWidget *panel, const MemberFieldStyle &style)
 
 void MemberField::buildMemberField(QWidget *panel, const MemberFieldStyle &style)
 {
-    wedMember = make<widgets::Edit>(panel, "wedMember");
-    sbtMember = make<QToolButton>(panel, "sbtMember");
+    m_style = style;
+    wedMember = make<widgets::Edit>(panel, style.edit);
+    if (style.maxLength > 0) wedMember->setMaxLength(style.maxLength);
+    sbtMember = make<QToolButton>(panel, style.button);
     sbtMember->setText(QStringLiteral("..."));
-    wlbMember = make<widgets::Label>(panel, "wlbMember");
+    if (style.buttonSkipped) sbtMember->setFocusPolicy(Qt::NoFocus);
+    wlbMember = make<widgets::Label>(panel, style.label);
     if (style.nameWidth > 0) wlbMember->setMinimumWidth(style.nameWidth);
-    m_expandNumber = style.expandNumber;
     if (style.forgetNameWhenTyped)
         QObject::connect(wedMember, &QLineEdit::textEdited, wlbMember, [label = wlbMember] { label->clear(); });
+    if (style.forgetWhenChanged)
+        QObject::connect(wedMember, &QLineEdit::textChanged, wlbMember, [this] { memberSearch().changed(); });
+}
+
+bool MemberField::memberFound() const
+{
+    return !wlbMember->text().isEmpty();
+}
+
+void MemberField::lookupMember(const QString &search, bool force)
+{
+    found(memberSearch().lookup(search, force));
+}
+
+void MemberField::lookupMember(bool force)
+{
+    found(memberSearch().lookup(force));
+}
+
+void MemberField::found(bool yes)
+{
+    if (yes && m_style.rememberFound) m_memberSearch = wedMember->text();
 }
 
 bool MemberField::memberFieldExit(QWidget *control)

@@ -23,12 +23,18 @@ struct MemberSearch {
     QString *mainMemberNo = nullptr;
     // Typed digits become a member number (6 or 8 of them) before the lookup.
     bool expandNumber = true;
+    QString *memberNo = nullptr; // the member's own number, where kept
+    // A member found shows its main member's number and name in the field
+    // (its own when it has no main member).
+    bool showMainNumber = false;
+    // A member without a main member number is its own main member.
+    bool ownAsMain = false;
 
     // Looks search up (the popup when forced or ambiguous); a member found
-    // puts its number in the field and its name in the label.
-    void lookup(const QString &search, bool force) const;
+    // puts its number in the field and its name in the label. True when found.
+    bool lookup(const QString &search, bool force) const;
     // The field's own text.
-    void lookup(bool force) const;
+    bool lookup(bool force) const;
     // A changed number forgets the member.
     void changed() const;
     // On leaving the field: a text typed but not looked up yet is.
@@ -42,6 +48,19 @@ struct MemberFieldStyle {
     int nameWidth = 0;         // the label's least width, room for the name
     bool expandNumber = false; // see MemberSearch::expandNumber
     bool forgetNameWhenTyped = false;
+    int maxLength = 0; // of the edit, when given
+    // Any change of the text but a lookup's forgets the member found.
+    bool forgetWhenChanged = false;
+    bool showMainNumber = false; // see MemberSearch::showMainNumber
+    bool ownAsMain = false;      // see MemberSearch::ownAsMain
+    bool buttonSkipped = false;  // the button out of the tab chain
+    // The button searches what a lookup last put in the field, not only
+    // what was typed before leaving it.
+    bool rememberFound = false;
+    // The controls' object names, for a screen with more than one field.
+    const char *edit = "wedMember";
+    const char *label = "wlbMember";
+    const char *button = "sbtMember";
 };
 
 // The member search field with its name label and lookup button, owned by
@@ -52,30 +71,46 @@ public:
     MemberField() = default;
     // Builds the controls at once (see buildMemberField).
     MemberField(QWidget *panel, const MemberFieldStyle &style);
+    // The field's connections hold on to it.
+    MemberField(const MemberField &) = delete;
+    MemberField &operator=(const MemberField &) = delete;
+
+    // The edit, the "..." button and the label on panel.
+    void buildMemberField(QWidget *panel, const MemberFieldStyle &style = {});
 
     widgets::Edit *wedMember = nullptr;
     widgets::Label *wlbMember = nullptr;
     QToolButton *sbtMember = nullptr;
+    QString MemberNo;     // of the member found last
     QString MainMemberNo; // of the member found last
-    MemberSearch memberSearch() { return {wedMember, wlbMember, &MainMemberNo, m_expandNumber}; }
-    void lookupMember(const QString &search, bool force) { memberSearch().lookup(search, force); }
-    void lookupMember(bool force) { memberSearch().lookup(force); }
+    MemberSearch memberSearch()
+    {
+        return {.edit = wedMember,
+                .name = wlbMember,
+                .mainMemberNo = &MainMemberNo,
+                .expandNumber = m_style.expandNumber,
+                .memberNo = &MemberNo,
+                .showMainNumber = m_style.showMainNumber,
+                .ownAsMain = m_style.ownAsMain};
+    }
+    void lookupMember(const QString &search, bool force);
+    void lookupMember(bool force);
     // Leaving the field while no name is shown remembers its text and looks it
     // up without a popup; true when control is the field.
     bool memberFieldExit(QWidget *control);
-    // The lookup button of screens that search what was typed last.
+    // The lookup button of screens that search the text remembered last.
     void lookupRememberedMember() { lookupMember(m_memberSearch, true); }
     bool memberUnresolved() { return memberSearch().unresolved(); }
+    // A member is named beside the field.
+    bool memberFound() const;
     // The main member number, forgotten when no member is named.
     QString mainMemberNo();
 
-protected:
-    // The edit, the "..." button and the label on panel.
-    void buildMemberField(QWidget *panel, const MemberFieldStyle &style = {});
-
 private:
+    void found(bool yes);
+
     QString m_memberSearch;
-    bool m_expandNumber = false;
+    MemberFieldStyle m_style;
 };
 
 } // namespace framework

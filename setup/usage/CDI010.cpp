@@ -104,7 +104,7 @@ TfrmCDI010::TfrmCDI010(QWidget *parent, const Kind &kind) : TfrmCZI010(parent), 
 
 void TfrmCDI010::build()
 {
-    MemberField::build(panSearch, "wedMember", "wlbMember", "sbtMember");
+    buildMemberField(panSearch, setup::usage::usageMember());
     wedMember->setMaxLength(10);
     widgets::setDesignedWidth(wedMember, 90);
     wcbAnnual = make<widgets::CodeCombo>(panSearch, "wcbAnnual");
@@ -186,12 +186,12 @@ void TfrmCDI010::wcbAnnualChange()
 void TfrmCDI010::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    if (control == wedMember) left();
+    memberFieldExit(control);
 }
 
 void TfrmCDI010::bbtSearchClick()
 {
-    if (!found()) {
+    if (!memberFound()) {
         ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
         ErrFocus(wedMember);
     }

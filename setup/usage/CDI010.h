@@ -14,7 +14,7 @@ class Label;
 // 회원 사용일수 관리: a member's allowed room days per membership period
 // and kind of day, the usage summary of the period and the membership's
 // product data; the member's used days can be recounted.
-class TfrmCDI010 : public TfrmCZI010, public setup::usage::MemberField
+class TfrmCDI010 : public TfrmCZI010, public framework::MemberField
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     void edtExit(QWidget *control) override;
     virtual void bbtReCalcClick();
     void wcbAnnualChange();
-    void sbtMemberClick() { forced(); }
+    void sbtMemberClick() { lookupRememberedMember(); }
 
     widgets::CodeCombo *wcbAnnual = nullptr;
     widgets::Label *wlbAnnualFrom = nullptr;

@@ -27,10 +27,8 @@ TfrmCDI011::TfrmCDI011(QWidget *parent) : TfrmCZI090(parent)
     grpRun->setTitle(QStringLiteral("사용일수 재집계"));
     wcbMemberCode = make<widgets::CodeCombo>(grpRun, "wcbMemberCode");
     widgets::setDesignedWidth(wcbMemberCode, 110);
-    m_from.showMainNumber = true;
-    m_to.showMainNumber = true;
-    m_from.build(grpRun, "wedMemberFrom", "wlbMemberFrom", "sbtMemberFrom");
-    m_to.build(grpRun, "wedMemberTo", "wlbMemberTo", "sbtMemberTo");
+    m_from.buildMemberField(grpRun, setup::usage::usageMember(true, "wedMemberFrom", "wlbMemberFrom", "sbtMemberFrom"));
+    m_to.buildMemberField(grpRun, setup::usage::usageMember(true, "wedMemberTo", "wlbMemberTo", "sbtMemberTo"));
     wedMemberFrom = m_from.wedMember;
     sbtMemberFrom = m_from.sbtMember;
     wlbMemberFrom = m_from.wlbMember;
@@ -60,8 +58,8 @@ TfrmCDI011::TfrmCDI011(QWidget *parent) : TfrmCZI090(parent)
     layout->addWidget(grpRun, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
-    framework::onSignal(sbtMemberFrom, &QToolButton::clicked, this, [this] { m_from.forced(); });
-    framework::onSignal(sbtMemberTo, &QToolButton::clicked, this, [this] { m_to.forced(); });
+    framework::onSignal(sbtMemberFrom, &QToolButton::clicked, this, [this] { m_from.lookupRememberedMember(); });
+    framework::onSignal(sbtMemberTo, &QToolButton::clicked, this, [this] { m_to.lookupRememberedMember(); });
     framework::onSignal(wcbMemberCode, &QComboBox::currentIndexChanged, this, [this] { wcbMemberCodeChange(); });
 }
 
@@ -120,8 +118,8 @@ void TfrmCDI011::wcbMemberCodeChange()
 void TfrmCDI011::edtExit(QWidget *control)
 {
     TfrmCZI090::edtExit(control);
-    if (control == wedMemberFrom) m_from.left();
-    if (control == wedMemberTo) m_to.left();
+    m_from.memberFieldExit(control);
+    m_to.memberFieldExit(control);
 }
 
 void TfrmCDI011::bbtSearchClick()

@@ -48,5 +48,5 @@ private:
         QString from, fromName, to, toName;
     };
     QList<Group> m_groups;
-    setup::usage::MemberField m_from, m_to;
+    framework::MemberField m_from, m_to;
 };

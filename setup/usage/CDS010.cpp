@@ -144,7 +144,7 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     registerQuery(qryTemp);
     setObjectName(QStringLiteral("frmCDS010"));
     setWindowTitle(QStringLiteral("회원 사용 실적 조회"));
-    MemberField::build(panSearch, "wedMember", "wlbMember", "sbtMember");
+    buildMemberField(panSearch, setup::usage::usageMember());
     widgets::setDesignedWidth(wedMember, 90);
     wcbAnnual = make<widgets::CodeCombo>(panSearch, "wcbAnnual");
     widgets::setDesignedWidth(wcbAnnual, 110);
@@ -174,7 +174,7 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     setup::usage::buildSummaryGrid(rgrUseDay);
     rgrUseDay->setFixedHeight(190);
     addBelowMain(rgrUseDay);
-    framework::onSignal(sbtMember, &QToolButton::clicked, this, [this] { forced(); });
+    framework::onSignal(sbtMember, &QToolButton::clicked, this, [this] { lookupRememberedMember(); });
     framework::onSignal(wcbAnnual, &QComboBox::currentIndexChanged, this, [this] { wcbAnnualChange(); });
 }
 
@@ -199,7 +199,7 @@ void TfrmCDS010::wcbAnnualChange()
 void TfrmCDS010::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    if (control == wedMember) left();
+    memberFieldExit(control);
 }
 
 void TfrmCDS010::bbtSearchClick()
@@ -213,7 +213,7 @@ void TfrmCDS010::bbtSearchClick()
     if (!IsValidDate8(from)) fail(wmeDateFrom, bad);
     if (!IsValidDate8(to)) fail(wmeDateTo, bad);
     if (to < from) fail(wmeDateFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
-    if (!found()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
+    if (!memberFound()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
 
     qryQuery.setSql(cds010Statement() + CDS010DefaultOrder);
     qryQuery.setParam(QStringLiteral("main_member_no"), MainMemberNo);

@@ -14,7 +14,7 @@ class MaskEdit;
 // 회원 사용 실적 조회: every hotel stay and pending reservation of a
 // membership's members in a range, typed by the kind of day of the check-in,
 // with the usage summary of the period; printed by TfrmCDP010.
-class TfrmCDS010 : public TfrmCZS010, public setup::usage::MemberField
+class TfrmCDS010 : public TfrmCZS010, public framework::MemberField
 {
     Q_OBJECT
 public:

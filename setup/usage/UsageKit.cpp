@@ -2,16 +2,13 @@
 
 #include "common/Messages.h"
 #include "common/Utils.h"
-#include "framework/kit/Builders.h"
 #include "framework/lookups/CodeLists.h"
-#include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
-#include <QToolButton>
 
 namespace setup::usage
 {
@@ -27,55 +24,6 @@ Periods loadPeriods(const QString &head, widgets::CodeCombo *combo, const QStrin
     framework::setList(combo, list);
     combo->setCode(current);
     return p;
-}
-
-void MemberField::build(QWidget *panel, const char *edit, const char *label, const char *button)
-{
-    using framework::make;
-    wedMember = make<widgets::Edit>(panel, edit);
-    sbtMember = make<QToolButton>(panel, button);
-    sbtMember->setText(QStringLiteral("..."));
-    sbtMember->setFocusPolicy(Qt::NoFocus);
-    wlbMember = make<widgets::Label>(panel, label);
-    wlbMember->setMinimumWidth(120);
-    // Typing (not a lookup, which fills the field with its signals blocked) forgets the member.
-    QObject::connect(wedMember, &QLineEdit::textChanged, wedMember, [this] { typed(); });
-}
-
-bool MemberField::found() const
-{
-    return !wlbMember->text().isEmpty();
-}
-
-void MemberField::typed()
-{
-    wlbMember->clear();
-    MemberNo.clear();
-    MainMemberNo.clear();
-}
-
-void MemberField::left()
-{
-    if (found() || wedMember->text().trimmed().isEmpty()) return;
-    m_search = wedMember->text();
-    lookup(m_search, false);
-}
-
-void MemberField::lookup(const QString &search, bool force)
-{
-    const MemberChoice m = LookupMember(search, force);
-    if (m.MemberName.isEmpty()) return;
-    const QSignalBlocker quiet(wedMember);
-    MemberNo = m.MemberNo;
-    MainMemberNo = m.MainMemberNo.isEmpty() ? m.MemberNo : m.MainMemberNo;
-    if (showMainNumber) {
-        wedMember->setText(MainMemberNo.left(8));
-        wlbMember->setText(m.MainMemberName.isEmpty() ? m.MemberName : m.MainMemberName);
-    } else {
-        wedMember->setText(m.MemberNo);
-        wlbMember->setText(m.MemberName);
-    }
-    m_search = wedMember->text();
 }
 
 void buildSummaryGrid(widgets::Grid *grid)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/lookups/MemberField.h"
+
 #include <QString>
 #include <QStringList>
-
-class QToolButton;
-class QWidget;
 
 namespace db
 {
@@ -14,13 +13,11 @@ class Query;
 namespace widgets
 {
 class CodeCombo;
-class Edit;
 class Grid;
-class Label;
 } // namespace widgets
 
 // What the members' usage screens share: the membership periods, the member
-// field and the usage summary table.
+// field's style and the usage summary table.
 namespace setup::usage
 {
 
@@ -34,32 +31,22 @@ struct Periods {
 // Fills the combo (names shown, codes kept) and selects `current`.
 Periods loadPeriods(const QString &head, widgets::CodeCombo *combo, const QString &current);
 
-// A member field: the typed text, the name found beside it and the button
-// that forces the popup with the text last confirmed.
-class MemberField
+// The usage screens' member field: a change of its text forgets the member,
+// a member without a main member counts for itself, the button is out of the
+// tab chain and searches the text last confirmed in the field.
+inline framework::MemberFieldStyle usageMember(bool showMainNumber = false, const char *edit = "wedMember",
+                                               const char *label = "wlbMember", const char *button = "sbtMember")
 {
-public:
-    widgets::Edit *wedMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    QString MemberNo;     // the member's own number
-    QString MainMemberNo; // its main member's number
-
-    void build(QWidget *panel, const char *edit, const char *label, const char *button);
-    // Typing forgets the member found.
-    void typed();
-    // Leaving the field while no name is shown looks its text up without a popup.
-    void left();
-    // The button: the remembered text, popup forced.
-    void forced() { lookup(m_search, true); }
-    bool found() const;
-    // What a found member puts into the field: its own number by default.
-    bool showMainNumber = false;
-
-private:
-    void lookup(const QString &search, bool force);
-    QString m_search;
-};
+    return {.nameWidth = 120,
+            .forgetWhenChanged = true,
+            .showMainNumber = showMainNumber,
+            .ownAsMain = true,
+            .buttonSkipped = true,
+            .rememberFound = true,
+            .edit = edit,
+            .label = label,
+            .button = button};
+}
 
 // The usage summary: 6 x 6 cells, a label column, the total and the four
 // kinds of day.

@@ -83,6 +83,26 @@ TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
     EXPECT_EQ(q.asString(QStringLiteral("U_EMP_NO")), QStringLiteral("D0001"));
 }
 
+TEST_P(CAI041Test, ATypedTenDigitMemberIsFoundOnLeavingTheFieldAndFillsTheNewNote)
+{
+    db::Query(db(), QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, USE_DATE_TO) "
+                                   "VALUES ('0055555500', '신회원', '0055555500', '99991231')"))
+        .execSql();
+    screen->wedMember->setFocus();
+    screen->wedMember->setText(QStringLiteral("0055555500"));
+    screen->wedMemberName->setFocus();
+    ASSERT_EQ(screen->wlbMember->text(), QStringLiteral("신회원"));
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(grid()->text(row, CAI041MemberNo), QStringLiteral("0055555500"));
+    EXPECT_EQ(grid()->text(row, CAI041ConsultCode), QStringLiteral("00"));
+    EXPECT_EQ(grid()->text(row, CAI041MemberName), QStringLiteral("신회원"));
+    EXPECT_EQ(grid()->text(row, EndDate), QStringLiteral("99991231"));
+}
+
 TEST_P(CAI041Test, ASecondNoteOfTheSameMemberIsRefused)
 {
     screen->wedMember->setText(QStringLiteral("0012345600"));

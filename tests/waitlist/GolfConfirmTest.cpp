@@ -1,6 +1,8 @@
+#include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GolfFixture.h"
+#include "tests/support/HeldRow.h"
 #include "waitlist/CCI021.h"
 
 #include <QPushButton>
@@ -67,6 +69,60 @@ TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
     // The reload lists the confirmed entry with its number; the cancelled one is gone.
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_NO")), rsvNo.mid(2));
+}
+
+// Another desk holds the second entry through every attempt of the save:
+// the first row shows no number of a reservation that did not stay, and once
+// the desk lets go the next save confirms both and shows their numbers.
+TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfirmsBoth)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    const QString held = scalar(QStringLiteral("SELECT WAIT_SEQ FROM CC020MS WHERE GUEST_NAME = '최대기'"));
+    auto s = std::make_unique<TfrmCCI021>();
+    s->resize(1400, 900);
+    ASSERT_TRUE(showActive(s.get()));
+    s->wmeFrom->setText(date(0));
+    s->wmeTo->setText(date(10));
+    s->bbtSearch->click();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    ASSERT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("박골프"));
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    s->rgrGrid->setValue(0, QStringLiteral("REMARKS"), QStringLiteral("카트 요청"));
+    s->rgrGrid->setCurrentRow(1);
+    s->rgrGrid->setValue(1, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    HeldRow other(db(), {QStringLiteral("UPDATE CC020MS SET U_IP = U_IP WHERE WAIT_SEQ = ") + held}, 0);
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    EXPECT_TRUE(s->rgrGrid->text(0, QStringLiteral("RSV_NO")).isEmpty())
+        << s->rgrGrid->text(0, QStringLiteral("RSV_NO")).toStdString();
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("REMARKS")), QStringLiteral("카트 요청"));
+    EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+    EXPECT_TRUE(s->IsModified);
+
+    other.release();
+    EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RR'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS WHERE GUEST_NAME = '박골프'")),
+              QStringLiteral("카트 요청"));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QString guest = s->rgrGrid->text(row, QStringLiteral("GUEST_NAME"));
+        const QString stored =
+            scalar(QStringLiteral("SELECT SUBSTR(RSV_NO, 3, 8) FROM CC020MS WHERE GUEST_NAME = '%1'").arg(guest));
+        EXPECT_EQ(stored.size(), 8) << guest.toStdString();
+        EXPECT_EQ(s->rgrGrid->text(row, QStringLiteral("RSV_NO")), stored) << guest.toStdString();
+    }
 }
 
 // Another desk cancels the entry between the search and the save: the clerk

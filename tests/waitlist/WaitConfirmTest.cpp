@@ -1,5 +1,6 @@
 #include "waitlist/WaitConfirm.h"
 #include "platform/db/DbError.h"
+#include "tests/support/HeldRow.h"
 #include "tests/waitlist/WaitFixture.h"
 #include "waitlist/CCI011.h"
 
@@ -150,6 +151,51 @@ TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
     ASSERT_EQ(s->rgrDetail->rowCount(), 1);
     EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("W"));
+}
+
+// Another desk holds the second entry through every attempt of the save:
+// the first row shows no number of a reservation that did not stay, and once
+// the desk lets go the next save confirms both and shows their numbers.
+TEST_P(HotelConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfirmsBoth)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    const QString held = addHotelEntry(QStringLiteral("을손님"), 11);
+    auto s = openConfirm(date(10), date(14));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    const int first = rowOf(*s, QStringLiteral("갑손님"));
+    tick(*s, first, "RSV_YN");
+    s->rgrDetail->setValue(first, QStringLiteral("REMARKS"), QStringLiteral("창가 방"));
+    tick(*s, rowOf(*s, QStringLiteral("을손님")), "RSV_YN");
+    HeldRow other(db(), {QStringLiteral("UPDATE CC010MS SET U_IP = U_IP WHERE KEY_SEQ = ") + held}, 0);
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    EXPECT_TRUE(s->rgrDetail->text(first, QStringLiteral("RSV_NO")).isEmpty())
+        << s->rgrDetail->text(first, QStringLiteral("RSV_NO")).toStdString();
+    EXPECT_EQ(s->rgrDetail->text(first, QStringLiteral("REMARKS")), QStringLiteral("창가 방"));
+    EXPECT_EQ(s->rgrDetail->text(first, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+    EXPECT_TRUE(s->IsModified);
+
+    other.release();
+    EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'R'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC010MS WHERE GUEST_NAME = '갑손님'")),
+              QStringLiteral("창가 방"));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    for (const QString &guest : {QStringLiteral("갑손님"), QStringLiteral("을손님")}) {
+        const QString stored =
+            scalar(QStringLiteral("SELECT SUBSTR(RSV_NO, 3, 8) FROM CC010MS WHERE GUEST_NAME = '%1'").arg(guest));
+        EXPECT_EQ(stored.size(), 8) << guest.toStdString();
+        EXPECT_EQ(s->rgrDetail->text(rowOf(*s, guest), QStringLiteral("RSV_NO")), stored) << guest.toStdString();
+    }
 }
 
 TEST_P(HotelConfirmTest, TwoWorkstationsConfirmingOneEntryMakeOneReservation)

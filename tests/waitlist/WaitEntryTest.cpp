@@ -1,4 +1,6 @@
+#include "platform/db/DbError.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/HeldRow.h"
 #include "tests/waitlist/WaitFixture.h"
 #include "waitlist/CCI010.h"
 #include "waitlist/CCI020.h"
@@ -7,6 +9,15 @@
 
 namespace
 {
+
+const QString ConflictError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText;
+
+int rowOfGuest(const widgets::Grid &grid, const QString &guest)
+{
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.text(r, QStringLiteral("GUEST_NAME")) == guest) return r;
+    return -1;
+}
 
 class HotelWaitEntryTest : public WaitListTest
 {
@@ -249,6 +260,48 @@ TEST_P(HotelWaitEntryTest, AnEntryConfirmedElsewhereIsNeitherChangedNorCancelled
     }
 }
 
+// A save that adds an entry, then meets a listed entry another desk holds
+// through every attempt: the new row shows no key of an entry that did not
+// stay and is still new; once the desk lets go the next save stores each
+// entry once and lists the new one under its key.
+TEST_P(HotelWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
+{
+    const QString held = addHotelEntry(QStringLiteral("을손님"), 8);
+    auto s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    s->rgrGrid->setCurrentRow(1);
+    fillPanel(*s);
+    s->bbtOK->click();
+    const int added = rowOfGuest(*s->rgrGrid, QStringLiteral("홍길동"));
+    ASSERT_GE(added, 0);
+    const QString waitDate = s->rgrGrid->text(added, QStringLiteral("WAIT_DATE"));
+    s->rgrGrid->setCurrentRow(rowOfGuest(*s->rgrGrid, QStringLiteral("을손님")));
+    s->wedRemarks->setText(QStringLiteral("창가 방"));
+    s->bbtOK->click();
+    HeldRow other(db(), {QStringLiteral("UPDATE CC010MS SET U_IP = U_IP WHERE KEY_SEQ = ") + held}, 0);
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ConflictError});
+    EXPECT_EQ(entries(QStringLiteral("GUEST_NAME || COALESCE(REMARKS, '-')")), QStringLiteral("을손님-"));
+    ASSERT_EQ(rowOfGuest(*s->rgrGrid, QStringLiteral("홍길동")), added);
+    EXPECT_TRUE(s->rgrGrid->text(added, QStringLiteral("KEY_SEQ")).isEmpty())
+        << s->rgrGrid->text(added, QStringLiteral("KEY_SEQ")).toStdString();
+    EXPECT_EQ(s->rgrGrid->text(added, QStringLiteral("WAIT_DATE")), waitDate);
+    EXPECT_EQ(s->rgrGrid->rowState(added), widgets::RowState::Inserted);
+    EXPECT_TRUE(s->IsModified);
+
+    other.release();
+    EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+    prompter.clear();
+    save(*s);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(entries(QStringLiteral("GUEST_NAME || COALESCE(REMARKS, '-') || KEY_SEQ")),
+              QStringLiteral("을손님창가 방%1,홍길동-%2").arg(held).arg(held.toInt() + 1));
+    const int listed = rowOfGuest(*s->rgrGrid, QStringLiteral("홍길동"));
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(s->rgrGrid->text(listed, QStringLiteral("KEY_SEQ")), QString::number(held.toInt() + 1));
+    EXPECT_EQ(s->rgrGrid->text(listed, QStringLiteral("WAIT_DATE")), waitDate);
+}
+
 TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
 {
     addHotelEntry(QStringLiteral("갑손님"), 5);
@@ -452,6 +505,58 @@ TEST_P(GolfWaitEntryTest, ARowChangedAgainAfterASaveStaysOneEntry)
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1")) << listed;
         EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS")), QStringLiteral("둘째 변경")) << listed;
     }
+}
+
+// As the hotel list, for the golf list, which keeps what the save wrote
+// instead of reading the list again: a failed save leaves the new row
+// without a key, the next one shows the key it stored.
+TEST_P(GolfWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
+{
+    auto s = openEntry();
+    fillPanel(*s);
+    s->bbtOK->click();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    const QString held = scalar(QStringLiteral("SELECT WAIT_SEQ FROM CC020MS"));
+    s = openEntry();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    s->rgrGrid->setCurrentRow(1);
+    fillPanel(*s);
+    s->wedGuestName->setText(QStringLiteral("최동반"));
+    s->bbtOK->click();
+    const int added = rowOfGuest(*s->rgrGrid, QStringLiteral("최동반"));
+    ASSERT_GE(added, 0);
+    const QString waitDate = s->rgrGrid->text(added, QStringLiteral("WAIT_DATE"));
+    s->rgrGrid->setCurrentRow(rowOfGuest(*s->rgrGrid, QStringLiteral("박골프")));
+    s->wedRemarks->setText(QStringLiteral("카트 요청"));
+    s->bbtOK->click();
+    HeldRow other(db(), {QStringLiteral("UPDATE CC020MS SET U_IP = U_IP WHERE WAIT_SEQ = ") + held}, 0);
+    prompter.clear();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ConflictError});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1"));
+    ASSERT_EQ(rowOfGuest(*s->rgrGrid, QStringLiteral("최동반")), added);
+    EXPECT_TRUE(s->rgrGrid->text(added, QStringLiteral("WAIT_SEQ")).isEmpty())
+        << s->rgrGrid->text(added, QStringLiteral("WAIT_SEQ")).toStdString();
+    EXPECT_EQ(s->rgrGrid->text(added, QStringLiteral("WAIT_DATE")), waitDate);
+    EXPECT_EQ(s->rgrGrid->rowState(added), widgets::RowState::Inserted);
+
+    other.release();
+    EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+    prompter.clear();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    const QString stored = scalar(QStringLiteral("SELECT WAIT_DATE || '/' || WAIT_SEQ FROM CC020MS WHERE GUEST_NAME = "
+                                                 "'최동반'"));
+    EXPECT_EQ(stored, QStringLiteral("%1/%2").arg(waitDate).arg(held.toInt() + 1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CC020MS WHERE WAIT_SEQ = ") + held),
+              QStringLiteral("카트 요청"));
+    EXPECT_EQ(s->rgrGrid->text(added, QStringLiteral("WAIT_DATE")) + u'/' +
+                  s->rgrGrid->text(added, QStringLiteral("WAIT_SEQ")),
+              stored);
 }
 
 // A listed entry confirmed at another desk since the list was read is not

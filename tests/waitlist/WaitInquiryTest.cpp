@@ -51,6 +51,49 @@ TEST_P(WaitInquiryTest, TheHotelListShowsCancelledEntriesAndPrintsPhonesMasked)
     EXPECT_EQ(s->rgrGrid->rowCount(), 0);
 }
 
+// The member field of the lists: a number typed short or whole, or a name,
+// is looked up on leaving the field and narrows the list to the membership;
+// a changed text forgets the member, and one no member answers is refused.
+TEST_P(WaitInquiryTest, ATypedMemberIsFoundOnLeavingTheFieldAndNarrowsTheList)
+{
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, USE_DATE_TO) VALUES ('0099990000', "
+         "'타회원', '0099990000', '99991231')");
+    addHotelEntry(QStringLiteral("갑손님"), 5);
+    addHotelEntry(QStringLiteral("을손님"), 8);
+    exec("UPDATE CC010MS SET MEMBER_NO = '0099990000' WHERE KEY_SEQ = 2");
+    for (const QString &typed : {QStringLiteral("123456"), QStringLiteral("0012345600"), QStringLiteral("나누리")}) {
+        auto s = openInquiry<TfrmCCS010>();
+        s->wedMember->setFocus();
+        s->wedMember->setText(typed);
+        s->wedName->setFocus();
+        EXPECT_EQ(s->wedMember->text(), QStringLiteral("0012345600")) << typed.toStdString();
+        EXPECT_EQ(s->wlbMember->text(), QStringLiteral("나누리")) << typed.toStdString();
+        prompter.clear();
+        s->bbtSearch->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{}) << typed.toStdString();
+        ASSERT_EQ(s->rgrGrid->rowCount(), 1) << typed.toStdString();
+        EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("갑손님"));
+    }
+
+    auto s = openInquiry<TfrmCCS010>();
+    s->wedMember->setFocus();
+    s->wedMember->setText(QStringLiteral("0099990000"));
+    s->wedName->setFocus();
+    ASSERT_EQ(s->wlbMember->text(), QStringLiteral("타회원"));
+    s->wedMember->setText(QStringLiteral("009999"));
+    EXPECT_TRUE(s->wlbMember->text().isEmpty());
+    EXPECT_TRUE(s->MainMemberNo.isEmpty());
+    s->wedMember->setText(QStringLiteral("없는회원"));
+    prompter.clear();
+    s->bbtSearch->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("회원번호을(를) 정확히 입력하십시오.")});
+    s->wedMember->clear();
+    prompter.clear();
+    s->bbtSearch->click();
+    EXPECT_EQ(s->rgrGrid->rowCount(), 2);
+}
+
 TEST_P(WaitInquiryTest, TheGolfPrintMasksTheIdNumber)
 {
     db::StoredProc p(db(), QStringLiteral("PR_CCI020_01"));
