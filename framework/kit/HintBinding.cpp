@@ -5,13 +5,18 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <utility>
 
 namespace framework::hints
 {
@@ -145,6 +150,54 @@ void onInputChanged(QWidget *panel, QObject *context, const std::function<void(Q
             QObject::connect(check, &QCheckBox::toggled, context, call);
         else if (auto *combo = qobject_cast<QComboBox *>(c))
             QObject::connect(combo, &QComboBox::currentIndexChanged, context, call);
+    }
+}
+
+QList<QWidget *> pageControls(QWidget *page, int depth)
+{
+    // Walking a page's whole tree on every save was a good part of a save's time.
+    struct Walked {
+        QPointer<QWidget> page;
+        QList<QPointer<QWidget>> controls;
+    };
+    static QHash<std::pair<const QWidget *, int>, Walked> walked;
+    const std::pair<const QWidget *, int> key{page, depth};
+    auto it = walked.constFind(key);
+    if (it == walked.cend() || it->page != page ||
+        std::any_of(it->controls.cbegin(), it->controls.cend(), [](const auto &c) { return c.isNull(); })) {
+        walked.removeIf([](const auto &entry) { return entry.value().page.isNull(); });
+        Walked fresh{page, {}};
+        forEachControl(page, [&](QWidget *c) {
+            if (c != page && isWithin(c, page, depth) && isBound(c)) fresh.controls << c;
+        });
+        it = walked.insert(key, fresh);
+    }
+    QList<QWidget *> out;
+    for (const QPointer<QWidget> &c : it->controls)
+        if (!widgets::hintOf(c).isEmpty()) out << c;
+    return out;
+}
+
+void bindPageToProc(QWidget *page, int depth, db::StoredProc &proc)
+{
+    bindControlsToProc(pageControls(page, depth), proc);
+}
+
+void loadPageFromRow(QWidget *page, int depth, const widgets::Grid &grid, const QStringList &fields)
+{
+    const int row = grid.currentRow();
+    if (row < 0) return;
+    for (QWidget *c : pageControls(page, depth)) {
+        const QString hint = widgets::hintOf(c);
+        for (const QString &field : fields)
+            if (field.compare(hint, Qt::CaseInsensitive) == 0) {
+                const QString cell = grid.text(row, grid.columnIndex(field));
+                if (auto *combo = qobject_cast<widgets::CodeCombo *>(c); combo && combo->indexOfCode(cell) < 0)
+                    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+                else
+                    setFromColumn(c, cell);
+                break;
+            }
     }
 }
 

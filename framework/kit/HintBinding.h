@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -14,6 +15,10 @@ namespace db
 class Query;
 class StoredProc;
 } // namespace db
+namespace widgets
+{
+class Grid;
+}
 
 // The hint of an input control names the column it shows. This is the one
 // place that turns a column's text into a control's content and a control's
@@ -56,8 +61,7 @@ void loadFromRow(QWidget *panel, const db::Query &query);
 // with one hint, the later one wins.
 void bindToProc(QWidget *panel, db::StoredProc &proc);
 
-// The same for a list of controls a screen has gathered itself (a page bound
-// to a shallower depth, a walk kept between saves).
+// The same for a list of controls a screen has gathered itself.
 void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc);
 
 // Calls changed(control) whenever an input of the panel with a hint (edit,
@@ -65,5 +69,21 @@ void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc);
 // content, typed or set, for as long as context lives. A screen keeps its
 // changed flag with it: every field counts, not only those it thought of.
 void onInputChanged(QWidget *panel, QObject *context, const std::function<void(QWidget *)> &changed);
+
+// A page of an entry binds to a shallower depth than a panel, so that a
+// sub-page's own fields further down stay out. Its bound controls down to
+// `depth` levels below it that have a hint, in the order the screen created
+// them. A page's controls are made with its screen, so the walk is kept
+// while the page and every control it found live.
+QList<QWidget *> pageControls(QWidget *page, int depth);
+
+// Sets every parameter named "A" + hint of the page's controls (see pageControls).
+void bindPageToProc(QWidget *page, int depth, db::StoredProc &proc);
+
+// Sets the page's controls (see pageControls) from the grid's current row:
+// a control takes the cell of the field of `fields` its hint names (case
+// ignored); a code combo without that code shows its first item. Nothing
+// without a current row.
+void loadPageFromRow(QWidget *page, int depth, const widgets::Grid &grid, const QStringList &fields);
 
 } // namespace framework::hints

@@ -2,6 +2,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
@@ -241,6 +242,70 @@ TEST(HintBindingParams, AHintWithoutParameterIsSkipped)
     proc.setParam(QStringLiteral("AGuest_Name"), QStringLiteral("preset"));
     EXPECT_NO_THROW(framework::hints::bindToProc(p.panel.get(), proc));
     EXPECT_EQ(proc.asString(QStringLiteral("AGUEST_NAME")), QStringLiteral("preset"));
+}
+
+// A page binds to a depth of its own: deeper fields stay out, two depths of
+// one page are two walks, and a control made anew after the walk is found.
+TEST(HintBindingPage, APageBindsToItsDepthAndWalksAgainWhenAControlGoes)
+{
+    registerHintProc();
+    db::Database none(QStringLiteral("hint-binding-none"));
+    Panel p;
+    p.wedName->setText(QStringLiteral("홍길동"));
+    p.wedDeep->setText(QStringLiteral("깊이"));
+    const auto bound = [&](int depth, const char *param) {
+        db::StoredProc proc(none, QStringLiteral("PR_ZTHINT_01"));
+        proc.setParam(QString::fromLatin1(param), QStringLiteral("preset"));
+        framework::hints::bindPageToProc(p.panel.get(), depth, proc);
+        return proc.asString(QString::fromLatin1(param));
+    };
+    EXPECT_EQ(bound(4, "AGUEST_NAME"), QStringLiteral("홍길동"));
+    EXPECT_EQ(bound(8, "ADEEP"), QStringLiteral("깊이"));
+    EXPECT_EQ(bound(4, "ADEEP"), QStringLiteral("preset")) << "the shallow walk is not the deep one";
+
+    // The guest field rebuilt: the page's walk is made again and finds it.
+    QWidget *box = p.wedName->parentWidget();
+    delete p.wedName;
+    p.wedName = new widgets::Edit(box);
+    p.wedName->setProperty("hint", QStringLiteral("guest_name"));
+    p.wedName->setText(QStringLiteral("새이름"));
+    EXPECT_EQ(bound(4, "AGUEST_NAME"), QStringLiteral("새이름"));
+    // A hint taken away after the walk binds nothing.
+    p.wedName->setProperty("hint", QString());
+    EXPECT_EQ(bound(4, "AGUEST_NAME"), QStringLiteral("preset"));
+}
+
+TEST(HintBindingPage, ARowOfAListFillsThePageByItsFields)
+{
+    Panel p;
+    widgets::Grid list;
+    list.setColumns({{.title = QStringLiteral("이름"), .fieldName = QStringLiteral("GUEST_NAME")},
+                     {.title = QStringLiteral("구분"), .fieldName = QStringLiteral("GUEST_TYPE")},
+                     {.title = QStringLiteral("깊이"), .fieldName = QStringLiteral("DEEP")},
+                     {.title = QStringLiteral("메모"), .fieldName = QStringLiteral("REMARKS")}});
+    const QStringList fields = {QStringLiteral("guest_name"), QStringLiteral("GUEST_TYPE"), QStringLiteral("DEEP")};
+
+    // No row: nothing changes.
+    p.wcbType->setCode(QStringLiteral("20"));
+    framework::hints::loadPageFromRow(p.panel.get(), 4, list, fields);
+    EXPECT_EQ(p.shown(QStringLiteral("wedName")), QString());
+    EXPECT_EQ(p.shown(QStringLiteral("wcbType")), QStringLiteral("20"));
+
+    list.setRows({{QStringLiteral("홍길동"), QStringLiteral("30"), QStringLiteral("x"), QStringLiteral("첫줄")},
+                  {QStringLiteral("김철수"), QStringLiteral("99"), QStringLiteral("y"), QStringLiteral("둘째")}});
+
+    list.setCurrentRow(0);
+    framework::hints::loadPageFromRow(p.panel.get(), 4, list, fields);
+    EXPECT_EQ(p.shown(QStringLiteral("wedName")), QStringLiteral("홍길동"));
+    EXPECT_EQ(p.shown(QStringLiteral("wcbType")), QStringLiteral("30"));
+    EXPECT_EQ(p.shown(QStringLiteral("wedDeep")), QString()) << "below the page's depth";
+    EXPECT_EQ(p.shown(QStringLiteral("mmoRemarks")), QString()) << "a column not among the fields";
+
+    // A code the combo does not have shows its first item.
+    list.setCurrentRow(1);
+    framework::hints::loadPageFromRow(p.panel.get(), 4, list, fields);
+    EXPECT_EQ(p.shown(QStringLiteral("wedName")), QStringLiteral("김철수"));
+    EXPECT_EQ(p.shown(QStringLiteral("wcbType")), QStringLiteral("10"));
 }
 
 } // namespace
