@@ -241,7 +241,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         time("allotments", [&] { screen->hotel->forecast->LoadAllotments(); });
         time("list", [&] { screen->hotel->LoadHotelRsvList(); });
         time("quotas", [&] { screen->hotel->LoadGuestTypeQuotas(); });
-        time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(); });
+        time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(screen->hotel->wlbGuestType); });
         time("usage", [&] { screen->memberInfo->LoadUsageDays(); });
         time("refill", [&] {
             screen->hotel->RefillDependentCombo(screen->hotel->wcbUpjangCode);

@@ -17,6 +17,7 @@
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
+#include "reservation/EntryTeeSheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,7 +73,10 @@ TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel) : TfrmZZI000
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
     hotel = makeHotel(*this, state);
-    golf = new entry::GolfBooking(*this, state);
+    teeSheet = new entry::TeeSheet(this, qryQuery.database(), state);
+    registerQuery(teeSheet->qryQuery);
+    teeSheet->bookingOpened = [this](const QString &rsvNo, bool cancel) { OpenTeeSlotBooking(rsvNo, cancel); };
+    golf = new entry::GolfBooking(*this, state, *teeSheet);
     options = new entry::Options(*this, state);
     events = new entry::Events(*this, state);
     buildLayout();
@@ -106,7 +110,7 @@ void TfrmCAI010::FormCreate()
     onClick(bbtCancel, [this] { bbtCancelClick(); });
     for (QPushButton *b :
          {bbtAccept, hotel->bbtGuestType, hotel->bbtCompType, hotel->bbtUse, hotel->bbtEvent, golf->bbtChargeGubun,
-          golf->bbtRateGubun, golf->bbtTeeOffLeft, golf->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
+          golf->bbtRateGubun, teeSheet->bbtTeeOffLeft, teeSheet->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
         onClick(b, [this, b] { bbtClick(b); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
 
@@ -150,7 +154,7 @@ void TfrmCAI010::connectChanges()
 
 QString TfrmCAI010::today()
 {
-    return entry::today(qryQuery);
+    return entry::today(qryQuery.database());
 }
 
 void TfrmCAI010::FormShow()
@@ -549,8 +553,28 @@ void TfrmCAI010::ReloadGolfList()
 
 void TfrmCAI010::ReloadTeeSheet()
 {
-    golf->LoadTeeSheet();
-    golf->LoadTeeSheetCounts();
+    teeSheet->Reload();
+}
+
+// 변경, 취소 or 복사 of a slot's menu: the slot's booking searched; its
+// cancel acts on the list's selected row only when the search found and
+// selected the slot's own booking, never on whatever row is current.
+void TfrmCAI010::OpenTeeSlotBooking(const QString &rsvNo, bool cancel)
+{
+    bbtCancel->click();
+    setSearchKind(1);
+    wlbAccept->clear();
+    {
+        QSignalBlocker block(wedAccept);
+        wedAccept->setText(ShortRsvNo(rsvNo));
+    }
+    bbtSearch->click();
+    if (!cancel) return;
+    const int listRow = golf->rgrPreRsvG->currentRow();
+    if (!golfActive() || !state.RsvRowFound || listRow < 0 ||
+        golf->rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
+        return;
+    hotel->popPreRsvClick(hotel->popPreRsvKeyCanCel);
 }
 
 namespace

@@ -34,6 +34,7 @@ class HotelBooking;
 class HotelPage;
 class MemberInfo;
 class Options;
+class TeeSheet;
 } // namespace entry
 
 // The colour a label's text is painted in.
@@ -81,8 +82,9 @@ public:
     // ---- hotel page: its controls, sub-pages and forecast are the hotel part's
     entry::HotelBooking *hotel = nullptr;
 
-    // ---- golf page: its controls and handlers are the golf part's
+    // ---- golf page: its controls and handlers are the golf part's, the tee sheet's its own
     entry::GolfBooking *golf = nullptr;
+    entry::TeeSheet *teeSheet = nullptr;
 
     // ---- bottom panels and buttons
     QWidget *panCst = nullptr;
@@ -145,6 +147,8 @@ public:
     // ---- hooks of the list handlers that arrive later
     virtual void ReloadGolfList();
     virtual void ReloadTeeSheet();
+    // A slot's booking searched from the tee sheet's menu, and with `cancel` its cancel begun.
+    void OpenTeeSlotBooking(const QString &rsvNo, bool cancel);
 
 protected:
     void FormShow() override;

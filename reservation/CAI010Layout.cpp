@@ -64,7 +64,8 @@ void TfrmCAI010::buildLayout()
     auto *mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(2, 2, 2, 2);
     mainLayout->setSpacing(2);
-    memberInfo = new entry::MemberInfo(this, qryQuery, state, hotel->wlbGuestType);
+    memberInfo = new entry::MemberInfo(this, qryQuery.database(), state);
+    registerQuery(memberInfo->qryQuery);
     memberInfo->buildMemberStrip(panMain);
     mainLayout->addWidget(memberInfo->panMemerInfo);
     pgcMain = tabs(panMain, "pgcMain");

@@ -92,7 +92,7 @@ void TfrmCAI010::bbtSearchClick()
             QSignalBlocker block(wedAccept);
             wedAccept->setText(FormatMemberNo(wedAccept->text()));
         }
-        memberInfo->LoadMemberInfo();
+        memberInfo->LoadMemberInfo(hotel->wlbGuestType);
         ShowProgressBox(QString(), false);
 
         state.HotelListStale = true;

@@ -16,6 +16,7 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryPopups.h"
+#include "reservation/EntryRead.h"
 
 #include <QApplication>
 #include <QDate>
@@ -222,8 +223,10 @@ ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std:
 namespace entry
 {
 
-Events::Events(TfrmCAI010 &screen, EntryState &entryState) : QObject(&screen), m_screen(screen), state(entryState)
+Events::Events(TfrmCAI010 &screen, EntryState &entryState)
+    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
 {
+    screen.registerQuery(qryQuery);
     setObjectName(QStringLiteral("events"));
 }
 
@@ -314,7 +317,7 @@ void Events::LoadInventoryList()
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
     const bool byMember = state.Member->MemberCode == u"40";
     if (byMember || state.Member->MemberCode == u"41") {
-        db::Query q(m_screen.qryQuery.database());
+        db::Query q(qryQuery.database());
         q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
                                 "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
                                 "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "
@@ -333,7 +336,7 @@ void Events::LoadEventRows()
 {
     if (m_screen.hotel->rgrEvent->rowCount() == 0) return;
     db::Query q(
-        m_screen.qryQuery.database(),
+        qryQuery.database(),
         HotelBlockSelect +
             QStringLiteral("       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
             HotelBlockTail +
@@ -348,7 +351,7 @@ void Events::LoadEventRows()
 void Events::LoadInventoryRows()
 {
     if (m_screen.hotel->rgrInventory->rowCount() == 0) return;
-    db::Query q(m_screen.qryQuery.database(),
+    db::Query q(qryQuery.database(),
                 HotelBlockSelect +
                     QStringLiteral("       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
                     HotelBlockTail +
@@ -368,7 +371,7 @@ void Events::LoadGolfEventRows()
 {
     if (m_screen.golf->rgrEventG->rowCount() == 0) return;
     db::Query q(
-        m_screen.qryQuery.database(),
+        qryQuery.database(),
         QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
                        "       SUBSTR(COALESCE(F.RSV_NO, ''), 3, 8) AS RSV_NO_VIEW,\n"
                        "       CASE WHEN COALESCE(F.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n"
@@ -392,7 +395,7 @@ void Events::rgrEventSubClick()
     {
         ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
         try {
-            out = runEventProc(m_screen.qryQuery.database(), QStringLiteral("PR_CAI010_10"),
+            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI010_10"),
                                {{QStringLiteral("ARSV_NO"), QString()},
                                 {QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
                                 {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)},
@@ -427,7 +430,7 @@ void Events::rgrEventSubGClick()
     {
         ProgressScope progress(QStringLiteral("예약 확정 중입니다..."));
         try {
-            out = runEventProc(m_screen.qryQuery.database(), QStringLiteral("PR_CAI020_10"),
+            out = runEventProc(qryQuery.database(), QStringLiteral("PR_CAI020_10"),
                                {{QStringLiteral("ARSV_NO"), QString()},
                                 {QStringLiteral("AEVENT_NO"), g->text(r, GEvent)},
                                 {QStringLiteral("AKEY_SEQ"), g->text(r, GKey)},
@@ -493,10 +496,10 @@ void Events::rgrInventorySubClick()
         QList<std::pair<QString, QVariant>> params = {{QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
                                                       {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)}};
         if (confirming)
-            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), m_screen.today()}
+            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), entry::today(qryQuery.database())}
                    << std::pair<QString, QVariant>{QStringLiteral("ACONFIRM_YN"), QStringLiteral("Y")};
         try {
-            runEventProc(m_screen.qryQuery.database(),
+            runEventProc(qryQuery.database(),
                          confirming ? QStringLiteral("PR_CAI080_01") : QStringLiteral("PR_CAI080_02"), params);
         } catch (const db::DbError &e) {
             show(!confirming);
@@ -518,7 +521,7 @@ void Events::rgrEventSubRowEnter()
     const int r = g->currentRow();
     if (r < 0) return;
     // A converted row stays as it is; an open one only while its date has not passed.
-    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= m_screen.today());
+    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= entry::today(qryQuery.database()));
 }
 
 void Events::rgrInventorySubRowEnter()
@@ -526,8 +529,7 @@ void Events::rgrInventorySubRowEnter()
     widgets::Grid *g = rgrInventorySub;
     // The event named in the search entry, typed as xx-xxxxxx-xx.
     const QString typed = m_screen.wedAccept->text();
-    db::Query q(m_screen.qryQuery.database(),
-                QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
+    db::Query q(qryQuery.database(), QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
     q.setParam(QStringLiteral("E"), typed.mid(0, 2) + typed.mid(3, 6) + typed.mid(10, 2));
     q.open();
     const QString blockCancel = q.eof() ? QString() : q.asString(QStringLiteral("BLOCK_CANCELDATE")).trimmed();
@@ -540,7 +542,7 @@ void Events::rgrInventorySubRowEnter()
     }
     const int r = g->currentRow();
     if (r < 0) return;
-    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= m_screen.today());
+    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= entry::today(qryQuery.database()));
 }
 
 void Events::rgrEventSubGRowEnter()
@@ -568,7 +570,7 @@ void Events::LoadEventList()
     const bool byMember = state.Member->MemberCode == QLatin1String("40");
     if (!byMember && state.Member->MemberCode != QLatin1String("41")) return;
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(m_screen.qryQuery.database());
+    db::Query q(qryQuery.database());
     q.setSql(QStringLiteral("SELECT SUBSTR(F.EVENT_NO, 1, 2) || '-' || SUBSTR(F.EVENT_NO, 3, 6) || '-' || "
                             "SUBSTR(F.EVENT_NO, 9, 2) AS EVENT_NO, Z.DETAIL_NAME AS EVENT_CODE_NAME, F.EVENT_NAME, "
                             "F.CUST_NAME, FN_ZA010MS_04(F.CUST_TEL) AS CUST_TEL, FN_ZA010MS_04(F.CUST_MOBILE) AS "

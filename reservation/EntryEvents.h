@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include <QObject>
 
 class TfrmCAI010;
@@ -46,6 +48,8 @@ public:
 private:
     TfrmCAI010 &m_screen;
     EntryState &state;
+    // The part's own query, closed with the screen's.
+    db::Query qryQuery;
 };
 
 } // namespace entry

@@ -71,15 +71,15 @@ QString entryForecastShownDateDigits(const QString &shown)
 
 } // namespace
 
-Forecast::Forecast(QObject *owner, db::Query &query, const StayFields &stay, std::function<void()> pick)
-    : QObject(owner), m_query(query), m_stay(stay), m_pick(std::move(pick))
+Forecast::Forecast(QObject *owner, db::Database &db, const StayFields &stay, std::function<void()> pick)
+    : QObject(owner), m_db(db), m_stay(stay), m_pick(std::move(pick))
 {
     setObjectName(QStringLiteral("forecast"));
 }
 
 QString Forecast::today() const
 {
-    return entry::today(m_query);
+    return entry::today(m_db);
 }
 
 void Forecast::buildForecastGrid(QWidget *page)
@@ -217,7 +217,7 @@ void Forecast::LoadForecast()
                    QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
                    QStringLiteral(" AS VARCHAR(10)) END AS R_") + code + QStringLiteral(",\n");
     }
-    db::Query q(m_query.database());
+    db::Query q(m_db);
     q.setSql(QStringLiteral("SELECT A.USE_DATE_VIEW, A.USE_DATE, A.SEASON_CODE, A.UPJANG_CODE, A.EXCLUSIVE_CODE,\n") +
              columns +
              QStringLiteral("       A.R_TOT\n"
@@ -310,7 +310,7 @@ QString Forecast::allotmentSql()
 
 void Forecast::LoadAllotments()
 {
-    db::Query q(m_query.database(), AllotmentItems + QStringLiteral("SELECT * FROM T"));
+    db::Query q(m_db, AllotmentItems + QStringLiteral("SELECT * FROM T"));
     q.open();
     for (int i = 0; i < allotmentPanels.size(); ++i)
         allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(cai010::AllotmentFields[i]));
@@ -334,7 +334,7 @@ QString Forecast::forecastRoomType(int col) const
 void Forecast::ShowRateHint()
 {
     if (rgrFct->rowCount() == 0 || rgrFct->currentRow() < 0) return;
-    db::Query q(m_query.database(),
+    db::Query q(m_db,
                 QStringLiteral("SELECT SUBSTR(Z.DETAIL_NAME, 1, 2) AS NAME, J.UNIT_AMT\n"
                                "  FROM CX011MS C\n"
                                "  JOIN JB010MS J ON J.UPJANG_CODE = C.UPJANG_CODE AND J.MENU_ITEM1 = C.SEASON_CODE\n"

@@ -11,7 +11,7 @@
 
 namespace db
 {
-class Query;
+class Database;
 }
 
 namespace entry
@@ -31,9 +31,8 @@ struct StayFields {
 class Forecast : public QObject
 {
 public:
-    // Reads through the screen's query's database; `pick` is the screen's
-    // handler of a picked cell.
-    Forecast(QObject *owner, db::Query &query, const StayFields &stay, std::function<void()> pick);
+    // Reads from `db`; `pick` is the handler of a picked cell.
+    Forecast(QObject *owner, db::Database &db, const StayFields &stay, std::function<void()> pick);
 
     widgets::Grid *rgrFct = nullptr;
     QWidget *Panel10 = nullptr;
@@ -64,7 +63,7 @@ private:
     void connectGrids();
     QString today() const;
 
-    db::Query &m_query;
+    db::Database &m_db;
     StayFields m_stay;
     std::function<void()> m_pick;
     bool m_desk = false;

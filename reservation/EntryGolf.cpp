@@ -8,7 +8,9 @@
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryLookups.h"
+#include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
+#include "reservation/EntryTeeSheet.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -192,9 +194,10 @@ const QString GolfUsageSql = QStringLiteral(
 
 } // namespace
 
-GolfBooking::GolfBooking(TfrmCAI010 &screen, entry::EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState)
+GolfBooking::GolfBooking(TfrmCAI010 &screen, entry::EntryState &entryState, TeeSheet &teeSheet)
+    : QObject(&screen), m_screen(screen), state(entryState), m_teeSheet(teeSheet), qryQuery(screen.qryQuery.database())
 {
+    screen.registerQuery(qryQuery);
     setObjectName(QStringLiteral("golf"));
 }
 
@@ -287,18 +290,7 @@ void GolfBooking::buildGolfPage()
     split->addLayout(left, 5);
 
     pgcGolf = tabs(m_screen.tstGolf, "pgcGolf");
-    tstTeeOff = page(pgcGolf, "tstTeeOff", QStringLiteral("&Tee Off"));
-    wmeTeeOffDate = make<MaskEdit>(tstTeeOff, "wmeTeeOffDate");
-    bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
-    bbtTeeOffRight = button(tstTeeOff, "bbtTeeOffRight", QStringLiteral("▶"));
-    rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
-    auto *tee = new QVBoxLayout(tstTeeOff);
-    auto *teeBar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
-        teeBar->addWidget(w);
-    teeBar->addStretch(1);
-    tee->addLayout(teeBar);
-    tee->addWidget(rgrTeeOff, 1);
+    m_teeSheet.buildPage(pgcGolf);
     tstUseG = page(pgcGolf, "tstUseG", QStringLiteral("&Use"));
     bbtUseG = button(tstUseG, "bbtUseG", QStringLiteral("조회"));
     rgrUseG = grid(tstUseG, "rgrUseG");
@@ -401,7 +393,8 @@ void GolfBooking::buildGolfBooking()
         if (m_screen.hotelActive() && m_screen.hotel->pgcHotel->currentWidget() == m_screen.hotel->tstWait)
             m_screen.hotel->pgcHotelWaitEnter();
     });
-    buildTeeSheet();
+    m_teeSheet.buildTeeSheet();
+    m_teeSheet.slotPicked = [this](const TeeSlot *slot) { OpenTeeSlot(slot); };
 }
 
 void GolfBooking::pgcGolfChange()
@@ -529,7 +522,7 @@ void GolfBooking::bbtSaveGClick()
     }
     if (!AskYesNo(QStringLiteral("저장(G) 하시겠습니까?"))) framework::Abort();
 
-    db::Database &db = m_screen.qryQuery.database();
+    db::Database &db = qryQuery.database();
     if (!db.isOpen()) db.open();
     const auto finish = [this] {
         ShowProgressBox(QString(), false);
@@ -548,7 +541,8 @@ void GolfBooking::bbtSaveGClick()
             prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
             prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
             // "A" + hint of every control of the golf page, four levels down.
-            m_screen.hotel->ExecPageProc(m_screen.tstGolf, prcGolf);
+            framework::hints::bindPageToProc(m_screen.tstGolf, PageDepth, prcGolf);
+            prcGolf.execProc();
             const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
             answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
             return accepted;
@@ -580,7 +574,7 @@ void GolfBooking::bbtSaveGClick()
             m_screen.wlbMsg->setText(msg);
             m_screen.ReportSaved();
             // The day's counts above the sheet change with it.
-            m_screen.ReloadTeeSheet();
+            m_teeSheet.Reload();
             LoadGolfRsvList();
         }
         m_screen.SelectCurrentRsvRow();
@@ -614,22 +608,19 @@ void GolfBooking::LoadGolfRsvList()
             if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + QLatin1String(k.condition) + u'\n';
     }
     sql += QStringLiteral(" ORDER BY C.RSV_NO");
-    m_screen.qryQuery.setSql(sql);
-    m_screen.qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
+    qryQuery.setSql(sql);
+    qryQuery.setParam(QStringLiteral("TODAY"), GetToday());
     if (member) {
-        m_screen.qryQuery.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
+        qryQuery.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     } else {
-        if (!state.Member->GuestIdNo.isEmpty())
-            m_screen.qryQuery.setParam(QStringLiteral("ID"), state.Member->GuestIdNo);
-        if (!state.Member->MobileNo.isEmpty())
-            m_screen.qryQuery.setParam(QStringLiteral("MOBILE"), state.Member->MobileNo);
-        if (!state.Member->GuestTelNo.isEmpty())
-            m_screen.qryQuery.setParam(QStringLiteral("TEL"), state.Member->GuestTelNo);
+        if (!state.Member->GuestIdNo.isEmpty()) qryQuery.setParam(QStringLiteral("ID"), state.Member->GuestIdNo);
+        if (!state.Member->MobileNo.isEmpty()) qryQuery.setParam(QStringLiteral("MOBILE"), state.Member->MobileNo);
+        if (!state.Member->GuestTelNo.isEmpty()) qryQuery.setParam(QStringLiteral("TEL"), state.Member->GuestTelNo);
         if (!state.Member->GuestName.isEmpty())
-            m_screen.qryQuery.setParam(QStringLiteral("NAME"), LikePattern(state.Member->GuestName));
+            qryQuery.setParam(QStringLiteral("NAME"), LikePattern(state.Member->GuestName));
     }
-    m_screen.FillGridFromQuery(rgrPreRsvG, m_screen.qryQuery);
-    m_screen.GolfListFields = m_screen.qryQuery.fieldNames();
+    m_screen.FillGridFromQuery(rgrPreRsvG, qryQuery);
+    m_screen.GolfListFields = qryQuery.fieldNames();
     // The play date shows its weekday, as "MM/DD DY" did.
     const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
     const int date = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE"));
@@ -638,24 +629,46 @@ void GolfBooking::LoadGolfRsvList()
                              rgrPreRsvG->text(r, view) + u' ' + GetWeekdayName(rgrPreRsvG->text(r, date).trimmed()));
 }
 
-// Every control within five levels of the container whose hint names a
-// field of the query's first row takes its trimmed value.
-void GolfBooking::FillControlsFromQuery(db::Query &query, QWidget *container)
+void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
 {
-    query.open();
-    QHash<QString, QString> values;
-    if (!query.eof())
-        for (int i = 0; i < query.fieldCount(); ++i) {
-            const QString v = db::variantText(query.value(i));
-            values.insert(query.fieldNames().at(i).toUpper(), v.isEmpty() ? QStringLiteral(" ") : v);
-        }
-    query.close();
-    if (values.isEmpty()) return;
-    framework::forEachControl(container, [&](QWidget *c) {
-        const QString hint = widgets::hintOf(c).toUpper();
-        if (hint.isEmpty() || !values.contains(hint) || !framework::isWithin(c, container, 5)) return;
-        framework::hints::setFromColumn(c, values.value(hint).trimmed());
-    });
+    m_screen.EnablePanel(panComeDate, true, false);
+    m_screen.EnablePanel(panGuestG, false, false);
+    m_screen.EnablePanel(panAcceptG, false, false);
+    if (state.GolfEditStatus == QLatin1String("3")) {
+        state.GolfRsvNo.clear();
+        state.GolfEditStatus = QStringLiteral("2");
+        m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    }
+    if (!slot) return;
+    if (!slot->rsvNo.isEmpty()) LoadSlotReservation(slot->rsvNo);
+    wmeComeDate->setText(slot->date);
+    wcbCourseCode->setCode(slot->course);
+    wmeComeTime->setText(slot->time);
+    wedChargeGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), state.Member->ChargeGubun), QStringLiteral("99")));
+    wedRateGubun->setText(
+        FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), state.Member->RateGubun), QStringLiteral("00")));
+    wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
+    if (!slot->rsvNo.isEmpty()) {
+        // A reserved slot opens its reservation for change: left in new
+        // mode, the next save would book a second reservation under it.
+        state.GolfRsvNo = slot->rsvNo;
+        state.GolfEditStatus = QStringLiteral("1");
+    }
+    wmeComeDate->setFocus();
+}
+
+void GolfBooking::LoadSlotReservation(const QString &rsvNo)
+{
+    qryQuery.setSql(QStringLiteral(
+        "SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, ROUND_GUBUN, "
+        "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, FN_ZA010MS_04(GUEST_ID_NO) AS GUEST_ID_NO, "
+        "FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, VIP_YN, PERSON_CNT, "
+        "ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO) AS ACCEPT_TEL_NO, RSV_GUBUN, RSV_WAY, RSV_LIMIT, "
+        "AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
+        "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
+    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    entry::fillControlsFromQuery(qryQuery, m_screen.tstGolf);
 }
 
 namespace
@@ -723,13 +736,13 @@ void GolfBooking::GolfRsvClick(QAction *item)
         ckbApplyG->setEnabled(false);
         m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         // A rain cancel of a golf package must settle its food use first.
-        m_screen.qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
-                                                "WHERE RSV_NO = :R"));
-        m_screen.qryQuery.setParam(QStringLiteral("R"), state.GolfRsvNo);
-        m_screen.qryQuery.open();
-        const qint64 packages = m_screen.qryQuery.asInt(QStringLiteral("PKG_CNT"));
-        const bool foodUsed = m_screen.qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
-        m_screen.qryQuery.close();
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
+                                       "WHERE RSV_NO = :R"));
+        qryQuery.setParam(QStringLiteral("R"), state.GolfRsvNo);
+        qryQuery.open();
+        const qint64 packages = qryQuery.asInt(QStringLiteral("PKG_CNT"));
+        const bool foodUsed = qryQuery.asString(QStringLiteral("FOOD_YN")).trimmed() == QLatin1String("Y");
+        qryQuery.close();
         if (packages != 0 && !foodUsed) {
             chk_FoodChk->setChecked(false);
             ShowErrorBox(QStringLiteral("골프PKG 우천취소의 경우 식음이용여부를 꼭 확인하시고 취소하시기 바랍니다."));
@@ -749,7 +762,7 @@ void GolfBooking::GolfRsvClick(QAction *item)
         m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
-    m_screen.hotel->LoadPageFromRow(rgrPreRsvG, m_screen.GolfListFields, m_screen.tstGolf);
+    framework::hints::loadPageFromRow(m_screen.tstGolf, PageDepth, *rgrPreRsvG, m_screen.GolfListFields);
     m_screen.hotel->ShowDepositTotals();
 }
 
@@ -759,7 +772,7 @@ void GolfBooking::LoadGolfUsage()
     framework::checkPeriod(wmeUseBgnDateG, wmeUseEndDateG, QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
                            QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(m_screen.qryQuery.database(), GolfUsageSql);
+    db::Query q(qryQuery.database(), GolfUsageSql);
     q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDateG->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
@@ -772,14 +785,14 @@ void GolfBooking::NewGolfEntry()
     m_screen.EnablePanel(panComeDate, true, true);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_screen.EnablePanel(w, false, true);
-    m_screen.EnablePanel(tstTeeOff, true, false);
+    m_screen.EnablePanel(m_teeSheet.tstTeeOff, true, false);
     state.GolfEditStatus = QStringLiteral("2");
     if (auto *caption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
     state.GolfRsvNo.clear();
     wmeComeDate->setText(GetToday());
     // the first block's tee time of the sheet's first row
-    wmeComeTime->setText(rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString());
+    wmeComeTime->setText(m_teeSheet.FirstTeeTime());
     wedPersonCnt->setText(QStringLiteral("1"));
     wedChargeGubun->setText(state.Member->ChargeGubun);
     wedRateGubun->setText(state.Member->RateGubun);
@@ -815,8 +828,9 @@ void GolfBooking::LookupRateGubunField(QWidget *sender)
 void GolfBooking::fieldChanged(QWidget *control)
 {
     state.GolfChanged = true;
-    if (control == wmeComeDate && wmeComeDate->isValidDate()) wmeTeeOffDate->setText(wmeComeDate->unmaskedText());
-    if (control == wmeTeeOffDate && wmeTeeOffDate->isValidDate()) m_screen.ReloadTeeSheet();
+    widgets::MaskEdit *teeDate = m_teeSheet.wmeTeeOffDate;
+    if (control == wmeComeDate && wmeComeDate->isValidDate()) teeDate->setText(wmeComeDate->unmaskedText());
+    if (control == teeDate && teeDate->isValidDate()) m_teeSheet.Reload();
     if (control == wedChargeGubun) {
         wlbChargeGubun->clear();
         if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
@@ -827,7 +841,7 @@ void GolfBooking::fieldChanged(QWidget *control)
     }
     if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) && wmeComeDate->isValidDate() &&
         IsValidHHMM(wmeComeTime->unmaskedText()))
-        rgrTeeOff->repaintCells();
+        m_teeSheet.rgrTeeOff->repaintCells();
 }
 
 void GolfBooking::fieldLeft(QWidget *control)
@@ -857,8 +871,8 @@ void GolfBooking::bbtClick(QWidget *sender)
         LookupChargeGubunField(bbtChargeGubun, true);
     } else if (sender == bbtRateGubun) {
         LookupRateGubunField(bbtRateGubun);
-    } else if (sender == bbtTeeOffLeft || sender == bbtTeeOffRight) {
-        SetTeeOff(sender);
+    } else if (sender == m_teeSheet.bbtTeeOffLeft || sender == m_teeSheet.bbtTeeOffRight) {
+        m_teeSheet.SetTeeOff(sender);
     } else if (sender == bbtUseG) {
         LoadGolfUsage();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
-#include <QColor>
-#include <QHash>
 #include <QObject>
 
 class QAction;
@@ -22,17 +22,19 @@ namespace entry
 {
 
 struct EntryState;
+class TeeSheet;
+struct TeeSlot;
 
 // The golf page of the reservation entry: the tee time booked, the guest and
-// applicant, the save through PR_CAI020_01, the golf list, the tee sheet and
-// the golf sub-pages. It owns the page's controls (children of the screen's
-// page, so found by name through the screen) and keeps the reservation in
-// the entry's state; the screen's search, messages and panels it reaches
-// through the screen.
+// applicant, the save through PR_CAI020_01, the golf list and the golf
+// sub-pages, the first of which is the tee sheet (a part of its own). It owns the page's controls (children of the
+// screen's page, so found by name through the screen) and keeps the reservation in the entry's state; the screen's
+// search, messages and panels it reaches through the screen.
 class GolfBooking : public QObject
 {
 public:
-    GolfBooking(TfrmCAI010 &screen, EntryState &state);
+    // The tee sheet is the first of the page's sub-pages; the booking takes its slots.
+    GolfBooking(TfrmCAI010 &screen, EntryState &state, TeeSheet &teeSheet);
 
     // ---- the page's controls
     QWidget *panComeDate = nullptr;
@@ -58,47 +60,32 @@ public:
     widgets::CodeCombo *wcbRsvWayG = nullptr, *wcbRsvGubunG = nullptr;
     widgets::Grid *rgrPreRsvG = nullptr;
     QTabWidget *pgcGolf = nullptr;
-    QWidget *tstTeeOff = nullptr, *tstUseG = nullptr, *tstEventG = nullptr, *tstWaitG = nullptr;
-    widgets::MaskEdit *wmeTeeOffDate = nullptr;
-    QPushButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr, *bbtUseG = nullptr, *bbtEventG = nullptr;
-    widgets::Grid *rgrTeeOff = nullptr, *rgrUseG = nullptr, *rgrEventG = nullptr;
+    QWidget *tstUseG = nullptr, *tstEventG = nullptr, *tstWaitG = nullptr;
+    QPushButton *bbtUseG = nullptr, *bbtEventG = nullptr;
+    widgets::Grid *rgrUseG = nullptr, *rgrEventG = nullptr;
     widgets::Edit *wedGuestNameGW = nullptr, *wmeMobileNoGW = nullptr, *wmeGuestTelNoGW = nullptr,
                   *wedAcceptNameGW = nullptr, *wmeAcceptTelNoGW = nullptr;
     QPushButton *bbtSaveGW = nullptr;
 
-    // ---- booking, tee sheet and lists (EntryGolf/EntryTeeSheet.cpp)
+    // ---- booking and lists
     widgets::CheckBox *ckbVipYnG = nullptr, *ckbAutoCanCelYnG = nullptr, *chk_FoodChk = nullptr;
     widgets::NumberLabel *wnlUseAmtG = nullptr;
     widgets::Label *wlbRsvAmtG = nullptr;
     widgets::Edit *wmeGuestIdNoGW = nullptr;
     widgets::Memo *memRemarksGW = nullptr;
-    widgets::NumberLabel *wnlTeeTot = nullptr, *wnlRsvTot = nullptr, *wnlBu1 = nullptr, *wnlBu1Ic = nullptr,
-                         *wnlBu1Oc = nullptr, *wnlBu2 = nullptr, *wnlBu2Ic = nullptr, *wnlBu2Oc = nullptr,
-                         *wnlBu3 = nullptr, *wnlBu3Ic = nullptr, *wnlBu3Oc = nullptr;
-    QMenu *popTeeOff = nullptr;
-    QAction *popTeeOffKeyUpdate = nullptr, *popTeeOffKeyCanCel = nullptr, *popTeeOffKeyCopy = nullptr;
-    // Marked members of the tee sheet (code head "C0120"): member number to colour set "A", "B" or "C".
-    QHash<QString, QString> MarkedMembers;
     void buildGolfPage();
     void buildGolfBooking(); // the page's further controls, grids and handlers
-    void buildTeeSheet();
     void bbtCheckGClick();
     void bbtSaveGClick();
     void LoadGolfRsvList();
     void pgcGolfChange();
-    void LoadTeeSheet();
-    void LoadTeeSheetCounts();
+    // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).
+    void OpenTeeSlot(const TeeSlot *slot);
     void LoadSlotReservation(const QString &rsvNo);
-    void FillControlsFromQuery(db::Query &query, QWidget *container);
-    void rgrTeeOffDblClick();
-    void popTeeOffPopup();
-    void popTeeOffClick(QAction *item);
     // The golf list's double click and menu (change, cancel, copy of a row).
     void GolfRsvDblClick();
     void GolfRsvPopup();
     void GolfRsvClick(QAction *item);
-    void SetTeeOff(QWidget *sender);
-    QColor TeeSlotColour(int row, int col) const; // invalid: the grid's own colour
     // The golf "&Use" list and its period.
     widgets::MaskEdit *wmeUseBgnDateG = nullptr, *wmeUseEndDateG = nullptr;
     widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
@@ -116,6 +103,9 @@ public:
 private:
     TfrmCAI010 &m_screen;
     EntryState &state;
+    TeeSheet &m_teeSheet;
+    // The part's own query, closed with the screen's.
+    db::Query qryQuery;
 };
 
 } // namespace entry

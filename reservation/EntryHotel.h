@@ -54,9 +54,6 @@ public:
     // when saved, else the server's refusal (rolled back).
     std::optional<QString> SendHotelSave();
     void CheckRoomAssignment();
-    void BindPageToProc(QWidget *page, db::StoredProc &proc);
-    void ExecPageProc(QWidget *page, db::StoredProc &proc);
-    void LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page);
     void ReloadHotelAmounts();
     void popPreRsvPopup();
     void popPreRsvClick(QAction *item);

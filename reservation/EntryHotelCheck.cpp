@@ -85,23 +85,22 @@ void HotelBooking::SettleCondoVillage()
     if (!ckbRaoYn->isChecked()) {
         ckbRaoYn->setEnabled(false);
     } else {
-        m_screen.qryQuery.setSql(
-            QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
-                           "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
-        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        m_screen.qryQuery.open();
+        qryQuery.setSql(QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
+                                       "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        qryQuery.open();
         bool keeps = false;
-        if (!m_screen.qryQuery.eof()) {
+        if (!qryQuery.eof()) {
             const QString checkin = wmeCheckInDate->unmaskedText();
             const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())));
             keeps = wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
-                    wcbRoomType->code() == m_screen.qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
-                    SafeStrToInt64(wedNights->text()) <= m_screen.qryQuery.asInt(QStringLiteral("NIGHTS")) &&
-                    SafeStrToInt64(wedRoomCnt->text()) <= m_screen.qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
-                    checkin >= m_screen.qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
-                    checkout <= m_screen.qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+                    wcbRoomType->code() == qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
+                    SafeStrToInt64(wedNights->text()) <= qryQuery.asInt(QStringLiteral("NIGHTS")) &&
+                    SafeStrToInt64(wedRoomCnt->text()) <= qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
+                    checkin >= qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
+                    checkout <= qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
         }
-        m_screen.qryQuery.close();
+        qryQuery.close();
         const QString number = ShortRsvNo(state.HotelRsvNo);
         if (keeps) {
             ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
@@ -126,7 +125,7 @@ void HotelBooking::bbtCheckClick()
         state.HotelEditStatus == QLatin1String("2")) {
         const qint64 nights = SafeStrToInt64(wedNights->text());
         const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
-        m_screen.qryQuery.setSql(QStringLiteral(
+        qryQuery.setSql(QStringLiteral(
             "SELECT COUNT(*) AS N FROM CA011DT D\n"
             "  JOIN CA010MS M ON M.RSV_NO = D.RSV_NO\n"
             "  JOIN ZX020MS Z ON Z.USE_DATE = D.USE_DATE\n"
@@ -135,13 +134,12 @@ void HotelBooking::bbtCheckClick()
             "   AND EXISTS (SELECT 1 FROM AA010MS A WHERE SUBSTR(A.MEMBER_NO, 1, 8) = SUBSTR(M.MEMBER_NO, 1, 8)\n"
             "               AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04')\n"
             "   AND D.USE_DATE >= :FROM_DATE AND D.USE_DATE <= :TO_DATE"));
-        m_screen.qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
-        m_screen.qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
-        m_screen.qryQuery.setParam(QStringLiteral("TO_DATE"),
-                                   cai010CheckDate8(first.addDays(qMax<qint64>(nights, 1) - 1)));
-        m_screen.qryQuery.open();
-        const qint64 found = m_screen.qryQuery.asInt(QStringLiteral("N"));
-        m_screen.qryQuery.close();
+        qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
+        qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
+        qryQuery.setParam(QStringLiteral("TO_DATE"), cai010CheckDate8(first.addDays(qMax<qint64>(nights, 1) - 1)));
+        qryQuery.open();
+        const qint64 found = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
         if (found > 0) {
             ShowErrorBox(QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."));
             wmeCheckInDate->setFocus();
@@ -198,12 +196,11 @@ void HotelBooking::bbtCheckClick()
     if (state.ReducedEntry) return; // no points, condo village or packages
 
     if (state.Member->GuestType == QLatin1String("100") || wedGuestType->text() == QLatin1String("101")) {
-        m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
-        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        m_screen.qryQuery.open();
-        state.PointFlag =
-            m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
-        m_screen.qryQuery.close();
+        qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        qryQuery.open();
+        state.PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+        qryQuery.close();
         if (state.PointFlag == QLatin1String("P")) {
             ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(state.HotelRsvNo));
             ckpApply->setChecked(true);

@@ -8,6 +8,7 @@
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 #include "reservation/QuotaRules.h"
 
@@ -171,16 +172,16 @@ void HotelPage::quotaCheckOnExit()
         if (wanted + figure(wlb812USE->text()) > figure(wlb812TOT->text()))
             refuse(QStringLiteral("숙박권 사용한도를 초과 하였습니다."));
     } else if (type == QLatin1String("101") && state.HotelEditStatus != QLatin1String("1")) {
-        const QuotaRules rules = QuotaRules::load(m_screen.qryQuery);
-        m_screen.qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
-                                                "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
-                                                "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
-        m_screen.qryQuery.setParam(QStringLiteral("M"), m_screen.memberInfo->wlbMainMemberNo->text());
-        m_screen.qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
-        m_screen.qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
-        m_screen.qryQuery.open();
-        const qint64 booked = m_screen.qryQuery.asInt(QStringLiteral("N"));
-        m_screen.qryQuery.close();
+        const QuotaRules rules = QuotaRules::load(qryQuery);
+        qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
+                                       "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
+                                       "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
+        qryQuery.setParam(QStringLiteral("M"), m_screen.memberInfo->wlbMainMemberNo->text());
+        qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
+        qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
+        qryQuery.open();
+        const qint64 booked = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
         if (wanted + booked > rules.recommendLimit) refuse(rules.recommendMessage());
     }
 }
@@ -190,35 +191,35 @@ void HotelPage::LoadGuestTypeQuotas()
     wlb812TOT->clear();
     wlb500TOT->clear();
     const QString main = m_screen.memberInfo->wlbMainMemberNo->text();
-    m_screen.qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
-                                            "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
-    m_screen.qryQuery.setParam(QStringLiteral("M"), main);
-    m_screen.qryQuery.open();
-    const bool tickets = m_screen.qryQuery.asInt(QStringLiteral("N")) > 0;
-    m_screen.qryQuery.close();
+    qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
+                                   "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
+    qryQuery.setParam(QStringLiteral("M"), main);
+    qryQuery.open();
+    const bool tickets = qryQuery.asInt(QStringLiteral("N")) > 0;
+    qryQuery.close();
     wlb812TOT->setText(tickets ? QStringLiteral("4") : QStringLiteral("0"));
     wlb500TOT->setText(tickets ? QStringLiteral("11") : QStringLiteral("15"));
 
     // Every member of the account counts (the members of its main member).
-    const QuotaRules rules = QuotaRules::load(m_screen.qryQuery);
-    m_screen.qryQuery.setSql(QStringLiteral(
+    const QuotaRules rules = QuotaRules::load(qryQuery);
+    qryQuery.setSql(QStringLiteral(
         "SELECT COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '500' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_500,\n"
         "       COALESCE(SUM(CASE WHEN C.GUEST_TYPE = '812' THEN C.NIGHTS * C.ROOM_CNT ELSE 0 END), 0) AS USED_812\n"
         "  FROM BB010MS B JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n"
         " WHERE B.MAIN_MEMBER_NO = :MAIN AND C.CHECKIN_DATE BETWEEN :F AND :T\n"
         "   AND C.STATUS_CODE IN ('R', 'U') AND C.GUEST_TYPE IN ('500', '812')"));
-    m_screen.qryQuery.setParam(QStringLiteral("MAIN"), main);
-    m_screen.qryQuery.setParam(QStringLiteral("F"), rules.ticketFrom);
-    m_screen.qryQuery.setParam(QStringLiteral("T"), rules.ticketTo);
-    m_screen.qryQuery.open();
-    wlb500USE->setText(m_screen.qryQuery.asString(QStringLiteral("USED_500")));
-    wlb812USE->setText(m_screen.qryQuery.asString(QStringLiteral("USED_812")));
-    m_screen.qryQuery.close();
+    qryQuery.setParam(QStringLiteral("MAIN"), main);
+    qryQuery.setParam(QStringLiteral("F"), rules.ticketFrom);
+    qryQuery.setParam(QStringLiteral("T"), rules.ticketTo);
+    qryQuery.open();
+    wlb500USE->setText(qryQuery.asString(QStringLiteral("USED_500")));
+    wlb812USE->setText(qryQuery.asString(QStringLiteral("USED_812")));
+    qryQuery.close();
 }
 
 void HotelPage::RefillDependentCombo(QWidget *sender)
 {
-    db::Query &q = m_screen.qryQuery;
+    db::Query &q = qryQuery;
     // The codes of the query's first field, each its own name.
     const auto fill = [&q](widgets::CodeCombo *combo) {
         q.open();
@@ -270,7 +271,7 @@ void HotelPage::FillRoomsLeftMemo()
 {
     Memo2->clear();
     if (state.ReducedEntry) return; // the room desk has no availability memo
-    db::Query qryHelvoView(m_screen.qryQuery.database());
+    db::Query qryHelvoView(qryQuery.database());
     qryHelvoView.setSql(QStringLiteral(
         "SELECT D.ROOM_VIEW,\n"
         "       (SELECT COALESCE(SUM(X.USE_CNT + X.OUT_TYPE_PLAN_CNT), 0) - COALESCE(SUM(X.DEFECT_CNT + "
@@ -336,18 +337,17 @@ void HotelPage::LookupCompTypeField(QWidget *sender, bool force)
 
 void HotelPage::RefreshCompType()
 {
-    m_screen.qryQuery.setSql(
-        QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA013' AND ITEM3 = 'Y' "
-                       "AND (DETAIL = :D OR :D = '*') ORDER BY DETAIL"));
-    m_screen.qryQuery.setParam(QStringLiteral("D"), FirstNonEmpty(wedCompType->text(), QStringLiteral("*")));
-    m_screen.qryQuery.open();
-    if (!m_screen.qryQuery.eof()) {
+    qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'DA013' AND ITEM3 = 'Y' "
+                                   "AND (DETAIL = :D OR :D = '*') ORDER BY DETAIL"));
+    qryQuery.setParam(QStringLiteral("D"), FirstNonEmpty(wedCompType->text(), QStringLiteral("*")));
+    qryQuery.open();
+    if (!qryQuery.eof()) {
         QSignalBlocker block(wedCompType);
-        wlbComp->setText(m_screen.qryQuery.asString(QStringLiteral("DETAIL")).trimmed());
+        wlbComp->setText(qryQuery.asString(QStringLiteral("DETAIL")).trimmed());
         wedCompType->setText(wlbComp->text());
-        wlbCompType->setText(m_screen.qryQuery.asString(QStringLiteral("DETAIL_NAME")));
+        wlbCompType->setText(qryQuery.asString(QStringLiteral("DETAIL_NAME")));
     }
-    m_screen.qryQuery.close();
+    qryQuery.close();
 }
 
 void HotelPage::ApplyPlaceDefaults(const QString &place)
@@ -486,7 +486,7 @@ void HotelPage::bbtGuestTypeClick()
 
 void HotelPage::LoadHotelRsvList()
 {
-    db::Query q(m_screen.qryQuery.database());
+    db::Query q(qryQuery.database());
     if (!state.Member->MemberNo.isEmpty()) {
         q.setSql(preRsvSelect(!state.ReducedEntry) +
                  QStringLiteral("  FROM BB010MS B\n"
@@ -522,7 +522,7 @@ void HotelPage::LoadHotelRsvList()
                  column + QStringLiteral("\n ORDER BY C.RSV_NO"));
         q.setParam(QStringLiteral("KEY"), key);
     }
-    q.setParam(QStringLiteral("TODAY"), m_screen.today());
+    q.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
     m_screen.FillGridFromQuery(rgrPreRsv, q);
     HotelListFields = q.fieldNames();
     // The check-in shows its weekday after the date.
@@ -539,7 +539,7 @@ void HotelPage::LoadUsageHistory()
                            QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
     if (state.Member->MemberNo.isEmpty()) return;
     ProgressScope progress(QStringLiteral("자료를 조회 중 입니다..."));
-    db::Query q(m_screen.qryQuery.database());
+    db::Query q(qryQuery.database());
     q.setSql(QStringLiteral(
         "SELECT U.USE_CODE, X.STATUS_NAME, X.ROOM_TYPE, X.ROOM_NO, ZG.DETAIL_NAME AS GUEST_TYPE_NAME,\n"
         "       SUBSTR(X.CHECKIN_DATE, 3, 2) || '/' || SUBSTR(X.CHECKIN_DATE, 5, 2) || '/' || SUBSTR(X.CHECKIN_DATE, "

@@ -7,7 +7,9 @@
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -15,6 +17,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
 
 #include <QAction>
@@ -75,7 +78,7 @@ qint64 HotelBooking::ComputeRemodelSurcharge()
     if (state.ReducedEntry) return 0; // the room desk sells no remodelled rooms apart
     const QString rsvNo =
         QStringLiteral("99") + FirstNonEmpty(preRsvCell(QStringLiteral("RSV_NO_VIEW")), QStringLiteral(" "));
-    m_screen.qryQuery.setSql(QStringLiteral(
+    qryQuery.setSql(QStringLiteral(
         "SELECT CASE WHEN SUBSTR(:RSV_NO, 1, 2) = '99' AND EXISTS (\n"
         "         SELECT 1 FROM CA011DT Y JOIN CA010MS V ON V.RSV_NO = Y.RSV_NO\n"
         "          WHERE Y.RSV_NO = :RSV_NO AND SUBSTR(V.MEMBER_NO, 1, 2) = '00' AND V.ROOM_TYPE <> 'P'\n"
@@ -96,10 +99,10 @@ qint64 HotelBooking::ComputeRemodelSurcharge()
         "                        JOIN CA010MS C ON C.RSV_NO = A.RSV_NO AND C.UPJANG_CODE = '1002'\n"
         "                       WHERE A.RSV_NO = :RSV_NO AND A.USE_DATE = C.CHECKIN_DATE), 0)\n"
         "       ELSE 0 END AS REMODEL_ADD_AMT"));
-    m_screen.qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    m_screen.qryQuery.open();
-    const qint64 amount = m_screen.qryQuery.asInt(QStringLiteral("REMODEL_ADD_AMT"));
-    m_screen.qryQuery.close();
+    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    qryQuery.open();
+    const qint64 amount = qryQuery.asInt(QStringLiteral("REMODEL_ADD_AMT"));
+    qryQuery.close();
     return amount;
 }
 
@@ -133,18 +136,17 @@ bool HotelBooking::ReadPointFlag()
 {
     if (state.ReducedEntry) return false; // the room desk has no point reservations
     if (state.Member->GuestType != QLatin1String("100") && wedGuestType->text() != QLatin1String("101")) return false;
-    m_screen.qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
-    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-    m_screen.qryQuery.open();
-    state.PointFlag =
-        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
-    m_screen.qryQuery.close();
+    qryQuery.setSql(QStringLiteral("SELECT MOM_OVER_YN FROM CA010MS WHERE RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    qryQuery.open();
+    state.PointFlag = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("MOM_OVER_YN")).trimmed();
+    qryQuery.close();
     return true;
 }
 
 void HotelBooking::LoadHotelRow()
 {
-    LoadPageFromRow(rgrPreRsv, HotelListFields, m_screen.tstHotel);
+    framework::hints::loadPageFromRow(m_screen.tstHotel, entry::layout::PageDepth, *rgrPreRsv, HotelListFields);
     // The row's place decides which room types and views there are.
     RefillDependentCombo(wcbUpjangCode);
     wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
@@ -199,14 +201,13 @@ void HotelBooking::popPreRsvClick(QAction *item)
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         bool gondola = false; // the room desk does not look for a gondola booking
         if (!state.ReducedEntry) {
-            m_screen.qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
-                                                    "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
-            m_screen.qryQuery.setParam(QStringLiteral("TODAY"), m_screen.today());
-            m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-            m_screen.qryQuery.open();
-            gondola =
-                !m_screen.qryQuery.eof() && !m_screen.qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
-            m_screen.qryQuery.close();
+            qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
+                                           "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
+            qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
+            qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+            qryQuery.open();
+            gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
+            qryQuery.close();
         }
         m_screen.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
                                  QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
@@ -277,29 +278,26 @@ void HotelBooking::rgrPreRsvRowChange()
 void HotelBooking::LoadRoomAssignment()
 {
     try {
-        m_screen.qryQuery.setSql(
-            QStringLiteral("SELECT COUNT(DISTINCT D1.ROOM_NO) AS ASSIGN_ROOM_CNT,\n"
-                           "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
-                           "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
-                           "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
-                           "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
-                           "    ON D2.ROOM_NO = D1.ROOM_NO\n"
-                           " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
-        m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        m_screen.qryQuery.open();
-        state.RoomsAssigned =
-            !m_screen.qryQuery.eof() && m_screen.qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
-        state.AssignRoomCount =
-            state.RoomsAssigned ? int(m_screen.qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(DISTINCT D1.ROOM_NO) AS ASSIGN_ROOM_CNT,\n"
+                                       "       CASE WHEN COUNT(*) = 0 THEN 'N' ELSE 'Y' END AS EXIST,\n"
+                                       "       MIN(D1.USE_DATE) AS ASSIGN_BGN, MAX(D1.USE_DATE) AS ASSIGN_END,\n"
+                                       "       MIN(D2.ROOM_TYPE) AS ASSIGN_ROOM_TYPE\n"
+                                       "  FROM DA100MS D1 JOIN (SELECT ROOM_NO, ROOM_TYPE FROM DZ020MS) D2\n"
+                                       "    ON D2.ROOM_NO = D1.ROOM_NO\n"
+                                       " WHERE D1.RSV_NO = :R GROUP BY D1.RSV_NO"));
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        qryQuery.open();
+        state.RoomsAssigned = !qryQuery.eof() && qryQuery.asString(QStringLiteral("EXIST")) == QLatin1String("Y");
+        state.AssignRoomCount = state.RoomsAssigned ? int(qryQuery.asInt(QStringLiteral("ASSIGN_ROOM_CNT"))) : 0;
         state.AssignFirstNight =
-            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_BGN")).trimmed() : QString();
         state.AssignLastNight =
-            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_END")).trimmed() : QString();
         state.AssignRoomType =
-            state.RoomsAssigned ? m_screen.qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
-        m_screen.qryQuery.close();
+            state.RoomsAssigned ? qryQuery.asString(QStringLiteral("ASSIGN_ROOM_TYPE")).trimmed() : QString();
+        qryQuery.close();
     } catch (const db::DbError &e) {
-        m_screen.qryQuery.close();
+        qryQuery.close();
         ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
     }
 }
@@ -307,15 +305,14 @@ void HotelBooking::LoadRoomAssignment()
 void HotelBooking::ShowDepositTotals()
 {
     const bool hotel = m_screen.hotelActive();
-    m_screen.qryQuery.setSql(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
-                       "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
-                       "  FROM CB010MS WHERE RSV_NO = :R"));
-    m_screen.qryQuery.setParam(QStringLiteral("R"), hotel ? state.HotelRsvNo : state.GolfRsvNo);
-    m_screen.qryQuery.open();
-    const QString text = FormatThousands(QString::number(m_screen.qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
-                         FormatThousands(QString::number(m_screen.qryQuery.asInt(QStringLiteral("PAID"))));
-    m_screen.qryQuery.close();
+    qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
+                                   "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
+                                   "  FROM CB010MS WHERE RSV_NO = :R"));
+    qryQuery.setParam(QStringLiteral("R"), hotel ? state.HotelRsvNo : state.GolfRsvNo);
+    qryQuery.open();
+    const QString text = FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
+                         FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("PAID"))));
+    qryQuery.close();
     if (hotel)
         wlbRsvAmt->setText(text);
     else

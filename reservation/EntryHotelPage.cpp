@@ -50,8 +50,10 @@ void redBold(QLabel *label)
 
 } // namespace
 
-HotelPage::HotelPage(TfrmCAI010 &screen, EntryState &entryState) : QObject(&screen), m_screen(screen), state(entryState)
+HotelPage::HotelPage(TfrmCAI010 &screen, EntryState &entryState)
+    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
 {
+    screen.registerQuery(qryQuery);
 }
 
 void HotelPage::buildHotelPage()
@@ -281,7 +283,7 @@ void HotelPage::buildSubPages(QWidget *parent)
     pgcHotel = tabs(parent, "pgcHotel");
     tstForeCast = page(pgcHotel, "tstForeCast", QStringLiteral("&ForeCast"));
     m_screen.memberInfo->buildUsageGrids(tstForeCast);
-    forecast = new Forecast(this, m_screen.qryQuery,
+    forecast = new Forecast(this, qryQuery.database(),
                             {.place = wcbUpjangCode,
                              .exclusive = wcbExclusiveCode,
                              .roomType = wcbRoomType,
@@ -342,7 +344,7 @@ void HotelPage::buildSubPages(QWidget *parent)
 
 void HotelPage::fillCodeLists()
 {
-    db::Query &query = m_screen.qryQuery;
+    db::Query &query = qryQuery;
     query.setSql(QStringLiteral("SELECT J.UPJANG_NAME, J.UPJANG_CODE, D.TASK_DATE FROM JA010MS J "
                                 "JOIN DZ010MS D ON D.UPJANG_CODE = J.UPJANG_CODE "
                                 "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -127,6 +129,8 @@ public:
 protected:
     TfrmCAI010 &m_screen;
     EntryState &state;
+    // The part's own query, closed with the screen's.
+    db::Query qryQuery;
 
 private:
     void buildSubPages(QWidget *parent);

@@ -1,6 +1,5 @@
 // 저장(F2) of the hotel page: the guest and applicant checked, then one
-// hotel reservation saved through PR_CAI010_01 in one transaction; and the
-// binding of a page's controls to a procedure and back from a list row.
+// hotel reservation saved through PR_CAI010_01 in one transaction.
 #include "reservation/EntryHotel.h"
 
 #include "reservation/CAI010.h"
@@ -19,90 +18,25 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryRead.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QPushButton>
-
-#include <algorithm>
 
 using entry::HotelBooking;
 
-namespace
-{
-
-// The controls of a page the binding reaches: up to four levels below it,
-// so that the waiting-list sub-page's own guest fields stay out.
-QList<QWidget *> pageControls(QWidget *page)
-{
-    // A page's controls are made with its screen: walking the page's whole
-    // tree on every save was a good part of a save's time. The walk
-    // is kept per page while the page and all its controls live.
-    struct Walked {
-        QPointer<QWidget> page;
-        QList<QPointer<QWidget>> controls;
-    };
-    static QHash<const QWidget *, Walked> walked;
-    auto it = walked.constFind(page);
-    if (it == walked.cend() || it->page != page ||
-        std::any_of(it->controls.cbegin(), it->controls.cend(), [](const auto &c) { return c.isNull(); })) {
-        walked.removeIf([](const auto &entry) { return entry.value().page.isNull(); });
-        Walked fresh{page, {}};
-        framework::forEachControl(page, [&](QWidget *c) {
-            if (c != page && framework::isWithin(c, page, 4) && framework::hints::isBound(c)) fresh.controls << c;
-        });
-        it = walked.insert(page, fresh);
-    }
-    QList<QWidget *> out;
-    for (const QPointer<QWidget> &c : it->controls)
-        if (!widgets::hintOf(c).isEmpty()) out << c;
-    return out;
-}
-
-} // namespace
-
-void HotelBooking::BindPageToProc(QWidget *page, db::StoredProc &proc)
-{
-    framework::hints::bindControlsToProc(pageControls(page), proc);
-}
-
-void HotelBooking::ExecPageProc(QWidget *page, db::StoredProc &proc)
-{
-    BindPageToProc(page, proc);
-    proc.execProc();
-}
-
-void HotelBooking::LoadPageFromRow(widgets::Grid *grid, const QStringList &fieldNames, QWidget *page)
-{
-    const int row = grid->currentRow();
-    if (row < 0) return;
-    for (QWidget *c : pageControls(page)) {
-        const QString hint = widgets::hintOf(c);
-        for (const QString &field : fieldNames)
-            if (field.compare(hint, Qt::CaseInsensitive) == 0) {
-                const QString cell = grid->text(row, grid->columnIndex(field));
-                // A combo without that code shows its first item.
-                if (auto *combo = qobject_cast<widgets::CodeCombo *>(c); combo && combo->indexOfCode(cell) < 0)
-                    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-                else
-                    framework::hints::setFromColumn(c, cell);
-                break;
-            }
-    }
-}
-
 void HotelBooking::ReloadHotelAmounts()
 {
-    m_screen.qryQuery.setSql(
+    qryQuery.setSql(
         QStringLiteral("SELECT COALESCE(MAX(CASE WHEN N.USE_DATE = M.CHECKIN_DATE THEN N.USE_AMT END), 0) AS USE_AMT,\n"
                        "       COALESCE(SUM(M.ROOM_CNT * N.USE_AMT), 0) AS TOT_AMT\n"
                        "  FROM CA010MS M JOIN CA011DT N ON N.RSV_NO = M.RSV_NO WHERE M.RSV_NO = :R"));
-    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-    m_screen.qryQuery.open();
-    wnlUseAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("USE_AMT")));
-    wnlTotAmt->setValue(m_screen.qryQuery.asInt(QStringLiteral("TOT_AMT")));
-    m_screen.qryQuery.close();
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    qryQuery.open();
+    wnlUseAmt->setValue(qryQuery.asInt(QStringLiteral("USE_AMT")));
+    wnlTotAmt->setValue(qryQuery.asInt(QStringLiteral("TOT_AMT")));
+    qryQuery.close();
 }
 
 // The room-assignment checks of the guest checks: an assignment made for
@@ -181,25 +115,25 @@ void HotelBooking::ReloadUsageAfterSave()
 void HotelBooking::NoticeOutletDiscount()
 {
     if (state.HotelRsvNo.isEmpty()) return;
-    const QString day = m_screen.today();
-    m_screen.qryQuery.setSql(QStringLiteral(
+    const QString day = entry::today(qryQuery.database());
+    qryQuery.setSql(QStringLiteral(
         "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
         "('5002', '5073') AND MEMBER_ADD_NO = :R AND (EXISTS (SELECT 1 FROM CA010MS WHERE RSV_NO = :R AND "
         "CHECKIN_DATE = :TODAY AND SUBSTR(I_DATE, 1, 10) = :ENTERED) OR EXISTS (SELECT 1 FROM DA010MS WHERE "
         "RSV_NO = :R AND CHECKIN_DATE = :TODAY))"));
-    m_screen.qryQuery.setParam(QStringLiteral("TODAY"), day);
-    m_screen.qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
-    m_screen.qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-    m_screen.qryQuery.open();
-    const qint64 discount = m_screen.qryQuery.asInt(QStringLiteral("DC_AMT"));
-    m_screen.qryQuery.close();
+    qryQuery.setParam(QStringLiteral("TODAY"), day);
+    qryQuery.setParam(QStringLiteral("ENTERED"), FormatDate8(day));
+    qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+    qryQuery.open();
+    const qint64 discount = qryQuery.asInt(QStringLiteral("DC_AMT"));
+    qryQuery.close();
     if (discount > 0)
         ShowInfoBox(QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : ") + QString::number(discount));
 }
 
 std::optional<QString> HotelBooking::SendHotelSave()
 {
-    db::Database &db = m_screen.qryQuery.database();
+    db::Database &db = qryQuery.database();
     if (!db.isOpen()) db.open();
     QString refusal, rsvNo;
     const bool saved = db::runTransactionIf(db, [&] {
@@ -211,7 +145,9 @@ std::optional<QString> HotelBooking::SendHotelSave()
         prcHotel.setParam(QStringLiteral("AEDITSTATUS"), state.HotelEditStatus);
         prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        ExecPageProc(m_screen.tstHotel, prcHotel);
+        // "A" + hint of every control of the hotel page, four levels down.
+        framework::hints::bindPageToProc(m_screen.tstHotel, entry::layout::PageDepth, prcHotel);
+        prcHotel.execProc();
         if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             refusal = prcHotel.asString(QStringLiteral("AMSG"));
             return false;

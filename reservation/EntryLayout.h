@@ -12,6 +12,11 @@
 namespace entry::layout
 {
 
+// The depth a page of the entry binds its controls to procedures and list
+// rows: four levels, so that the waiting-list sub-page's own guest fields
+// further down stay out.
+constexpr int PageDepth = 4;
+
 inline QFrame *panel(QWidget *parent, const char *name)
 {
     auto *p = new QFrame(parent);

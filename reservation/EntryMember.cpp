@@ -79,15 +79,15 @@ const QList<GridColumn> GolfHotelUseColumns = {
 
 } // namespace
 
-MemberInfo::MemberInfo(QObject *owner, db::Query &query, const EntryState &state, widgets::Label *const &guestTypeName)
-    : QObject(owner), qryQuery(query), m_state(state), wlbGuestType(guestTypeName)
+MemberInfo::MemberInfo(QObject *owner, db::Database &db, const EntryState &state)
+    : QObject(owner), qryQuery(db), m_state(state)
 {
     setObjectName(QStringLiteral("memberInfo"));
 }
 
 QString MemberInfo::today() const
 {
-    return entry::today(qryQuery);
+    return entry::today(qryQuery.database());
 }
 
 void MemberInfo::buildMemberStrip(QWidget *parent)
@@ -151,7 +151,7 @@ void MemberInfo::hideUsage()
         g->hide();
 }
 
-void MemberInfo::LoadMemberInfo()
+void MemberInfo::LoadMemberInfo(widgets::Label *guestTypeName)
 {
     if (!m_state.Member->MemberNo.isEmpty()) {
         qryQuery.setSql(QStringLiteral(
@@ -222,7 +222,7 @@ void MemberInfo::LoadMemberInfo()
             qryQuery.close();
         }
     } else {
-        wlbGuestType->setText(QStringLiteral("비회원"));
+        guestTypeName->setText(QStringLiteral("비회원"));
         m_state.Member->MemberCode = QStringLiteral("99");
         m_state.Member->GuestType = QStringLiteral("201");
         m_state.Member->DefaultRoomType = QStringLiteral("S");

@@ -2,6 +2,7 @@
 
 #include "reservation/EntryState.h"
 
+#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -23,9 +24,11 @@ namespace entry
 class MemberInfo : public QObject
 {
 public:
-    // `state` holds the member record and the room-desk mode;
-    // `guestTypeName` is the hotel entry's guest-type label a non-member is named in.
-    MemberInfo(QObject *owner, db::Query &query, const EntryState &state, widgets::Label *const &guestTypeName);
+    // Reads from `db`; `state` holds the member record and the room-desk mode.
+    MemberInfo(QObject *owner, db::Database &db, const EntryState &state);
+
+    // The part's own query; the screen closes it with its own.
+    db::Query qryQuery;
 
     // ---- member strip
     QWidget *panMemerInfo = nullptr;
@@ -44,7 +47,8 @@ public:
     void buildUsageGrids(QWidget *page);
     void hideUsage();
 
-    void LoadMemberInfo();
+    // `guestTypeName`: the hotel entry's guest-type label a non-member is named in.
+    void LoadMemberInfo(widgets::Label *guestTypeName);
     void LoadMemberAddress();
     void LoadUsageDays();
     void LoadGiwonUse40();
@@ -56,9 +60,7 @@ private:
     void runUsageProc(const QString &proc, widgets::Grid *grid);
     QString today() const;
 
-    db::Query &qryQuery;
     const EntryState &m_state;
-    widgets::Label *const &wlbGuestType;
 };
 
 } // namespace entry

@@ -20,6 +20,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
+#include "reservation/EntryRead.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -84,8 +85,9 @@ QString cai010OptionsShownDateDigits(const QString &shown)
 } // namespace
 
 Options::Options(TfrmCAI010 &screen, entry::EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState)
+    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
 {
+    screen.registerQuery(qryQuery);
     setObjectName(QStringLiteral("options"));
 }
 
@@ -297,7 +299,7 @@ void Options::bbt_GolfPkgClick()
         in.GuestTel = m_screen.golf->wmeMobileNoG->text();
         // The golf package stay of this guest around the play date.
         const QDate day = QDate::fromString(come, QStringLiteral("yyyyMMdd"));
-        db::Query q(m_screen.qryQuery.database(),
+        db::Query q(qryQuery.database(),
                     QStringLiteral("SELECT C.RSV_NO, C.CHECKIN_DATE FROM CA010MS C\n"
                                    " WHERE C.CHECKIN_DATE BETWEEN :D1 AND :D2 AND C.UPJANG_CODE IN ('1001', '1002')\n"
                                    "   AND C.STATUS_CODE IN ('R', 'U')\n"
@@ -476,7 +478,7 @@ void Options::popConSultClick(int item)
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }
-        shared::ConsultDate = m_screen.today();
+        shared::ConsultDate = entry::today(qryQuery.database());
         shared::ConsultEditStatus = QStringLiteral("2");
     } else {
         if (m_screen.rgrConsult->rowCount() == 0) return;

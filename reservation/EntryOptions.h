@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -70,6 +72,8 @@ private:
 
     TfrmCAI010 &m_screen;
     EntryState &state;
+    // The part's own query, closed with the screen's.
+    db::Query qryQuery;
 };
 
 } // namespace entry

@@ -1,10 +1,13 @@
 #include "reservation/EntryRead.h"
 
+#include "framework/kit/Controls.h"
 #include "framework/kit/GridFill.h"
+#include "framework/kit/HintBinding.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace entry
 {
@@ -12,6 +15,24 @@ namespace entry
 void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
 {
     framework::fillGrid(query, *grid);
+}
+
+void fillControlsFromQuery(db::Query &query, QWidget *container)
+{
+    query.open();
+    QHash<QString, QString> values;
+    if (!query.eof())
+        for (int i = 0; i < query.fieldCount(); ++i) {
+            const QString v = db::variantText(query.value(i));
+            values.insert(query.fieldNames().at(i).toUpper(), v.isEmpty() ? QStringLiteral(" ") : v);
+        }
+    query.close();
+    if (values.isEmpty()) return;
+    framework::forEachControl(container, [&](QWidget *c) {
+        const QString hint = widgets::hintOf(c).toUpper();
+        if (hint.isEmpty() || !values.contains(hint) || !framework::isWithin(c, container, 5)) return;
+        framework::hints::setFromColumn(c, values.value(hint).trimmed());
+    });
 }
 
 void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql)
@@ -27,10 +48,9 @@ void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql)
     combo->setItems(names, codes);
 }
 
-QString today(db::Query &query)
+QString today(db::Database &db)
 {
-    return query.database().isOpen() ? query.database().serverToday()
-                                     : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return db.isOpen() ? db.serverToday() : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace entry

@@ -1,27 +1,29 @@
 // The tee sheet of one day on the golf page: slots coloured by state,
-// member kind and charge kind, the day's counts, a slot's double click into
-// the golf entry, its popup menu and the day-by-day arrows.
-#include "reservation/EntryGolf.h"
+// member kind and charge kind, the day's counts, a slot picked, its popup
+// menu and the day-by-day arrows.
+#include "reservation/EntryTeeSheet.h"
 
-#include "reservation/CAI010.h"
-#include "reservation/EntryHotel.h"
+#include "reservation/EntryLayout.h"
+#include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
-#include "framework/kit/Controls.h"
+#include "framework/kit/Builders.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <optional>
 
-using entry::GolfBooking;
+using entry::TeeSheet;
 using framework::onSignal;
 using widgets::GridColumn;
 
@@ -96,7 +98,30 @@ QString teeCountSql()
 
 } // namespace
 
-void GolfBooking::buildTeeSheet()
+TeeSheet::TeeSheet(QObject *owner, db::Database &db, const EntryState &entryState)
+    : QObject(owner), qryQuery(db), state(entryState)
+{
+    setObjectName(QStringLiteral("teeSheet"));
+}
+
+void TeeSheet::buildPage(QTabWidget *pages)
+{
+    using namespace entry::layout;
+    tstTeeOff = page(pages, "tstTeeOff", QStringLiteral("&Tee Off"));
+    wmeTeeOffDate = framework::make<widgets::MaskEdit>(tstTeeOff, "wmeTeeOffDate");
+    bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
+    bbtTeeOffRight = button(tstTeeOff, "bbtTeeOffRight", QStringLiteral("▶"));
+    rgrTeeOff = grid(tstTeeOff, "rgrTeeOff");
+    auto *tee = new QVBoxLayout(tstTeeOff);
+    auto *teeBar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{bbtTeeOffLeft, wmeTeeOffDate, bbtTeeOffRight})
+        teeBar->addWidget(w);
+    teeBar->addStretch(1);
+    tee->addLayout(teeBar);
+    tee->addWidget(rgrTeeOff, 1);
+}
+
+void TeeSheet::buildTeeSheet()
 {
     QList<GridColumn> cols = {
         {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
@@ -185,31 +210,41 @@ void GolfBooking::buildTeeSheet()
     });
 }
 
-void GolfBooking::LoadTeeSheet()
+void TeeSheet::LoadTeeSheet()
 {
     if (MarkedMembers.isEmpty()) {
-        m_screen.qryQuery.setSql(
-            QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
-        m_screen.qryQuery.open();
-        for (; !m_screen.qryQuery.eof(); m_screen.qryQuery.next())
-            MarkedMembers.insert(m_screen.qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
-                                 m_screen.qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
-        m_screen.qryQuery.close();
+        qryQuery.setSql(QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
+        qryQuery.open();
+        for (; !qryQuery.eof(); qryQuery.next())
+            MarkedMembers.insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
+                                 qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
+        qryQuery.close();
     }
-    m_screen.qryQuery.setSql(teeSheetSql());
-    m_screen.qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    m_screen.FillGridFromQuery(rgrTeeOff, m_screen.qryQuery);
+    qryQuery.setSql(teeSheetSql());
+    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    entry::fillGridFromQuery(rgrTeeOff, qryQuery);
 }
 
-void GolfBooking::LoadTeeSheetCounts()
+void TeeSheet::LoadTeeSheetCounts()
 {
     if (!wmeTeeOffDate->isValidDate()) return;
-    m_screen.qryQuery.setSql(teeCountSql());
-    m_screen.qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    FillControlsFromQuery(m_screen.qryQuery, tstTeeOff);
+    qryQuery.setSql(teeCountSql());
+    qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
+    entry::fillControlsFromQuery(qryQuery, tstTeeOff);
 }
 
-QColor GolfBooking::TeeSlotColour(int row, int col) const
+void TeeSheet::Reload()
+{
+    LoadTeeSheet();
+    LoadTeeSheetCounts();
+}
+
+QString TeeSheet::FirstTeeTime() const
+{
+    return rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString();
+}
+
+QColor TeeSheet::TeeSlotColour(int row, int col) const
 {
     if (isSlotColumn(col + 1)) return bgr(0x00ECECEC); // the tee times
     if (!isSlotColumn(col) || rgrTeeOff->text(row, col - 1).trimmed().isEmpty()) return {};
@@ -255,68 +290,36 @@ QColor GolfBooking::TeeSlotColour(int row, int col) const
     return colour;
 }
 
-void GolfBooking::rgrTeeOffDblClick()
+void TeeSheet::rgrTeeOffDblClick()
 {
-    m_screen.EnablePanel(panComeDate, true, false);
-    m_screen.EnablePanel(panGuestG, false, false);
-    m_screen.EnablePanel(panAcceptG, false, false);
-    if (state.GolfEditStatus == QLatin1String("3")) {
-        state.GolfRsvNo.clear();
-        state.GolfEditStatus = QStringLiteral("2");
-        m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    }
     const int row = rgrTeeOff->currentRow();
     const int col = rgrTeeOff->currentColumn();
-    if (rgrTeeOff->rowCount() == 0 || row < 0 || !isSlotColumn(col)) return;
-    const QString rsvNo = rgrTeeOff->text(row, col + 3).trimmed();
-    if (!rsvNo.isEmpty()) LoadSlotReservation(rsvNo);
-    wmeComeDate->setText(wmeTeeOffDate->unmaskedText());
-    wcbCourseCode->setCode(rgrTeeOff->text(row, col - 2).trimmed());
-    wmeComeTime->setText(rgrTeeOff->text(row, col - 1).trimmed());
-    wedChargeGubun->setText(
-        FirstNonEmpty(FirstNonEmpty(wedChargeGubun->text(), state.Member->ChargeGubun), QStringLiteral("99")));
-    wedRateGubun->setText(
-        FirstNonEmpty(FirstNonEmpty(wedRateGubun->text(), state.Member->RateGubun), QStringLiteral("00")));
-    wedPersonCnt->setText(FirstNonEmpty(wedPersonCnt->text(), QStringLiteral("1")));
-    if (!rsvNo.isEmpty()) {
-        // A reserved slot opens its reservation for change: left in new
-        // mode, the next save would book a second reservation under it.
-        state.GolfRsvNo = rsvNo;
-        state.GolfEditStatus = QStringLiteral("1");
-    }
-    wmeComeDate->setFocus();
+    const bool onSlot = rgrTeeOff->rowCount() != 0 && row >= 0 && isSlotColumn(col);
+    TeeSlot slot;
+    if (onSlot)
+        slot = {.date = wmeTeeOffDate->unmaskedText(),
+                .course = rgrTeeOff->text(row, col - 2).trimmed(),
+                .time = rgrTeeOff->text(row, col - 1).trimmed(),
+                .rsvNo = rgrTeeOff->text(row, col + 3).trimmed()};
+    if (slotPicked) slotPicked(onSlot ? &slot : nullptr);
+    if (!onSlot) return;
 
     // Who blocked the slot, and when.
-    m_screen.qryQuery.setSql(QStringLiteral("SELECT E.EMP_NAME AS U_EMP_NO, A.U_DATE FROM CX032MS A "
-                                            "LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO "
-                                            "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
-                                            "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
-    m_screen.qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
-    m_screen.qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
-    m_screen.qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
-    m_screen.qryQuery.open();
-    const QString name =
-        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
-    const QString when =
-        m_screen.qryQuery.eof() ? QString() : m_screen.qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
-    m_screen.qryQuery.close();
+    qryQuery.setSql(QStringLiteral("SELECT E.EMP_NAME AS U_EMP_NO, A.U_DATE FROM CX032MS A "
+                                   "LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO "
+                                   "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
+                                   "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
+    qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
+    qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
+    qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
+    qryQuery.open();
+    const QString name = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
+    const QString when = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
+    qryQuery.close();
     if (!name.isEmpty()) ShowInfoBox(QStringLiteral("블럭 입력 : ") + name + QStringLiteral(" (") + when + u')');
 }
 
-void GolfBooking::LoadSlotReservation(const QString &rsvNo)
-{
-    m_screen.qryQuery.setSql(QStringLiteral(
-        "SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, ROUND_GUBUN, "
-        "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, FN_ZA010MS_04(GUEST_ID_NO) AS GUEST_ID_NO, "
-        "FN_ZA010MS_04(GUEST_TEL_NO) AS GUEST_TEL_NO, FN_ZA010MS_04(MOBILE_NO) AS MOBILE_NO, VIP_YN, PERSON_CNT, "
-        "ACCEPT_NAME, FN_ZA010MS_04(ACCEPT_TEL_NO) AS ACCEPT_TEL_NO, RSV_GUBUN, RSV_WAY, RSV_LIMIT, "
-        "AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
-        "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
-    m_screen.qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    FillControlsFromQuery(m_screen.qryQuery, m_screen.tstGolf);
-}
-
-void GolfBooking::popTeeOffPopup()
+void TeeSheet::popTeeOffPopup()
 {
     if (rgrTeeOff->rowCount() == 0) return;
     const int col = rgrTeeOff->currentColumn();
@@ -326,31 +329,15 @@ void GolfBooking::popTeeOffPopup()
     popTeeOffKeyCanCel->setVisible(reserved);
 }
 
-void GolfBooking::popTeeOffClick(QAction *item)
+void TeeSheet::popTeeOffClick(QAction *item)
 {
     const int col = rgrTeeOff->currentColumn();
     const int row = rgrTeeOff->currentRow();
     if (row < 0 || !isSlotColumn(col)) return;
-    const QString rsvNo = rgrTeeOff->text(row, col + 3).trimmed();
-    m_screen.bbtCancel->click();
-    m_screen.setSearchKind(1);
-    m_screen.wlbAccept->clear();
-    {
-        QSignalBlocker block(m_screen.wedAccept);
-        m_screen.wedAccept->setText(ShortRsvNo(rsvNo));
-    }
-    m_screen.bbtSearch->click();
-    if (item != popTeeOffKeyCanCel) return;
-    // The cancel acts on the list's selected row: only when the search found
-    // and selected the slot's own booking, never on whatever row is current.
-    const int listRow = rgrPreRsvG->currentRow();
-    if (!m_screen.golfActive() || !state.RsvRowFound || listRow < 0 ||
-        rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
-        return;
-    m_screen.hotel->popPreRsvClick(m_screen.hotel->popPreRsvKeyCanCel);
+    if (bookingOpened) bookingOpened(rgrTeeOff->text(row, col + 3).trimmed(), item == popTeeOffKeyCanCel);
 }
 
-void GolfBooking::SetTeeOff(QWidget *sender)
+void TeeSheet::SetTeeOff(QWidget *sender)
 {
     const int days = sender == bbtTeeOffLeft ? -1 : 1;
     wmeTeeOffDate->setText(AddDaysToDate(wmeTeeOffDate->unmaskedText(), days));

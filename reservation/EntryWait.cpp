@@ -4,6 +4,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryTeeSheet.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
@@ -107,7 +108,7 @@ void HotelBooking::bbtWSaveClick()
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_screen.FocusAndAbort(wedGuestNameW);
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);
-    const bool saved = saveWait(m_screen.qryQuery.database(), QStringLiteral("PR_CCI010_01"),
+    const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI010_01"),
                                 {{"amember_no", state.Member->MemberNo},
                                  {"aguest_type", wedGuestType->text()},
                                  {"aupjang_code", wcbUpjangCode->code()},
@@ -152,7 +153,7 @@ void GolfBooking::bbtSaveGWClick()
     if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) m_screen.FocusAndAbort(wedGuestNameGW);
 
     ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);
-    const bool saved = saveWait(m_screen.qryQuery.database(), QStringLiteral("PR_CCI020_01"),
+    const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI020_01"),
                                 {{"aaccept_no", state.Member->MemberNo},
                                  {"amember_no", state.Member->MemberNo},
                                  {"acharge_gubun", wedChargeGubun->text()},
@@ -169,7 +170,7 @@ void GolfBooking::bbtSaveGWClick()
                                  {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
                                  {"aremarks", memRemarksGW->toPlainText()}},
                                 wedGuestNameGW);
-    if (saved) pgcGolf->setCurrentWidget(tstTeeOff);
+    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.tstTeeOff);
 }
 
 } // namespace entry

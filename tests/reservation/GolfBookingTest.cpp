@@ -1,6 +1,7 @@
 #include "framework/lookups/CAH014.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryTeeSheet.h"
 #include "tests/support/GolfFixture.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
-    const qint64 bookedThatDay = s->golf->wnlRsvTot->value();
+    const qint64 bookedThatDay = s->teeSheet->wnlRsvTot->value();
     prompter.answers = {true};
     keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
 
@@ -109,13 +110,13 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CA020MS")).startsWith(QLatin1String("ENX:")))
         << "the booker's telephone is stored enciphered";
     EXPECT_GT(s->golf->rgrPreRsvG->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0) << "the green fee of the slot";
-    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0710"));
+    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0710"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(s->golf->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
-    EXPECT_EQ(s->golf->rgrTeeOff->text(row, 6), rsvNo);
+    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
+    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), rsvNo);
     // The counts above the sheet are read again with it.
-    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), date(2));
-    EXPECT_EQ(s->golf->wnlRsvTot->value(), bookedThatDay + 1);
+    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), date(2));
+    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), bookedThatDay + 1);
 
     // A second screen on the same slot: the server's check refuses it.
     auto other = open();
@@ -190,11 +191,11 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0720"));
+    s->teeSheet->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0720"));
     ASSERT_GE(row, 0);
-    s->golf->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     s->golf->wedPersonCnt->setText(QStringLiteral("2"));
     checkAndFill(*s);
@@ -266,12 +267,12 @@ TEST_P(GolfBookingTest, SlotColoursFollowStateMemberAndChargeKind)
     exec("UPDATE CA020MS SET STATUS_CODE = 'PI' WHERE COME_TIME = '0620'");
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(day);
+    s->teeSheet->wmeTeeOffDate->setText(day);
     for (const auto &c : cases) {
-        const int row = rowOf(s->golf->rgrTeeOff, QString::fromLatin1(c.time));
+        const int row = rowOf(s->teeSheet->rgrTeeOff, QString::fromLatin1(c.time));
         ASSERT_GE(row, 0) << c.time;
         const QColor want(int(c.bgr & 0xFF), int((c.bgr >> 8) & 0xFF), int((c.bgr >> 16) & 0xFF));
-        EXPECT_EQ(s->golf->rgrTeeOff->cellColour(row, 3), want) << c.time;
+        EXPECT_EQ(s->teeSheet->rgrTeeOff->cellColour(row, 3), want) << c.time;
     }
 }
 
@@ -283,17 +284,17 @@ TEST_P(GolfBookingTest, ArrowsMoveTheSheetAcrossAMonthsEnd)
     ASSERT_FALSE(book(db(), next, QStringLiteral("1100"), QStringLiteral("0012345600")).isEmpty());
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(lastOfMonth);
-    s->golf->bbtTeeOffRight->click();
-    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), next);
-    EXPECT_EQ(s->golf->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
-    EXPECT_EQ(s->golf->wnlTeeTot->value(), 62);
-    EXPECT_EQ(s->golf->wnlRsvTot->value(), 1);
-    EXPECT_EQ(s->golf->wnlBu2Ic->value(), 1);
-    EXPECT_EQ(s->golf->wnlBu1->value(), 24);
-    s->golf->bbtTeeOffLeft->click();
-    EXPECT_EQ(s->golf->wmeTeeOffDate->unmaskedText(), lastOfMonth);
-    EXPECT_EQ(s->golf->wnlRsvTot->value(), 0);
+    s->teeSheet->wmeTeeOffDate->setText(lastOfMonth);
+    s->teeSheet->bbtTeeOffRight->click();
+    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), next);
+    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
+    EXPECT_EQ(s->teeSheet->wnlTeeTot->value(), 62);
+    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 1);
+    EXPECT_EQ(s->teeSheet->wnlBu2Ic->value(), 1);
+    EXPECT_EQ(s->teeSheet->wnlBu1->value(), 24);
+    s->teeSheet->bbtTeeOffLeft->click();
+    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), lastOfMonth);
+    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 0);
 }
 
 // A reserved slot opens its booking for change (never a new booking under
@@ -307,22 +308,22 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     exec("UPDATE CX032MS SET STATUS_CODE = 'RB', U_EMP_NO = 'D0001' WHERE TEE_TIME = '0640' AND COURSE_CODE = 'OC'");
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0630"));
+    s->teeSheet->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
     ASSERT_GE(row, 0);
 
     const auto menuShows = [&](int r, int col) {
-        s->golf->rgrTeeOff->setCurrentCell(r, col);
-        s->golf->popTeeOffPopup();
-        return s->golf->popTeeOffKeyUpdate->isVisible() && s->golf->popTeeOffKeyCanCel->isVisible();
+        s->teeSheet->rgrTeeOff->setCurrentCell(r, col);
+        s->teeSheet->popTeeOffPopup();
+        return s->teeSheet->popTeeOffKeyUpdate->isVisible() && s->teeSheet->popTeeOffKeyCanCel->isVisible();
     };
     EXPECT_TRUE(menuShows(row, 3));
     EXPECT_FALSE(menuShows(row, 2)) << "the time column";
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
-    s->golf->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
     EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("손님0630"));
@@ -331,8 +332,8 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
 
     s->state.GolfEditStatus = QStringLiteral("3");
     prompter.clear();
-    s->golf->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
-    keyOn(s->golf->rgrTeeOff, Qt::Key_Space);
+    s->teeSheet->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
+    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
@@ -351,12 +352,12 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0630"));
+    s->teeSheet->wmeTeeOffDate->setText(day);
+    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
     ASSERT_GE(row, 0);
-    s->golf->rgrTeeOff->setCurrentCell(row, 3);
+    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
     prompter.clear();
-    s->golf->popTeeOffClick(s->golf->popTeeOffKeyCanCel);
+    s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
 
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
@@ -504,13 +505,13 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     move.execSql();
     auto s = open();
     searchMember(*s);
-    s->golf->wmeTeeOffDate->setText(past);
-    const int row = rowOf(s->golf->rgrTeeOff, QStringLiteral("0640"));
+    s->teeSheet->wmeTeeOffDate->setText(past);
+    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0640"));
     ASSERT_GE(row, 0);
-    ASSERT_EQ(s->golf->rgrTeeOff->text(row, 6), old);
-    s->golf->rgrTeeOff->setCurrentCell(row, 3);
+    ASSERT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), old);
+    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
     prompter.clear();
-    s->golf->popTeeOffClick(s->golf->popTeeOffKeyCanCel);
+    s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
     EXPECT_NE(s->state.GolfEditStatus, QStringLiteral("3"));
     EXPECT_NE(s->state.GolfRsvNo, listed);
@@ -707,8 +708,8 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->golf->wmeComeDate->unmaskedText(), date(0));
-    ASSERT_GT(s->golf->rgrTeeOff->rowCount(), 0);
-    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText().trimmed(), s->golf->rgrTeeOff->text(0, 2).trimmed());
+    ASSERT_GT(s->teeSheet->rgrTeeOff->rowCount(), 0);
+    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText().trimmed(), s->teeSheet->rgrTeeOff->text(0, 2).trimmed());
     EXPECT_EQ(s->golf->wedPersonCnt->text(), QStringLiteral("1"));
     EXPECT_EQ(s->golf->wedChargeGubun->text(), s->state.Member->ChargeGubun);
     EXPECT_EQ(s->golf->wedRateGubun->text(), s->state.Member->RateGubun);
