@@ -4,6 +4,7 @@
 #include "framework/bases/ZZI000.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryState.h"
 
 #include <QColor>
@@ -37,48 +38,37 @@ class Options;
 class TeeSheet;
 } // namespace entry
 
-// The colour a label's text is painted in.
-void setTextColour(QWidget *label, const QColor &colour);
-
 // The reservation desk (caption "예약입력"): find a member, a guest or a
 // reservation, see the member's entitlements, quotas and reservations, and
 // enter one hotel or one golf reservation. The screen keeps the search
 // (CAI010Search.cpp), the layout around the pages (CAI010Layout.cpp), the
 // modes, keys and message line (CAI010.cpp); each page is a part of its own
-// (entry::HotelBooking on entry::HotelPage, entry::GolfBooking), as are the
-// options (entry::Options) and the event sub-pages (entry::Events). The
-// parts share entry::EntryState.
-class TfrmCAI010 : public TfrmZZI000
+// (entry::HotelBooking on entry::HotelPage, entry::GolfBooking with the
+// entry::TeeSheet), as are the options (entry::Options), the event sub-pages
+// (entry::Events) and the member panel (entry::MemberInfo). The parts share
+// entry::EntryState and see the screen as the entry::EntryDesk it is.
+class TfrmCAI010 : public TfrmZZI000, public entry::EntryDesk
 {
     Q_OBJECT
 public:
     explicit TfrmCAI010(QWidget *parent = nullptr);
     // The hotel part the screen installs; a twin desk brings its own.
-    using HotelPart = std::function<entry::HotelBooking *(TfrmCAI010 &, entry::EntryState &)>;
+    using HotelPart = std::function<entry::HotelBooking *(entry::EntryDesk &, entry::EntryState &, entry::MemberInfo &,
+                                                          entry::Events &)>;
     TfrmCAI010(QWidget *parent, const HotelPart &makeHotel);
     ~TfrmCAI010() override;
 
-    // ---- search panel
+    // ---- search panel (the entry, the dealer and the message line are the desk's)
     QWidget *panSearch = nullptr;
     widgets::CodeCombo *wcbSearch = nullptr;
-    widgets::Edit *wedAccept = nullptr;
     QPushButton *bbtAccept = nullptr;
-    widgets::Label *wlbAccept = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QRadioButton *rbtMember = nullptr, *rbtEmployee = nullptr, *rbtBanquet = nullptr, *rbtAll = nullptr;
-    widgets::Edit *edtdiller = nullptr;
-    QPushButton *bbtdiller = nullptr;
-    widgets::Label *wlbdiller = nullptr;
-    QPushButton *bbtSearch = nullptr;
-    widgets::Label *wlbMsg = nullptr;
 
     // ---- member strip, address panel and usage grids
     entry::MemberInfo *memberInfo = nullptr;
 
-    // ---- pages
-    QTabWidget *pgcMain = nullptr;
-    QWidget *tstHotel = nullptr, *tstGolf = nullptr;
-
+    // ---- pages: the tab book and its two pages are the desk's
     // ---- hotel page: its controls, sub-pages and forecast are the hotel part's
     entry::HotelBooking *hotel = nullptr;
 
@@ -86,21 +76,15 @@ public:
     entry::GolfBooking *golf = nullptr;
     entry::TeeSheet *teeSheet = nullptr;
 
-    // ---- bottom panels and buttons
+    // ---- bottom panels and buttons (the consultations and the page buttons are the desk's)
     QWidget *panCst = nullptr;
-    widgets::Grid *rgrConsult = nullptr, *rgrReason = nullptr;
-    QWidget *panCommBtn = nullptr, *panHotelBtn = nullptr, *panGolfBtn = nullptr;
-    QPushButton *bbtRsvAmt = nullptr, *bbtCancel = nullptr;
-    QPushButton *bbtAssign = nullptr, *bbtCharge = nullptr, *bbtVIP = nullptr, *sbtn_special = nullptr,
-                *bbtRAO_YN = nullptr, *bbtPerson = nullptr, *bbt_GolfPkg = nullptr;
+    widgets::Grid *rgrReason = nullptr;
+    QWidget *panCommBtn = nullptr;
     QTimer *timMsg = nullptr;
 
     // ---- screen state
     // What the pages share.
     entry::EntryState state;
-    QString PendingMessage;
-    int MessageTicks = 0;
-    QStringList GolfListFields;
 
     // ---- handlers (the system's names)
     void bbtSearchClick();
@@ -120,11 +104,7 @@ public:
     bool edtKeyDown(QWidget *control, int key) override;
     void edtChange(QWidget *control) override;
 
-    // ---- shared routines of the screen
-    void EnablePanel(QWidget *control, bool enable, bool clear);
-    void FillGridFromQuery(widgets::Grid *grid, db::Query &query);
-    [[noreturn]] void FocusAndAbort(QWidget *control, int column = -1);
-    void ShowTransientMessage(const QString &text);
+    // ---- shared routines of the screen (the parts' are the desk's)
     void ClearSortMarks(int keepColumn, widgets::Grid *grid);
     void ShowWeekdayLabel(QWidget *edit);
     QColor messageColour() const { return m_msgColour; }
@@ -163,18 +143,10 @@ private:
     void setupGrids();
     void connectChanges();
     void setMessageColour(const QColor &colour);
-    bool hotelActive() const;
-    bool golfActive() const;
+    void wireParts();
     int searchKind() const;
     void setSearchKind(int kind);
     int guestClass() const;
-    QString today();
-
-    friend class entry::Events;
-    friend class entry::GolfBooking;
-    friend class entry::HotelBooking;
-    friend class entry::HotelPage;
-    friend class entry::Options;
 
     QColor m_msgColour;
     bool m_searching = false;

@@ -1,15 +1,18 @@
 // The search of the reservation entry: the typed entry resolved to a member,
 // a guest reservation or an exclusive room, then everything the desk shows
-// about that member loaded, in the system's order.
+// about that member loaded, in the system's order, and the page it ends on.
 #include "reservation/CAI010.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
+#include "reservation/EntryRead.h"
+#include "reservation/EntryTeeSheet.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -20,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
@@ -127,7 +131,7 @@ void TfrmCAI010::bbtSearchClick()
                                        "WHERE B.ACCEPT_MEMBER_NO = :R AND B.USE_DATE >= :TODAY "
                                        "AND B.STATUS_CODE IN ('R', 'U')"));
         qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        qryQuery.setParam(QStringLiteral("TODAY"), today());
+        qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
         qryQuery.open();
         if (!qryQuery.eof() && !state.ReducedEntry) {
             memberInfo->wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
@@ -137,7 +141,7 @@ void TfrmCAI010::bbtSearchClick()
         }
         qryQuery.close();
 
-        hotel->ApplyMemberKindDefaults();
+        if (const auto kinds = hotel->ApplyMemberKindDefaults()) golf->ApplyKinds(kinds->charge, kinds->rate);
         // The reduced entry keeps the member's own guest type.
         if (!state.ReducedEntry) hotel->wedGuestType->setText(state.WooDae->GuestType);
 
@@ -269,7 +273,7 @@ void TfrmCAI010::ShowMemberLimit()
     qryQuery.setSql(QStringLiteral("SELECT Z.DETAIL_NAME, L.LIMITE_TERM_TO, L.CARD_USE_YN FROM BD010MS L\n"
                                    "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0016' AND Z.DETAIL = L.LIMITE_CODE\n"
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
-    qryQuery.setParam(QStringLiteral("TODAY"), today());
+    qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
     qryQuery.setParam(QStringLiteral("M"),
                       state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo.left(8));
     qryQuery.open();
@@ -307,4 +311,111 @@ QString TfrmCAI010::GetRsvStatusText(const QString &rsvNo)
     QString status = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("STATUS")).trimmed();
     qryQuery.close();
     return status;
+}
+
+int TfrmCAI010::searchKind() const
+{
+    return wcbSearch->currentIndex();
+}
+
+void TfrmCAI010::setSearchKind(int kind)
+{
+    wcbSearch->setCurrentIndex(kind);
+}
+
+int TfrmCAI010::guestClass() const
+{
+    const QRadioButton *radios[] = {rbtMember, rbtEmployee, rbtBanquet, rbtAll};
+    for (int i = 0; i < 4; ++i)
+        if (radios[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void TfrmCAI010::pgcMainChange()
+{
+    panHotelBtn->hide();
+    panGolfBtn->hide();
+    hotelActive() ? HotelTabChange() : GolfTabChange();
+}
+
+void TfrmCAI010::HotelTabChange()
+{
+    panHotelBtn->show();
+    if (state.HotelListStale) {
+        hotel->LoadHotelRsvList();
+        hotel->forecast->LoadForecast();
+        state.HotelListStale = false;
+    }
+    HotelTabExtras();
+}
+
+void TfrmCAI010::HotelTabExtras()
+{
+    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
+    if (!state.Member->RoomNo.trimmed().isEmpty()) {
+        // A room owner books from the owners' inventory: the forecast must show that one.
+        const bool changed = hotel->wcbExclusiveCode->code() != QLatin1String("02");
+        hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
+        hotel->wcbExclusiveCode->show();
+        hotel->lblExclusiveCode->show();
+        if (changed) hotel->forecast->LoadForecast();
+    } else {
+        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
+                                       "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
+                                       "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
+        qryQuery.setParam(QStringLiteral("M"), memberInfo->wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
+        qryQuery.open();
+        const qint64 n = qryQuery.asInt(QStringLiteral("N"));
+        qryQuery.close();
+        hotel->wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+        hotel->wcbExclusiveCode->setVisible(n != 0);
+        hotel->lblExclusiveCode->setVisible(n != 0);
+        if (n != 0) hotel->forecast->LoadForecast();
+    }
+    if (golf->ckbApplyG->isChecked()) {
+        hotel->wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
+        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+            {hotel->wedGuestName, golf->wedGuestNameG},   {hotel->wedGuestIdNo, golf->wedGuestIdNoG},
+            {hotel->wmeMobileNo, golf->wmeMobileNoG},     {hotel->wmeGuestTelNo, golf->wmeGuestTelNoG},
+            {hotel->wedAcceptName, golf->wedAcceptNameG}, {hotel->wedAcceptTelNo, golf->wedAcceptTelNoG}};
+        for (const auto &[to, from] : pairs)
+            if (to->text().isEmpty()) to->setText(from->text());
+    }
+    const QString guestType = hotel->wedGuestType->text();
+    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
+    if (guestType == QLatin1String("032")) sbtn_special->show();
+}
+
+void TfrmCAI010::GolfTabChange()
+{
+    panGolfBtn->show();
+    if (state.GolfListStale) {
+        ReloadGolfList();
+        ReloadTeeSheet();
+        state.GolfListStale = false;
+    }
+    QString todayText;
+    todayText = GetToday();
+    if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
+    if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
+    if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
+    if (hotel->ckbApply->isChecked()) {
+        golf->wmeComeDate->setText(hotel->wmeCheckInDate->unmaskedText());
+        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
+            {golf->wedGuestNameG, hotel->wedGuestName},   {golf->wedGuestIdNoG, hotel->wedGuestIdNo},
+            {golf->wmeMobileNoG, hotel->wmeMobileNo},     {golf->wmeGuestTelNoG, hotel->wmeGuestTelNo},
+            {golf->wedAcceptNameG, hotel->wedAcceptName}, {golf->wedAcceptTelNoG, hotel->wedAcceptTelNo}};
+        for (const auto &[to, from] : pairs)
+            if (to->text().isEmpty()) to->setText(from->text());
+    }
+}
+
+void TfrmCAI010::ReloadGolfList()
+{
+    golf->LoadGolfRsvList();
+}
+
+void TfrmCAI010::ReloadTeeSheet()
+{
+    teeSheet->Reload();
 }

@@ -43,7 +43,8 @@ public:
 } // namespace
 
 TfrmCAS001::TfrmCAS001(QWidget *parent)
-    : TfrmCAI010(parent, [](TfrmCAI010 &s, entry::EntryState &st) { return new RoomDeskHotel(s, st); })
+    : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
+                            entry::Events &events) { return new RoomDeskHotel(desk, st, member, events); })
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
@@ -174,7 +175,7 @@ void RoomDeskHotel::CheckHotelGuest()
     if (wedGuestName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("투숙객명"), wedGuestName);
     if (IsAllDigits(wedGuestName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로만 구성된 투숙객명은 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(wedGuestName);
+        m_desk.FocusAndAbort(wedGuestName);
     }
     if (!wedGuestIdNo->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNo->text(), false))
         RefuseEntry(QStringLiteral("주민번호"), wedGuestIdNo);
@@ -189,8 +190,8 @@ QString RoomDeskHotel::HotelSaveProc() const
 
 void RoomDeskHotel::ReloadUsageAfterSave()
 {
-    if (state.Member->MemberCode != QLatin1String("99")) m_screen.memberInfo->LoadUsageDays();
-    if (state.Member->GuestType == QLatin1String("310")) m_screen.events->LoadEventRows();
+    if (state.Member->MemberCode != QLatin1String("99")) m_member.LoadUsageDays();
+    if (state.Member->GuestType == QLatin1String("310")) m_events.LoadEventRows();
 }
 
 void RoomDeskHotel::ApplyPlaceDefaults(const QString &place)

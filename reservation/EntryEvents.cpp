@@ -2,11 +2,11 @@
 // their conversion into hotel and golf reservations, and the confirmation and
 // release of a room block's inventory.
 #include "reservation/EntryEvents.h"
-#include "reservation/CAI010.h"
-#include "reservation/EntryGolf.h"
-#include "reservation/EntryHotel.h"
+#include "reservation/EntryDesk.h"
+#include "reservation/EntryState.h"
 
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "framework/kit/Actions.h"
@@ -223,15 +223,18 @@ ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std:
 namespace entry
 {
 
-Events::Events(TfrmCAI010 &screen, EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
+Events::Events(EntryDesk &desk, EntryState &entryState)
+    : QObject(&desk.screen()), m_desk(desk), state(entryState), qryQuery(desk.database())
 {
-    screen.registerQuery(qryQuery);
+    desk.keepQuery(qryQuery);
     setObjectName(QStringLiteral("events"));
 }
 
-void Events::build()
+void Events::build(const Lists &lists)
 {
+    rgrEvent = lists.rgrEvent;
+    rgrInventory = lists.rgrInventory;
+    rgrEventG = lists.rgrEventG;
     auto make = [&](QWidget *page, const char *name, const QList<GridColumn> &cols) {
         auto *g = new widgets::Grid(page);
         g->setObjectName(QString::fromLatin1(name));
@@ -240,30 +243,28 @@ void Events::build()
         qobject_cast<QVBoxLayout *>(page->layout())->addWidget(g, 1);
         return g;
     };
-    rgrEventSub = make(m_screen.hotel->tstEvent, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
-    rgrInventorySub = make(m_screen.hotel->tstInventory, "rgrInventorySub", inventoryColumns());
-    rgrEventSubG = make(m_screen.golf->tstEventG, "rgrEventSubG", GolfBlockColumns);
+    rgrEventSub = make(lists.hotelEvents, "rgrEventSub", hotelBlockColumns(QStringLiteral("확정")));
+    rgrInventorySub = make(lists.hotelInventory, "rgrInventorySub", inventoryColumns());
+    rgrEventSubG = make(lists.golfEvents, "rgrEventSubG", GolfBlockColumns);
 
-    QList<GridColumn> inventoryList = m_screen.hotel->rgrEvent->gridModel()->columns();
+    QList<GridColumn> inventoryList = rgrEvent->gridModel()->columns();
     inventoryList << GridColumn{.title = QStringLiteral("블럭 취소일자"),
                                 .fieldName = QStringLiteral("BLOCK_CANCELDATE"),
                                 .width = 80,
                                 .displayFormat = QStringLiteral("####-##-##")};
-    m_screen.hotel->rgrInventory->setColumns(inventoryList);
+    rgrInventory->setColumns(inventoryList);
 
     // Golf rows the block marks "N" are painted green ($0043D163).
     widgets::Grid *golf = rgrEventSubG;
     golf->setCellColour(
         [golf](int row, int) { return golf->text(row, GStatus) == u"N" ? QColor(0x63, 0xD1, 0x43) : QColor(); });
 
-    onSignal(m_screen.hotel->rgrEvent, &widgets::Grid::currentRowChanged, this, [this] { rgrEventRowChange(); });
-    onSignal(m_screen.hotel->rgrEvent, &QAbstractItemView::doubleClicked, this, [this] { rgrEventRowChange(); });
-    onSignal(m_screen.hotel->rgrInventory, &widgets::Grid::currentRowChanged, this,
-             [this] { rgrInventoryRowChange(); });
-    onSignal(m_screen.hotel->rgrInventory, &QAbstractItemView::doubleClicked, this,
-             [this] { rgrInventoryRowChange(); });
-    onSignal(m_screen.golf->rgrEventG, &widgets::Grid::currentRowChanged, this, [this] { rgrEventGRowChange(); });
-    onSignal(m_screen.golf->rgrEventG, &QAbstractItemView::doubleClicked, this, [this] { rgrEventGRowChange(); });
+    onSignal(rgrEvent, &widgets::Grid::currentRowChanged, this, [this] { rgrEventRowChange(); });
+    onSignal(rgrEvent, &QAbstractItemView::doubleClicked, this, [this] { rgrEventRowChange(); });
+    onSignal(rgrInventory, &widgets::Grid::currentRowChanged, this, [this] { rgrInventoryRowChange(); });
+    onSignal(rgrInventory, &QAbstractItemView::doubleClicked, this, [this] { rgrInventoryRowChange(); });
+    onSignal(rgrEventG, &widgets::Grid::currentRowChanged, this, [this] { rgrEventGRowChange(); });
+    onSignal(rgrEventG, &QAbstractItemView::doubleClicked, this, [this] { rgrEventGRowChange(); });
     onSignal(rgrEventSub, &QAbstractItemView::clicked, this, [this] { rgrEventSubClick(); });
     onSignal(rgrInventorySub, &QAbstractItemView::clicked, this, [this] { rgrInventorySubClick(); });
     onSignal(rgrEventSubG, &QAbstractItemView::clicked, this, [this] { rgrEventSubGClick(); });
@@ -287,28 +288,25 @@ void Events::build()
 
 void Events::rgrEventRowChange()
 {
-    if (m_screen.hotel->rgrEvent->rowCount() == 0) return;
-    state.Member->MainMemberNo =
-        withoutDashes(m_screen.hotel->rgrEvent->text(m_screen.hotel->rgrEvent->currentRow(), 0));
-    m_screen.hotel->LoadHotelRsvList();
+    if (rgrEvent->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
+    hotelListChanged();
     LoadEventRows();
 }
 
 void Events::rgrInventoryRowChange()
 {
-    if (m_screen.hotel->rgrInventory->rowCount() == 0) return;
-    state.Member->MainMemberNo =
-        withoutDashes(m_screen.hotel->rgrInventory->text(m_screen.hotel->rgrInventory->currentRow(), 0));
-    m_screen.hotel->LoadHotelRsvList();
+    if (rgrInventory->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
+    hotelListChanged();
     LoadInventoryRows();
 }
 
 void Events::rgrEventGRowChange()
 {
-    if (m_screen.golf->rgrEventG->rowCount() == 0) return;
-    state.Member->MainMemberNo =
-        withoutDashes(m_screen.golf->rgrEventG->text(m_screen.golf->rgrEventG->currentRow(), 0));
-    m_screen.ReloadGolfList();
+    if (rgrEventG->rowCount() == 0) return;
+    state.Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    golfListChanged();
     LoadGolfEventRows();
 }
 
@@ -327,14 +325,14 @@ void Events::LoadInventoryList()
                  (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")) +
                  QStringLiteral(" ORDER BY F.EVENT_NO"));
         q.setParam(QStringLiteral("M"), state.Member->MemberNo);
-        m_screen.FillGridFromQuery(m_screen.hotel->rgrInventory, q);
+        m_desk.FillGridFromQuery(rgrInventory, q);
     }
-    m_screen.hotel->rgrInventory->setFocus();
+    rgrInventory->setFocus();
 }
 
 void Events::LoadEventRows()
 {
-    if (m_screen.hotel->rgrEvent->rowCount() == 0) return;
+    if (rgrEvent->rowCount() == 0) return;
     db::Query q(
         qryQuery.database(),
         HotelBlockSelect +
@@ -342,15 +340,14 @@ void Events::LoadEventRows()
             HotelBlockTail +
             QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                            " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"),
-               withoutDashes(m_screen.hotel->rgrEvent->text(m_screen.hotel->rgrEvent->currentRow(), 0)));
-    m_screen.FillGridFromQuery(rgrEventSub, q);
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0)));
+    m_desk.FillGridFromQuery(rgrEventSub, q);
     fillCheckOutViews(rgrEventSub);
 }
 
 void Events::LoadInventoryRows()
 {
-    if (m_screen.hotel->rgrInventory->rowCount() == 0) return;
+    if (rgrInventory->rowCount() == 0) return;
     db::Query q(qryQuery.database(),
                 HotelBlockSelect +
                     QStringLiteral("       CASE WHEN C.CONFIRM_YN = 'Y' THEN 'Y' ELSE 'N' END AS CONFIRM_YN,\n") +
@@ -360,16 +357,15 @@ void Events::LoadInventoryRows()
                                    "  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                                    "  LEFT JOIN CA080MS C ON C.EVENT_NO = F.EVENT_NO AND C.SEQ_NO = F.KEY_SEQ\n"
                                    " WHERE F.EVENT_NO = :E ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"),
-               withoutDashes(m_screen.hotel->rgrInventory->text(m_screen.hotel->rgrInventory->currentRow(), 0)));
-    m_screen.FillGridFromQuery(rgrInventorySub, q);
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0)));
+    m_desk.FillGridFromQuery(rgrInventorySub, q);
     fillCheckOutViews(rgrInventorySub);
     rgrInventorySubRowEnter();
 }
 
 void Events::LoadGolfEventRows()
 {
-    if (m_screen.golf->rgrEventG->rowCount() == 0) return;
+    if (rgrEventG->rowCount() == 0) return;
     db::Query q(
         qryQuery.database(),
         QStringLiteral("SELECT F.COME_DATE, F.COME_TIME, F.COURSE_CODE, Z.DETAIL_NAME AS CHARGE_NAME, F.GREEN_FEE,\n"
@@ -378,9 +374,8 @@ void Events::LoadGolfEventRows()
                        "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
                        "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
                        " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"),
-               withoutDashes(m_screen.golf->rgrEventG->text(m_screen.golf->rgrEventG->currentRow(), 0)));
-    m_screen.FillGridFromQuery(rgrEventSubG, q);
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
+    m_desk.FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();
 }
 
@@ -402,12 +397,12 @@ void Events::rgrEventSubClick()
                                 {QStringLiteral("ARSVYN"), g->text(r, HConfirm)}});
         } catch (const db::DbError &e) {
             g->setValue(r, HConfirm, QStringLiteral("N"));
-            m_screen.hotel->rgrEvent->setFocus();
+            rgrEvent->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
-    m_screen.hotel->rgrEvent->setFocus();
+    rgrEvent->setFocus();
     if (out.refused) {
         g->setValue(r, HConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
@@ -416,7 +411,7 @@ void Events::rgrEventSubClick()
     g->setValue(r, HRsvNo, out.rsvNo.mid(2, 8));
     state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
-    m_screen.hotel->LoadHotelRsvList();
+    hotelListChanged();
 }
 
 void Events::rgrEventSubGClick()
@@ -441,13 +436,13 @@ void Events::rgrEventSubGClick()
         } catch (const db::DbError &e) {
             g->setValue(r, GConfirm, QStringLiteral("N"));
             g->setCurrentColumn(GDate);
-            m_screen.golf->rgrEventG->setFocus();
+            rgrEventG->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     g->setCurrentColumn(GDate);
-    m_screen.golf->rgrEventG->setFocus();
+    rgrEventG->setFocus();
     if (out.refused) {
         g->setValue(r, GConfirm, QStringLiteral("N"));
         ShowErrorBox(out.message);
@@ -457,7 +452,7 @@ void Events::rgrEventSubGClick()
     state.Member->MainMemberNo = g->text(r, GEvent);
     g->setValue(r, GConfirm, QStringLiteral("Y"));
     rgrEventSubGRowEnter();
-    m_screen.ReloadGolfList();
+    golfListChanged();
 }
 
 void Events::rgrInventorySubClick()
@@ -503,16 +498,16 @@ void Events::rgrInventorySubClick()
                          confirming ? QStringLiteral("PR_CAI080_01") : QStringLiteral("PR_CAI080_02"), params);
         } catch (const db::DbError &e) {
             show(!confirming);
-            m_screen.hotel->rgrInventory->setFocus();
+            rgrInventory->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
     state.Member->MainMemberNo = g->text(r, HEvent);
     show(confirming);
-    m_screen.hotel->LoadHotelRsvList();
+    hotelListChanged();
     rgrInventorySubRowEnter();
-    m_screen.hotel->rgrInventory->setFocus();
+    rgrInventory->setFocus();
 }
 
 void Events::rgrEventSubRowEnter()
@@ -528,7 +523,7 @@ void Events::rgrInventorySubRowEnter()
 {
     widgets::Grid *g = rgrInventorySub;
     // The event named in the search entry, typed as xx-xxxxxx-xx.
-    const QString typed = m_screen.wedAccept->text();
+    const QString typed = m_desk.wedAccept->text();
     db::Query q(qryQuery.database(), QStringLiteral("SELECT BLOCK_CANCELDATE FROM FA010MS WHERE EVENT_NO = :E"));
     q.setParam(QStringLiteral("E"), typed.mid(0, 2) + typed.mid(3, 6) + typed.mid(10, 2));
     q.open();
@@ -537,7 +532,7 @@ void Events::rgrInventorySubRowEnter()
     if (blockCancel.isEmpty()) {
         // Without a block cancel date nothing here is typed: the desk is sent on to 취소.
         setTyping(g, false);
-        m_screen.bbtCancel->setFocus();
+        m_desk.bbtCancel->setFocus();
         return;
     }
     const int r = g->currentRow();
@@ -558,7 +553,7 @@ void Events::rgrEventSubGKeyDown(int key)
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
     if (key != Qt::Key_F1 || r < 0 || g->currentColumn() > GCourse || !g->text(r, GRsvNo).trimmed().isEmpty()) return;
-    const entry::TeeOffResult slot = entry::popups().teeOff(&m_screen, g->text(r, GDate).trimmed());
+    const entry::TeeOffResult slot = entry::popups().teeOff(&m_desk.screen(), g->text(r, GDate).trimmed());
     if (!slot.accepted || slot.ComeTime.isEmpty()) return;
     g->setValue(r, GDate, slot.UseDate);
     g->setValue(r, GTime, slot.ComeTime);
@@ -579,18 +574,18 @@ void Events::LoadEventList()
                             "WHERE F.FINISH_DATE IS NULL AND F.CONFIRM_DATE IS NOT NULL AND ") +
              (byMember ? QStringLiteral("F.MEMBER_NO = :M") : QStringLiteral("F.EVENT_NO = :M")));
     q.setParam(QStringLiteral("M"), state.Member->MemberNo);
-    m_screen.FillGridFromQuery(m_screen.hotel->rgrEvent, q);
-    m_screen.golf->rgrEventG->setRows([&] {
+    m_desk.FillGridFromQuery(rgrEvent, q);
+    rgrEventG->setRows([&] {
         QList<QVariantList> rows;
-        for (int r = 0; r < m_screen.hotel->rgrEvent->rowCount(); ++r) {
+        for (int r = 0; r < rgrEvent->rowCount(); ++r) {
             QVariantList row;
-            for (int c = 0; c < m_screen.hotel->rgrEvent->columnCount(); ++c)
-                row << m_screen.hotel->rgrEvent->value(r, c);
+            for (int c = 0; c < rgrEvent->columnCount(); ++c)
+                row << rgrEvent->value(r, c);
             rows << row;
         }
         return rows;
     }());
-    (m_screen.hotelActive() ? m_screen.hotel->rgrEvent : m_screen.golf->rgrEventG)->setFocus();
+    (m_desk.hotelActive() ? rgrEvent : rgrEventG)->setFocus();
 }
 
 } // namespace entry

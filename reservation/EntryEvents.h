@@ -4,7 +4,9 @@
 
 #include <QObject>
 
-class TfrmCAI010;
+#include <functional>
+
+class QWidget;
 namespace widgets
 {
 class Grid;
@@ -13,19 +15,27 @@ class Grid;
 namespace entry
 {
 
+class EntryDesk;
 struct EntryState;
 
 // The event sub-pages of the reservation entry: the block rows of an event,
 // their conversion into hotel and golf reservations, and the confirmation and
-// release of a room block's inventory. Its grids are children of the
-// screen's sub-pages; the event lists above them it reaches through the
-// screen.
+// release of a room block's inventory. Its grids sit under the event lists
+// of the pages' sub-pages, which it is handed when it is built.
 class Events : public QObject
 {
 public:
-    Events(TfrmCAI010 &screen, EntryState &state);
+    Events(EntryDesk &desk, EntryState &state);
 
-    void build(); // the block grids and their handlers
+    // The pages' event sub-pages and the event lists on them.
+    struct Lists {
+        QWidget *hotelEvents, *hotelInventory, *golfEvents;
+        widgets::Grid *rgrEvent, *rgrInventory, *rgrEventG;
+    };
+    void build(const Lists &lists); // the block grids under the lists, and their handlers
+    // A block row converted or released: the page's reservation list is stale. Set by the screen.
+    std::function<void()> hotelListChanged, golfListChanged;
+    widgets::Grid *rgrEvent = nullptr, *rgrInventory = nullptr, *rgrEventG = nullptr;
     // The member's or event's open events, on the hotel and golf event pages.
     void LoadEventList();
 
@@ -46,7 +56,7 @@ public:
     void rgrEventSubGKeyDown(int key);
 
 private:
-    TfrmCAI010 &m_screen;
+    EntryDesk &m_desk;
     EntryState &state;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;

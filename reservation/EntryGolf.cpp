@@ -3,7 +3,7 @@
 // the golf reservation list and the golf sub-pages.
 #include "reservation/EntryGolf.h"
 
-#include "reservation/CAI010.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
@@ -11,9 +11,11 @@
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 #include "reservation/EntryTeeSheet.h"
+#include "reservation/EntryWait.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -37,7 +39,10 @@
 
 #include <algorithm>
 
+using entry::EntryDesk;
+using entry::EntryState;
 using entry::GolfBooking;
+using entry::TeeSlot;
 using framework::FormBuilder;
 using framework::make;
 using framework::onSignal;
@@ -52,36 +57,6 @@ namespace
 {
 
 using framework::align::Centre;
-
-// Adds a row of controls under what a panel already lays out.
-void appendRow(QWidget *panel, std::initializer_list<QWidget *> controls)
-{
-    auto *row = new QWidget(panel);
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : controls) {
-        w->setParent(row);
-        h->addWidget(w);
-    }
-    h->addStretch(1);
-    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
-        grid->addWidget(row, grid->rowCount(), 0, 1, -1);
-    else if (auto *box = qobject_cast<QBoxLayout *>(panel->layout()))
-        box->addWidget(row);
-}
-
-template <class W> W *control(const char *name, const char *hint = nullptr)
-{
-    auto *w = new W;
-    w->setObjectName(QString::fromLatin1(name));
-    if (hint) w->setHint(QString::fromLatin1(hint));
-    return w;
-}
-
-QLabel *caption(const char *text)
-{
-    return new QLabel(QString::fromUtf8(text));
-}
 
 // The golf reservation list (qryPreRsv1G / qryPreRsv2G), in field order.
 QList<GridColumn> golfListColumns()
@@ -194,20 +169,22 @@ const QString GolfUsageSql = QStringLiteral(
 
 } // namespace
 
-GolfBooking::GolfBooking(TfrmCAI010 &screen, entry::EntryState &entryState, TeeSheet &teeSheet)
-    : QObject(&screen), m_screen(screen), state(entryState), m_teeSheet(teeSheet), qryQuery(screen.qryQuery.database())
+GolfBooking::GolfBooking(EntryDesk &desk, EntryState &entryState, HotelBooking &hotel, Events &events,
+                         TeeSheet &teeSheet)
+    : QObject(&desk.screen()), m_desk(desk), state(entryState), m_hotel(hotel), m_events(events), m_teeSheet(teeSheet),
+      qryQuery(desk.database())
 {
-    screen.registerQuery(qryQuery);
+    desk.keepQuery(qryQuery);
     setObjectName(QStringLiteral("golf"));
 }
 
 void GolfBooking::buildGolfPage()
 {
-    m_screen.tstGolf = page(m_screen.pgcMain, "tstGolf", QStringLiteral(" &Golf"));
-    auto *split = new QHBoxLayout(m_screen.tstGolf);
+    m_desk.tstGolf = page(m_desk.pgcMain, "tstGolf", QStringLiteral(" &Golf"));
+    auto *split = new QHBoxLayout(m_desk.tstGolf);
     auto *left = new QVBoxLayout;
 
-    panComeDate = panel(m_screen.tstGolf, "panComeDate");
+    panComeDate = panel(m_desk.tstGolf, "panComeDate");
     wmeComeDate = make<MaskEdit>(panComeDate, "wmeComeDate", "Come_Date");
     wlbComeDate = valueLabel(panComeDate, "wlbComeDate", 50);
     wmeComeTime = new MaskEdit(QStringLiteral("99:99"), panComeDate);
@@ -244,7 +221,7 @@ void GolfBooking::buildGolfPage()
     cd.add(bbtCheckG);
     left->addWidget(panComeDate);
 
-    panGuestG = panel(m_screen.tstGolf, "panGuestG");
+    panGuestG = panel(m_desk.tstGolf, "panGuestG");
     wedGuestNameG = sized(make<Edit>(panGuestG, "wedGuestNameG", "Guest_Name"), 50);
     wedGuestIdNoG = sized(make<Edit>(panGuestG, "wedGuestIdNoG", "Guest_Id_No"), 14);
     wmeMobileNoG = sized(make<Edit>(panGuestG, "wmeMobileNoG", "Mobile_No"), 20);
@@ -260,7 +237,7 @@ void GolfBooking::buildGolfPage()
         .add(ckbRaoYn1);
     left->addWidget(panGuestG);
 
-    panAcceptG = panel(m_screen.tstGolf, "panAcceptG");
+    panAcceptG = panel(m_desk.tstGolf, "panAcceptG");
     wedAcceptNameG = sized(make<Edit>(panAcceptG, "wedAcceptNameG", "Accept_Name"), 50);
     wedAcceptTelNoG = sized(make<Edit>(panAcceptG, "wedAcceptTelNoG", "Accept_Tel_No"), 20);
     memRemarksG = make<widgets::Memo>(panAcceptG, "memRemarksG", "Remarks");
@@ -278,18 +255,18 @@ void GolfBooking::buildGolfPage()
         .add(bbtSaveG);
     left->addWidget(panAcceptG);
 
-    panRsvWayG = panel(m_screen.tstGolf, "panRsvWayG");
+    panRsvWayG = panel(m_desk.tstGolf, "panRsvWayG");
     wcbRsvWayG = make<CodeCombo>(panRsvWayG, "wcbRsvWayG", "Rsv_Way");
     wcbRsvGubunG = make<CodeCombo>(panRsvWayG, "wcbRsvGubunG", "Rsv_Gubun");
     FormBuilder(panRsvWayG)
         .field(QStringLiteral("예약방법"), wcbRsvWayG)
         .field(QStringLiteral("예약구분"), wcbRsvGubunG);
     left->addWidget(panRsvWayG);
-    rgrPreRsvG = grid(m_screen.tstGolf, "rgrPreRsvG");
+    rgrPreRsvG = grid(m_desk.tstGolf, "rgrPreRsvG");
     left->addWidget(rgrPreRsvG, 1);
     split->addLayout(left, 5);
 
-    pgcGolf = tabs(m_screen.tstGolf, "pgcGolf");
+    pgcGolf = tabs(m_desk.tstGolf, "pgcGolf");
     m_teeSheet.buildPage(pgcGolf);
     tstUseG = page(pgcGolf, "tstUseG", QStringLiteral("&Use"));
     bbtUseG = button(tstUseG, "bbtUseG", QStringLiteral("조회"));
@@ -323,26 +300,19 @@ void GolfBooking::buildGolfBooking()
 
     // The waiting fields are read by name, never bound by hint: the golf
     // save binds the page's hints and must not take the waiting guest.
-    for (widgets::Edit *w :
-         {m_screen.hotel->wedGuestNameW, m_screen.hotel->wmeMobileNoW, m_screen.hotel->wmeGuestTelNoW,
-          m_screen.hotel->wedAcceptNameW, m_screen.hotel->wmeAcceptTelNoW, wedGuestNameGW, wmeMobileNoGW,
-          wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
+    for (widgets::Edit *w : {wedGuestNameGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
         w->setHint(QString());
-    m_screen.hotel->wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
-    m_screen.hotel->wedGuestIdNoW->setMaxLength(14);
-    m_screen.hotel->memRemarksW = control<widgets::Memo>("memRemarksW");
-    m_screen.hotel->memRemarksW->setMaximumHeight(44);
-    appendRow(m_screen.hotel->tstWait,
-              {caption("주민번호"), m_screen.hotel->wedGuestIdNoW, caption("참고사항"), m_screen.hotel->memRemarksW});
+}
+
+void GolfBooking::buildGolfLists()
+{
     wmeGuestIdNoGW = control<widgets::Edit>("wmeGuestIdNoGW");
     wmeGuestIdNoGW->setMaxLength(14);
     memRemarksGW = control<widgets::Memo>("memRemarksGW");
     memRemarksGW->setMaximumHeight(44);
     appendRow(tstWaitG, {caption("주민번호"), wmeGuestIdNoGW, caption("참고사항"), memRemarksGW});
     // A sub-page that is not usable yet is selectable but disabled.
-    m_screen.hotel->pgcHotel->setTabEnabled(m_screen.hotel->pgcHotel->indexOf(m_screen.hotel->tstWait), true);
     pgcGolf->setTabEnabled(pgcGolf->indexOf(tstWaitG), true);
-    m_screen.hotel->tstWait->setEnabled(false);
     tstWaitG->setEnabled(false);
 
     // The usage period above the golf usage list, with 조회 beside it.
@@ -375,31 +345,26 @@ void GolfBooking::buildGolfBooking()
     onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = rgrPreRsvG->indexAt(at);
         if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
-        m_screen.hotel->popPreRsvPopup();
-        m_screen.hotel->popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
+        m_hotel.popPreRsvPopup();
+        m_hotel.popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
     });
-    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_screen.hotel->rgrPreRsvDblClick(); });
-    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_screen.hotel->rgrPreRsvRowChange(); });
+    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_hotel.rgrPreRsvDblClick(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_hotel.rgrPreRsvRowChange(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
 
-    m_screen.onClick(bbtCheckG, [this] { bbtCheckGClick(); });
-    m_screen.onClick(bbtSaveG, [this] { bbtSaveGClick(); });
-    m_screen.onClick(bbtSaveGW, [this] { bbtSaveGWClick(); });
-    m_screen.onClick(m_screen.hotel->bbtWSave, [this] { m_screen.hotel->bbtWSaveClick(); });
+    m_desk.onPress(bbtCheckG, [this] { bbtCheckGClick(); });
+    m_desk.onPress(bbtSaveG, [this] { bbtSaveGClick(); });
+    m_desk.onPress(bbtSaveGW, [this] { bbtSaveGWClick(); });
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
-    onSignal(m_screen.hotel->pgcHotel, &QTabWidget::currentChanged, this, [this] {
-        if (m_screen.hotelActive() && m_screen.hotel->pgcHotel->currentWidget() == m_screen.hotel->tstWait)
-            m_screen.hotel->pgcHotelWaitEnter();
-    });
     m_teeSheet.buildTeeSheet();
     m_teeSheet.slotPicked = [this](const TeeSlot *slot) { OpenTeeSlot(slot); };
 }
 
 void GolfBooking::pgcGolfChange()
 {
-    if (!m_screen.golfActive()) return;
+    if (!m_desk.golfActive()) return;
     QWidget *page = pgcGolf->currentWidget();
     if (page == tstUseG) {
         if (rgrUseG->rowCount() == 0) {
@@ -413,15 +378,15 @@ void GolfBooking::pgcGolfChange()
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
-            m_screen.events->LoadEventList();
-            m_screen.events->rgrEventGRowChange();
+            m_events.LoadEventList();
+            m_events.rgrEventGRowChange();
         }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {
-        m_screen.EnablePanel(panComeDate, true, false);
-        m_screen.EnablePanel(panGuestG, false, false);
-        m_screen.EnablePanel(panAcceptG, false, false);
-        m_screen.EnablePanel(tstWaitG, true, false);
+        m_desk.EnablePanel(panComeDate, true, false);
+        m_desk.EnablePanel(panGuestG, false, false);
+        m_desk.EnablePanel(panAcceptG, false, false);
+        m_desk.EnablePanel(tstWaitG, true, false);
         for (widgets::Edit *e :
              {wedGuestNameGW, wmeGuestIdNoGW, wmeMobileNoGW, wmeGuestTelNoGW, wedAcceptNameGW, wmeAcceptTelNoGW})
             e->clear();
@@ -434,7 +399,7 @@ void GolfBooking::bbtCheckGClick()
     if (!framework::canPress(bbtCheckG)) framework::Abort();
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
-        m_screen.FocusAndAbort(control);
+        m_desk.FocusAndAbort(control);
     };
     const QString comeDate = wmeComeDate->unmaskedText();
     if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
@@ -451,7 +416,7 @@ void GolfBooking::bbtCheckGClick()
         fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
         fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
-    if (!m_screen.hotel->PasswordMatches(wedPasswordNoG))
+    if (!m_hotel.PasswordMatches(wedPasswordNoG))
         fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
@@ -471,7 +436,7 @@ void GolfBooking::bbtCheckGClick()
     if (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004")) {
         ShowProgressBox(QString(), false);
         ShowErrorBox(state.WooDae->Msg);
-        m_screen.bbtCancel->setFocus();
+        m_desk.bbtCancel->setFocus();
         framework::Abort();
     }
     if (state.WooDae->RsvYN != QLatin1String("Y")) {
@@ -487,9 +452,9 @@ void GolfBooking::bbtCheckGClick()
     wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), state.Member->MobileNo));
     wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), state.Member->GuestTelNo));
     if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
-    m_screen.EnablePanel(panComeDate, false, false);
+    m_desk.EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
-        m_screen.EnablePanel(w, true, false);
+        m_desk.EnablePanel(w, true, false);
     ShowProgressBox(QString(), false);
     wedGuestNameG->setFocus();
 }
@@ -500,7 +465,7 @@ void GolfBooking::bbtSaveGClick()
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
-        m_screen.FocusAndAbort(control);
+        m_desk.FocusAndAbort(control);
     };
     if (state.GolfEditStatus != QLatin1String("3")) {
         const QString name = wedGuestNameG->text().trimmed();
@@ -541,7 +506,7 @@ void GolfBooking::bbtSaveGClick()
             prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
             prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
             // "A" + hint of every control of the golf page, four levels down.
-            framework::hints::bindPageToProc(m_screen.tstGolf, PageDepth, prcGolf);
+            framework::hints::bindPageToProc(m_desk.tstGolf, PageDepth, prcGolf);
             prcGolf.execProc();
             const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
             answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
@@ -558,7 +523,7 @@ void GolfBooking::bbtSaveGClick()
             state.Member->MobileNo = wmeMobileNoG->text();
             state.Member->GuestTelNo = wmeGuestTelNoG->text();
             for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
-                m_screen.EnablePanel(w, false, false);
+                m_desk.EnablePanel(w, false, false);
             finish();
             const QString n = QString::number(ShortRsvNo(state.GolfRsvNo).toLongLong());
             QString msg = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
@@ -571,13 +536,13 @@ void GolfBooking::bbtSaveGClick()
             } else if (state.GolfEditStatus == QLatin1String("3")) {
                 msg += QStringLiteral("(을)를 취소하였습니다.");
             }
-            m_screen.wlbMsg->setText(msg);
-            m_screen.ReportSaved();
+            m_desk.wlbMsg->setText(msg);
+            m_desk.requests.reportSave();
             // The day's counts above the sheet change with it.
             m_teeSheet.Reload();
             LoadGolfRsvList();
         }
-        m_screen.SelectCurrentRsvRow();
+        m_desk.requests.selectRsvRow();
     } catch (const db::DbError &e) {
         finish();
         ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
@@ -619,8 +584,8 @@ void GolfBooking::LoadGolfRsvList()
         if (!state.Member->GuestName.isEmpty())
             qryQuery.setParam(QStringLiteral("NAME"), LikePattern(state.Member->GuestName));
     }
-    m_screen.FillGridFromQuery(rgrPreRsvG, qryQuery);
-    m_screen.GolfListFields = qryQuery.fieldNames();
+    m_desk.FillGridFromQuery(rgrPreRsvG, qryQuery);
+    GolfListFields = qryQuery.fieldNames();
     // The play date shows its weekday, as "MM/DD DY" did.
     const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
     const int date = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE"));
@@ -631,13 +596,13 @@ void GolfBooking::LoadGolfRsvList()
 
 void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
 {
-    m_screen.EnablePanel(panComeDate, true, false);
-    m_screen.EnablePanel(panGuestG, false, false);
-    m_screen.EnablePanel(panAcceptG, false, false);
+    m_desk.EnablePanel(panComeDate, true, false);
+    m_desk.EnablePanel(panGuestG, false, false);
+    m_desk.EnablePanel(panAcceptG, false, false);
     if (state.GolfEditStatus == QLatin1String("3")) {
         state.GolfRsvNo.clear();
         state.GolfEditStatus = QStringLiteral("2");
-        m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     if (!slot) return;
     if (!slot->rsvNo.isEmpty()) LoadSlotReservation(slot->rsvNo);
@@ -668,7 +633,7 @@ void GolfBooking::LoadSlotReservation(const QString &rsvNo)
         "AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
         "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
     qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    entry::fillControlsFromQuery(qryQuery, m_screen.tstGolf);
+    entry::fillControlsFromQuery(qryQuery, m_desk.tstGolf);
 }
 
 namespace
@@ -686,10 +651,10 @@ void GolfBooking::GolfRsvDblClick()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
     if (openGolfStatus(status))
-        GolfRsvClick(m_screen.hotel->popPreRsvKeyUpdate);
+        GolfRsvClick(m_hotel.popPreRsvKeyUpdate);
     else if (status == QLatin1String("RC"))
-        GolfRsvClick(m_screen.hotel->popPreRsvKeyCopy);
-    m_screen.bbtRAO_YN->hide();
+        GolfRsvClick(m_hotel.popPreRsvKeyCopy);
+    m_desk.bbtRAO_YN->hide();
 }
 
 void GolfBooking::GolfRsvPopup()
@@ -697,35 +662,34 @@ void GolfBooking::GolfRsvPopup()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const bool open =
         openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
-    m_screen.hotel->popPreRsvKeyUpdate->setVisible(open);
-    m_screen.hotel->popPreRsvKeyCanCel->setVisible(open);
-    m_screen.hotel->popPreRsvKeyCopy->setVisible(true);
+    m_hotel.popPreRsvKeyUpdate->setVisible(open);
+    m_hotel.popPreRsvKeyCanCel->setVisible(open);
+    m_hotel.popPreRsvKeyCopy->setVisible(true);
 }
 
 void GolfBooking::GolfRsvClick(QAction *item)
 {
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    if (item != m_screen.hotel->popPreRsvKeyUpdate && item != m_screen.hotel->popPreRsvKeyCanCel &&
-        item != m_screen.hotel->popPreRsvKeyCopy)
+    if (item != m_hotel.popPreRsvKeyUpdate && item != m_hotel.popPreRsvKeyCanCel && item != m_hotel.popPreRsvKeyCopy)
         return;
-    auto *acceptCaption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    auto *acceptCaption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
     if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
-    for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, m_screen.panGolfBtn})
-        m_screen.EnablePanel(w, false, false);
+    for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, m_desk.panGolfBtn})
+        m_desk.EnablePanel(w, false, false);
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == m_screen.hotel->popPreRsvKeyUpdate) {
-        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_screen.panGolfBtn})
-            m_screen.EnablePanel(w, true, false);
+    if (item == m_hotel.popPreRsvKeyUpdate) {
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_desk.panGolfBtn})
+            m_desk.EnablePanel(w, true, false);
         state.GolfEditStatus = QStringLiteral("1");
         state.GolfRsvNo = rowRsvNo;
-        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
-    } else if (item == m_screen.hotel->popPreRsvKeyCanCel) {
-        m_screen.EnablePanel(panAcceptG, true, false);
+    } else if (item == m_hotel.popPreRsvKeyCanCel) {
+        m_desk.EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         state.GolfEditStatus = QStringLiteral("3");
         state.GolfRsvNo = rowRsvNo;
@@ -734,7 +698,7 @@ void GolfBooking::GolfRsvClick(QAction *item)
         wedAcceptTelNoG->clear();
         ckbAutoCanCelYnG->setEnabled(false);
         ckbApplyG->setEnabled(false);
-        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         // A rain cancel of a golf package must settle its food use first.
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS PKG_CNT, MAX(FOOD_YN) AS FOOD_YN FROM CA022MS "
                                        "WHERE RSV_NO = :R"));
@@ -754,16 +718,16 @@ void GolfBooking::GolfRsvClick(QAction *item)
         }
         wedAcceptNameG->setFocus();
     } else {
-        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_screen.panGolfBtn})
-            m_screen.EnablePanel(w, true, false);
+        for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_desk.panGolfBtn})
+            m_desk.EnablePanel(w, true, false);
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.GolfRsvNo.clear();
         state.GolfEditStatus = QStringLiteral("2");
-        m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
-    framework::hints::loadPageFromRow(m_screen.tstGolf, PageDepth, *rgrPreRsvG, m_screen.GolfListFields);
-    m_screen.hotel->ShowDepositTotals();
+    framework::hints::loadPageFromRow(m_desk.tstGolf, PageDepth, *rgrPreRsvG, GolfListFields);
+    m_hotel.ShowDepositTotals();
 }
 
 void GolfBooking::LoadGolfUsage()
@@ -776,18 +740,18 @@ void GolfBooking::LoadGolfUsage()
     q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDateG->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDateG->unmaskedText());
-    m_screen.FillGridFromQuery(rgrUseG, q);
+    m_desk.FillGridFromQuery(rgrUseG, q);
     rgrUseG->setFocus();
 }
 
 void GolfBooking::NewGolfEntry()
 {
-    m_screen.EnablePanel(panComeDate, true, true);
+    m_desk.EnablePanel(panComeDate, true, true);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
-        m_screen.EnablePanel(w, false, true);
-    m_screen.EnablePanel(m_teeSheet.tstTeeOff, true, false);
+        m_desk.EnablePanel(w, false, true);
+    m_desk.EnablePanel(m_teeSheet.tstTeeOff, true, false);
     state.GolfEditStatus = QStringLiteral("2");
-    if (auto *caption = m_screen.findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
+    if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
     state.GolfRsvNo.clear();
     wmeComeDate->setText(GetToday());
@@ -798,6 +762,61 @@ void GolfBooking::NewGolfEntry()
     wedRateGubun->setText(state.Member->RateGubun);
     LoadGolfRsvList();
     wmeComeDate->setFocus();
+}
+
+// The golf waiting-list entry (the hotel's is HotelBooking::bbtWSaveClick).
+void GolfBooking::bbtSaveGWClick()
+{
+    if (pgcGolf->currentWidget() != tstWaitG) return;
+    if (!framework::canPress(bbtSaveGW)) framework::Abort();
+    const auto fail = [this](QWidget *control, const QString &message) {
+        ShowErrorBox(message);
+        m_desk.FocusAndAbort(control);
+    };
+    const QString comeDate = wmeComeDate->unmaskedText();
+    const QString comeTime = wmeComeTime->unmaskedText();
+    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
+    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
+    if (!comeTime.isEmpty() && !IsValidHHMM(comeTime))
+        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+    if (wedGuestNameGW->text().trimmed().isEmpty())
+        fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
+    if (badIdNo(wmeGuestIdNoGW->text())) fail(wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
+    if (wmeGuestTelNoGW->text().trimmed().isEmpty())
+        fail(wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
+    if (wedAcceptNameGW->text().trimmed().isEmpty())
+        fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (wmeAcceptTelNoGW->text().trimmed().isEmpty())
+        fail(wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+    if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) m_desk.FocusAndAbort(wedGuestNameGW);
+
+    ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);
+    const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI020_01"),
+                                {{"aaccept_no", state.Member->MemberNo},
+                                 {"amember_no", state.Member->MemberNo},
+                                 {"acharge_gubun", wedChargeGubun->text()},
+                                 {"arate_gubun", wedRateGubun->text()},
+                                 {"acome_date", comeDate},
+                                 {"acome_time", comeTime},
+                                 {"acourse_code", wcbCourseCode->code()},
+                                 {"aguest_name", wedGuestNameGW->text()},
+                                 {"aguest_id_no", wmeGuestIdNoGW->text()},
+                                 {"aguest_tel_no", wmeGuestTelNoGW->text()},
+                                 {"amobile_no", wmeMobileNoGW->text()},
+                                 {"aperson_cnt", wedPersonCnt->text()},
+                                 {"aaccept_name", wedAcceptNameGW->text()},
+                                 {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
+                                 {"aremarks", memRemarksGW->toPlainText()}},
+                                wedGuestNameGW);
+    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.tstTeeOff);
+}
+
+void GolfBooking::ApplyKinds(const QString &charge, const QString &rate)
+{
+    wedChargeGubun->setText(charge);
+    wedRateGubun->setText(rate);
+    LookupChargeGubunField(wedChargeGubun, false);
+    LookupRateGubunField(wedRateGubun);
 }
 
 void GolfBooking::LookupChargeGubunField(QWidget *sender, bool force)

@@ -6,13 +6,13 @@
 #include "platform/widgets/Grid.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class TfrmCAI010;
 namespace db
 {
 class Query;
@@ -21,20 +21,25 @@ class Query;
 namespace entry
 {
 
+class EntryDesk;
+class Events;
+class HotelBooking;
 struct EntryState;
 class TeeSheet;
 struct TeeSlot;
 
 // The golf page of the reservation entry: the tee time booked, the guest and
 // applicant, the save through PR_CAI020_01, the golf list and the golf
-// sub-pages, the first of which is the tee sheet (a part of its own). It owns the page's controls (children of the
-// screen's page, so found by name through the screen) and keeps the reservation in the entry's state; the screen's
-// search, messages and panels it reaches through the screen.
+// sub-pages, the first of which is the tee sheet (a part of its own). It
+// owns the page's controls (children of the screen's page, so found by name
+// through the screen) and keeps the reservation in the entry's state; the
+// message line and the panels around the pages it reaches through the desk,
+// the hotel list's menu and the waiting-list check through the hotel part.
 class GolfBooking : public QObject
 {
 public:
     // The tee sheet is the first of the page's sub-pages; the booking takes its slots.
-    GolfBooking(TfrmCAI010 &screen, EntryState &state, TeeSheet &teeSheet);
+    GolfBooking(EntryDesk &desk, EntryState &state, HotelBooking &hotel, Events &events, TeeSheet &teeSheet);
 
     // ---- the page's controls
     QWidget *panComeDate = nullptr;
@@ -74,7 +79,13 @@ public:
     widgets::Edit *wmeGuestIdNoGW = nullptr;
     widgets::Memo *memRemarksGW = nullptr;
     void buildGolfPage();
-    void buildGolfBooking(); // the page's further controls, grids and handlers
+    // The page's further controls; then, after the hotel's waiting fields,
+    // its own, its grids and its handlers.
+    void buildGolfBooking();
+    void buildGolfLists();
+    // The member's charge and rate kinds, looked up.
+    void ApplyKinds(const QString &charge, const QString &rate);
+    QStringList GolfListFields; // the golf list query's fields, in grid order
     void bbtCheckGClick();
     void bbtSaveGClick();
     void LoadGolfRsvList();
@@ -101,8 +112,10 @@ public:
     void bbtClick(QWidget *sender);
 
 private:
-    TfrmCAI010 &m_screen;
+    EntryDesk &m_desk;
     EntryState &state;
+    HotelBooking &m_hotel;
+    Events &m_events;
     TeeSheet &m_teeSheet;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;

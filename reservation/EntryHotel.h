@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QAction;
 class QMenu;
 class QPushButton;
-class TfrmCAI010;
 namespace db
 {
 class StoredProc;
@@ -25,16 +25,27 @@ struct EntryState;
 // the save (new, change, cancel), the hotel list's menu and the modes it
 // opens (room assignment, remodel surcharge, deposit totals). It keeps the
 // reservation in the entry's state and works on the hotel page it is built
-// on. A twin desk overrides its virtual steps.
+// on. The golf list shares the list's menu, double click and 신규(F5): while
+// the golf page is shown they act there, through golfList. A twin desk
+// overrides its virtual steps.
 class HotelBooking : public HotelPage
 {
 public:
-    HotelBooking(TfrmCAI010 &screen, EntryState &state);
+    HotelBooking(EntryDesk &desk, EntryState &state, MemberInfo &member, Events &events);
+
+    // The golf page's list and what its handlers do; set by the screen.
+    struct SharedList {
+        widgets::Grid *grid = nullptr;
+        widgets::Label *deposit = nullptr; // its deposit totals
+        std::function<void()> open, menu;  // double click, menu shown
+        std::function<void(QAction *)> act;
+        std::function<void()> startNew; // 신규(F5)
+    } golfList;
 
     QMenu *popPreRsv = nullptr;
     QAction *popPreRsvKeyUpdate = nullptr, *popPreRsvKeyCanCel = nullptr, *popPreRsvKeyCopy = nullptr;
     void bbtCheckClick();
-    void RunDiscountCheck(QPushButton *button);
+    void RunDiscountCheck();
     void SettleCondoVillage();
     void bbtSaveClick();
     // The error "<what>을(를) 정확히 입력하십시오.", focus and abort.
@@ -67,7 +78,8 @@ public:
     void LoadHotelRow();
     QString preRsvCell(const QString &field) const;
     void connectHotelBooking();
-    // The hotel waiting-list entry: its page opened, its save.
+    // The hotel waiting-list entry: its further fields, its page opened, its save.
+    void buildWaitFields();
     void pgcHotelWaitEnter();
     void bbtWSaveClick();
 };

@@ -2,12 +2,12 @@
 // system's order, then the server's decision and amounts (PR_DC_MAIN).
 #include "reservation/EntryHotel.h"
 
-#include "reservation/CAI010.h"
-#include "reservation/EntryGolf.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -30,32 +30,21 @@ QString cai010CheckDate8(const QDate &d)
 
 } // namespace
 
-void HotelBooking::RunDiscountCheck(QPushButton *button)
+// The golf page checks its own tee time (GolfBooking::bbtCheckGClick).
+void HotelBooking::RunDiscountCheck()
 {
-    const bool hotel = button == bbtCheck;
     state.WooDae->UpjangSeq = QStringLiteral("99");
     state.WooDae->TempIn1 = shared::EmpNo;
-    if (hotel) {
-        state.WooDae->UpjangCode = wcbUpjangCode->code();
-        state.WooDae->AcceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
-        state.WooDae->GubunCode1 = wcbRoomType->code();
-        state.WooDae->GubunCode2 = wcbRoomView->code();
-        state.WooDae->GubunCode3 = wcbExclusiveCode->code();
-        state.WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
-        state.WooDae->GubunCode5 = wedNights->text();
-        state.WooDae->GubunCode6 = wedRoomCnt->text();
-        state.WooDae->GubunCode7 = wcbUserCode->code();
-        state.WooDae->GubunCode8 = wedGuestType->text();
-    } else {
-        state.WooDae->UpjangCode = QStringLiteral("2001");
-        state.WooDae->AcceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo);
-        state.WooDae->GubunCode1 = m_screen.golf->wcbCourseCode->code();
-        state.WooDae->GubunCode4 = m_screen.golf->wmeComeDate->unmaskedText();
-        state.WooDae->GubunCode5 = m_screen.golf->wmeComeTime->unmaskedText();
-        state.WooDae->GubunCode6 = m_screen.golf->wedChargeGubun->text();
-        state.WooDae->GubunCode7 = m_screen.golf->wedRateGubun->text();
-        state.WooDae->GubunCode8 = state.Member->GuestType;
-    }
+    state.WooDae->UpjangCode = wcbUpjangCode->code();
+    state.WooDae->AcceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
+    state.WooDae->GubunCode1 = wcbRoomType->code();
+    state.WooDae->GubunCode2 = wcbRoomView->code();
+    state.WooDae->GubunCode3 = wcbExclusiveCode->code();
+    state.WooDae->GubunCode4 = wmeCheckInDate->unmaskedText();
+    state.WooDae->GubunCode5 = wedNights->text();
+    state.WooDae->GubunCode6 = wedRoomCnt->text();
+    state.WooDae->GubunCode7 = wcbUserCode->code();
+    state.WooDae->GubunCode8 = wedGuestType->text();
     CallDiscountProc(*state.WooDae);
 
     const QString code = state.WooDae->MsgCode;
@@ -63,14 +52,14 @@ void HotelBooking::RunDiscountCheck(QPushButton *button)
     if (!state.ReducedEntry &&
         (code == QLatin1String("2005") || code == QLatin1String("2006") || code == QLatin1String("2004"))) {
         ShowProgressBox(QString(), false);
-        if (hotel) wcbUpjangCode->setFocus();
+        wcbUpjangCode->setFocus();
         ShowErrorBox(state.WooDae->Msg);
-        m_screen.bbtCancel->setFocus();
+        m_desk.bbtCancel->setFocus();
         framework::Abort();
     }
     if (state.WooDae->RsvYN != QLatin1String("Y")) {
         ShowProgressBox(QString(), false);
-        hotel ? wcbUpjangCode->setFocus() : m_screen.golf->wmeComeDate->setFocus();
+        wcbUpjangCode->setFocus();
         ShowErrorBox(state.WooDae->Msg);
         framework::Abort();
     }
@@ -119,7 +108,7 @@ void HotelBooking::bbtCheckClick()
     if (!state.ReducedEntry) Memo2->hide();
 
     // One account may not hold two stays on the same night.
-    const QString accept = m_screen.wedAccept->text();
+    const QString accept = m_desk.wedAccept->text();
     const QString checkin = wmeCheckInDate->unmaskedText();
     if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
         state.HotelEditStatus == QLatin1String("2")) {
@@ -150,27 +139,27 @@ void HotelBooking::bbtCheckClick()
     if (!framework::canPress(bbtCheck)) framework::Abort();
     const auto refuse = [this](const QString &what, QWidget *control) {
         ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
-        m_screen.FocusAndAbort(control);
+        m_desk.FocusAndAbort(control);
     };
     if (!IsValidDate8(checkin)) refuse(QStringLiteral("입실일자"), wmeCheckInDate);
     const int place = wcbUpjangCode->currentIndex();
     if (place >= 0 && place < state.PlaceTaskDates.size() && checkin < state.PlaceTaskDates.at(place)) {
         ShowErrorBox(QStringLiteral("이전 일자는 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(wmeCheckInDate);
+        m_desk.FocusAndAbort(wmeCheckInDate);
     }
     if (SafeStrToInt64(wedNights->text()) < 1) refuse(QStringLiteral("박수"), wedNights);
     if (SafeStrToInt64(wedRoomCnt->text()) < 1) refuse(QStringLiteral("객실수"), wedRoomCnt);
     if (wlbGuestType->text().trimmed().isEmpty()) refuse(QStringLiteral("우대구분"), wedGuestType);
     if (!state.ReducedEntry && wedGuestType->text() == QLatin1String("900")) {
         if (wedCompType->text().trimmed().isEmpty()) refuse(QStringLiteral("COMP구분"), wedCompType);
-        m_screen.wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
+        m_desk.wlbMsg->setText(QStringLiteral("COMP 구분 정상처리 되었습니다...."));
     } else if (!PasswordMatches(wedPasswordNo)) {
         refuse(QStringLiteral("비밀번호"), wedPasswordNo);
     }
 
     {
         ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
-        RunDiscountCheck(bbtCheck);
+        RunDiscountCheck();
     }
 
     wcbUpjangCode->setFocus();
@@ -188,9 +177,9 @@ void HotelBooking::bbtCheckClick()
     }
     if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubun->setCode(QStringLiteral("03"));
 
-    m_screen.EnablePanel(panUpjang, false, false);
+    m_desk.EnablePanel(panUpjang, false, false);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
-        m_screen.EnablePanel(w, true, false);
+        m_desk.EnablePanel(w, true, false);
     wedGuestName->setFocus();
     pgcHotel->setTabVisible(pgcHotel->indexOf(tstWait), false);
     if (state.ReducedEntry) return; // no points, condo village or packages
@@ -213,11 +202,11 @@ void HotelBooking::bbtCheckClick()
 
     if (wedGuestType->text() == QLatin1String("215")) {
         if (!memRemarks->toPlainText().isEmpty())
-            m_screen.wlbMsg->setText(QStringLiteral("라벤 휴 패키지 정상처리 되었습니다...."));
+            m_desk.wlbMsg->setText(QStringLiteral("라벤 휴 패키지 정상처리 되었습니다...."));
         else
             ShowErrorBox(QStringLiteral("라벤 휴 패키지를 확인하세요."));
     }
-    m_screen.bbtRAO_YN->show();
+    m_desk.bbtRAO_YN->show();
 }
 
 bool HotelBooking::PasswordMatches(const widgets::Edit *field) const

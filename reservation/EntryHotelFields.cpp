@@ -3,9 +3,8 @@
 // the guest-type quotas; and its lists (the member's reservations, the stays).
 #include "reservation/EntryHotelPage.h"
 
-#include "reservation/CAI010.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
-#include "reservation/EntryGolf.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
@@ -108,7 +107,7 @@ bool usableKey(const QString &value, bool telephone, bool asEntered)
 
 } // namespace
 
-void HotelPage::ApplyMemberKindDefaults()
+std::optional<HotelPage::GolfKinds> HotelPage::ApplyMemberKindDefaults()
 {
     QString guestType, chargeKind, rateKind;
     bool family = false;
@@ -128,10 +127,10 @@ void HotelPage::ApplyMemberKindDefaults()
         wcbUserCode->hide();
         chargeKind = QStringLiteral("99");
         rateKind = QStringLiteral("00");
-        m_screen.memberInfo->rgrUseDay->hide();
+        m_member.rgrUseDay->hide();
     } else if (!fixedNo.isEmpty() && state.Member->MemberNo == fixedNo) {
         wcbRoomType->setCode(QStringLiteral("G"));
-        return;
+        return std::nullopt;
     } else {
         wcbUpjangCode->setCode(state.Member->DefaultUpjangCode);
         RefillDependentCombo(wcbUpjangCode);
@@ -146,10 +145,7 @@ void HotelPage::ApplyMemberKindDefaults()
     ShowRoomViews();
     wedGuestType->setText(guestType);
     LookupGuestTypeField(wedGuestType, false);
-    m_screen.golf->wedChargeGubun->setText(chargeKind);
-    m_screen.golf->wedRateGubun->setText(rateKind);
-    m_screen.golf->LookupChargeGubunField(m_screen.golf->wedChargeGubun, false);
-    m_screen.golf->LookupRateGubunField(m_screen.golf->wedRateGubun);
+    return GolfKinds{chargeKind, rateKind};
 }
 
 // Leaving the guest type: the night quotas of the preferential and stay
@@ -176,7 +172,7 @@ void HotelPage::quotaCheckOnExit()
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
                                        "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
-        qryQuery.setParam(QStringLiteral("M"), m_screen.memberInfo->wlbMainMemberNo->text());
+        qryQuery.setParam(QStringLiteral("M"), m_member.wlbMainMemberNo->text());
         qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
         qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
         qryQuery.open();
@@ -190,7 +186,7 @@ void HotelPage::LoadGuestTypeQuotas()
 {
     wlb812TOT->clear();
     wlb500TOT->clear();
-    const QString main = m_screen.memberInfo->wlbMainMemberNo->text();
+    const QString main = m_member.wlbMainMemberNo->text();
     qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
                                    "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
     qryQuery.setParam(QStringLiteral("M"), main);
@@ -262,8 +258,9 @@ void HotelPage::ShowRoomViews()
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
     wcbRoomView->setVisible((helvo || state.ReducedEntry) && choice);
     // The view combo has a caption of its own when the exclusive code's is not shown.
-    if (auto *caption = m_screen.findChild<QLabel *>(QStringLiteral("lblRoomView")))
-        caption->setVisible(wcbRoomView->isVisibleTo(&m_screen) && !lblExclusiveCode->isVisibleTo(&m_screen));
+    if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("lblRoomView")))
+        caption->setVisible(wcbRoomView->isVisibleTo(&m_desk.screen()) &&
+                            !lblExclusiveCode->isVisibleTo(&m_desk.screen()));
     Memo2->setVisible(helvo && !state.ReducedEntry);
 }
 
@@ -356,15 +353,15 @@ void HotelPage::ApplyPlaceDefaults(const QString &place)
         wcbRoomType->setCode(QStringLiteral("S"));
         RefillDependentCombo(wcbRoomType);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
-        m_screen.memberInfo->rgrUseDay->hide();
+        m_member.rgrUseDay->hide();
         if (state.GolfSavedFlag) {
             wedGuestType->setText(QStringLiteral("701"));
             state.GolfSavedFlag = false;
         }
     } else if (place == QLatin1String("1002")) {
-        m_screen.memberInfo->rgrUseDay->show();
+        m_member.rgrUseDay->show();
     } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
-        m_screen.memberInfo->rgrUseDay->show();
+        m_member.rgrUseDay->show();
         wcbExclusiveCode->setCode(QStringLiteral("01"));
     }
 }
@@ -402,9 +399,8 @@ void HotelPage::fieldChanged(QWidget *control)
         RefillDependentCombo(wcbUpjangCode);
         ApplyPlaceDefaults(wcbUpjangCode->code());
         forecast->LoadForecast();
-        if (m_screen.memberInfo->rgrUseDay->rowCount() == 0 ||
-            m_screen.memberInfo->rgrUseDay->text(0, 0).trimmed().isEmpty())
-            m_screen.memberInfo->rgrUseDay->hide();
+        if (m_member.rgrUseDay->rowCount() == 0 || m_member.rgrUseDay->text(0, 0).trimmed().isEmpty())
+            m_member.rgrUseDay->hide();
     } else if (control == wcbRoomType) {
         RefillDependentCombo(wcbRoomType);
         ShowRoomViews();
@@ -421,14 +417,14 @@ void HotelPage::fieldChanged(QWidget *control)
     } else if (control == wedGuestType) {
         wlbGuestType->clear();
         if (wedGuestType->text().size() == 3) LookupGuestTypeField(wedGuestType, false);
-        if (wedGuestType->hasFocus() && wedGuestType->text() != m_screen.memberInfo->wlbGuestTypeName->text() &&
-            m_screen.MessageTicks == 0)
-            m_screen.ShowTransientMessage(QStringLiteral("우대를 변경하면 일(Mom)수는 반영되지 않습니다."));
+        if (wedGuestType->hasFocus() && wedGuestType->text() != m_member.wlbGuestTypeName->text() &&
+            m_desk.MessageTicks == 0)
+            m_desk.ShowTransientMessage(QStringLiteral("우대를 변경하면 일(Mom)수는 반영되지 않습니다."));
     } else if (control == wedCompType) {
         wlbCompType->clear();
         if (wedCompType->text().size() == 2) LookupCompTypeField(wedCompType, false);
-        if (wedCompType->hasFocus() && wedCompType->text() != wlbCompType->text() && m_screen.MessageTicks == 0)
-            m_screen.ShowTransientMessage(QStringLiteral("COMP구분를 변경합니다."));
+        if (wedCompType->hasFocus() && wedCompType->text() != wlbCompType->text() && m_desk.MessageTicks == 0)
+            m_desk.ShowTransientMessage(QStringLiteral("COMP구분를 변경합니다."));
     } else if (control == wcbAnnual) {
         const int i = wcbAnnual->currentIndex();
         wmeUseBgnDate->setText(state.AnnualFrom.value(i));
@@ -438,7 +434,7 @@ void HotelPage::fieldChanged(QWidget *control)
 
 void HotelPage::fieldLeft(QWidget *control)
 {
-    if (m_screen.hotelActive()) {
+    if (m_desk.hotelActive()) {
         if (control == wedGuestType) {
             LookupGuestTypeField(wedGuestType, false);
             const QString type = wedGuestType->text();
@@ -523,7 +519,7 @@ void HotelPage::LoadHotelRsvList()
         q.setParam(QStringLiteral("KEY"), key);
     }
     q.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
-    m_screen.FillGridFromQuery(rgrPreRsv, q);
+    m_desk.FillGridFromQuery(rgrPreRsv, q);
     HotelListFields = q.fieldNames();
     // The check-in shows its weekday after the date.
     const int view = rgrPreRsv->columnIndex(QStringLiteral("CHECKIN_VIEW"));
@@ -575,7 +571,7 @@ void HotelPage::LoadUsageHistory()
     q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
     q.setParam(QStringLiteral("BGN"), wmeUseBgnDate->unmaskedText());
     q.setParam(QStringLiteral("END"), wmeUseEndDate->unmaskedText());
-    m_screen.FillGridFromQuery(rgrUse, q);
+    m_desk.FillGridFromQuery(rgrUse, q);
     rgrUse->setFocus();
 }
 

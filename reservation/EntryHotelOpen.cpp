@@ -3,10 +3,9 @@
 // remodel surcharge and the deposit totals.
 #include "reservation/EntryHotel.h"
 
-#include "reservation/CAI010.h"
 #include "reservation/CAI010Sql.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
-#include "reservation/EntryGolf.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
@@ -14,6 +13,7 @@
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
@@ -39,7 +39,8 @@ bool openHotelStatus(const QString &status)
 
 } // namespace
 
-HotelBooking::HotelBooking(TfrmCAI010 &screen, entry::EntryState &entryState) : HotelPage(screen, entryState)
+HotelBooking::HotelBooking(EntryDesk &desk, entry::EntryState &entryState, MemberInfo &member, Events &events)
+    : HotelPage(desk, entryState, member, events)
 {
     setObjectName(QStringLiteral("hotel"));
 }
@@ -49,7 +50,7 @@ void HotelBooking::connectHotelBooking()
     framework::onSignal(bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
     framework::onSignal(bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
 
-    popPreRsv = new QMenu(&m_screen);
+    popPreRsv = new QMenu(&m_desk.screen());
     popPreRsv->setObjectName(QStringLiteral("popPreRsv"));
     popPreRsvKeyUpdate = popPreRsv->addAction(QStringLiteral("예약 변경(&U)"));
     popPreRsvKeyCanCel = popPreRsv->addAction(QStringLiteral("예약 취소(&D)"));
@@ -108,21 +109,21 @@ qint64 HotelBooking::ComputeRemodelSurcharge()
 
 void HotelBooking::rgrPreRsvDblClick()
 {
-    if (m_screen.golfActive()) return m_screen.golf->GolfRsvDblClick();
-    if (!m_screen.hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    if (m_desk.golfActive()) return golfList.open();
+    if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
     if (openHotelStatus(status))
         popPreRsvClick(popPreRsvKeyUpdate);
     else if (status == QLatin1String("C"))
         popPreRsvClick(popPreRsvKeyCopy);
-    m_screen.bbtRAO_YN->hide();
+    m_desk.bbtRAO_YN->hide();
 }
 
 void HotelBooking::popPreRsvPopup()
 {
-    if (m_screen.golfActive()) return m_screen.golf->GolfRsvPopup();
-    if (!m_screen.hotelActive()) return;
+    if (m_desk.golfActive()) return golfList.menu();
+    if (!m_desk.hotelActive()) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     if (rgrPreRsv->rowCount() == 0) return;
     const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
@@ -146,7 +147,7 @@ bool HotelBooking::ReadPointFlag()
 
 void HotelBooking::LoadHotelRow()
 {
-    framework::hints::loadPageFromRow(m_screen.tstHotel, entry::layout::PageDepth, *rgrPreRsv, HotelListFields);
+    framework::hints::loadPageFromRow(m_desk.tstHotel, entry::layout::PageDepth, *rgrPreRsv, HotelListFields);
     // The row's place decides which room types and views there are.
     RefillDependentCombo(wcbUpjangCode);
     wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
@@ -164,8 +165,8 @@ void HotelBooking::LoadHotelRow()
 
 void HotelBooking::popPreRsvClick(QAction *item)
 {
-    if (m_screen.golfActive()) return m_screen.golf->GolfRsvClick(item);
-    if (!m_screen.hotelActive() || rgrPreRsv->rowCount() == 0) return;
+    if (m_desk.golfActive()) return golfList.act(item);
+    if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.RoomsAssigned = false;
@@ -173,22 +174,22 @@ void HotelBooking::popPreRsvClick(QAction *item)
     state.AssignFirstNight.clear();
     state.AssignLastNight.clear();
     state.AssignRoomCount = 0;
-    for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, m_screen.panHotelBtn})
-        m_screen.EnablePanel(w, false, false);
+    for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, m_desk.panHotelBtn})
+        m_desk.EnablePanel(w, false, false);
     const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
     if (item == popPreRsvKeyUpdate) {
         state.HotelEditStatus = QStringLiteral("1");
         state.HotelRsvNo = rowRsvNo;
-        m_screen.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         LoadRoomAssignment();
         if (ReadPointFlag()) {
             state.PointChoice = state.PointFlag;
             Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
         }
-        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_screen.panHotelBtn})
-            m_screen.EnablePanel(w, true, false);
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_desk.panHotelBtn})
+            m_desk.EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
     } else if (item == popPreRsvKeyCanCel) {
@@ -209,13 +210,13 @@ void HotelBooking::popPreRsvClick(QAction *item)
             gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
             qryQuery.close();
         }
-        m_screen.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
-                                 QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
+        m_desk.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
+                               QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
         state.HotelEditStatus = QStringLiteral("3");
         wlbAcceptName->setText(QStringLiteral("* 취소자명"));
         wedAcceptName->clear();
         wedAcceptTelNo->clear();
-        m_screen.EnablePanel(panAccept, true, false);
+        m_desk.EnablePanel(panAccept, true, false);
         ckbAutoCanCelYn->setEnabled(false);
         ckbApply->setEnabled(false);
         wedAcceptName->setFocus();
@@ -224,9 +225,9 @@ void HotelBooking::popPreRsvClick(QAction *item)
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.HotelRsvNo.clear();
         state.HotelEditStatus = QStringLiteral("2");
-        m_screen.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
-        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_screen.panHotelBtn})
-            m_screen.EnablePanel(w, true, false);
+        m_desk.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
+        for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_desk.panHotelBtn})
+            m_desk.EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
         if (state.WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(state.WooDae->GuestType);
@@ -239,13 +240,13 @@ void HotelBooking::popPreRsvClick(QAction *item)
 
 void HotelBooking::popHotkeyNewClick()
 {
-    m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    if (m_screen.golfActive()) return m_screen.golf->NewGolfEntry();
-    if (!m_screen.hotelActive()) return;
-    m_screen.EnablePanel(panUpjang, true, true);
+    m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    if (m_desk.golfActive()) return golfList.startNew();
+    if (!m_desk.hotelActive()) return;
+    m_desk.EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
-        m_screen.EnablePanel(w, false, true);
-    m_screen.EnablePanel(tstForeCast, true, false);
+        m_desk.EnablePanel(w, false, true);
+    m_desk.EnablePanel(tstForeCast, true, false);
     state.HotelEditStatus = QStringLiteral("2");
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.HotelRsvNo.clear();
@@ -259,19 +260,17 @@ void HotelBooking::popHotkeyNewClick()
     wedRoomCnt->setText(QStringLiteral("1"));
     wedGuestType->setText(state.Member->GuestType);
     LoadHotelRsvList();
-    m_screen.memberInfo->LoadUsageDays();
+    m_member.LoadUsageDays();
     wcbUpjangCode->setFocus();
 }
 
 void HotelBooking::rgrPreRsvRowChange()
 {
-    widgets::Grid *list = m_screen.hotelActive()  ? rgrPreRsv
-                          : m_screen.golfActive() ? m_screen.golf->rgrPreRsvG
-                                                  : nullptr;
+    widgets::Grid *list = m_desk.hotelActive() ? rgrPreRsv : m_desk.golfActive() ? golfList.grid : nullptr;
     if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
     const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
     const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
-    for (QPushButton *b : {m_screen.bbtRsvAmt, m_screen.bbtAssign, m_screen.bbtCharge})
+    for (QPushButton *b : {m_desk.bbtRsvAmt, m_desk.bbtAssign, m_desk.bbtCharge})
         b->setEnabled(open);
 }
 
@@ -304,7 +303,7 @@ void HotelBooking::LoadRoomAssignment()
 
 void HotelBooking::ShowDepositTotals()
 {
-    const bool hotel = m_screen.hotelActive();
+    const bool hotel = m_desk.hotelActive();
     qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
                                    "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
                                    "  FROM CB010MS WHERE RSV_NO = :R"));
@@ -316,5 +315,5 @@ void HotelBooking::ShowDepositTotals()
     if (hotel)
         wlbRsvAmt->setText(text);
     else
-        m_screen.golf->wlbRsvAmtG->setText(text);
+        golfList.deposit->setText(text);
 }

@@ -2,12 +2,11 @@
 // tab order, its sub-pages and the code lists of its combos.
 #include "reservation/EntryHotelPage.h"
 
-#include "reservation/CAI010.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
-#include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
@@ -50,18 +49,19 @@ void redBold(QLabel *label)
 
 } // namespace
 
-HotelPage::HotelPage(TfrmCAI010 &screen, EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
+HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberInfo &member, Events &events)
+    : QObject(&desk.screen()), m_desk(desk), state(entryState), m_member(member), m_events(events),
+      qryQuery(desk.database())
 {
-    screen.registerQuery(qryQuery);
+    desk.keepQuery(qryQuery);
 }
 
 void HotelPage::buildHotelPage()
 {
-    m_screen.tstHotel = page(m_screen.pgcMain, "tstHotel", QStringLiteral(" &Hotel"));
-    auto *split = new QHBoxLayout(m_screen.tstHotel);
+    m_desk.tstHotel = page(m_desk.pgcMain, "tstHotel", QStringLiteral(" &Hotel"));
+    auto *split = new QHBoxLayout(m_desk.tstHotel);
     split->setContentsMargins(2, 2, 2, 2);
-    panRsvInfoBack = new QWidget(m_screen.tstHotel);
+    panRsvInfoBack = new QWidget(m_desk.tstHotel);
     panRsvInfoBack->setObjectName(QStringLiteral("panRsvInfoBack"));
     auto *left = new QVBoxLayout(panRsvInfoBack);
     left->setContentsMargins(0, 0, 0, 0);
@@ -264,7 +264,7 @@ void HotelPage::buildHotelPage()
     left->addWidget(panPreRsvBack, 1);
 
     split->addWidget(panRsvInfoBack, 5);
-    auto *right = new QWidget(m_screen.tstHotel);
+    auto *right = new QWidget(m_desk.tstHotel);
     right->setObjectName(QStringLiteral("panHotelLists"));
     // The lists give way on a narrow display, so that the entry fields and the
     // button bar stay whole: their grids scroll, their short bars are cut.
@@ -282,19 +282,20 @@ void HotelPage::buildSubPages(QWidget *parent)
 {
     pgcHotel = tabs(parent, "pgcHotel");
     tstForeCast = page(pgcHotel, "tstForeCast", QStringLiteral("&ForeCast"));
-    m_screen.memberInfo->buildUsageGrids(tstForeCast);
+    m_member.buildUsageGrids(tstForeCast);
     forecast = new Forecast(this, qryQuery.database(),
                             {.place = wcbUpjangCode,
                              .exclusive = wcbExclusiveCode,
                              .roomType = wcbRoomType,
                              .checkIn = wmeCheckInDate,
                              .checkOut = wlbCheckOutDate},
-                            [this] { m_screen.options->rgrFctDblClick(); });
+                            [this] {
+                                if (forecastPicked) forecastPicked();
+                            });
     forecast->buildForecastGrid(tstForeCast);
     auto *fc = new QVBoxLayout(tstForeCast);
     fc->setContentsMargins(2, 2, 2, 2);
-    for (Grid *g : {m_screen.memberInfo->rgrUseDay, m_screen.memberInfo->rgrGiwonHotelUse,
-                    m_screen.memberInfo->rgrGolfHotelUse}) {
+    for (Grid *g : {m_member.rgrUseDay, m_member.rgrGiwonHotelUse, m_member.rgrGolfHotelUse}) {
         g->setMaximumHeight(150);
         fc->addWidget(g);
     }
@@ -397,7 +398,7 @@ void HotelPage::fillCodeLists()
 
 void HotelPage::pgcHotelChange()
 {
-    if (!m_screen.hotelActive()) return;
+    if (!m_desk.hotelActive()) return;
     QWidget *page = pgcHotel->currentWidget();
     if (page == tstForeCast) {
         if (forecast->rgrFct->isEnabled()) forecast->rgrFct->setFocus();
@@ -416,14 +417,14 @@ void HotelPage::pgcHotelChange()
         if (rgrUse->isEnabled()) rgrUse->setFocus();
     } else if (page == tstEvent) {
         if (rgrEvent->rowCount() == 0) {
-            m_screen.events->LoadEventList();
-            m_screen.events->rgrEventRowChange();
+            m_events.LoadEventList();
+            m_events.rgrEventRowChange();
         }
         rgrEvent->setFocus();
     } else if (page == tstInventory) {
         if (rgrInventory->rowCount() == 0) {
-            m_screen.events->LoadInventoryList();
-            m_screen.events->rgrInventoryRowChange();
+            m_events.LoadInventoryList();
+            m_events.rgrInventoryRowChange();
         }
         rgrInventory->setFocus();
     }

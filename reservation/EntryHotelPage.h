@@ -9,27 +9,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class TfrmCAI010;
 
 namespace entry
 {
 
+class EntryDesk;
+class Events;
 class Forecast;
+class MemberInfo;
 struct EntryState;
 
 // The hotel page of the reservation entry: its controls (children of the
 // screen's page, so found by name through the screen), its sub-pages and
 // forecast, the defaults a member, a place or a room type presets, the code
 // lookups of its fields and its lists. The booking made on it is the
-// HotelBooking built on top; the screen's search, messages and panels it
-// reaches through the screen.
+// HotelBooking built on top; the message line and the panels around the
+// pages it reaches through the desk, the member panel and the event
+// sub-pages directly.
 class HotelPage : public QObject
 {
 public:
-    HotelPage(TfrmCAI010 &screen, EntryState &state);
+    HotelPage(EntryDesk &desk, EntryState &state, MemberInfo &member, Events &events);
 
     // ---- conditions
     QWidget *panRsvInfoBack = nullptr;
@@ -103,8 +109,17 @@ public:
     void fillCodeLists();
     void pgcHotelChange();
 
+    // A forecast cell picked (double click or the space key); set by the screen.
+    std::function<void()> forecastPicked;
+
     // ---- defaults and lookups of the fields (EntryHotelFields.cpp)
-    void ApplyMemberKindDefaults();
+    // The golf page's charge and rate kinds a member's kind presets.
+    struct GolfKinds {
+        QString charge, rate;
+    };
+    // The member's kind presets the place, room type and guest type; and the
+    // golf kinds, but for the fixed room-G member (nothing then).
+    std::optional<GolfKinds> ApplyMemberKindDefaults();
     // What a change of place presets (usage grid, room type, exclusive code).
     virtual void ApplyPlaceDefaults(const QString &place);
     void RefillDependentCombo(QWidget *sender);
@@ -127,8 +142,10 @@ public:
     void LoadUsageHistory();
 
 protected:
-    TfrmCAI010 &m_screen;
+    EntryDesk &m_desk;
     EntryState &state;
+    MemberInfo &m_member;
+    Events &m_events;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 

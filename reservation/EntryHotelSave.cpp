@@ -2,12 +2,12 @@
 // hotel reservation saved through PR_CAI010_01 in one transaction.
 #include "reservation/EntryHotel.h"
 
-#include "reservation/CAI010.h"
-#include "reservation/EntryGolf.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -64,14 +64,14 @@ void HotelBooking::CheckRoomAssignment()
     ShowErrorBox(refusal);
     control->setFocus();
     // The room-assignment popup comes through its button, when it is wired.
-    if (framework::canPress(m_screen.bbtAssign)) m_screen.bbtAssign->click();
+    if (framework::canPress(m_desk.bbtAssign)) m_desk.bbtAssign->click();
     framework::Abort();
 }
 
 void HotelBooking::RefuseEntry(const QString &what, QWidget *control)
 {
     ShowErrorBox(what + QStringLiteral("을(를) 정확히 입력하십시오."));
-    m_screen.FocusAndAbort(control);
+    m_desk.FocusAndAbort(control);
 }
 
 void HotelBooking::CheckHotelGuest()
@@ -93,9 +93,9 @@ QString HotelBooking::HotelSaveProc() const
 void HotelBooking::BindHotelSaveExtras(db::StoredProc &proc)
 {
     QString acceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo);
-    if (!m_screen.edtdiller->text().trimmed().isEmpty()) acceptNo = m_screen.edtdiller->text().trimmed();
-    if (m_screen.wedAccept->text().startsWith(QLatin1String("53")) && m_screen.wedAccept->text().size() == 10)
-        acceptNo = m_screen.wedAccept->text();
+    if (!m_desk.edtdiller->text().trimmed().isEmpty()) acceptNo = m_desk.edtdiller->text().trimmed();
+    if (m_desk.wedAccept->text().startsWith(QLatin1String("53")) && m_desk.wedAccept->text().size() == 10)
+        acceptNo = m_desk.wedAccept->text();
     proc.setParam(QStringLiteral("AACCEPT_NO"), acceptNo);
     proc.setParam(QStringLiteral("APOINT"), state.PointChoice);
     proc.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
@@ -103,10 +103,10 @@ void HotelBooking::BindHotelSaveExtras(db::StoredProc &proc)
 
 void HotelBooking::ReloadUsageAfterSave()
 {
-    m_screen.LoadMemberUsage();
+    m_desk.requests.reloadUsage();
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) {
-        m_screen.memberInfo->LoadGolfHotelUse();
-        m_screen.memberInfo->rgrUseDay->hide();
+        m_member.LoadGolfHotelUse();
+        m_member.rgrUseDay->hide();
     }
 }
 
@@ -146,7 +146,7 @@ std::optional<QString> HotelBooking::SendHotelSave()
         prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
         // "A" + hint of every control of the hotel page, four levels down.
-        framework::hints::bindPageToProc(m_screen.tstHotel, entry::layout::PageDepth, prcHotel);
+        framework::hints::bindPageToProc(m_desk.tstHotel, entry::layout::PageDepth, prcHotel);
         prcHotel.execProc();
         if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             refusal = prcHotel.asString(QStringLiteral("AMSG"));
@@ -163,14 +163,14 @@ std::optional<QString> HotelBooking::SendHotelSave()
 void HotelBooking::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
-    m_screen.edtExit(wmeGuestTelNo);
+    m_desk.requests.leaveField(wmeGuestTelNo);
     if (state.HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
 
     if (state.HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
     if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
     if (IsAllDigits(wedAcceptName->text().trimmed())) {
         ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-        m_screen.FocusAndAbort(wedAcceptName);
+        m_desk.FocusAndAbort(wedAcceptName);
     }
     if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
     if (!state.HotelChanged) {
@@ -204,7 +204,7 @@ void HotelBooking::bbtSaveClick()
         state.Member->MobileNo = wmeMobileNo->text();
         state.Member->GuestTelNo = wmeGuestTelNo->text();
         for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
-            m_screen.EnablePanel(w, false, false);
+            m_desk.EnablePanel(w, false, false);
         rgrPreRsv->setFocus();
         const QString n = QString::number(SafeStrToInt64(ShortRsvNo(state.HotelRsvNo)));
         QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
@@ -217,7 +217,7 @@ void HotelBooking::bbtSaveClick()
         } else {
             message += QStringLiteral("(을)를 취소하였습니다.");
         }
-        m_screen.wlbMsg->setText(message);
+        m_desk.wlbMsg->setText(message);
         forecast->LoadForecast();
         // The corporate allotments count the nights just saved or given back.
         if (!state.ReducedEntry) forecast->LoadAllotments();
@@ -226,7 +226,7 @@ void HotelBooking::bbtSaveClick()
         ReloadHotelAmounts();
         state.HotelChanged = false;
     }
-    m_screen.SelectCurrentRsvRow();
+    m_desk.requests.selectRsvRow();
     rgrPreRsv->setFocus();
-    if (saved) m_screen.ReportSaved();
+    if (saved) m_desk.requests.reportSave();
 }

@@ -4,7 +4,10 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -76,6 +79,45 @@ inline widgets::Grid *grid(QWidget *parent, const char *name)
     auto *g = framework::make<widgets::Grid>(parent, name);
     g->setRowSelect(true);
     return g;
+}
+
+// Adds a row of controls under what a panel already lays out.
+inline void appendRow(QWidget *panel, std::initializer_list<QWidget *> controls)
+{
+    auto *row = new QWidget(panel);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : controls) {
+        w->setParent(row);
+        h->addWidget(w);
+    }
+    h->addStretch(1);
+    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
+        grid->addWidget(row, grid->rowCount(), 0, 1, -1);
+    else if (auto *box = qobject_cast<QBoxLayout *>(panel->layout()))
+        box->addWidget(row);
+}
+
+// A control made apart, to be laid out by appendRow.
+template <class W> W *control(const char *name, const char *hint = nullptr)
+{
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(name));
+    if (hint) w->setHint(QString::fromLatin1(hint));
+    return w;
+}
+
+inline QLabel *caption(const char *text)
+{
+    return new QLabel(QString::fromUtf8(text));
+}
+
+// The colour a label's text is painted in.
+inline void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
 }
 
 // The Event and Wait pages, alike on the hotel and the golf page: what

@@ -10,7 +10,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
-#include "reservation/CAI010.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryRead.h"
 

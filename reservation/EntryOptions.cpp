@@ -4,7 +4,7 @@
 // companions, consultation notes, dealer).
 #include "reservation/EntryOptions.h"
 
-#include "reservation/CAI010.h"
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryState.h"
@@ -12,6 +12,7 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Jumps.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
@@ -84,23 +85,24 @@ QString cai010OptionsShownDateDigits(const QString &shown)
 
 } // namespace
 
-Options::Options(TfrmCAI010 &screen, entry::EntryState &entryState)
-    : QObject(&screen), m_screen(screen), state(entryState), qryQuery(screen.qryQuery.database())
+Options::Options(EntryDesk &desk, EntryState &entryState, HotelBooking &hotel, GolfBooking &golf, MemberInfo &member)
+    : QObject(&desk.screen()), m_desk(desk), state(entryState), m_hotel(hotel), m_golf(golf), m_member(member),
+      qryQuery(desk.database())
 {
-    screen.registerQuery(qryQuery);
+    desk.keepQuery(qryQuery);
     setObjectName(QStringLiteral("options"));
 }
 
 void Options::build()
 {
-    const SmsGroup hotel = buildSmsGroup(m_screen.panHotelBtn, "Hotel", QStringLiteral("투숙객"));
+    const SmsGroup hotel = buildSmsGroup(m_desk.panHotelBtn, "Hotel", QStringLiteral("투숙객"));
     sbtn_sendsmsHotel = hotel.send;
     ck_guestHotel = hotel.guest;
     ck_acceptHotel = hotel.accept;
     rbtn_rsvH = hotel.rsv;
     rbtn_changeH = hotel.change;
     rbtn_cancelH = hotel.cancel;
-    const SmsGroup golfSms = buildSmsGroup(m_screen.panGolfBtn, "Golf", QStringLiteral("내장객"));
+    const SmsGroup golfSms = buildSmsGroup(m_desk.panGolfBtn, "Golf", QStringLiteral("내장객"));
     sbtn_sendsmsGolf = golfSms.send;
     ck_guestGolf = golfSms.guest;
     ck_acceptGolf = golfSms.accept;
@@ -110,50 +112,50 @@ void Options::build()
     ck_guestGolf->setChecked(true);
     ck_acceptGolf->hide();
 
-    popConsult = new QMenu(&m_screen);
+    popConsult = new QMenu(&m_desk.screen());
     popConsult->setObjectName(QStringLiteral("popConsult"));
     const char *items[] = {"신규(&N)", "변경(&U)", "삭제(&D)"};
     for (int i = 0; i < 3; ++i)
         connect(popConsult->addAction(QString::fromUtf8(items[i])), &QAction::triggered, this,
                 [this, i] { framework::runAction([this, i] { popConSultClick(i); }); });
-    m_screen.rgrConsult->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_screen.rgrConsult, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popConsult->popup(m_screen.rgrConsult->viewport()->mapToGlobal(at)); });
-    onSignal(m_screen.rgrConsult, &QAbstractItemView::doubleClicked, this, [this] { rgrConsultDblClick(); });
+    m_desk.rgrConsult->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_desk.rgrConsult, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { popConsult->popup(m_desk.rgrConsult->viewport()->mapToGlobal(at)); });
+    onSignal(m_desk.rgrConsult, &QAbstractItemView::doubleClicked, this, [this] { rgrConsultDblClick(); });
 
-    m_screen.onClick(m_screen.bbtRsvAmt, [this] { bbtRsvAmtClick(); });
-    m_screen.onClick(sbtn_sendsmsHotel, [this] { sbtn_sendsmsHotelClick(); });
-    m_screen.onClick(sbtn_sendsmsGolf, [this] { sbtn_sendsmsGolfClick(); });
-    m_screen.onClick(m_screen.bbtAssign, [this] { bbtAssignClick(); });
-    m_screen.onClick(m_screen.bbtCharge, [this] { bbtChargeClick(); });
-    m_screen.onClick(m_screen.bbtPerson, [this] { bbtPersonClick(); });
-    m_screen.onClick(m_screen.bbtdiller, [this] { bbtdillerClick(); });
-    m_screen.onClick(m_screen.bbtRAO_YN, [this] { bbtRAO_YNClick(); });
-    m_screen.onClick(m_screen.bbtVIP, [this] { bbtRAO_YNClick(); });
-    m_screen.onClick(m_screen.sbtn_special, [this] { sbtn_specialClick(); });
-    m_screen.onClick(m_screen.bbt_GolfPkg, [this] { bbt_GolfPkgClick(); });
+    m_desk.onPress(m_desk.bbtRsvAmt, [this] { bbtRsvAmtClick(); });
+    m_desk.onPress(sbtn_sendsmsHotel, [this] { sbtn_sendsmsHotelClick(); });
+    m_desk.onPress(sbtn_sendsmsGolf, [this] { sbtn_sendsmsGolfClick(); });
+    m_desk.onPress(m_desk.bbtAssign, [this] { bbtAssignClick(); });
+    m_desk.onPress(m_desk.bbtCharge, [this] { bbtChargeClick(); });
+    m_desk.onPress(m_desk.bbtPerson, [this] { bbtPersonClick(); });
+    m_desk.onPress(m_desk.bbtdiller, [this] { bbtdillerClick(); });
+    m_desk.onPress(m_desk.bbtRAO_YN, [this] { bbtRAO_YNClick(); });
+    m_desk.onPress(m_desk.bbtVIP, [this] { bbtRAO_YNClick(); });
+    m_desk.onPress(m_desk.sbtn_special, [this] { sbtn_specialClick(); });
+    m_desk.onPress(m_desk.bbt_GolfPkg, [this] { bbt_GolfPkgClick(); });
     // Clicks of the user; the screen's own unticking runs nothing.
-    onSignal(m_screen.hotel->chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
-    onSignal(m_screen.hotel->chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
-    onSignal(m_screen.hotel->ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
+    onSignal(m_hotel.chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
+    onSignal(m_hotel.chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
+    onSignal(m_hotel.ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
     // The VIP popup opens whenever the box becomes ticked, also by loading a reservation.
-    onSignal(m_screen.hotel->ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
+    onSignal(m_hotel.ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) ckbVipYnClick();
     });
     // The hotel check ticks the hidden point box; each change is handled.
-    onSignal(m_screen.hotel->ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
+    onSignal(m_hotel.ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
 }
 
 // ---- options
 
 void Options::keepPackageEntry()
 {
-    PkgCheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
-    PkgNights = int(SafeStrToInt64(m_screen.hotel->wedNights->text()));
-    PkgGuestType = m_screen.hotel->wedGuestType->text();
-    PkgRoomCount = int(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text()));
-    PkgUpjangCode = m_screen.hotel->wcbUpjangCode->code();
-    PkgRoomType = m_screen.hotel->wcbRoomType->code();
+    PkgCheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
+    PkgNights = int(SafeStrToInt64(m_hotel.wedNights->text()));
+    PkgGuestType = m_hotel.wedGuestType->text();
+    PkgRoomCount = int(SafeStrToInt64(m_hotel.wedRoomCnt->text()));
+    PkgUpjangCode = m_hotel.wcbUpjangCode->code();
+    PkgRoomType = m_hotel.wcbRoomType->code();
 }
 
 // The package popup on the kept values; only a confirmed choice is written
@@ -168,7 +170,7 @@ void Options::choosePackage()
     in.CheckInDate = PkgCheckInDate;
     in.UpjangCode = PkgUpjangCode;
     in.RoomType = PkgRoomType;
-    const entry::PackageResult r = entry::popups().package(&m_screen, in);
+    const entry::PackageResult r = entry::popups().package(&m_desk.screen(), in);
     if (!r.accepted) return;
     PkgCheckInDate = r.CheckInDate;
     PkgNights = r.Nights;
@@ -181,37 +183,37 @@ void Options::choosePackage()
     PkgFirstNightAmt = r.FirstNightAmt;
     PkgTotalAmt = r.PkgTotalAmt;
 
-    m_screen.hotel->wmeCheckInDate->setText(PkgCheckInDate);
-    m_screen.hotel->wedNights->setText(QString::number(PkgNights));
-    if (m_screen.hotel->wcbUpjangCode->code() != PkgUpjangCode) {
-        m_screen.hotel->wcbUpjangCode->setCode(PkgUpjangCode);
-        m_screen.hotel->RefillDependentCombo(m_screen.hotel->wcbUpjangCode);
+    m_hotel.wmeCheckInDate->setText(PkgCheckInDate);
+    m_hotel.wedNights->setText(QString::number(PkgNights));
+    if (m_hotel.wcbUpjangCode->code() != PkgUpjangCode) {
+        m_hotel.wcbUpjangCode->setCode(PkgUpjangCode);
+        m_hotel.RefillDependentCombo(m_hotel.wcbUpjangCode);
     }
-    m_screen.hotel->wcbRoomType->setCode(PkgRoomType);
-    m_screen.hotel->wedRoomCnt->setText(QString::number(PkgRoomCount));
-    m_screen.hotel->wedGuestType->setText(PkgGuestType);
-    m_screen.wedAccept->setText(PackageNo); // the hotel save reads the package number here
+    m_hotel.wcbRoomType->setCode(PkgRoomType);
+    m_hotel.wedRoomCnt->setText(QString::number(PkgRoomCount));
+    m_hotel.wedGuestType->setText(PkgGuestType);
+    m_desk.wedAccept->setText(PackageNo); // the hotel save reads the package number here
 }
 
 void Options::chkPKGClick()
 {
-    if (m_screen.hotel->chkPKG->isChecked() && SafeStrToInt64(m_screen.hotel->wedNights->text()) > 10) {
+    if (m_hotel.chkPKG->isChecked() && SafeStrToInt64(m_hotel.wedNights->text()) > 10) {
         ShowErrorBox(QStringLiteral("패키지 박수는 10박까지 가능합니다."));
-        m_screen.hotel->wedNights->setFocus();
+        m_hotel.wedNights->setFocus();
         return;
     }
-    if (!m_screen.hotel->chkPKG->isChecked()) return;
-    m_screen.hotel->chkRaben->setChecked(false);
-    m_screen.hotel->chkcoupon->setChecked(false);
+    if (!m_hotel.chkPKG->isChecked()) return;
+    m_hotel.chkRaben->setChecked(false);
+    m_hotel.chkcoupon->setChecked(false);
     choosePackage();
 }
 
 void Options::chkRabenClick()
 {
-    m_screen.hotel->wedGuestType->setText(QStringLiteral("205"));
-    if (!m_screen.hotel->chkRaben->isChecked()) return;
-    m_screen.hotel->chkPKG->setChecked(false);
-    m_screen.hotel->chkcoupon->setChecked(false);
+    m_hotel.wedGuestType->setText(QStringLiteral("205"));
+    if (!m_hotel.chkRaben->isChecked()) return;
+    m_hotel.chkPKG->setChecked(false);
+    m_hotel.chkcoupon->setChecked(false);
     choosePackage();
 }
 
@@ -219,17 +221,17 @@ void Options::ckbVipYnClick()
 {
     if (state.ReducedEntry) return; // the room desk's box only marks the page as changed
     entry::VipInput in;
-    if (m_screen.hotel->rgrPreRsv->rowCount() == 0)
+    if (m_hotel.rgrPreRsv->rowCount() == 0)
         in.EditStatus = QStringLiteral("2");
-    else if (m_screen.rgrConsult->rowCount() > 0)
+    else if (m_desk.rgrConsult->rowCount() > 0)
         in.EditStatus = QStringLiteral("1");
     in.RsvNo = state.HotelRsvNo; // so the details are saved under this reservation
-    in.GreetingName = m_screen.hotel->wedAcceptName->text();
-    in.VipName = m_screen.hotel->wedGuestName->text();
-    in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.hotel->wlbCheckOutDate->text());
+    in.GreetingName = m_hotel.wedAcceptName->text();
+    in.VipName = m_hotel.wedGuestName->text();
+    in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
+    in.CheckOutDate = cai010OptionsShownDateDigits(m_hotel.wlbCheckOutDate->text());
     in.Parked = VipParked;
-    const entry::VipResult r = entry::popups().vip(&m_screen, in);
+    const entry::VipResult r = entry::popups().vip(&m_desk.screen(), in);
     VipHostName = r.GreetingName;
     VipGuestName = r.VipName;
     for (int i = 0; i < 4 && i < r.Parked.size(); ++i)
@@ -238,65 +240,64 @@ void Options::ckbVipYnClick()
 
 void Options::bbtRAO_YNClick()
 {
-    ShowInfo(m_screen.hotel->ckbRaoYn->isChecked()
-                 ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
-                 : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
-    const QString rsvNo = m_screen.hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
+    ShowInfo(m_hotel.ckbRaoYn->isChecked() ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
+                                           : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
+    const QString rsvNo = m_desk.hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.SelectCurrentRsvRow();
+        m_desk.requests.selectRsvRow();
         return;
     }
-    const QString out = m_screen.hotel->wlbCheckOutDate->text();
+    const QString out = m_hotel.wlbCheckOutDate->text();
     const entry::VillageResult r =
-        entry::popups().village(&m_screen, {.RsvNo = rsvNo,
-                                            .GuestName = m_screen.hotel->wedGuestName->text(),
-                                            .CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText(),
-                                            .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
-                                            .RoomType = m_screen.hotel->wcbRoomType->currentText(),
-                                            .RaoYn = QString()});
-    m_screen.SelectCurrentRsvRow();
+        entry::popups().village(&m_desk.screen(), {.RsvNo = rsvNo,
+                                                   .GuestName = m_hotel.wedGuestName->text(),
+                                                   .CheckInDate = m_hotel.wmeCheckInDate->unmaskedText(),
+                                                   .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
+                                                   .RoomType = m_hotel.wcbRoomType->currentText(),
+                                                   .RaoYn = QString()});
+    m_desk.requests.selectRsvRow();
     if (!r.accepted) return; // nothing was designated: no message saying so
-    if (!r.RaoYnChoice.isEmpty()) m_screen.hotel->wLabRao_YN->setText(r.RaoYnChoice);
-    shared::RaoYn = m_screen.hotel->wLabRao_YN->text();
-    m_screen.hotel->rgrPreRsv->setFocus();
-    m_screen.wlbMsg->setText(m_screen.wlbMsg->text() + QStringLiteral("(을)를 변경하였습니다."));
+    if (!r.RaoYnChoice.isEmpty()) m_hotel.wLabRao_YN->setText(r.RaoYnChoice);
+    shared::RaoYn = m_hotel.wLabRao_YN->text();
+    m_hotel.rgrPreRsv->setFocus();
+    m_desk.wlbMsg->setText(m_desk.wlbMsg->text() + QStringLiteral("(을)를 변경하였습니다."));
     ShowInfo(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. "));
 }
 
 void Options::sbtn_specialClick()
 {
-    entry::popups().specialComp(&m_screen, state.Member->MemberNo);
+    entry::popups().specialComp(&m_desk.screen(), state.Member->MemberNo);
 }
 
 void Options::ckpApplyClick()
 {
-    if (state.Member->GuestType != u"100" && m_screen.hotel->wedGuestType->text() != u"101") {
-        m_screen.hotel->Label67->clear();
-        m_screen.hotel->ckpApply->setChecked(false);
+    if (state.Member->GuestType != u"100" && m_hotel.wedGuestType->text() != u"101") {
+        m_hotel.Label67->clear();
+        m_hotel.ckpApply->setChecked(false);
         return;
     }
-    if (m_screen.hotel->ckpApply->isChecked()) {
+    if (m_hotel.ckpApply->isChecked()) {
         ShowInfo(QStringLiteral("포인트 예약 입니다"));
         state.PointChoice = QStringLiteral("P");
-        m_screen.hotel->Label67->setText(QStringLiteral("P"));
+        m_hotel.Label67->setText(QStringLiteral("P"));
     } else {
         state.PointChoice = QStringLiteral("N");
-        m_screen.hotel->Label67->clear();
+        m_hotel.Label67->clear();
     }
 }
 
 void Options::bbt_GolfPkgClick()
 {
     entry::GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
-    if (m_screen.hotelActive()) {
-        in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
-        in.GuestName = m_screen.hotel->wedGuestName->text();
-        in.GuestTel = m_screen.hotel->wmeMobileNo->text();
+    if (m_desk.hotelActive()) {
+        in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
+        in.GuestName = m_hotel.wedGuestName->text();
+        in.GuestTel = m_hotel.wmeMobileNo->text();
     } else {
-        const QString come = m_screen.golf->wmeComeDate->unmaskedText();
-        in.GuestName = m_screen.golf->wedGuestNameG->text();
-        in.GuestTel = m_screen.golf->wmeMobileNoG->text();
+        const QString come = m_golf.wmeComeDate->unmaskedText();
+        in.GuestName = m_golf.wedGuestNameG->text();
+        in.GuestTel = m_golf.wmeMobileNoG->text();
         // The golf package stay of this guest around the play date.
         const QDate day = QDate::fromString(come, QStringLiteral("yyyyMMdd"));
         db::Query q(qryQuery.database(),
@@ -317,30 +318,29 @@ void Options::bbt_GolfPkgClick()
         in.CheckInDate = q.eof() ? QString() : q.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
         q.close();
     }
-    entry::popups().golfPackage(&m_screen, in);
+    entry::popups().golfPackage(&m_desk.screen(), in);
 }
 
 // ---- forecast
 
 void Options::rgrFctDblClick()
 {
-    m_screen.EnablePanel(m_screen.hotel->panUpjang, true, false);
-    for (QWidget *w : {m_screen.hotel->panGuest, m_screen.hotel->panAccept, m_screen.hotel->panRsvWay})
-        m_screen.EnablePanel(w, false, false);
-    widgets::Grid *rgrFct = m_screen.hotel->forecast->rgrFct;
+    m_desk.EnablePanel(m_hotel.panUpjang, true, false);
+    for (QWidget *w : {m_hotel.panGuest, m_hotel.panAccept, m_hotel.panRsvWay})
+        m_desk.EnablePanel(w, false, false);
+    widgets::Grid *rgrFct = m_hotel.forecast->rgrFct;
     if (rgrFct->rowCount() == 0) return;
     if (state.HotelEditStatus == u"3") {
         state.HotelRsvNo.clear();
         state.HotelEditStatus = QStringLiteral("2");
-        m_screen.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+        m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int r = rgrFct->currentRow();
-    m_screen.hotel->wmeCheckInDate->setText(rgrFct->text(r, 1));
-    const int index =
-        m_screen.hotel->wcbRoomType->indexOfCode(m_screen.hotel->forecast->forecastRoomType(rgrFct->currentColumn()));
-    m_screen.hotel->wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
-    m_screen.hotel->wcbUpjangCode->setFocus();
-    m_screen.hotel->forecast->repaint();
+    m_hotel.wmeCheckInDate->setText(rgrFct->text(r, 1));
+    const int index = m_hotel.wcbRoomType->indexOfCode(m_hotel.forecast->forecastRoomType(rgrFct->currentColumn()));
+    m_hotel.wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
+    m_hotel.wcbUpjangCode->setFocus();
+    m_hotel.forecast->repaint();
 }
 
 // ---- deposit, notices and popups of the reservation
@@ -358,34 +358,30 @@ QString currentRsvNo(const widgets::Grid *list)
 void Options::openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode)
 {
     shared::SmsMode = smsMode;
-    const double amount =
-        double(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text())) * m_screen.hotel->wnlUseAmt->valueDouble();
+    const double amount = double(SafeStrToInt64(m_hotel.wedRoomCnt->text())) * m_hotel.wnlUseAmt->valueDouble();
     try {
         if (DepositPopup())
-            DepositPopup()(rsvNo, m_screen.hotel->wedGuestName->text(), date, m_screen.hotel->wcbUpjangCode->code(),
-                           amount);
+            DepositPopup()(rsvNo, m_hotel.wedGuestName->text(), date, m_hotel.wcbUpjangCode->code(), amount);
     } catch (...) {
         shared::SmsMode.clear();
         throw;
     }
     shared::SmsMode.clear();
-    m_screen.hotel->ShowDepositTotals();
+    m_hotel.ShowDepositTotals();
 }
 
 void Options::bbtRsvAmtClick()
 {
-    if (!framework::canPress(m_screen.bbtRsvAmt)) return;
-    const bool hotel = m_screen.hotelActive();
+    if (!framework::canPress(m_desk.bbtRsvAmt)) return;
+    const bool hotel = m_desk.hotelActive();
     const QString rsvNo = hotel ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.SelectCurrentRsvRow();
+        m_desk.requests.selectRsvRow();
         return;
     }
-    openDeposit(rsvNo,
-                hotel ? m_screen.hotel->wmeCheckInDate->unmaskedText() : m_screen.golf->wmeComeDate->unmaskedText(),
-                QString());
-    m_screen.SelectCurrentRsvRow();
+    openDeposit(rsvNo, hotel ? m_hotel.wmeCheckInDate->unmaskedText() : m_golf.wmeComeDate->unmaskedText(), QString());
+    m_desk.requests.selectRsvRow();
 }
 
 void Options::sbtn_sendsmsHotelClick()
@@ -393,9 +389,9 @@ void Options::sbtn_sendsmsHotelClick()
     const QString mode = rbtn_rsvH->isChecked()      ? QStringLiteral("RH")
                          : rbtn_changeH->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(m_screen.hotel->rgrPreRsv) : state.HotelRsvNo;
+    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(m_hotel.rgrPreRsv) : state.HotelRsvNo;
     if (!ck_guestHotel->isChecked() && !ck_acceptHotel->isChecked()) return;
-    openDeposit(rsvNo, m_screen.hotel->wmeCheckInDate->unmaskedText(), mode);
+    openDeposit(rsvNo, m_hotel.wmeCheckInDate->unmaskedText(), mode);
 }
 
 void Options::sbtn_sendsmsGolfClick()
@@ -403,68 +399,68 @@ void Options::sbtn_sendsmsGolfClick()
     const QString mode = rbtn_rsvG->isChecked()      ? QStringLiteral("RG")
                          : rbtn_changeG->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(m_screen.golf->rgrPreRsvG) : state.GolfRsvNo;
+    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(m_golf.rgrPreRsvG) : state.GolfRsvNo;
     if (!ck_guestGolf->isChecked() && !ck_acceptGolf->isChecked()) return;
-    openDeposit(rsvNo, m_screen.golf->wmeComeDate->unmaskedText(), mode);
+    openDeposit(rsvNo, m_golf.wmeComeDate->unmaskedText(), mode);
 }
 
 void Options::bbtAssignClick()
 {
-    if (!framework::canPress(m_screen.bbtAssign)) return;
+    if (!framework::canPress(m_desk.bbtAssign)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.hotel->rgrPreRsv->setFocus();
+        m_hotel.rgrPreRsv->setFocus();
         return;
     }
     entry::RoomAssignInput in;
-    in.UpjangCode = m_screen.hotel->wcbUpjangCode->code();
-    in.RoomType = m_screen.hotel->wcbRoomType->code();
-    in.CheckInDate = m_screen.hotel->wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_screen.hotel->wlbCheckOutDate->text());
+    in.UpjangCode = m_hotel.wcbUpjangCode->code();
+    in.RoomType = m_hotel.wcbRoomType->code();
+    in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
+    in.CheckOutDate = cai010OptionsShownDateDigits(m_hotel.wlbCheckOutDate->text());
     in.RsvNo = state.HotelRsvNo;
-    in.GuestName = m_screen.hotel->wedGuestName->text();
-    in.RoomCount = int(SafeStrToInt64(m_screen.hotel->wedRoomCnt->text()));
-    in.ExclusiveCode = m_screen.hotel->wcbExclusiveCode->code();
+    in.GuestName = m_hotel.wedGuestName->text();
+    in.RoomCount = int(SafeStrToInt64(m_hotel.wedRoomCnt->text()));
+    in.ExclusiveCode = m_hotel.wcbExclusiveCode->code();
     in.MemberRoomNo = state.Member->RoomNo;
     in.PeriodChanged = state.AssignmentStale;
-    if (entry::popups().roomAssignment(&m_screen, in).accepted) {
-        m_screen.hotel->LoadHotelRsvList();
-        m_screen.hotel->LoadRoomAssignment();
+    if (entry::popups().roomAssignment(&m_desk.screen(), in).accepted) {
+        m_hotel.LoadHotelRsvList();
+        m_hotel.LoadRoomAssignment();
     }
-    m_screen.SelectCurrentRsvRow();
+    m_desk.requests.selectRsvRow();
 }
 
 void Options::bbtChargeClick()
 {
-    if (!framework::canPress(m_screen.bbtCharge)) return;
+    if (!framework::canPress(m_desk.bbtCharge)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.hotel->rgrPreRsv->setFocus();
+        m_hotel.rgrPreRsv->setFocus();
         return;
     }
-    if (entry::popups().rateChange(&m_screen, state.HotelRsvNo).accepted) {
-        m_screen.memberInfo->LoadUsageDays();
-        m_screen.hotel->ReloadHotelAmounts();
-        m_screen.hotel->LoadHotelRsvList();
+    if (entry::popups().rateChange(&m_desk.screen(), state.HotelRsvNo).accepted) {
+        m_member.LoadUsageDays();
+        m_hotel.ReloadHotelAmounts();
+        m_hotel.LoadHotelRsvList();
     }
-    m_screen.SelectCurrentRsvRow();
+    m_desk.requests.selectRsvRow();
 }
 
 void Options::bbtPersonClick()
 {
-    if (!framework::canPress(m_screen.bbtPerson)) return;
+    if (!framework::canPress(m_desk.bbtPerson)) return;
     if (state.GolfRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_screen.golf->rgrPreRsvG->setFocus();
+        m_golf.rgrPreRsvG->setFocus();
         return;
     }
-    entry::popups().companions(&m_screen, state.GolfRsvNo);
-    m_screen.SelectCurrentRsvRow();
+    entry::popups().companions(&m_desk.screen(), state.GolfRsvNo);
+    m_desk.requests.selectRsvRow();
 }
 
 void Options::rgrConsultDblClick()
 {
-    popConSultClick(m_screen.rgrConsult->rowCount() == 0 ? 0 : 1);
+    popConSultClick(m_desk.rgrConsult->rowCount() == 0 ? 0 : 1);
 }
 
 void Options::popConSultClick(int item)
@@ -474,36 +470,36 @@ void Options::popConSultClick(int item)
         v->clear();
     shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
-        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_screen.hotel->wedGuestIdNo->text(), true)) {
+        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_hotel.wedGuestIdNo->text(), true)) {
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }
         shared::ConsultDate = entry::today(qryQuery.database());
         shared::ConsultEditStatus = QStringLiteral("2");
     } else {
-        if (m_screen.rgrConsult->rowCount() == 0) return;
-        const int r = m_screen.rgrConsult->currentRow();
-        shared::ConsultDate = m_screen.rgrConsult->text(r, 0);
-        shared::ConsultKeySeq = m_screen.rgrConsult->text(r, 4);
+        if (m_desk.rgrConsult->rowCount() == 0) return;
+        const int r = m_desk.rgrConsult->currentRow();
+        shared::ConsultDate = m_desk.rgrConsult->text(r, 0);
+        shared::ConsultKeySeq = m_desk.rgrConsult->text(r, 4);
         if (item == 1) {
-            shared::ConsultCode = m_screen.rgrConsult->text(r, 3);
-            shared::ConsultRemarks = m_screen.rgrConsult->text(r, 1);
+            shared::ConsultCode = m_desk.rgrConsult->text(r, 3);
+            shared::ConsultRemarks = m_desk.rgrConsult->text(r, 1);
         }
         shared::ConsultEditStatus = item == 1 ? QStringLiteral("1") : QStringLiteral("3");
     }
-    const entry::ConsultInput in{.MemberNo = m_screen.memberInfo->wlbMainMemberNo->text(),
-                                 .MemberName = m_screen.wlbAccept->text(),
-                                 .AppName = m_screen.hotel->wedAcceptName->text(),
-                                 .Tel1 = m_screen.hotel->wedAcceptTelNo->text()};
-    if (entry::popups().consultation(&m_screen, in).accepted) m_screen.LoadConsultations();
+    const entry::ConsultInput in{.MemberNo = m_member.wlbMainMemberNo->text(),
+                                 .MemberName = m_desk.wlbAccept->text(),
+                                 .AppName = m_hotel.wedAcceptName->text(),
+                                 .Tel1 = m_hotel.wedAcceptTelNo->text()};
+    if (entry::popups().consultation(&m_desk.screen(), in).accepted) m_desk.requests.reloadConsults();
 }
 
 void Options::bbtdillerClick()
 {
-    if (!m_screen.wlbdiller->text().isEmpty()) return;
+    if (!m_desk.wlbdiller->text().isEmpty()) return;
     QString memberNo, name;
-    LookupValidMember(m_screen.edtdiller->text(), QStringLiteral("23"), memberNo, name, true);
+    LookupValidMember(m_desk.edtdiller->text(), QStringLiteral("23"), memberNo, name, true);
     if (name.isEmpty()) return;
-    m_screen.edtdiller->setText(memberNo);
-    m_screen.wlbdiller->setText(name);
+    m_desk.edtdiller->setText(memberNo);
+    m_desk.wlbdiller->setText(name);
 }

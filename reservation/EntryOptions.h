@@ -9,7 +9,6 @@
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class TfrmCAI010;
 namespace widgets
 {
 class CheckBox;
@@ -18,6 +17,10 @@ class CheckBox;
 namespace entry
 {
 
+class EntryDesk;
+class GolfBooking;
+class HotelBooking;
+class MemberInfo;
 struct EntryState;
 
 // The options around the reservation entry: package, VIP, village, point
@@ -25,11 +28,11 @@ struct EntryState;
 // the buttons that open the popups of the current reservation (deposit,
 // rooms, rates, companions, consultation notes, dealer). It owns the notice
 // groups and the consultation menu (children of the screen, so found by name
-// through it); the hotel page's boxes it reads through the screen.
+// through it); the pages' boxes it reads through their parts.
 class Options : public QObject
 {
 public:
-    Options(TfrmCAI010 &screen, EntryState &state);
+    Options(EntryDesk &desk, EntryState &state, HotelBooking &hotel, GolfBooking &golf, MemberInfo &member);
 
     void build(); // the notice groups, the consultation menu and the handlers
 
@@ -70,8 +73,11 @@ private:
     void choosePackage();
     void openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode);
 
-    TfrmCAI010 &m_screen;
+    EntryDesk &m_desk;
     EntryState &state;
+    HotelBooking &m_hotel;
+    GolfBooking &m_golf;
+    MemberInfo &m_member;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 };

@@ -1,13 +1,17 @@
 // Waiting-list entries from the reservation entry: when a stay or a tee
 // time is full, the guest goes on the hotel or golf waiting list through
-// PR_CCI010_01 / PR_CCI020_01 (adds only; the waiting-list screens change them).
-#include "reservation/CAI010.h"
-#include "reservation/EntryGolf.h"
+// PR_CCI010_01 / PR_CCI020_01 (adds only; the waiting-list screens change
+// them). The hotel's is here, the golf page's with the golf booking.
+#include "reservation/EntryWait.h"
+
+#include "reservation/EntryDesk.h"
 #include "reservation/EntryHotel.h"
-#include "reservation/EntryTeeSheet.h"
+#include "reservation/EntryLayout.h"
+#include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
+#include "common/Member.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Utils.h"
@@ -21,16 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace
+namespace entry
 {
 
-struct WaitParam {
-    const char *name;
-    QString value;
-};
-
-// Runs one waiting-list add in the caller's or its own transaction. The
-// focus goes back to the first waiting field whatever the outcome.
 bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &params, QWidget *focus)
 {
     if (!db.isOpen()) db.open();
@@ -64,23 +61,37 @@ bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &par
     return true;
 }
 
-// A resident number on a waiting entry: digits only, and a real one.
 bool badIdNo(const QString &text)
 {
     return !text.isEmpty() && (!IsAllDigits(text) || !CheckRegistrationNo(text, false));
 }
 
-} // namespace
-
-namespace entry
+void HotelBooking::buildWaitFields()
 {
+    // The waiting fields are read by name, never bound by hint: the save
+    // binds the page's hints and must not take the waiting guest.
+    for (widgets::Edit *w : {wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW})
+        w->setHint(QString());
+    wedGuestIdNoW = layout::control<widgets::Edit>("wedGuestIdNoW");
+    wedGuestIdNoW->setMaxLength(14);
+    memRemarksW = layout::control<widgets::Memo>("memRemarksW");
+    memRemarksW->setMaximumHeight(44);
+    layout::appendRow(tstWait, {layout::caption("주민번호"), wedGuestIdNoW, layout::caption("참고사항"), memRemarksW});
+    // A sub-page that is not usable yet is selectable but disabled.
+    pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), true);
+    tstWait->setEnabled(false);
+    m_desk.onPress(bbtWSave, [this] { bbtWSaveClick(); });
+    framework::onSignal(pgcHotel, &QTabWidget::currentChanged, this, [this] {
+        if (m_desk.hotelActive() && pgcHotel->currentWidget() == tstWait) pgcHotelWaitEnter();
+    });
+}
 
 void HotelBooking::pgcHotelWaitEnter()
 {
-    m_screen.EnablePanel(panUpjang, true, false);
-    for (QWidget *w : {panGuest, panAccept, panAmt, m_screen.memberInfo->panAddress})
-        m_screen.EnablePanel(w, false, false);
-    m_screen.EnablePanel(tstWait, true, false);
+    m_desk.EnablePanel(panUpjang, true, false);
+    for (QWidget *w : {panGuest, panAccept, panAmt, m_member.panAddress})
+        m_desk.EnablePanel(w, false, false);
+    m_desk.EnablePanel(tstWait, true, false);
     for (widgets::Edit *e :
          {wedGuestNameW, wedGuestIdNoW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW})
         e->clear();
@@ -94,7 +105,7 @@ void HotelBooking::bbtWSaveClick()
     if (!framework::canPress(bbtWSave)) framework::Abort();
     const auto fail = [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
-        m_screen.FocusAndAbort(control);
+        m_desk.FocusAndAbort(control);
     };
     if (wedGuestNameW->text().trimmed().isEmpty())
         fail(wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
@@ -105,7 +116,7 @@ void HotelBooking::bbtWSaveClick()
         fail(wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
     if (wmeAcceptTelNoW->text().trimmed().isEmpty())
         fail(wmeAcceptTelNoW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_screen.FocusAndAbort(wedGuestNameW);
+    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_desk.FocusAndAbort(wedGuestNameW);
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);
     const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI010_01"),
@@ -125,52 +136,6 @@ void HotelBooking::bbtWSaveClick()
                                  {"aremarks", memRemarksW->toPlainText()}},
                                 wedGuestNameW);
     if (saved) pgcHotel->setCurrentWidget(tstForeCast);
-}
-
-void GolfBooking::bbtSaveGWClick()
-{
-    if (pgcGolf->currentWidget() != tstWaitG) return;
-    if (!framework::canPress(bbtSaveGW)) framework::Abort();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        m_screen.FocusAndAbort(control);
-    };
-    const QString comeDate = wmeComeDate->unmaskedText();
-    const QString comeTime = wmeComeTime->unmaskedText();
-    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
-    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
-    if (!comeTime.isEmpty() && !IsValidHHMM(comeTime))
-        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
-    if (wedGuestNameGW->text().trimmed().isEmpty())
-        fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
-    if (badIdNo(wmeGuestIdNoGW->text())) fail(wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
-    if (wmeGuestTelNoGW->text().trimmed().isEmpty())
-        fail(wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameGW->text().trimmed().isEmpty())
-        fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (wmeAcceptTelNoGW->text().trimmed().isEmpty())
-        fail(wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) m_screen.FocusAndAbort(wedGuestNameGW);
-
-    ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);
-    const bool saved = saveWait(qryQuery.database(), QStringLiteral("PR_CCI020_01"),
-                                {{"aaccept_no", state.Member->MemberNo},
-                                 {"amember_no", state.Member->MemberNo},
-                                 {"acharge_gubun", wedChargeGubun->text()},
-                                 {"arate_gubun", wedRateGubun->text()},
-                                 {"acome_date", comeDate},
-                                 {"acome_time", comeTime},
-                                 {"acourse_code", wcbCourseCode->code()},
-                                 {"aguest_name", wedGuestNameGW->text()},
-                                 {"aguest_id_no", wmeGuestIdNoGW->text()},
-                                 {"aguest_tel_no", wmeGuestTelNoGW->text()},
-                                 {"amobile_no", wmeMobileNoGW->text()},
-                                 {"aperson_cnt", wedPersonCnt->text()},
-                                 {"aaccept_name", wedAcceptNameGW->text()},
-                                 {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
-                                 {"aremarks", memRemarksGW->toPlainText()}},
-                                wedGuestNameGW);
-    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.tstTeeOff);
 }
 
 } // namespace entry

@@ -1,5 +1,5 @@
-// The reservation entry: life cycle, modes, keys, the blinking message line
-// and the routines every part of the screen shares.
+// The reservation entry: its life cycle, its modes and keys, the blinking
+// message line, and the wiring of its parts.
 #include "reservation/CAI010.h"
 
 #include "common/Formats.h"
@@ -14,6 +14,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
@@ -56,33 +57,55 @@ bool isMasked(const QObject *o)
 }
 } // namespace
 
-void setTextColour(QWidget *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
 TfrmCAI010::TfrmCAI010(QWidget *parent)
-    : TfrmCAI010(parent, [](TfrmCAI010 &s, entry::EntryState &st) { return new entry::HotelBooking(s, st); })
+    : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
+                            entry::Events &events) { return new entry::HotelBooking(desk, st, member, events); })
 {
 }
 
-TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel) : TfrmZZI000(parent)
+TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel)
+    : TfrmZZI000(parent),
+      EntryDesk(*static_cast<TfrmZZI000 *>(this),
+                [this](QAbstractButton *button, std::function<void()> handler) { onClick(button, std::move(handler)); })
 {
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
-    hotel = makeHotel(*this, state);
+    // Each part reaches only the parts below it; what goes up is a request the screen wires.
+    memberInfo = new entry::MemberInfo(this, qryQuery.database(), state);
+    registerQuery(memberInfo->qryQuery);
+    events = new entry::Events(*this, state);
+    hotel = makeHotel(*this, state, *memberInfo, *events);
     teeSheet = new entry::TeeSheet(this, qryQuery.database(), state);
     registerQuery(teeSheet->qryQuery);
-    teeSheet->bookingOpened = [this](const QString &rsvNo, bool cancel) { OpenTeeSlotBooking(rsvNo, cancel); };
-    golf = new entry::GolfBooking(*this, state, *teeSheet);
-    options = new entry::Options(*this, state);
-    events = new entry::Events(*this, state);
+    golf = new entry::GolfBooking(*this, state, *hotel, *events, *teeSheet);
+    options = new entry::Options(*this, state, *hotel, *golf, *memberInfo);
     buildLayout();
+    // The waiting fields of both pages are made in turn, the hotel's between the golf page's.
     golf->buildGolfBooking();
+    hotel->buildWaitFields();
+    golf->buildGolfLists();
     buildEventsAndOptions();
+    wireParts();
     FormCreate();
+}
+
+void TfrmCAI010::wireParts()
+{
+    requests.leaveField = [this](QWidget *control) { edtExit(control); };
+    requests.selectRsvRow = [this] { SelectCurrentRsvRow(); };
+    requests.reportSave = [this] { ReportSaved(); };
+    requests.reloadUsage = [this] { LoadMemberUsage(); };
+    requests.reloadConsults = [this] { LoadConsultations(); };
+    hotel->forecastPicked = [this] { options->rgrFctDblClick(); };
+    hotel->golfList = {.grid = golf->rgrPreRsvG,
+                       .deposit = golf->wlbRsvAmtG,
+                       .open = [this] { golf->GolfRsvDblClick(); },
+                       .menu = [this] { golf->GolfRsvPopup(); },
+                       .act = [this](QAction *item) { golf->GolfRsvClick(item); },
+                       .startNew = [this] { golf->NewGolfEntry(); }};
+    events->hotelListChanged = [this] { hotel->LoadHotelRsvList(); };
+    events->golfListChanged = [this] { ReloadGolfList(); };
+    teeSheet->bookingOpened = [this](const QString &rsvNo, bool cancel) { OpenTeeSlotBooking(rsvNo, cancel); };
 }
 
 TfrmCAI010::~TfrmCAI010()
@@ -150,11 +173,6 @@ void TfrmCAI010::connectChanges()
         else if (auto *check = qobject_cast<QCheckBox *>(c))
             connect(check, &QCheckBox::toggled, this, [this, check] { runAction([&] { edtChange(check); }); });
     });
-}
-
-QString TfrmCAI010::today()
-{
-    return entry::today(qryQuery.database());
 }
 
 void TfrmCAI010::FormShow()
@@ -261,113 +279,6 @@ void TfrmCAI010::bbtCloseClick()
     TfrmZZI000::bbtCloseClick();
 }
 
-bool TfrmCAI010::hotelActive() const
-{
-    return pgcMain->currentWidget() == tstHotel;
-}
-
-bool TfrmCAI010::golfActive() const
-{
-    return pgcMain->currentWidget() == tstGolf;
-}
-
-int TfrmCAI010::searchKind() const
-{
-    return wcbSearch->currentIndex();
-}
-
-void TfrmCAI010::setSearchKind(int kind)
-{
-    wcbSearch->setCurrentIndex(kind);
-}
-
-int TfrmCAI010::guestClass() const
-{
-    const QRadioButton *radios[] = {rbtMember, rbtEmployee, rbtBanquet, rbtAll};
-    for (int i = 0; i < 4; ++i)
-        if (radios[i]->isChecked()) return i + 1;
-    return 0;
-}
-
-void TfrmCAI010::pgcMainChange()
-{
-    panHotelBtn->hide();
-    panGolfBtn->hide();
-    hotelActive() ? HotelTabChange() : GolfTabChange();
-}
-
-void TfrmCAI010::HotelTabChange()
-{
-    panHotelBtn->show();
-    if (state.HotelListStale) {
-        hotel->LoadHotelRsvList();
-        hotel->forecast->LoadForecast();
-        state.HotelListStale = false;
-    }
-    HotelTabExtras();
-}
-
-void TfrmCAI010::HotelTabExtras()
-{
-    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
-    if (!state.Member->RoomNo.trimmed().isEmpty()) {
-        // A room owner books from the owners' inventory: the forecast must show that one.
-        const bool changed = hotel->wcbExclusiveCode->code() != QLatin1String("02");
-        hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
-        hotel->wcbExclusiveCode->show();
-        hotel->lblExclusiveCode->show();
-        if (changed) hotel->forecast->LoadForecast();
-    } else {
-        qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
-                                       "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
-                                       "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), memberInfo->wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
-        qryQuery.open();
-        const qint64 n = qryQuery.asInt(QStringLiteral("N"));
-        qryQuery.close();
-        hotel->wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
-        hotel->wcbExclusiveCode->setVisible(n != 0);
-        hotel->lblExclusiveCode->setVisible(n != 0);
-        if (n != 0) hotel->forecast->LoadForecast();
-    }
-    if (golf->ckbApplyG->isChecked()) {
-        hotel->wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
-        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {hotel->wedGuestName, golf->wedGuestNameG},   {hotel->wedGuestIdNo, golf->wedGuestIdNoG},
-            {hotel->wmeMobileNo, golf->wmeMobileNoG},     {hotel->wmeGuestTelNo, golf->wmeGuestTelNoG},
-            {hotel->wedAcceptName, golf->wedAcceptNameG}, {hotel->wedAcceptTelNo, golf->wedAcceptTelNoG}};
-        for (const auto &[to, from] : pairs)
-            if (to->text().isEmpty()) to->setText(from->text());
-    }
-    const QString guestType = hotel->wedGuestType->text();
-    if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
-    if (guestType == QLatin1String("032")) sbtn_special->show();
-}
-
-void TfrmCAI010::GolfTabChange()
-{
-    panGolfBtn->show();
-    if (state.GolfListStale) {
-        ReloadGolfList();
-        ReloadTeeSheet();
-        state.GolfListStale = false;
-    }
-    QString todayText;
-    todayText = GetToday();
-    if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
-    if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
-    if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
-    if (hotel->ckbApply->isChecked()) {
-        golf->wmeComeDate->setText(hotel->wmeCheckInDate->unmaskedText());
-        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {golf->wedGuestNameG, hotel->wedGuestName},   {golf->wedGuestIdNoG, hotel->wedGuestIdNo},
-            {golf->wmeMobileNoG, hotel->wmeMobileNo},     {golf->wmeGuestTelNoG, hotel->wmeGuestTelNo},
-            {golf->wedAcceptNameG, hotel->wedAcceptName}, {golf->wedAcceptTelNoG, hotel->wedAcceptTelNo}};
-        for (const auto &[to, from] : pairs)
-            if (to->text().isEmpty()) to->setText(from->text());
-    }
-}
-
 void TfrmCAI010::hotKeyClick(int key)
 {
     auto pressFirst = [](std::initializer_list<QPushButton *> buttons) {
@@ -396,7 +307,7 @@ void TfrmCAI010::hotKeyClick(int key)
 void TfrmCAI010::setMessageColour(const QColor &colour)
 {
     m_msgColour = colour;
-    setTextColour(wlbMsg, colour);
+    entry::layout::setTextColour(wlbMsg, colour);
 }
 
 void TfrmCAI010::timMsgTimer()
@@ -413,40 +324,9 @@ void TfrmCAI010::timMsgTimer()
     }
 }
 
-void TfrmCAI010::ShowTransientMessage(const QString &text)
-{
-    MessageTicks = 1;
-    PendingMessage = wlbMsg->text().isEmpty() ? QStringLiteral(" ") : wlbMsg->text();
-    wlbMsg->setText(text);
-}
-
 void TfrmCAI010::ReportSaved()
 {
     ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
-}
-
-void TfrmCAI010::EnablePanel(QWidget *control, bool enable, bool clear)
-{
-    auto apply = [&](QWidget *c) {
-        // Captions keep their look; a control already in that state is left
-        // alone (each change is announced to every control below it).
-        if (!qobject_cast<QLabel *>(c) && c->testAttribute(Qt::WA_ForceDisabled) == enable) c->setEnabled(enable);
-        if (clear && !qobject_cast<QCheckBox *>(c)) framework::ClearControl(c);
-    };
-    apply(control);
-    framework::forEachControl(control, [&](QWidget *c) {
-        if (c != control && framework::isWithin(c, control, 8)) apply(c);
-    });
-}
-
-void TfrmCAI010::FillGridFromQuery(widgets::Grid *grid, db::Query &query)
-{
-    entry::fillGridFromQuery(grid, query);
-}
-
-void TfrmCAI010::FocusAndAbort(QWidget *control, int column)
-{
-    framework::focusAndAbort(control, column);
 }
 
 void TfrmCAI010::ClearSortMarks(int keepColumn, widgets::Grid *grid)
@@ -546,16 +426,6 @@ void TfrmCAI010::bbtClick(QWidget *sender)
     }
 }
 
-void TfrmCAI010::ReloadGolfList()
-{
-    golf->LoadGolfRsvList();
-}
-
-void TfrmCAI010::ReloadTeeSheet()
-{
-    teeSheet->Reload();
-}
-
 // 변경, 취소 or 복사 of a slot's menu: the slot's booking searched; its
 // cancel acts on the list's selected row only when the search found and
 // selected the slot's own booking, never on whatever row is current.
@@ -598,7 +468,12 @@ void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()>
 
 void TfrmCAI010::buildEventsAndOptions()
 {
-    events->build();
+    events->build({.hotelEvents = hotel->tstEvent,
+                   .hotelInventory = hotel->tstInventory,
+                   .golfEvents = golf->tstEventG,
+                   .rgrEvent = hotel->rgrEvent,
+                   .rgrInventory = hotel->rgrInventory,
+                   .rgrEventG = golf->rgrEventG});
     onUserTabChange(hotel->pgcHotel, this, [this] { hotel->pgcHotelChange(); });
     options->build();
 }
