@@ -59,7 +59,7 @@ bool isMasked(const QObject *o)
 
 TfrmCAI010::TfrmCAI010(QWidget *parent)
     : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
-                            entry::Events &events) { return new entry::HotelBooking(desk, st, member, events); })
+                            entry::Events &blocks) { return new entry::HotelBooking(desk, st, member, blocks); })
 {
 }
 

@@ -44,7 +44,7 @@ public:
 
 TfrmCAS001::TfrmCAS001(QWidget *parent)
     : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
-                            entry::Events &events) { return new RoomDeskHotel(desk, st, member, events); })
+                            entry::Events &blocks) { return new RoomDeskHotel(desk, st, member, blocks); })
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
