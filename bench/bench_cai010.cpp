@@ -180,7 +180,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
     grow(db);
     // The entry's allotment forecast must start from the corporate accounts.
     const QDate today = QDate::fromString(db.serverToday(), QStringLiteral("yyyyMMdd"));
-    bench::printPlan(db, "allotment forecast", entry::Forecast::allotmentSql(),
+    bench::printPlan(db, "allotment forecast", reservation::Forecast::allotmentSql(),
                      {{QStringLiteral("TODAY"), today.toString(QStringLiteral("yyyyMMdd"))},
                       {QStringLiteral("LAST"), today.addDays(100).toString(QStringLiteral("yyyyMMdd"))}});
     // The grown database goes to disk now, not as writeback inside the rounds.

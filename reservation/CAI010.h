@@ -26,7 +26,7 @@ namespace db
 {
 class StoredProc;
 }
-namespace entry
+namespace reservation
 {
 class Forecast;
 class Events;
@@ -36,25 +36,25 @@ class HotelPage;
 class MemberInfo;
 class Options;
 class TeeSheet;
-} // namespace entry
+} // namespace reservation
 
 // The reservation desk (caption "예약입력"): find a member, a guest or a
 // reservation, see the member's entitlements, quotas and reservations, and
 // enter one hotel or one golf reservation. The screen keeps the search
 // (CAI010Search.cpp), the layout around the pages (CAI010Layout.cpp), the
 // modes, keys and message line (CAI010.cpp); each page is a part of its own
-// (entry::HotelBooking on entry::HotelPage, entry::GolfBooking with the
-// entry::TeeSheet), as are the options (entry::Options), the event sub-pages
-// (entry::Events) and the member panel (entry::MemberInfo). The parts share
-// entry::EntryState and see the screen as the entry::EntryDesk it is.
-class TfrmCAI010 : public TfrmZZI000, public entry::EntryDesk
+// (reservation::HotelBooking on reservation::HotelPage, reservation::GolfBooking with the
+// reservation::TeeSheet), as are the options (reservation::Options), the event sub-pages
+// (reservation::Events) and the member panel (reservation::MemberInfo). The parts share
+// reservation::EntryState and see the screen as the reservation::EntryDesk it is.
+class TfrmCAI010 : public TfrmZZI000, public reservation::EntryDesk
 {
     Q_OBJECT
 public:
     explicit TfrmCAI010(QWidget *parent = nullptr);
     // The hotel part the screen installs; a twin desk brings its own.
-    using HotelPart = std::function<entry::HotelBooking *(entry::EntryDesk &, entry::EntryState &, entry::MemberInfo &,
-                                                          entry::Events &)>;
+    using HotelPart = std::function<reservation::HotelBooking *(reservation::EntryDesk &, reservation::EntryState &,
+                                                                reservation::MemberInfo &, reservation::Events &)>;
     TfrmCAI010(QWidget *parent, const HotelPart &makeHotel);
     ~TfrmCAI010() override;
 
@@ -66,15 +66,15 @@ public:
     QRadioButton *rbtMember = nullptr, *rbtEmployee = nullptr, *rbtBanquet = nullptr, *rbtAll = nullptr;
 
     // ---- member strip, address panel and usage grids
-    entry::MemberInfo *memberInfo = nullptr;
+    reservation::MemberInfo *memberInfo = nullptr;
 
     // ---- pages: the tab book and its two pages are the desk's
     // ---- hotel page: its controls, sub-pages and forecast are the hotel part's
-    entry::HotelBooking *hotel = nullptr;
+    reservation::HotelBooking *hotel = nullptr;
 
     // ---- golf page: its controls and handlers are the golf part's, the tee sheet's its own
-    entry::GolfBooking *golf = nullptr;
-    entry::TeeSheet *teeSheet = nullptr;
+    reservation::GolfBooking *golf = nullptr;
+    reservation::TeeSheet *teeSheet = nullptr;
 
     // ---- bottom panels and buttons (the consultations and the page buttons are the desk's)
     QWidget *panCst = nullptr;
@@ -84,7 +84,7 @@ public:
 
     // ---- screen state
     // What the pages share.
-    entry::EntryState state;
+    reservation::EntryState state;
 
     // ---- handlers (the system's names)
     void bbtSearchClick();
@@ -120,8 +120,8 @@ public:
     QString GetRsvStatusText(const QString &rsvNo);
 
     // ---- the event sub-pages are their own part; the options and popup buttons another
-    entry::Events *events = nullptr;
-    entry::Options *options = nullptr;
+    reservation::Events *events = nullptr;
+    reservation::Options *options = nullptr;
     void buildEventsAndOptions();
 
     // ---- hooks of the list handlers that arrive later

@@ -48,7 +48,7 @@ QList<GridColumn> preRsvColumns()
         {.title = QStringLiteral("예약방법"), .fieldName = QStringLiteral("RSV_WAY_NAME"), .width = 60},
         {.title = QStringLiteral("라온동"), .fieldName = QStringLiteral("RAO_YN"), .width = 44, .alignment = Centre},
     };
-    for (const QString &f : cai010::PreRsvHiddenFields)
+    for (const QString &f : reservation::PreRsvHiddenFields)
         cols << GridColumn{.title = f, .fieldName = f, .visible = false};
     return cols;
 }

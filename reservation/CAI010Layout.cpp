@@ -23,7 +23,7 @@ using widgets::Edit;
 using widgets::Label;
 using widgets::MaskEdit;
 
-using namespace entry::layout;
+using namespace reservation;
 
 void TfrmCAI010::buildLayout()
 {

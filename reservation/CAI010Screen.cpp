@@ -58,8 +58,9 @@ bool isMasked(const QObject *o)
 } // namespace
 
 TfrmCAI010::TfrmCAI010(QWidget *parent)
-    : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
-                            entry::Events &blocks) { return new entry::HotelBooking(desk, st, member, blocks); })
+    : TfrmCAI010(parent,
+                 [](reservation::EntryDesk &desk, reservation::EntryState &st, reservation::MemberInfo &member,
+                    reservation::Events &blocks) { return new reservation::HotelBooking(desk, st, member, blocks); })
 {
 }
 
@@ -71,14 +72,14 @@ TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel)
     setObjectName(QStringLiteral("frmCAI010"));
     setWindowTitle(QStringLiteral("예약입력"));
     // Each part reaches only the parts below it; what goes up is a request the screen wires.
-    memberInfo = new entry::MemberInfo(this, qryQuery.database(), state);
+    memberInfo = new reservation::MemberInfo(this, qryQuery.database(), state);
     registerQuery(memberInfo->qryQuery);
-    events = new entry::Events(*this, state);
+    events = new reservation::Events(*this, state);
     hotel = makeHotel(*this, state, *memberInfo, *events);
-    teeSheet = new entry::TeeSheet(this, qryQuery.database(), state);
+    teeSheet = new reservation::TeeSheet(this, qryQuery.database(), state);
     registerQuery(teeSheet->qryQuery);
-    golf = new entry::GolfBooking(*this, state, *hotel, *events, *teeSheet);
-    options = new entry::Options(*this, state, *hotel, *golf, *memberInfo);
+    golf = new reservation::GolfBooking(*this, state, *hotel, *events, *teeSheet);
+    options = new reservation::Options(*this, state, *hotel, *golf, *memberInfo);
     buildLayout();
     // The waiting fields of both pages are made in turn, the hotel's between the golf page's.
     golf->buildGolfBooking();
@@ -184,11 +185,11 @@ void TfrmCAI010::FormShow()
         hotel->fillCodeLists();
         const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
                                                "AND ITEM1 = 'Y' ORDER BY DETAIL");
-        entry::fillCombo(golf->wcbRsvWayG, qryQuery, codeSql.arg(QLatin1String("C0017")));
-        entry::fillCombo(golf->wcbRsvGubunG, qryQuery, codeSql.arg(QLatin1String("C0006")));
-        entry::fillCombo(golf->wcbCourseCode, qryQuery,
-                         QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
-                                        "AND ITEM1 = 'Y' ORDER BY DETAIL"));
+        reservation::fillCombo(golf->wcbRsvWayG, qryQuery, codeSql.arg(QLatin1String("C0017")));
+        reservation::fillCombo(golf->wcbRsvGubunG, qryQuery, codeSql.arg(QLatin1String("C0006")));
+        reservation::fillCombo(golf->wcbCourseCode, qryQuery,
+                               QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
+                                              "AND ITEM1 = 'Y' ORDER BY DETAIL"));
 
         const struct {
             QHash<QString, QColor> *list;
@@ -307,7 +308,7 @@ void TfrmCAI010::hotKeyClick(int key)
 void TfrmCAI010::setMessageColour(const QColor &colour)
 {
     m_msgColour = colour;
-    entry::layout::setTextColour(wlbMsg, colour);
+    reservation::setTextColour(wlbMsg, colour);
 }
 
 void TfrmCAI010::timMsgTimer()

@@ -29,7 +29,7 @@
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
 {
     state.Member->Clear();
-    entry::lookupMember(wedAccept->text(), *state.Member, kind, guestClass(), force);
+    reservation::lookupMember(wedAccept->text(), *state.Member, kind, guestClass(), force);
     QSignalBlocker block(wedAccept); // the entry is rewritten by the lookup, not typed
     if (state.Member->MemberCode.isEmpty()) {
         wlbAccept->clear();
@@ -131,7 +131,7 @@ void TfrmCAI010::bbtSearchClick()
                                        "WHERE B.ACCEPT_MEMBER_NO = :R AND B.USE_DATE >= :TODAY "
                                        "AND B.STATUS_CODE IN ('R', 'U')"));
         qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
+        qryQuery.setParam(QStringLiteral("TODAY"), reservation::today(qryQuery.database()));
         qryQuery.open();
         if (!qryQuery.eof() && !state.ReducedEntry) {
             memberInfo->wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
@@ -273,7 +273,7 @@ void TfrmCAI010::ShowMemberLimit()
     qryQuery.setSql(QStringLiteral("SELECT Z.DETAIL_NAME, L.LIMITE_TERM_TO, L.CARD_USE_YN FROM BD010MS L\n"
                                    "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0016' AND Z.DETAIL = L.LIMITE_CODE\n"
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
-    qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
+    qryQuery.setParam(QStringLiteral("TODAY"), reservation::today(qryQuery.database()));
     qryQuery.setParam(QStringLiteral("M"),
                       state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo.left(8));
     qryQuery.open();

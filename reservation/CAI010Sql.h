@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // Field lists the reservation entry's grids and queries share.
-namespace cai010
+namespace reservation
 {
 
 // The hidden tail of a reservation list row, kept for loading the row back.
@@ -31,4 +31,4 @@ inline const QStringList DeskForecastRoomTypes =
 inline const QStringList AllotmentFields =
     QStringLiteral("S_TOT G_TOT R_TOT D_TOT S_11 G_11 R_11 S_12 G_12 R_12 D_12 G_13 S_14 G_14 S_15 G_15").split(u' ');
 
-} // namespace cai010
+} // namespace reservation

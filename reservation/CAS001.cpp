@@ -27,7 +27,7 @@ namespace
 
 // The room desk's hotel save: the telephone (not the mobile number) required,
 // its own procedure, no outlet notice, and the usage of the desk reloaded.
-class RoomDeskHotel : public entry::HotelBooking
+class RoomDeskHotel : public reservation::HotelBooking
 {
 public:
     using HotelBooking::HotelBooking;
@@ -43,8 +43,8 @@ public:
 } // namespace
 
 TfrmCAS001::TfrmCAS001(QWidget *parent)
-    : TfrmCAI010(parent, [](entry::EntryDesk &desk, entry::EntryState &st, entry::MemberInfo &member,
-                            entry::Events &blocks) { return new RoomDeskHotel(desk, st, member, blocks); })
+    : TfrmCAI010(parent, [](reservation::EntryDesk &desk, reservation::EntryState &st, reservation::MemberInfo &member,
+                            reservation::Events &blocks) { return new RoomDeskHotel(desk, st, member, blocks); })
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-namespace entry
+namespace reservation
 {
 
 EntryDesk::EntryDesk(TfrmZZI000 &form, Press press) : m_form(form), m_press(std::move(press)) {}
@@ -79,7 +79,7 @@ void EntryDesk::ShowTransientMessage(const QString &text)
 
 QString EntryDesk::today() const
 {
-    return entry::today(database());
+    return reservation::today(database());
 }
 
-} // namespace entry
+} // namespace reservation

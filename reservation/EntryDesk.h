@@ -17,7 +17,7 @@ class Database;
 class Query;
 } // namespace db
 
-namespace entry
+namespace reservation
 {
 
 // The reservation entry as its parts see it: the controls around the pages
@@ -87,4 +87,4 @@ private:
     Press m_press;
 };
 
-} // namespace entry
+} // namespace reservation

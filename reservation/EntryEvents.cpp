@@ -220,7 +220,7 @@ ProcOutcome runEventProc(db::Database &db, const QString &name, const QList<std:
 
 } // namespace
 
-namespace entry
+namespace reservation
 {
 
 Events::Events(EntryDesk &desk, EntryState &entryState)
@@ -491,7 +491,7 @@ void Events::rgrInventorySubClick()
         QList<std::pair<QString, QVariant>> params = {{QStringLiteral("AEVENT_NO"), g->text(r, HEvent)},
                                                       {QStringLiteral("AKEY_SEQ"), g->text(r, HKey)}};
         if (confirming)
-            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), entry::today(qryQuery.database())}
+            params << std::pair<QString, QVariant>{QStringLiteral("ATASK_DATE"), today(qryQuery.database())}
                    << std::pair<QString, QVariant>{QStringLiteral("ACONFIRM_YN"), QStringLiteral("Y")};
         try {
             runEventProc(qryQuery.database(),
@@ -516,7 +516,7 @@ void Events::rgrEventSubRowEnter()
     const int r = g->currentRow();
     if (r < 0) return;
     // A converted row stays as it is; an open one only while its date has not passed.
-    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= entry::today(qryQuery.database()));
+    setTyping(g, g->text(r, HRsvNo).trimmed().isEmpty() && g->text(r, HCheckIn) >= today(qryQuery.database()));
 }
 
 void Events::rgrInventorySubRowEnter()
@@ -537,7 +537,7 @@ void Events::rgrInventorySubRowEnter()
     }
     const int r = g->currentRow();
     if (r < 0) return;
-    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= entry::today(qryQuery.database()));
+    setTyping(g, g->text(r, HInvState) != u"Y" && g->text(r, HCheckIn) >= today(qryQuery.database()));
 }
 
 void Events::rgrEventSubGRowEnter()
@@ -553,7 +553,7 @@ void Events::rgrEventSubGKeyDown(int key)
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
     if (key != Qt::Key_F1 || r < 0 || g->currentColumn() > GCourse || !g->text(r, GRsvNo).trimmed().isEmpty()) return;
-    const entry::TeeOffResult slot = entry::popups().teeOff(&m_desk.screen(), g->text(r, GDate).trimmed());
+    const TeeOffResult slot = popups().teeOff(&m_desk.screen(), g->text(r, GDate).trimmed());
     if (!slot.accepted || slot.ComeTime.isEmpty()) return;
     g->setValue(r, GDate, slot.UseDate);
     g->setValue(r, GTime, slot.ComeTime);
@@ -588,4 +588,4 @@ void Events::LoadEventList()
     (m_desk.hotelActive() ? rgrEvent : rgrEventG)->setFocus();
 }
 
-} // namespace entry
+} // namespace reservation

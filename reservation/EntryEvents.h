@@ -12,7 +12,7 @@ namespace widgets
 class Grid;
 }
 
-namespace entry
+namespace reservation
 {
 
 class EntryDesk;
@@ -62,4 +62,4 @@ private:
     db::Query qryQuery;
 };
 
-} // namespace entry
+} // namespace reservation

@@ -17,7 +17,7 @@
 
 using widgets::GridColumn;
 
-namespace entry
+namespace reservation
 {
 
 namespace
@@ -45,7 +45,7 @@ QList<GridColumn> forecastColumns()
         entryForecastHidden("UPJANG_CODE"),
         entryForecastHidden("EXCLUSIVE_CODE"),
     };
-    for (const QString &code : cai010::ForecastRoomTypes)
+    for (const QString &code : ForecastRoomTypes)
         cols << GridColumn{
             .title = code, .fieldName = QStringLiteral("R_") + code, .width = 45, .alignment = Right, .visible = false};
     cols << GridColumn{
@@ -59,7 +59,7 @@ QList<GridColumn> noRoomColumns()
                                .fieldName = QStringLiteral("USE_DATE"),
                                .width = 80,
                                .displayFormat = QStringLiteral("####-##-##")}};
-    for (const QString &f : cai010::AllotmentFields)
+    for (const QString &f : AllotmentFields)
         cols << GridColumn{.title = f.left(1), .fieldName = f, .width = 24, .alignment = Right, .groupTitle = f.mid(2)};
     return cols;
 }
@@ -79,19 +79,18 @@ Forecast::Forecast(QObject *owner, db::Database &db, const StayFields &stay, std
 
 QString Forecast::today() const
 {
-    return entry::today(m_db);
+    return reservation::today(m_db);
 }
 
 void Forecast::buildForecastGrid(QWidget *page)
 {
-    rgrFct = layout::grid(page, "rgrFct");
+    rgrFct = grid(page, "rgrFct");
     rgrFct->setColumns(forecastColumns());
 }
 
 void Forecast::buildAllotments(QWidget *parent)
 {
-    using layout::valueLabel;
-    Panel10 = layout::panel(parent, "Panel10");
+    Panel10 = panel(parent, "Panel10");
     auto *p10 = new QVBoxLayout(Panel10);
     p10->setContentsMargins(2, 2, 2, 2);
     auto *heading = new QLabel(QStringLiteral("법인가능수량"), Panel10);
@@ -110,15 +109,15 @@ void Forecast::buildAllotments(QWidget *parent)
     }
     totals->setFixedHeight(allotmentPanels.first()->sizeHint().height());
     p10->addWidget(totals);
-    rgrNoRoom = layout::grid(Panel10, "rgrNoRoom");
+    rgrNoRoom = grid(Panel10, "rgrNoRoom");
     p10->addWidget(rgrNoRoom, 1);
     // Copies, not this part's members: the header still signals while the
     // screen's destructor hides its children, after this part is gone.
     const auto alignTotals = [grid = rgrNoRoom, panels = allotmentPanels] {
         const int left = grid->viewport()->x();
         const int right = left + grid->viewport()->width();
-        for (int i = 0; i < panels.size() && i < cai010::AllotmentFields.size(); ++i) {
-            const int c = grid->columnIndex(cai010::AllotmentFields[i]);
+        for (int i = 0; i < panels.size() && i < AllotmentFields.size(); ++i) {
+            const int c = grid->columnIndex(AllotmentFields[i]);
             QLabel *l = panels.at(i);
             if (c < 0) continue;
             // A column not wholly in the grid's view takes its total with it.
@@ -182,7 +181,7 @@ void Forecast::useDeskRoomTypes()
     QList<widgets::GridColumn> forecast;
     for (int c = 0; c < rgrFct->columnCount(); ++c) {
         const QString field = rgrFct->column(c).fieldName;
-        if (c < 5 || field == QLatin1String("R_TOT") || cai010::DeskForecastRoomTypes.contains(field.mid(2)))
+        if (c < 5 || field == QLatin1String("R_TOT") || DeskForecastRoomTypes.contains(field.mid(2)))
             forecast << rgrFct->column(c);
     }
     forecast << widgets::GridColumn{.visible = false} << widgets::GridColumn{.visible = false};
@@ -211,7 +210,7 @@ void Forecast::LoadForecast()
     // A type without rooms that day shows its count in brackets (on the room
     // desk only at exactly none, not when overbooked).
     const QString none = m_desk ? QStringLiteral(" = 0") : QStringLiteral(" <= 0");
-    for (const QString &code : m_desk ? cai010::DeskForecastRoomTypes : cai010::ForecastRoomTypes) {
+    for (const QString &code : m_desk ? DeskForecastRoomTypes : ForecastRoomTypes) {
         const QString left = QStringLiteral("A.R_") + code, rooms = QStringLiteral("B.R_") + code + u'0';
         columns += QStringLiteral("       CASE WHEN ") + rooms + none + QStringLiteral(" THEN '[' || CAST(") + left +
                    QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
@@ -272,7 +271,7 @@ QString Forecast::allotmentSql()
 {
     // Per date: the allotment less the rooms corporate accounts hold that night.
     QString minus, groupBy = QStringLiteral("Z.USE_DATE");
-    for (const QString &f : cai010::AllotmentFields) {
+    for (const QString &f : AllotmentFields) {
         groupBy += QStringLiteral(", T.") + f;
         const QString type = f.left(1), contract = f.mid(2);
         const QString which =
@@ -313,7 +312,7 @@ void Forecast::LoadAllotments()
     db::Query q(m_db, AllotmentItems + QStringLiteral("SELECT * FROM T"));
     q.open();
     for (int i = 0; i < allotmentPanels.size(); ++i)
-        allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(cai010::AllotmentFields[i]));
+        allotmentPanels[i]->setText(q.eof() ? QString() : q.asString(AllotmentFields[i]));
     q.close();
 
     q.setSql(allotmentSql());
@@ -355,4 +354,4 @@ void Forecast::ShowRateHint()
     q.close();
     rgrFct->setToolTip(hint);
 }
-} // namespace entry
+} // namespace reservation

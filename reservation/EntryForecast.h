@@ -14,7 +14,7 @@ namespace db
 class Database;
 }
 
-namespace entry
+namespace reservation
 {
 
 // The hotel entry's fields the forecast reads: the place, the room type and the stay.
@@ -69,4 +69,4 @@ private:
     bool m_desk = false;
 };
 
-} // namespace entry
+} // namespace reservation

@@ -39,19 +39,17 @@
 
 #include <algorithm>
 
-using entry::EntryDesk;
-using entry::EntryState;
-using entry::GolfBooking;
-using entry::TeeSlot;
 using framework::FormBuilder;
 using framework::make;
 using framework::onSignal;
 using widgets::CheckBox;
 using widgets::CodeCombo;
 using widgets::Edit;
-using widgets::MaskEdit;
-using namespace entry::layout;
 using widgets::GridColumn;
+using widgets::MaskEdit;
+
+namespace reservation
+{
 
 namespace
 {
@@ -633,7 +631,7 @@ void GolfBooking::LoadSlotReservation(const QString &rsvNo)
         "AUTO_CANCEL_YN, REMARKS, CHECKIN_YN, "
         "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE FROM CA020MS WHERE RSV_NO = :RSV_NO"));
     qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
-    entry::fillControlsFromQuery(qryQuery, m_desk.tstGolf);
+    fillControlsFromQuery(qryQuery, m_desk.tstGolf);
 }
 
 namespace
@@ -822,7 +820,7 @@ void GolfBooking::ApplyKinds(const QString &charge, const QString &rate)
 void GolfBooking::LookupChargeGubunField(QWidget *sender, bool force)
 {
     if (sender == wedChargeGubun && (!wlbChargeGubun->text().isEmpty() || wedChargeGubun->text().isEmpty())) return;
-    const entry::CodeHit hit = entry::lookupGolfChargeKind(wedChargeGubun->text(), force);
+    const CodeHit hit = lookupGolfChargeKind(wedChargeGubun->text(), force);
     if (hit.code.isEmpty()) return;
     QSignalBlocker block(wedChargeGubun);
     wedChargeGubun->setText(hit.code);
@@ -831,12 +829,12 @@ void GolfBooking::LookupChargeGubunField(QWidget *sender, bool force)
 
 void GolfBooking::LookupRateGubunField(QWidget *sender)
 {
-    entry::CodeHit hit;
+    CodeHit hit;
     if (sender == wedRateGubun) {
         if (!wlbRateGubun->text().isEmpty() || wedRateGubun->text().isEmpty()) return;
-        hit = {wedRateGubun->text(), entry::codeName(QStringLiteral("B0021"), wedRateGubun->text())};
+        hit = {wedRateGubun->text(), codeName(QStringLiteral("B0021"), wedRateGubun->text())};
     } else {
-        hit = entry::selectCode(QStringLiteral("B0021"));
+        hit = selectCode(QStringLiteral("B0021"));
     }
     if (hit.name.isEmpty()) return;
     QSignalBlocker block(wedRateGubun);
@@ -896,3 +894,5 @@ void GolfBooking::bbtClick(QWidget *sender)
         LoadGolfUsage();
     }
 }
+
+} // namespace reservation

@@ -18,7 +18,7 @@ namespace db
 class Query;
 }
 
-namespace entry
+namespace reservation
 {
 
 class EntryDesk;
@@ -121,4 +121,4 @@ private:
     db::Query qryQuery;
 };
 
-} // namespace entry
+} // namespace reservation

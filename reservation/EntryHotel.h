@@ -16,7 +16,7 @@ namespace db
 class StoredProc;
 }
 
-namespace entry
+namespace reservation
 {
 
 struct EntryState;
@@ -84,4 +84,4 @@ public:
     void bbtWSaveClick();
 };
 
-} // namespace entry
+} // namespace reservation

@@ -18,7 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using entry::HotelBooking;
+namespace reservation
+{
 
 namespace
 {
@@ -215,3 +216,5 @@ bool HotelBooking::PasswordMatches(const widgets::Edit *field) const
     if (state.Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
     return CheckMemberPassword(state.Member->MemberNo, field->text());
 }
+
+} // namespace reservation

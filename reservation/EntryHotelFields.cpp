@@ -26,7 +26,7 @@
 
 #include <span>
 
-namespace entry
+namespace reservation
 {
 
 namespace
@@ -299,7 +299,7 @@ void HotelPage::LookupGuestTypeField(QWidget *sender, bool force)
         if (!wlbGuestType->text().isEmpty() || wedGuestType->text().isEmpty()) return;
         search = wedGuestType->text();
     }
-    const entry::GuestTypeHit hit = entry::lookupGuestType(wcbUpjangCode->code(), search, force);
+    const GuestTypeHit hit = lookupGuestType(wcbUpjangCode->code(), search, force);
     if (hit.code.isEmpty() || hit.name.isEmpty()) return;
     {
         QSignalBlocker block(wedGuestType);
@@ -320,7 +320,7 @@ void HotelPage::LookupGuestTypeField(QWidget *sender, bool force)
 void HotelPage::LookupCompTypeField(QWidget *sender, bool force)
 {
     if (sender == wedCompType && (!wlbCompType->text().isEmpty() || wedCompType->text().isEmpty())) return;
-    const entry::CodeHit hit = entry::lookupCompType(wcbUpjangCode->code(), wedCompType->text(), force);
+    const CodeHit hit = lookupCompType(wcbUpjangCode->code(), wedCompType->text(), force);
     if (!hit.code.isEmpty() && !hit.name.isEmpty()) {
         QSignalBlocker block(wedCompType);
         wedCompType->setText(hit.code);
@@ -518,7 +518,7 @@ void HotelPage::LoadHotelRsvList()
                  column + QStringLiteral("\n ORDER BY C.RSV_NO"));
         q.setParam(QStringLiteral("KEY"), key);
     }
-    q.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
+    q.setParam(QStringLiteral("TODAY"), today(qryQuery.database()));
     m_desk.FillGridFromQuery(rgrPreRsv, q);
     HotelListFields = q.fieldNames();
     // The check-in shows its weekday after the date.
@@ -575,4 +575,4 @@ void HotelPage::LoadUsageHistory()
     rgrUse->setFocus();
 }
 
-} // namespace entry
+} // namespace reservation

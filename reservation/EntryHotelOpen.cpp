@@ -27,7 +27,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using entry::HotelBooking;
+namespace reservation
+{
 
 namespace
 {
@@ -39,7 +40,7 @@ bool openHotelStatus(const QString &status)
 
 } // namespace
 
-HotelBooking::HotelBooking(EntryDesk &desk, entry::EntryState &entryState, MemberInfo &member, Events &events)
+HotelBooking::HotelBooking(EntryDesk &desk, EntryState &entryState, MemberInfo &member, Events &events)
     : HotelPage(desk, entryState, member, events)
 {
     setObjectName(QStringLiteral("hotel"));
@@ -147,7 +148,7 @@ bool HotelBooking::ReadPointFlag()
 
 void HotelBooking::LoadHotelRow()
 {
-    framework::hints::loadPageFromRow(m_desk.tstHotel, entry::layout::PageDepth, *rgrPreRsv, HotelListFields);
+    framework::hints::loadPageFromRow(m_desk.tstHotel, PageDepth, *rgrPreRsv, HotelListFields);
     // The row's place decides which room types and views there are.
     RefillDependentCombo(wcbUpjangCode);
     wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
@@ -204,7 +205,7 @@ void HotelBooking::popPreRsvClick(QAction *item)
         if (!state.ReducedEntry) {
             qryQuery.setSql(QStringLiteral("SELECT RSV_NO FROM JK010MS WHERE USE_DATE >= :TODAY AND "
                                            "ACCEPT_MEMBER_NO = :R AND STATUS_CODE <> 'C'"));
-            qryQuery.setParam(QStringLiteral("TODAY"), entry::today(qryQuery.database()));
+            qryQuery.setParam(QStringLiteral("TODAY"), today(qryQuery.database()));
             qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
             qryQuery.open();
             gondola = !qryQuery.eof() && !qryQuery.asString(QStringLiteral("RSV_NO")).trimmed().isEmpty();
@@ -317,3 +318,5 @@ void HotelBooking::ShowDepositTotals()
     else
         golfList.deposit->setText(text);
 }
+
+} // namespace reservation

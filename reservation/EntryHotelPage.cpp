@@ -30,9 +30,7 @@ using widgets::Grid;
 using widgets::Label;
 using widgets::MaskEdit;
 
-using namespace entry::layout;
-
-namespace entry
+namespace reservation
 {
 
 namespace
@@ -430,4 +428,4 @@ void HotelPage::pgcHotelChange()
     }
 }
 
-} // namespace entry
+} // namespace reservation

@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-namespace entry
+namespace reservation
 {
 
 class EntryDesk;
@@ -153,4 +153,4 @@ private:
     void buildSubPages(QWidget *parent);
 };
 
-} // namespace entry
+} // namespace reservation

@@ -24,7 +24,8 @@
 
 #include <QPushButton>
 
-using entry::HotelBooking;
+namespace reservation
+{
 
 void HotelBooking::ReloadHotelAmounts()
 {
@@ -115,7 +116,7 @@ void HotelBooking::ReloadUsageAfterSave()
 void HotelBooking::NoticeOutletDiscount()
 {
     if (state.HotelRsvNo.isEmpty()) return;
-    const QString day = entry::today(qryQuery.database());
+    const QString day = today(qryQuery.database());
     qryQuery.setSql(QStringLiteral(
         "SELECT COALESCE(SUM(DC_AMT), 0) AS DC_AMT FROM IA010MS WHERE SALE_DATE = :TODAY AND UPJANG_CODE IN "
         "('5002', '5073') AND MEMBER_ADD_NO = :R AND (EXISTS (SELECT 1 FROM CA010MS WHERE RSV_NO = :R AND "
@@ -146,7 +147,7 @@ std::optional<QString> HotelBooking::SendHotelSave()
         prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
         // "A" + hint of every control of the hotel page, four levels down.
-        framework::hints::bindPageToProc(m_desk.tstHotel, entry::layout::PageDepth, prcHotel);
+        framework::hints::bindPageToProc(m_desk.tstHotel, PageDepth, prcHotel);
         prcHotel.execProc();
         if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
             refusal = prcHotel.asString(QStringLiteral("AMSG"));
@@ -230,3 +231,5 @@ void HotelBooking::bbtSaveClick()
     rgrPreRsv->setFocus();
     if (saved) m_desk.requests.reportSave();
 }
+
+} // namespace reservation

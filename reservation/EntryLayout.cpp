@@ -6,7 +6,7 @@ using framework::FormBuilder;
 using framework::make;
 using widgets::Edit;
 
-namespace entry::layout
+namespace reservation
 {
 
 void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out)
@@ -42,4 +42,4 @@ void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPage
     book->setTabEnabled(book->indexOf(wait), false);
 }
 
-} // namespace entry::layout
+} // namespace reservation

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 
 // The small control makers the reservation entry and its parts lay out with.
-namespace entry::layout
+namespace reservation
 {
 
 // The depth a page of the entry binds its controls to procedures and list
@@ -140,4 +140,4 @@ struct ListPageControls {
 
 void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out);
 
-} // namespace entry::layout
+} // namespace reservation

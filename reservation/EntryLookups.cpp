@@ -4,7 +4,7 @@
 #include "common/Queries.h"
 #include "framework/lookups/Lookups.h"
 
-namespace entry
+namespace reservation
 {
 
 void lookupMember(const QString &search, TMemberClass &member, int kind, int guestClass, bool force)
@@ -55,4 +55,4 @@ CodeHit selectCode(const QString &head)
     return hit;
 }
 
-} // namespace entry
+} // namespace reservation

@@ -6,7 +6,7 @@ class TMemberClass;
 
 // The one place the reservation screens call the common lookup routines, so
 // a change of their signatures is adapted here alone.
-namespace entry
+namespace reservation
 {
 
 struct CodeHit {
@@ -27,4 +27,4 @@ QString codeName(const QString &head, const QString &detail);
 // The code popup of a head limited by ITEM1 = 'Y'; empty on cancel.
 CodeHit selectCode(const QString &head);
 
-} // namespace entry
+} // namespace reservation

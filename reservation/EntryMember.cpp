@@ -19,9 +19,7 @@
 
 using framework::FormBuilder;
 using widgets::GridColumn;
-using namespace entry::layout;
-
-namespace entry
+namespace reservation
 {
 
 namespace
@@ -86,7 +84,7 @@ MemberInfo::MemberInfo(QObject *owner, db::Database &db, const EntryState &state
 
 QString MemberInfo::today() const
 {
-    return entry::today(qryQuery.database());
+    return reservation::today(qryQuery.database());
 }
 
 void MemberInfo::buildMemberStrip(QWidget *parent)
@@ -373,4 +371,4 @@ void MemberInfo::LoadMemberAddress()
     }
 }
 
-} // namespace entry
+} // namespace reservation

@@ -14,7 +14,7 @@ namespace db
 class Query;
 }
 
-namespace entry
+namespace reservation
 {
 
 // The member the search found, as the entry shows it: the strip under the
@@ -63,4 +63,4 @@ private:
     const EntryState &m_state;
 };
 
-} // namespace entry
+} // namespace reservation

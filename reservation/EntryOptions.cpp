@@ -32,8 +32,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using entry::Options;
 using framework::onSignal;
+namespace reservation
+{
 
 namespace
 {
@@ -163,14 +164,14 @@ void Options::keepPackageEntry()
 void Options::choosePackage()
 {
     keepPackageEntry();
-    entry::PackageInput in;
+    PackageInput in;
     in.RoomCount = PkgRoomCount;
     in.GuestType = PkgGuestType;
     in.Nights = PkgNights;
     in.CheckInDate = PkgCheckInDate;
     in.UpjangCode = PkgUpjangCode;
     in.RoomType = PkgRoomType;
-    const entry::PackageResult r = entry::popups().package(&m_desk.screen(), in);
+    const PackageResult r = popups().package(&m_desk.screen(), in);
     if (!r.accepted) return;
     PkgCheckInDate = r.CheckInDate;
     PkgNights = r.Nights;
@@ -220,7 +221,7 @@ void Options::chkRabenClick()
 void Options::ckbVipYnClick()
 {
     if (state.ReducedEntry) return; // the room desk's box only marks the page as changed
-    entry::VipInput in;
+    VipInput in;
     if (m_hotel.rgrPreRsv->rowCount() == 0)
         in.EditStatus = QStringLiteral("2");
     else if (m_desk.rgrConsult->rowCount() > 0)
@@ -231,7 +232,7 @@ void Options::ckbVipYnClick()
     in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
     in.CheckOutDate = cai010OptionsShownDateDigits(m_hotel.wlbCheckOutDate->text());
     in.Parked = VipParked;
-    const entry::VipResult r = entry::popups().vip(&m_desk.screen(), in);
+    const VipResult r = popups().vip(&m_desk.screen(), in);
     VipHostName = r.GreetingName;
     VipGuestName = r.VipName;
     for (int i = 0; i < 4 && i < r.Parked.size(); ++i)
@@ -249,13 +250,13 @@ void Options::bbtRAO_YNClick()
         return;
     }
     const QString out = m_hotel.wlbCheckOutDate->text();
-    const entry::VillageResult r =
-        entry::popups().village(&m_desk.screen(), {.RsvNo = rsvNo,
-                                                   .GuestName = m_hotel.wedGuestName->text(),
-                                                   .CheckInDate = m_hotel.wmeCheckInDate->unmaskedText(),
-                                                   .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
-                                                   .RoomType = m_hotel.wcbRoomType->currentText(),
-                                                   .RaoYn = QString()});
+    const VillageResult r =
+        popups().village(&m_desk.screen(), {.RsvNo = rsvNo,
+                                            .GuestName = m_hotel.wedGuestName->text(),
+                                            .CheckInDate = m_hotel.wmeCheckInDate->unmaskedText(),
+                                            .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
+                                            .RoomType = m_hotel.wcbRoomType->currentText(),
+                                            .RaoYn = QString()});
     m_desk.requests.selectRsvRow();
     if (!r.accepted) return; // nothing was designated: no message saying so
     if (!r.RaoYnChoice.isEmpty()) m_hotel.wLabRao_YN->setText(r.RaoYnChoice);
@@ -267,7 +268,7 @@ void Options::bbtRAO_YNClick()
 
 void Options::sbtn_specialClick()
 {
-    entry::popups().specialComp(&m_desk.screen(), state.Member->MemberNo);
+    popups().specialComp(&m_desk.screen(), state.Member->MemberNo);
 }
 
 void Options::ckpApplyClick()
@@ -289,7 +290,7 @@ void Options::ckpApplyClick()
 
 void Options::bbt_GolfPkgClick()
 {
-    entry::GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
+    GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
     if (m_desk.hotelActive()) {
         in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
         in.GuestName = m_hotel.wedGuestName->text();
@@ -318,7 +319,7 @@ void Options::bbt_GolfPkgClick()
         in.CheckInDate = q.eof() ? QString() : q.asString(QStringLiteral("CHECKIN_DATE")).trimmed();
         q.close();
     }
-    entry::popups().golfPackage(&m_desk.screen(), in);
+    popups().golfPackage(&m_desk.screen(), in);
 }
 
 // ---- forecast
@@ -412,7 +413,7 @@ void Options::bbtAssignClick()
         m_hotel.rgrPreRsv->setFocus();
         return;
     }
-    entry::RoomAssignInput in;
+    RoomAssignInput in;
     in.UpjangCode = m_hotel.wcbUpjangCode->code();
     in.RoomType = m_hotel.wcbRoomType->code();
     in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
@@ -423,7 +424,7 @@ void Options::bbtAssignClick()
     in.ExclusiveCode = m_hotel.wcbExclusiveCode->code();
     in.MemberRoomNo = state.Member->RoomNo;
     in.PeriodChanged = state.AssignmentStale;
-    if (entry::popups().roomAssignment(&m_desk.screen(), in).accepted) {
+    if (popups().roomAssignment(&m_desk.screen(), in).accepted) {
         m_hotel.LoadHotelRsvList();
         m_hotel.LoadRoomAssignment();
     }
@@ -438,7 +439,7 @@ void Options::bbtChargeClick()
         m_hotel.rgrPreRsv->setFocus();
         return;
     }
-    if (entry::popups().rateChange(&m_desk.screen(), state.HotelRsvNo).accepted) {
+    if (popups().rateChange(&m_desk.screen(), state.HotelRsvNo).accepted) {
         m_member.LoadUsageDays();
         m_hotel.ReloadHotelAmounts();
         m_hotel.LoadHotelRsvList();
@@ -454,7 +455,7 @@ void Options::bbtPersonClick()
         m_golf.rgrPreRsvG->setFocus();
         return;
     }
-    entry::popups().companions(&m_desk.screen(), state.GolfRsvNo);
+    popups().companions(&m_desk.screen(), state.GolfRsvNo);
     m_desk.requests.selectRsvRow();
 }
 
@@ -474,7 +475,7 @@ void Options::popConSultClick(int item)
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }
-        shared::ConsultDate = entry::today(qryQuery.database());
+        shared::ConsultDate = today(qryQuery.database());
         shared::ConsultEditStatus = QStringLiteral("2");
     } else {
         if (m_desk.rgrConsult->rowCount() == 0) return;
@@ -487,11 +488,11 @@ void Options::popConSultClick(int item)
         }
         shared::ConsultEditStatus = item == 1 ? QStringLiteral("1") : QStringLiteral("3");
     }
-    const entry::ConsultInput in{.MemberNo = m_member.wlbMainMemberNo->text(),
-                                 .MemberName = m_desk.wlbAccept->text(),
-                                 .AppName = m_hotel.wedAcceptName->text(),
-                                 .Tel1 = m_hotel.wedAcceptTelNo->text()};
-    if (entry::popups().consultation(&m_desk.screen(), in).accepted) m_desk.requests.reloadConsults();
+    const ConsultInput in{.MemberNo = m_member.wlbMainMemberNo->text(),
+                          .MemberName = m_desk.wlbAccept->text(),
+                          .AppName = m_hotel.wedAcceptName->text(),
+                          .Tel1 = m_hotel.wedAcceptTelNo->text()};
+    if (popups().consultation(&m_desk.screen(), in).accepted) m_desk.requests.reloadConsults();
 }
 
 void Options::bbtdillerClick()
@@ -503,3 +504,5 @@ void Options::bbtdillerClick()
     m_desk.edtdiller->setText(memberNo);
     m_desk.wlbdiller->setText(name);
 }
+
+} // namespace reservation

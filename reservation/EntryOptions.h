@@ -14,7 +14,7 @@ namespace widgets
 class CheckBox;
 }
 
-namespace entry
+namespace reservation
 {
 
 class EntryDesk;
@@ -82,4 +82,4 @@ private:
     db::Query qryQuery;
 };
 
-} // namespace entry
+} // namespace reservation

@@ -20,7 +20,7 @@
 #include <QDialog>
 #include <QWidget>
 
-namespace entry
+namespace reservation
 {
 namespace
 {
@@ -193,4 +193,4 @@ EntryPopups *setPopups(EntryPopups *set)
     return previous;
 }
 
-} // namespace entry
+} // namespace reservation

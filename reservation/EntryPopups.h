@@ -10,7 +10,7 @@ class QWidget;
 // back the result. Every popup is modal and freed before the call returns;
 // `accepted` is false when it was cancelled or closed without OK. Field
 // names are the popups' own.
-namespace entry
+namespace reservation
 {
 
 struct PopupResult {
@@ -106,4 +106,4 @@ EntryPopups &popups();
 // Installs a set (nullptr: the built-in one); returns the one it replaces.
 EntryPopups *setPopups(EntryPopups *popups);
 
-} // namespace entry
+} // namespace reservation

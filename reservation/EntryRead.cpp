@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QHash>
 
-namespace entry
+namespace reservation
 {
 
 void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
@@ -53,4 +53,4 @@ QString today(db::Database &db)
     return db.isOpen() ? db.serverToday() : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
-} // namespace entry
+} // namespace reservation

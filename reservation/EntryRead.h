@@ -14,7 +14,7 @@ class CodeCombo;
 class Grid;
 } // namespace widgets
 
-namespace entry
+namespace reservation
 {
 
 // Opens the query and puts its rows, as text, field i into column i of the grid.
@@ -30,4 +30,4 @@ void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql);
 // The server's date (yyyymmdd) over the connection; the workstation's while it is closed.
 QString today(db::Database &db);
 
-} // namespace entry
+} // namespace reservation

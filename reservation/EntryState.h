@@ -8,7 +8,7 @@
 class TMemberClass;
 class TWooDaeClass;
 
-namespace entry
+namespace reservation
 {
 
 // What the pages of the reservation entry share: the guest found, the
@@ -47,4 +47,4 @@ struct EntryState {
     QHash<QString, QColor> UseColours, GolfStatusColours;
 };
 
-} // namespace entry
+} // namespace reservation

@@ -23,9 +23,11 @@
 
 #include <optional>
 
-using entry::TeeSheet;
 using framework::onSignal;
 using widgets::GridColumn;
+
+namespace reservation
+{
 
 namespace
 {
@@ -106,7 +108,6 @@ TeeSheet::TeeSheet(QObject *owner, db::Database &db, const EntryState &entryStat
 
 void TeeSheet::buildPage(QTabWidget *pages)
 {
-    using namespace entry::layout;
     tstTeeOff = page(pages, "tstTeeOff", QStringLiteral("&Tee Off"));
     wmeTeeOffDate = framework::make<widgets::MaskEdit>(tstTeeOff, "wmeTeeOffDate");
     bbtTeeOffLeft = button(tstTeeOff, "bbtTeeOffLeft", QStringLiteral("◀"));
@@ -222,7 +223,7 @@ void TeeSheet::LoadTeeSheet()
     }
     qryQuery.setSql(teeSheetSql());
     qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    entry::fillGridFromQuery(rgrTeeOff, qryQuery);
+    fillGridFromQuery(rgrTeeOff, qryQuery);
 }
 
 void TeeSheet::LoadTeeSheetCounts()
@@ -230,7 +231,7 @@ void TeeSheet::LoadTeeSheetCounts()
     if (!wmeTeeOffDate->isValidDate()) return;
     qryQuery.setSql(teeCountSql());
     qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());
-    entry::fillControlsFromQuery(qryQuery, tstTeeOff);
+    fillControlsFromQuery(qryQuery, tstTeeOff);
 }
 
 void TeeSheet::Reload()
@@ -342,3 +343,5 @@ void TeeSheet::SetTeeOff(QWidget *sender)
     const int days = sender == bbtTeeOffLeft ? -1 : 1;
     wmeTeeOffDate->setText(AddDaysToDate(wmeTeeOffDate->unmaskedText(), days));
 }
+
+} // namespace reservation

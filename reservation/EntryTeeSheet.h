@@ -15,7 +15,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 
-namespace entry
+namespace reservation
 {
 
 struct EntryState;
@@ -74,4 +74,4 @@ private:
     const EntryState &state;
 };
 
-} // namespace entry
+} // namespace reservation

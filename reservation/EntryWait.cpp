@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace entry
+namespace reservation
 {
 
 bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &params, QWidget *focus)
@@ -72,11 +72,11 @@ void HotelBooking::buildWaitFields()
     // binds the page's hints and must not take the waiting guest.
     for (widgets::Edit *w : {wedGuestNameW, wmeMobileNoW, wmeGuestTelNoW, wedAcceptNameW, wmeAcceptTelNoW})
         w->setHint(QString());
-    wedGuestIdNoW = layout::control<widgets::Edit>("wedGuestIdNoW");
+    wedGuestIdNoW = control<widgets::Edit>("wedGuestIdNoW");
     wedGuestIdNoW->setMaxLength(14);
-    memRemarksW = layout::control<widgets::Memo>("memRemarksW");
+    memRemarksW = control<widgets::Memo>("memRemarksW");
     memRemarksW->setMaximumHeight(44);
-    layout::appendRow(tstWait, {layout::caption("주민번호"), wedGuestIdNoW, layout::caption("참고사항"), memRemarksW});
+    appendRow(tstWait, {caption("주민번호"), wedGuestIdNoW, caption("참고사항"), memRemarksW});
     // A sub-page that is not usable yet is selectable but disabled.
     pgcHotel->setTabEnabled(pgcHotel->indexOf(tstWait), true);
     tstWait->setEnabled(false);
@@ -138,4 +138,4 @@ void HotelBooking::bbtWSaveClick()
     if (saved) pgcHotel->setCurrentWidget(tstForeCast);
 }
 
-} // namespace entry
+} // namespace reservation

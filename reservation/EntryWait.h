@@ -9,7 +9,7 @@ namespace db
 class Database;
 }
 
-namespace entry
+namespace reservation
 {
 
 struct WaitParam {
@@ -25,4 +25,4 @@ bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &par
 // A resident number on a waiting entry: digits only, and a real one.
 bool badIdNo(const QString &text);
 
-} // namespace entry
+} // namespace reservation

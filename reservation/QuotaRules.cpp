@@ -3,7 +3,7 @@
 #include "common/Utils.h"
 #include "platform/db/Query.h"
 
-namespace entry
+namespace reservation
 {
 
 QString QuotaRules::recommendMessage() const
@@ -40,4 +40,4 @@ QuotaRules QuotaRules::load(db::Query &query)
     return rules;
 }
 
-} // namespace entry
+} // namespace reservation

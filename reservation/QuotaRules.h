@@ -7,7 +7,7 @@ namespace db
 class Query;
 }
 
-namespace entry
+namespace reservation
 {
 
 // The windows in which the stay and preferential tickets and the employee
@@ -28,4 +28,4 @@ struct QuotaRules {
     static QuotaRules load(db::Query &query);
 };
 
-} // namespace entry
+} // namespace reservation

@@ -21,40 +21,46 @@ namespace
 {
 
 // Records which popups the screen opens and what it hands the consultation note.
-struct RecordingPopups : entry::EntryPopups {
+struct RecordingPopups : reservation::EntryPopups {
     QStringList opened;
-    entry::ConsultInput consult;
+    reservation::ConsultInput consult;
 
-    entry::PopupResult done(const char *name)
+    reservation::PopupResult done(const char *name)
     {
         opened << QString::fromLatin1(name);
         return {};
     }
-    entry::PopupResult roomAssignment(QWidget *, const entry::RoomAssignInput &) override { return done("room"); }
-    entry::PopupResult consultation(QWidget *, const entry::ConsultInput &in) override
+    reservation::PopupResult roomAssignment(QWidget *, const reservation::RoomAssignInput &) override
+    {
+        return done("room");
+    }
+    reservation::PopupResult consultation(QWidget *, const reservation::ConsultInput &in) override
     {
         consult = in;
         return done("consult");
     }
-    entry::PopupResult rateChange(QWidget *, const QString &) override { return done("rate"); }
-    entry::PopupResult companions(QWidget *, const QString &) override { return done("companions"); }
-    entry::VipResult vip(QWidget *, const entry::VipInput &) override
+    reservation::PopupResult rateChange(QWidget *, const QString &) override { return done("rate"); }
+    reservation::PopupResult companions(QWidget *, const QString &) override { return done("companions"); }
+    reservation::VipResult vip(QWidget *, const reservation::VipInput &) override
     {
         done("vip");
         return {};
     }
-    entry::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
-    entry::PackageResult package(QWidget *, const entry::PackageInput &) override
+    reservation::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
+    reservation::PackageResult package(QWidget *, const reservation::PackageInput &) override
     {
         done("package");
         return {};
     }
-    entry::VillageResult village(QWidget *, const entry::VillageInput &) override
+    reservation::VillageResult village(QWidget *, const reservation::VillageInput &) override
     {
         done("village");
         return {};
     }
-    entry::PopupResult golfPackage(QWidget *, const entry::GolfPackageInput &) override { return done("golfPackage"); }
+    reservation::PopupResult golfPackage(QWidget *, const reservation::GolfPackageInput &) override
+    {
+        return done("golfPackage");
+    }
 };
 
 // The pricing answers the hotel check with a notice code while it still
@@ -87,7 +93,7 @@ protected:
     void SetUp() override
     {
         HotelBookingTest::SetUp();
-        previousPopups = entry::setPopups(&popups);
+        previousPopups = reservation::setPopups(&popups);
         exec("INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('1004', '리조트4', '10') "
              "ON CONFLICT (UPJANG_CODE) DO NOTHING");
         exec("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES ('1004', '20260101') "
@@ -98,7 +104,7 @@ protected:
 
     void TearDown() override
     {
-        entry::setPopups(previousPopups);
+        reservation::setPopups(previousPopups);
         HotelBookingTest::TearDown();
     }
 
@@ -163,7 +169,7 @@ protected:
     }
 
     RecordingPopups popups;
-    entry::EntryPopups *previousPopups = nullptr;
+    reservation::EntryPopups *previousPopups = nullptr;
 };
 
 TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)

@@ -59,7 +59,7 @@ NUVE_DB_TEST(EntryAllotmentTest);
 
 TEST_P(EntryAllotmentTest, EachDateShowsTheContractsLessTheRoomsTheirAccountsHold)
 {
-    db::Query q(db(), entry::Forecast::allotmentSql() + QStringLiteral(" ORDER BY 1"));
+    db::Query q(db(), reservation::Forecast::allotmentSql() + QStringLiteral(" ORDER BY 1"));
     q.setParam(QStringLiteral("TODAY"), date(0));
     q.setParam(QStringLiteral("LAST"), date(3));
     q.open();
@@ -113,7 +113,7 @@ TEST_P(EntryAllotmentTest, StartsFromTheCorporateAccountsWhateverTheStatisticsSa
     db().exec(QStringLiteral("ANALYZE sqlite_schema")); // reads the statistics again
     db().clearStatementCache();
 
-    db::Query plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + entry::Forecast::allotmentSql());
+    db::Query plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + reservation::Forecast::allotmentSql());
     plan.setParam(QStringLiteral("TODAY"), date(0));
     plan.setParam(QStringLiteral("LAST"), date(100));
     plan.open();

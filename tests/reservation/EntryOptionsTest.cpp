@@ -27,45 +27,45 @@ namespace
 {
 
 // Records what the screen hands each popup and answers as set.
-struct FakePopups : entry::EntryPopups {
+struct FakePopups : reservation::EntryPopups {
     QStringList opened;
     bool accept = false;
-    entry::RoomAssignInput room;
-    entry::VipInput vipIn;
-    entry::PackageInput packageIn;
-    entry::PackageResult packageOut;
-    entry::VillageResult villageOut;
+    reservation::RoomAssignInput room;
+    reservation::VipInput vipIn;
+    reservation::PackageInput packageIn;
+    reservation::PackageResult packageOut;
+    reservation::VillageResult villageOut;
     QString rsvNo, consultStatus, consultKey;
     std::function<void()> onConsult;
 
-    entry::PopupResult done(const char *name)
+    reservation::PopupResult done(const char *name)
     {
         opened << QString::fromLatin1(name);
         return {accept};
     }
-    entry::PopupResult roomAssignment(QWidget *, const entry::RoomAssignInput &in) override
+    reservation::PopupResult roomAssignment(QWidget *, const reservation::RoomAssignInput &in) override
     {
         room = in;
         return done("room");
     }
-    entry::PopupResult consultation(QWidget *, const entry::ConsultInput &) override
+    reservation::PopupResult consultation(QWidget *, const reservation::ConsultInput &) override
     {
         consultStatus = shared::ConsultEditStatus;
         consultKey = shared::ConsultKeySeq;
         if (onConsult) onConsult();
         return done("consult");
     }
-    entry::PopupResult rateChange(QWidget *, const QString &no) override
+    reservation::PopupResult rateChange(QWidget *, const QString &no) override
     {
         rsvNo = no;
         return done("rate");
     }
-    entry::PopupResult companions(QWidget *, const QString &no) override
+    reservation::PopupResult companions(QWidget *, const QString &no) override
     {
         rsvNo = no;
         return done("companions");
     }
-    entry::VipResult vip(QWidget *, const entry::VipInput &in) override
+    reservation::VipResult vip(QWidget *, const reservation::VipInput &in) override
     {
         vipIn = in;
         opened << QStringLiteral("vip");
@@ -75,24 +75,27 @@ struct FakePopups : entry::EntryPopups {
                 .Parked = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                            QStringLiteral("5")}};
     }
-    entry::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
-    entry::PackageResult package(QWidget *, const entry::PackageInput &in) override
+    reservation::PopupResult specialComp(QWidget *, const QString &) override { return done("comp"); }
+    reservation::PackageResult package(QWidget *, const reservation::PackageInput &in) override
     {
         packageIn = in;
         opened << QStringLiteral("package");
-        entry::PackageResult r = packageOut;
+        reservation::PackageResult r = packageOut;
         r.accepted = accept;
         return r;
     }
-    entry::VillageResult village(QWidget *, const entry::VillageInput &in) override
+    reservation::VillageResult village(QWidget *, const reservation::VillageInput &in) override
     {
         rsvNo = in.RsvNo;
         opened << QStringLiteral("village");
-        entry::VillageResult r = villageOut;
+        reservation::VillageResult r = villageOut;
         r.accepted = accept;
         return r;
     }
-    entry::PopupResult golfPackage(QWidget *, const entry::GolfPackageInput &) override { return done("golfpkg"); }
+    reservation::PopupResult golfPackage(QWidget *, const reservation::GolfPackageInput &) override
+    {
+        return done("golfpkg");
+    }
 };
 
 // The event "4100230000" as a member, and two bookings of the walk-in guest 한가람.
@@ -112,12 +115,12 @@ protected:
         today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
         booking(QStringLiteral("9900000101"), 5);
         booking(QStringLiteral("9900000102"), 9);
-        previous = entry::setPopups(&fake);
+        previous = reservation::setPopups(&fake);
         DepositPopup() = &OpenDepositPopup;
     }
     void TearDown() override
     {
-        entry::setPopups(previous);
+        reservation::setPopups(previous);
         DbTest::TearDown();
     }
 
@@ -165,7 +168,7 @@ protected:
     ScriptedPrompter prompter;
     QStringList deposits;
     FakePopups fake;
-    entry::EntryPopups *previous = nullptr;
+    reservation::EntryPopups *previous = nullptr;
     QDate today;
 };
 

@@ -57,7 +57,7 @@ public: // the case tables below call back into the fixture
         shared::EmpNo = QStringLiteral("D0001");
         shared::RaoYn.clear();
         shared::RaoYnChoice.clear();
-        previous = entry::setPopups(nullptr);
+        previous = reservation::setPopups(nullptr);
         today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
         db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
                                          "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES "
@@ -68,7 +68,7 @@ public: // the case tables below call back into the fixture
     }
     void TearDown() override
     {
-        entry::setPopups(previous);
+        reservation::setPopups(previous);
         DbTest::TearDown();
     }
 
@@ -96,7 +96,7 @@ public: // the case tables below call back into the fixture
     }
 
     ScriptedPrompter prompter;
-    entry::EntryPopups *previous = nullptr;
+    reservation::EntryPopups *previous = nullptr;
     QDate today;
     int shown = 0;
 };

@@ -576,7 +576,7 @@ TEST_P(HotelBookingTest, StayMarksAreRepaintedInBothGridsWhenTheStayChanges)
     auto s = open();
     searchMember(*s);
     enterStay(*s, date(10), QStringLiteral("1"));
-    entry::Forecast *forecast = s->hotel->forecast;
+    reservation::Forecast *forecast = s->hotel->forecast;
     forecast->LoadForecast(); // of the place chosen
     forecast->scrollToDay(date(10));
     struct Painted : QObject {
