@@ -6,7 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
-#include "platform/db/DbError.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -58,9 +58,6 @@ const QString AssignedSql = QStringLiteral("SELECT DISTINCT A.ROOM_NO AS room_no
                             QStringLiteral(" WHERE A.RSV_NO = :rsv_no\n"
                                            " ORDER BY 1");
 
-const QString CodeError = QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r");
-const QString All = QStringLiteral("전체");
-
 QList<widgets::GridColumn> cah003Columns(bool assigned)
 {
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -95,19 +92,6 @@ QList<widgets::GridColumn> cah003Columns(bool assigned)
          .visible = assigned,
          .readOnly = true},
     };
-}
-
-// A combo's items: "전체" with the empty code, then the query's code and name columns.
-void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &codeField, const QString &nameField)
-{
-    QStringList names{All}, codes{QString()};
-    for (query.open(); !query.eof(); query.next()) {
-        codes << query.asString(codeField);
-        names << query.asString(nameField);
-    }
-    query.close();
-    const QSignalBlocker quiet(combo);
-    combo->setItems(names, codes);
 }
 
 QString nextDay(const QString &date8)
@@ -246,48 +230,44 @@ void TfrmCAH003::FormShow()
 
 void TfrmCAH003::fillBuildings()
 {
-    try {
-        db::Query q(qryMaster.database(), QStringLiteral("SELECT dong_gubun, dong_name FROM DZ021MS\n"
-                                                         " WHERE upjang_code = :upjang_code AND exist_room = 'Y'\n"
-                                                         " ORDER BY dong_gubun"));
-        q.setParam(QStringLiteral("upjang_code"), UpjangCode);
-        fillCombo(wcbDongGubunH, q, QStringLiteral("dong_gubun"), QStringLiteral("dong_name"));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodeError + e.text());
-        const QSignalBlocker quiet(wcbDongGubunH);
-        wcbDongGubunH->setItems({All}, {QString()});
-    }
+    framework::fillList(wcbDongGubunH,
+                        QStringLiteral("SELECT dong_gubun AS CODE, dong_name AS NAME FROM DZ021MS\n"
+                                       " WHERE upjang_code = :upjang_code AND exist_room = 'Y'\n"
+                                       " ORDER BY dong_gubun"),
+                        {{QStringLiteral("upjang_code"), UpjangCode}}, {.withAll = true});
     fillFloors();
 }
 
 void TfrmCAH003::fillFloors()
 {
-    db::Query q(qryMaster.database(),
-                QStringLiteral("SELECT DISTINCT SUBSTR(room_no, 3, 1) AS floor_gubun FROM DZ020MS\n"
-                               " WHERE upjang_code = :upjang_code\n"
-                               "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(room_no, 1, 2) = :dong_gubun)\n"
-                               " ORDER BY 1"));
-    q.setParam(QStringLiteral("upjang_code"), UpjangCode);
-    q.setParam(QStringLiteral("dong_gubun"), wcbDongGubunH->code());
-    fillCombo(wcbFloorGubunH, q, QStringLiteral("floor_gubun"), QStringLiteral("floor_gubun"));
+    framework::fillList(
+        wcbFloorGubunH,
+        QStringLiteral("SELECT DISTINCT SUBSTR(room_no, 3, 1) AS CODE, SUBSTR(room_no, 3, 1) AS NAME\n"
+                       "  FROM DZ020MS\n"
+                       " WHERE upjang_code = :upjang_code\n"
+                       "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(room_no, 1, 2) = :dong_gubun)\n"
+                       " ORDER BY 1"),
+        {{QStringLiteral("upjang_code"), UpjangCode}, {QStringLiteral("dong_gubun"), wcbDongGubunH->code()}},
+        {.withAll = true});
     fillRoomTypes();
 }
 
 void TfrmCAH003::fillRoomTypes()
 {
-    db::Query q(qryMaster.database(),
-                QStringLiteral("SELECT R.ROOM_TYPE AS room_type, MIN(Z.DETAIL_NAME) AS room_type_name FROM DZ020MS R\n"
-                               "  LEFT JOIN ZX010MS Z ON Z.HEAD = :ghnRoomType AND Z.DETAIL = R.ROOM_TYPE\n"
-                               " WHERE R.UPJANG_CODE = :upjang_code\n"
-                               "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 1, 2) = :dong_gubun)\n"
-                               "   AND (COALESCE(:floor_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 3, 1) = :floor_gubun)\n"
-                               " GROUP BY R.ROOM_TYPE\n"
-                               " ORDER BY MIN(Z.ITEM7), R.ROOM_TYPE"));
-    q.setParam(QStringLiteral("ghnRoomType"), QStringLiteral("DA009"));
-    q.setParam(QStringLiteral("upjang_code"), UpjangCode);
-    q.setParam(QStringLiteral("dong_gubun"), wcbDongGubunH->code());
-    q.setParam(QStringLiteral("floor_gubun"), wcbFloorGubunH->code());
-    fillCombo(wcbRoomTypeH, q, QStringLiteral("room_type"), QStringLiteral("room_type_name"));
+    // The types of the rooms in the building and floor chosen, not the hotel's whole list.
+    framework::fillList(
+        wcbRoomTypeH,
+        QStringLiteral("SELECT R.ROOM_TYPE AS CODE, MIN(Z.DETAIL_NAME) AS NAME FROM DZ020MS R\n"
+                       "  LEFT JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = R.ROOM_TYPE\n"
+                       " WHERE R.UPJANG_CODE = :upjang_code\n"
+                       "   AND (COALESCE(:dong_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 1, 2) = :dong_gubun)\n"
+                       "   AND (COALESCE(:floor_gubun, '') = '' OR SUBSTR(R.ROOM_NO, 3, 1) = :floor_gubun)\n"
+                       " GROUP BY R.ROOM_TYPE\n"
+                       " ORDER BY MIN(Z.ITEM7), R.ROOM_TYPE"),
+        {{QStringLiteral("upjang_code"), UpjangCode},
+         {QStringLiteral("dong_gubun"), wcbDongGubunH->code()},
+         {QStringLiteral("floor_gubun"), wcbFloorGubunH->code()}},
+        {.withAll = true});
 }
 
 void TfrmCAH003::bbtSearchClick()

@@ -6,8 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 
 #include <QGroupBox>
@@ -19,9 +18,6 @@ using namespace framework;
 
 namespace
 {
-
-const QString KindsSql =
-    QStringLiteral("select detail, detail_name from zx010ms where head = :head and item1 = 'Y' order by detail");
 
 bool deleting()
 {
@@ -91,19 +87,7 @@ void TfrmCAH005::FormCreate()
 void TfrmCAH005::FormShow()
 {
     TfrmZZH000::FormShow();
-    try {
-        db::Query kinds(prcProc.database(), KindsSql);
-        kinds.setParam(QStringLiteral("head"), QStringLiteral("C0016"));
-        kinds.open();
-        QStringList names, codes;
-        for (; !kinds.eof(); kinds.next()) {
-            codes << kinds.asString(QStringLiteral("detail"));
-            names << kinds.asString(QStringLiteral("detail_name"));
-        }
-        wcbConsultCode->setItems(names, codes);
-    } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
-    }
+    framework::fillCodes(wcbConsultCode, {.head = QStringLiteral("C0016"), .inUse = 1});
     wcbConsultCode->setCode(shared::ConsultCode);
     wedRemarks->setText(shared::ConsultRemarks);
     lbl_Member->setText(MemberNo);

@@ -5,7 +5,7 @@
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "platform/db/DbError.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "reservation/CAH023.h"
@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -161,38 +160,15 @@ void TfrmCAH024::FormShow()
 
 void TfrmCAH024::loadHotels()
 {
-    QStringList names, codes;
-    try {
-        db::Query q(screenDatabase(), QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS\n"
-                                                     " WHERE UPJANG_TYPE = '10'\n"
-                                                     "   AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM DZ010MS)\n"
-                                                     " ORDER BY UPJANG_NAME"));
-        for (q.open(); !q.eof(); q.next()) {
-            names << q.asString(QStringLiteral("UPJANG_NAME"));
-            codes << q.asString(QStringLiteral("UPJANG_CODE"));
-        }
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
-    const QSignalBlocker quiet(wcbUpjangCode);
-    wcbUpjangCode->setItems(names, codes);
+    framework::fillHotels(wcbUpjangCode, {});
 }
 
 void TfrmCAH024::loadRoomTypes()
 {
-    QStringList codes;
-    try {
-        db::Query q(screenDatabase(), QStringLiteral("SELECT DETAIL FROM ZX010MS\n"
-                                                     " WHERE HEAD = 'DA009' AND DETAIL > ' ' AND ITEM9 = :UPJANG\n"
-                                                     " ORDER BY ITEM7, DETAIL"));
-        q.setParam(QStringLiteral("UPJANG"), wcbUpjangCode->code());
-        for (q.open(); !q.eof(); q.next())
-            codes << q.asString(QStringLiteral("DETAIL"));
-    } catch (const db::DbError &e) {
-        ShowErrorBox(CodesReadFailedText + e.text());
-    }
-    wcbRoomType->setItems(codes, codes);
-    wcbRoomType->setCurrentIndex(codes.size() > 1 ? 1 : 0);
+    const framework::CodeList types = framework::readRoomTypes(
+        {.upjangCode = wcbUpjangCode->code(), .set = framework::RoomTypeSet::Hotel, .showNames = false});
+    wcbRoomType->setItems(types.codes, types.codes);
+    wcbRoomType->setCurrentIndex(types.size() > 1 ? 1 : 0);
 }
 
 void TfrmCAH024::wcbUpjangCodeValueChange()

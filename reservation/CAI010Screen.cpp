@@ -9,7 +9,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/KeyHandling.h"
-#include "platform/db/DbError.h"
+#include "framework/lookups/CodeLists.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
@@ -181,36 +181,23 @@ void TfrmCAI010::FormShow()
     TfrmZZI000::FormShow();
     hotel->Label67->clear();
     hotel->Label74->clear();
-    try {
-        hotel->fillCodeLists();
-        const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
-                                               "AND ITEM1 = 'Y' ORDER BY DETAIL");
-        reservation::fillCombo(golf->wcbRsvWayG, qryQuery, codeSql.arg(QLatin1String("C0017")));
-        reservation::fillCombo(golf->wcbRsvGubunG, qryQuery, codeSql.arg(QLatin1String("C0006")));
-        reservation::fillCombo(golf->wcbCourseCode, qryQuery,
-                               QStringLiteral("SELECT DETAIL, DETAIL FROM ZX010MS WHERE HEAD = 'C0101' "
-                                              "AND ITEM1 = 'Y' ORDER BY DETAIL"));
-
-        const struct {
-            QHash<QString, QColor> *list;
-            const char *head;
-            const char *item;
-        } colours[] = {{&hotel->forecast->SeasonColours, "C0012", "ITEM4"},
-                       {&state.UseColours, "C0013", "ITEM4"},
-                       {&state.GolfStatusColours, "C0103", "ITEM3"}};
-        for (const auto &c : colours) {
-            qryQuery.setSql(QStringLiteral("SELECT DETAIL, %1 AS COLOUR FROM ZX010MS WHERE HEAD = '%2' AND ITEM1 = 'Y'")
-                                .arg(QLatin1String(c.item), QLatin1String(c.head)));
-            qryQuery.open();
-            c.list->clear();
-            for (; !qryQuery.eof(); qryQuery.next())
-                c.list->insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
-                               codeColour(qryQuery.asString(QStringLiteral("COLOUR"))));
-            qryQuery.close();
-        }
-    } catch (const db::DbError &e) {
-        qryQuery.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+    hotel->fillCodeLists();
+    framework::fillCodes(golf->wcbRsvWayG, {.head = QStringLiteral("C0017"), .inUse = 1});
+    framework::fillCodes(golf->wcbRsvGubunG, {.head = QStringLiteral("C0006"), .inUse = 1});
+    framework::fillCodes(golf->wcbCourseCode, {.head = QStringLiteral("C0101"), .inUse = 1, .showCodes = true});
+    const struct {
+        QHash<QString, QColor> *list;
+        const char *head;
+        int item;
+    } colours[] = {{&hotel->forecast->SeasonColours, "C0012", 4},
+                   {&state.UseColours, "C0013", 4},
+                   {&state.GolfStatusColours, "C0103", 3}};
+    for (const auto &c : colours) {
+        const framework::CodeList codes =
+            framework::readCodes({.head = QString::fromLatin1(c.head), .inUse = 1, .items = {c.item}});
+        c.list->clear();
+        for (int i = 0; i < codes.size(); ++i)
+            c.list->insert(codes.codes.at(i), codeColour(codes.items.at(i).value(0)));
     }
     QString todayText;
     todayText = GetToday();

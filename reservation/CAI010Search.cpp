@@ -26,6 +26,27 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <array>
+#include <utility>
+
+namespace
+{
+
+// The guest and booker fields of the hotel page beside the golf page's: a
+// page applied to the other fills what is still empty there.
+std::array<std::pair<QLineEdit *, QLineEdit *>, 6> guestFields(const reservation::HotelBooking &hotel,
+                                                               const reservation::GolfBooking &golf)
+{
+    return {{{hotel.wedGuestName, golf.wedGuestNameG},
+             {hotel.wedGuestIdNo, golf.wedGuestIdNoG},
+             {hotel.wmeMobileNo, golf.wmeMobileNoG},
+             {hotel.wmeGuestTelNo, golf.wmeGuestTelNoG},
+             {hotel.wedAcceptName, golf.wedAcceptNameG},
+             {hotel.wedAcceptTelNo, golf.wedAcceptTelNoG}}};
+}
+
+} // namespace
+
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
 {
     state.Member->Clear();
@@ -374,11 +395,7 @@ void TfrmCAI010::HotelTabExtras()
     }
     if (golf->ckbApplyG->isChecked()) {
         hotel->wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
-        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {hotel->wedGuestName, golf->wedGuestNameG},   {hotel->wedGuestIdNo, golf->wedGuestIdNoG},
-            {hotel->wmeMobileNo, golf->wmeMobileNoG},     {hotel->wmeGuestTelNo, golf->wmeGuestTelNoG},
-            {hotel->wedAcceptName, golf->wedAcceptNameG}, {hotel->wedAcceptTelNo, golf->wedAcceptTelNoG}};
-        for (const auto &[to, from] : pairs)
+        for (const auto &[to, from] : guestFields(*hotel, *golf))
             if (to->text().isEmpty()) to->setText(from->text());
     }
     const QString guestType = hotel->wedGuestType->text();
@@ -401,11 +418,7 @@ void TfrmCAI010::GolfTabChange()
     if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
     if (hotel->ckbApply->isChecked()) {
         golf->wmeComeDate->setText(hotel->wmeCheckInDate->unmaskedText());
-        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {
-            {golf->wedGuestNameG, hotel->wedGuestName},   {golf->wedGuestIdNoG, hotel->wedGuestIdNo},
-            {golf->wmeMobileNoG, hotel->wmeMobileNo},     {golf->wmeGuestTelNoG, hotel->wmeGuestTelNo},
-            {golf->wedAcceptNameG, hotel->wedAcceptName}, {golf->wedAcceptTelNoG, hotel->wedAcceptTelNo}};
-        for (const auto &[to, from] : pairs)
+        for (const auto &[from, to] : guestFields(*hotel, *golf))
             if (to->text().isEmpty()) to->setText(from->text());
     }
 }

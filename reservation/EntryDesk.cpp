@@ -1,6 +1,7 @@
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryState.h"
 
+#include "common/Messages.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
@@ -68,6 +69,12 @@ void EntryDesk::FillGridFromQuery(widgets::Grid *grid, db::Query &query)
 void EntryDesk::FocusAndAbort(QWidget *control, int column)
 {
     framework::focusAndAbort(control, column);
+}
+
+void EntryDesk::Refuse(QWidget *control, const QString &message)
+{
+    ShowErrorBox(message);
+    framework::focusAndAbort(control, -1);
 }
 
 void EntryDesk::ShowTransientMessage(const QString &text)

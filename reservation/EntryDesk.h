@@ -69,6 +69,8 @@ public:
     void EnablePanel(QWidget *control, bool enable, bool clear);
     void FillGridFromQuery(widgets::Grid *grid, db::Query &query);
     [[noreturn]] void FocusAndAbort(QWidget *control, int column = -1);
+    // A field refused: the message shown, the field focused, the action ended.
+    [[noreturn]] void Refuse(QWidget *control, const QString &message);
     void ShowTransientMessage(const QString &text);
     // The server's date (yyyymmdd); the workstation's while it is not connected.
     QString today() const;

@@ -395,27 +395,23 @@ void GolfBooking::pgcGolfChange()
 void GolfBooking::bbtCheckGClick()
 {
     if (!framework::canPress(bbtCheckG)) framework::Abort();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        m_desk.FocusAndAbort(control);
-    };
     const QString comeDate = wmeComeDate->unmaskedText();
-    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
-    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
+    if (!IsValidDate8(comeDate)) m_desk.Refuse(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
+    if (comeDate < GetToday()) m_desk.Refuse(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
     if (!IsValidHHMM(wmeComeTime->unmaskedText()))
-        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
     // A booking without a player books nothing: 0 is refused with the other
     // counts that do not read.
     const QString persons = wedPersonCnt->text();
     if (!IsAllDigits(persons) || SafeStrToInt64(persons) < 1)
-        fail(wedPersonCnt, QStringLiteral("인원을(를) 정확히 입력하십시오."));
-    if (SafeStrToInt64(persons) > 4) fail(wedPersonCnt, QStringLiteral("최대인원은 4명입니다."));
+        m_desk.Refuse(wedPersonCnt, QStringLiteral("인원을(를) 정확히 입력하십시오."));
+    if (SafeStrToInt64(persons) > 4) m_desk.Refuse(wedPersonCnt, QStringLiteral("최대인원은 4명입니다."));
     if (wlbChargeGubun->text().trimmed().isEmpty())
-        fail(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
-        fail(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
     if (!m_hotel.PasswordMatches(wedPasswordNoG))
-        fail(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
     state.WooDae->Clear();
@@ -461,24 +457,22 @@ void GolfBooking::bbtSaveGClick()
 {
     if (!framework::canPress(bbtSaveG)) framework::Abort();
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        m_desk.FocusAndAbort(control);
-    };
     if (state.GolfEditStatus != QLatin1String("3")) {
         const QString name = wedGuestNameG->text().trimmed();
-        if (name.isEmpty()) fail(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
-        if (IsAllDigits(name)) fail(wedGuestNameG, QStringLiteral("숫자로만 구성된 내장객명은 입력할 수 없습니다."));
+        if (name.isEmpty()) m_desk.Refuse(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
+        if (IsAllDigits(name))
+            m_desk.Refuse(wedGuestNameG, QStringLiteral("숫자로만 구성된 내장객명은 입력할 수 없습니다."));
         if (!wedGuestIdNoG->text().isEmpty() && !CheckRegistrationNo(wedGuestIdNoG->text(), false))
-            fail(wedGuestIdNoG, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
+            m_desk.Refuse(wedGuestIdNoG, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
         if (wmeMobileNoG->text().trimmed().isEmpty())
-            fail(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
+            m_desk.Refuse(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
     }
     const QString acceptName = wedAcceptNameG->text().trimmed();
-    if (acceptName.isEmpty()) fail(wedAcceptNameG, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (IsAllDigits(acceptName)) fail(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
+    if (acceptName.isEmpty()) m_desk.Refuse(wedAcceptNameG, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
+    if (IsAllDigits(acceptName))
+        m_desk.Refuse(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
     if (wedAcceptTelNoG->text().trimmed().isEmpty())
-        fail(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
     if (!state.GolfChanged) {
         ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
         framework::Abort();
@@ -767,25 +761,14 @@ void GolfBooking::bbtSaveGWClick()
 {
     if (pgcGolf->currentWidget() != tstWaitG) return;
     if (!framework::canPress(bbtSaveGW)) framework::Abort();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        m_desk.FocusAndAbort(control);
-    };
     const QString comeDate = wmeComeDate->unmaskedText();
     const QString comeTime = wmeComeTime->unmaskedText();
-    if (!IsValidDate8(comeDate)) fail(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
-    if (comeDate < GetToday()) fail(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
+    if (!IsValidDate8(comeDate)) m_desk.Refuse(wmeComeDate, QStringLiteral("내장일자을(를) 정확히 입력하십시오."));
+    if (comeDate < GetToday()) m_desk.Refuse(wmeComeDate, QStringLiteral("이전 일자는 입력할 수 없습니다."));
     if (!comeTime.isEmpty() && !IsValidHHMM(comeTime))
-        fail(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
-    if (wedGuestNameGW->text().trimmed().isEmpty())
-        fail(wedGuestNameGW, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
-    if (badIdNo(wmeGuestIdNoGW->text())) fail(wmeGuestIdNoGW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
-    if (wmeGuestTelNoGW->text().trimmed().isEmpty())
-        fail(wmeGuestTelNoGW, QStringLiteral("내장객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameGW->text().trimmed().isEmpty())
-        fail(wedAcceptNameGW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (wmeAcceptTelNoGW->text().trimmed().isEmpty())
-        fail(wmeAcceptTelNoGW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+        m_desk.Refuse(wmeComeTime, QStringLiteral("내장시간을(를) 정확히 입력하십시오."));
+    checkWaitGuest(m_desk, {QStringLiteral("내장객"), wedGuestNameGW, wmeGuestIdNoGW, wmeGuestTelNoGW, wedAcceptNameGW,
+                            wmeAcceptTelNoGW});
     if (!AskYesNo(QStringLiteral("골프 대기등록을 하시겠습니까?"))) m_desk.FocusAndAbort(wedGuestNameGW);
 
     ShowProgressBox(QStringLiteral("대기자(G) 등록 중입니다..."), true);

@@ -18,6 +18,7 @@
 #include "common/Shell.h"
 #include "common/Utils.h"
 #include "framework/kit/PeriodField.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 
 #include <QLabel>
@@ -216,24 +217,9 @@ void HotelPage::LoadGuestTypeQuotas()
 void HotelPage::RefillDependentCombo(QWidget *sender)
 {
     db::Query &q = qryQuery;
-    // The codes of the query's first field, each its own name.
-    const auto fill = [&q](widgets::CodeCombo *combo) {
-        q.open();
-        QStringList codes;
-        for (; !q.eof(); q.next())
-            codes << q.asString(0).trimmed();
-        q.close();
-        combo->setItems(codes, codes);
-    };
     try {
         if (sender == wcbUpjangCode) {
-            q.setSql(QStringLiteral("SELECT D.ROOM_TYPE FROM DZ022MS D\n"
-                                    "  JOIN ZX010MS Z ON Z.HEAD = 'DA009' AND Z.DETAIL = D.ROOM_TYPE\n"
-                                    " WHERE (D.UPJANG_CODE = :U OR :U = '*')\n"
-                                    " GROUP BY D.UPJANG_CODE, D.ROOM_TYPE, Z.ITEM7\n"
-                                    " ORDER BY D.UPJANG_CODE, Z.ITEM7"));
-            q.setParam(QStringLiteral("U"), FirstNonEmpty(wcbUpjangCode->code(), QStringLiteral("*")));
-            fill(wcbRoomType);
+            framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()});
         } else if (sender == wcbRoomType) {
             q.setSql(QStringLiteral("SELECT D.ROOM_VIEW FROM DZ022MS D\n"
                                     "  JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
@@ -241,12 +227,17 @@ void HotelPage::RefillDependentCombo(QWidget *sender)
                                     " GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
             q.setParam(QStringLiteral("U"), wcbUpjangCode->code());
             q.setParam(QStringLiteral("T"), FirstNonEmpty(wcbRoomType->code(), QStringLiteral("*")));
-            fill(wcbRoomView);
+            q.open();
+            QStringList views;
+            for (; !q.eof(); q.next())
+                views << q.asString(0).trimmed();
+            q.close();
+            wcbRoomView->setItems(views, views);
             FillRoomsLeftMemo();
         }
     } catch (const db::DbError &e) {
         q.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 

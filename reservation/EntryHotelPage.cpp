@@ -11,11 +11,15 @@
 #include "reservation/EntryState.h"
 
 #include "common/Globals.h"
+#include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridRows.h"
+#include "framework/lookups/CodeLists.h"
+#include "platform/db/DbError.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -343,54 +347,48 @@ void HotelPage::buildSubPages(QWidget *parent)
 
 void HotelPage::fillCodeLists()
 {
-    db::Query &query = qryQuery;
-    query.setSql(QStringLiteral("SELECT J.UPJANG_NAME, J.UPJANG_CODE, D.TASK_DATE FROM JA010MS J "
-                                "JOIN DZ010MS D ON D.UPJANG_CODE = J.UPJANG_CODE "
-                                "WHERE J.UPJANG_TYPE IN ('10') ORDER BY J.UPJANG_NAME"));
-    query.open();
-    QStringList names, codes;
-    state.PlaceTaskDates.clear();
-    for (; !query.eof(); query.next()) {
-        names << query.asString(QStringLiteral("UPJANG_NAME")).trimmed();
-        codes << query.asString(QStringLiteral("UPJANG_CODE")).trimmed();
-        state.PlaceTaskDates << query.asString(QStringLiteral("TASK_DATE")).trimmed();
+    using framework::CodeRead;
+    // A place's task date stands beside it, in the combo's order.
+    const framework::CodeList places = framework::readHotels({});
+    QHash<QString, QString> taskDates;
+    try {
+        qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, TASK_DATE FROM DZ010MS"));
+        for (qryQuery.open(); !qryQuery.eof(); qryQuery.next())
+            taskDates.insert(qryQuery.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                             qryQuery.asString(QStringLiteral("TASK_DATE")).trimmed());
+    } catch (const db::DbError &e) {
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
-    query.close();
-    wcbUpjangCode->setItems(names, codes);
+    qryQuery.close();
+    state.PlaceTaskDates.clear();
+    for (const QString &code : places.codes)
+        state.PlaceTaskDates << taskDates.value(code);
+    framework::setList(wcbUpjangCode, places);
     RefillDependentCombo(wcbUpjangCode);
     RefillDependentCombo(wcbRoomType);
     ShowRoomViews();
 
-    const QString codeSql = QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = '%1' "
-                                           "AND ITEM1 = 'Y' ORDER BY %2");
-    const struct {
-        CodeCombo *combo;
-        const char *head;
-        const char *order;
-    } combos[] = {{wcbExclusiveCode, "C0014", "DETAIL"}, {wcbUserCode, "C0019", "DETAIL"},
-                  {wcbNationCode, "Z0001", "ITEM2"},     {wcbMarketSegment, "DA007", "DETAIL"},
-                  {wcbRateType, "DA008", "DETAIL"},      {wcbRsvWay, "C0017", "DETAIL"},
-                  {wcbRsvGubun, "C0006", "DETAIL"}};
-    for (const auto &c : combos)
-        fillCombo(c.combo, query, codeSql.arg(QLatin1String(c.head), QLatin1String(c.order)));
-    fillCombo(wcbMarketSegmentSe, query,
-              QStringLiteral("SELECT DETAIL_NAME, DETAIL FROM ZX010MS WHERE HEAD = 'Z0030' AND DETAIL > ' ' "
-                             "ORDER BY DETAIL"));
+    const std::pair<CodeCombo *, CodeRead> combos[] = {
+        {wcbExclusiveCode, {.head = QStringLiteral("C0014"), .inUse = 1}},
+        {wcbUserCode, {.head = QStringLiteral("C0019"), .inUse = 1}},
+        {wcbNationCode, {.head = QStringLiteral("Z0001"), .inUse = 1, .orderItem = 2}},
+        {wcbMarketSegment, {.head = QStringLiteral("DA007"), .inUse = 1}},
+        {wcbRateType, {.head = QStringLiteral("DA008"), .inUse = 1}},
+        {wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1}},
+        {wcbRsvGubun, {.head = QStringLiteral("C0006"), .inUse = 1}},
+        {wcbMarketSegmentSe, {.head = QStringLiteral("Z0030")}}};
+    for (const auto &[combo, read] : combos)
+        framework::fillCodes(combo, read);
 
-    query.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2 FROM ZX010MS "
-                                "WHERE HEAD = 'C0018' AND DETAIL > ' ' ORDER BY DETAIL DESC"));
-    query.open();
-    QStringList annualNames, annualCodes;
+    const framework::CodeList annuals =
+        framework::readCodes({.head = QStringLiteral("C0018"), .newestFirst = true, .items = {1, 2}});
     state.AnnualFrom.clear();
     state.AnnualTo.clear();
-    for (; !query.eof(); query.next()) {
-        annualNames << query.asString(QStringLiteral("DETAIL_NAME")).trimmed();
-        annualCodes << query.asString(QStringLiteral("DETAIL")).trimmed();
-        state.AnnualFrom << query.asString(QStringLiteral("ITEM1")).trimmed();
-        state.AnnualTo << query.asString(QStringLiteral("ITEM2")).trimmed();
+    for (const QStringList &period : annuals.items) {
+        state.AnnualFrom << period.value(0);
+        state.AnnualTo << period.value(1);
     }
-    query.close();
-    wcbAnnual->setItems(annualNames, annualCodes);
+    framework::setList(wcbAnnual, annuals);
     wcbAnnual->setCode(shared::CurrentAnnual);
 }
 

@@ -35,19 +35,6 @@ void fillControlsFromQuery(db::Query &query, QWidget *container)
     });
 }
 
-void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql)
-{
-    query.setSql(sql);
-    query.open();
-    QStringList names, codes;
-    for (; !query.eof(); query.next()) {
-        names << query.asString(0).trimmed();
-        codes << query.asString(1).trimmed();
-    }
-    query.close();
-    combo->setItems(names, codes);
-}
-
 QString today(db::Database &db)
 {
     return db.isOpen() ? db.serverToday() : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));

@@ -10,7 +10,6 @@ class Query;
 } // namespace db
 namespace widgets
 {
-class CodeCombo;
 class Grid;
 } // namespace widgets
 
@@ -23,9 +22,6 @@ void fillGridFromQuery(widgets::Grid *grid, db::Query &query);
 // Opens the query, and every control within five levels of the container
 // whose hint names a field of its first row takes that field's trimmed value.
 void fillControlsFromQuery(db::Query &query, QWidget *container);
-
-// Fills the combo from the query's rows: the first field the name shown, the second the code.
-void fillCombo(widgets::CodeCombo *combo, db::Query &query, const QString &sql);
 
 // The server's date (yyyymmdd) over the connection; the workstation's while it is closed.
 QString today(db::Database &db);

@@ -12,6 +12,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/lookups/CodeLists.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -214,12 +215,10 @@ void TeeSheet::buildTeeSheet()
 void TeeSheet::LoadTeeSheet()
 {
     if (MarkedMembers.isEmpty()) {
-        qryQuery.setSql(QStringLiteral("SELECT DETAIL, ITEM2 FROM ZX010MS WHERE HEAD = 'C0120' AND ITEM1 = 'Y'"));
-        qryQuery.open();
-        for (; !qryQuery.eof(); qryQuery.next())
-            MarkedMembers.insert(qryQuery.asString(QStringLiteral("DETAIL")).trimmed(),
-                                 qryQuery.asString(QStringLiteral("ITEM2")).trimmed());
-        qryQuery.close();
+        const framework::CodeList marked =
+            framework::readCodes({.head = QStringLiteral("C0120"), .inUse = 1, .items = {2}});
+        for (int i = 0; i < marked.size(); ++i)
+            MarkedMembers.insert(marked.codes.at(i), marked.items.at(i).value(0));
     }
     qryQuery.setSql(teeSheetSql());
     qryQuery.setParam(QStringLiteral("USE_DATE"), wmeTeeOffDate->unmaskedText());

@@ -61,9 +61,18 @@ bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &par
     return true;
 }
 
-bool badIdNo(const QString &text)
+void checkWaitGuest(EntryDesk &desk, const WaitGuestFields &f)
 {
-    return !text.isEmpty() && (!IsAllDigits(text) || !CheckRegistrationNo(text, false));
+    const auto require = [&desk](QLineEdit *field, const QString &caption) {
+        if (field->text().trimmed().isEmpty()) desk.Refuse(field, caption + EnterCorrectlyText);
+    };
+    require(f.guestName, f.guest + QStringLiteral("명"));
+    const QString idNo = f.idNo->text();
+    if (!idNo.isEmpty() && (!IsAllDigits(idNo) || !CheckRegistrationNo(idNo, false)))
+        desk.Refuse(f.idNo, QStringLiteral("주민번호") + EnterCorrectlyText);
+    require(f.guestTel, f.guest + QStringLiteral("연락처"));
+    require(f.acceptName, QStringLiteral("신청자"));
+    require(f.acceptTel, QStringLiteral("신청자연락처"));
 }
 
 void HotelBooking::buildWaitFields()
@@ -103,19 +112,8 @@ void HotelBooking::bbtWSaveClick()
     // A hidden button does not act either: F2 from another sub-page would
     // check fields the user cannot see.
     if (!framework::canPress(bbtWSave)) framework::Abort();
-    const auto fail = [this](QWidget *control, const QString &message) {
-        ShowErrorBox(message);
-        m_desk.FocusAndAbort(control);
-    };
-    if (wedGuestNameW->text().trimmed().isEmpty())
-        fail(wedGuestNameW, QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
-    if (badIdNo(wedGuestIdNoW->text())) fail(wedGuestIdNoW, QStringLiteral("주민번호을(를) 정확히 입력하십시오."));
-    if (wmeGuestTelNoW->text().trimmed().isEmpty())
-        fail(wmeGuestTelNoW, QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오."));
-    if (wedAcceptNameW->text().trimmed().isEmpty())
-        fail(wedAcceptNameW, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (wmeAcceptTelNoW->text().trimmed().isEmpty())
-        fail(wmeAcceptTelNoW, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
+    checkWaitGuest(m_desk, {QStringLiteral("투숙객"), wedGuestNameW, wedGuestIdNoW, wmeGuestTelNoW, wedAcceptNameW,
+                            wmeAcceptTelNoW});
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) m_desk.FocusAndAbort(wedGuestNameW);
 
     ShowProgressBox(QStringLiteral("대기자 등록 중입니다..."), true);

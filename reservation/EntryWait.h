@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 namespace db
 {
@@ -11,6 +12,8 @@ class Database;
 
 namespace reservation
 {
+
+class EntryDesk;
 
 struct WaitParam {
     const char *name;
@@ -22,7 +25,14 @@ struct WaitParam {
 // when the guest was added.
 bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &params, QWidget *focus);
 
-// A resident number on a waiting entry: digits only, and a real one.
-bool badIdNo(const QString &text);
+// The waiting guest's fields of a page, in the order they are checked.
+struct WaitGuestFields {
+    QString guest; // what the page calls its guest (투숙객, 내장객)
+    QLineEdit *guestName, *idNo, *guestTel, *acceptName, *acceptTel;
+};
+
+// Refuses the first field left empty, or a resident number that is not a
+// real one (the number may be left out).
+void checkWaitGuest(EntryDesk &desk, const WaitGuestFields &fields);
 
 } // namespace reservation

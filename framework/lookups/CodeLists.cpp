@@ -63,7 +63,9 @@ CodeList readCodes(const CodeRead &read)
                                  " WHERE HEAD = :HEAD AND DETAIL > ' '")
                       .arg(columns);
     if (read.inUse > 0) sql += QStringLiteral(" AND ITEM%1 = 'Y'").arg(read.inUse);
-    sql += read.newestFirst ? QStringLiteral("\n ORDER BY DETAIL DESC") : QStringLiteral("\n ORDER BY DETAIL");
+    sql += QStringLiteral("\n ORDER BY ");
+    if (read.orderItem > 0) sql += QStringLiteral("ITEM%1, ").arg(read.orderItem);
+    sql += read.newestFirst ? QStringLiteral("DETAIL DESC") : QStringLiteral("DETAIL");
     db::Query q(screenDatabase(), sql);
     q.setParam(QStringLiteral("HEAD"), read.head);
     return readRows(q, {read.withAll, read.showCodes, read.failureText}, read.items);
@@ -142,6 +144,11 @@ CodeList readRoomTypes(const RoomTypeRead &read)
         sql = QStringLiteral("SELECT DETAIL AS CODE, DETAIL_NAME AS NAME FROM ZX010MS\n"
                              " WHERE HEAD = 'DA009' AND ITEM9 = :UPJANG\n"
                              " ORDER BY DETAIL");
+        break;
+    case RoomTypeSet::Hotel:
+        sql = QStringLiteral("SELECT DETAIL AS CODE, DETAIL_NAME AS NAME FROM ZX010MS\n"
+                             " WHERE HEAD = 'DA009' AND DETAIL > ' ' AND ITEM9 = :UPJANG\n"
+                             " ORDER BY ITEM7, DETAIL");
         break;
     case RoomTypeSet::Lottery:
         // A block's type missing from DA009 still shows, under its code.

@@ -47,6 +47,7 @@ struct CodeRead {
     bool withAll = false;     // see ListStyle
     bool showCodes = false;   // see ListStyle
     bool newestFirst = false; // by detail descending (periods), else ascending
+    int orderItem = 0;        // by ITEM<orderItem> first (a list kept in its own order); 0 by detail only
     QList<int> items;         // ITEM columns read beside the name, into CodeList::items
     QString failureText = CodesReadFailedText;
 };
@@ -87,6 +88,7 @@ enum class RoomTypeSet {
     Rooms,   // the types of the hotel's rooms (DZ022MS) that are details of head DA009
     Codes,   // the details of DA009 in use whose ITEM9 names the hotel
     Defined, // every detail of DA009 whose ITEM9 names the hotel, by code
+    Hotel,   // the same in the types' display order
     Lottery, // the types of the lottery's blocks (BX030MS) of the hotel
 };
 struct RoomTypeRead {

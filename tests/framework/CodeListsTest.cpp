@@ -53,6 +53,10 @@ TEST_P(CodeListsTest, ACodeReadTakesTheDetailsAskedForInItsOrder)
          {.head = u"T0001"_s, .newestFirst = true},
          {u"30"_s, u"20"_s, u"10"_s},
          {u"셋"_s, u"둘"_s, u"하나"_s}},
+        {"by an item, then by detail",
+         {.head = u"T0001"_s, .orderItem = 2},
+         {u"30"_s, u"10"_s, u"20"_s},
+         {u"셋"_s, u"하나"_s, u"둘"_s}},
     };
     for (const auto &c : cases) {
         const framework::CodeList list = framework::readCodes(c.read);
@@ -119,6 +123,9 @@ TEST_P(CodeListsTest, RoomTypesComeInTheirDisplayOrder)
 {
     exec(u"INSERT INTO BX030MS (UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE) VALUES ('1002', 'G', '01'), "
          "('1002', 'S', '02'), ('1002', 'QQ', '02')"_s);
+    // A type the hotel defines but no longer sells, shown last.
+    exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM7, ITEM9) VALUES "
+         "('DA009', 'AA', '옛객실', 'N', '99', '1002')"_s);
     const struct {
         const char *what;
         framework::RoomTypeRead read;
@@ -136,6 +143,12 @@ TEST_P(CodeListsTest, RoomTypesComeInTheirDisplayOrder)
         {"the blocks of one product",
          {.upjangCode = u"1002"_s, .set = framework::RoomTypeSet::Lottery, .product = u"01"_s},
          {u"G"_s}},
+        {"every type the hotel defines, by code",
+         {.upjangCode = u"1002"_s, .set = framework::RoomTypeSet::Defined},
+         {u"AA"_s, u"G"_s, u"S"_s}},
+        {"every type the hotel defines, in display order",
+         {.upjangCode = u"1002"_s, .set = framework::RoomTypeSet::Hotel},
+         {u"S"_s, u"G"_s, u"AA"_s}},
         {"no such hotel", {.upjangCode = u"-"_s, .withAll = true}, {QString()}},
     };
     for (const auto &c : cases)
