@@ -79,7 +79,7 @@ void TfrmCAH041::FormShow()
             EditStatus = QStringLiteral("1");
         }
     } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
     wcbRao_Yn->setFocus(Qt::OtherFocusReason);
 }

@@ -298,7 +298,7 @@ void HotelBooking::LoadRoomAssignment()
         qryQuery.close();
     } catch (const db::DbError &e) {
         qryQuery.close();
-        ShowErrorBox(QStringLiteral("공통코드를 읽지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(CodesReadFailedText + e.text());
     }
 }
 
