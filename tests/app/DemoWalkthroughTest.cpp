@@ -29,6 +29,19 @@ protected:
         EXPECT_TRUE(showActive(&w));
         press(&w, k);
     }
+    // Two nights of a family-hotel room from the owners' inventory, password given.
+    static void fillOwnersStay(TfrmCAI010 &entry, const QString &checkin)
+    {
+        entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
+        entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
+        entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
+        entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
+        entry.hotel->wmeCheckInDate->setText(checkin);
+        entry.hotel->wedNights->setText(QStringLiteral("2"));
+        entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
+        entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
+        entry.hotel->wedNights->setFocus();
+    }
     ScriptedPrompter prompter;
 };
 
@@ -46,15 +59,7 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     key(entry, Qt::Key_F3);
     ASSERT_EQ(entry.state.Member->MemberNo, QStringLiteral("0010010000"));
 
-    entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-    entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
-    entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
-    entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
-    entry.hotel->wmeCheckInDate->setText(checkin);
-    entry.hotel->wedNights->setText(QStringLiteral("2"));
-    entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
-    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
-    entry.hotel->wedNights->setFocus();
+    fillOwnersStay(entry, checkin);
     QCoreApplication::processEvents();
     // What the forecast offers is what the check sells: the room owner's inventory.
     EXPECT_EQ(entry.hotel->wcbExclusiveCode->code(), QStringLiteral("02"));
@@ -136,15 +141,7 @@ TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
     ASSERT_TRUE(showActive(&entry));
     entry.wedAccept->setText(QStringLiteral("0010010000"));
     key(entry, Qt::Key_F3);
-    entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-    entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
-    entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
-    entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
-    entry.hotel->wmeCheckInDate->setText(checkin);
-    entry.hotel->wedNights->setText(QStringLiteral("2"));
-    entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
-    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
-    entry.hotel->wedNights->setFocus();
+    fillOwnersStay(entry, checkin);
     key(entry, Qt::Key_F4);
     entry.hotel->wedGuestName->setText(QStringLiteral("한손님"));
     entry.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));

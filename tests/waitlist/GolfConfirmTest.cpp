@@ -34,6 +34,17 @@ protected:
         p.execProc();
         ASSERT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
     }
+
+    // The screen shown and searched over the entries' days.
+    void search(std::unique_ptr<TfrmCCI021> &s)
+    {
+        s = std::make_unique<TfrmCCI021>();
+        s->resize(1400, 900);
+        ASSERT_TRUE(showActive(s.get()));
+        s->wmeFrom->setText(date(0));
+        s->wmeTo->setText(date(10));
+        s->bbtSearch->click();
+    }
 };
 
 // One entry confirmed into its tee slot, the other deleted, in one save.
@@ -41,12 +52,8 @@ TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
 {
     addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
     addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
-    auto s = std::make_unique<TfrmCCI021>();
-    s->resize(1400, 900);
-    ASSERT_TRUE(showActive(s.get()));
-    s->wmeFrom->setText(date(0));
-    s->wmeTo->setText(date(10));
-    s->bbtSearch->click();
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
     ASSERT_EQ(s->rgrGrid->rowCount(), 2);
     s->rgrGrid->setCurrentRow(0);
     s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
@@ -79,12 +86,8 @@ TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfi
     addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
     addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
     const QString held = scalar(QStringLiteral("SELECT WAIT_SEQ FROM CC020MS WHERE GUEST_NAME = '최대기'"));
-    auto s = std::make_unique<TfrmCCI021>();
-    s->resize(1400, 900);
-    ASSERT_TRUE(showActive(s.get()));
-    s->wmeFrom->setText(date(0));
-    s->wmeTo->setText(date(10));
-    s->bbtSearch->click();
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
     ASSERT_EQ(s->rgrGrid->rowCount(), 2);
     ASSERT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("박골프"));
     s->rgrGrid->setCurrentRow(0);
@@ -130,12 +133,8 @@ TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfi
 TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 {
     addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
-    auto s = std::make_unique<TfrmCCI021>();
-    s->resize(1400, 900);
-    ASSERT_TRUE(showActive(s.get()));
-    s->wmeFrom->setText(date(0));
-    s->wmeTo->setText(date(10));
-    s->bbtSearch->click();
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
     s->rgrGrid->setCurrentRow(0);
     s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
@@ -155,12 +154,8 @@ TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 TEST_P(GolfConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
 {
     addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
-    auto s = std::make_unique<TfrmCCI021>();
-    s->resize(1400, 900);
-    ASSERT_TRUE(showActive(s.get()));
-    s->wmeFrom->setText(date(0));
-    s->wmeTo->setText(date(10));
-    s->bbtSearch->click();
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
     s->rgrGrid->setCurrentRow(0);
     s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
