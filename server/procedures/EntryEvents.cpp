@@ -2,11 +2,15 @@
 // a reservation, and a room block's inventory is confirmed or released.
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/GolfBooking.h"
+#include "server/procedures/HotelBooking.h"
+#include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace server::procedures
 {
@@ -50,8 +54,21 @@ void setHotelRsvNo(const db::ProcCall &call, const QString &rsvNo)
     q.execSql();
 }
 
+// The way a desk books by default (the first of the entry's choices); the
+// lists name a reservation's way, so a converted one needs one too.
+QString defaultRsvWay(const db::ProcCall &call)
+{
+    db::Query q =
+        call.query(QStringLiteral("SELECT MIN(DETAIL) AS W FROM ZX010MS WHERE HEAD = 'C0017' AND ITEM1 = 'Y'"));
+    q.open();
+    const QString way = q.asString(QStringLiteral("W"));
+    q.close();
+    return way;
+}
+
 // PR_CAI010_10: a room block row becomes one hotel reservation of the event's
 // member, its nights priced at the block's weekday and weekend rates.
+// Its rooms are taken from the inventory as every booking takes them.
 void hotelBlockToReservation(db::ProcCall &call)
 {
     if (!claimBlockRow(call, QStringLiteral("FA011MS"), QStringLiteral(" AND STATUS_CODE = 'Y'")))
@@ -79,14 +96,20 @@ void hotelBlockToReservation(db::ProcCall &call)
                   mobile = block.asString(QStringLiteral("CUST_MOBILE"));
     block.close();
 
+    QStringList dates;
+    for (int i = 0; i < nights; ++i)
+        dates << entryEventsAddDays(checkIn, i);
+    lockInventory(call.db(), upjang, dates.first(), dates.last(), roomType);
+    const QList<TakenRow> taken = takeInventoryRooms(call.db(), {upjang, roomType, {}, {}, rooms}, dates);
+
     const QString rsvNo = nextReservationNo(call.db());
     const QString now = call.db().serverNow();
     const QString emp = call.in(QStringLiteral("AU_EMP_NO")), ip = call.in(QStringLiteral("AU_IP"));
     // Friday and Saturday nights take the weekend rate.
     qint64 total = 0;
-    db::Query night = call.query(
-        QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT, USE_AMT, U_EMP_NO, U_DATE, U_IP) "
-                       "VALUES (:R, :D, :T, :A, :A, :EMP, :NOW, :IP)"));
+    db::Query night = call.query(QStringLiteral(
+        "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT, USE_AMT, TAKEN_VIEW, "
+        "TAKEN_EXCLUSIVE, U_EMP_NO, U_DATE, U_IP) VALUES (:R, :D, :T, :A, :A, :V, :EX, :EMP, :NOW, :IP)"));
     for (int i = 0; i < nights; ++i) {
         const QDate day = QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).addDays(i);
         const qint64 rate = day.dayOfWeek() == 5 || day.dayOfWeek() == 6 ? weekend : weekday;
@@ -95,6 +118,8 @@ void hotelBlockToReservation(db::ProcCall &call)
         night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
         night.setParam(QStringLiteral("T"), roomType);
         night.setParam(QStringLiteral("A"), rate);
+        night.setParam(QStringLiteral("V"), taken[i].view);
+        night.setParam(QStringLiteral("EX"), taken[i].exclusive);
         night.setParam(QStringLiteral("EMP"), emp);
         night.setParam(QStringLiteral("NOW"), now);
         night.setParam(QStringLiteral("IP"), ip);
@@ -102,9 +127,9 @@ void hotelBlockToReservation(db::ProcCall &call)
     }
     db::Query rsv = call.query(QStringLiteral(
         "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
-        "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, USE_AMT, TOT_AMT, I_EMP_NO, "
-        "I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :U, :T, :IN, :N, :OUT, :RC, :NAME, :TEL, "
-        ":MOBILE, :NAME, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, RSV_WAY, USE_AMT, TOT_AMT, "
+        "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :U, :T, :IN, :N, :OUT, :RC, "
+        ":NAME, :TEL, :MOBILE, :NAME, :WAY, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     rsv.setParam(QStringLiteral("R"), rsvNo);
     rsv.setParam(QStringLiteral("EVENT"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     rsv.setParam(QStringLiteral("M"), member.isEmpty() ? call.in(QStringLiteral("AEVENT_NO")).trimmed() : member);
@@ -117,6 +142,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("NAME"), name);
     rsv.setParam(QStringLiteral("TEL"), tel);
     rsv.setParam(QStringLiteral("MOBILE"), mobile);
+    rsv.setParam(QStringLiteral("WAY"), textOrNull(defaultRsvWay(call)));
     rsv.setParam(QStringLiteral("FIRST"), weekday);
     rsv.setParam(QStringLiteral("TOT"), total);
     rsv.setParam(QStringLiteral("EMP"), emp);
@@ -129,25 +155,20 @@ void hotelBlockToReservation(db::ProcCall &call)
 }
 
 // PR_CAI020_10: a tee-time block row becomes one golf reservation at the
-// date, time and course the desk confirmed on the row.
+// date, time and course the desk confirmed on the row, booked as the golf
+// save books: open ("RR") and its slot taken in the same statement.
 void golfBlockToReservation(db::ProcCall &call)
 {
     const QString date = call.in(QStringLiteral("ACOME_DATE")).trimmed();
     const QString time = call.in(QStringLiteral("ACOME_TIME")).trimmed();
     const QString course = call.in(QStringLiteral("ACOURSE_CODE")).trimmed().toUpper();
-    if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() || time.size() != 4 || course.isEmpty())
+    if (!QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() || time.size() != 4 ||
+        !QTime::fromString(time, QStringLiteral("HHmm")).isValid() || course.isEmpty())
         refuse(QStringLiteral("9003"), QStringLiteral("내장일자, 시간, 코스를 확인하십시오."));
     if (!claimBlockRow(call, QStringLiteral("FA014MS"), QString()))
         refuse(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
-    db::Query taken = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE COME_DATE = :D "
-                                                "AND COME_TIME = :T AND COURSE_CODE = :C AND STATUS_CODE = 'R'"));
-    taken.setParam(QStringLiteral("D"), date);
-    taken.setParam(QStringLiteral("T"), time);
-    taken.setParam(QStringLiteral("C"), course);
-    taken.open();
-    const bool busy = taken.asInt(QStringLiteral("N")) > 0;
-    taken.close();
-    if (busy) refuse(QStringLiteral("9004"), QStringLiteral("이미 예약된 시간입니다."));
+    const QString now = call.db().serverNow();
+    if (!takeTeeSlot(call, {date, course, time}, now)) refuse(QStringLiteral("2005"), GolfSlotTaken);
 
     db::Query block = call.query(
         QStringLiteral("SELECT F.CHARGE_GUBUN, F.RATE_GUBUN, F.GREEN_FEE, F.PERSON_CNT, E.MEMBER_NO, E.CUST_NAME, "
@@ -159,12 +180,11 @@ void golfBlockToReservation(db::ProcCall &call)
     if (block.eof()) refuse(QStringLiteral("9002"), QStringLiteral("행사 정보가 없습니다."));
     const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
     const QString rsvNo = nextReservationNo(call.db());
-    const QString now = call.db().serverNow();
     db::Query rsv = call.query(QStringLiteral(
         "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, COME_DATE, "
-        "COME_TIME, COURSE_CODE, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, PERSON_CNT, ACCEPT_NAME, USE_AMT, I_EMP_NO, "
-        "I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :CG, :RG, :D, :T, :C, :NAME, :TEL, "
-        ":MOBILE, :P, :NAME, :FEE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        "COME_TIME, COURSE_CODE, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, PERSON_CNT, ACCEPT_NAME, RSV_WAY, USE_AMT, "
+        "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'RR', :EVENT, :M, :CG, :RG, :D, :T, :C, :NAME, "
+        ":TEL, :MOBILE, :P, :NAME, :WAY, :FEE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     rsv.setParam(QStringLiteral("R"), rsvNo);
     rsv.setParam(QStringLiteral("EVENT"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     rsv.setParam(QStringLiteral("M"), member.isEmpty() ? call.in(QStringLiteral("AEVENT_NO")).trimmed() : member);
@@ -179,6 +199,7 @@ void golfBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("P"),
                  block.value(QStringLiteral("PERSON_CNT")).isNull() ? 4 : block.asInt(QStringLiteral("PERSON_CNT")));
     rsv.setParam(QStringLiteral("FEE"), block.asInt(QStringLiteral("GREEN_FEE")));
+    rsv.setParam(QStringLiteral("WAY"), textOrNull(defaultRsvWay(call)));
     rsv.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
     rsv.setParam(QStringLiteral("NOW"), now);
     rsv.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));

@@ -1,4 +1,5 @@
 // Golf tee-time reservations and golf waiting-list rows.
+#include "server/procedures/GolfBooking.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/LockOrder.h"
@@ -18,14 +19,9 @@ bool golfBookingIsHHMM(const QString &s)
     return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
 }
 
-struct Slot {
-    QString date, course, time;
-    bool operator==(const Slot &) const = default;
-};
-
 // Moves a slot from one status to another in one conditional statement: of
 // two workstations taking it at once, only one changes the row.
-bool moveSlot(db::ProcCall &call, const Slot &s, const QString &now, const QString &from, const QString &to)
+bool moveSlot(db::ProcCall &call, const TeeTime &s, const QString &now, const QString &from, const QString &to)
 {
     db::Query q = call.query(
         QStringLiteral("UPDATE CX032MS SET STATUS_CODE = :TO, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
@@ -41,22 +37,26 @@ bool moveSlot(db::ProcCall &call, const Slot &s, const QString &now, const QStri
     return q.execSql() == 1;
 }
 
-// A free slot ("RP") becomes reserved ("RR"); false when someone was first.
-// A slot the tee sheet wrote again while this statement waited for it is a
+} // namespace
+
+// A slot the tee sheet wrote again while the statement waited for it is a
 // new row the statement no longer sees: a second statement looks once more.
-bool takeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+bool takeTeeSlot(db::ProcCall &call, const TeeTime &slot, const QString &now)
 {
-    return moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR")) ||
-           moveSlot(call, s, now, QStringLiteral("RP"), QStringLiteral("RR"));
+    return moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR")) ||
+           moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR"));
 }
 
-void freeSlot(db::ProcCall &call, const Slot &s, const QString &now)
+namespace
+{
+
+void freeSlot(db::ProcCall &call, const TeeTime &s, const QString &now)
 {
     moveSlot(call, s, now, QStringLiteral("RR"), QStringLiteral("RP"));
 }
 
 // The 18-hole green fee of the slot's day and part; 0 when none is priced.
-qint64 greenFee(db::ProcCall &call, const Slot &s)
+qint64 greenFee(db::ProcCall &call, const TeeTime &s)
 {
     db::Query q =
         call.query(QStringLiteral("SELECT FN_CAI020_01(NULL, :CHARGE, :RATE, D.BUSI_CODE, NULL, C.BU_CODE) AS FEE "
@@ -84,7 +84,7 @@ QString golfBookingYn(const QString &v)
 }
 
 // The booking's columns, shared by add and change.
-void bindBooking(db::Query &q, db::ProcCall &call, const Slot &s, qint64 persons, qint64 fee, const QString &now)
+void bindBooking(db::Query &q, db::ProcCall &call, const TeeTime &s, qint64 persons, qint64 fee, const QString &now)
 {
     db::Database &db = call.db();
     static const std::pair<const char *, const char *> plain[] = {
@@ -119,11 +119,11 @@ void golfSave(db::ProcCall &call)
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
     const QString now = call.db().serverNow();
-    const Slot slot{call.in(QStringLiteral("ACOME_DATE")), call.in(QStringLiteral("ACOURSE_CODE")),
-                    call.in(QStringLiteral("ACOME_TIME"))};
+    const TeeTime slot{call.in(QStringLiteral("ACOME_DATE")), call.in(QStringLiteral("ACOURSE_CODE")),
+                       call.in(QStringLiteral("ACOME_TIME"))};
     call.out(QStringLiteral("ARSV_NO"), rsvNo);
 
-    Slot held;
+    TeeTime held;
     QString heldStatus;
     if (!rsvNo.isEmpty()) {
         db::Query cur = call.query(
@@ -170,9 +170,8 @@ void golfSave(db::ProcCall &call)
 
     const bool moves = status == QLatin1String("2") || !(held == slot);
     // A move holds two slots at once: both are taken in key order.
-    if (moves && status == QLatin1String("1"))
-        lockTeeTimes(call.db(), {held.date, held.course, held.time}, {slot.date, slot.course, slot.time});
-    if (moves && !takeSlot(call, slot, now)) refuse(QStringLiteral("2005"), GolfSlotTaken);
+    if (moves && status == QLatin1String("1")) lockTeeTimes(call.db(), held, slot);
+    if (moves && !takeTeeSlot(call, slot, now)) refuse(QStringLiteral("2005"), GolfSlotTaken);
     const qint64 fee = greenFee(call, slot);
 
     if (status == QLatin1String("2")) {

@@ -51,6 +51,120 @@ int hotelBookingCount(const QString &s)
     return ok && n >= 1 && n <= 99 ? n : 0;
 }
 
+// The rooms of nights already taken, given back when the stay cannot be had
+// whole. The rows stay locked by this transaction since their take.
+void giveBackTakenRooms(db::Database &db, const RoomsWanted &want, const QStringList &dates,
+                        const QList<TakenRow> &rows)
+{
+    db::Query back(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
+                                      "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
+                                      "EXCLUSIVE_CODE = :EX"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        back.setParam(QStringLiteral("N"), want.rooms);
+        back.setParam(QStringLiteral("D"), dates[i]);
+        back.setParam(QStringLiteral("U"), want.upjang);
+        back.setParam(QStringLiteral("RT"), want.roomType);
+        back.setParam(QStringLiteral("RV"), rows[i].view);
+        back.setParam(QStringLiteral("EX"), rows[i].exclusive);
+        back.execSql();
+    }
+}
+
+[[noreturn]] void refuseShortOfRooms(const RoomsWanted &want, const QString &date)
+{
+    refuse(QStringLiteral("2005"),
+           QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+               .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
+                    want.roomType)
+               .arg(want.rooms));
+}
+
+// The named view and exclusive code: every night taken in one statement,
+// each row only when it still has the rooms.
+QList<TakenRow> takeNamedInventoryRows(db::Database &db, const RoomsWanted &want, const QStringList &dates)
+{
+    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE >= "
+                                      ":F AND USE_DATE <= :T AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
+                                      "ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX AND ") +
+                           LeftRooms + QStringLiteral(" >= :N RETURNING USE_DATE"));
+    take.setParam(QStringLiteral("N"), want.rooms);
+    take.setParam(QStringLiteral("F"), dates.first());
+    take.setParam(QStringLiteral("T"), dates.last());
+    take.setParam(QStringLiteral("U"), want.upjang);
+    take.setParam(QStringLiteral("RT"), want.roomType);
+    take.setParam(QStringLiteral("RV"), want.view);
+    take.setParam(QStringLiteral("EX"), want.exclusive);
+    QSet<QString> taken;
+    for (take.open(); !take.eof(); take.next())
+        taken.insert(take.asString(QStringLiteral("USE_DATE")));
+    take.close();
+    QStringList tookDates;
+    QList<TakenRow> took;
+    for (const QString &date : dates)
+        if (taken.contains(date)) {
+            tookDates << date;
+            took << TakenRow{want.view, want.exclusive};
+        }
+    for (const QString &date : dates)
+        if (!taken.contains(date)) {
+            giveBackTakenRooms(db, want, tookDates, took);
+            refuseShortOfRooms(want, date);
+        }
+    return took;
+}
+
+} // namespace
+
+QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, const QStringList &dates)
+{
+    if (dates.isEmpty()) return {};
+    if (!want.view.isEmpty() && !want.exclusive.isEmpty()) return takeNamedInventoryRows(db, want, dates);
+    db::Query rows(db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
+                                      "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
+                                      "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
+                                      "'') ORDER BY ROOM_VIEW, EXCLUSIVE_CODE"));
+    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE = :D "
+                                      "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
+                                      "AND EXCLUSIVE_CODE = :EX AND ") +
+                           LeftRooms + QStringLiteral(" >= :N"));
+    QList<TakenRow> took;
+    for (const QString &date : dates) {
+        QList<TakenRow> candidates;
+        rows.setParam(QStringLiteral("D"), date);
+        rows.setParam(QStringLiteral("U"), want.upjang);
+        rows.setParam(QStringLiteral("RT"), want.roomType);
+        rows.setParam(QStringLiteral("RV"), want.view);
+        rows.setParam(QStringLiteral("EX"), want.exclusive);
+        rows.open();
+        for (; !rows.eof(); rows.next())
+            candidates << TakenRow{rows.asString(QStringLiteral("ROOM_VIEW")),
+                                   rows.asString(QStringLiteral("EXCLUSIVE_CODE"))};
+        rows.close();
+        bool taken = false;
+        for (const TakenRow &row : candidates) {
+            take.setParam(QStringLiteral("N"), want.rooms);
+            take.setParam(QStringLiteral("D"), date);
+            take.setParam(QStringLiteral("U"), want.upjang);
+            take.setParam(QStringLiteral("RT"), want.roomType);
+            take.setParam(QStringLiteral("RV"), row.view);
+            take.setParam(QStringLiteral("EX"), row.exclusive);
+            if (take.execSql() == 1) {
+                took << row;
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            giveBackTakenRooms(db, want, dates, took);
+            refuseShortOfRooms(want, date);
+        }
+    }
+    return took;
+}
+
+namespace
+{
+
 struct Night {
     QString date;
     QString season;
@@ -152,111 +266,18 @@ private:
         }
     }
 
-    // Takes the rooms of every night from one inventory row each, checking
-    // and taking in one statement; the first row with enough rooms serves.
+    // Takes the rooms of every night, noting the inventory row each came from.
     void takeRooms()
     {
-        if (!m_view.isEmpty() && !m_exclusive.isEmpty()) return takeNamedRooms();
-        db::Query rows(m_db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
-                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
-                                            "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
-                                            "'') ORDER BY ROOM_VIEW, EXCLUSIVE_CODE"));
-        db::Query take(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE = :D "
-                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
-                                            "AND EXCLUSIVE_CODE = :EX AND ") +
-                                 LeftRooms + QStringLiteral(" >= :N"));
-        for (qsizetype i = 0; i < m_stay.size(); ++i) {
-            Night &n = m_stay[i];
-            QList<std::pair<QString, QString>> candidates;
-            rows.setParam(QStringLiteral("D"), n.date);
-            rows.setParam(QStringLiteral("U"), m_upjang);
-            rows.setParam(QStringLiteral("RT"), m_roomType);
-            rows.setParam(QStringLiteral("RV"), m_view);
-            rows.setParam(QStringLiteral("EX"), m_exclusive);
-            rows.open();
-            for (; !rows.eof(); rows.next())
-                candidates << std::pair{rows.asString(QStringLiteral("ROOM_VIEW")),
-                                        rows.asString(QStringLiteral("EXCLUSIVE_CODE"))};
-            rows.close();
-            bool taken = false;
-            for (const auto &[view, exclusive] : candidates) {
-                take.setParam(QStringLiteral("N"), m_rooms);
-                take.setParam(QStringLiteral("D"), n.date);
-                take.setParam(QStringLiteral("U"), m_upjang);
-                take.setParam(QStringLiteral("RT"), m_roomType);
-                take.setParam(QStringLiteral("RV"), view);
-                take.setParam(QStringLiteral("EX"), exclusive);
-                if (take.execSql() == 1) {
-                    n.view = view;
-                    n.exclusive = exclusive;
-                    taken = true;
-                    break;
-                }
-            }
-            if (!taken) {
-                giveBack(m_stay.first(i));
-                refuseShortOfRooms(n.date);
-            }
-        }
-    }
-
-    // The stay's one inventory row per night named: every night taken in one
-    // statement, each row only when it still has the rooms.
-    void takeNamedRooms()
-    {
-        db::Query take(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE >= "
-                                            ":F AND USE_DATE < :T AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
-                                            "ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX AND ") +
-                                 LeftRooms + QStringLiteral(" >= :N RETURNING USE_DATE"));
-        take.setParam(QStringLiteral("N"), m_rooms);
-        take.setParam(QStringLiteral("F"), m_checkin);
-        take.setParam(QStringLiteral("T"), m_checkout);
-        take.setParam(QStringLiteral("U"), m_upjang);
-        take.setParam(QStringLiteral("RT"), m_roomType);
-        take.setParam(QStringLiteral("RV"), m_view);
-        take.setParam(QStringLiteral("EX"), m_exclusive);
-        QSet<QString> taken;
-        for (take.open(); !take.eof(); take.next())
-            taken.insert(take.asString(QStringLiteral("USE_DATE")));
-        take.close();
-        QList<Night> took;
-        for (Night &n : m_stay) {
-            n.view = m_view;
-            n.exclusive = m_exclusive;
-            if (taken.contains(n.date)) took << n;
-        }
+        QStringList dates;
         for (const Night &n : m_stay)
-            if (!taken.contains(n.date)) {
-                giveBack(took);
-                refuseShortOfRooms(n.date);
-            }
-    }
-
-    // The rooms of nights this save took, given back when the stay cannot be
-    // had whole. The rows stay locked by this transaction since their take.
-    void giveBack(const QList<Night> &nights)
-    {
-        db::Query back(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
-                                            "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
-                                            "EXCLUSIVE_CODE = :EX"));
-        for (const Night &n : nights) {
-            back.setParam(QStringLiteral("N"), m_rooms);
-            back.setParam(QStringLiteral("D"), n.date);
-            back.setParam(QStringLiteral("U"), m_upjang);
-            back.setParam(QStringLiteral("RT"), m_roomType);
-            back.setParam(QStringLiteral("RV"), n.view);
-            back.setParam(QStringLiteral("EX"), n.exclusive);
-            back.execSql();
+            dates << n.date;
+        const QList<TakenRow> taken =
+            takeInventoryRooms(m_db, {m_upjang, m_roomType, m_view, m_exclusive, m_rooms}, dates);
+        for (qsizetype i = 0; i < m_stay.size(); ++i) {
+            m_stay[i].view = taken[i].view;
+            m_stay[i].exclusive = taken[i].exclusive;
         }
-    }
-
-    [[noreturn]] void refuseShortOfRooms(const QString &date) const
-    {
-        refuse(QStringLiteral("2005"),
-               QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                   .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
-                        m_roomType)
-                   .arg(m_rooms));
     }
 
     // Gives back what the reservation holds; never below zero.

@@ -3,7 +3,9 @@
 #include "platform/db/Database.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace server::procedures
 {
@@ -23,6 +25,22 @@ struct BookingAnswer {
 BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QString> &inputs);
 // A new golf reservation made by the golf booking's save (PR_CAI020_01).
 BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs);
+// The rooms a stay wants of the inventory: of the named view and exclusive
+// code when both are given, else of the first row of the type each night
+// that still has them.
+struct RoomsWanted {
+    QString upjang, roomType, view, exclusive;
+    int rooms = 0;
+};
+// The inventory row a night's rooms were taken from.
+struct TakenRow {
+    QString view, exclusive;
+};
+// Takes the rooms of every night (yyyymmdd, in order) as every booking does,
+// checking and taking in one conditional statement per row; a night short of
+// rooms refuses ("2005", naming it) with nothing taken. The caller has
+// locked the rows in the lock order; the rows taken come back night by night.
+QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, const QStringList &dates);
 // "Rooms left" of an inventory row CX020MS (alias `alias`), as the save and
 // the availability check count them.
 QString inventoryLeftRoomsSql(const QString &alias);

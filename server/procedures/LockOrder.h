@@ -40,6 +40,7 @@ inline void lockTeeDays(db::Database &db, const QString &from, const QString &to
 // A tee time as a booking names it: date, course and time, in any part.
 struct TeeTime {
     QString date, course, time;
+    bool operator==(const TeeTime &) const = default;
 };
 
 // The slots of two tee times (the one a booking leaves and the one it

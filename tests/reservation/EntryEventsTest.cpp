@@ -2,6 +2,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryTeeSheet.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
@@ -25,8 +26,9 @@ namespace
 const QString Event = QStringLiteral("4100230000");
 
 // The event "4100230000" (its own member, group "41") with three room blocks
-// (an open one in ten days, an open one of last week, a withdrawn one) and two
-// tee-time blocks (the second marked "N").
+// of three DX rooms (an open one in ten days, an open one of last week, a
+// withdrawn one) and two tee-time blocks (the second marked "N"); five DX
+// rooms on every night around them and the tee sheet of the golf day.
 class EntryEventsTest : public DbTest
 {
 protected:
@@ -53,9 +55,19 @@ protected:
         exec(block.arg(3).arg(QStringLiteral("N")), date(12));
         const QString tee = QStringLiteral(
             "INSERT INTO FA014MS (EVENT_NO, KEY_SEQ, COME_DATE, COME_TIME, COURSE_CODE, CHARGE_GUBUN, RATE_GUBUN, "
-            "GREEN_FEE, STATUS_CODE) VALUES ('4100230000', %1, :D, '0730', 'A', '10', '00', 150000, '%2')");
+            "GREEN_FEE, STATUS_CODE) VALUES ('4100230000', %1, :D, '0730', 'IC', '10', '00', 150000, '%2')");
         exec(tee.arg(1).arg(QStringLiteral("Y")), date(11));
         exec(tee.arg(2).arg(QStringLiteral("N")), date(11));
+        for (int d = -7; d <= 14; ++d)
+            exec(QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+                                "USE_CNT) VALUES (:D, '1001', 'DX', '00', '01', 5)"),
+                 date(d));
+        exec(QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE) VALUES (:D, '01')"), date(11));
+        for (const char *time : {"0730", "0815", "0830"})
+            exec(QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES "
+                                "(:D, 'IC', '1', '%1', 'RP')")
+                     .arg(QLatin1String(time)),
+                 date(11));
     }
 
     void exec(const QString &sql, const QString &d = QString())
@@ -65,6 +77,37 @@ protected:
         q.execSql();
     }
     QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
+
+    // The DX rooms the inventory holds as booked on day `d`.
+    int booked(int d)
+    {
+        return scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE UPJANG_CODE = '1001' AND "
+                                     "USE_DATE = '%1'")
+                          .arg(date(d)))
+            .toInt();
+    }
+    QString slotStatus(const QString &time)
+    {
+        return scalar(QStringLiteral("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = '%1' AND TEE_TIME = '%2'")
+                          .arg(date(11), time));
+    }
+    // A golf booking of the desk's own save on the golf day; its answer code.
+    QString deskBooksGolf(const QString &time)
+    {
+        db::StoredProc p(db(), QStringLiteral("PR_CAI020_01"));
+        for (const auto &[name, value] : {std::pair{"ACOME_DATE", date(11)},
+                                          {"ACOME_TIME", time},
+                                          {"ACOURSE_CODE", QStringLiteral("IC")},
+                                          {"APERSON_CNT", QStringLiteral("4")},
+                                          {"AGUEST_NAME", QStringLiteral("데스크손님")},
+                                          {"ACHARGE_GUBUN", QStringLiteral("10")},
+                                          {"ARATE_GUBUN", QStringLiteral("00")},
+                                          {"AU_EMP_NO", QStringLiteral("D0002")},
+                                          {"AEDITSTATUS", QStringLiteral("2")}})
+            p.setParam(QString::fromLatin1(name), value);
+        p.execProc();
+        return p.asString(QStringLiteral("AMSGCODE"));
+    }
 
     // Finds the event by its number, as the desk types it.
     std::unique_ptr<TfrmCAI010> openOnEvent()
@@ -134,6 +177,15 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
               Event + u'/' + date(10) + u'/' + date(12) + QStringLiteral("/3/R"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '") + rsvNo + u'\''),
               QStringLiteral("2"));
+    // Its rooms are taken on both nights, not on the day it leaves, and the
+    // inventory recount counts them the same.
+    EXPECT_EQ((QList<int>{booked(9), booked(10), booked(11), booked(12)}), (QList<int>{0, 3, 3, 0}));
+    db::StoredProc recount(db(), QStringLiteral("PR_CXI021_02"));
+    recount.setParam(QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001"));
+    recount.setParam(QStringLiteral("AFROM_DATE"), date(-7));
+    recount.setParam(QStringLiteral("ATO_DATE"), date(14));
+    recount.execProc();
+    EXPECT_EQ((QList<int>{booked(9), booked(10), booked(11), booked(12)}), (QList<int>{0, 3, 3, 0}));
     bool listed = false;
     for (int r = 0; r < s->hotel->rgrPreRsv->rowCount(); ++r)
         listed |= s->hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo;
@@ -160,6 +212,39 @@ TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
     EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1")), QStringLiteral("9912345678"));
+}
+
+// A night with fewer rooms left than the block asks refuses the whole block:
+// the server's message, the tick back to "N", nothing written or taken.
+TEST_P(EntryEventsTest, HotelBlockShortOfRoomsOnANightIsRefusedWritingNothing)
+{
+    exec(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 3 WHERE USE_DATE = :D"), date(11));
+    auto s = openOnEvent();
+    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
+    widgets::Grid *g = s->events->rgrEventSub;
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{today.addDays(11).toString(QStringLiteral("yyyy-MM-dd")) +
+                          QStringLiteral(" 일자 DX 객실이 부족합니다. (요청 3실)")});
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
+    EXPECT_EQ(g->text(open, 8), QString());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")) + scalar(QStringLiteral("SELECT COUNT(*) FROM "
+                                                                                             "CA011DT")),
+              QStringLiteral("00"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA011MS WHERE KEY_SEQ = 1")),
+              QStringLiteral("-"));
+    EXPECT_EQ((QList<int>{booked(10), booked(11)}), (QList<int>{0, 3})) << "the first night is not kept";
+
+    // With the rooms back, the same row converts.
+    exec(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 2 WHERE USE_DATE = :D"), date(11));
+    prompter.clear();
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ((QList<int>{booked(10), booked(11)}), (QList<int>{3, 5}));
 }
 
 TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
@@ -277,32 +362,79 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
     EXPECT_TRUE(g->isEditable() || g->currentRow() != 0) << "an open golf row takes typing";
 
     g->setValue(0, 1, QStringLiteral("0815"));
-    g->setValue(0, 2, QStringLiteral("b"));
-    EXPECT_EQ(g->text(0, 2), QStringLiteral("B"));
+    g->setValue(0, 2, QStringLiteral("ic"));
+    EXPECT_EQ(g->text(0, 2), QStringLiteral("IC"));
     prompter.answers = {true};
     clickCell(g, 0, 6);
     const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA014MS WHERE KEY_SEQ = 1"));
     ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_DATE || COME_TIME || COURSE_CODE || MEMBER_NO FROM CA020MS")),
-              date(11) + QStringLiteral("0815B") + Event);
+    // An open booking, as the golf save makes, holding its slot.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COME_DATE || COME_TIME || COURSE_CODE || MEMBER_NO || STATUS_CODE FROM "
+                                    "CA020MS")),
+              date(11) + QStringLiteral("0815IC") + Event + QStringLiteral("RR"));
+    EXPECT_EQ(slotStatus(QStringLiteral("0815")), QStringLiteral("RR"));
     EXPECT_EQ(g->text(0, 5), rsvNo.mid(2, 8));
     EXPECT_EQ(g->text(0, 6), QStringLiteral("Y"));
     EXPECT_EQ(g->currentColumn(), 0);
     EXPECT_FALSE(g->isEditable()) << "a converted row takes no typing";
+
+    // The entry's tee sheet shows the event's party on its slot.
+    s->pgcMain->setCurrentWidget(s->tstGolf);
+    s->teeSheet->wmeTeeOffDate->setText(date(11));
+    widgets::Grid *sheet = s->teeSheet->rgrTeeOff;
+    int row = -1;
+    for (int r = 0; r < sheet->rowCount(); ++r)
+        if (sheet->text(r, QStringLiteral("B1IC_TEE_TIME")) == u"0815") row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(sheet->text(row, QStringLiteral("B1IC_RSV_NO")), rsvNo);
+    EXPECT_EQ(sheet->text(row, QStringLiteral("B1IC_GUEST_NAME")), QStringLiteral("행사담당"));
+
+    // A desk booking the slot afterwards is refused as for any taken slot.
+    EXPECT_EQ(deskBooksGolf(QStringLiteral("0815")), QStringLiteral("2005"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
 
     // A confirmed cell ends silently; the second row's slot is now taken.
     prompter.clear();
     clickCell(g, 0, 6);
     EXPECT_TRUE(prompter.shown.empty());
     g->setValue(1, 1, QStringLiteral("0815"));
-    g->setValue(1, 2, QStringLiteral("B"));
+    g->setValue(1, 2, QStringLiteral("IC"));
     prompter.answers = {true};
     clickCell(g, 1, 6);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("이미 예약된 시간입니다.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.")});
     EXPECT_EQ(g->text(1, 6), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA014MS WHERE KEY_SEQ = 2")),
               QStringLiteral("-"));
+}
+
+// A block confirmed onto a slot another desk booked first, or onto a time
+// the tee sheet does not lay out, is refused and writes nothing.
+TEST_P(EntryEventsTest, GolfBlockOntoATakenOrMissingSlotIsRefused)
+{
+    ASSERT_EQ(deskBooksGolf(QStringLiteral("0830")), QStringLiteral("0000"));
+    auto s = openOnEvent();
+    s->pgcMain->setCurrentWidget(s->tstGolf);
+    pickTab(s->golf->pgcGolf, s->golf->tstEventG);
+    widgets::Grid *g = s->events->rgrEventSubG;
+    ASSERT_EQ(g->rowCount(), 2);
+    for (const char *time : {"0830", "0845"}) {
+        g->setValue(0, 1, QString::fromLatin1(time));
+        g->setValue(0, 2, QStringLiteral("IC"));
+        prompter.clear();
+        prompter.answers = {true};
+        clickCell(g, 0, 6);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.")})
+            << time;
+        EXPECT_EQ(g->text(0, 6), QStringLiteral("N")) << time;
+        EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM FA014MS WHERE RSV_NO IS NOT NULL")), QStringLiteral("0"));
+    EXPECT_EQ(slotStatus(QStringLiteral("0830")), QStringLiteral("RR"));
+    EXPECT_EQ(slotStatus(QStringLiteral("0730")), QStringLiteral("RP"));
 }
 
 // Eight desks convert the same block row at once: one reservation, seven refusals.
