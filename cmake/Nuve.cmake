@@ -24,15 +24,68 @@ endfunction()
 # A sanitizer build runs several times slower and raises the limit.
 set(NUVE_TEST_TIMEOUT 900 CACHE STRING "Seconds one test program may run")
 function(nuve_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "LOCK" "SHARDS;SERIAL" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPENDS} GTest::gtest)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${NUVE_TEST_TIMEOUT})
+  set(lock)
+  if(ARG_LOCK)
+    set(lock LOCK)
+  endif()
+  nuve_test_runs(${name} ${name} SHARDS "${ARG_SHARDS}" SERIAL "${ARG_SERIAL}" ${lock})
+endfunction()
+
+# The ctest entries that run test program `program`. A program that takes
+# minutes runs as SHARDS parts (GoogleTest's own sharding), entries `name/1`
+# ... `name/N` side by side, so that none comes near the limit on a busy
+# machine. Give an odd number: a test's SQLite and PostgreSQL runs follow each
+# other, so an even one would put every run of one engine into the same parts.
+# SERIAL (a GoogleTest filter) names the tests that start or look for
+# the card-terminal program by its process name: they run apart, in entry
+# `name/serial`, one such entry at a time. FILTER narrows the program to some
+# of its tests; LAUNCHER goes before the program (an X server of its own).
+# LOCK: every entry of the program takes the card-terminal lock.
+function(nuve_test_runs name program)
+  cmake_parse_arguments(ARG "LOCK" "SHARDS;SERIAL;FILTER" "LAUNCHER" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  set(command ${ARG_LAUNCHER} $<TARGET_FILE:${program}>)
+  set(filter "${ARG_FILTER}")
+  if(ARG_SERIAL)
+    if(filter)
+      message(FATAL_ERROR "${name}: SERIAL and FILTER together: give the serial tests a run of their own")
+    endif()
+    add_test(NAME ${name}/serial COMMAND ${command} "--gtest_filter=${ARG_SERIAL}")
+    set_tests_properties(${name}/serial PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${NUVE_TEST_TIMEOUT}
+                         SKIP_RETURN_CODE 77 RESOURCE_LOCK card_terminal_program)
+    set(filter "${filter}-${ARG_SERIAL}")
+  endif()
+  set(args)
+  if(filter)
+    set(args "--gtest_filter=${filter}")
+  endif()
+  set(lock)
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK card_terminal_program)
+  endif()
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${command} ${args})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${NUVE_TEST_TIMEOUT}
+                         SKIP_RETURN_CODE 77 ${lock})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR part "${index} + 1")
+    add_test(NAME ${name}/${part} COMMAND ${command} ${args})
+    set_tests_properties(${name}/${part} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+      TIMEOUT ${NUVE_TEST_TIMEOUT} SKIP_RETURN_CODE 77 ${lock})
+  endforeach()
 endfunction()
 
 # Precompiled headers, one set per target: the Qt and standard headers most

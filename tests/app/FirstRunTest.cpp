@@ -1,5 +1,6 @@
 #include "app/FirstRun.h"
 #include "platform/db/Query.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
@@ -51,13 +52,8 @@ public:
         program.setProcessEnvironment(m_env);
         program.start(QStringLiteral(NUVE_CLIENT_PATH), arguments);
         Finished f;
-        if (!program.waitForFinished(30000)) {
-            program.kill();
-            program.waitForFinished();
-            f.err = QStringLiteral("still running: a refusal must end the program");
-            return f;
-        }
-        f.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        // A refusal must end the program; one that hangs is ended by the test program's limit.
+        f.exitCode = runsToEnd(program) ? program.exitCode() : -1;
         f.out = QString::fromUtf8(program.readAllStandardOutput());
         f.err = QString::fromUtf8(program.readAllStandardError());
         return f;

@@ -1,6 +1,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/RfReader.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,7 +42,7 @@ protected:
         m_socat.setProgram(QStringLiteral("socat"));
         m_socat.setArguments({"-d", "-d", "pty,raw,echo=0", "pty,raw,echo=0"});
         m_socat.start();
-        ASSERT_TRUE(m_socat.waitForStarted(3000));
+        ASSERT_TRUE(startsUp(m_socat));
         static const QRegularExpression ptyLine(QStringLiteral("PTY is (\\S+)"));
         QString log;
         QStringList ptys;
@@ -63,7 +64,7 @@ protected:
         m_main.reset();
         m_cardEnd.close();
         m_socat.kill();
-        m_socat.waitForFinished(3000);
+        runsToEnd(m_socat);
         MainWindowTest::TearDown();
     }
     void card(const QByteArray &bytes)

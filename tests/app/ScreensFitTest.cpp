@@ -69,6 +69,7 @@ protected:
         widgets::setWidthScale(m_scale);
         QApplication::setStyle(m_style);
     }
+    void everyScreenFits(QSize size, double fontScale, bool cutsOnly);
 
 private:
     QFont m_font;
@@ -84,7 +85,8 @@ private:
 // displays in the program's font, and the larger one again in a font
 // a quarter larger (as a platform with a larger default font draws them). A
 // failure names the screen, the window size, the font and what is out of place.
-TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
+// One test a look, so that none takes minutes on a busy machine.
+void ScreensFitTest::everyScreenFits(QSize size, double fontScale, bool cutsOnly)
 {
     const QString platform = QGuiApplication::platformName();
     TfrmC0Main &w = mainWindow();
@@ -97,57 +99,59 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettles)
         if (hasScreen(id)) ids << id;
     ASSERT_FALSE(ids.isEmpty());
 
-    const QFont interface = QApplication::font();
-    QFont larger = interface;
-    larger.setPointSizeF(interface.pointSizeF() * 1.25);
-    // In the larger font only what is cut counts: the layouts were made for
-    // the program's own font and may need more room than the tab has.
-    const struct {
-        QSize size;
-        QFont font;
-        bool cutsOnly;
-    } looks[] = {
-        {QSize(1280, 800), interface, false}, {QSize(1600, 1000), interface, false}, {QSize(1600, 1000), larger, true}};
-    for (const auto &look : looks) {
-        QApplication::setFont(look.font);
-        widgets::setWidthScale(widgets::widthScaleFor(look.font));
-        const QSize size = look.size;
-        w.resize(size);
-        screenfit::settle(&w);
-        const QString where = QStringLiteral("%1×%2 (%3, %4 pt)")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(platform)
-                                  .arg(look.font.pointSizeF());
-        // The window keeps the size it was given: no screen may hold it wider.
-        EXPECT_EQ(w.size(), size) << where.toStdString();
-        for (const QString &id : ids) {
-            m_prompter.clear();
-            const bool opened = w.OpenProgram(id, id);
-            const int tab = w.pgcTabs->currentIndex();
-            if (!opened || w.tabProgramId(tab) != id) {
-                ADD_FAILURE() << id.toStdString() << " at " << where.toStdString()
-                              << " did not open: " << m_prompter.texts().join(u'\n').toStdString();
-                continue;
-            }
-            QWidget *screen = w.tabScreen(tab);
-            QWidget *page = w.pgcTabs->widget(tab);
-            const bool quiet = screenfit::settle(&w);
-            QStringList faults = screenfit::cuts(screen);
-            if (!look.cutsOnly) {
-                faults += screenfit::misfits(screen, page) + ownLooks(screen);
-                const QStringList moves = screenfit::movesWithin(&w, 150);
-                if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
-                if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));
-            }
-            if (w.size() != size) faults << QStringLiteral("the window grew to %1×%2").arg(w.width()).arg(w.height());
-            EXPECT_TRUE(faults.isEmpty()) << id.toStdString() << " at " << where.toStdString() << ":\n  "
-                                          << faults.join(QStringLiteral("\n  ")).toStdString();
-            w.closeProgramTab(id);
-            flushDeletes();
-            if (w.size() != size) w.resize(size);
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    widgets::setWidthScale(widgets::widthScaleFor(font));
+    w.resize(size);
+    screenfit::settle(&w);
+    const QString where =
+        QStringLiteral("%1×%2 (%3, %4 pt)").arg(size.width()).arg(size.height()).arg(platform).arg(font.pointSizeF());
+    // The window keeps the size it was given: no screen may hold it wider.
+    EXPECT_EQ(w.size(), size) << where.toStdString();
+    for (const QString &id : ids) {
+        m_prompter.clear();
+        const bool opened = w.OpenProgram(id, id);
+        const int tab = w.pgcTabs->currentIndex();
+        if (!opened || w.tabProgramId(tab) != id) {
+            ADD_FAILURE() << id.toStdString() << " at " << where.toStdString()
+                          << " did not open: " << m_prompter.texts().join(u'\n').toStdString();
+            continue;
         }
+        QWidget *screen = w.tabScreen(tab);
+        QWidget *page = w.pgcTabs->widget(tab);
+        const bool quiet = screenfit::settle(&w);
+        QStringList faults = screenfit::cuts(screen);
+        if (!cutsOnly) {
+            faults += screenfit::misfits(screen, page) + ownLooks(screen);
+            const QStringList moves = screenfit::movesWithin(&w, 150);
+            if (!quiet) faults << QStringLiteral("it was still being laid out after 4 s");
+            if (!moves.isEmpty()) faults << QStringLiteral("after it settled: ") + moves.join(QStringLiteral(", "));
+        }
+        if (w.size() != size) faults << QStringLiteral("the window grew to %1×%2").arg(w.width()).arg(w.height());
+        EXPECT_TRUE(faults.isEmpty()) << id.toStdString() << " at " << where.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        w.closeProgramTab(id);
+        flushDeletes();
+        if (w.size() != size) w.resize(size);
     }
+}
+
+TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettlesAt1280x800)
+{
+    everyScreenFits(QSize(1280, 800), 1.0, false);
+}
+
+TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettlesAt1600x1000)
+{
+    everyScreenFits(QSize(1600, 1000), 1.0, false);
+}
+
+// In the larger font only what is cut counts: the layouts were made for the
+// program's own font and may need more room than the tab has.
+TEST_P(ScreensFitTest, NothingIsCutAt1600x1000InAFontAQuarterLarger)
+{
+    everyScreenFits(QSize(1600, 1000), 1.25, true);
 }
 
 NUVE_DB_TEST(ScreensFitTest);

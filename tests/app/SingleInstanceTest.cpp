@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -44,17 +45,17 @@ TEST(SingleInstance, TheProgramRefusesASecondInstance)
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(NUVE_CLIENT_PATH), {"DEMO", "DEMO", "D0001", "데모사원"});
-    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(startsUp(first));
     // Wait until it has taken the name (its socket appears), however slow the machine.
     const QString socket = dir.filePath(QStringLiteral("Nuve_C"));
-    for (int waited = 0; !QFileInfo::exists(socket) && waited < 20000; waited += 50)
+    while (!QFileInfo::exists(socket) && first.state() == QProcess::Running)
         QTest::qWait(50);
     ASSERT_TRUE(QFileInfo::exists(socket));
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(NUVE_CLIENT_PATH), {"only", "three", "params"});
-    ASSERT_TRUE(second.waitForFinished(5000)) << "the second start must end by itself";
+    ASSERT_TRUE(runsToEnd(second)) << "the second start must end by itself";
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
     EXPECT_EQ(first.state(), QProcess::Running);

@@ -1,4 +1,5 @@
 #include "common/ExportXls.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Prompter.h"
 
 #include <QBuffer>
@@ -111,7 +112,7 @@ print(json.dumps({"rows": sheet.nrows, "cells": cells}))
 )";
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+    if (!runsToEnd(python) || python.exitCode() != 0) {
         ADD_FAILURE() << "xlrd failed: " << python.readAllStandardError().toStdString();
         return {};
     }
@@ -707,7 +708,7 @@ QList<QStringList> readWithLibreOffice(const QString &path, const QString &workD
                   {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                    QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
                    QStringLiteral("--outdir"), workDir, path});
-    if (!soffice.waitForFinished(120000) || soffice.exitCode() != 0) {
+    if (!runsToEnd(soffice) || soffice.exitCode() != 0) {
         ADD_FAILURE() << "soffice failed: " << soffice.errorString().toStdString()
                       << soffice.readAllStandardError().toStdString();
         return {};

@@ -8,6 +8,7 @@
 #include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
@@ -369,7 +370,7 @@ QString pdfText(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
+    runsToEnd(process);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

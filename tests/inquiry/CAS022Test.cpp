@@ -2,6 +2,7 @@
 #include "notices/GolfNotice.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -126,7 +127,7 @@ TEST_P(CAS022Test, TheTeeSheetPairsEqualTeeTimesOnOneLineWhateverTheFilters)
     screen->bbtPrintClick();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), screen->PdfPath, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
+    ASSERT_TRUE(runsToEnd(text));
     const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
     const auto lineWith = [&lines](const QString &needle) {
         for (const QString &line : lines)

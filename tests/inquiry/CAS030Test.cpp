@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GridColumn.h"
 
 #include <QProcess>
@@ -151,7 +152,7 @@ TEST_P(CAS030Test, PrintShowsTitleRowsAndFooter)
     screen->bbtPrintClick();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), screen->PdfPath, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
+    ASSERT_TRUE(runsToEnd(text));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(page.contains(QStringLiteral("위약 해지 조회"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("해지자사번")));

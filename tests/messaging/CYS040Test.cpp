@@ -4,6 +4,7 @@
 #include "notices/SmsTran.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MakeSheet.h"
 #include "tests/support/MessagingFixture.h"
 
@@ -294,7 +295,7 @@ TEST_P(CYS040SheetTest, ExportWritesPhonesAsTextKeepingTheLeadingZero)
                                "for r in range(s.nrows):\n"
                                "    print('|'.join('%d:%s' % (c.ctype, c.value) for c in s.row(r)))\n"),
                 path + QStringLiteral(".xls")});
-    ASSERT_TRUE(xlrd.waitForFinished(30000));
+    ASSERT_TRUE(runsToEnd(xlrd));
     const QStringList lines = QString::fromUtf8(xlrd.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty()) << xlrd.readAllStandardError().toStdString();
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("1:SMS 대량 발송 - QMS020"))) << lines.first().toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -40,10 +42,10 @@ else:
     }
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForStarted()) return QStringLiteral("python3 did not start");
+    if (!startsUp(python)) return QStringLiteral("python3 did not start");
     python.write((u'[' + json.join(u',') + u']').toUtf8());
     python.closeWriteChannel();
-    python.waitForFinished(30000);
+    runsToEnd(python);
     if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return QString::fromUtf8(python.readAllStandardError()) + QStringLiteral(" (exit %1)").arg(python.exitCode());
     return QString();

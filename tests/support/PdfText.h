@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/Report.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -14,7 +15,7 @@ inline QString pdfText(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
+    runsToEnd(process);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

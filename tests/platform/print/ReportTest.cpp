@@ -1,6 +1,7 @@
 #include "platform/print/ReportBases.h"
 
 #include "platform/db/Query.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestDb.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ QStringList pdfPages(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    if (!runsToEnd(process) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext failed: " << process.readAllStandardError().toStdString();
         return {};
     }

@@ -9,6 +9,7 @@
 #include "setup/rates/CXI180.h"
 #include "setup/rates/RateKit.h"
 #include "tests/setup/rates/RatesFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Workstations.h"
 
 #include <QCheckBox>
@@ -320,7 +321,7 @@ TEST_P(RoomChargeTest, ExcelWritesTheMatrixAsShown)
                                "for r in range(s.nrows):\n"
                                "    print('|'.join('%d:%s' % (c.ctype, c.value) for c in s.row(r)[:5]))\n"),
                 path});
-    ASSERT_TRUE(xlrd.waitForFinished(30000));
+    ASSERT_TRUE(runsToEnd(xlrd));
     const QStringList rows = QString::fromUtf8(xlrd.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5) << xlrd.readAllStandardError().toStdString();
     EXPECT_EQ(rows.at(2), QStringLiteral("1:우대코드|1:우대구분|1:H|1:S|1:G"));

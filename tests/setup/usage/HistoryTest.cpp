@@ -1,6 +1,7 @@
 #include "platform/widgets/Edits.h"
 #include "setup/usage/CDS010.h"
 #include "tests/setup/usage/UsageFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GridColumn.h"
 
 #include <QFileInfo>
@@ -125,7 +126,7 @@ TEST_P(HistoryTest, PrintsTheListWithItsCondition)
     ASSERT_TRUE(QFileInfo::exists(screen->PrintPdfPath));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), screen->PrintPdfPath, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
+    ASSERT_TRUE(runsToEnd(text));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("회원 사용 실적 조회"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("160,000"))) << out.toStdString();
