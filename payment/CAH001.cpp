@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/Scale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,8 @@ namespace
 const QString PayBank = QStringLiteral("115");
 const QString PayCard = QStringLiteral("120");
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
+// 19 characters and the edit's frame, as designed.
+constexpr int CardNoWidth = 130;
 
 const QString DepositSql = QStringLiteral(
     "SELECT KEY_SEQ, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, RSV_NO, USE_YN,\n"
@@ -257,6 +260,8 @@ void TfrmCAH001::buildInput(QWidget *panel)
 
     tabCard = make<QWidget>(pgcInput, "tabCard");
     wedCardNo = make<widgets::Edit>(tabCard, "wedCardNo");
+    // Sixteen digits in the terminal's four groups ("9410-12**-****-3456") stay whole.
+    widgets::setDesignedWidth(wedCardNo, CardNoWidth);
     wmeValidThru = new widgets::MaskEdit(QStringLiteral("99/99"), tabCard);
     wmeValidThru->setObjectName(QStringLiteral("wmeValidThru"));
     wedHalbu = make<widgets::Edit>(tabCard, "wedHalbu");
@@ -290,6 +295,7 @@ void TfrmCAH001::buildInput(QWidget *panel)
 
     tabEasy = make<QWidget>(pgcInput, "tabEasy");
     wedEasyCardNo = make<widgets::Edit>(tabEasy, "wedEasyCardNo");
+    widgets::setDesignedWidth(wedEasyCardNo, CardNoWidth);
     wmeEasyValidThru = new widgets::MaskEdit(QStringLiteral("99/99"), tabEasy);
     wmeEasyValidThru->setObjectName(QStringLiteral("wmeEasyValidThru"));
     wedEasyHalbu = make<widgets::Edit>(tabEasy, "wedEasyHalbu");
@@ -433,8 +439,9 @@ void TfrmCAH001::FormShow()
     TfrmCZI010::FormShow();
     prcProc.setProcName(QStringLiteral("PR_CAI010_05"));
     CardRequest = payment::TCardClass();
-    // The pay codes are read as the screen opens, so an unreadable list is reported then.
-    framework::readCodes({.head = QStringLiteral("Z0016"), .inUse = 4});
+    // The grid keeps the pay codes and shows their names; an unreadable list is reported as the popup opens.
+    framework::showNames(rgrGrid, QStringLiteral("PAY_CODE"),
+                         framework::readCodes({.head = QStringLiteral("Z0016"), .inUse = 4}));
     pgcInput->setCurrentWidget(tabBank);
     wedRsvNo->setText(ShortRsvNo(RsvNo));
     runAction([this] { bbtSearchClick(); });

@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
 #include "tests/payment/CardFolder.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -361,6 +362,20 @@ TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
     prompter.answers = {true};
     popup->rgrGridDblClick();
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT APP_ETC4 FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("7"));
+}
+
+// The grid keeps the pay code and shows its name; a code the list lacks shows as it is.
+TEST_P(DepositPopup, GridShowsThePayMethodByName)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN) VALUES "
+                             "(7, '9900000123', '115', '20990101', 1000, 'Y'), "
+                             "(8, '9900000123', '120', '20990101', 1000, 'Y'), "
+                             "(9, '9900000123', '999', '20990101', 1000, 'Y')"));
+    auto popup = open();
+    EXPECT_EQ(shownColumn(*popup->rgrGrid, QStringLiteral("PAY_CODE")),
+              (QStringList{QStringLiteral("무통장"), QStringLiteral("신용카드"), QStringLiteral("999")}));
+    EXPECT_EQ(gridColumn(*popup->rgrGrid, QStringLiteral("PAY_CODE")),
+              (QStringList{QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("999")}));
 }
 
 TEST_P(DepositPopup, SaveKeyUsesTheFirstEnabledTab)
