@@ -6,6 +6,7 @@
 #include "inquiry/CAS010.h"
 #include "payment/CAH001.h"
 #include "payment/CBI020.h"
+#include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
@@ -101,9 +102,9 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
         }
         dialog.show(); // as exec would: the popup presets its dates when shown
         QCoreApplication::processEvents();
-        popup->pgcInput->setCurrentWidget(popup->tabBank);
+        popup->pgcInput->setCurrentWidget(popup->bank->tabBank);
         prompter.answers = {true};
-        popup->bbtBankSave->click();
+        popup->bank->bbtBankSave->click();
         return popup->ModalResult;
     };
     prompter.clear();
