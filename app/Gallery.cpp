@@ -22,7 +22,9 @@
 #include "lottery/CFH003.h"
 #include "lottery/CFH004.h"
 #include "lottery/CFH005.h"
+#include "payment/CAH001.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 #include "setup/calendars/CXH002.h"
 #include "setup/calendars/CXH003.h"
@@ -107,6 +109,28 @@ const ScreenView ScreenViews[] = {
 template <class T> QWidget *make()
 {
     return new T;
+}
+
+// The deposit popup as the entry opens it, in the entry's size, on the first
+// hotel booking of the demo with a deposit paid by `payCode`.
+QWidget *depositPopupOn(const QString &payCode)
+{
+    auto *w = new TfrmCAH001;
+    db::Query q(framework::screenDatabase(),
+                QStringLiteral("SELECT C.RSV_NO, C.GUEST_NAME, C.CHECKIN_DATE, C.UPJANG_CODE FROM CA010MS C "
+                               "WHERE EXISTS (SELECT 1 FROM CB010MS B WHERE B.RSV_NO = C.RSV_NO AND B.PAY_CODE = :PAY) "
+                               "ORDER BY C.RSV_NO"));
+    q.setParam(QStringLiteral("PAY"), payCode);
+    q.open();
+    if (!q.eof()) {
+        w->RsvNo = q.asString(QStringLiteral("RSV_NO"));
+        w->GuestName = q.asString(QStringLiteral("GUEST_NAME"));
+        w->CheckInDate = q.asString(QStringLiteral("CHECKIN_DATE"));
+        w->UpjangCode = q.asString(QStringLiteral("UPJANG_CODE"));
+    }
+    w->RsvAmt = 100000;
+    w->resize(1100, 760);
+    return w;
 }
 
 } // namespace
@@ -218,6 +242,10 @@ void registerAllGalleryPopups()
     registerGalleryPopup({QStringLiteral("TfrmCCH004"), make<TfrmCCH004>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCCH005"), make<TfrmCCH005>, {}, {}});
     registerGalleryPopup({QStringLiteral("TfrmCCH007"), make<TfrmCCH007>, {}, {}});
+    // The deposit popup on a transfer and on a card approval (its card tab).
+    registerGalleryPopup({QStringLiteral("TfrmCAH001"), [] { return depositPopupOn(QStringLiteral("115")); }, {}, {}});
+    registerGalleryPopup(
+        {QStringLiteral("TfrmCAH001-card"), [] { return depositPopupOn(QStringLiteral("120")); }, {}, {}});
 }
 
 QString renderWidget(QWidget *w, const QString &pngPath)

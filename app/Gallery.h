@@ -14,7 +14,7 @@
 // menu opens, are listed here.
 
 struct GalleryPopup {
-    QString name; // the popup's class name, also its picture's name
+    QString name; // the popup's class name (a suffix for a further view), also its picture's name
     std::function<QWidget *()> create;
     // A control name (an edit or a label) and the text the popup is seeded
     // with before it shows, as its caller fills it (a popup searches at once

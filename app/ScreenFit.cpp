@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -221,6 +222,14 @@ void fitEditCut(const QLineEdit *edit, QStringList &out)
                    .arg(needed);
 }
 
+// A caption shown beside nothing: its field is hidden.
+void fitCaptionAlone(const QLabel *caption, QStringList &out)
+{
+    const QWidget *field = caption->buddy();
+    if (field && field->isHidden())
+        out << QStringLiteral("caption \"%1\" shows while its field %2 is hidden").arg(caption->text(), fitName(field));
+}
+
 } // namespace
 
 QStringList cuts(const QWidget *screen)
@@ -234,6 +243,7 @@ QStringList cuts(const QWidget *screen)
         if (const auto *grid = qobject_cast<const widgets::Grid *>(w)) fitGridCuts(grid, out);
         if (const auto *combo = qobject_cast<const QComboBox *>(w)) fitComboCut(combo, out);
         if (const auto *edit = qobject_cast<const QLineEdit *>(w)) fitEditCut(edit, out);
+        if (const auto *caption = qobject_cast<const QLabel *>(w)) fitCaptionAlone(caption, out);
         if (w->width() <= 0 || w->height() <= 0) continue;
         const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
         if (!area.contains(at)) {

@@ -27,7 +27,8 @@ QStringList misfits(const QWidget *screen, const QWidget *page);
 // What of the screen as it shows now is cut: a title of a shown grid column
 // narrower or lower than its text, a combo's or an edit's text wider than its
 // field, and a shown widget outside the screen's own area (beyond its edges
-// or on or below its status bar, stbMessage). One readable line each.
+// or on or below its status bar, stbMessage), and a shown caption whose field
+// is hidden. One readable line each.
 QStringList cuts(const QWidget *screen);
 
 } // namespace screenfit

@@ -551,6 +551,33 @@ void TfrmCBI020::rgrGridRowEnter()
     wneUseAmt->setValue(amount(QStringLiteral("use_amt")));
     // A confirmed record is the refund desk's alone.
     if (!inSearchMode()) bbtCheck->setEnabled(isRefundDesk() || !ckbRefundYn->isChecked());
+    m_panelTaken = panelValues();
+}
+
+QStringList TfrmCBI020::panelValues() const
+{
+    QStringList values;
+    for (const QLineEdit *edit : std::initializer_list<const QLineEdit *>{
+             wedRsvNo, wedIpgumInfo, wneRsvAmt, wnePenaltyAmt, wmeAcceptDate, wmeAcceptRemarks, wedBankCode, wedAcctNo,
+             wedDepositor, wneRefundAmt, wmeRefundDate, wmeRefundRemarks, wneUseAmt})
+        values << edit->text();
+    for (const QCheckBox *box : std::initializer_list<const QCheckBox *>{ckbAcceptYn, ckbRefundYn})
+        values << BoolToYN(box->isChecked());
+    values << memRemarks->toPlainText();
+    return values;
+}
+
+void TfrmCBI020::bbtSaveClick()
+{
+    // A save never reports done while typing the clerk sees is left out of it.
+    if (!inSearchMode() && panelValues() != m_panelTaken) {
+        if (!bbtCheck->isEnabled()) {
+            ShowErrorBox(QStringLiteral("환불확정된 자료는 변경할 수 없습니다. 입력한 내용은 저장하지 않았습니다."));
+            Abort();
+        }
+        bbtCheckClick();
+    }
+    TfrmCZI010::bbtSaveClick();
 }
 
 void TfrmCBI020::edtChange(QWidget *control)
@@ -688,6 +715,7 @@ void TfrmCBI020::bbtCheckClick()
                                                                              : widgets::RowState::Changed);
     IsModified = true;
     GridAfterPost(rgrGrid, row);
+    m_panelTaken = panelValues();
 }
 
 void TfrmCBI020::copyRequestSide(int row)

@@ -28,6 +28,8 @@ public:
     ~TfrmCBI020() override;
 
     void bbtSearchClick() override;
+    // Typing in the panel that 확인 has not taken yet goes through 확인 first.
+    void bbtSaveClick() override;
     void bbtAddClick() override;
     void ExecuteRow() override;
     void edtChange(QWidget *control) override;
@@ -101,9 +103,12 @@ private:
     void copyRequestSide(int row);
     void copyConfirmSide(int row);
     [[noreturn]] void refuse(const QString &message, QWidget *field);
+    // What 확인 copies into the record, as the panel shows it now.
+    QStringList panelValues() const;
 
     QAction *m_searchKey = nullptr;
     QAction *m_checkKey = nullptr;
-    QString m_noticeBank; // the 환불은행 of the record shown, for the notice
+    QString m_noticeBank;     // the 환불은행 of the record shown, for the notice
+    QStringList m_panelTaken; // panelValues() as the record last gave them or 확인 took them
     bool m_loading = false;
 };

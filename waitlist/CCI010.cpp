@@ -27,7 +27,8 @@ const QList<widgets::GridColumn> CCI010Columns{
     waitlist::listColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45),
     waitlist::listColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
     waitlist::listColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60),
-    waitlist::listColumn(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 55),
+    // Wide enough for the longest guest-type name ("라벤휴 패키지", "골프회원우대").
+    waitlist::listColumn(QStringLiteral("우대구분"), QStringLiteral("GUEST_TYPE"), 85),
     waitlist::listColumn(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60),
     waitlist::listColumn(QStringLiteral("주민번호"), QStringLiteral("GUEST_ID_NO"), 90),
     waitlist::listColumn(QStringLiteral("전화번호"), QStringLiteral("GUEST_TEL_NO"), 90),

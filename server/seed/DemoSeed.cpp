@@ -355,10 +355,11 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                                   "ORDER BY 1"),
                    {{QStringLiteral("D"), demoD8(today)}});
     db::Query deposit(
-        db, QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
-                           "USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, I_EMP_NO, I_DATE, I_IP, "
-                           "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'Y', :AG, :AGNO, "
-                           ":AGD, :CARD, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        db,
+        QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                       "USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_NO, I_EMP_NO, I_DATE, I_IP, "
+                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'Y', :AG, :AGNO, "
+                       ":AGD, :CARD, :CARDNO, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const pays[] = {"115", "125", "120", "110"};
     const QVariant none(QMetaType(QMetaType::QString));
     for (int i = 0; i < upcoming.size(); i += 2) {
@@ -378,6 +379,10 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                          card ? QVariant(QStringLiteral("3%1").arg(i, 7, 10, QChar(u'0'))) : none);
         deposit.setParam(QStringLiteral("AGD"), card ? QVariant(demoD8(app)) : none);
         deposit.setParam(QStringLiteral("CARD"), card ? QVariant(QStringLiteral("누리카드")) : none);
+        // As the terminal reports it: masked.
+        deposit.setParam(
+            QStringLiteral("CARDNO"),
+            card ? QVariant(server::encipherPersonal(db, QStringLiteral("9410-12**-****-%1").arg(3000 + i, 4))) : none);
         deposit.setParam(QStringLiteral("EMP"), DemoEmp);
         deposit.setParam(QStringLiteral("NOW"), now);
         deposit.setParam(QStringLiteral("IP"), DemoIp);
@@ -387,12 +392,11 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'C' AND CHECKIN_DATE >= :D ORDER BY RSV_NO"),
         {{QStringLiteral("D"), demoD8(today.addDays(-30))}});
     db::Query refund(
-        db,
-        QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
-                       "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
-                       "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
-                       "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
-                       "'110-234-567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        db, QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
+                           "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
+                           "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
+                           "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
+                           "'110234567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     for (int i = 0; i < cancelled.size() && i < 12; ++i) {
         const int stage = i % 3; // requested, accepted, paid back
         const QDate app = today.addDays(-(i / 3));

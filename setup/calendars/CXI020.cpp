@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -117,6 +118,14 @@ const QString SubSql =
     "   AND (A.ROOM_TYPE = :ROOM_TYPE OR COALESCE(:ROOM_TYPE, '') = '')\n"
     " GROUP BY A.USE_DATE, A.ROOM_TYPE\n"
     " ORDER BY A.USE_DATE, A.ROOM_TYPE"_s;
+
+// A search combo the hotel has no use for goes with its caption.
+void cxi020ShowField(QWidget *field, bool shown)
+{
+    field->setVisible(shown);
+    for (QLabel *caption : field->parentWidget()->findChildren<QLabel *>())
+        if (caption->buddy() == field) caption->setVisible(shown);
+}
 
 widgets::GridColumn cxi020Count(const QString &title, const QString &field, bool readOnly = true)
 {
@@ -263,14 +272,14 @@ void TfrmCXI020::wcbUpjangCodeChange()
 {
     const QString hotel = wcbUpjangCode->code();
     if (hotel == NamedHotel) {
-        wcbRoomView->show();
-        wcbExclusiveCode->hide();
+        cxi020ShowField(wcbRoomView, true);
+        cxi020ShowField(wcbExclusiveCode, false);
     } else if (hotel == FamilyHotel) {
-        wcbRoomView->hide();
-        wcbExclusiveCode->show();
+        cxi020ShowField(wcbRoomView, false);
+        cxi020ShowField(wcbExclusiveCode, true);
     } else if (hotel == NationalHotel) {
-        wcbRoomView->hide();
-        wcbExclusiveCode->hide();
+        cxi020ShowField(wcbRoomView, false);
+        cxi020ShowField(wcbExclusiveCode, false);
     }
     framework::fillRoomTypes(wcbRoomType, {.upjangCode = hotel, .withAll = true});
     wcbRoomTypeChange();

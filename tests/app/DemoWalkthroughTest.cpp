@@ -2,8 +2,11 @@
 // demo member, find it in the hotel list, take a deposit and cancel it.
 #include "common/Globals.h"
 #include "common/Jumps.h"
+#include "common/Utils.h"
 #include "inquiry/CAS010.h"
 #include "payment/CAH001.h"
+#include "payment/CBI020.h"
+#include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
@@ -99,9 +102,9 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
         }
         dialog.show(); // as exec would: the popup presets its dates when shown
         QCoreApplication::processEvents();
-        popup->pgcInput->setCurrentWidget(popup->tabBank);
+        popup->pgcInput->setCurrentWidget(popup->bank->tabBank);
         prompter.answers = {true};
-        popup->bbtBankSave->click();
+        popup->bank->bbtBankSave->click();
         return popup->ModalResult;
     };
     prompter.clear();
@@ -175,6 +178,44 @@ TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
         scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)).toLongLong();
     EXPECT_GT(stored, twoNights);
     EXPECT_EQ(shown, stored) << "two nights were " << twoNights;
+}
+
+// The demo's refunds are what the refund screen accepts: every account number
+// is digits only, and the desk confirms an accepted refund as it stands.
+TEST_P(DemoWalkthroughTest, TheRefundDeskConfirmsADemoRefundAsItStands)
+{
+    db::Query accounts(db(), QStringLiteral("SELECT ACCT_NO FROM CB020MS"));
+    accounts.open();
+    int count = 0;
+    for (; !accounts.eof(); accounts.next(), ++count)
+        EXPECT_TRUE(IsAllDigits(accounts.asString(QStringLiteral("ACCT_NO"))))
+            << accounts.asString(QStringLiteral("ACCT_NO")).toStdString();
+    ASSERT_GT(count, 0);
+
+    shared::EmpNo = QStringLiteral("F5501");
+    shared::UserName = QStringLiteral("윤환불");
+    TfrmCBI020 screen;
+    ASSERT_TRUE(showActive(&screen));
+    key(screen, Qt::Key_F3);
+    int row = -1;
+    for (int r = 0; r < screen.rgrGrid->rowCount() && row < 0; ++r)
+        if (screen.rgrGrid->text(r, QStringLiteral("accept_yn")) == QLatin1String("Y") &&
+            screen.rgrGrid->text(r, QStringLiteral("refund_yn")) == QLatin1String("N"))
+            row = r;
+    ASSERT_GE(row, 0) << "no accepted refund in the last 30 days";
+    const QString keySeq = screen.rgrGrid->text(row, QStringLiteral("key_seq"));
+    screen.rgrGrid->setCurrentRow(row);
+    screen.ckbRefundYn->click();
+    prompter.clear();
+    key(screen, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    prompter.answers = {true};
+    key(screen, Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REFUND_YN FROM CB020MS WHERE KEY_SEQ = %1").arg(keySeq)),
+              QStringLiteral("Y"));
+    shared::EmpNo.clear();
+    shared::UserName.clear();
 }
 
 NUVE_DB_TEST(DemoWalkthroughTest);

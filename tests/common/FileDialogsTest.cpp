@@ -11,12 +11,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,13 @@ TEST(FileDialogs, TheSaveDialogOpensInTheLastFolderAndListsInKorean)
     sheet.close();
     widgets::rememberFolderOf(dir.filePath(QStringLiteral("CAS010.xls")));
 
+    // In a font as large as a desk's with Hangul glyphs, where the list needs more room than the dialog gives.
+    const QFont font = QApplication::font();
+    QFont larger(QStringLiteral("NanumGothic"));
+    larger.setPointSizeF(font.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    const auto fontBack = qScopeGuard([&] { QApplication::setFont(font); });
+
     QString shownIn;
     QMap<QString, QStringList> rows; // name -> size, type, date
     QTimer::singleShot(0, [&] {
@@ -103,6 +113,17 @@ TEST(FileDialogs, TheSaveDialogOpensInTheLastFolderAndListsInKorean)
         for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
             const auto cell = [&](int c) { return list->model()->index(r, c, list->rootIndex()).data().toString(); };
             rows.insert(cell(0), {cell(1), cell(2), cell(3)});
+        }
+        // Every column lies whole in the list, the date last: none scrolled out or cut.
+        auto *tree = qobject_cast<QTreeView *>(list);
+        if (tree) {
+            QApplication::processEvents();
+            const QHeaderView *header = tree->header();
+            for (int c = 1; c < header->count(); ++c) {
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width())
+                    << c;
+            }
         }
         dialog->reject();
     });

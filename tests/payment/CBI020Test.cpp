@@ -230,6 +230,51 @@ TEST_P(CBI020Test, ASavedRecordGetsItsKeyAndTheNextSaveChangesIt)
     EXPECT_EQ(grid->displayText(0, refund), QStringLiteral("20,000"));
 }
 
+// F2 with typing in the panel that 확인(F3) has not taken: it goes through
+// 확인's checks and into the save, or is refused and nothing is stored.
+TEST_P(CBI020Test, SaveTakesThePanelsTypingThroughTheChecksOrStoresNothing)
+{
+    struct Case {
+        const char *what;
+        bool confirmed;
+        std::function<void()> typing;
+        QString error; // empty: saved
+        QString penaltyAcctDepositor;
+    };
+    const std::vector<Case> cases{
+        {"penalty typed", false, [&] { screen->wnePenaltyAmt->setText(QStringLiteral("30000")); }, QString(),
+         QStringLiteral("30000/123456/김예금/10000")},
+        {"account with dash", false,
+         [&] {
+             screen->wnePenaltyAmt->setText(QStringLiteral("30000"));
+             screen->wedAcctNo->setText(QStringLiteral("110-234-567890"));
+         },
+         QStringLiteral("환불계좌번호을(를) 정확히 입력하십시오."), QStringLiteral("20000/123456/김예금/20000")},
+        {"confirmed record", true, [&] { screen->wedDepositor->setText(QStringLiteral("이예금")); },
+         QStringLiteral("환불확정된 자료는 변경할 수 없습니다. 입력한 내용은 저장하지 않았습니다."),
+         QStringLiteral("20000/123456/김예금/20000")},
+        {"nothing typed", false, [] {}, QStringLiteral("변경된 자료가 없습니다."),
+         QStringLiteral("20000/123456/김예금/20000")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("DELETE FROM CB020MS"));
+        addRequest(cbi020DaysFromToday(-1));
+        if (c.confirmed) db().exec(QStringLiteral("UPDATE CB020MS SET REFUND_YN = 'Y'"));
+        open(QStringLiteral("R1001"));
+        search();
+        c.typing();
+        prompter->clear();
+        save();
+        EXPECT_EQ(prompter->texts(QStringLiteral("error")), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        EXPECT_EQ(screen->statusMessage() == QStringLiteral("자료를 저장했습니다."), c.error.isEmpty());
+        EXPECT_EQ(stored(QStringLiteral("PENALTY_AMT || '/' || ACCT_NO || '/' || DEPOSITOR || '/' || REFUND_AMT")),
+                  c.penaltyAcctDepositor);
+        delete screen;
+        screen = nullptr;
+    }
+}
+
 TEST_P(CBI020Test, TheSidesFollowTheRefundRight)
 {
     addRequest(cbi020DaysFromToday(-1), QStringLiteral("N"));

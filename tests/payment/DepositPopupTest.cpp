@@ -1,11 +1,16 @@
 #include "payment/DepositPopup.h"
 #include "payment/CAH001.h"
 #include "payment/CAR001.h"
+#include "payment/DepositBank.h"
+#include "payment/DepositCard.h"
+#include "payment/DepositEasy.h"
+#include "payment/DepositNotice.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
 #include "tests/payment/CardFolder.h"
+#include "tests/support/GridColumn.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -76,11 +81,11 @@ protected:
     // Approves 100000 on the card tab of a fresh popup.
     void approve(TfrmCAH001 &popup)
     {
-        popup.pgcInput->setCurrentWidget(popup.tabCard);
-        popup.wneCardAmt->setValue(qint64(100000));
-        popup.wedHalbu->setText(QStringLiteral("1"));
+        popup.pgcInput->setCurrentWidget(popup.card->tabCard);
+        popup.card->wneCardAmt->setValue(qint64(100000));
+        popup.card->wedHalbu->setText(QStringLiteral("1"));
         prompter.answers = {true};
-        popup.bbtCardSave->click();
+        popup.card->bbtCardSave->click();
     }
 
     QString rows(const QString &columns)
@@ -101,14 +106,14 @@ TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay
 {
     auto popup = open();
     ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
-    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->tabBank);
-    EXPECT_EQ(popup->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(4));
-    EXPECT_EQ(popup->wedBankName->text(), QStringLiteral("한가온"));
-    EXPECT_EQ(popup->wedBankPhone->text(), QStringLiteral("01012345678"));
-    EXPECT_TRUE(popup->rbtSend->isChecked());
-    popup->pgcInput->setCurrentWidget(popup->tabCard);
-    EXPECT_EQ(popup->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(5));
-    EXPECT_TRUE(popup->grbCardLms->isVisible());
+    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->bank->tabBank);
+    EXPECT_EQ(popup->bank->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(4));
+    EXPECT_EQ(popup->bank->wedBankName->text(), QStringLiteral("한가온"));
+    EXPECT_EQ(popup->bank->wedBankPhone->text(), QStringLiteral("01012345678"));
+    EXPECT_TRUE(popup->bank->rbtSend->isChecked());
+    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+    EXPECT_EQ(popup->card->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(5));
+    EXPECT_TRUE(popup->notice->grbCardLms->isVisible());
 }
 
 TEST_P(DepositPopup, DateRulesForOtherCheckIns)
@@ -120,9 +125,9 @@ TEST_P(DepositPopup, DateRulesForOtherCheckIns)
         db().exec(QStringLiteral("DELETE FROM CA010MS"));
         addReservation(depositPopupDaysFromToday(c.checkin), QString());
         auto popup = open(depositPopupDaysFromToday(c.checkin));
-        EXPECT_EQ(popup->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(c.bank)) << c.checkin;
-        popup->pgcInput->setCurrentWidget(popup->tabCard);
-        EXPECT_EQ(popup->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(c.card)) << c.checkin;
+        EXPECT_EQ(popup->bank->wmeBankDate->unmaskedText(), depositPopupDaysFromToday(c.bank)) << c.checkin;
+        popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+        EXPECT_EQ(popup->card->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(c.card)) << c.checkin;
     }
 }
 
@@ -131,10 +136,10 @@ TEST_P(DepositPopup, PostpaidReservationOpensWithNoSendAndSavesAShortPhone)
     db().exec(QStringLiteral("DELETE FROM CA010MS"));
     addReservation(depositPopupDaysFromToday(5), QStringLiteral("여행사 후불"));
     auto popup = open();
-    EXPECT_TRUE(popup->rbtNoSend->isChecked());
-    popup->wedBankPhone->setText(QStringLiteral("010123456"));
+    EXPECT_TRUE(popup->bank->rbtNoSend->isChecked());
+    popup->bank->wedBankPhone->setText(QStringLiteral("010123456"));
     prompter.answers = {true};
-    popup->bbtBankSave->click();
+    popup->bank->bbtBankSave->click();
     EXPECT_EQ(popup->ModalResult, int(QDialog::Accepted));
     EXPECT_EQ(rows(QStringLiteral("PAY_CODE || '/' || APP_DATE || '/' || STATUS_FLAG || '/' || RSV_AMT")),
               QStringLiteral("115/") + depositPopupDaysFromToday(4) + QStringLiteral("/N/100000"));
@@ -150,9 +155,9 @@ TEST_P(DepositPopup, BankSaveRefusesADateBeforeTodayOrAfterCheckIn)
                  {depositPopupDaysFromToday(6), QStringLiteral("입실일자 이후일자는 입력할 수 없습니다.")},
                  {QStringLiteral("20271399"), QStringLiteral("입금일자을(를) 정확히 입력하십시오.")}};
     for (const auto &c : cases) {
-        popup->wmeBankDate->setText(c.date);
+        popup->bank->wmeBankDate->setText(c.date);
         prompter.clear();
-        popup->bbtBankSave->click();
+        popup->bank->bbtBankSave->click();
         EXPECT_EQ(prompter.last(), c.message) << c.date.toStdString();
     }
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
@@ -167,15 +172,15 @@ TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow
     ASSERT_EQ(popup->rgrGrid->rowCount(), 1) << prompter.last().toStdString();
     EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("AGREE_NO")), QStringLiteral("12345678"));
     EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("TERMINAL_ID")), QStringLiteral("TERM000001"));
-    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->tabCard);
+    EXPECT_EQ(popup->pgcInput->currentWidget(), popup->card->tabCard);
     EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("AGREE_YN")), QStringLiteral("Y"));
-    EXPECT_FALSE(popup->bbtAgreeCancel->isHidden());
-    EXPECT_EQ(popup->wneVat->value(), 9091);
+    EXPECT_FALSE(popup->card->bbtAgreeCancel->isHidden());
+    EXPECT_EQ(popup->card->wneVat->value(), 9091);
 
     card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("87654321"), QStringLiteral("261214"),
                                                     QStringLiteral("9410-12**-****-3456")));
     prompter.answers = {true};
-    popup->bbtAgreeCancel->click();
+    popup->card->bbtAgreeCancel->click();
     // The cancellation carries the approval's own date, not today.
     const QByteArray request = card.lastRequest();
     EXPECT_EQ(at(request, 10, 4), "0420");
@@ -188,7 +193,7 @@ TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow
         QStringLiteral("100000/Y/12345678/;-100000/N/87654321/12345678"));
     popup->rgrGrid->setCurrentRow(1);
     popup->rgrGrid->setCurrentRow(0);
-    EXPECT_TRUE(popup->bbtAgreeCancel->isHidden());
+    EXPECT_TRUE(popup->card->bbtAgreeCancel->isHidden());
     // Only the masked number the terminal gave is kept.
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT FN_ZA010MS_04(CARD_NO) FROM CB010MS WHERE AGREE_YN = 'Y'")),
               QStringLiteral("9410-12**-****-3456"));
@@ -240,12 +245,12 @@ TEST_P(DepositPopup, RefusedApprovalSavesNothingAndShowsTheTerminalsMessage)
 TEST_P(DepositPopup, ReceiptOfOneHundredThousandShowsNetAndVat)
 {
     auto popup = open();
-    popup->pgcInput->setCurrentWidget(popup->tabCard);
-    popup->wneCardAmt->setValue(qint64(100000));
-    popup->wedHalbu->setText(QStringLiteral("3"));
-    popup->bbtReceipt->click();
-    EXPECT_EQ(popup->wneNet->value(), 90909);
-    EXPECT_EQ(popup->wneVat->value(), 9091);
+    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+    popup->card->wneCardAmt->setValue(qint64(100000));
+    popup->card->wedHalbu->setText(QStringLiteral("3"));
+    popup->card->bbtReceipt->click();
+    EXPECT_EQ(popup->card->wneNet->value(), 90909);
+    EXPECT_EQ(popup->card->wneVat->value(), 9091);
     TfrmCAR001 *receipt = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *r = qobject_cast<TfrmCAR001 *>(w)) receipt = r;
@@ -260,31 +265,31 @@ TEST_P(DepositPopup, NoticeFollowsSmsMode)
 {
     shared::SmsMode = QStringLiteral("RG");
     auto rg = open();
-    EXPECT_TRUE(rg->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약]")));
-    EXPECT_FALSE(rg->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
+    EXPECT_TRUE(rg->notice->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약]")));
+    EXPECT_FALSE(rg->notice->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
 
     shared::SmsMode = QStringLiteral("RH");
     auto rh = open();
-    const QString text = rh->sms_text->toPlainText();
+    const QString text = rh->notice->sms_text->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("■가상계좌 : 한빛은행 *****")));
     EXPECT_TRUE(text.contains(QStringLiteral(" 100000원 ") + depositPopupDaysFromToday(4).mid(4, 2) +
                               QStringLiteral("월 ") + depositPopupDaysFromToday(4).mid(6, 2) +
                               QStringLiteral("일 22시까지 입금 바랍니다.")));
 
     // 취소 clears the deposit, peak-season and gondola ticks; 예약 then comes back without them.
-    rh->sms_cancel->click();
-    EXPECT_TRUE(rh->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약취소]")));
-    EXPECT_FALSE(rh->sms_ipgum->isChecked());
-    rh->sms_rsv->click();
-    EXPECT_FALSE(rh->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
-    EXPECT_FALSE(rh->sms_text->toPlainText().contains(QStringLiteral("성수기")));
-    EXPECT_TRUE(rh->sms_text->toPlainText().contains(QStringLiteral("비수기")));
+    rh->notice->sms_cancel->click();
+    EXPECT_TRUE(rh->notice->sms_text->toPlainText().startsWith(QStringLiteral("[NuveKorvel리조트 예약취소]")));
+    EXPECT_FALSE(rh->notice->sms_ipgum->isChecked());
+    rh->notice->sms_rsv->click();
+    EXPECT_FALSE(rh->notice->sms_text->toPlainText().contains(QStringLiteral("■가상계좌")));
+    EXPECT_FALSE(rh->notice->sms_text->toPlainText().contains(QStringLiteral("성수기")));
+    EXPECT_TRUE(rh->notice->sms_text->toPlainText().contains(QStringLiteral("비수기")));
 }
 
 TEST_P(DepositPopup, NoticeGoesAsOneLmsAndNeverFromTheEasyCheckTab)
 {
     auto popup = open();
-    popup->sms_send->click();
+    popup->notice->sms_send->click();
     EXPECT_EQ(prompter.last(), QStringLiteral("문자전송이 완료되었습니다"));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT DEST_NO || '/' || APP_ETC3 || '/' || COALESCE(APP_ETC4, '') "
                                              "FROM SMSQ_SEND_LOG@LMS")),
@@ -293,8 +298,8 @@ TEST_P(DepositPopup, NoticeGoesAsOneLmsAndNeverFromTheEasyCheckTab)
         testDb().scalar(QStringLiteral("SELECT MSG_CONTENTS FROM SMSQ_SEND_LOG@LMS")).endsWith(QStringLiteral("\r\n")));
 
     prompter.clear();
-    popup->pgcInput->setCurrentWidget(popup->tabEasy);
-    popup->sms_send->click();
+    popup->pgcInput->setCurrentWidget(popup->easy->tabEasy);
+    popup->notice->sms_send->click();
     EXPECT_FALSE(prompter.texts().contains(QStringLiteral("문자전송이 완료되었습니다")));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
 }
@@ -302,13 +307,13 @@ TEST_P(DepositPopup, NoticeGoesAsOneLmsAndNeverFromTheEasyCheckTab)
 TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
 {
     auto popup = open();
-    popup->pgcInput->setCurrentWidget(popup->tabEasy);
-    popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
-    popup->wmeEasyValidThru->setText(QStringLiteral("2812"));
-    popup->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
-    popup->wedEasyAgreeNo->setText(QStringLiteral("555"));
-    popup->wneEasyAmt->setValue(qint64(-50000));
-    popup->bbtEasySave->click();
+    popup->pgcInput->setCurrentWidget(popup->easy->tabEasy);
+    popup->easy->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
+    popup->easy->wmeEasyValidThru->setText(QStringLiteral("2812"));
+    popup->easy->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
+    popup->easy->wedEasyAgreeNo->setText(QStringLiteral("555"));
+    popup->easy->wneEasyAmt->setValue(qint64(-50000));
+    popup->easy->bbtEasySave->click();
     EXPECT_EQ(prompter.last(), QStringLiteral("원승인번호을(를) 정확히 입력하십시오."));
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
 }
@@ -316,19 +321,19 @@ TEST_P(DepositPopup, EasyCheckRowNeedsTheCancelledApprovalForANegativeAmount)
 TEST_P(DepositPopup, EasyCheckValidityMustBeTypedInFull)
 {
     auto popup = open();
-    popup->pgcInput->setCurrentWidget(popup->tabEasy);
-    popup->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
-    popup->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
-    popup->wedEasyAgreeNo->setText(QStringLiteral("55x"));
+    popup->pgcInput->setCurrentWidget(popup->easy->tabEasy);
+    popup->easy->wedEasyCardNo->setText(QStringLiteral("9410123456783456"));
+    popup->easy->wmeEasyAgreeDate->setText(depositPopupDaysFromToday(0));
+    popup->easy->wedEasyAgreeNo->setText(QStringLiteral("55x"));
     const struct {
         QString validity, message;
     } cases[] = {{QStringLiteral("281"), QStringLiteral("유효기간을(를) 정확히 입력하십시오.")},
                  {QString(), QStringLiteral("유효기간을(를) 정확히 입력하십시오.")},
                  {QStringLiteral("2812"), QStringLiteral("승인번호을(를) 정확히 입력하십시오.")}};
     for (const auto &c : cases) {
-        popup->wmeEasyValidThru->setText(c.validity);
+        popup->easy->wmeEasyValidThru->setText(c.validity);
         prompter.clear();
-        popup->bbtEasySave->click();
+        popup->easy->bbtEasySave->click();
         EXPECT_EQ(prompter.last(), c.message) << c.validity.toStdString();
     }
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
@@ -341,9 +346,9 @@ TEST_P(DepositPopup, ANewDepositIsNumberedAboveTheRowsThereAndUnused)
     db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, USE_YN) VALUES "
                              "(7, '9900000999', '115', '20200101', 1000, 'Y')"));
     auto popup = open();
-    popup->wedBankPhone->setText(QStringLiteral("01012345678"));
+    popup->bank->wedBankPhone->setText(QStringLiteral("01012345678"));
     prompter.answers = {true};
-    popup->bbtBankSave->click();
+    popup->bank->bbtBankSave->click();
     EXPECT_EQ(TfrmCAH001::LastDepositKeySeq, QStringLiteral("8"));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT USE_YN FROM CB010MS WHERE KEY_SEQ = 8")), QStringLiteral("N"));
 }
@@ -363,11 +368,25 @@ TEST_P(DepositPopup, VirtualAccountResendNeedsASixteenDigitAccount)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT APP_ETC4 FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("7"));
 }
 
+// The grid keeps the pay code and shows its name; a code the list lacks shows as it is.
+TEST_P(DepositPopup, GridShowsThePayMethodByName)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, RSV_AMT, IPGUM_YN) VALUES "
+                             "(7, '9900000123', '115', '20990101', 1000, 'Y'), "
+                             "(8, '9900000123', '120', '20990101', 1000, 'Y'), "
+                             "(9, '9900000123', '999', '20990101', 1000, 'Y')"));
+    auto popup = open();
+    EXPECT_EQ(shownColumn(*popup->rgrGrid, QStringLiteral("PAY_CODE")),
+              (QStringList{QStringLiteral("무통장"), QStringLiteral("신용카드"), QStringLiteral("999")}));
+    EXPECT_EQ(gridColumn(*popup->rgrGrid, QStringLiteral("PAY_CODE")),
+              (QStringList{QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("999")}));
+}
+
 TEST_P(DepositPopup, SaveKeyUsesTheFirstEnabledTab)
 {
     auto popup = open();
-    popup->pgcInput->setCurrentWidget(popup->tabCard);
-    popup->wneCardAmt->setValue(qint64(30000));
+    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+    popup->card->wneCardAmt->setValue(qint64(30000));
     popup->bbtSaveClick(); // F2
     EXPECT_EQ(prompter.last(), QStringLiteral("신용카드 결제를 하시겠습니까?"));
     EXPECT_TRUE(card.peer.requests().empty());
