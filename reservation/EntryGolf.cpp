@@ -24,6 +24,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
+#include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
@@ -190,6 +191,7 @@ void GolfBooking::buildGolfPage()
     wmeComeTime->setHint(QStringLiteral("Come_Time"));
     wcbCourseCode = make<CodeCombo>(panComeDate, "wcbCourseCode", "Course_Code");
     wedPersonCnt = sized(make<Edit>(panComeDate, "wedPersonCnt", "Person_Cnt"), 2);
+    framework::aids::digitsOnly(wedPersonCnt);
     wedChargeGubun = sized(make<Edit>(panComeDate, "wedChargeGubun", "Charge_Gubun"), 2);
     bbtChargeGubun = lookupButton(panComeDate, "bbtChargeGubun");
     wlbChargeGubun = valueLabel(panComeDate, "wlbChargeGubun", 80);

@@ -433,9 +433,8 @@ void HotelPage::fieldLeft(QWidget *control)
                 showCompGroup(true);
                 focusLater(wedCompType);
             }
-        } else if (control == wedCompType && wlbCompType->text().isEmpty()) {
-            ShowInfoBox(QStringLiteral("COMP 코드를 확인하십시오."));
-            focusLater(wedCompType);
+        } else if (control == wedCompType) {
+            refuseCodeOnce(wedCompType, wlbCompType, m_refusedCompType, QStringLiteral("COMP 코드를 확인하십시오."));
         } else if (control == wedGuestName) {
             if (wedAcceptName->text().isEmpty()) wedAcceptName->setText(wedGuestName->text());
         } else if (control == wmeMobileNo) {
@@ -453,12 +452,23 @@ void HotelPage::fieldLeft(QWidget *control)
         }
     }
     if (control == wedGuestType) {
-        if (wlbGuestType->text().isEmpty()) {
-            ShowInfoBox(QStringLiteral("우대구분 코드를 확인하십시오."));
-            focusLater(wedGuestType);
-        }
+        refuseCodeOnce(wedGuestType, wlbGuestType, m_refusedGuestType, QStringLiteral("우대구분 코드를 확인하십시오."));
         quotaCheckOnExit();
     }
+}
+
+void HotelPage::refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,
+                               const QString &message)
+{
+    // The focus goes back to the field, so every later move away would say it again.
+    if (!name->text().isEmpty()) {
+        refused.reset();
+        return;
+    }
+    if (refused == field->text()) return;
+    refused = field->text();
+    ShowInfoBox(message);
+    focusLater(field);
 }
 
 void HotelPage::bbtGuestTypeClick()

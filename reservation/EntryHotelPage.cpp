@@ -14,6 +14,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridRows.h"
+#include "framework/kit/InputAids.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 
@@ -81,6 +82,8 @@ void HotelPage::buildHotelPage()
     wlbCheckOutDate = valueLabel(panUpjang, "wlbCheckOutDate", 80);
     wlbCheckOutYoil = valueLabel(panUpjang, "wlbCheckOutYoil", 50);
     wedRoomCnt = sized(make<Edit>(panUpjang, "wedRoomCnt", "Room_Cnt"), 3);
+    framework::aids::digitsOnly(wedNights);
+    framework::aids::digitsOnly(wedRoomCnt);
     wcbUserCode = make<CodeCombo>(panUpjang, "wcbUserCode", "User_Code");
     wedGuestType = sized(make<Edit>(panUpjang, "wedGuestType", "Guest_Type"), 3);
     wedGuestType->setEnabled(false);

@@ -151,6 +151,10 @@ protected:
 
 private:
     void buildSubPages(QWidget *parent);
+    // A code field whose name was not found: said once per value typed.
+    void refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,
+                        const QString &message);
+    std::optional<QString> m_refusedGuestType, m_refusedCompType;
 };
 
 } // namespace reservation
