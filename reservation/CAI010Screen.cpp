@@ -97,7 +97,6 @@ void TfrmCAI010::wireParts()
     requests.reportSave = [this] { ReportSaved(); };
     requests.reloadUsage = [this] { LoadMemberUsage(); };
     requests.reloadConsults = [this] { LoadConsultations(); };
-    hotel->forecastPicked = [this] { options->rgrFctDblClick(); };
     hotel->golfList = {.grid = golf->rgrPreRsvG,
                        .deposit = golf->wlbRsvAmtG,
                        .open = [this] { golf->GolfRsvDblClick(); },
