@@ -150,4 +150,5 @@ private:
 
     QColor m_msgColour;
     bool m_searching = false;
+    bool m_closing = false;
 };

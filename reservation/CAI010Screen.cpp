@@ -97,7 +97,6 @@ void TfrmCAI010::wireParts()
     requests.reportSave = [this] { ReportSaved(); };
     requests.reloadUsage = [this] { LoadMemberUsage(); };
     requests.reloadConsults = [this] { LoadConsultations(); };
-    hotel->forecastPicked = [this] { options->rgrFctDblClick(); };
     hotel->golfList = {.grid = golf->rgrPreRsvG,
                        .deposit = golf->wlbRsvAmtG,
                        .open = [this] { golf->GolfRsvDblClick(); },
@@ -260,6 +259,7 @@ void TfrmCAI010::bbtCancelClick()
 
 void TfrmCAI010::bbtCloseClick()
 {
+    m_closing = true;
     delete state.Member;
     state.Member = nullptr;
     delete state.WooDae;
@@ -391,6 +391,8 @@ void TfrmCAI010::edtExit(QWidget *control)
         QSignalBlocker block(wedAccept);
         wedAccept->setText(ShortRsvNo(wedAccept->text()));
     }
+    // A field's check never holds up closing: not the 종료 click that took the focus, not the hiding.
+    if (m_closing || !isVisible() || QApplication::focusWidget() == bbtClose) return;
     hotel->fieldLeft(control);
     if (golfActive()) golf->fieldLeft(control);
 }

@@ -190,7 +190,7 @@ QString RoomDeskHotel::HotelSaveProc() const
 
 void RoomDeskHotel::ReloadUsageAfterSave()
 {
-    if (state.Member->MemberCode != QLatin1String("99")) m_member.LoadUsageDays();
+    if (state.Member->MemberCode != QLatin1String("99")) m_member.reloadUsageDays();
     if (state.Member->GuestType == QLatin1String("310")) m_events.LoadEventRows();
 }
 

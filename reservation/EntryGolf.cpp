@@ -5,7 +5,7 @@
 
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryEvents.h"
-#include "reservation/EntryHotel.h"
+#include "reservation/EntryHotelSeam.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryRead.h"
@@ -24,6 +24,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
+#include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
@@ -167,13 +168,18 @@ const QString GolfUsageSql = QStringLiteral(
 
 } // namespace
 
-GolfBooking::GolfBooking(EntryDesk &desk, EntryState &entryState, HotelBooking &hotel, Events &events,
-                         TeeSheet &teeSheet)
+GolfBooking::GolfBooking(EntryDesk &desk, EntryState &entryState, HotelSeam &hotel, Events &events, TeeSheet &teeSheet)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_hotel(hotel), m_events(events), m_teeSheet(teeSheet),
       qryQuery(desk.database())
 {
     desk.keepQuery(qryQuery);
     setObjectName(QStringLiteral("golf"));
+}
+
+QString GolfBooking::listedRsvNo() const
+{
+    return rgrPreRsvG->rowCount() == 0 ? QString()
+                                       : rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("RSV_NO")).trimmed();
 }
 
 void GolfBooking::buildGolfPage()
@@ -190,6 +196,7 @@ void GolfBooking::buildGolfPage()
     wmeComeTime->setHint(QStringLiteral("Come_Time"));
     wcbCourseCode = make<CodeCombo>(panComeDate, "wcbCourseCode", "Course_Code");
     wedPersonCnt = sized(make<Edit>(panComeDate, "wedPersonCnt", "Person_Cnt"), 2);
+    framework::aids::digitsOnly(wedPersonCnt);
     wedChargeGubun = sized(make<Edit>(panComeDate, "wedChargeGubun", "Charge_Gubun"), 2);
     bbtChargeGubun = lookupButton(panComeDate, "bbtChargeGubun");
     wlbChargeGubun = valueLabel(panComeDate, "wlbChargeGubun", 80);
@@ -343,11 +350,10 @@ void GolfBooking::buildGolfLists()
     onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = rgrPreRsvG->indexAt(at);
         if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
-        m_hotel.popPreRsvPopup();
-        m_hotel.popPreRsv->popup(rgrPreRsvG->viewport()->mapToGlobal(at));
+        m_hotel.popupListMenu(rgrPreRsvG->viewport()->mapToGlobal(at));
     });
-    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_hotel.rgrPreRsvDblClick(); });
-    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_hotel.rgrPreRsvRowChange(); });
+    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_hotel.openListRow(); });
+    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_hotel.listRowMoved(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
@@ -410,7 +416,7 @@ void GolfBooking::bbtCheckGClick()
         m_desk.Refuse(wedChargeGubun, QStringLiteral("요금구분을(를) 정확히 입력하십시오."));
     if (wlbRateGubun->text().trimmed().isEmpty())
         m_desk.Refuse(wedRateGubun, QStringLiteral("할인구분을(를) 정확히 입력하십시오."));
-    if (!m_hotel.PasswordMatches(wedPasswordNoG))
+    if (!m_hotel.passwordMatches(wedPasswordNoG->text()))
         m_desk.Refuse(wedPasswordNoG, QStringLiteral("비밀번호을(를) 정확히 입력하십시오."));
 
     ProgressScope progress(QStringLiteral("예약 기본 사항을 확인 중입니다..."));
@@ -643,9 +649,9 @@ void GolfBooking::GolfRsvDblClick()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
     if (openGolfStatus(status))
-        GolfRsvClick(m_hotel.popPreRsvKeyUpdate);
+        GolfRsvAct(HotelSeam::ListItem::Change);
     else if (status == QLatin1String("RC"))
-        GolfRsvClick(m_hotel.popPreRsvKeyCopy);
+        GolfRsvAct(HotelSeam::ListItem::Copy);
     m_desk.bbtRAO_YN->hide();
 }
 
@@ -654,17 +660,19 @@ void GolfBooking::GolfRsvPopup()
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const bool open =
         openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
-    m_hotel.popPreRsvKeyUpdate->setVisible(open);
-    m_hotel.popPreRsvKeyCanCel->setVisible(open);
-    m_hotel.popPreRsvKeyCopy->setVisible(true);
+    m_hotel.offerListItems(open);
 }
 
 void GolfBooking::GolfRsvClick(QAction *item)
 {
+    GolfRsvAct(m_hotel.listItem(item));
+}
+
+void GolfBooking::GolfRsvAct(HotelSeam::ListItem item)
+{
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    if (item != m_hotel.popPreRsvKeyUpdate && item != m_hotel.popPreRsvKeyCanCel && item != m_hotel.popPreRsvKeyCopy)
-        return;
+    if (item == HotelSeam::ListItem::None) return;
     auto *acceptCaption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
     if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
@@ -673,14 +681,14 @@ void GolfBooking::GolfRsvClick(QAction *item)
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == m_hotel.popPreRsvKeyUpdate) {
+    if (item == HotelSeam::ListItem::Change) {
         for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_desk.panGolfBtn})
             m_desk.EnablePanel(w, true, false);
         state.GolfEditStatus = QStringLiteral("1");
         state.GolfRsvNo = rowRsvNo;
         m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
-    } else if (item == m_hotel.popPreRsvKeyCanCel) {
+    } else if (item == HotelSeam::ListItem::Cancel) {
         m_desk.EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         state.GolfEditStatus = QStringLiteral("3");
@@ -719,7 +727,7 @@ void GolfBooking::GolfRsvClick(QAction *item)
         wmeComeDate->setFocus();
     }
     framework::hints::loadPageFromRow(m_desk.tstGolf, PageDepth, *rgrPreRsvG, GolfListFields);
-    m_hotel.ShowDepositTotals();
+    m_hotel.showDepositTotals();
 }
 
 void GolfBooking::LoadGolfUsage()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reservation/EntryGolfSeam.h"
+#include "reservation/EntryHotelSeam.h"
+
 #include "platform/db/Query.h"
 
 #include "platform/widgets/Edits.h"
@@ -23,7 +26,7 @@ namespace reservation
 
 class EntryDesk;
 class Events;
-class HotelBooking;
+class HotelSeam;
 struct EntryState;
 class TeeSheet;
 struct TeeSlot;
@@ -34,12 +37,19 @@ struct TeeSlot;
 // owns the page's controls (children of the screen's page, so found by name
 // through the screen) and keeps the reservation in the entry's state; the
 // message line and the panels around the pages it reaches through the desk,
-// the hotel list's menu and the waiting-list check through the hotel part.
-class GolfBooking : public QObject
+// the hotel list's menu and the member's password through the hotel part's seam.
+class GolfBooking : public QObject, public GolfSeam
 {
 public:
     // The tee sheet is the first of the page's sub-pages; the booking takes its slots.
-    GolfBooking(EntryDesk &desk, EntryState &state, HotelBooking &hotel, Events &events, TeeSheet &teeSheet);
+    GolfBooking(EntryDesk &desk, EntryState &state, HotelSeam &hotel, Events &events, TeeSheet &teeSheet);
+
+    // ---- what the other parts may ask
+    QString playDate() const override { return wmeComeDate->unmaskedText(); }
+    QString guestName() const override { return wedGuestNameG->text(); }
+    QString guestMobile() const override { return wmeMobileNoG->text(); }
+    QString listedRsvNo() const override;
+    void focusList() override { rgrPreRsvG->setFocus(); }
 
     // ---- the page's controls
     QWidget *panComeDate = nullptr;
@@ -97,6 +107,7 @@ public:
     void GolfRsvDblClick();
     void GolfRsvPopup();
     void GolfRsvClick(QAction *item);
+    void GolfRsvAct(HotelSeam::ListItem item);
     // The golf "&Use" list and its period.
     widgets::MaskEdit *wmeUseBgnDateG = nullptr, *wmeUseEndDateG = nullptr;
     widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
@@ -114,7 +125,7 @@ public:
 private:
     EntryDesk &m_desk;
     EntryState &state;
-    HotelBooking &m_hotel;
+    HotelSeam &m_hotel;
     Events &m_events;
     TeeSheet &m_teeSheet;
     // The part's own query, closed with the screen's.

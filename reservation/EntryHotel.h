@@ -31,7 +31,7 @@ struct EntryState;
 class HotelBooking : public HotelPage
 {
 public:
-    HotelBooking(EntryDesk &desk, EntryState &state, MemberInfo &member, Events &events);
+    HotelBooking(EntryDesk &desk, EntryState &state, MemberSeam &member, Events &events);
 
     // The golf page's list and what its handlers do; set by the screen.
     struct SharedList {
@@ -76,6 +76,15 @@ public:
     qint64 ComputeRemodelSurcharge();
     bool ReadPointFlag();
     void LoadHotelRow();
+    void reloadRoomAssignment() override;
+    void reloadAmounts() override;
+    void showDepositTotals() override;
+    ListItem listItem(const QAction *action) const override;
+    void offerListItems(bool open) override;
+    void popupListMenu(const QPoint &globalAt) override;
+    void openListRow() override { rgrPreRsvDblClick(); }
+    void listRowMoved() override { rgrPreRsvRowChange(); }
+    bool passwordMatches(const QString &typed) const override;
     QString preRsvCell(const QString &field) const;
     void connectHotelBooking();
     // The hotel waiting-list entry: its further fields, its page opened, its save.

@@ -212,9 +212,7 @@ void HotelBooking::bbtCheckClick()
 
 bool HotelBooking::PasswordMatches(const widgets::Edit *field) const
 {
-    // The comparison runs on the server: the password never reaches the screen.
-    if (state.Member->MemberNo.isEmpty() && field->text().isEmpty()) return true;
-    return CheckMemberPassword(state.Member->MemberNo, field->text());
+    return passwordMatches(field->text());
 }
 
 } // namespace reservation

@@ -6,7 +6,6 @@
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLookups.h"
-#include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 #include "reservation/QuotaRules.h"
@@ -128,7 +127,7 @@ std::optional<HotelPage::GolfKinds> HotelPage::ApplyMemberKindDefaults()
         wcbUserCode->hide();
         chargeKind = QStringLiteral("99");
         rateKind = QStringLiteral("00");
-        m_member.rgrUseDay->hide();
+        m_member.showUseDays(false);
     } else if (!fixedNo.isEmpty() && state.Member->MemberNo == fixedNo) {
         wcbRoomType->setCode(QStringLiteral("G"));
         return std::nullopt;
@@ -173,7 +172,7 @@ void HotelPage::quotaCheckOnExit()
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
                                        "AND STATUS_CODE IN ('R', 'U') AND GUEST_TYPE = '101'"));
-        qryQuery.setParam(QStringLiteral("M"), m_member.wlbMainMemberNo->text());
+        qryQuery.setParam(QStringLiteral("M"), m_member.mainMemberNo());
         qryQuery.setParam(QStringLiteral("F"), rules.recommendFrom);
         qryQuery.setParam(QStringLiteral("T"), rules.recommendTo);
         qryQuery.open();
@@ -187,7 +186,7 @@ void HotelPage::LoadGuestTypeQuotas()
 {
     wlb812TOT->clear();
     wlb500TOT->clear();
-    const QString main = m_member.wlbMainMemberNo->text();
+    const QString main = m_member.mainMemberNo();
     qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE MEMBER_NO = :M AND "
                                    "((COMMODITY_TYPE = 'E' AND BUYING_CODE = 'P') OR COMMODITY_TYPE = 'H')"));
     qryQuery.setParam(QStringLiteral("M"), main);
@@ -344,15 +343,15 @@ void HotelPage::ApplyPlaceDefaults(const QString &place)
         wcbRoomType->setCode(QStringLiteral("S"));
         RefillDependentCombo(wcbRoomType);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
-        m_member.rgrUseDay->hide();
+        m_member.showUseDays(false);
         if (state.GolfSavedFlag) {
             wedGuestType->setText(QStringLiteral("701"));
             state.GolfSavedFlag = false;
         }
     } else if (place == QLatin1String("1002")) {
-        m_member.rgrUseDay->show();
+        m_member.showUseDays(true);
     } else if (place == QLatin1String("1003") || place == QLatin1String("1004")) {
-        m_member.rgrUseDay->show();
+        m_member.showUseDays(true);
         wcbExclusiveCode->setCode(QStringLiteral("01"));
     }
 }
@@ -390,8 +389,7 @@ void HotelPage::fieldChanged(QWidget *control)
         RefillDependentCombo(wcbUpjangCode);
         ApplyPlaceDefaults(wcbUpjangCode->code());
         forecast->LoadForecast();
-        if (m_member.rgrUseDay->rowCount() == 0 || m_member.rgrUseDay->text(0, 0).trimmed().isEmpty())
-            m_member.rgrUseDay->hide();
+        if (m_member.useDaysBlank()) m_member.showUseDays(false);
     } else if (control == wcbRoomType) {
         RefillDependentCombo(wcbRoomType);
         ShowRoomViews();
@@ -408,8 +406,7 @@ void HotelPage::fieldChanged(QWidget *control)
     } else if (control == wedGuestType) {
         wlbGuestType->clear();
         if (wedGuestType->text().size() == 3) LookupGuestTypeField(wedGuestType, false);
-        if (wedGuestType->hasFocus() && wedGuestType->text() != m_member.wlbGuestTypeName->text() &&
-            m_desk.MessageTicks == 0)
+        if (wedGuestType->hasFocus() && wedGuestType->text() != m_member.guestTypeName() && m_desk.MessageTicks == 0)
             m_desk.ShowTransientMessage(QStringLiteral("우대를 변경하면 일(Mom)수는 반영되지 않습니다."));
     } else if (control == wedCompType) {
         wlbCompType->clear();
@@ -433,9 +430,8 @@ void HotelPage::fieldLeft(QWidget *control)
                 showCompGroup(true);
                 focusLater(wedCompType);
             }
-        } else if (control == wedCompType && wlbCompType->text().isEmpty()) {
-            ShowInfoBox(QStringLiteral("COMP 코드를 확인하십시오."));
-            focusLater(wedCompType);
+        } else if (control == wedCompType) {
+            refuseCodeOnce(wedCompType, wlbCompType, m_refusedCompType, QStringLiteral("COMP 코드를 확인하십시오."));
         } else if (control == wedGuestName) {
             if (wedAcceptName->text().isEmpty()) wedAcceptName->setText(wedGuestName->text());
         } else if (control == wmeMobileNo) {
@@ -453,12 +449,23 @@ void HotelPage::fieldLeft(QWidget *control)
         }
     }
     if (control == wedGuestType) {
-        if (wlbGuestType->text().isEmpty()) {
-            ShowInfoBox(QStringLiteral("우대구분 코드를 확인하십시오."));
-            focusLater(wedGuestType);
-        }
+        refuseCodeOnce(wedGuestType, wlbGuestType, m_refusedGuestType, QStringLiteral("우대구분 코드를 확인하십시오."));
         quotaCheckOnExit();
     }
+}
+
+void HotelPage::refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,
+                               const QString &message)
+{
+    // The focus goes back to the field, so every later move away would say it again.
+    if (!name->text().isEmpty()) {
+        refused.reset();
+        return;
+    }
+    if (refused == field->text()) return;
+    refused = field->text();
+    ShowInfoBox(message);
+    focusLater(field);
 }
 
 void HotelPage::bbtGuestTypeClick()
@@ -469,6 +476,26 @@ void HotelPage::bbtGuestTypeClick()
     const bool comp = wedGuestType->text() == QLatin1String("900");
     showCompGroup(comp);
     if (comp) wedCompType->setFocus();
+}
+
+void HotelPage::takeForecastPick()
+{
+    m_desk.EnablePanel(panUpjang, true, false);
+    for (QWidget *w : {panGuest, panAccept, panRsvWay})
+        m_desk.EnablePanel(w, false, false);
+    widgets::Grid *rgrFct = forecast->rgrFct;
+    if (rgrFct->rowCount() == 0) return;
+    if (state.HotelEditStatus == u"3") {
+        state.HotelRsvNo.clear();
+        state.HotelEditStatus = QStringLiteral("2");
+        m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+    }
+    const int r = rgrFct->currentRow();
+    wmeCheckInDate->setText(rgrFct->text(r, 1));
+    const int index = wcbRoomType->indexOfCode(forecast->forecastRoomType(rgrFct->currentColumn()));
+    wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
+    wcbUpjangCode->setFocus();
+    forecast->repaint();
 }
 
 void HotelPage::LoadHotelRsvList()

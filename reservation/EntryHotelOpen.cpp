@@ -7,7 +7,6 @@
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
-#include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
@@ -40,7 +39,7 @@ bool openHotelStatus(const QString &status)
 
 } // namespace
 
-HotelBooking::HotelBooking(EntryDesk &desk, EntryState &entryState, MemberInfo &member, Events &events)
+HotelBooking::HotelBooking(EntryDesk &desk, EntryState &entryState, MemberSeam &member, Events &events)
     : HotelPage(desk, entryState, member, events)
 {
     setObjectName(QStringLiteral("hotel"));
@@ -261,7 +260,7 @@ void HotelBooking::popHotkeyNewClick()
     wedRoomCnt->setText(QStringLiteral("1"));
     wedGuestType->setText(state.Member->GuestType);
     LoadHotelRsvList();
-    m_member.LoadUsageDays();
+    m_member.reloadUsageDays();
     wcbUpjangCode->setFocus();
 }
 

@@ -6,7 +6,7 @@
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
-#include "reservation/EntryMember.h"
+#include "reservation/EntryMemberSeam.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
@@ -14,6 +14,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridRows.h"
+#include "framework/kit/InputAids.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 
@@ -51,7 +52,7 @@ void redBold(QLabel *label)
 
 } // namespace
 
-HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberInfo &member, Events &events)
+HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberSeam &member, Events &events)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_member(member), m_events(events),
       qryQuery(desk.database())
 {
@@ -81,6 +82,8 @@ void HotelPage::buildHotelPage()
     wlbCheckOutDate = valueLabel(panUpjang, "wlbCheckOutDate", 80);
     wlbCheckOutYoil = valueLabel(panUpjang, "wlbCheckOutYoil", 50);
     wedRoomCnt = sized(make<Edit>(panUpjang, "wedRoomCnt", "Room_Cnt"), 3);
+    framework::aids::digitsOnly(wedNights);
+    framework::aids::digitsOnly(wedRoomCnt);
     wcbUserCode = make<CodeCombo>(panUpjang, "wcbUserCode", "User_Code");
     wedGuestType = sized(make<Edit>(panUpjang, "wedGuestType", "Guest_Type"), 3);
     wedGuestType->setEnabled(false);
@@ -291,16 +294,11 @@ void HotelPage::buildSubPages(QWidget *parent)
                              .roomType = wcbRoomType,
                              .checkIn = wmeCheckInDate,
                              .checkOut = wlbCheckOutDate},
-                            [this] {
-                                if (forecastPicked) forecastPicked();
-                            });
+                            [this] { takeForecastPick(); });
     forecast->buildForecastGrid(tstForeCast);
     auto *fc = new QVBoxLayout(tstForeCast);
     fc->setContentsMargins(2, 2, 2, 2);
-    for (Grid *g : {m_member.rgrUseDay, m_member.rgrGiwonHotelUse, m_member.rgrGolfHotelUse}) {
-        g->setMaximumHeight(150);
-        fc->addWidget(g);
-    }
+    m_member.placeUsageGrids(fc);
     fc->addWidget(forecast->rgrFct, 1);
 
     tstUse = page(pgcHotel, "tstUse", QStringLiteral("&Use"));

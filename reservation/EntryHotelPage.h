@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reservation/EntryHotelSeam.h"
+#include "reservation/EntryMemberSeam.h"
+
 #include "platform/db/Query.h"
 
 #include "platform/widgets/Edits.h"
@@ -12,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -22,7 +26,6 @@ namespace reservation
 class EntryDesk;
 class Events;
 class Forecast;
-class MemberInfo;
 struct EntryState;
 
 // The hotel page of the reservation entry: its controls (children of the
@@ -32,10 +35,29 @@ struct EntryState;
 // HotelBooking built on top; the message line and the panels around the
 // pages it reaches through the desk, the member panel and the event
 // sub-pages directly.
-class HotelPage : public QObject
+class HotelPage : public QObject, public HotelSeam
 {
 public:
-    HotelPage(EntryDesk &desk, EntryState &state, MemberInfo &member, Events &events);
+    HotelPage(EntryDesk &desk, EntryState &state, MemberSeam &member, Events &events);
+
+    // ---- what the other parts may ask (EntryHotelSeam.cpp)
+    HotelStay stay() const override;
+    HotelGuest guest() const override;
+    double roomAmount() const override;
+    void takePackage(const HotelStay &stay) override;
+    void setGuestType(const QString &type) override;
+    void focusNights() override;
+    bool ticked(Box box) const override;
+    void setTicked(Box box, bool on) override;
+    void onClicked(Box box, std::function<void()> handler) override;
+    void onToggled(Box box, std::function<void(bool)> handler) override;
+    void showPointMark(bool on) override;
+    QString villageChoice() const override;
+    void setVillageChoice(const QString &choice) override;
+    bool listEmpty() const override;
+    QString listedRsvNo() const override;
+    void focusList() override;
+    void reloadList() override;
 
     // ---- conditions
     QWidget *panRsvInfoBack = nullptr;
@@ -109,8 +131,9 @@ public:
     void fillCodeLists();
     void pgcHotelChange();
 
-    // A forecast cell picked (double click or the space key); set by the screen.
-    std::function<void()> forecastPicked;
+    // A forecast cell picked (double click or the space key): its day and
+    // room type taken into the stay.
+    void takeForecastPick();
 
     // ---- defaults and lookups of the fields (EntryHotelFields.cpp)
     // The golf page's charge and rate kinds a member's kind presets.
@@ -144,13 +167,18 @@ public:
 protected:
     EntryDesk &m_desk;
     EntryState &state;
-    MemberInfo &m_member;
+    MemberSeam &m_member;
     Events &m_events;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 
 private:
     void buildSubPages(QWidget *parent);
+    QAbstractButton *optionBox(Box box) const;
+    // A code field whose name was not found: said once per value typed.
+    void refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,
+                        const QString &message);
+    std::optional<QString> m_refusedGuestType, m_refusedCompType;
 };
 
 } // namespace reservation

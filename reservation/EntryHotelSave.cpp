@@ -19,7 +19,6 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
-#include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
 
 #include <QPushButton>
@@ -106,8 +105,8 @@ void HotelBooking::ReloadUsageAfterSave()
 {
     m_desk.requests.reloadUsage();
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) {
-        m_member.LoadGolfHotelUse();
-        m_member.rgrUseDay->hide();
+        m_member.reloadGolfHotelUse();
+        m_member.showUseDays(false);
     }
 }
 

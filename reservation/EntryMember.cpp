@@ -142,6 +142,19 @@ void MemberInfo::buildUsageGrids(QWidget *page)
     hideUsage();
 }
 
+void MemberInfo::placeUsageGrids(QBoxLayout *layout)
+{
+    for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse}) {
+        g->setMaximumHeight(150);
+        layout->addWidget(g);
+    }
+}
+
+bool MemberInfo::useDaysBlank() const
+{
+    return rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty();
+}
+
 void MemberInfo::hideUsage()
 {
     for (widgets::Grid *g : {rgrUseDay, rgrGolfHotelUse, rgrGiwonHotelUse})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reservation/EntryMemberSeam.h"
 #include "reservation/EntryState.h"
 
 #include "platform/db/Query.h"
@@ -21,11 +22,21 @@ namespace reservation
 // search bar (membership, guest type, company, gondola booking), the address
 // panel, and the member's free nights used and left on the forecast page.
 // The screen owns it; the member record and the mode are the entry's state.
-class MemberInfo : public QObject
+class MemberInfo : public QObject, public MemberSeam
 {
 public:
     // Reads from `db`; `state` holds the member record and the room-desk mode.
     MemberInfo(QObject *owner, db::Database &db, const EntryState &state);
+
+    // ---- what the other parts may ask
+    QString mainMemberNo() const override { return wlbMainMemberNo->text(); }
+    void reloadUsageDays() override { LoadUsageDays(); }
+    QString guestTypeName() const override { return wlbGuestTypeName->text(); }
+    void placeUsageGrids(QBoxLayout *layout) override;
+    void showUseDays(bool show) override { rgrUseDay->setVisible(show); }
+    bool useDaysBlank() const override;
+    void reloadGolfHotelUse() override { LoadGolfHotelUse(); }
+    QWidget *addressPanel() const override { return panAddress; }
 
     // The part's own query; the screen closes it with its own.
     db::Query qryQuery;
@@ -44,7 +55,7 @@ public:
 
     void buildMemberStrip(QWidget *parent);
     void buildAddress(QWidget *parent);
-    void buildUsageGrids(QWidget *page);
+    void buildUsageGrids(QWidget *page) override;
     void hideUsage();
 
     // `guestTypeName`: the hotel entry's guest-type label a non-member is named in.

@@ -5,8 +5,9 @@
 #include "reservation/EntryOptions.h"
 
 #include "reservation/EntryDesk.h"
-#include "reservation/EntryGolf.h"
-#include "reservation/EntryHotel.h"
+#include "reservation/EntryGolfSeam.h"
+#include "reservation/EntryHotelSeam.h"
+#include "reservation/EntryMemberSeam.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -18,8 +19,6 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
-#include "reservation/EntryForecast.h"
-#include "reservation/EntryMember.h"
 #include "reservation/EntryPopups.h"
 #include "reservation/EntryRead.h"
 
@@ -79,14 +78,9 @@ SmsGroup buildSmsGroup(QWidget *bar, const char *suffix, const QString &guestCap
     return g;
 }
 
-QString cai010OptionsShownDateDigits(const QString &shown)
-{
-    return QString(shown).remove(u'-');
-}
-
 } // namespace
 
-Options::Options(EntryDesk &desk, EntryState &entryState, HotelBooking &hotel, GolfBooking &golf, MemberInfo &member)
+Options::Options(EntryDesk &desk, EntryState &entryState, HotelSeam &hotel, GolfSeam &golf, MemberSeam &member)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_hotel(hotel), m_golf(golf), m_member(member),
       qryQuery(desk.database())
 {
@@ -136,27 +130,29 @@ void Options::build()
     m_desk.onPress(m_desk.sbtn_special, [this] { sbtn_specialClick(); });
     m_desk.onPress(m_desk.bbt_GolfPkg, [this] { bbt_GolfPkgClick(); });
     // Clicks of the user; the screen's own unticking runs nothing.
-    onSignal(m_hotel.chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
-    onSignal(m_hotel.chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
-    onSignal(m_hotel.ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
+    using Box = HotelSeam::Box;
+    m_hotel.onClicked(Box::Package, [this] { chkPKGClick(); });
+    m_hotel.onClicked(Box::Raben, [this] { chkRabenClick(); });
+    m_hotel.onClicked(Box::NoTax, [this] { ckpApplyClick(); });
     // The VIP popup opens whenever the box becomes ticked, also by loading a reservation.
-    onSignal(m_hotel.ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
+    m_hotel.onToggled(Box::Vip, [this](bool on) {
         if (on) ckbVipYnClick();
     });
     // The hotel check ticks the hidden point box; each change is handled.
-    onSignal(m_hotel.ckpApply, &QAbstractButton::toggled, this, [this] { ckpApplyClick(); });
+    m_hotel.onToggled(Box::Point, [this](bool) { ckpApplyClick(); });
 }
 
 // ---- options
 
 void Options::keepPackageEntry()
 {
-    PkgCheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
-    PkgNights = int(SafeStrToInt64(m_hotel.wedNights->text()));
-    PkgGuestType = m_hotel.wedGuestType->text();
-    PkgRoomCount = int(SafeStrToInt64(m_hotel.wedRoomCnt->text()));
-    PkgUpjangCode = m_hotel.wcbUpjangCode->code();
-    PkgRoomType = m_hotel.wcbRoomType->code();
+    const HotelStay stay = m_hotel.stay();
+    PkgCheckInDate = stay.checkIn;
+    PkgNights = stay.nights;
+    PkgGuestType = stay.guestType;
+    PkgRoomCount = stay.rooms;
+    PkgUpjangCode = stay.place;
+    PkgRoomType = stay.roomType;
 }
 
 // The package popup on the kept values; only a confirmed choice is written
@@ -184,37 +180,36 @@ void Options::choosePackage()
     PkgFirstNightAmt = r.FirstNightAmt;
     PkgTotalAmt = r.PkgTotalAmt;
 
-    m_hotel.wmeCheckInDate->setText(PkgCheckInDate);
-    m_hotel.wedNights->setText(QString::number(PkgNights));
-    if (m_hotel.wcbUpjangCode->code() != PkgUpjangCode) {
-        m_hotel.wcbUpjangCode->setCode(PkgUpjangCode);
-        m_hotel.RefillDependentCombo(m_hotel.wcbUpjangCode);
-    }
-    m_hotel.wcbRoomType->setCode(PkgRoomType);
-    m_hotel.wedRoomCnt->setText(QString::number(PkgRoomCount));
-    m_hotel.wedGuestType->setText(PkgGuestType);
+    m_hotel.takePackage({.place = PkgUpjangCode,
+                         .roomType = PkgRoomType,
+                         .checkIn = PkgCheckInDate,
+                         .nights = PkgNights,
+                         .rooms = PkgRoomCount,
+                         .guestType = PkgGuestType});
     m_desk.wedAccept->setText(PackageNo); // the hotel save reads the package number here
 }
 
 void Options::chkPKGClick()
 {
-    if (m_hotel.chkPKG->isChecked() && SafeStrToInt64(m_hotel.wedNights->text()) > 10) {
+    using Box = HotelSeam::Box;
+    if (m_hotel.ticked(Box::Package) && m_hotel.stay().nights > 10) {
         ShowErrorBox(QStringLiteral("패키지 박수는 10박까지 가능합니다."));
-        m_hotel.wedNights->setFocus();
+        m_hotel.focusNights();
         return;
     }
-    if (!m_hotel.chkPKG->isChecked()) return;
-    m_hotel.chkRaben->setChecked(false);
-    m_hotel.chkcoupon->setChecked(false);
+    if (!m_hotel.ticked(Box::Package)) return;
+    m_hotel.setTicked(Box::Raben, false);
+    m_hotel.setTicked(Box::Coupon, false);
     choosePackage();
 }
 
 void Options::chkRabenClick()
 {
-    m_hotel.wedGuestType->setText(QStringLiteral("205"));
-    if (!m_hotel.chkRaben->isChecked()) return;
-    m_hotel.chkPKG->setChecked(false);
-    m_hotel.chkcoupon->setChecked(false);
+    using Box = HotelSeam::Box;
+    m_hotel.setGuestType(QStringLiteral("205"));
+    if (!m_hotel.ticked(Box::Raben)) return;
+    m_hotel.setTicked(Box::Package, false);
+    m_hotel.setTicked(Box::Coupon, false);
     choosePackage();
 }
 
@@ -222,15 +217,17 @@ void Options::ckbVipYnClick()
 {
     if (state.ReducedEntry) return; // the room desk's box only marks the page as changed
     VipInput in;
-    if (m_hotel.rgrPreRsv->rowCount() == 0)
+    if (m_hotel.listEmpty())
         in.EditStatus = QStringLiteral("2");
     else if (m_desk.rgrConsult->rowCount() > 0)
         in.EditStatus = QStringLiteral("1");
     in.RsvNo = state.HotelRsvNo; // so the details are saved under this reservation
-    in.GreetingName = m_hotel.wedAcceptName->text();
-    in.VipName = m_hotel.wedGuestName->text();
-    in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_hotel.wlbCheckOutDate->text());
+    const HotelStay stay = m_hotel.stay();
+    const HotelGuest guest = m_hotel.guest();
+    in.GreetingName = guest.acceptName;
+    in.VipName = guest.name;
+    in.CheckInDate = stay.checkIn;
+    in.CheckOutDate = stay.checkOut;
     in.Parked = VipParked;
     const VipResult r = popups().vip(&m_desk.screen(), in);
     VipHostName = r.GreetingName;
@@ -241,27 +238,27 @@ void Options::ckbVipYnClick()
 
 void Options::bbtRAO_YNClick()
 {
-    ShowInfo(m_hotel.ckbRaoYn->isChecked() ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
-                                           : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
+    ShowInfo(m_hotel.ticked(HotelSeam::Box::Raon)
+                 ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
+                 : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
     const QString rsvNo = m_desk.hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
         m_desk.requests.selectRsvRow();
         return;
     }
-    const QString out = m_hotel.wlbCheckOutDate->text();
-    const VillageResult r =
-        popups().village(&m_desk.screen(), {.RsvNo = rsvNo,
-                                            .GuestName = m_hotel.wedGuestName->text(),
-                                            .CheckInDate = m_hotel.wmeCheckInDate->unmaskedText(),
-                                            .CheckOutDate = out.mid(0, 4) + out.mid(5, 2) + out.mid(8, 2),
-                                            .RoomType = m_hotel.wcbRoomType->currentText(),
-                                            .RaoYn = QString()});
+    const HotelStay stay = m_hotel.stay();
+    const VillageResult r = popups().village(&m_desk.screen(), {.RsvNo = rsvNo,
+                                                                .GuestName = m_hotel.guest().name,
+                                                                .CheckInDate = stay.checkIn,
+                                                                .CheckOutDate = stay.checkOut,
+                                                                .RoomType = stay.roomTypeName,
+                                                                .RaoYn = QString()});
     m_desk.requests.selectRsvRow();
     if (!r.accepted) return; // nothing was designated: no message saying so
-    if (!r.RaoYnChoice.isEmpty()) m_hotel.wLabRao_YN->setText(r.RaoYnChoice);
-    shared::RaoYn = m_hotel.wLabRao_YN->text();
-    m_hotel.rgrPreRsv->setFocus();
+    if (!r.RaoYnChoice.isEmpty()) m_hotel.setVillageChoice(r.RaoYnChoice);
+    shared::RaoYn = m_hotel.villageChoice();
+    m_hotel.focusList();
     m_desk.wlbMsg->setText(m_desk.wlbMsg->text() + QStringLiteral("(을)를 변경하였습니다."));
     ShowInfo(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. "));
 }
@@ -273,18 +270,18 @@ void Options::sbtn_specialClick()
 
 void Options::ckpApplyClick()
 {
-    if (state.Member->GuestType != u"100" && m_hotel.wedGuestType->text() != u"101") {
-        m_hotel.Label67->clear();
-        m_hotel.ckpApply->setChecked(false);
+    if (state.Member->GuestType != u"100" && m_hotel.stay().guestType != u"101") {
+        m_hotel.showPointMark(false);
+        m_hotel.setTicked(HotelSeam::Box::Point, false);
         return;
     }
-    if (m_hotel.ckpApply->isChecked()) {
+    if (m_hotel.ticked(HotelSeam::Box::Point)) {
         ShowInfo(QStringLiteral("포인트 예약 입니다"));
         state.PointChoice = QStringLiteral("P");
-        m_hotel.Label67->setText(QStringLiteral("P"));
+        m_hotel.showPointMark(true);
     } else {
         state.PointChoice = QStringLiteral("N");
-        m_hotel.Label67->clear();
+        m_hotel.showPointMark(false);
     }
 }
 
@@ -292,13 +289,14 @@ void Options::bbt_GolfPkgClick()
 {
     GolfPackageInput in{.RsvNo = state.HotelRsvNo, .GolfRsvNo = state.GolfRsvNo};
     if (m_desk.hotelActive()) {
-        in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
-        in.GuestName = m_hotel.wedGuestName->text();
-        in.GuestTel = m_hotel.wmeMobileNo->text();
+        const HotelGuest guest = m_hotel.guest();
+        in.CheckInDate = m_hotel.stay().checkIn;
+        in.GuestName = guest.name;
+        in.GuestTel = guest.mobile;
     } else {
-        const QString come = m_golf.wmeComeDate->unmaskedText();
-        in.GuestName = m_golf.wedGuestNameG->text();
-        in.GuestTel = m_golf.wmeMobileNoG->text();
+        const QString come = m_golf.playDate();
+        in.GuestName = m_golf.guestName();
+        in.GuestTel = m_golf.guestMobile();
         // The golf package stay of this guest around the play date.
         const QDate day = QDate::fromString(come, QStringLiteral("yyyyMMdd"));
         db::Query q(qryQuery.database(),
@@ -322,53 +320,23 @@ void Options::bbt_GolfPkgClick()
     popups().golfPackage(&m_desk.screen(), in);
 }
 
-// ---- forecast
-
-void Options::rgrFctDblClick()
-{
-    m_desk.EnablePanel(m_hotel.panUpjang, true, false);
-    for (QWidget *w : {m_hotel.panGuest, m_hotel.panAccept, m_hotel.panRsvWay})
-        m_desk.EnablePanel(w, false, false);
-    widgets::Grid *rgrFct = m_hotel.forecast->rgrFct;
-    if (rgrFct->rowCount() == 0) return;
-    if (state.HotelEditStatus == u"3") {
-        state.HotelRsvNo.clear();
-        state.HotelEditStatus = QStringLiteral("2");
-        m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    }
-    const int r = rgrFct->currentRow();
-    m_hotel.wmeCheckInDate->setText(rgrFct->text(r, 1));
-    const int index = m_hotel.wcbRoomType->indexOfCode(m_hotel.forecast->forecastRoomType(rgrFct->currentColumn()));
-    m_hotel.wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
-    m_hotel.wcbUpjangCode->setFocus();
-    m_hotel.forecast->repaint();
-}
-
 // ---- deposit, notices and popups of the reservation
-
-namespace
-{
-QString currentRsvNo(const widgets::Grid *list)
-{
-    return list->rowCount() == 0 ? QString() : list->text(list->currentRow(), QStringLiteral("RSV_NO")).trimmed();
-}
-} // namespace
 
 // The deposit popup of one reservation with the hotel entry's guest, place
 // and amount. The notice preset holds for this popup only.
 void Options::openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode)
 {
     shared::SmsMode = smsMode;
-    const double amount = double(SafeStrToInt64(m_hotel.wedRoomCnt->text())) * m_hotel.wnlUseAmt->valueDouble();
+    const HotelStay stay = m_hotel.stay();
+    const double amount = double(stay.rooms) * m_hotel.roomAmount();
     try {
-        if (DepositPopup())
-            DepositPopup()(rsvNo, m_hotel.wedGuestName->text(), date, m_hotel.wcbUpjangCode->code(), amount);
+        if (DepositPopup()) DepositPopup()(rsvNo, m_hotel.guest().name, date, stay.place, amount);
     } catch (...) {
         shared::SmsMode.clear();
         throw;
     }
     shared::SmsMode.clear();
-    m_hotel.ShowDepositTotals();
+    m_hotel.showDepositTotals();
 }
 
 void Options::bbtRsvAmtClick()
@@ -381,7 +349,7 @@ void Options::bbtRsvAmtClick()
         m_desk.requests.selectRsvRow();
         return;
     }
-    openDeposit(rsvNo, hotel ? m_hotel.wmeCheckInDate->unmaskedText() : m_golf.wmeComeDate->unmaskedText(), QString());
+    openDeposit(rsvNo, hotel ? m_hotel.stay().checkIn : m_golf.playDate(), QString());
     m_desk.requests.selectRsvRow();
 }
 
@@ -390,9 +358,9 @@ void Options::sbtn_sendsmsHotelClick()
     const QString mode = rbtn_rsvH->isChecked()      ? QStringLiteral("RH")
                          : rbtn_changeH->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelH->isChecked() ? currentRsvNo(m_hotel.rgrPreRsv) : state.HotelRsvNo;
+    const QString rsvNo = rbtn_cancelH->isChecked() ? m_hotel.listedRsvNo() : state.HotelRsvNo;
     if (!ck_guestHotel->isChecked() && !ck_acceptHotel->isChecked()) return;
-    openDeposit(rsvNo, m_hotel.wmeCheckInDate->unmaskedText(), mode);
+    openDeposit(rsvNo, m_hotel.stay().checkIn, mode);
 }
 
 void Options::sbtn_sendsmsGolfClick()
@@ -400,9 +368,9 @@ void Options::sbtn_sendsmsGolfClick()
     const QString mode = rbtn_rsvG->isChecked()      ? QStringLiteral("RG")
                          : rbtn_changeG->isChecked() ? QStringLiteral("U")
                                                      : QStringLiteral("C");
-    const QString rsvNo = rbtn_cancelG->isChecked() ? currentRsvNo(m_golf.rgrPreRsvG) : state.GolfRsvNo;
+    const QString rsvNo = rbtn_cancelG->isChecked() ? m_golf.listedRsvNo() : state.GolfRsvNo;
     if (!ck_guestGolf->isChecked() && !ck_acceptGolf->isChecked()) return;
-    openDeposit(rsvNo, m_golf.wmeComeDate->unmaskedText(), mode);
+    openDeposit(rsvNo, m_golf.playDate(), mode);
 }
 
 void Options::bbtAssignClick()
@@ -410,23 +378,24 @@ void Options::bbtAssignClick()
     if (!framework::canPress(m_desk.bbtAssign)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_hotel.rgrPreRsv->setFocus();
+        m_hotel.focusList();
         return;
     }
+    const HotelStay stay = m_hotel.stay();
     RoomAssignInput in;
-    in.UpjangCode = m_hotel.wcbUpjangCode->code();
-    in.RoomType = m_hotel.wcbRoomType->code();
-    in.CheckInDate = m_hotel.wmeCheckInDate->unmaskedText();
-    in.CheckOutDate = cai010OptionsShownDateDigits(m_hotel.wlbCheckOutDate->text());
+    in.UpjangCode = stay.place;
+    in.RoomType = stay.roomType;
+    in.CheckInDate = stay.checkIn;
+    in.CheckOutDate = stay.checkOut;
     in.RsvNo = state.HotelRsvNo;
-    in.GuestName = m_hotel.wedGuestName->text();
-    in.RoomCount = int(SafeStrToInt64(m_hotel.wedRoomCnt->text()));
-    in.ExclusiveCode = m_hotel.wcbExclusiveCode->code();
+    in.GuestName = m_hotel.guest().name;
+    in.RoomCount = stay.rooms;
+    in.ExclusiveCode = stay.exclusive;
     in.MemberRoomNo = state.Member->RoomNo;
     in.PeriodChanged = state.AssignmentStale;
     if (popups().roomAssignment(&m_desk.screen(), in).accepted) {
-        m_hotel.LoadHotelRsvList();
-        m_hotel.LoadRoomAssignment();
+        m_hotel.reloadList();
+        m_hotel.reloadRoomAssignment();
     }
     m_desk.requests.selectRsvRow();
 }
@@ -436,13 +405,13 @@ void Options::bbtChargeClick()
     if (!framework::canPress(m_desk.bbtCharge)) return;
     if (state.HotelRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_hotel.rgrPreRsv->setFocus();
+        m_hotel.focusList();
         return;
     }
     if (popups().rateChange(&m_desk.screen(), state.HotelRsvNo).accepted) {
-        m_member.LoadUsageDays();
-        m_hotel.ReloadHotelAmounts();
-        m_hotel.LoadHotelRsvList();
+        m_member.reloadUsageDays();
+        m_hotel.reloadAmounts();
+        m_hotel.reloadList();
     }
     m_desk.requests.selectRsvRow();
 }
@@ -452,7 +421,7 @@ void Options::bbtPersonClick()
     if (!framework::canPress(m_desk.bbtPerson)) return;
     if (state.GolfRsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
-        m_golf.rgrPreRsvG->setFocus();
+        m_golf.focusList();
         return;
     }
     popups().companions(&m_desk.screen(), state.GolfRsvNo);
@@ -471,7 +440,7 @@ void Options::popConSultClick(int item)
         v->clear();
     shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
-        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_hotel.wedGuestIdNo->text(), true)) {
+        if (state.Member->MemberCode == u"99" && !CheckRegistrationNo(m_hotel.guest().idNo, true)) {
             ShowErrorBox(QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다."));
             return;
         }
@@ -488,10 +457,11 @@ void Options::popConSultClick(int item)
         }
         shared::ConsultEditStatus = item == 1 ? QStringLiteral("1") : QStringLiteral("3");
     }
-    const ConsultInput in{.MemberNo = m_member.wlbMainMemberNo->text(),
+    const HotelGuest guest = m_hotel.guest();
+    const ConsultInput in{.MemberNo = m_member.mainMemberNo(),
                           .MemberName = m_desk.wlbAccept->text(),
-                          .AppName = m_hotel.wedAcceptName->text(),
-                          .Tel1 = m_hotel.wedAcceptTelNo->text()};
+                          .AppName = guest.acceptName,
+                          .Tel1 = guest.acceptTel};
     if (popups().consultation(&m_desk.screen(), in).accepted) m_desk.requests.reloadConsults();
 }
 

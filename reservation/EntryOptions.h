@@ -18,9 +18,9 @@ namespace reservation
 {
 
 class EntryDesk;
-class GolfBooking;
-class HotelBooking;
-class MemberInfo;
+class GolfSeam;
+class HotelSeam;
+class MemberSeam;
 struct EntryState;
 
 // The options around the reservation entry: package, VIP, village, point
@@ -28,11 +28,12 @@ struct EntryState;
 // the buttons that open the popups of the current reservation (deposit,
 // rooms, rates, companions, consultation notes, dealer). It owns the notice
 // groups and the consultation menu (children of the screen, so found by name
-// through it); the pages' boxes it reads through their parts.
+// through it); the pages' stay, guest, boxes and lists it asks of their parts
+// through their seams.
 class Options : public QObject
 {
 public:
-    Options(EntryDesk &desk, EntryState &state, HotelBooking &hotel, GolfBooking &golf, MemberInfo &member);
+    Options(EntryDesk &desk, EntryState &state, HotelSeam &hotel, GolfSeam &golf, MemberSeam &member);
 
     void build(); // the notice groups, the consultation menu and the handlers
 
@@ -57,7 +58,6 @@ public:
     void sbtn_specialClick();
     void ckpApplyClick();
     void bbt_GolfPkgClick();
-    void rgrFctDblClick();
     void bbtRsvAmtClick();
     void sbtn_sendsmsHotelClick();
     void sbtn_sendsmsGolfClick();
@@ -75,9 +75,9 @@ private:
 
     EntryDesk &m_desk;
     EntryState &state;
-    HotelBooking &m_hotel;
-    GolfBooking &m_golf;
-    MemberInfo &m_member;
+    HotelSeam &m_hotel;
+    GolfSeam &m_golf;
+    MemberSeam &m_member;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 };

@@ -20,7 +20,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
-#include "reservation/EntryMember.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -98,7 +97,7 @@ void HotelBooking::buildWaitFields()
 void HotelBooking::pgcHotelWaitEnter()
 {
     m_desk.EnablePanel(panUpjang, true, false);
-    for (QWidget *w : {panGuest, panAccept, panAmt, m_member.panAddress})
+    for (QWidget *w : {panGuest, panAccept, panAmt, m_member.addressPanel()})
         m_desk.EnablePanel(w, false, false);
     m_desk.EnablePanel(tstWait, true, false);
     for (widgets::Edit *e :

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -32,6 +33,11 @@ bool maskedEditAccepts(const QKeyEvent &event)
     if (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1B)) return true;
     // Control characters of shortcuts (copy, paste) are not typed text.
     return !c.isPrint();
+}
+
+void digitsOnly(QLineEdit *edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
 }
 
 namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace widgets
@@ -30,6 +31,10 @@ inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
 // A masked edit takes only digits, '-', '.' and the editing keys (Backspace,
 // Tab, Enter, Esc); any other character is refused without a word.
 bool maskedEditAccepts(const QKeyEvent &event);
+
+// A field that holds a count takes digits only, as the amount fields do:
+// a key or a paste that would bring anything else leaves the field as it was.
+void digitsOnly(QLineEdit *edit);
 
 // What EnablePanel does, by name: EnablePanel(panMain, {.enabled = false, .clear = true}).
 struct PanelFlags {

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <memory>
@@ -349,6 +350,74 @@ TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
             EXPECT_FALSE(any) << c.nights << "x" << c.rooms;
         }
         s->hotel->wedGuestType->clear();
+    }
+}
+
+TEST_P(CAI010Test, AnUnknownGuestTypeIsSaidOncePerValueAndNeverOnClosing)
+{
+    auto s = open();
+    searchMember(*s);
+    auto *type = s->findChild<widgets::Edit *>(QStringLiteral("wedGuestType"));
+    auto *nights = s->findChild<widgets::Edit *>(QStringLiteral("wedNights"));
+    auto *rooms = s->findChild<widgets::Edit *>(QStringLiteral("wedRoomCnt"));
+    ASSERT_TRUE(type && nights && rooms);
+    const QString said = QStringLiteral("우대구분 코드를 확인하십시오.");
+    auto leave = [&](QWidget *to) {
+        to->setFocus();
+        QCoreApplication::processEvents();
+    };
+    prompter.clear();
+    type->setFocus();
+    type->setText(QStringLiteral("999"));
+    leave(nights);
+    EXPECT_EQ(prompter.texts().count(said), 1);
+    EXPECT_EQ(QApplication::focusWidget(), type) << "the field takes the focus back once";
+    // The same value left again and again: said no more, the focus goes where the clerk moves it.
+    for (QWidget *to : {static_cast<QWidget *>(rooms), static_cast<QWidget *>(nights), static_cast<QWidget *>(rooms)}) {
+        type->setFocus();
+        leave(to);
+        EXPECT_EQ(QApplication::focusWidget(), to);
+    }
+    EXPECT_EQ(prompter.texts().count(said), 1) << prompter.texts().join(u'|').toStdString();
+    // Another value is a change: said again.
+    type->setFocus();
+    type->setText(QStringLiteral("998"));
+    leave(nights);
+    EXPECT_EQ(prompter.texts().count(said), 2);
+
+    // Closing with a wrong value in the field: no check, the screen goes.
+    type->setFocus();
+    type->setText(QStringLiteral("997"));
+    prompter.clear();
+    TfrmCAI010 *screen = s.release(); // closing frees it
+    const QPointer<TfrmCAI010> alive(screen);
+    QTest::mouseClick(screen->bbtClose, Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(alive.isNull()) << "the screen closed";
+}
+
+TEST_P(CAI010Test, CountFieldsTakeDigitsOnly)
+{
+    auto s = open();
+    searchMember(*s);
+    for (const char *name : {"wedNights", "wedRoomCnt", "wedPersonCnt"}) {
+        SCOPED_TRACE(name);
+        auto *field = s->findChild<widgets::Edit *>(QString::fromLatin1(name));
+        ASSERT_TRUE(field);
+        field->clear();
+        if (field->isVisible() && field->isEnabled()) { // the golf page's waits behind its tab
+            field->setFocus();
+            QTest::keyClicks(field, QStringLiteral("1a-2"));
+            EXPECT_EQ(field->text(), QStringLiteral("12"));
+            field->clear();
+        }
+        // A paste inserts as this does: text with anything but digits leaves the field as it was.
+        field->insert(QStringLiteral("한글😀🏨"));
+        EXPECT_EQ(field->text(), QString());
+        field->insert(QStringLiteral("2"));
+        field->insert(QStringLiteral("x3"));
+        EXPECT_EQ(field->text(), QStringLiteral("2"));
     }
 }
 
