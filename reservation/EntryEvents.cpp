@@ -37,10 +37,16 @@ using framework::align::Centre;
 using framework::align::Right;
 const QString SaveError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
-// Hotel block columns (by position, as the block procedures read them).
-enum HotelCol { HRsvNo = 8, HConfirm = 9, HEvent = 10, HKey = 11, HCheckIn = 12, HInvCancel = 13, HInvState = 14 };
+// Hotel block columns, by their fields.
+const QString HRsvNo = QStringLiteral("RSV_NO_VIEW"), HConfirm = QStringLiteral("CONFIRM_YN"),
+              HEvent = QStringLiteral("EVENT_NO"), HKey = QStringLiteral("KEY_SEQ"),
+              HCheckIn = QStringLiteral("CHECKIN_DATE"), HInvCancel = QStringLiteral("INVEN_CANCEL"),
+              HInvState = QStringLiteral("INVEN_STATE");
 // Golf block columns.
-enum GolfCol { GDate = 0, GTime = 1, GCourse = 2, GRsvNo = 5, GConfirm = 6, GEvent = 7, GKey = 9, GStatus = 10 };
+const QString GDate = QStringLiteral("COME_DATE"), GTime = QStringLiteral("COME_TIME"),
+              GCourse = QStringLiteral("COURSE_CODE"), GRsvNo = QStringLiteral("RSV_NO_VIEW"),
+              GConfirm = QStringLiteral("CONFIRM_YN"), GEvent = QStringLiteral("EVENT_NO"),
+              GKey = QStringLiteral("KEY_SEQ"), GStatus = QStringLiteral("STATUS_CODE");
 
 GridColumn cai010EventsHidden(const char *field, const QString &title)
 {
@@ -282,14 +288,14 @@ void Events::build(const Lists &lists)
              [this](int key, Qt::KeyboardModifiers) { rgrEventSubGKeyDown(key); });
     onSignal(rgrEventSubG, &widgets::Grid::valueChanged, this, [golf](int row, int col) {
         const QString text = golf->text(row, col);
-        if (col == GCourse && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
+        if (col == golf->columnIndex(GCourse) && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
     });
 }
 
 void Events::rgrEventRowChange()
 {
     if (rgrEvent->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrEvent->text(rgrEvent->currentRow(), QStringLiteral("EVENT_NO")));
     hotelListChanged();
     LoadEventRows();
 }
@@ -297,7 +303,8 @@ void Events::rgrEventRowChange()
 void Events::rgrInventoryRowChange()
 {
     if (rgrInventory->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0));
+    state.Member->MainMemberNo =
+        withoutDashes(rgrInventory->text(rgrInventory->currentRow(), QStringLiteral("EVENT_NO")));
     hotelListChanged();
     LoadInventoryRows();
 }
@@ -305,7 +312,7 @@ void Events::rgrInventoryRowChange()
 void Events::rgrEventGRowChange()
 {
     if (rgrEventG->rowCount() == 0) return;
-    state.Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0));
+    state.Member->MainMemberNo = withoutDashes(rgrEventG->text(rgrEventG->currentRow(), QStringLiteral("EVENT_NO")));
     golfListChanged();
     LoadGolfEventRows();
 }
@@ -340,7 +347,7 @@ void Events::LoadEventRows()
             HotelBlockTail +
             QStringLiteral("\n  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                            " WHERE F.EVENT_NO = :E AND F.STATUS_CODE = 'Y' ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"), withoutDashes(rgrEvent->text(rgrEvent->currentRow(), QStringLiteral("EVENT_NO"))));
     m_desk.FillGridFromQuery(rgrEventSub, q);
     fillCheckOutViews(rgrEventSub);
 }
@@ -357,7 +364,8 @@ void Events::LoadInventoryRows()
                                    "  FROM FA011MS F JOIN JA010MS J ON J.UPJANG_CODE = F.UPJANG_CODE\n"
                                    "  LEFT JOIN CA080MS C ON C.EVENT_NO = F.EVENT_NO AND C.SEQ_NO = F.KEY_SEQ\n"
                                    " WHERE F.EVENT_NO = :E ORDER BY F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrInventory->text(rgrInventory->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"),
+               withoutDashes(rgrInventory->text(rgrInventory->currentRow(), QStringLiteral("EVENT_NO"))));
     m_desk.FillGridFromQuery(rgrInventorySub, q);
     fillCheckOutViews(rgrInventorySub);
     rgrInventorySubRowEnter();
@@ -374,7 +382,8 @@ void Events::LoadGolfEventRows()
                        "       F.EVENT_NO, F.RATE_GUBUN, F.KEY_SEQ, F.STATUS_CODE\n"
                        "  FROM FA014MS F LEFT JOIN ZX010MS Z ON Z.HEAD = 'B0003' AND Z.DETAIL = F.CHARGE_GUBUN\n"
                        " WHERE F.EVENT_NO = :E AND F.COME_DATE > ' ' ORDER BY F.COME_DATE, F.KEY_SEQ"));
-    q.setParam(QStringLiteral("E"), withoutDashes(rgrEventG->text(rgrEventG->currentRow(), 0)));
+    q.setParam(QStringLiteral("E"),
+               withoutDashes(rgrEventG->text(rgrEventG->currentRow(), QStringLiteral("EVENT_NO"))));
     m_desk.FillGridFromQuery(rgrEventSubG, q);
     rgrEventSubGRowEnter();
 }
@@ -383,7 +392,8 @@ void Events::rgrEventSubClick()
 {
     widgets::Grid *g = rgrEventSub;
     const int r = g->currentRow();
-    if (g->rowCount() == 0 || g->currentColumn() != HConfirm || !g->text(r, HRsvNo).trimmed().isEmpty()) return;
+    if (g->rowCount() == 0 || g->currentColumn() != g->columnIndex(HConfirm) || !g->text(r, HRsvNo).trimmed().isEmpty())
+        return;
     g->setValue(r, HConfirm, QStringLiteral("Y"));
     if (!AskYesNo(QStringLiteral("예약으로 확정 하시겠습니까?"))) return;
     ProcOutcome out;
@@ -418,7 +428,7 @@ void Events::rgrEventSubGClick()
 {
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
-    if (g->rowCount() == 0 || g->currentColumn() != GConfirm || g->text(r, GConfirm) == u"Y") return;
+    if (g->rowCount() == 0 || g->currentColumn() != g->columnIndex(GConfirm) || g->text(r, GConfirm) == u"Y") return;
     if (!AskYesNo(QStringLiteral("예약으로 확정 하시겠습니까?"))) return;
     g->post(); // the typed time and course go with the call
     ProcOutcome out;
@@ -435,13 +445,13 @@ void Events::rgrEventSubGClick()
                                 {QStringLiteral("ARSVYN"), g->text(r, GConfirm)}});
         } catch (const db::DbError &e) {
             g->setValue(r, GConfirm, QStringLiteral("N"));
-            g->setCurrentColumn(GDate);
+            g->setCurrentColumn(g->columnIndex(GDate));
             rgrEventG->setFocus();
             ShowErrorBox(SaveError + e.text());
             framework::Abort();
         }
     }
-    g->setCurrentColumn(GDate);
+    g->setCurrentColumn(g->columnIndex(GDate));
     rgrEventG->setFocus();
     if (out.refused) {
         g->setValue(r, GConfirm, QStringLiteral("N"));
@@ -460,8 +470,8 @@ void Events::rgrInventorySubClick()
     widgets::Grid *g = rgrInventorySub;
     const int r = g->currentRow();
     if (g->rowCount() == 0) return;
-    const bool confirming = g->currentColumn() == HConfirm;
-    if (!confirming && g->currentColumn() != HInvCancel) return;
+    const bool confirming = g->currentColumn() == g->columnIndex(HConfirm);
+    if (!confirming && g->currentColumn() != g->columnIndex(HInvCancel)) return;
     const bool confirmed = g->text(r, HInvState) == u"Y";
     // Ticks of a confirmed row (확정, 취소, 상태) and of a released one.
     auto show = [&](bool on) {
@@ -552,7 +562,10 @@ void Events::rgrEventSubGKeyDown(int key)
 {
     widgets::Grid *g = rgrEventSubG;
     const int r = g->currentRow();
-    if (key != Qt::Key_F1 || r < 0 || g->currentColumn() > GCourse || !g->text(r, GRsvNo).trimmed().isEmpty()) return;
+    if (key != Qt::Key_F1 || r < 0 ||
+        !QStringList{GDate, GTime, GCourse}.contains(g->column(g->currentColumn()).fieldName) ||
+        !g->text(r, GRsvNo).trimmed().isEmpty())
+        return;
     const TeeOffResult slot = popups().teeOff(&m_desk.screen(), g->text(r, GDate).trimmed());
     if (!slot.accepted || slot.ComeTime.isEmpty()) return;
     g->setValue(r, GDate, slot.UseDate);
@@ -579,8 +592,8 @@ void Events::LoadEventList()
         QList<QVariantList> rows;
         for (int r = 0; r < rgrEvent->rowCount(); ++r) {
             QVariantList row;
-            for (int c = 0; c < rgrEvent->columnCount(); ++c)
-                row << rgrEvent->value(r, c);
+            for (int c = 0; c < rgrEventG->columnCount(); ++c)
+                row << rgrEvent->value(r, rgrEventG->column(c).fieldName);
             rows << row;
         }
         return rows;

@@ -36,11 +36,24 @@ namespace
 // The six blocks of a tee line, in column order: part and course.
 const std::pair<const char *, const char *> Blocks[] = {{"1", "IC"}, {"1", "OC"}, {"2", "IC"},
                                                         {"2", "OC"}, {"3", "IC"}, {"3", "OC"}};
-constexpr int BlockWidth = 7;
 
-bool isSlotColumn(int col)
+// A tee line's guest columns are the slots; each names its block ("B1IC_"),
+// and the block's other fields are found by that name.
+bool isSlotColumn(const widgets::Grid *grid, int col)
 {
-    return col >= 3 && col < 1 + 6 * BlockWidth && (col - 3) % BlockWidth == 0;
+    return col >= 0 && col < grid->columnCount() && grid->column(col).fieldName.endsWith(QLatin1String("_GUEST_NAME"));
+}
+
+bool isTimeColumn(const widgets::Grid *grid, int col)
+{
+    return col >= 0 && col < grid->columnCount() && grid->column(col).fieldName.endsWith(QLatin1String("_TEE_TIME"));
+}
+
+// A field of the block the column `col` belongs to, on the row.
+QString slotField(const widgets::Grid *grid, int row, int col, const char *field)
+{
+    const QString &name = grid->column(col).fieldName;
+    return grid->text(row, name.left(name.indexOf(u'_') + 1) + QLatin1String(field)).trimmed();
 }
 
 // A colour constant in the system's $00BBGGRR order.
@@ -241,22 +254,22 @@ void TeeSheet::Reload()
 
 QString TeeSheet::FirstTeeTime() const
 {
-    return rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, 2).trimmed() : QString();
+    return rgrTeeOff->rowCount() > 0 ? rgrTeeOff->text(0, QStringLiteral("B1IC_TEE_TIME")).trimmed() : QString();
 }
 
 QColor TeeSheet::TeeSlotColour(int row, int col) const
 {
-    if (isSlotColumn(col + 1)) return bgr(0x00ECECEC); // the tee times
-    if (!isSlotColumn(col) || rgrTeeOff->text(row, col - 1).trimmed().isEmpty()) return {};
-    const QString status = rgrTeeOff->text(row, col + 1).trimmed();
+    if (isTimeColumn(rgrTeeOff, col)) return bgr(0x00ECECEC);
+    if (!isSlotColumn(rgrTeeOff, col) || slotField(rgrTeeOff, row, col, "TEE_TIME").isEmpty()) return {};
+    const QString status = slotField(rgrTeeOff, row, col, "STATUS_CODE");
     static const QStringList booked = {QStringLiteral("RR"), QStringLiteral("RU"), QStringLiteral("PI"),
                                        QStringLiteral("PO")};
     if (!booked.contains(status)) {
         const QColor c = state.GolfStatusColours.value(status);
         return c.isValid() ? c : QColor(Qt::white);
     }
-    const QString m = rgrTeeOff->text(row, col + 2).trimmed();
-    const QString k = rgrTeeOff->text(row, col + 4).trimmed();
+    const QString m = slotField(rgrTeeOff, row, col, "MEMBER_NO");
+    const QString k = slotField(rgrTeeOff, row, col, "CHARGE_GUBUN");
     const QString marked = MarkedMembers.value(m);
     std::optional<ColourSet> set;
     if (m.startsWith(QLatin1String("00")) && k == QLatin1String("04"))
@@ -294,13 +307,13 @@ void TeeSheet::rgrTeeOffDblClick()
 {
     const int row = rgrTeeOff->currentRow();
     const int col = rgrTeeOff->currentColumn();
-    const bool onSlot = rgrTeeOff->rowCount() != 0 && row >= 0 && isSlotColumn(col);
+    const bool onSlot = rgrTeeOff->rowCount() != 0 && row >= 0 && isSlotColumn(rgrTeeOff, col);
     TeeSlot slot;
     if (onSlot)
         slot = {.date = wmeTeeOffDate->unmaskedText(),
-                .course = rgrTeeOff->text(row, col - 2).trimmed(),
-                .time = rgrTeeOff->text(row, col - 1).trimmed(),
-                .rsvNo = rgrTeeOff->text(row, col + 3).trimmed()};
+                .course = slotField(rgrTeeOff, row, col, "COURSE"),
+                .time = slotField(rgrTeeOff, row, col, "TEE_TIME"),
+                .rsvNo = slotField(rgrTeeOff, row, col, "RSV_NO")};
     if (slotPicked) slotPicked(onSlot ? &slot : nullptr);
     if (!onSlot) return;
 
@@ -310,8 +323,8 @@ void TeeSheet::rgrTeeOffDblClick()
                                    "WHERE A.USE_DATE = :AUSE_DATE AND A.TEE_TIME = :ATEE_TIME "
                                    "AND A.COURSE_CODE = :ACOURSE_CODE AND A.STATUS_CODE = 'RB'"));
     qryQuery.setParam(QStringLiteral("AUSE_DATE"), wmeTeeOffDate->unmaskedText());
-    qryQuery.setParam(QStringLiteral("ATEE_TIME"), rgrTeeOff->text(row, col - 1).trimmed());
-    qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), rgrTeeOff->text(row, col - 2).trimmed());
+    qryQuery.setParam(QStringLiteral("ATEE_TIME"), slotField(rgrTeeOff, row, col, "TEE_TIME"));
+    qryQuery.setParam(QStringLiteral("ACOURSE_CODE"), slotField(rgrTeeOff, row, col, "COURSE"));
     qryQuery.open();
     const QString name = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_EMP_NO")).trimmed();
     const QString when = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("U_DATE")).trimmed();
@@ -324,7 +337,8 @@ void TeeSheet::popTeeOffPopup()
     if (rgrTeeOff->rowCount() == 0) return;
     const int col = rgrTeeOff->currentColumn();
     const int row = rgrTeeOff->currentRow();
-    const bool reserved = row >= 0 && isSlotColumn(col) && !rgrTeeOff->text(row, col + 3).trimmed().isEmpty();
+    const bool reserved =
+        row >= 0 && isSlotColumn(rgrTeeOff, col) && !slotField(rgrTeeOff, row, col, "RSV_NO").isEmpty();
     popTeeOffKeyUpdate->setVisible(reserved);
     popTeeOffKeyCanCel->setVisible(reserved);
 }
@@ -333,8 +347,8 @@ void TeeSheet::popTeeOffClick(QAction *item)
 {
     const int col = rgrTeeOff->currentColumn();
     const int row = rgrTeeOff->currentRow();
-    if (row < 0 || !isSlotColumn(col)) return;
-    if (bookingOpened) bookingOpened(rgrTeeOff->text(row, col + 3).trimmed(), item == popTeeOffKeyCanCel);
+    if (row < 0 || !isSlotColumn(rgrTeeOff, col)) return;
+    if (bookingOpened) bookingOpened(slotField(rgrTeeOff, row, col, "RSV_NO"), item == popTeeOffKeyCanCel);
 }
 
 void TeeSheet::SetTeeOff(QWidget *sender)

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridSave.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CAH014.h"
 #include "platform/data/ClientDataSet.h"
@@ -94,7 +95,7 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .visible = false},
         {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
         {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35},
+        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .kind = widgets::CellKind::Number},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
         {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
@@ -127,9 +128,13 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
          {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
          tick(u"RSV_YN"_s),
          {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-         {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35},
-         {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40},
+         {.title = u"입실일자"_s,
+          .fieldName = u"CHECKIN_DATE"_s,
+          .width = 75,
+          .displayFormat = u"####-##-##"_s,
+          .kind = widgets::CellKind::Date},
+         {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .kind = widgets::CellKind::Number},
+         {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .kind = widgets::CellKind::Number},
          {.title = u"업장구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 40, .visible = false, .readOnly = true},
          {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
@@ -140,8 +145,16 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
          {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
          tick(u"RSV_YN"_s),
          {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"내장일자"_s, .fieldName = u"COME_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-         {.title = u"시간"_s, .fieldName = u"COME_TIME"_s, .width = 45, .displayFormat = u"##:##"_s},
+         {.title = u"내장일자"_s,
+          .fieldName = u"COME_DATE"_s,
+          .width = 75,
+          .displayFormat = u"####-##-##"_s,
+          .kind = widgets::CellKind::Date},
+         {.title = u"시간"_s,
+          .fieldName = u"COME_TIME"_s,
+          .width = 45,
+          .displayFormat = u"##:##"_s,
+          .kind = widgets::CellKind::Time},
          {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
          {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
     rgrConfirm =
@@ -361,6 +374,14 @@ void TfrmCCI032::bbtSaveClick()
     rgrGolf->post();
     // Every edited application and every edited wish go in one transaction.
     framework::saveInTransaction(qryQuery.database(), [this] {
+        const std::pair<widgets::Grid *, data::ClientDataSet *> edited[] = {
+            {rgrGrid, cdsGrid}, {rgrHotel, cdsHotel}, {rgrGolf, cdsGolf}};
+        // No application or wish is stored until every edited row holds what its columns allow.
+        for (const auto &[grid, dataSet] : edited) {
+            if (!dataSet->isActive()) continue;
+            dataSet->checkBrowseMode();
+            framework::gridsave::checkRows(grid, *dataSet, qryQuery.database());
+        }
         saveChanges(*cdsGrid, prcProc);
         saveChanges(*cdsHotel, prcHotel);
         saveChanges(*cdsGolf, prcGolf);

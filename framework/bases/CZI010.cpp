@@ -226,12 +226,19 @@ void TfrmCZI010::bbtSaveClick()
 {
     TfrmZZI010::bbtSaveClick();
     rgrGrid->post();
-    gridsave::runSave(*this, {prcProc.database(), IsModified, IsSaved, CurRowID, m_variant.nothingChanged,
-                              m_variant.saved, [this] { SaveChanges(); }, [this] { ChangesSaved(); },
+    gridsave::runSave(*this, {prcProc.database(),
+                              IsModified,
+                              IsSaved,
+                              CurRowID,
+                              m_variant.nothingChanged,
+                              m_variant.saved,
+                              [this] { SaveChanges(); },
+                              [this] { ChangesSaved(); },
                               [this](SaveSnapshot &kept) {
                                   kept.keep(rgrGrid);
                                   kept.keep(prcProc);
-                              }});
+                              },
+                              {{rgrGrid, &grdShadow}}});
 }
 
 void TfrmCZI010::ChangesSaved()

@@ -400,7 +400,12 @@ void TfrmCZI020::bbtSaveClick()
     }
     rgrMaster->post();
     rgrDetail->post();
-    gridsave::runSave(*this, {prcDetail.database(), IsModified, IsSaved, CurRowID, NothingChanged, Saved,
+    gridsave::runSave(*this, {prcDetail.database(),
+                              IsModified,
+                              IsSaved,
+                              CurRowID,
+                              NothingChanged,
+                              Saved,
                               [this] {
                                   if (SaveMode == 2 || SaveMode == 3) SaveMaster();
                                   SaveDetail();
@@ -417,7 +422,8 @@ void TfrmCZI020::bbtSaveClick()
                                   kept.keep(prcMaster);
                                   kept.keep(prcDetail);
                                   if (m_savingKey) kept.keep(*m_savingKey);
-                              }});
+                              },
+                              {{rgrMaster, &grdMasterShadow}, {rgrDetail, &grdDetailShadow}}});
     MasterDeleted = false;
 }
 

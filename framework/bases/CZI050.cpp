@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/DataGrid.h"
+#include "framework/kit/GridSave.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -311,6 +312,7 @@ void TfrmCZI050::bbtSaveClick()
         if (!cdsGrid->isActive()) return;
         dtsGrid->commitEditor();
         cdsGrid->checkBrowseMode(); // stamps the record being edited
+        gridsave::checkRows(rgrGrid, *cdsGrid, qryQuery.database());
         BeforeApplyUpdates();
         if (cdsGrid->changeCount() > 0) {
             result = dspGrid.applyUpdates(*cdsGrid, 0);

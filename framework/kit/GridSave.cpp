@@ -3,11 +3,15 @@
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/DataGrid.h"
+#include "framework/kit/KeyHandling.h"
 #include "framework/kit/SaveRun.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 
 #include <QSignalBlocker>
@@ -239,12 +243,87 @@ void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, con
     }
 }
 
+bool cellFits(const widgets::GridColumn &column, const QString &text, db::Database &database)
+{
+    using widgets::CellKind;
+    if (text.isEmpty()) return true;
+    switch (column.kind) {
+    case CellKind::Text:
+        return true;
+    case CellKind::Date:
+        return text.size() == 8 && IsAllDigits(text) && IsValidDate8(text);
+    case CellKind::Time:
+        return IsValidHHMM(text);
+    case CellKind::Number:
+        // Beyond 18 digits a BIGINT parameter would no longer hold it.
+        return IsAllDigits(text) && text.size() <= 18;
+    case CellKind::Code:
+        if (!column.codes.isEmpty()) return column.codes.contains(text);
+        break;
+    case CellKind::Key:
+        break;
+    }
+    if (column.lookup.isEmpty()) return false;
+    db::Query lookup(database, column.lookup);
+    lookup.setParam(QStringLiteral("key"), text);
+    lookup.open();
+    return !lookup.eof();
+}
+
+namespace
+{
+
+// The first column of the cells its kind refuses; -1 when every cell passes.
+int refusedColumn(const widgets::Grid &grid, const QStringList &cells, db::Database &database)
+{
+    for (int c = 0; c < grid.columnCount() && c < cells.size(); ++c)
+        if (!cellFits(grid.column(c), cells.at(c), database)) return c;
+    return -1;
+}
+
+[[noreturn]] void refuseCell(widgets::Grid *grid, int row, int column)
+{
+    const widgets::GridColumn &refused = grid->column(column);
+    if (row >= 0) grid->setCurrentCell(row, column);
+    ShowErrorBox((refused.title.isEmpty() ? refused.fieldName : refused.title) + EnterCorrectlyText);
+    focusAndAbort(grid, column);
+}
+
+} // namespace
+
+void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &database)
+{
+    if (!grid) return;
+    for (const ShadowRow &entry : shadow.rows) {
+        if (entry.state == widgets::RowState::Deleted) continue; // a row going away is not stored
+        if (const int column = refusedColumn(*grid, entry.cells, database); column >= 0)
+            refuseCell(grid, rowOfRowId(grid, entry.rowId), column);
+    }
+}
+
+void checkRows(widgets::Grid *grid, data::ClientDataSet &dataSet, db::Database &database)
+{
+    if (!grid || !dataSet.isActive()) return;
+    for (const data::ChangeEntry &change : dataSet.changes()) {
+        if (change.status != data::UpdateStatus::Inserted && change.status != data::UpdateStatus::Modified) continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const int field = boundgrid::fieldOfColumn(&dataSet, *grid, c);
+            if (field < 0 || field >= change.values.size()) continue;
+            if (cellFits(grid->column(c), db::variantText(change.values.at(field)), database)) continue;
+            dataSet.gotoRowId(change.rowId);
+            refuseCell(grid, dataSet.rowOfId(change.rowId), c);
+        }
+    }
+}
+
 void runSave(TfrmZZI000 &screen, const SaveRun &run)
 {
     if (!run.isModified) {
         ShowErrorBox(run.nothingChanged);
         Abort();
     }
+    for (const EditedGrid &edited : run.grids)
+        checkRows(edited.grid, *edited.shadow, run.database);
     if (!AskYesNo(SaveQuestion)) throw SaveDeclined{};
     WaitCursor wait;
     run.isSaved = false;

@@ -12,10 +12,15 @@
 
 class TfrmZZI000;
 
+namespace data
+{
+class ClientDataSet;
+}
 namespace widgets
 {
 class Grid;
-}
+struct GridColumn;
+} // namespace widgets
 
 namespace framework
 {
@@ -102,6 +107,23 @@ bool forgetNewRow(const widgets::Grid *grid, int row, ShadowGrid &shadow);
 // into the grid.
 void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, const std::function<void()> &execute);
 
+// Whether a cell's text is what its column's kind allows (widgets::CellKind);
+// a lookup runs on the database.
+bool cellFits(const widgets::GridColumn &column, const QString &text, db::Database &database);
+// Before a save: every changed or added row holds in each column what the
+// column allows. The first cell that does not is made current, named by its
+// column's title ("<title>을(를) 정확히 입력하십시오.") and the save aborted,
+// so nothing is stored until every row passes.
+void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &database);
+// The same over the changes of a client dataset the grid shows.
+void checkRows(widgets::Grid *grid, data::ClientDataSet &dataSet, db::Database &database);
+
+// An edited grid and its pending changes, checked by runSave.
+struct EditedGrid {
+    widgets::Grid *grid;
+    const ShadowGrid *shadow;
+};
+
 // What one 저장 of an edited grid screen works on; see runSave.
 struct SaveRun {
     db::Database &database;
@@ -115,9 +137,11 @@ struct SaveRun {
     // What send may write into the screen (grids, keys, procedures), kept
     // just before the save and put back whenever it is undone.
     std::function<void(SaveSnapshot &)> keep = {};
+    QList<EditedGrid> grids = {}; // checked before the question
 };
 
-// 저장 after the grids were posted: refuses when nothing changed, asks, sends
+// 저장 after the grids were posted: refuses when nothing changed, checks the
+// grids' rows, asks, sends
 // through saveInTransaction, then accepts and says so. A failure shows the
 // driver's text and aborts with every change still pending and the screen
 // as it was before the save.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <Qt>
 
@@ -22,6 +23,17 @@ enum class FooterKind {
 enum class ColumnType { Text, Integer, Float, Byte };
 
 enum class SortMark { None, Ascending, Descending };
+
+// What an edited cell of a column may hold; the grid saves refuse any other
+// text before anything is sent, naming the column. An empty cell passes.
+enum class CellKind {
+    Text,   // anything
+    Date,   // "yyyymmdd" of a real day
+    Time,   // "hhmm", 00:00 to 23:59
+    Number, // a whole number of digits only
+    Code,   // one of GridColumn::codes, or a code the lookup finds
+    Key,    // the key of a row the lookup finds
+};
 
 // Edge of a footer cell: a thin frame in the grid's line colour, none, or a
 // 3-D edge standing out of or sunk into the footer.
@@ -66,6 +78,11 @@ struct GridColumn {
     // its width, and stays one cell of the record for sorting and export.
     int line = 0;
     QString under{};
+    CellKind kind = CellKind::Text;
+    QStringList codes{}; // CellKind::Code: the codes a cell may hold
+    // CellKind::Code or Key: a statement with the parameter :key that gives
+    // a row when the cell's value is known.
+    QString lookup{};
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };

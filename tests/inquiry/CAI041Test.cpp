@@ -133,6 +133,40 @@ TEST_P(CAI041Test, WithoutATenDigitMemberTheNewRowStartsEmptyAndCancelClearsTheS
     EXPECT_TRUE(screen->wedMemberName->text().isEmpty());
 }
 
+// An impossible day typed into a note's dates is refused by the column's
+// title before anything is sent, in any form it is typed.
+TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
+{
+    screen->wedMember->setText(QStringLiteral("0012345600"));
+    screen->wlbMember->setText(QStringLiteral("홍길동"));
+    const QString before = testDb().scalar(
+        QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT WHERE MEMBER_NO = '0012345600' "
+                       "AND KEY_SEQ = 0"));
+    const std::pair<int, const char *> cases[] = {
+        {StartDate, "20260230"}, {StartDate, "2026-02-30"}, {StartDate, "20261301"}, {EndDate, "99999999"}};
+    for (const auto &[column, text] : cases) {
+        SCOPED_TRACE(text);
+        search();
+        const int row = gridColumn(*grid(), CAI041MemberNo).indexOf(QStringLiteral("0012345600"));
+        ASSERT_GE(row, 0);
+        grid()->setCurrentCell(row, Remark);
+        type(grid(), row, Remark, QStringLiteral("바뀐 메모"));
+        type(grid(), row, column, QString::fromLatin1(text));
+        prompter.clear();
+        prompter.answers.push_back(true);
+        press(screen, Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{grid()->column(column).title + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT "
+                                                 "WHERE MEMBER_NO = '0012345600' AND KEY_SEQ = 0")),
+                  before);
+        prompter.answers.push_back(true);
+        press(screen, Qt::Key_F8);
+        screen->wedMember->setText(QStringLiteral("0012345600"));
+    }
+    EXPECT_EQ(grid()->column(StartDate).title, QStringLiteral("시작일자"));
+}
+
 NUVE_DB_TEST(CAI041Test);
 
 } // namespace

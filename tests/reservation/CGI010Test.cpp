@@ -30,6 +30,15 @@ protected:
         add(3, "9900008003", "김접대", "최귀빈", AddDaysToDate(today, 5), QStringLiteral("Y"));
         add(4, "9900008004", "김접대", "정귀빈", AddDaysToDate(today, 31), QStringLiteral("N"));
         add(5, "9900008005", "김접대", "한귀빈", AddDaysToDate(today, -1), QStringLiteral("N"));
+        // The hotel reservations the register's rows belong to.
+        for (const char *rsvNo : {"9900008001", "9900008002", "9900008009"}) {
+            db::Query q(db(),
+                        QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, "
+                                       "NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:R, 'R', '1001', :IN, 1, :IN, 1)"));
+            q.setParam(QStringLiteral("R"), QString::fromLatin1(rsvNo));
+            q.setParam(QStringLiteral("IN"), today);
+            q.execSql();
+        }
     }
     void add(int seq, const char *rsvNo, const char *greeting, const char *vip, const QString &in,
              const QVariant &cancel)
@@ -128,13 +137,56 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
 
     // A row the procedure refuses: shown, nothing kept, the change still pending.
     prompter.clear();
-    s->rgrGrid->setValue(0, CheckIn, QStringLiteral("2026133"));
+    s->rgrGrid->setValue(0, CheckOut, AddDaysToDate(today, -1));
     s->rgrGrid->setCurrentRow(1);
     save(*s);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r도착일자를 확인하십시오.")});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE FROM CA060MS WHERE SEQ_NO = 2")), today);
+              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r출발일자를 확인하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKOUT_DATE FROM CA060MS WHERE SEQ_NO = 2")), today);
     EXPECT_TRUE(s->IsModified);
+}
+
+// What the clerk types into a cell is checked by its column before anything
+// is sent: a new guest's row and a change of a listed one alike.
+TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTitle)
+{
+    struct Case {
+        int column;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {RsvNo, "-999999999", "예약번호"}, // no such reservation
+        {RsvNo, "9900008004", "예약번호"}, // a register row's number, yet no reservation
+        {Pax, "-3", "인원"},
+        {CheckIn, "20260230", "도착일자"},
+        {CheckIn, "' OR 1=1", "도착일자"},
+        {CheckOut, "2026-03-01", "출발일자"},
+    };
+    auto s = open();
+    const QString before = scalar(QStringLiteral("SELECT COUNT(*) || MAX(COMPANY) FROM CA060MS"));
+    const QString details = scalar(QStringLiteral("SELECT COUNT(*) FROM CA050MS"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        press(s.get(), Qt::Key_F3);
+        s->rgrGrid->setCurrentRow(0);
+        s->rgrGrid->setValue(0, Company, QStringLiteral("ACME")); // a good change goes nowhere either
+        press(s.get(), Qt::Key_F4);
+        const int added = s->rgrGrid->rowCount() - 1;
+        s->rgrGrid->setValue(added, RsvNo, QStringLiteral("9900008009"));
+        s->rgrGrid->setValue(added, Greeting, QStringLiteral("신규접대"));
+        s->rgrGrid->setValue(added, CheckIn, AddDaysToDate(today, 3));
+        s->rgrGrid->setValue(added, c.column, QString::fromUtf8(c.text));
+        s->rgrGrid->setCurrentRow(1);
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || MAX(COMPANY) FROM CA060MS")), before);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA050MS")), details);
+        prompter.answers.push_back(true);
+        press(s.get(), Qt::Key_F8);
+    }
 }
 
 NUVE_DB_TEST(CGI010Test);

@@ -148,6 +148,43 @@ TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE WAIT_SEQ = 2 AND RSV_NO IS NULL AND REMARKS IS NULL"), u"1"_s);
 }
 
+// A wish's date and time hold a real day and time: anything else typed into
+// the cell is refused by the column's title, and no application or wish is
+// stored, the good edits beside it neither.
+TEST_P(AllocationTest, AnImpossibleDateOrTimeInAWishIsRefusedByTheColumnsTitle)
+{
+    show();
+    const std::pair<const char *, const char *> cases[] = {
+        {"COME_DATE", "20260230"}, {"COME_DATE", "2026-02-30"}, {"COME_TIME", "%_\\;"}, {"COME_TIME", "0760"}};
+    const QString before = scalar("SELECT COUNT(*) || MAX(COME_DATE || COME_TIME) || COALESCE(MAX(REMARKS), '') FROM "
+                                  "CC032DT WHERE WAIT_SEQ = 1");
+    for (const auto &[field, text] : cases) {
+        SCOPED_TRACE(text);
+        screen->bbtSearch->click();
+        screen->cdsGrid->locate({u"WAIT_SEQ"_s}, {1});
+        ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+        widgets::Grid *golf = screen->rgrGolf;
+        const auto typeCell = [golf](const QString &name, const QString &value) {
+            const int c = golf->columnIndex(name);
+            golf->setCurrentCell(0, c);
+            golf->model()->setData(golf->model()->index(0, c), value, Qt::EditRole);
+        };
+        typeCell(u"REMARKS"_s, u"바뀐참고"_s);
+        typeCell(QString::fromLatin1(field), QString::fromLatin1(text));
+        prompter.clear();
+        prompter.answers = {true};
+        screen->bbtSave->click();
+        const QString title = golf->column(golf->columnIndex(QString::fromLatin1(field))).title;
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{title + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(prompter.texts(u"info"_s), QStringList{});
+        EXPECT_EQ(scalar("SELECT COUNT(*) || MAX(COME_DATE || COME_TIME) || COALESCE(MAX(REMARKS), '') FROM CC032DT "
+                         "WHERE WAIT_SEQ = 1"),
+                  before);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS"), u"0"_s);
+        screen->cdsGolf->cancelUpdates();
+    }
+}
+
 // Clerks allocate in list order: an unscored application comes first on
 // both engines, before the highest score and before a negative one (the
 // restrictions subtract).

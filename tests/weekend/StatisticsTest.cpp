@@ -108,13 +108,21 @@ namespace
 
 class OpenScheduleTest : public WeekendTest
 {
+protected:
+    void SetUp() override
+    {
+        WeekendTest::SetUp();
+        exec(
+            {"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('C0013', '01', '주중'), ('C0013', '02', '주말'), "
+             "('B0027', '01', '정회원')",
+             "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '14', "
+             "'0900', 'Y')"});
+    }
+    QString stored() { return scalar("SELECT COUNT(*) || MAX(OPEN_DATE || OPEN_TIME || USE_YN) FROM CC070MS"); }
 };
 
 TEST_P(OpenScheduleTest, RowsAreSavedAsTypedAndNamedOnTheNextSearch)
 {
-    exec({"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('C0013', '02', '주말'), ('B0027', '01', '정회원')",
-          "INSERT INTO CC070MS (APP_CODE, MEM_GUBUN, OPEN_DATE, OPEN_TIME, USE_YN) VALUES ('02', '01', '14', '0900', "
-          "'Y')"});
     TfrmCCI070 screen;
     screen.resize(1100, 500);
     ASSERT_TRUE(showActive(&screen));
@@ -124,7 +132,7 @@ TEST_P(OpenScheduleTest, RowsAreSavedAsTypedAndNamedOnTheNextSearch)
     EXPECT_FALSE(screen.bbtDelete->isVisible());
     widgets::Grid *g = screen.rgrGrid;
     g->setCurrentCell(0, g->columnIndex(u"OPEN_TIME"_s));
-    g->setValue(0, g->columnIndex(u"OPEN_TIME"_s), u"9x"_s); // nothing checks what is typed
+    g->setValue(0, g->columnIndex(u"OPEN_TIME"_s), u"0930"_s);
     g->post();
     screen.bbtAdd->click();
     const int row = g->rowCount() - 1;
@@ -136,8 +144,51 @@ TEST_P(OpenScheduleTest, RowsAreSavedAsTypedAndNamedOnTheNextSearch)
     prompter.answers = {true};
     screen.bbtSave->click();
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
-    EXPECT_EQ(scalar("SELECT OPEN_TIME || U_EMP_NO FROM CC070MS WHERE APP_CODE = '02'"), u"9xR1001"_s);
+    EXPECT_EQ(scalar("SELECT OPEN_TIME || U_EMP_NO FROM CC070MS WHERE APP_CODE = '02'"), u"0930R1001"_s);
     EXPECT_EQ(scalar("SELECT OPEN_DATE FROM CC070MS WHERE APP_CODE = '01'"), u"07"_s);
+}
+
+// Each column holds only what it names: a code of its list, a day count, a
+// time, a flag. A refusal names the column and stores no row.
+TEST_P(OpenScheduleTest, AValueItsColumnCannotHoldIsRefusedByTheColumnsTitle)
+{
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"MEM_GUBUN", "-9", "회원구분"}, {"APP_CODE", "05", "주중구분"},        {"OPEN_DATE", "' ", "오픈일자"},
+        {"OPEN_DATE", "-1", "오픈일자"}, {"OPEN_TIME", "%_\\;", "오픈시간"},    {"OPEN_TIME", "2500", "오픈시간"},
+        {"USE_YN", "x", "사용가능유무"}, {"INT_RSV_YN", ";", "인터넷가능여부"},
+    };
+    TfrmCCI070 screen;
+    screen.resize(1100, 500);
+    ASSERT_TRUE(showActive(&screen));
+    const QString before = stored();
+    widgets::Grid *g = screen.rgrGrid;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        screen.bbtSearch->click();
+        g->setCurrentCell(0, g->columnIndex(u"REMARKS"_s));
+        g->setValue(0, g->columnIndex(u"REMARKS"_s), u"바뀐 참고"_s); // a good change waits too
+        screen.bbtAdd->click();
+        const int row = g->rowCount() - 1;
+        g->setCurrentCell(row, g->columnIndex(u"APP_CODE"_s));
+        g->setValue(row, g->columnIndex(u"APP_CODE"_s), u"01"_s);
+        g->setValue(row, g->columnIndex(u"MEM_GUBUN"_s), u"01"_s);
+        g->setValue(row, g->columnIndex(u"OPEN_DATE"_s), u"07"_s);
+        g->setValue(row, g->columnIndex(QString::fromLatin1(c.field)), QString::fromLatin1(c.text));
+        g->post();
+        prompter.clear();
+        prompter.answers = {true};
+        screen.bbtSave->click();
+        EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.title) + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(scalar("SELECT COALESCE(REMARKS, '') FROM CC070MS"), QString());
+        prompter.answers = {true};
+        screen.bbtCancel->click();
+    }
 }
 
 NUVE_DB_TEST(OpenScheduleTest);
