@@ -1,9 +1,11 @@
 #include "framework/bases/CZI010.h"
 
+#include "common/ExportXls.h"
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridExport.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -43,6 +45,15 @@ void styleFooterCells(widgets::Grid &grid)
         grid.setFooterCellLook(c, look);
     }
 }
+
+// The grid as the export reads it: the rows as they are now.
+class GridRowsTable : public framework::GridColumnsTable
+{
+public:
+    using GridColumnsTable::GridColumnsTable;
+    int rowCount() const override { return grid()->rowCount(); }
+    QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
+};
 
 } // namespace
 
@@ -274,4 +285,21 @@ void TfrmCZI010::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers m
 void TfrmCZI010::GridColumnTitleClick(widgets::Grid *grid, int column)
 {
     aids::sortByTitle(grid, column);
+}
+
+void TfrmCZI010::exportGridToExcel()
+{
+    framework::WaitCursor wait;
+    rgrGrid->post();
+    QString status;
+    QString fileName;
+    // Searched once: the grid holds the list (also after a cancel the user declined).
+    if (!FieldNames.isEmpty()) {
+        const GridRowsTable table(rgrGrid);
+        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status, NumberCells::NumericColumns);
+    } else {
+        fileName = ExportGridToExcel(nullptr, windowTitle(), programId(), &status);
+    }
+    if (!status.isEmpty()) ShowStatusMessage(status);
+    if (!fileName.isEmpty()) OfferToOpenExport(fileName);
 }
