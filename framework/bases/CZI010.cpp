@@ -65,7 +65,7 @@ TfrmCZI010::TfrmCZI010(QWidget *parent, const Variant &variant)
     setObjectName(QStringLiteral("frmCZI010"));
     registerQuery(qryTemp);
     m_focusColor = FocusColour;
-    m_leaveColor = colors::Window;
+    m_leaveColor = colours::Window;
     build();
     wireGrid();
     SetSearchMode(true);
@@ -154,11 +154,10 @@ void TfrmCZI010::wireGrid()
     });
     onSignal(rgrGrid, &widgets::Grid::keyUp, this,
              [this](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(rgrGrid, key, modifiers); });
-    rgrGrid->setCellColour([this](int row, int column) {
-        return Marks.inRange(rgrGrid, row, column) ? aids::colours::Highlight : QColor();
-    });
+    rgrGrid->setCellColour(
+        [this](int row, int column) { return Marks.inRange(rgrGrid, row, column) ? colours::Highlight : QColor(); });
     rgrGrid->setCellTextColour([this](int row, int column) {
-        return Marks.inRange(rgrGrid, row, column) ? aids::colours::HighlightText : QColor();
+        return Marks.inRange(rgrGrid, row, column) ? colours::HighlightText : QColor();
     });
     rgrGrid->installEventFilter(this);
 }
@@ -177,7 +176,7 @@ bool TfrmCZI010::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmCZI010::GridEnter(QWidget *control)
 {
-    if (control == rgrGrid) aids::setControlColour(rgrGrid, aids::colours::Window);
+    if (control == rgrGrid) aids::setControlColour(rgrGrid, colours::Window);
 }
 
 void TfrmCZI010::bbtSearchClick()
