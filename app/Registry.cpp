@@ -92,6 +92,5 @@ void registerAllScreens()
     setup::registerScreens(keepExisting);
     reservation::registerHiddenForms(registerHiddenForm);
     payment::registerHiddenForms(registerHiddenForm);
-    lottery::registerHiddenForms(registerHiddenForm);
     setup::registerHiddenForms(registerHiddenForm);
 }

@@ -51,12 +51,11 @@ QString teeTime(int n)
     return u"%1%2"_s.arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
-// The codes the lists join that the seeds leave out: the charge kinds, the changed status.
+// The codes the lists join that the seeds leave out: the charge kinds.
 void addCodes(db::Database &db)
 {
-    db.exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM2, ITEM10) VALUES ('B0003', 'G1', '회원', 'Y', "
-            "NULL), ('B0003', 'G2', '비회원', 'Y', NULL), ('C0103', 'RU', '변경', NULL, 'Y')"_s);
-    db.exec(u"UPDATE ZX010MS SET ITEM10 = 'Y' WHERE HEAD = 'C0103' AND DETAIL IN ('RR', 'RC')"_s);
+    db.exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM2) VALUES ('B0003', 'G1', '회원', 'Y'), "
+            "('B0003', 'G2', '비회원', 'Y')"_s);
 }
 
 // A month of golf: calendar, tee sheets, reservations (one in ten

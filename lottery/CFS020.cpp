@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "lottery/CFP020.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
@@ -89,10 +90,6 @@ TfrmCFS020::TfrmCFS020(QWidget *parent) : LotInquiry(parent, u"frmCFS020"_s, u"�
         panButtons->layout()->addWidget(lbl_InCnt);
     }
 
-    const auto hidden = [](const char *title, const char *field) {
-        return widgets::GridColumn{
-            .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .visible = false};
-    };
     rgrGrid->setColumns({
         {.title = u"접수No"_s,
          .fieldName = u"ACCEPT_NO"_s,
@@ -101,21 +98,21 @@ TfrmCFS020::TfrmCFS020(QWidget *parent) : LotInquiry(parent, u"frmCFS020"_s, u"�
         {.title = u"접수일자"_s, .fieldName = u"ACCEPT_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
         {.title = u"회원No"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
-        hidden("접수자명", "ACCEPT_NAME"),
-        hidden("팩스번호", "FAX_NO"),
+        framework::hiddenColumn("접수자명", "ACCEPT_NAME"),
+        framework::hiddenColumn("팩스번호", "FAX_NO"),
         {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-        hidden("자택전화", "GUEST_TEL_NO"),
-        hidden("E_MAIL", "E_MAIL"),
-        hidden("추첨 결과 E-Mail 요청 여부", "E_MAIL_YN"),
-        hidden("우편번호", "ZIP_CODE"),
-        hidden("주소1", "ADDRESS1"),
-        hidden("주소2", "ADDRESS2"),
-        hidden("예약방법", "RSV_WAY_NAME"),
-        hidden("비고", "REMARKS"),
+        framework::hiddenColumn("자택전화", "GUEST_TEL_NO"),
+        framework::hiddenColumn("E_MAIL", "E_MAIL"),
+        framework::hiddenColumn("추첨 결과 E-Mail 요청 여부", "E_MAIL_YN"),
+        framework::hiddenColumn("우편번호", "ZIP_CODE"),
+        framework::hiddenColumn("주소1", "ADDRESS1"),
+        framework::hiddenColumn("주소2", "ADDRESS2"),
+        framework::hiddenColumn("예약방법", "RSV_WAY_NAME"),
+        framework::hiddenColumn("비고", "REMARKS"),
         {.title = u"입력일시"_s, .fieldName = u"U_INFO"_s, .width = 150},
     });
     rgrSub->setColumns({
-        hidden("접수번호", "ACCEPT_NO"),
+        framework::hiddenColumn("접수번호", "ACCEPT_NO"),
         {.title = u"차수"_s, .fieldName = u"WISH_CNT"_s, .width = 35, .alignment = Qt::AlignCenter},
         {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 35},
         {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},

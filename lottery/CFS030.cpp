@@ -5,6 +5,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/DataGrid.h"
+#include "framework/kit/GridColumns.h"
 #include "lottery/CFP030.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
@@ -53,10 +54,6 @@ TfrmCFS030::TfrmCFS030(QWidget *parent)
     form.row();
     form.field(u"호텔구분"_s, wcbUpjangCode).field(u"상품구분"_s, wcbCommodityType).stretch();
 
-    const auto hidden = [](const char *title, const char *field) {
-        return widgets::GridColumn{
-            .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .visible = false};
-    };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
         {.title = u"접수No"_s, .fieldName = u"ACCEPT_NO"_s, .width = 50, .alignment = right},
@@ -66,14 +63,14 @@ TfrmCFS030::TfrmCFS030(QWidget *parent)
         {.title = u"순위"_s, .fieldName = u"LOT_RANK"_s, .width = 40, .alignment = right},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 50, .alignment = right},
         {.title = u"접수자명"_s, .fieldName = u"ACCEPT_NAME"_s, .width = 80},
-        hidden("전화번호", "GUEST_TEL_NO"),
-        hidden("휴대폰", "MOBILE_NO"),
-        hidden("E-Mail", "E_MAIL"),
-        hidden("우편번호", "ZIP_CODE"),
-        hidden("주소1", "ADDRESS1"),
-        hidden("주소2", "ADDRESS2"),
-        hidden("예약방법", "RSV_WAY_NAME"),
-        hidden("비고", "REMARKS"),
+        framework::hiddenColumn("전화번호", "GUEST_TEL_NO"),
+        framework::hiddenColumn("휴대폰", "MOBILE_NO"),
+        framework::hiddenColumn("E-Mail", "E_MAIL"),
+        framework::hiddenColumn("우편번호", "ZIP_CODE"),
+        framework::hiddenColumn("주소1", "ADDRESS1"),
+        framework::hiddenColumn("주소2", "ADDRESS2"),
+        framework::hiddenColumn("예약방법", "RSV_WAY_NAME"),
+        framework::hiddenColumn("비고", "REMARKS"),
     });
     SetDefaultOrder(u" order by LOT_RANK, LOT_SCORE desc"_s);
 
@@ -82,7 +79,7 @@ TfrmCFS030::TfrmCFS030(QWidget *parent)
         {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
         {.title = u"추첨기준명"_s, .fieldName = u"LOT_CODE_NAME"_s, .width = 140},
-        hidden("점수", "LOT_SCORE"),
+        framework::hiddenColumn("점수", "LOT_SCORE"),
     });
     qrySub.setSql(u"SELECT CAST(:today AS VARCHAR(8)) AS APP_DATE, C1.MEMBER_NO, B1.MEMBER_NAME, Z1.DETAIL_NAME AS "
                   u"LOT_CODE_NAME,\n"
@@ -97,7 +94,7 @@ TfrmCFS030::TfrmCFS030(QWidget *parent)
     rgrDetail->setObjectName(u"rgrDetail"_s);
     rgrDetail->setRowSelect(true);
     rgrDetail->setColumns({
-        hidden("접수번호", "ACCEPT_NO"),
+        framework::hiddenColumn("접수번호", "ACCEPT_NO"),
         {.title = u"사용일자"_s, .fieldName = u"APP_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
         {.title = u"회원번호"_s, .fieldName = u"APP_MEMBER_NO"_s, .width = 80},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},

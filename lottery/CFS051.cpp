@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "lottery/CFP051.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
@@ -56,10 +57,6 @@ TfrmCFS051::TfrmCFS051(QWidget *parent) : LotInquiry(parent, u"frmCFS051"_s, u"�
         .field(u"객실유형"_s, wcbRoomType)
         .stretch();
 
-    const auto hidden = [](const char *title, const char *field) {
-        return widgets::GridColumn{
-            .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .visible = false};
-    };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns({
         {.title = u"접수번호"_s, .fieldName = u"ACCEPT_NO"_s, .width = 55, .alignment = right},
@@ -72,13 +69,13 @@ TfrmCFS051::TfrmCFS051(QWidget *parent) : LotInquiry(parent, u"frmCFS051"_s, u"�
         {.title = u"접수자명"_s, .fieldName = u"ACCEPT_NAME"_s, .width = 80},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 45, .alignment = right},
         {.title = u"등수"_s, .fieldName = u"LOT_RANK"_s, .width = 40, .alignment = right},
-        hidden("Fax", "FAX_NO"),
-        hidden("E-Mail", "E_MAIL"),
-        hidden("E-Mail_YN", "E_MAIL_YN"),
-        hidden("우편번호", "ZIP_CODE"),
-        hidden("주소1", "ADDRESS1"),
-        hidden("주소2", "ADDRESS2"),
-        hidden("비고", "REMARKS"),
+        framework::hiddenColumn("Fax", "FAX_NO"),
+        framework::hiddenColumn("E-Mail", "E_MAIL"),
+        framework::hiddenColumn("E-Mail_YN", "E_MAIL_YN"),
+        framework::hiddenColumn("우편번호", "ZIP_CODE"),
+        framework::hiddenColumn("주소1", "ADDRESS1"),
+        framework::hiddenColumn("주소2", "ADDRESS2"),
+        framework::hiddenColumn("비고", "REMARKS"),
     });
     rgrSub->setColumns({
         {.title = u"차수"_s, .fieldName = u"WISH_CNT"_s, .width = 35, .alignment = Qt::AlignCenter},
@@ -92,7 +89,7 @@ TfrmCFS051::TfrmCFS051(QWidget *parent) : LotInquiry(parent, u"frmCFS051"_s, u"�
         {.title = u"라온채신청"_s, .fieldName = u"RAO_ACCEPT_YN"_s, .width = 60, .alignment = Qt::AlignCenter},
         {.title = u"라온채확정"_s, .fieldName = u"RAO_YN"_s, .width = 60, .alignment = Qt::AlignCenter},
         {.title = u"리모델링객실신청여부"_s, .fieldName = u"REMODEL_YN"_s, .width = 110, .alignment = Qt::AlignCenter},
-        hidden("접수번호", "ACCEPT_NO"),
+        framework::hiddenColumn("접수번호", "ACCEPT_NO"),
     });
     qrySub.setSql(
         u"SELECT D1.WISH_CNT, D1.COMMODITY_TYPE, D1.ROOM_TYPE, D1.CHECKIN_DATE, D1.NIGHTS, D1.CHECKOUT_DATE,\n"

@@ -182,7 +182,6 @@ void TfrmCFS060::SpeedButton2Click()
         ShowInfoBox(QStringLiteral("전송할 자료를 선택하십시오."));
         return;
     }
-    if (!AskYesNo(QStringLiteral("%1건의 LMS 문자를 전송하시겠습니까?").arg(texts.size()))) return;
     notices::SendLmsByProcedure(database, texts);
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }

@@ -279,7 +279,6 @@ void TfrmCFS061::SpeedButton2Click()
         ShowInfoBox(u"전송할 대상을 선택하십시오."_s);
         return;
     }
-    if (!AskYesNo(u"%1명에게 LMS를 전송하시겠습니까?"_s.arg(texts.size()))) return;
     notices::SendLmsByProcedure(qryQuery.database(), texts);
     ShowInfo(u"문자 전송이 완료되었습니다"_s);
 }

@@ -16,23 +16,23 @@ namespace lottery
 std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
 {
     LotRound r;
-    const lookups::Outputs outputs = {{QStringLiteral("LOT_CNT"), &r.LotCnt},
-                                      {QStringLiteral("LOT_CNT_NAME"), &r.LotCntName},
-                                      {QStringLiteral("STATUS_CODE"), &r.StatusCode},
-                                      {QStringLiteral("STATUS_CODE_NAME"), &r.StatusCodeName},
-                                      {QStringLiteral("ACCEPT_DATE_FROM"), &r.AcceptDateFrom},
-                                      {QStringLiteral("ACCEPT_DATE_TO"), &r.AcceptDateTo},
-                                      {QStringLiteral("CHECK_DATE_FROM"), &r.CheckDateFrom},
-                                      {QStringLiteral("CHECK_DATE_TO"), &r.CheckDateTo},
-                                      {QStringLiteral("LIMIT_NIGHTS"), &r.LimitNights},
-                                      {QStringLiteral("WISH_CNT"), &r.WishCnt},
-                                      {QStringLiteral("PUBLISH_DATE"), &r.PublishDate},
-                                      {QStringLiteral("SAME_CODE1"), &r.SameCode1},
-                                      {QStringLiteral("SAME_CODE_NAME1"), &r.SameCodeName1},
-                                      {QStringLiteral("SAME_CODE2"), &r.SameCode2},
-                                      {QStringLiteral("SAME_CODE_NAME2"), &r.SameCodeName2},
-                                      {QStringLiteral("SAME_CODE3"), &r.SameCode3},
-                                      {QStringLiteral("SAME_CODE_NAME3"), &r.SameCodeName3}};
+    const framework::lookups::Outputs outputs = {{QStringLiteral("LOT_CNT"), &r.LotCnt},
+                                                 {QStringLiteral("LOT_CNT_NAME"), &r.LotCntName},
+                                                 {QStringLiteral("STATUS_CODE"), &r.StatusCode},
+                                                 {QStringLiteral("STATUS_CODE_NAME"), &r.StatusCodeName},
+                                                 {QStringLiteral("ACCEPT_DATE_FROM"), &r.AcceptDateFrom},
+                                                 {QStringLiteral("ACCEPT_DATE_TO"), &r.AcceptDateTo},
+                                                 {QStringLiteral("CHECK_DATE_FROM"), &r.CheckDateFrom},
+                                                 {QStringLiteral("CHECK_DATE_TO"), &r.CheckDateTo},
+                                                 {QStringLiteral("LIMIT_NIGHTS"), &r.LimitNights},
+                                                 {QStringLiteral("WISH_CNT"), &r.WishCnt},
+                                                 {QStringLiteral("PUBLISH_DATE"), &r.PublishDate},
+                                                 {QStringLiteral("SAME_CODE1"), &r.SameCode1},
+                                                 {QStringLiteral("SAME_CODE_NAME1"), &r.SameCodeName1},
+                                                 {QStringLiteral("SAME_CODE2"), &r.SameCode2},
+                                                 {QStringLiteral("SAME_CODE_NAME2"), &r.SameCodeName2},
+                                                 {QStringLiteral("SAME_CODE3"), &r.SameCode3},
+                                                 {QStringLiteral("SAME_CODE_NAME3"), &r.SameCodeName3}};
     const auto build = [&](db::Query &q) {
         q.setSql(QStringLiteral("SELECT * FROM CF001VE"));
         if (IsAllDigits(lotCnt)) {
@@ -42,7 +42,7 @@ std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
         q.addLine(QStringLiteral(" ORDER BY LOT_CNT DESC"));
     };
     if (!force) {
-        const int rows = lookups::runShared(build, outputs);
+        const int rows = framework::lookups::runShared(build, outputs);
         if (rows < 2) return rows == 0 ? std::nullopt : std::optional<LotRound>(r);
     }
     TfrmCFH001 popup;
@@ -58,11 +58,11 @@ std::optional<LotRound> LookupLotRound(const QString &lotCnt, bool force)
 void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &acceptNo, QString &acceptName,
                         QString &memberNo, bool force)
 {
-    const lookups::Outputs outputs = {{QStringLiteral("ACCEPT_NO"), &acceptNo},
-                                      {QStringLiteral("ACCEPT_NAME"), &acceptName},
-                                      {QStringLiteral("MEMBER_NO"), &memberNo}};
+    const framework::lookups::Outputs outputs = {{QStringLiteral("ACCEPT_NO"), &acceptNo},
+                                                 {QStringLiteral("ACCEPT_NAME"), &acceptName},
+                                                 {QStringLiteral("MEMBER_NO"), &memberNo}};
     const QString text = search.trimmed();
-    if (!lookups::needsPopup(
+    if (!framework::lookups::needsPopup(
             force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT * FROM CF002VE\n"
@@ -91,20 +91,20 @@ void LookupLotApplicant(const QString &lotCnt, const QString &search, QString &a
 std::optional<LotMember> LookupLotMember(const QString &search, bool force)
 {
     LotMember m;
-    const lookups::Outputs outputs = {{QStringLiteral("MEMBER_NO"), &m.MemberNo},
-                                      {QStringLiteral("MEMBER_NAME"), &m.MemberName},
-                                      {QStringLiteral("ID_NO"), &m.IdNo},
-                                      {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
-                                      {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
-                                      {QStringLiteral("FAX_NO"), &m.FaxNo},
-                                      {QStringLiteral("MOBILE_NO"), &m.MobileNo},
-                                      {QStringLiteral("E_MAIL"), &m.EMail},
-                                      {QStringLiteral("ZIP_CODE"), &m.ZipCode},
-                                      {QStringLiteral("ADDRESS1"), &m.Address1},
-                                      {QStringLiteral("ADDRESS2"), &m.Address2},
-                                      {QStringLiteral("MEMBER_INFO"), &m.MemberInfo},
-                                      {QStringLiteral("COMMODITY_TYPE"), &m.CommodityType},
-                                      {QStringLiteral("ACCOUNT_CODE"), &m.AccountCode}};
+    const framework::lookups::Outputs outputs = {{QStringLiteral("MEMBER_NO"), &m.MemberNo},
+                                                 {QStringLiteral("MEMBER_NAME"), &m.MemberName},
+                                                 {QStringLiteral("ID_NO"), &m.IdNo},
+                                                 {QStringLiteral("MAIN_MEMBER_NO"), &m.MainMemberNo},
+                                                 {QStringLiteral("GUEST_TEL_NO"), &m.GuestTelNo},
+                                                 {QStringLiteral("FAX_NO"), &m.FaxNo},
+                                                 {QStringLiteral("MOBILE_NO"), &m.MobileNo},
+                                                 {QStringLiteral("E_MAIL"), &m.EMail},
+                                                 {QStringLiteral("ZIP_CODE"), &m.ZipCode},
+                                                 {QStringLiteral("ADDRESS1"), &m.Address1},
+                                                 {QStringLiteral("ADDRESS2"), &m.Address2},
+                                                 {QStringLiteral("MEMBER_INFO"), &m.MemberInfo},
+                                                 {QStringLiteral("COMMODITY_TYPE"), &m.CommodityType},
+                                                 {QStringLiteral("ACCOUNT_CODE"), &m.AccountCode}};
     const QString text = search.trimmed();
     if (!force && text.isEmpty()) return std::nullopt;
     const auto build = [&](db::Query &q) {
@@ -125,7 +125,7 @@ std::optional<LotMember> LookupLotMember(const QString &search, bool force)
         q.addLine(QStringLiteral(" ORDER BY MEMBER_NO"));
     };
     if (!force) {
-        const int rows = lookups::runShared(build, outputs);
+        const int rows = framework::lookups::runShared(build, outputs);
         if (rows < 2) return rows == 0 ? std::nullopt : std::optional<LotMember>(m);
     }
     TfrmCFH003 popup;

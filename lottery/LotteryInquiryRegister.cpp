@@ -17,10 +17,4 @@ void registerLotteryInquiryScreens(const AddScreen &add)
     add(QStringLiteral("CFS051"), [] { return new TfrmCFS051; });
 }
 
-void registerLotteryInquiryHiddenForms(const AddScreen &add)
-{
-    // The print forms are created by their screens when printing.
-    add(QStringLiteral("TfrmCFS050"), [] { return new TfrmCFS050; });
-}
-
 } // namespace lottery

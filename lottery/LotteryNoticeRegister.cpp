@@ -26,14 +26,4 @@ void registerLotteryNoticeScreens(const AddScreen &add)
     add(QStringLiteral("CFS261"), [] { return new TfrmCFS261; });
 }
 
-void registerLotteryNoticeHiddenForms(const AddScreen &add)
-{
-    add(QStringLiteral("TfrmCFS052"), [] { return new TfrmCFS052; });
-    add(QStringLiteral("TfrmCFS056"), [] { return new TfrmCFS056; });
-    add(QStringLiteral("TfrmCFS058"), [] { return new TfrmCFS058; });
-    add(QStringLiteral("TfrmCFS061"), [] { return new TfrmCFS061; });
-    add(QStringLiteral("TfrmCFS161"), [] { return new TfrmCFS161; });
-    add(QStringLiteral("TfrmCFS261"), [] { return new TfrmCFS261; });
-}
-
 } // namespace lottery

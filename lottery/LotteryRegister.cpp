@@ -24,10 +24,4 @@ void registerLotteryScreens(const AddScreen &add)
     add(QStringLiteral("CFI060"), [] { return new TfrmCFI060; });
 }
 
-void registerLotteryHiddenForms(const AddScreen &add)
-{
-    add(QStringLiteral("TfrmCFI050"), [] { return new TfrmCFI050; });
-    add(QStringLiteral("TfrmCFI040"), [] { return new TfrmCFI040; });
-}
-
 } // namespace lottery

@@ -12,11 +12,4 @@ void registerLotteryResultScreens(const AddScreen &add)
     add(QStringLiteral("CFS260"), [] { return new TfrmCFS260; });
 }
 
-void registerLotteryResultHiddenForms(const AddScreen &add)
-{
-    add(QStringLiteral("TfrmCFS060"), [] { return new TfrmCFS060; });
-    add(QStringLiteral("TfrmCFS160"), [] { return new TfrmCFS160; });
-    add(QStringLiteral("TfrmCFS260"), [] { return new TfrmCFS260; });
-}
-
 } // namespace lottery

@@ -11,12 +11,4 @@ void registerScreens(const AddScreen &add)
     registerLotteryNoticeScreens(add);
 }
 
-void registerHiddenForms(const AddScreen &add)
-{
-    registerLotteryHiddenForms(add);
-    registerLotteryInquiryHiddenForms(add);
-    registerLotteryResultHiddenForms(add);
-    registerLotteryNoticeHiddenForms(add);
-}
-
 } // namespace lottery

@@ -7,18 +7,12 @@ namespace lottery
 {
 using framework::AddScreen;
 void registerScreens(const AddScreen &add);
-// The forms the program creates hidden at start-up, by class name.
-void registerHiddenForms(const AddScreen &add);
 
 void registerLotteryScreens(const AddScreen &add);
-void registerLotteryHiddenForms(const AddScreen &add);
 // Application lists, daily status, ranking and per-applicant results.
 void registerLotteryInquiryScreens(const AddScreen &add);
-void registerLotteryInquiryHiddenForms(const AddScreen &add);
 // Result lists, win adjustment and result letters.
 void registerLotteryResultScreens(const AddScreen &add);
-void registerLotteryResultHiddenForms(const AddScreen &add);
 // Notices, DM lists, statistics and report screens.
 void registerLotteryNoticeScreens(const AddScreen &add);
-void registerLotteryNoticeHiddenForms(const AddScreen &add);
 } // namespace lottery

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/HostedPopup.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -41,16 +42,10 @@ const QString MomOverSql =
 
 QList<widgets::GridColumn> cah007Columns()
 {
-    const auto hidden = [](const char *title, const char *field) {
-        return widgets::GridColumn{.title = QString::fromUtf8(title),
-                                   .fieldName = QString::fromLatin1(field),
-                                   .visible = false,
-                                   .readOnly = true};
-    };
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     return {
-        hidden("예약번호", "rsv_no"),
+        framework::hiddenColumn("예약번호", "rsv_no", true),
         {.title = QStringLiteral("객실유형"),
          .fieldName = QStringLiteral("menu_item3"),
          .width = 35,
@@ -62,12 +57,12 @@ QList<widgets::GridColumn> cah007Columns()
          .alignment = centred,
          .displayFormat = QStringLiteral("####-##-##"),
          .readOnly = true},
-        hidden("업장코드", "upjang_code"),
-        hidden("메뉴코드", "menu_code"),
-        hidden("시즌구분", "menu_item1"),
-        hidden("고객유형", "menu_item2"),
-        hidden("본인여부", "menu_item4"),
-        hidden("임시필드", "menu_item5"),
+        framework::hiddenColumn("업장코드", "upjang_code", true),
+        framework::hiddenColumn("메뉴코드", "menu_code", true),
+        framework::hiddenColumn("시즌구분", "menu_item1", true),
+        framework::hiddenColumn("고객유형", "menu_item2", true),
+        framework::hiddenColumn("본인여부", "menu_item4", true),
+        framework::hiddenColumn("임시필드", "menu_item5", true),
         {.title = QStringLiteral("정상금액"),
          .fieldName = QStringLiteral("standard_amt"),
          .alignment = right,

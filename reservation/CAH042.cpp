@@ -270,12 +270,6 @@ void TfrmCAH042::sbtListS2DClick(QToolButton *sender)
                             {u"AGUEST_NAME"_s, rgrGrid->text(row, Name)},
                             {u"ATEL_NO"_s, rgrGrid->text(row, Tel)}};
         }
-        // Nothing to move is no save: say so rather than report one.
-        if (calls.isEmpty()) {
-            ShowErrorBox(all ? QStringLiteral("이동할 자료가 없습니다.")
-                             : QStringLiteral("이동할 자료를 선택하십시오."));
-            Abort();
-        }
     } else if (sender == sbtDeleteOne) {
         const int row = currentWorkRow(QStringLiteral("삭제할 자료가 없습니다."));
         calls << Params{{u"AGUBUN"_s, u"D"_s}, {u"ASEQ_NO"_s, rgrPkg->text(row, SeqNo)}};

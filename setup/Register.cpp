@@ -15,7 +15,6 @@ void registerHiddenForms(const AddScreen &add)
 {
     calendars::registerHiddenForms(add);
     rates::registerHiddenForms(add);
-    usage::registerHiddenForms(add);
 }
 
 } // namespace setup

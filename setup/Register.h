@@ -27,7 +27,6 @@ void registerHiddenForms(const AddScreen &add);
 namespace setup::usage
 {
 void registerScreens(const AddScreen &add);
-void registerHiddenForms(const AddScreen &add);
 } // namespace setup::usage
 
 namespace setup::status

@@ -282,7 +282,7 @@ void WaitEntryScreen::bbtOKClick()
     if (!framework::canPress(bbtDelete)) return;
     checkOwnFields();
     if (wedGuestName->text().trimmed().isEmpty()) refuse(QStringLiteral("투숙객명"), wedGuestName);
-    wedGuestIdNo->setText(idNoDigits(wedGuestIdNo->text()));
+    // The lookup fills the number as digits; a typed dash is refused.
     const QString idNo = wedGuestIdNo->text();
     if (!idNo.isEmpty() && (!IsAllDigits(idNo) || !CheckRegistrationNo(idNo, false)))
         refuse(QStringLiteral("주민번호"), wedGuestIdNo);
@@ -369,8 +369,6 @@ void WaitEntryScreen::edtExit(QWidget *control)
         lookupPanelMember(false);
     } else if (control == wedGuestName) {
         if (wedAcceptName->text().trimmed().isEmpty()) wedAcceptName->setText(wedGuestName->text());
-    } else if (control == wedGuestIdNo) {
-        wedGuestIdNo->setText(idNoDigits(wedGuestIdNo->text()));
     } else if (control == wedMobileNo) {
         wedMobileNo->setText(FormatMobileNo(wedMobileNo->text()));
     } else if (control == wedGuestTelNo) {

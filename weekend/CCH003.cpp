@@ -68,14 +68,14 @@ WeekendLot LookupWeekendLot(const QString &lotCnt, bool force)
 {
     WeekendLot w;
     w.LotCnt = lotCnt;
-    const lookups::Outputs outputs = {{QStringLiteral("LOT_NAME"), &w.LotName},
-                                      {QStringLiteral("ASSIGN_BGN_DATE"), &w.AssignBgnDate},
-                                      {QStringLiteral("ASSIGN_END_DATE"), &w.AssignEndDate},
-                                      {QStringLiteral("CALC_BGN_DATE"), &w.CalcBgnDate},
-                                      {QStringLiteral("CALC_END_DATE"), &w.CalcEndDate},
-                                      {QStringLiteral("CALC_YN"), &w.CalcYn}};
+    const framework::lookups::Outputs outputs = {{QStringLiteral("LOT_NAME"), &w.LotName},
+                                                 {QStringLiteral("ASSIGN_BGN_DATE"), &w.AssignBgnDate},
+                                                 {QStringLiteral("ASSIGN_END_DATE"), &w.AssignEndDate},
+                                                 {QStringLiteral("CALC_BGN_DATE"), &w.CalcBgnDate},
+                                                 {QStringLiteral("CALC_END_DATE"), &w.CalcEndDate},
+                                                 {QStringLiteral("CALC_YN"), &w.CalcYn}};
     if (!force && !IsAllDigits(lotCnt)) return w;
-    if (!lookups::needsPopup(
+    if (!framework::lookups::needsPopup(
             force,
             [&](db::Query &q) {
                 q.setSql(QStringLiteral("SELECT LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE,\n"

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -64,23 +65,19 @@ TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch, 
         .field(u"* 내장일자"_s, wmeBgnDate)
         .add(wlbBgnDate)
         .stretch();
-    const auto hidden = [](const char *title, const char *field) {
-        return widgets::GridColumn{
-            .title = QString::fromUtf8(title), .fieldName = QString::fromLatin1(field), .visible = false};
-    };
     rgrGrid->setColumns({
         {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
         {.title = u"연락처"_s, .fieldName = u"HOME_TEL"_s, .width = 100},
         {.title = u"휴대폰"_s, .fieldName = u"MOBILE_TEL"_s, .width = 100},
         {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 60, .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        hidden("내장객명", "GUEST_NAME"),
-        hidden("상태", "STATUS_NAME"),
-        hidden("신청일자", "WAIT_DATE"),
-        hidden("비고", "REMARKS"),
-        hidden("골프예약사항", "GOLF_WISHES"),
-        hidden("호텔예약사항", "HOTEL_WISHES"),
-        hidden("대기순번", "WAIT_SEQ"),
+        framework::hiddenColumn("내장객명", "GUEST_NAME"),
+        framework::hiddenColumn("상태", "STATUS_NAME"),
+        framework::hiddenColumn("신청일자", "WAIT_DATE"),
+        framework::hiddenColumn("비고", "REMARKS"),
+        framework::hiddenColumn("골프예약사항", "GOLF_WISHES"),
+        framework::hiddenColumn("호텔예약사항", "HOTEL_WISHES"),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ"),
     });
     rgrSub->setColumns({
         {.title = u"발생일자"_s, .fieldName = u"APP_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},

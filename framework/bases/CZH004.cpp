@@ -24,12 +24,12 @@ TfrmCZH004::TfrmCZH004(QWidget *parent) : TfrmZZH000(parent)
 
 void TfrmCZH004::edtEnter(QWidget *control)
 {
-    SetEditColor(control, colors::EditFocus);
+    SetEditColor(control, colours::EditFocus);
 }
 
 void TfrmCZH004::edtExit(QWidget *control)
 {
-    SetEditColor(control, colors::Window);
+    SetEditColor(control, colours::Window);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
         combo->selectFirst();
 }

@@ -1,9 +1,11 @@
 #include "framework/bases/CZI010.h"
 
+#include "common/ExportXls.h"
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridExport.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -44,6 +46,15 @@ void styleFooterCells(widgets::Grid &grid)
     }
 }
 
+// The grid as the export reads it: the rows as they are now.
+class GridRowsTable : public framework::GridColumnsTable
+{
+public:
+    using GridColumnsTable::GridColumnsTable;
+    int rowCount() const override { return grid()->rowCount(); }
+    QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
+};
+
 } // namespace
 
 TfrmCZI010::TfrmCZI010(QWidget *parent) : TfrmCZI010(parent, Variant()) {}
@@ -54,7 +65,7 @@ TfrmCZI010::TfrmCZI010(QWidget *parent, const Variant &variant)
     setObjectName(QStringLiteral("frmCZI010"));
     registerQuery(qryTemp);
     m_focusColor = FocusColour;
-    m_leaveColor = colors::Window;
+    m_leaveColor = colours::Window;
     build();
     wireGrid();
     SetSearchMode(true);
@@ -143,11 +154,10 @@ void TfrmCZI010::wireGrid()
     });
     onSignal(rgrGrid, &widgets::Grid::keyUp, this,
              [this](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(rgrGrid, key, modifiers); });
-    rgrGrid->setCellColour([this](int row, int column) {
-        return Marks.inRange(rgrGrid, row, column) ? aids::colours::Highlight : QColor();
-    });
+    rgrGrid->setCellColour(
+        [this](int row, int column) { return Marks.inRange(rgrGrid, row, column) ? colours::Highlight : QColor(); });
     rgrGrid->setCellTextColour([this](int row, int column) {
-        return Marks.inRange(rgrGrid, row, column) ? aids::colours::HighlightText : QColor();
+        return Marks.inRange(rgrGrid, row, column) ? colours::HighlightText : QColor();
     });
     rgrGrid->installEventFilter(this);
 }
@@ -166,7 +176,7 @@ bool TfrmCZI010::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmCZI010::GridEnter(QWidget *control)
 {
-    if (control == rgrGrid) aids::setControlColour(rgrGrid, aids::colours::Window);
+    if (control == rgrGrid) aids::setControlColour(rgrGrid, colours::Window);
 }
 
 void TfrmCZI010::bbtSearchClick()
@@ -281,4 +291,21 @@ void TfrmCZI010::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers m
 void TfrmCZI010::GridColumnTitleClick(widgets::Grid *grid, int column)
 {
     aids::sortByTitle(grid, column);
+}
+
+void TfrmCZI010::exportGridToExcel()
+{
+    framework::WaitCursor wait;
+    rgrGrid->post();
+    QString status;
+    QString fileName;
+    // Searched once: the grid holds the list (also after a cancel the user declined).
+    if (!FieldNames.isEmpty()) {
+        const GridRowsTable table(rgrGrid);
+        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status, NumberCells::NumericColumns);
+    } else {
+        fileName = ExportGridToExcel(nullptr, windowTitle(), programId(), &status);
+    }
+    if (!status.isEmpty()) ShowStatusMessage(status);
+    if (!fileName.isEmpty()) OfferToOpenExport(fileName);
 }

@@ -104,6 +104,8 @@ protected:
     // Rows come only from the search: no 신규 or 삭제, by button or key.
     void withoutAddAndDelete();
     const Variant &variant() const { return m_variant; }
+    // Excel: the grid's rows as they are now once searched, else an empty sheet.
+    void exportGridToExcel();
     // The layout of panMain: rgrGrid and the panels around it.
     QVBoxLayout *mainLayout() const { return m_mainLayout; }
 

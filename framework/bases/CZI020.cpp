@@ -50,7 +50,7 @@ TfrmCZI020::TfrmCZI020(QWidget *parent)
     registerQuery(qryMaster);
     registerQuery(qryDetail);
     m_focusColor = FocusColour;
-    m_leaveColor = colors::Window;
+    m_leaveColor = colours::Window;
     build();
     wireGrid(rgrMaster);
     wireGrid(rgrDetail);
@@ -132,12 +132,12 @@ void TfrmCZI020::wireGrid(widgets::Grid *grid)
              [this, grid](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(grid, key, modifiers); });
     // Read-only columns stay grey, inside the marked range too.
     grid->setCellColour([this, grid](int row, int column) {
-        if (grid->column(column).readOnly) return QColor(colors::ReadOnlyColumn);
-        return Marks.inRange(grid, row, column) ? aids::colours::Highlight : QColor();
+        if (grid->column(column).readOnly) return QColor(colours::ReadOnlyColumn);
+        return Marks.inRange(grid, row, column) ? colours::Highlight : QColor();
     });
     grid->setCellTextColour([this, grid](int row, int column) {
         if (grid->column(column).readOnly) return QColor();
-        return Marks.inRange(grid, row, column) ? aids::colours::HighlightText : QColor();
+        return Marks.inRange(grid, row, column) ? colours::HighlightText : QColor();
     });
 }
 
@@ -195,12 +195,12 @@ void TfrmCZI020::GridEnter(QWidget *control)
 {
     if (control == rgrMaster || control == panMaster) {
         ActiveGrid = 1;
-        aids::setControlColour(rgrMaster, aids::colours::Window);
-        aids::setControlColour(rgrDetail, aids::colours::BtnFace);
+        aids::setControlColour(rgrMaster, colours::Window);
+        aids::setControlColour(rgrDetail, colours::BtnFace);
     } else if (control == rgrDetail) {
         ActiveGrid = 2;
-        aids::setControlColour(rgrMaster, aids::colours::BtnFace);
-        aids::setControlColour(rgrDetail, aids::colours::Window);
+        aids::setControlColour(rgrMaster, colours::BtnFace);
+        aids::setControlColour(rgrDetail, colours::Window);
     }
 }
 

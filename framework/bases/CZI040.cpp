@@ -1,28 +1,12 @@
 #include "framework/bases/CZI040.h"
 
-#include "common/ExportXls.h"
 #include "framework/kit/Actions.h"
-#include "framework/kit/GridExport.h"
 #include "platform/widgets/Grid.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// The grid as the export reads it: the rows as they are now.
-class GridRowsTable : public framework::GridColumnsTable
-{
-public:
-    using GridColumnsTable::GridColumnsTable;
-    int rowCount() const override { return grid()->rowCount(); }
-    QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
-};
-
-} // namespace
 
 TfrmCZI040::Variant TfrmCZI040::screenVariant()
 {
@@ -60,17 +44,5 @@ void TfrmCZI040::bbtCancelClick()
 
 void TfrmCZI040::bbtExcelClick()
 {
-    framework::WaitCursor wait;
-    rgrGrid->post();
-    QString status;
-    QString fileName;
-    // Searched once: the grid holds the list (also after a cancel the user declined).
-    if (!FieldNames.isEmpty()) {
-        const GridRowsTable table(rgrGrid);
-        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status, NumberCells::NumericColumns);
-    } else {
-        fileName = ExportGridToExcel(nullptr, windowTitle(), programId(), &status);
-    }
-    if (!status.isEmpty()) ShowStatusMessage(status);
-    if (!fileName.isEmpty()) OfferToOpenExport(fileName);
+    exportGridToExcel();
 }

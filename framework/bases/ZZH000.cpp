@@ -50,12 +50,12 @@ void TfrmZZH000::reject()
 
 void TfrmZZH000::edtEnter(QWidget *control)
 {
-    SetEditColor(control, colors::InfoBk);
+    SetEditColor(control, colours::InfoBk);
 }
 
 void TfrmZZH000::edtExit(QWidget *control)
 {
-    SetEditColor(control, colors::White);
+    SetEditColor(control, colours::White);
 }
 
 void TfrmZZH000::attachEdits(QWidget *root)

@@ -75,8 +75,8 @@ protected:
     // Inquiry screens press 조회 when Enter moves onto it.
     bool m_enterPressesSearch = false;
     // Focus colour of the edits: clInfoBk here, $CCFFFF on the inquiry and grid bases.
-    QColor m_focusColor = framework::colors::InfoBk;
-    QColor m_leaveColor = framework::colors::White;
+    QColor m_focusColor = framework::colours::InfoBk;
+    QColor m_leaveColor = framework::colours::White;
 
     void FormResize();
     // Runs once, when the screen is first shown (after its descendants built

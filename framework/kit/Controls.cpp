@@ -112,7 +112,7 @@ void SetEditColor(QWidget *control, const QColor &color)
     if (qobject_cast<QLineEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
         qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control) ||
         control->property("editKind").toBool())
-        setBackgroundColor(control, isReadOnlyEdit(control) ? colors::Gray : color);
+        setBackgroundColor(control, isReadOnlyEdit(control) ? colours::Gray : color);
 }
 
 void ClearControl(QWidget *c)

@@ -14,7 +14,7 @@ class QWidget;
 namespace framework
 {
 
-namespace colors
+namespace colours
 {
 inline const QColor InfoBk(0xFF, 0xFF, 0xE1);    // focused edit on the screen and popup bases
 inline const QColor EditFocus(0xFF, 0xFF, 0xCC); // focused edit on the grid, panel and inquiry bases
@@ -22,7 +22,10 @@ inline const QColor White(0xFF, 0xFF, 0xFF);
 inline const QColor Window(0xFF, 0xFF, 0xFF);
 inline const QColor Gray(0x80, 0x80, 0x80); // read-only edit
 inline const QColor ReadOnlyColumn(0xEC, 0xEC, 0xEC);
-} // namespace colors
+inline const QColor BtnFace(0xF0, 0xF0, 0xF0); // disabled panel
+inline const QColor Highlight(0x00, 0x78, 0xD7);
+inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
+} // namespace colours
 
 // Calls fn for every control below root, parents before children. Composite
 // widgets (grids, edits, combos, buttons) count as one control: their inner

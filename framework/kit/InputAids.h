@@ -20,14 +20,6 @@ class Grid;
 namespace framework::aids
 {
 
-namespace colours
-{
-inline const QColor Window(0xFF, 0xFF, 0xFF);
-inline const QColor BtnFace(0xF0, 0xF0, 0xF0);
-inline const QColor Highlight(0x00, 0x78, 0xD7);
-inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
-} // namespace colours
-
 // A masked edit takes only digits, '-', '.' and the editing keys (Backspace,
 // Tab, Enter, Esc); any other character is refused without a word.
 bool maskedEditAccepts(const QKeyEvent &event);

@@ -178,13 +178,13 @@ void TfrmCZH010::bbtCloseClick()
 void TfrmCZH010::edtEnter(QWidget *control)
 {
     TfrmZZH020::edtEnter(control);
-    SetEditColor(control, colors::EditFocus);
+    SetEditColor(control, colours::EditFocus);
 }
 
 void TfrmCZH010::edtExit(QWidget *control)
 {
     TfrmZZH020::edtExit(control);
-    SetEditColor(control, colors::Window);
+    SetEditColor(control, colours::Window);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control))
         if (combo->currentIndex() < 0 && combo->count() > 0) combo->setCurrentIndex(0);
 }

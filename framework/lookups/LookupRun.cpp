@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
-namespace lookups
+namespace framework::lookups
 {
 
 int runShared(const std::function<void(db::Query &)> &build, const Outputs &outputs)
@@ -35,4 +35,4 @@ bool needsPopup(bool force, const std::function<void(db::Query &)> &build, const
     return force || runShared(build, outputs) >= 2;
 }
 
-} // namespace lookups
+} // namespace framework::lookups

@@ -14,7 +14,7 @@ class Query;
 // The machinery of the lookup routines, for the areas that keep lookups of
 // their own popups: one statement on the data module's shared query whose
 // first row fills the outputs.
-namespace lookups
+namespace framework::lookups
 {
 
 using Outputs = std::vector<std::pair<QString, QString *>>; // field name, output
@@ -29,4 +29,4 @@ int runShared(const std::function<void(db::Query &)> &build, const Outputs &outp
 // several rows (the first one has filled the outputs).
 bool needsPopup(bool force, const std::function<void(db::Query &)> &build, const Outputs &outputs);
 
-} // namespace lookups
+} // namespace framework::lookups

@@ -27,9 +27,9 @@
 namespace
 {
 
-using lookups::needsPopup;
-using lookups::Outputs;
-using lookups::runShared;
+using framework::lookups::needsPopup;
+using framework::lookups::Outputs;
+using framework::lookups::runShared;
 
 QVariant nullText()
 {

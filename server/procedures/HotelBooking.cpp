@@ -407,12 +407,16 @@ private:
         writeNights();
     }
 
-    // The canceller becomes the applicant; the nights stay for the lists.
+    // The canceller becomes the applicant; the nights stay for the lists,
+    // the assigned rooms go back to be assigned to other stays.
     void cancel()
     {
         lockOpenReservation();
         lockRows();
         giveBackRooms();
+        db::Query rooms(m_db, QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :R"));
+        rooms.setParam(QStringLiteral("R"), m_rsvNo);
+        rooms.execSql();
         db::Query q(
             m_db,
             QStringLiteral(

@@ -20,7 +20,6 @@ void registerScreens(const AddScreen &add)
 
 void registerHiddenForms(const AddScreen &add)
 {
-    add(QStringLiteral("TfrmCXI070"), [] { return new TfrmCXI070; });
     add(QStringLiteral("TfrmCXH002"), [] { return new TfrmCXH002; });
 }
 

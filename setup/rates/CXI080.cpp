@@ -1,10 +1,8 @@
 #include "setup/rates/CXI080.h"
 
-#include "common/ExportXls.h"
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
-#include "framework/kit/GridExport.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -39,15 +37,6 @@ QList<TfrmCXI080::Layout> roomChargeLayouts()
            {"DX", "TW", "PR", "EX", "JS", "MS", "FS", "GS", "AS", "AU", "TS", "SS"}}}},
     };
 }
-
-// The rows of the last search as the grid holds them now.
-class GridRowsTable : public framework::GridColumnsTable
-{
-public:
-    using GridColumnsTable::GridColumnsTable;
-    int rowCount() const override { return grid()->rowCount(); }
-    QVariant value(int row, int column) const override { return grid()->value(row, gridColumn(column)); }
-};
 
 QString amountField(int index)
 {
@@ -239,16 +228,5 @@ void TfrmCXI080::bbtAddClick()
 
 void TfrmCXI080::bbtExcelClick()
 {
-    framework::WaitCursor wait;
-    rgrGrid->post();
-    QString status;
-    QString fileName;
-    if (!FieldNames.isEmpty()) {
-        const GridRowsTable table(rgrGrid);
-        fileName = ExportGridToExcel(&table, windowTitle(), programId(), &status, NumberCells::NumericColumns);
-    } else {
-        fileName = ExportGridToExcel(nullptr, windowTitle(), programId(), &status);
-    }
-    if (!status.isEmpty()) ShowStatusMessage(status);
-    if (!fileName.isEmpty()) OfferToOpenExport(fileName);
+    exportGridToExcel();
 }

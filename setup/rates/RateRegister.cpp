@@ -26,7 +26,6 @@ void registerScreens(const AddScreen &add)
 
 void registerHiddenForms(const AddScreen &add)
 {
-    add(QStringLiteral("TfrmCXI050"), [] { return new TfrmCXI050; });
     add(QStringLiteral("TfrmCXI180"), [] { return new TfrmCXI180; });
 }
 

@@ -39,11 +39,4 @@ void registerScreens(const AddScreen &add)
     add(QStringLiteral("CXI065"), [] { return new TfrmCXI065; });
 }
 
-void registerHiddenForms(const AddScreen &add)
-{
-    add(QStringLiteral("TfrmCDI010"), [] { return new TfrmCDI010; });
-    add(QStringLiteral("TfrmCXI061"), [] { return new TfrmCXI061; });
-    add(QStringLiteral("TfrmCDS022"), [] { return new TfrmCDS022; });
-}
-
 } // namespace setup::usage

@@ -1,5 +1,6 @@
 #include "framework/kit/InputAids.h"
 #include "framework/bases/CZI010.h"
+#include "framework/kit/Controls.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/Printers.h"
@@ -223,11 +224,11 @@ TEST_P(InputAidsScreenTest, CtrlDownCopiesTheCurrentColumnOneRowPerPress)
     EXPECT_EQ(grid()->rowState(2), widgets::RowState::Changed);
     EXPECT_TRUE(screen->IsModified);
     // The painted range runs from the marked row to the target row.
-    EXPECT_EQ(grid()->cellColour(2, 1), framework::aids::colours::Highlight);
-    EXPECT_NE(grid()->cellColour(2, 0), framework::aids::colours::Highlight);
+    EXPECT_EQ(grid()->cellColour(2, 1), framework::colours::Highlight);
+    EXPECT_NE(grid()->cellColour(2, 0), framework::colours::Highlight);
     releaseCtrl();
     EXPECT_FALSE(screen->Marks.isMarked());
-    EXPECT_NE(grid()->cellColour(2, 1), framework::aids::colours::Highlight);
+    EXPECT_NE(grid()->cellColour(2, 1), framework::colours::Highlight);
 }
 
 TEST_P(InputAidsScreenTest, CtrlRightMarksARangeWhoseReadOnlyColumnsAreNotCopied)
@@ -365,15 +366,15 @@ TEST(InputAidsTest, EnablePanelReachesSixLevelsAndClearsAndRecoloursByKind)
     EXPECT_EQ(combo->code(), QStringLiteral("1"));
     EXPECT_EQ(label->text(), QString());
     EXPECT_EQ(grid->rowCount(), 0);
-    const QColor btnFace = framework::aids::colours::BtnFace;
+    const QColor btnFace = framework::colours::BtnFace;
     EXPECT_EQ(framework::aids::controlColour(chain.at(0)), btnFace);
     EXPECT_EQ(framework::aids::controlColour(grid), btnFace);
     EXPECT_EQ(framework::aids::controlColour(check), btnFace);
 
     framework::aids::EnablePanel(panel, {.recolour = true});
     EXPECT_TRUE(ownEnabled(chain.at(0)));
-    EXPECT_EQ(framework::aids::controlColour(chain.at(0)), framework::aids::colours::Window);
-    EXPECT_EQ(framework::aids::controlColour(combo), framework::aids::colours::Window);
+    EXPECT_EQ(framework::aids::controlColour(chain.at(0)), framework::colours::Window);
+    EXPECT_EQ(framework::aids::controlColour(combo), framework::colours::Window);
     EXPECT_EQ(framework::aids::controlColour(check), btnFace);
     EXPECT_EQ(framework::aids::controlColour(label), btnFace);
 

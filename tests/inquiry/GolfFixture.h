@@ -17,10 +17,9 @@ protected:
     {
         DbTest::SetUp();
         const QString day = daysFromToday(1);
-        // The seed has the courses, the channels and the statuses RR and RC.
-        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM2, ITEM10) VALUES "
-                                 "('B0003', 'G1', '회원', 'Y', NULL), ('C0103', 'RU', '변경', NULL, 'Y')"));
-        db().exec(QStringLiteral("UPDATE ZX010MS SET ITEM10 = 'Y' WHERE HEAD = 'C0103' AND DETAIL IN ('RR', 'RC')"));
+        // The seed has the courses and the channels, the schema the statuses.
+        db().exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM2) VALUES "
+                                 "('B0003', 'G1', '회원', 'Y')"));
         db::Query cal(db(), QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE) VALUES (:D, '1')"));
         cal.setParam(QStringLiteral("D"), day);
         cal.execSql();

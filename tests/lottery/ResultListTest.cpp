@@ -498,18 +498,13 @@ protected:
     QString lot, a1, a2;
 };
 
-TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsAfterOneQuestion)
+TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsWithoutAQuestion)
 {
     auto s = listed();
     EXPECT_EQ(values(*s, u"SMS"_s), (QStringList{u"Y"_s, u"Y"_s, u"Y"_s}));
 
     framework::runAction([&] { s->SpeedButton2Click(); });
-    EXPECT_EQ(prompter.texts(u"question"_s), QStringList{u"3건의 LMS 문자를 전송하시겠습니까?"_s});
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"0"_s) << "answered no";
-
-    prompter.clear();
-    prompter.answers = {true};
-    framework::runAction([&] { s->SpeedButton2Click(); });
+    EXPECT_TRUE(prompter.texts(u"question"_s).isEmpty());
     EXPECT_EQ(prompter.texts(u"info"_s), QStringList{u"문자 전송이 완료되었습니다"_s});
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS"_s), u"3"_s);
 

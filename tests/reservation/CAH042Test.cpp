@@ -150,11 +150,12 @@ TEST_P(CAH042Test, WorkListMovesDeletesAndBundles)
     fill(p);
     ASSERT_TRUE(showActive(&p));
 
-    // Nothing ticked: nothing sent, nothing reported as saved.
+    // Nothing ticked: nothing sent, the (empty) save reported as any other.
     p.sbtMoveSelected->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("이동할 자료를 선택하십시오.")});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty());
     EXPECT_TRUE(calls.empty());
-    EXPECT_NE(p.statusMessage(), Saved);
+    EXPECT_EQ(p.statusMessage(), Saved);
+    EXPECT_EQ(p.rgrPkg->rowCount(), 0);
 
     clickRow(p.rgrGrid, 2);
     EXPECT_EQ(p.rgrGrid->text(2, 7), QStringLiteral("Y"));

@@ -1,3 +1,4 @@
+#include "reservation/CAH003.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
@@ -344,6 +345,77 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     EXPECT_NE(s->state.HotelRsvNo, no);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE STATUS_CODE = 'R'")), QStringLiteral("1"));
     EXPECT_EQ(booked(11), 1);
+}
+
+// Rooms assigned to a stay go back with its cancel, through the entry and
+// through the room desk's call alike: the assignment popup offers them to
+// another stay on the same nights.
+TEST_P(HotelBookingTest, CancelledStaysRoomsAreOfferedToAnotherStay)
+{
+    exec("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) VALUES "
+         "('20101', '1002', 'G', '00', '01'), ('20102', '1002', 'G', '00', '01')");
+    const QString byDesk = [&] {
+        auto first = open();
+        searchMember(*first);
+        return book(*first);
+    }();
+    auto s = open();
+    searchMember(*s);
+    const QString byEntry = book(*s);
+    ASSERT_FALSE(byEntry.isEmpty());
+    ASSERT_FALSE(byDesk.isEmpty());
+    const auto assign = [&](const QString &rsv, const char *room) {
+        for (int d = 10; d < 13; ++d) {
+            db::Query q(db(), QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) "
+                                             "VALUES (:RSV, :D, :R, '1002', '한손님')"));
+            q.setParam(QStringLiteral("RSV"), rsv);
+            q.setParam(QStringLiteral("D"), date(d));
+            q.setParam(QStringLiteral("R"), QString::fromLatin1(room));
+            q.execSql();
+        }
+    };
+    assign(byEntry, "20101");
+    assign(byDesk, "20102");
+    // The rooms of the two stays the popup offers.
+    const auto offered = [&] {
+        TfrmCAH003 popup;
+        popup.UpjangCode = QStringLiteral("1002");
+        popup.RoomType = QStringLiteral("G");
+        popup.CheckInDate = date(11);
+        popup.CheckOutDate = date(12);
+        popup.RsvNo = QStringLiteral("9900000999");
+        popup.GuestName = QStringLiteral("다른손님");
+        popup.RoomCount = QStringLiteral("1");
+        popup.ExclusiveCode = QStringLiteral("01");
+        EXPECT_TRUE(showActive(&popup));
+        QStringList rooms;
+        for (int r = 0; r < popup.rgrMaster->rowCount(); ++r)
+            if (const QString room = popup.rgrMaster->text(r, QStringLiteral("room_no")); room.startsWith(u"201"))
+                rooms << room;
+        return rooms;
+    };
+    EXPECT_EQ(offered(), QStringList());
+
+    // The entry's cancel.
+    selectRow(*s, byEntry);
+    s->hotel->popPreRsvPopup();
+    s->hotel->popPreRsvKeyCanCel->trigger();
+    s->hotel->wedAcceptName->setText(QStringLiteral("박취소"));
+    save(*s);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(byEntry)),
+              QStringLiteral("C"));
+    EXPECT_EQ(offered(), QStringList{QStringLiteral("20101")});
+
+    // The room desk's cancel.
+    db::StoredProc desk(db(), QStringLiteral("PR_CAI010_011"));
+    desk.setParam(QStringLiteral("ARSV_NO"), byDesk);
+    desk.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("3"));
+    desk.setParam(QStringLiteral("AACCEPT_NAME"), QStringLiteral("박취소"));
+    desk.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+    desk.execProc();
+    EXPECT_EQ(desk.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("20101"), QStringLiteral("20102")}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS")), QStringLiteral("0"));
 }
 
 // The designation stays only inside the stored stay; nights compare as numbers.

@@ -89,8 +89,7 @@ TEST_P(HotelWaitEntryTest, ThePanelChecksEachFieldInTurn)
              QTest::keyClicks(s.wedGuestType, QStringLiteral("999"));
          },
          QStringLiteral("우대구분을(를) 정확히 입력하십시오.")},
-        // The dash is the way the number is written: its digits are checked.
-        {"id with a dash", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234560")); }, QString()},
+        {"id with a dash", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234560")); }, idWrong},
         {"id with a dash and a wrong check digit",
          [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-1234567")); }, idWrong},
         {"id with a letter", [](TfrmCCI010 &s) { s.wedGuestIdNo->setText(QStringLiteral("800101-123456O")); }, idWrong},
@@ -124,15 +123,15 @@ TEST_P(HotelWaitEntryTest, ThePanelChecksEachFieldInTurn)
     }
 }
 
-// The member lookup fills the number as it is stored, with its dash; typed
-// ones may carry it too. Both pass 확인 and are kept as digits.
-TEST_P(HotelWaitEntryTest, AnIdNumberFilledOrTypedWithItsDashIsTakenAsDigits)
+// The member lookup fills a number stored with its dash as digits, which
+// pass 확인 and are saved; the same number typed with its dash is refused.
+TEST_P(HotelWaitEntryTest, AnIdNumberFilledByTheLookupPassesATypedDashIsRefused)
 {
     exec("UPDATE BB010MS SET ID_NO = FN_ENCIPHER_PERSONAL('660311-1158384') WHERE MEMBER_NO = '0012345600'");
     const struct {
         const char *name;
         std::function<void(TfrmCCI010 &)> fill;
-        QString digits;
+        QString shown; // empty: refused
     } cases[] = {
         {"member lookup",
          [](TfrmCCI010 &s) {
@@ -147,10 +146,10 @@ TEST_P(HotelWaitEntryTest, AnIdNumberFilledOrTypedWithItsDashIsTakenAsDigits)
         {"typed",
          [](TfrmCCI010 &s) {
              s.wedGuestIdNo->setFocus();
-             QTest::keyClicks(s.wedGuestIdNo, QStringLiteral("800101-1234560"));
+             QTest::keyClicks(s.wedGuestIdNo, QStringLiteral("660311-1158384"));
              QTest::keyClick(s.wedGuestIdNo, Qt::Key_Tab);
          },
-         QStringLiteral("8001011234560")},
+         QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,13 +157,18 @@ TEST_P(HotelWaitEntryTest, AnIdNumberFilledOrTypedWithItsDashIsTakenAsDigits)
         auto s = openEntry();
         fillPanel(*s);
         c.fill(*s);
-        EXPECT_EQ(s->wedGuestIdNo->text(), c.digits);
+        EXPECT_EQ(s->wedGuestIdNo->text(), c.shown.isEmpty() ? QStringLiteral("660311-1158384") : c.shown);
         prompter.clear();
         s->bbtOK->click();
-        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty())
-            << prompter.texts(QStringLiteral("error")).join(u'|').toStdString();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(errors, QStringList{QStringLiteral("주민번호을(를) 정확히 입력하십시오.")});
+            EXPECT_TRUE(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")).isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
         save(*s);
-        EXPECT_EQ(entries(QStringLiteral("FN_ZA010MS_04(GUEST_ID_NO)")), c.digits);
+        EXPECT_EQ(entries(QStringLiteral("FN_ZA010MS_04(GUEST_ID_NO)")), c.shown);
     }
 }
 
@@ -421,6 +425,15 @@ TEST_P(GolfWaitEntryTest, PersonsNeedOnlyDigitsAndAPastDayIsRefused)
          QStringLiteral("이전 일자는 입력할 수 없습니다.")},
         {"course", [](TfrmCCI020 &s) { s.wedCourseCode->setText(QStringLiteral("ZZ")); },
          QStringLiteral("코스구분을(를) 정확히 입력하십시오.")},
+        {"id typed with a dash",
+         [](TfrmCCI020 &s) {
+             s.wedGuestIdNo->setFocus();
+             QTest::keyClicks(s.wedGuestIdNo, QStringLiteral("800101-1234560"));
+             QTest::keyClick(s.wedGuestIdNo, Qt::Key_Tab);
+         },
+         QStringLiteral("주민번호을(를) 정확히 입력하십시오.")},
+        {"id typed as digits", [](TfrmCCI020 &s) { s.wedGuestIdNo->setText(QStringLiteral("8001011234560")); },
+         QString()},
     };
     for (const Case &c : cases) {
         auto s = openEntry();

@@ -132,6 +132,11 @@ TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
     EXPECT_EQ(column(screen->rgrGolf, u"RSV_NO"_s), QStringList{rsvNo.mid(2)}) << "shown as booked";
     EXPECT_FALSE(screen->rgrGolf->isEditable());
 
+    // The confirmed application stays listed beside the changed one, each under its status's name.
+    screen->bbtSearch->click();
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_SEQ"_s), (QStringList{u"2"_s, u"1"_s}));
+    EXPECT_EQ(column(screen->rgrGrid, u"STATUS_NAME"_s), (QStringList{u"변경"_s, u"확정"_s}));
+
     // The other application wanting the same slot is refused and nothing of its save stays.
     screen->cdsGrid->locate({u"WAIT_SEQ"_s}, {2});
     screen->cdsGolf->edit();
