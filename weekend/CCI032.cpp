@@ -345,11 +345,17 @@ void TfrmCCI032::cdsGridAfterPost(data::ClientDataSet &dataSet)
     });
 }
 
-void TfrmCCI032::saveChanges(data::ClientDataSet &dataSet, db::StoredProc &proc)
+void TfrmCCI032::saveChanges(data::ClientDataSet &dataSet, const widgets::Grid &grid, db::StoredProc &proc)
 {
     if (!dataSet.isActive()) return;
     dataSet.checkBrowseMode();
     const QList<data::FieldDef> &fields = dataSet.fieldDefs();
+    // A refused value is named by the title of its column.
+    for (const data::FieldDef &field : fields) {
+        const QString param = u"A"_s + field.name;
+        if (const int column = grid.columnIndex(field.name); column >= 0 && proc.hasParam(param))
+            proc.setParamLabel(param, grid.column(column).title);
+    }
     for (const data::ChangeEntry &change : dataSet.changes()) {
         proc.clearParams();
         for (int f = 0; f < fields.size() && f < change.values.size(); ++f) {
@@ -382,9 +388,9 @@ void TfrmCCI032::bbtSaveClick()
             dataSet->checkBrowseMode();
             framework::gridsave::checkRows(grid, *dataSet, qryQuery.database());
         }
-        saveChanges(*cdsGrid, prcProc);
-        saveChanges(*cdsHotel, prcHotel);
-        saveChanges(*cdsGolf, prcGolf);
+        saveChanges(*cdsGrid, *rgrGrid, prcProc);
+        saveChanges(*cdsHotel, *rgrHotel, prcHotel);
+        saveChanges(*cdsGolf, *rgrGolf, prcGolf);
     });
     IsModified = false;
     const QString date = hasRow() ? cdsGrid->findField(u"WAIT_DATE"_s).asString() : QString();

@@ -49,7 +49,7 @@ private:
     void refillConfirm();
     void wishRowChanged(widgets::Grid *grid, data::ClientDataSet *dataSet);
     bool hasRow() const;
-    void saveChanges(data::ClientDataSet &dataSet, db::StoredProc &proc);
+    void saveChanges(data::ClientDataSet &dataSet, const widgets::Grid &grid, db::StoredProc &proc);
 
     bool m_refilling = false;
 };

@@ -55,6 +55,11 @@ void runAction(const std::function<void()> &action)
     try {
         action();
     } catch (const SilentAbort &) {
+    } catch (const ShownDbError &e) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        // Whether the connection came back is news even after the failure was told.
+        if (e.connectionLost()) ShowErrorBox(reconnectMessage(e.text()));
     } catch (const db::DbError &e) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();

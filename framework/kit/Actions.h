@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbError.h"
+
 #include <QObject>
 
 #include <functional>
@@ -14,6 +16,14 @@ struct SilentAbort {
 };
 
 [[noreturn]] void Abort();
+
+// A database error the clerk has already been told (a failed save says it
+// with saveFailedText): runAction ends the action without saying it again.
+class ShownDbError : public db::DbError
+{
+public:
+    explicit ShownDbError(const db::DbError &error) : db::DbError(error) {}
+};
 
 // Runs one user action (a click, a hot key, a key in an edit). A silent abort
 // ends it quietly; any other error is shown in the error box here, because an

@@ -74,7 +74,10 @@ int contentChars(const QLineEdit *edit)
     constexpr int MostChars = 24;
     if (const auto *mask = qobject_cast<const widgets::MaskEdit *>(edit)) return int(mask->mask().size()) + 1;
     if (qobject_cast<const widgets::NumberEdit *>(edit)) return 15;
-    if (edit->maxLength() < 32767) return std::clamp(edit->maxLength(), 3, MostChars) + 1;
+    // An edit's own limit counts characters; the line edit's is then left open.
+    const auto *limited = qobject_cast<const widgets::Edit *>(edit);
+    const int maxLength = limited ? limited->maxLength() : edit->maxLength();
+    if (maxLength < 32767) return std::clamp(maxLength, 3, MostChars) + 1;
     return 0;
 }
 

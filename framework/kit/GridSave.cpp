@@ -103,9 +103,13 @@ void prepareShadowGrid(QStringList &fieldNames, const db::Query &query, ShadowGr
 
     fieldNames = fields;
     shadow.titles = QStringList(grid->columnCount(), QString());
+    shadow.captions = QStringList(grid->columnCount(), QString());
     const QList<int> sources = sourceFields(query, *grid);
-    for (int c = 0; c < sources.size(); ++c)
-        if (sources.at(c) >= 0) shadow.titles[c] = QStringLiteral("A") + fields.at(sources.at(c));
+    for (int c = 0; c < sources.size(); ++c) {
+        if (sources.at(c) < 0) continue;
+        shadow.titles[c] = QStringLiteral("A") + fields.at(sources.at(c));
+        shadow.captions[c] = grid->column(c).title;
+    }
 }
 
 void loadRows(db::Query &query, widgets::Grid *grid, int &rowCounter, widgets::RowState state)
@@ -168,7 +172,9 @@ void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredPro
 {
     for (int c = 0; c < shadow.titles.size() && c < row.cells.size(); ++c) {
         const QString &title = shadow.titles.at(c);
-        if (!title.isEmpty() && proc.hasParam(title)) proc.setParam(title, row.cells.at(c));
+        if (title.isEmpty() || !proc.hasParam(title)) continue;
+        proc.setParam(title, row.cells.at(c));
+        if (!shadow.captions.value(c).isEmpty()) proc.setParamLabel(title, shadow.captions.at(c));
     }
     if (proc.hasParam(QStringLiteral("AU_EMP_NO"))) proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
     if (proc.hasParam(QStringLiteral("AU_IP"))) proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);

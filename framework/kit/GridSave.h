@@ -41,6 +41,7 @@ class ShadowGrid
 {
 public:
     QStringList titles;
+    QStringList captions; // the grid column titles the clerk sees, by the same column
     QList<ShadowRow> rows;
 
     bool isPrepared() const { return !titles.isEmpty(); }
@@ -86,7 +87,8 @@ void recordPostedRow(widgets::Grid *grid, int row, ShadowGrid &shadow, int &rowC
 // After a commit: every row is saved, except rows never recorded, which stay new.
 void acceptSaved(widgets::Grid *grid);
 
-// Binds one entry: every parameter named like a shadow title gets the cell;
+// Binds one entry: every parameter named like a shadow title gets the cell
+// (and its column's caption, which a refusal of the value names);
 // AU_EMP_NO, AU_IP and AEDITSTATUS where the procedure declares them (a row
 // without a state is new: "2"). Other parameters keep their values.
 void bindShadowRow(const ShadowGrid &shadow, const ShadowRow &row, db::StoredProc &proc);

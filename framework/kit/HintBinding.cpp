@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -73,7 +74,9 @@ bool setFromColumn(QWidget *control, const QString &text)
 
 QVariant parameterValue(const QWidget *control)
 {
-    if (auto *number = qobject_cast<const widgets::NumberEdit *>(control)) return number->valueDouble();
+    if (auto *number = qobject_cast<const widgets::NumberEdit *>(control))
+        return number->decimals() > 0 ? QVariant(number->valueDouble())
+                                      : QVariant(number->value()); // exact to 18 digits
     if (auto *numberLabel = qobject_cast<const widgets::NumberLabel *>(control)) return numberLabel->valueDouble();
     if (auto *mask = qobject_cast<const widgets::MaskEdit *>(control)) return mask->unmaskedText();
     if (auto *edit = qobject_cast<const QLineEdit *>(control)) return edit->text();
@@ -124,13 +127,28 @@ void bindToProc(QWidget *panel, db::StoredProc &proc)
     bindControlsToProc(panelControls(panel), proc);
 }
 
+QString captionOf(const QWidget *control)
+{
+    if (!control) return {};
+    const QString given = control->property("caption").toString();
+    if (!given.isEmpty()) return given;
+    const QWidget *parent = control->parentWidget();
+    if (!parent) return {};
+    for (const QObject *o : parent->children())
+        if (const auto *label = qobject_cast<const QLabel *>(o); label && label->buddy() == control)
+            return label->text().remove(u'&').trimmed();
+    return {};
+}
+
 void bindControlsToProc(const QList<QWidget *> &controls, db::StoredProc &proc)
 {
     for (QWidget *c : controls) {
         const QString hint = widgets::hintOf(c);
         if (hint.isEmpty() || !isBound(c)) continue;
         const QString name = QStringLiteral("A") + hint;
-        if (proc.hasParam(name)) proc.setParam(name, parameterValue(c));
+        if (!proc.hasParam(name)) continue;
+        proc.setParam(name, parameterValue(c));
+        if (const QString caption = captionOf(c); !caption.isEmpty()) proc.setParamLabel(name, caption);
     }
 }
 

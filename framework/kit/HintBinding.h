@@ -56,9 +56,14 @@ QList<QWidget *> panelControls(QWidget *panel);
 // control as it is; a query without a current row changes nothing.
 void loadFromRow(QWidget *panel, const db::Query &query);
 
+// What the clerk calls a control: its "caption" property, else the text of
+// the label beside it whose buddy it is; empty when it has neither.
+QString captionOf(const QWidget *control);
+
 // Sets every parameter named "A" + hint (case ignored) of a bound control of
 // the panel; parameters no control names keep their values. Of two controls
-// with one hint, the later one wins.
+// with one hint, the later one wins. A parameter is labelled with its
+// control's caption, so a refusal of its value names the field as shown.
 void bindToProc(QWidget *panel, db::StoredProc &proc);
 
 // The same for a list of controls a screen has gathered itself.

@@ -1,6 +1,7 @@
 #include "framework/kit/SaveRun.h"
 
 #include "common/Messages.h"
+#include "framework/kit/Actions.h"
 #include "framework/kit/GridSave.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -58,12 +59,14 @@ void saveInTransaction(db::Database &database, const std::function<void()> &work
     try {
         if (!database.isOpen()) database.open();
         db::runTransaction(database, work, [&kept] { kept.restore(); });
+    } catch (const ShownDbError &) {
+        throw; // a save inside this one has told it
     } catch (const db::DbError &e) {
         ShowErrorBox(saveFailedText(e.text()));
-        throw;
+        throw ShownDbError(e);
     } catch (const std::exception &e) {
         ShowErrorBox(saveFailedText(QString::fromUtf8(e.what())));
-        throw;
+        throw ShownDbError(db::DbError(QString::fromUtf8(e.what())));
     }
 }
 

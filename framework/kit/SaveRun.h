@@ -47,7 +47,7 @@ private:
 // commits. Its own transaction is run again after a conflict with another
 // desk (db::runTransaction); kept is put back before each new attempt. Any
 // error is rolled back, kept put back, shown with saveFailedText and raised
-// again.
+// again as a ShownDbError, which runAction does not show a second time.
 void saveInTransaction(db::Database &database, const std::function<void()> &work,
                        const SaveSnapshot &kept = SaveSnapshot());
 

@@ -49,9 +49,17 @@ const ProcParamDecl *findDecl(const ProcDef &def, const QString &name)
 }
 } // namespace
 
-ProcCall::ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values)
-    : m_db(db), m_def(def), m_values(values)
+ProcCall::ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values,
+                   const QHash<QString, QString> *labels)
+    : m_db(db), m_def(def), m_values(values), m_labels(labels)
 {
+}
+
+QString ProcCall::label(const QString &name) const
+{
+    const QString key = decl(name).name.toUpper();
+    const QString label = m_labels ? m_labels->value(key) : QString();
+    return label.isEmpty() ? name : label;
 }
 
 const ProcParamDecl &ProcCall::decl(const QString &name) const
@@ -102,6 +110,7 @@ StoredProc::StoredProc(Database &db, const QString &procName) : m_db(&db)
 void StoredProc::setProcName(const QString &name)
 {
     m_values.clear();
+    m_labels.clear();
     m_name = name;
     m_def = procedures::find(name);
     if (!m_def) throw DbError(QStringLiteral("Procedure %1 does not exist").arg(name), name);
@@ -127,6 +136,17 @@ void StoredProc::setParam(const QString &name, const QVariant &value)
         throw DbError(QStringLiteral("%1: wrong number or types of arguments (no parameter %2)").arg(m_name, name),
                       m_name);
     m_values.insert(name.toUpper(), value);
+}
+
+void StoredProc::setParamLabel(const QString &name, const QString &label)
+{
+    if (hasParam(name)) m_labels.insert(name.toUpper(), label);
+}
+
+QString StoredProc::paramLabel(const QString &name) const
+{
+    const QString label = m_labels.value(name.toUpper());
+    return label.isEmpty() ? name : label;
 }
 
 QVariant StoredProc::value(const QString &name) const
@@ -163,12 +183,12 @@ void StoredProc::execProc()
         if (p.dir == ParamDir::Out)
             m_values.remove(p.name.toUpper());
         else
-            checkTextValue(p.name, m_values.value(p.name.toUpper()), inputLength(*m_db, *m_def, p));
+            checkTextValue(paramLabel(p.name), m_values.value(p.name.toUpper()), inputLength(*m_db, *m_def, p));
     }
 
     if (m_def->readsOnly && !m_db->inTransaction()) {
         ReadOnlyTransaction readOnly(*m_db);
-        ProcCall call(*m_db, *m_def, m_values);
+        ProcCall call(*m_db, *m_def, m_values, &m_labels);
         m_def->body(call);
         return;
     }
@@ -180,7 +200,7 @@ void StoredProc::execProc()
     runTransaction(
         *m_db,
         [&] {
-            ProcCall call(*m_db, *m_def, m_values);
+            ProcCall call(*m_db, *m_def, m_values, &m_labels);
             m_def->body(call);
         },
         [&] { m_values = given; });

@@ -52,7 +52,8 @@ QStringList names();
 class ProcCall
 {
 public:
-    ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values);
+    ProcCall(Database &db, const ProcDef &def, QHash<QString, QVariant> &values,
+             const QHash<QString, QString> *labels = nullptr);
 
     Database &db() const { return m_db; }
     QString in(const QString &name) const;
@@ -62,6 +63,9 @@ public:
     // Returns AMSGCODE/AMSG the way the saves report.
     void result(const QString &code, const QString &message = QString());
     [[noreturn]] void raise(const QString &message) const; // as the server's application error
+    // What the clerk calls a parameter (see StoredProc::setParamLabel): a
+    // refusal of its value names it so.
+    QString label(const QString &name) const;
 
     // Scratch statements of the body, on the caller's connection.
     Query query(const QString &sql) const { return Query(m_db, sql); }
@@ -72,6 +76,7 @@ private:
     Database &m_db;
     const ProcDef &m_def;
     QHash<QString, QVariant> &m_values;
+    const QHash<QString, QString> *m_labels;
 };
 
 // The call a screen makes: name, parameters by name, execProc, outputs by name.
@@ -92,6 +97,12 @@ public:
     QString asString(const QString &name) const;
     void clearParams() { m_values.clear(); }
 
+    // The caption of the field or the title of the column a parameter takes
+    // its value from: the checks of its value name that, not the parameter.
+    // Kept over clearParams, dropped with the procedure's name.
+    void setParamLabel(const QString &name, const QString &label);
+    QString paramLabel(const QString &name) const; // the label, else the name
+
     // Runs the procedure on the caller's connection; all or nothing.
     void execProc();
 
@@ -103,6 +114,7 @@ private:
     QString m_name;
     const ProcDef *m_def = nullptr;
     QHash<QString, QVariant> m_values;
+    QHash<QString, QString> m_labels; // by upper-case parameter name
 };
 
 } // namespace db

@@ -4,15 +4,18 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include "platform/widgets/GridColumn.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace widgets
 {
@@ -22,7 +25,83 @@ QString hintOf(const QObject *control)
     return control ? control->property("hint").toString() : QString();
 }
 
-Edit::Edit(QWidget *parent) : QLineEdit(parent) {}
+// Edit ----------------------------------------------------------------------
+
+namespace
+{
+
+// The UTF-16 units of the character starting at `at`.
+qsizetype unitsAt(const QString &text, qsizetype at)
+{
+    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+}
+
+} // namespace
+
+qsizetype characterCount(const QString &text)
+{
+    qsizetype n = 0;
+    for (qsizetype at = 0; at < text.size(); at += unitsAt(text, at))
+        ++n;
+    return n;
+}
+
+QString leftCharacters(const QString &text, qsizetype characters)
+{
+    qsizetype at = 0;
+    for (qsizetype n = 0; n < characters && at < text.size(); ++n)
+        at += unitsAt(text, at);
+    return text.left(at);
+}
+
+Edit::Edit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &Edit::keepWithinLimit);
+}
+
+void Edit::setMaxLength(int characters)
+{
+    m_maxCharacters = characters > 0 ? characters : 32767;
+    m_accepted.clear();
+    keepWithinLimit();
+}
+
+void Edit::keepWithinLimit()
+{
+    const QString now = QLineEdit::text();
+    if (characterCount(now) <= m_maxCharacters) {
+        m_accepted = now;
+        return;
+    }
+    // What was there before stays; of what came in (typed, pasted or
+    // committed by an input method) as much as fits, in whole characters.
+    const QString &was = m_accepted;
+    qsizetype head = 0;
+    while (head < was.size() && head < now.size() && was.at(head) == now.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           was.at(was.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+        ++tail;
+    if (head > 0 && now.at(head - 1).isHighSurrogate()) --head;
+    if (tail > 0 && now.at(now.size() - tail).isLowSurrogate()) --tail;
+    const QString before = now.left(head);
+    const QString after = now.right(tail);
+    const qsizetype room = m_maxCharacters - characterCount(before) - characterCount(after);
+    QString fitted;
+    qsizetype cursor = 0;
+    if (room >= 0) {
+        const QString added = leftCharacters(now.mid(head, now.size() - head - tail), room);
+        fitted = before + added + after;
+        cursor = head + added.size();
+    } else { // set by code, or the limit lowered
+        fitted = leftCharacters(now, m_maxCharacters);
+        cursor = fitted.size();
+    }
+    m_accepted = fitted;
+    setText(fitted);
+    setCursorPosition(int(cursor));
+}
 
 // MaskEdit ------------------------------------------------------------------
 
@@ -132,7 +211,27 @@ private:
     MaskEdit *m_edit;
 };
 
+// Only digits; a full-width digit comes in as its ASCII one.
+class DigitValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        for (QChar c : std::as_const(input))
+            if (!c.isDigit()) return Invalid;
+        input = digitsOf(input);
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+DigitEdit::DigitEdit(QWidget *parent) : Edit(parent)
+{
+    setValidator(new DigitValidator(this));
+}
 
 MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), parent) {}
 
@@ -231,6 +330,97 @@ bool MaskEdit::isValidDate() const
 
 // NumberEdit ----------------------------------------------------------------
 
+namespace
+{
+
+// The parts of a number edit's text: sign, whole digits, fraction digits;
+// nullopt when it is no number as the edit writes them (separators anywhere
+// in the whole part, one leading minus, a point only with decimals).
+struct NumberText {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+};
+
+std::optional<NumberText> readNumberText(const QString &text, int decimals)
+{
+    NumberText out;
+    qsizetype at = 0;
+    if (at < text.size() && text.at(at) == u'-') {
+        out.negative = true;
+        ++at;
+    }
+    bool inFraction = false;
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c >= u'0' && c <= u'9')
+            (inFraction ? out.fraction : out.whole) += c;
+        else if (c == u',' && !inFraction)
+            continue;
+        else if (c == u'.' && decimals > 0 && !inFraction)
+            inFraction = true;
+        else
+            return std::nullopt;
+    }
+    if (out.fraction.size() > decimals) return std::nullopt;
+    return out;
+}
+
+// The whole digits without leading zeros ("" for zero).
+QString significant(const QString &digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+QString grouped(const QString &digits)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += u',';
+        out += digits.at(i);
+    }
+    return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
+// Refuses what the edit cannot hold and says why; lays full-width digits in
+// as ASCII, as a Korean input method in its full-width mode types them.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(NumberEdit *edit, std::function<void(const QString &)> refuse)
+        : QValidator(edit), m_edit(edit), m_refuse(std::move(refuse))
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        QString ascii = input;
+        for (QChar &c : ascii)
+            if (c.isDigit() && (c < u'0' || c > u'9')) c = QChar(u'0' + c.digitValue());
+        const std::optional<NumberText> number = readNumberText(ascii, m_edit->decimals());
+        if (!number) {
+            m_refuse(m_edit->decimals() > 0 ? QStringLiteral("숫자만 입력할 수 있습니다.")
+                                            : QStringLiteral("숫자(정수)만 입력할 수 있습니다."));
+            return Invalid;
+        }
+        if (significant(number->whole).size() > m_edit->digitLimit()) {
+            m_refuse(QStringLiteral("%1자리 이하의 숫자만 입력할 수 있습니다.").arg(m_edit->digitLimit()));
+            return Invalid;
+        }
+        input = ascii;
+        return Acceptable;
+    }
+
+private:
+    NumberEdit *m_edit;
+    std::function<void(const QString &)> m_refuse;
+};
+
+} // namespace
+
 NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -242,29 +432,77 @@ NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
         if (!hasFocus()) reformat();
     });
     connect(this, &QLineEdit::editingFinished, this, &NumberEdit::reformat);
+    // Said at the field itself, where the clerk looks while typing. Text put
+    // in by code is checked too, and refused by nobody.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (m_refusal.isEmpty()) return;
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), m_refusal, this);
+        emit refused(m_refusal);
+    });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_refusal.clear(); });
 }
 
 void NumberEdit::setDecimals(int decimals)
 {
     m_decimals = std::max(0, decimals);
-    const QString pattern =
-        m_decimals > 0 ? QStringLiteral("-?[0-9,]*(\\.[0-9]{0,%1})?").arg(m_decimals) : QStringLiteral("-?[0-9,]*");
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    setValidator(new NumberValidator(this, [this](const QString &why) {
+        if (hasFocus()) m_refusal = why;
+    }));
     reformat();
 }
 
+void NumberEdit::setMaxLength(int digits)
+{
+    m_maxDigits = std::max(0, digits);
+}
+
+int NumberEdit::digitLimit() const
+{
+    return m_maxDigits > 0 ? std::min(m_maxDigits, MaxDigits) : MaxDigits;
+}
+
+bool NumberEdit::fits() const
+{
+    const std::optional<NumberText> number = readNumberText(QLineEdit::text(), m_decimals);
+    return number && significant(number->whole).size() <= MaxDigits;
+}
+
+namespace
+{
+
+double textAsDouble(QString text)
+{
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+// Beyond the 64-bit range: the nearest end, never a wrapped sign.
+qint64 roundedWithinRange(double v)
+{
+    if (v >= 9.2e18) return std::numeric_limits<qint64>::max();
+    if (v <= -9.2e18) return std::numeric_limits<qint64>::min();
+    return qint64(std::llround(v));
+}
+
+} // namespace
+
 double NumberEdit::valueDouble() const
 {
-    QString t = QLineEdit::text();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0.0;
+    if (m_decimals == 0 && readNumberText(QLineEdit::text(), 0)) return double(value());
+    return textAsDouble(QLineEdit::text());
 }
 
 qint64 NumberEdit::value() const
 {
-    return qint64(std::llround(valueDouble()));
+    const std::optional<NumberText> number = readNumberText(QLineEdit::text(), 0);
+    if (!number) return roundedWithinRange(textAsDouble(QLineEdit::text())); // a fraction code put in
+    // Read from the digits: a double would lose the last of 18 digits.
+    bool ok = false;
+    const qint64 v = (number->whole.isEmpty() ? QStringLiteral("0") : number->whole).toLongLong(&ok);
+    if (!ok) return number->negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return number->negative ? -v : v;
 }
 
 void NumberEdit::setValue(qint64 v)
@@ -284,10 +522,17 @@ void NumberEdit::reformat()
 {
     if (m_reformatting) return;
     m_reformatting = true;
-    if (m_decimals == 0)
-        setValue(value());
-    else
+    if (m_decimals > 0) {
         setValue(valueDouble());
+    } else if (const std::optional<NumberText> number = readNumberText(QLineEdit::text(), 0)) {
+        // Grouped from the digits themselves: the display never changes the amount.
+        const QString digits = significant(number->whole);
+        const QString shown =
+            (number->negative && !digits.isEmpty() ? QStringLiteral("-") : QString()) + grouped(digits);
+        if (shown != QLineEdit::text()) QLineEdit::setText(shown);
+    } else {
+        setValue(roundedWithinRange(textAsDouble(QLineEdit::text())));
+    }
     m_reformatting = false;
 }
 

@@ -31,6 +31,16 @@ private:                                                                        
 // The hint of any control (property "hint"), empty when it has none.
 QString hintOf(const QObject *control);
 
+// Characters as the database counts them (code points: a surrogate pair is
+// one), and the longest start of text that holds at most `characters` of
+// them without cutting a pair.
+qsizetype characterCount(const QString &text);
+QString leftCharacters(const QString &text, qsizetype characters);
+
+// A line edit whose maximum length counts characters as the database does
+// and never cuts one in half; what does not fit of a paste or a typed text
+// is dropped, what was there stays. setMaxLength and maxLength hide
+// QLineEdit's, which count UTF-16 units: call them through an Edit.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +48,24 @@ class Edit : public QLineEdit
     NUVE_HINT_MEMBERS
 public:
     explicit Edit(QWidget *parent = nullptr);
+
+    void setMaxLength(int characters);
+    int maxLength() const { return m_maxCharacters; }
+
+private:
+    void keepWithinLimit();
+    int m_maxCharacters = 32767;
+    QString m_accepted; // the text as it was when it last fitted
+};
+
+// An edit of a count or a code of digits (nights, rooms): only digits can be
+// typed or pasted, full-width ones come in as ASCII; its text stays text (an
+// empty edit is empty, not 0), bound as an edit is.
+class DigitEdit : public Edit
+{
+    Q_OBJECT
+public:
+    explicit DigitEdit(QWidget *parent = nullptr);
 };
 
 // Line edit with a fixed mask of digit places and literals, written as the
@@ -87,7 +115,14 @@ private:
 
 // Whole numbers (or, with decimals > 0, fixed-point numbers) shown with
 // thousands separators, right-aligned. An empty edit is 0. Text set by code
-// is grouped at once, typed text when the edit is left.
+// is grouped at once, typed text when the edit is left. Only digits, the
+// separators and a leading minus can be typed or pasted.
+//
+// The maximum length counts digits: separators and the sign never count, so
+// the grouping never cuts a number, and a whole number never has more than
+// MaxDigits digits (it is read as a 64-bit integer and never wraps). Input
+// beyond either is refused whole: refusal() says why, and refused() tells
+// whoever shows it.
 class NumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -104,8 +139,20 @@ public:
     void setDecimals(int decimals);
     int decimals() const { return m_decimals; }
 
+    static constexpr int MaxDigits = 18;
+    // Hide QLineEdit's (UTF-16 units of the grouped text): call them through a NumberEdit.
+    void setMaxLength(int digits);
+    int maxLength() const { return m_maxDigits; }
+    // The digits a value may have: the maximum length, at most MaxDigits.
+    int digitLimit() const;
+    // Whether the shown text is a number the edit can hold (code may set any text).
+    bool fits() const;
+    // Why the last input was refused ("" when none was).
+    QString refusal() const { return m_refusal; }
+
 signals:
     void valueChanged();
+    void refused(const QString &why);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -114,7 +161,9 @@ protected:
 private:
     void reformat();
     int m_decimals = 0;
+    int m_maxDigits = 0; // 0: MaxDigits
     bool m_reformatting = false;
+    QString m_refusal;
 };
 
 class Label : public QLabel

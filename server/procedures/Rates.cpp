@@ -19,7 +19,8 @@ double ratesAmount(const db::ProcCall &call, const QString &name)
     if (text.isEmpty()) return 0;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) call.raise(QStringLiteral("금액이 숫자가 아닙니다: ") + name + u' ' + text);
+    if (!ok || !std::isfinite(value))
+        call.raise(QStringLiteral("숫자가 아닙니다. (항목: %1, 값: %2)").arg(call.label(name), text));
     return value;
 }
 

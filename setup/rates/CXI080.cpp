@@ -11,6 +11,7 @@
 #include "setup/rates/RateKit.h"
 
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 using namespace setup;
@@ -223,6 +224,9 @@ void TfrmCXI080::bbtAddClick()
     auto *popup = new TfrmCXH080(this);
     popup->setWindowFlag(Qt::Window);
     popup->setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it as it closes every lookup popup; an open cell editor takes its Esc first.
+    auto *escape = new QShortcut(QKeySequence::Cancel, popup);
+    connect(escape, &QShortcut::activated, popup, &QWidget::close);
     popup->show();
 }
 

@@ -110,6 +110,7 @@ void TfrmCXI130::SaveChanges()
 {
     framework::ShadowGrid sent;
     sent.titles = grdShadow.titles;
+    sent.captions = grdShadow.captions;
     QHash<int, QStringList> stored = m_storedKeys;
     auto withKey = [this](framework::ShadowRow row, const QStringList &key, widgets::RowState state) {
         for (int k = 0; k < key.size(); ++k)

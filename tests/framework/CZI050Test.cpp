@@ -246,7 +246,7 @@ TEST_P(GridPanelScreen, RefusedRowsAreReportedAndStayPending)
         press(&screen, Qt::Key_F2);
 
         const QStringList errors = prompter.texts(QStringLiteral("error"));
-        ASSERT_EQ(errors.size(), 2);
+        ASSERT_EQ(errors.size(), 1) << "told once";
         EXPECT_TRUE(errors[0].startsWith(CZI050SaveFailed)) << errors[0].toStdString();
         EXPECT_GT(errors[0].size(), CZI050SaveFailed.size());
         // The key that is taken is said in Korean and named, not in the driver's words.

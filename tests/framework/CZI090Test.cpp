@@ -105,18 +105,13 @@ TEST_P(ProcScreen, SaveReportsOnlyACommittedRun)
         bool answer;
         bool saved;
         QString rows;
-        QStringList errors; // the screen's box, then the default handler's
+        QStringList errors; // the screen's box, told once
     };
     const QString raised = QStringLiteral("ORA-20001: 재계산 기간이 잘못되었습니다.");
     const std::vector<Case> cases{
         {"run", QStringLiteral("20240101"), true, true, QStringLiteral("1"), {}},
         {"answered no", QStringLiteral("20240101"), false, false, QStringLiteral("0"), {}},
-        {"procedure raises",
-         QStringLiteral("19990101"),
-         true,
-         false,
-         QStringLiteral("0"),
-         {CZI090SaveFailed + raised, raised}},
+        {"procedure raises", QStringLiteral("19990101"), true, false, QStringLiteral("0"), {CZI090SaveFailed + raised}},
         {"commit refused", QStringLiteral("19980101"), true, false, QStringLiteral("0"), {}},
     };
     for (const Case &c : cases) {
@@ -135,7 +130,7 @@ TEST_P(ProcScreen, SaveReportsOnlyACommittedRun)
         const QStringList errors = prompter.texts(QStringLiteral("error"));
         if (QLatin1String(c.name) == QLatin1String("commit refused")) {
             // The commit's own error, shown after the rollback: never reported as saved.
-            ASSERT_EQ(errors.size(), 2);
+            ASSERT_EQ(errors.size(), 1);
             EXPECT_TRUE(errors[0].startsWith(CZI090SaveFailed)) << errors[0].toStdString();
             EXPECT_GT(errors[0].size(), CZI090SaveFailed.size());
         } else {

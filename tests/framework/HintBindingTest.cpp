@@ -1,4 +1,6 @@
 #include "framework/kit/HintBinding.h"
+#include "framework/kit/Builders.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
@@ -6,7 +8,10 @@
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -153,6 +158,107 @@ TEST_P(HintBinding, NoRowChangesNothing)
     framework::hints::loadFromRow(p.panel.get(), q);
     EXPECT_EQ(p.wedName->text(), QStringLiteral("이전"));
     EXPECT_TRUE(p.ckbVip->isChecked());
+}
+
+// A panel screen's save of an amount and a name: the amount as the number
+// edit gives it, the name into a column of four characters.
+void registerAmountProc()
+{
+    db::ProcDef def;
+    def.name = QStringLiteral("PR_ZTHINT_02");
+    def.params = {{QStringLiteral("AAMOUNT"), db::ParamDir::In}, {QStringLiteral("ANAME"), db::ParamDir::In, 4}};
+    def.body = [](db::ProcCall &call) {
+        db::Query q = call.query(QStringLiteral("INSERT INTO ZT_AMOUNT (AMOUNT, NAME) VALUES (:A, :N)"));
+        q.setParam(QStringLiteral("A"), call.in(QStringLiteral("AAMOUNT")).toLongLong());
+        q.setParam(QStringLiteral("N"), call.in(QStringLiteral("ANAME")));
+        q.execSql();
+    };
+    db::procedures::add(def);
+}
+
+// A panel laid out as the screens lay theirs: a caption beside each field.
+struct AmountPanel {
+    AmountPanel()
+    {
+        framework::FormBuilder(&panel)
+            .field(QStringLiteral("입금금액"), wneAmount = new widgets::NumberEdit)
+            .field(QStringLiteral("고객명"), wedName = new widgets::Edit);
+        wneAmount->setProperty("hint", QStringLiteral("amount"));
+        wedName->setProperty("hint", QStringLiteral("name"));
+    }
+    QWidget panel;
+    widgets::NumberEdit *wneAmount;
+    widgets::Edit *wedName;
+};
+
+TEST_P(HintBinding, ANumberEditSavesTheAmountAsTypedWhateverItsDisplay)
+{
+    registerAmountProc();
+    db().exec(QStringLiteral("CREATE TABLE ZT_AMOUNT (AMOUNT BIGINT, NAME VARCHAR(4))"));
+    enum How { Typed, Pasted, ByCode };
+    struct Case {
+        const char *what;
+        int limit;
+        How how;
+        QString input;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"nine digits under a limit of ten", 10, Typed, "123456789", "123456789"},
+        {"code fills ten digits", 10, ByCode, "1234567890", "1234567890"},
+        {"pasted with separators", 10, Pasted, "1,234,567", "1234567"},
+        {"eighteen digits, beyond a double's precision", 0, Typed, "999999999999999999", "999999999999999999"},
+        {"a nineteenth digit is refused, never wrapped", 0, Typed, "9223372036854775808", "922337203685477580"},
+        {"a negative amount", 10, Typed, "-5000", "-5000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM ZT_AMOUNT"));
+        AmountPanel p;
+        p.wneAmount->setMaxLength(c.limit);
+        ASSERT_TRUE(showActive(&p.panel));
+        if (c.how == ByCode) {
+            static_cast<QLineEdit *>(p.wneAmount)->setText(c.input);
+        } else {
+            p.wneAmount->setFocus();
+            QCoreApplication::processEvents(); // the focus-in selection
+            if (c.how == Typed) {
+                QTest::keyClicks(p.wneAmount, c.input);
+            } else {
+                QApplication::clipboard()->setText(c.input);
+                QTest::keyClick(p.wneAmount, Qt::Key_V, Qt::ControlModifier);
+            }
+            p.wedName->setFocus(); // leaving the field groups its digits
+        }
+        db::StoredProc proc(db(), QStringLiteral("PR_ZTHINT_02"));
+        framework::hints::bindToProc(&p.panel, proc);
+        proc.execProc();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT AMOUNT FROM ZT_AMOUNT")), c.stored);
+    }
+}
+
+TEST_P(HintBinding, ARefusedValueIsNamedByTheCaptionOfItsField)
+{
+    registerAmountProc();
+    db().exec(QStringLiteral("CREATE TABLE ZT_AMOUNT (AMOUNT BIGINT, NAME VARCHAR(4))"));
+    AmountPanel p;
+    p.wedName->setText(QStringLiteral("다섯글자요"));
+    db::StoredProc proc(db(), QStringLiteral("PR_ZTHINT_02"));
+    framework::hints::bindToProc(&p.panel, proc);
+    try {
+        proc.execProc();
+        FAIL() << "five characters went into four";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("고객명"))) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(QStringLiteral("NAME"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZT_AMOUNT")), QStringLiteral("0"));
+
+    // Four characters, one of them outside the basic plane, are four, as the database counts them.
+    p.wedName->setText(QStringLiteral("한글😀🏨"));
+    framework::hints::bindToProc(&p.panel, proc);
+    EXPECT_NO_THROW(proc.execProc());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM ZT_AMOUNT")), QStringLiteral("한글😀🏨"));
 }
 
 NUVE_DB_TEST(HintBinding);

@@ -167,6 +167,26 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
     EXPECT_EQ(grid()->column(StartDate).title, QStringLiteral("시작일자"));
 }
 
+TEST_P(CAI041Test, ATooLongStartDateIsRefusedByItsTitleAndNothingIsStored)
+{
+    screen->wedMember->setText(QStringLiteral("0055555500"));
+    screen->wlbMember->setText(QStringLiteral("신회원"));
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    ASSERT_EQ(row, 0);
+    type(grid(), row, StartDate, QString(300, u'1'));
+    type(grid(), row, Remark, QStringLiteral("고층 선호"));
+    const QString before = testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT"));
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("시작일자"))) << errors.at(0).toStdString();
+    EXPECT_FALSE(errors.at(0).contains(QStringLiteral("INPUT_DATE"))) << errors.at(0).toStdString();
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT")), before);
+}
+
 NUVE_DB_TEST(CAI041Test);
 
 } // namespace

@@ -193,6 +193,25 @@ TEST_P(AllocationTest, AnImpossibleDateOrTimeInAWishIsRefusedByTheColumnsTitle)
 // Clerks allocate in list order: an unscored application comes first on
 // both engines, before the highest score and before a negative one (the
 // restrictions subtract).
+TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsStored)
+{
+    show();
+    screen->bbtSearch->click();
+    screen->cdsGrid->moveTo(1); // application 1
+    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+    screen->cdsGolf->edit();
+    screen->cdsGolf->fieldByName(u"COME_DATE"_s).setValue(u"2026-02-30"_s);
+    screen->cdsGolf->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    QCoreApplication::processEvents();
+    const QStringList errors = prompter.texts(u"error"_s);
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(u"내장일자"_s)) << errors.at(0).toStdString();
+    EXPECT_FALSE(errors.at(0).contains(u"COME_DATE"_s)) << errors.at(0).toStdString();
+    EXPECT_EQ(scalar("SELECT COME_DATE FROM CC032DT WHERE WAIT_SEQ = 1"), u"20300705"_s);
+}
+
 TEST_P(AllocationTest, AnUnscoredApplicationIsListedBeforeTheScoredOnes)
 {
     addApplication(u"20300601"_s, 3, u"3000000100"_s, u"RW"_s, {{u"20300706"_s, u"0800"_s, u"IC"_s}});

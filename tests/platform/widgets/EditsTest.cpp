@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace widgets;
 
@@ -174,6 +178,145 @@ TEST(NumberEdit, ThousandsSeparatorsAndValue)
     e.setValue(1234.5);
     EXPECT_EQ(e.text(), "1,234.50");
     EXPECT_DOUBLE_EQ(e.valueDouble(), 1234.5);
+}
+
+namespace
+{
+
+// Shows the edit as the active window with the focus, as a clerk types into it.
+bool focusEdit(QLineEdit &e)
+{
+    e.show();
+    QApplication::setActiveWindow(&e);
+    if (!QTest::qWaitForWindowActive(&e)) return false;
+    e.setFocus();
+    QCoreApplication::processEvents(); // the focus-in selection
+    return true;
+}
+
+void pasteInto(QLineEdit &e, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+TEST(NumberEdit, LimitsCountDigitsAndNothingIsCutOrWrapped)
+{
+    enum How { Typed, Pasted, ByCode };
+    struct Case {
+        const char *what;
+        int limit; // 0: none
+        How how;
+        QString input;
+        QString shown; // after leaving the edit
+        qint64 value;
+        bool refused;
+    };
+    const QString full = QStringLiteral("１２３");
+    const Case cases[] = {
+        {"nine digits under a limit of ten", 10, Typed, "123456789", "123,456,789", 123456789, false},
+        {"ten digits under a limit of ten", 10, Typed, "1234567890", "1,234,567,890", 1234567890, false},
+        {"an eleventh digit is refused", 10, Typed, "12345678901", "1,234,567,890", 1234567890, true},
+        {"code fills past the separators", 10, ByCode, "1234567890", "1,234,567,890", 1234567890, false},
+        {"the sign does not count", 3, Typed, "-123", "-123", -123, false},
+        {"typed separators do not count", 4, Typed, "1,234", "1,234", 1234, false},
+        {"eighteen digits are exact", 0, Typed, "999999999999999999", "999,999,999,999,999,999", 999999999999999999LL,
+         false},
+        {"a nineteenth digit is refused", 0, Typed, "9223372036854775808", "922,337,203,685,477,580",
+         922337203685477580LL, true},
+        {"a limit above eighteen is eighteen", 25, Typed, "1234567890123456789", "123,456,789,012,345,678",
+         123456789012345678LL, true},
+        {"pasted with separators", 10, Pasted, "1,234,567", "1,234,567", 1234567, false},
+        {"pasted full-width digits", 10, Pasted, full, "123", 123, false},
+        {"pasted letters are refused whole", 10, Pasted, "12a", "0", 0, true},
+        {"pasted nineteen digits are refused whole", 0, Pasted, "1234567890123456789", "0", 0, true},
+        {"pasted past the limit is refused whole", 10, Pasted, "12,345,678,901", "0", 0, true},
+        // Code may put in any text: it is never read with a wrapped sign.
+        {"code puts in twenty digits", 0, ByCode, "12345678901234567890", "12,345,678,901,234,567,890",
+         std::numeric_limits<qint64>::max(), false},
+        {"code puts in a fraction", 0, ByCode, "1500.7", "1,501", 1501, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NumberEdit e;
+        e.setMaxLength(c.limit);
+        QSignalSpy refusals(&e, &NumberEdit::refused);
+        if (c.how == ByCode) {
+            static_cast<QLineEdit &>(e).setText(c.input);
+        } else {
+            ASSERT_TRUE(focusEdit(e));
+            if (c.how == Typed)
+                QTest::keyClicks(&e, c.input);
+            else
+                pasteInto(e, c.input);
+            e.clearFocus();
+        }
+        EXPECT_EQ(e.text(), c.shown);
+        EXPECT_EQ(e.value(), c.value);
+        EXPECT_EQ(!refusals.isEmpty(), c.refused);
+        EXPECT_EQ(!e.refusal().isEmpty(), c.refused);
+    }
+}
+
+TEST(Edit, LimitCountsCharactersAndNeverSplitsOne)
+{
+    struct Case {
+        const char *what;
+        int limit;
+        QString before;
+        int cursor;
+        QString pasted;
+        QString after;
+    };
+    const QString emoji = QStringLiteral("한글😀🏨");
+    const Case cases[] = {
+        {"an emoji is one character", 3, "", 0, emoji, QStringLiteral("한글😀")},
+        {"one character of room takes a whole pair", 2, "가", 1, QStringLiteral("😀나"), QStringLiteral("가😀")},
+        {"what was there stays", 4, "가나", 1, emoji, QStringLiteral("가한글나")},
+        {"a full edit takes nothing", 2, "😀😀", 2, QStringLiteral("가"), QStringLiteral("😀😀")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Edit e;
+        e.setMaxLength(c.limit);
+        e.setText(c.before);
+        ASSERT_TRUE(focusEdit(e));
+        e.deselect();
+        e.setCursorPosition(c.cursor);
+        pasteInto(e, c.pasted);
+        EXPECT_EQ(e.text(), c.after);
+        EXPECT_FALSE(e.text().back().isHighSurrogate());
+    }
+
+    // Text put in by code, and an input method's commit, are held to the limit too.
+    Edit e;
+    e.setMaxLength(3);
+    e.setText(emoji);
+    EXPECT_EQ(e.text(), QStringLiteral("한글😀"));
+    e.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(emoji);
+    QCoreApplication::sendEvent(&e, &commit);
+    EXPECT_EQ(e.text(), QStringLiteral("한글😀"));
+    EXPECT_EQ(e.maxLength(), 3);
+    EXPECT_EQ(leftCharacters(QStringLiteral("😀😀"), 1), QStringLiteral("😀"));
+}
+
+TEST(DigitEdit, TakesDigitsOnly)
+{
+    DigitEdit e;
+    e.setMaxLength(3);
+    ASSERT_TRUE(focusEdit(e));
+    QTest::keyClicks(&e, "1a2");
+    EXPECT_EQ(e.text(), "12");
+    pasteInto(e, QStringLiteral("x"));
+    EXPECT_EQ(e.text(), "12");
+    pasteInto(e, QStringLiteral("３4"));
+    EXPECT_EQ(e.text(), "123"); // full-width as ASCII, and no more than the limit
+    e.clear();
+    EXPECT_EQ(e.text(), ""); // empty stays empty, not 0
 }
 
 TEST(NumberLabel, ShowsWholeNumbersBeyond32Bits)

@@ -131,6 +131,27 @@ TEST_P(PackagePriceTest, AddChangeDeleteAndAChangedKeyInOneSave)
 }
 
 // A key changed onto another stored row is refused, and the whole save with it.
+TEST_P(PackagePriceTest, ATextInANumberColumnIsRefusedOnceByItsTitle)
+{
+    const std::pair<const char *, QString> cases[] = {{"INWON", QStringLiteral("인원")},
+                                                      {"PKG_AMT", QStringLiteral("패키지금액")}};
+    for (const auto &[field, title] : cases) {
+        SCOPED_TRACE(field);
+        const QStringList before = stored();
+        screen = std::make_unique<TfrmCXI130>();
+        screen->show();
+        screen->bbtSearch->click();
+        ASSERT_GT(screen->rgrGrid->rowCount(), 0);
+        edit(0, QString::fromLatin1(field), QStringLiteral("AAA"));
+        save();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+        EXPECT_TRUE(errors.at(0).contains(title)) << errors.at(0).toStdString();
+        EXPECT_FALSE(errors.at(0).contains(QLatin1String(field))) << errors.at(0).toStdString();
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 TEST_P(PackagePriceTest, AKeyChangedOntoAnotherRowRollsTheSaveBack)
 {
     screen->wcbUpjangCode->setCode(QStringLiteral("1002"));

@@ -386,6 +386,21 @@ TEST_P(RoomChargeTest, NewOpensTheListPopupOverTheScreen)
     EXPECT_EQ(screen.findChild<TfrmCXH080 *>(), nullptr);
 }
 
+TEST_P(RoomChargeTest, EscapeClosesTheListPopupAsEveryLookupPopup)
+{
+    TfrmCXI080 screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.bbtSearch->click();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &screen, Qt::Key_F4);
+    auto *popup = screen.findChild<TfrmCXH080 *>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(showActive(popup));
+    ASSERT_TRUE(popup->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == popup);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen.findChild<TfrmCXH080 *>(), nullptr);
+}
+
 TEST_P(RoomChargeTest, TheListPairsEveryGuestTypeInUseWithThePricedRoomTypes)
 {
     TfrmCXH080 popup;
