@@ -40,6 +40,8 @@ public:
 
     void ShowStatusMessage(const QString &text) { stbMessage->setText(1, text); }
     void clearStatusMessage() override { ShowStatusMessage(QString()); }
+    // 확인 of any kind (but 종료 and 취소) refuses a date of the screen that is no real day.
+    void checkBeforePress(const QAbstractButton *button) override;
     QString statusMessage() const { return stbMessage->text(1); }
 
     virtual void bbtCloseClick();
@@ -61,6 +63,13 @@ public:
     // above. Every edit of the screen is hooked when it is first shown.
     void attachEdit(QWidget *control);
     void attachEdits(QWidget *root);
+
+    // Where the keyboard waits when the screen is opened or brought back from
+    // the menu: the first field of the search panel, else of the main panel.
+    // A screen whose first stop is elsewhere says so here.
+    virtual QWidget *firstField();
+    // Focuses firstField(), else the first control that takes the focus.
+    void focusFirstField();
 
     // The screen's SQL query components: all are closed when it closes.
     void registerQuery(db::Query &query) { m_queries << &query; }
@@ -90,6 +99,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Leaving a date field that holds no real day shows the field's message and stays there.
+    void refuseNoRealDay(QWidget *control, Qt::FocusReason reason);
     void placeCloseKey();
     void searchButtonLast();
     void FormCreate();
