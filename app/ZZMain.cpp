@@ -75,17 +75,23 @@ QIcon dotIcon(const QColor &color)
     return QIcon(pixmap);
 }
 
-// Moves the keyboard focus to the first control of a screen, as the Tab key
-// presses after embedding do.
+// Moves the keyboard focus to the first field of a screen of no base of the
+// framework's, else to its first control, as the Tab key presses after
+// embedding do.
 void focusFirstControl(QWidget *screen)
 {
+    QWidget *first = nullptr;
     for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) {
+        if (!screen->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(screen) ||
+            !w->isEnabled())
+            continue;
+        if (framework::isEditKind(w) && !framework::isReadOnlyEdit(w)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
+        if (!first) first = w;
     }
-    screen->setFocus(Qt::TabFocusReason);
+    (first ? first : screen)->setFocus(Qt::TabFocusReason);
 }
 
 // A screen opened or brought back from the menu waits in its first field.

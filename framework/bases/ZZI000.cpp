@@ -357,19 +357,28 @@ void TfrmZZI000::checkBeforePress(const QAbstractButton *button)
 
 QWidget *TfrmZZI000::firstField()
 {
-    const auto firstEditable = [](QWidget *panel) -> QWidget * {
-        for (QWidget *w = firstFocusable(panel); w && panel->isAncestorOf(w); w = nextFocusable(w))
-            if (isEditKind(w) && !isReadOnlyEdit(w)) return w;
+    // In the order of the Tab key, the whole chain: a control made later
+    // (a descendant's) may sit after the panel's first ones.
+    const auto firstEditable = [this](const QWidget *panel) -> QWidget * {
+        if (!panel) return nullptr;
+        QWidget *w = this;
+        for (int guard = 0; guard < 10000; ++guard) {
+            w = w->nextInFocusChain();
+            if (!w || w == this) break;
+            if (panel->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->focusProxy() && isEditKind(w) && !isReadOnlyEdit(w))
+                return w;
+        }
         return nullptr;
     };
-    if (auto *search = findChild<QWidget *>(QStringLiteral("panSearch")))
-        if (QWidget *field = firstEditable(search)) return field;
+    if (QWidget *field = firstEditable(findChild<QWidget *>(QStringLiteral("panSearch")))) return field;
     return firstEditable(panMain);
 }
 
 void TfrmZZI000::focusFirstField()
 {
     QWidget *field = firstField();
+    if (!field) field = firstFocusable(findChild<QWidget *>(QStringLiteral("panSearch")));
     if (!field) field = firstFocusable(panMain);
     if (!field) field = firstFocusable(this);
     if (field) field->setFocus(Qt::TabFocusReason);
