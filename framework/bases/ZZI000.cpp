@@ -338,21 +338,11 @@ void TfrmZZI000::refuseNoRealDay(QWidget *control, Qt::FocusReason reason)
     // Another window or a menu took the keyboard: the field is left for now only.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return;
-    // Onto a button: its press checks the field (종료 and 취소 let it go).
-    if (qobject_cast<QAbstractButton *>(QApplication::focusWidget())) return;
+    // 종료 and 취소 let the field go.
+    if (const QWidget *next = QApplication::focusWidget())
+        if (next->objectName() == QLatin1String("bbtClose") || next->objectName() == QLatin1String("bbtCancel")) return;
     ShowErrorBox(fieldCaption(control) + EnterCorrectlyText);
     ErrFocus(control);
-}
-
-void TfrmZZI000::checkBeforePress(const QAbstractButton *button)
-{
-    const QString name = button ? button->objectName() : QString();
-    if (name == QLatin1String("bbtClose") || name == QLatin1String("bbtCancel")) return;
-    for (auto *edit : findChildren<widgets::MaskEdit *>()) {
-        if (!edit->isVisible() || !edit->isEnabled() || !holdsNoRealDay(edit)) continue;
-        ShowErrorBox(fieldCaption(edit) + EnterCorrectlyText);
-        ErrFocus(edit);
-    }
 }
 
 QWidget *TfrmZZI000::firstField()

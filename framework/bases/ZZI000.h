@@ -40,8 +40,6 @@ public:
 
     void ShowStatusMessage(const QString &text) { stbMessage->setText(1, text); }
     void clearStatusMessage() override { ShowStatusMessage(QString()); }
-    // 확인 of any kind (but 종료 and 취소) refuses a date of the screen that is no real day.
-    void checkBeforePress(const QAbstractButton *button) override;
     QString statusMessage() const { return stbMessage->text(1); }
 
     virtual void bbtCloseClick();

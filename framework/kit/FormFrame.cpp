@@ -152,7 +152,6 @@ std::function<void()> FormFrame::pressing(const QAbstractButton *button, std::fu
     return [this, button, handler = std::move(handler)] {
         clearStatusMessage();
         if (!canPress(button)) Abort();
-        checkBeforePress(button);
         handler();
     };
 }

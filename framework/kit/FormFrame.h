@@ -71,8 +71,6 @@ protected:
     void onClick(QAbstractButton *button, std::function<void()> handler);
     // What a wired button clears before its handler runs; nothing by default.
     virtual void clearStatusMessage() {}
-    // What a wired button checks before its handler runs; Abort() refuses the press.
-    virtual void checkBeforePress(const QAbstractButton *) {}
     // The handler behind a wired button: status cleared, pressability checked.
     std::function<void()> pressing(const QAbstractButton *button, std::function<void()> handler);
     // panSearch with 조회(F3) at its bottom right, above panMain; fields go
