@@ -2,10 +2,13 @@
 
 #include "app/RfReader.h"
 #include "common/Globals.h"
+#include "common/KeyboardHome.h"
 #include "common/Messages.h"
 #include "common/WindowMessages.h"
 #include "common/ZZD000.h"
+#include "framework/bases/ZZI000.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
@@ -72,17 +75,42 @@ QIcon dotIcon(const QColor &color)
     return QIcon(pixmap);
 }
 
-// Moves the keyboard focus to the first control of a new screen, as the
-// Tab key presses after embedding do.
+// Moves the keyboard focus to the first field of a screen of no base of the
+// framework's, else to its first control, as the Tab key presses after
+// embedding do.
 void focusFirstControl(QWidget *screen)
 {
+    QWidget *first = nullptr;
     for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) {
+        if (!screen->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(screen) ||
+            !w->isEnabled())
+            continue;
+        if (framework::isEditKind(w) && !framework::isReadOnlyEdit(w)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
+        if (!first) first = w;
     }
-    screen->setFocus(Qt::TabFocusReason);
+    (first ? first : screen)->setFocus(Qt::TabFocusReason);
+}
+
+// A screen opened or brought back from the menu waits in its first field.
+void focusOpening(QWidget *screen)
+{
+    if (auto *base = qobject_cast<TfrmZZI000 *>(screen))
+        base->focusFirstField();
+    else
+        focusFirstControl(screen);
+}
+
+// The control of a screen that had the keyboard when the screen was left, if
+// it can still take it; else the screen's first field.
+QWidget *focusToResume(QWidget *screen)
+{
+    QWidget *last = screen->focusWidget();
+    if (last && screen->isAncestorOf(last) && last->isEnabled() && last->isVisibleTo(screen)) return last;
+    focusOpening(screen);
+    return screen->focusWidget();
 }
 
 // The caption of a tab: the menu caption cut before its accelerator "(&".
@@ -99,6 +127,7 @@ TfrmZZMain::TfrmZZMain(const QString &caption, QWidget *parent) : QMainWindow(pa
     setObjectName(QStringLiteral("frmZZMain"));
     setWindowTitle(caption);
     liveInstance = this;
+    keepKeyboardHome();
     setProgramHost(this);
 
     imlMenuImages[0] = dotIcon(QColor(0xb0, 0xb0, 0xb0));
@@ -243,6 +272,7 @@ bool TfrmZZMain::OpenProgram(const QString &caption, const QString &programId)
         if (pageOf(pgcTabs, i)->programId == programId) {
             pgcTabs->setCurrentIndex(i);
             pgcTabsChange();
+            if (QWidget *screen = tabScreen(i)) focusOpening(screen);
             return false;
         }
     }
@@ -292,7 +322,7 @@ QWidget *TfrmZZMain::EmbedForm(QWidget *screen)
     screen->show();
     // A screen whose show step put the focus somewhere keeps it there.
     const QWidget *chosen = screen->focusWidget();
-    if (!chosen || chosen == before || !screen->isAncestorOf(chosen)) focusFirstControl(screen);
+    if (!chosen || chosen == before || !screen->isAncestorOf(chosen)) focusOpening(screen);
     return screen;
 }
 
@@ -377,6 +407,13 @@ void TfrmZZMain::removeTab(int index)
     page->deleteLater();
     pgcTabs->setVisible(pgcTabs->count() > 0);
     pgcTabsChange();
+    // The keyboard goes to the screen now shown, where it was left, and never
+    // nowhere: no key would reach the window until a click. A box or popup
+    // still up keeps it.
+    if (QApplication::activeModalWidget()) return;
+    if (QApplication::activeWindow() && QApplication::activeWindow() != this) return;
+    QWidget *screen = tabScreen(pgcTabs->currentIndex());
+    giveKeyboardBack(this, screen ? focusToResume(screen) : nullptr);
 }
 
 void TfrmZZMain::mmuMenuWindowCloseClick()

@@ -1,9 +1,9 @@
 #include "common/Messages.h"
 
 #include "common/Globals.h"
+#include "common/KeyboardHome.h"
 #include "platform/widgets/UserFolder.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -14,8 +14,11 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+<<<<<<< HEAD
 #include <QPointer>
 #include <QTreeView>
+=======
+>>>>>>> keys
 #include <QUrl>
 
 namespace
@@ -91,63 +94,23 @@ QString askFileName(QFileDialog::AcceptMode mode, const QString &caption, const 
     return dialog.selectedFiles().value(0);
 }
 
-// A box or popup gives the keyboard back to the window that opened it when it
-// closes. A window manager like openbox does that itself; a bare X display or
-// a simple manager (twm) leaves the focus nowhere, and no key reaches the
-// screen until the clerk clicks into it.
-class KeyboardBack
-{
-public:
-    KeyboardBack() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
-    ~KeyboardBack()
-    {
-        if (!m_window || !m_window->isVisible()) return;
-        m_window->activateWindow();
-        if (m_focus && m_focus->window() == m_window) m_focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    KeyboardBack(const KeyboardBack &) = delete;
-    KeyboardBack &operator=(const KeyboardBack &) = delete;
-
-private:
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_focus;
-};
-
 // Tests see the system's own text; only the real boxes translate line breaks.
 class GuiPrompter : public Prompter
 {
 public:
-    void info(const QString &text) override
-    {
-        const KeyboardBack back;
-        QMessageBox::information(nullptr, AppTitle, boxText(text));
-    }
-    void error(const QString &text) override
-    {
-        const KeyboardBack back;
-        QMessageBox::critical(nullptr, AppTitle, boxText(text));
-    }
-    bool yesNo(const QString &text) override
-    {
-        const KeyboardBack back;
-        return newQuestionBox(text)->exec() == QMessageBox::Yes;
-    }
+    void info(const QString &text) override { QMessageBox::information(nullptr, AppTitle, boxText(text)); }
+    void error(const QString &text) override { QMessageBox::critical(nullptr, AppTitle, boxText(text)); }
+    bool yesNo(const QString &text) override { return newQuestionBox(text)->exec() == QMessageBox::Yes; }
     QString saveFileName(const QString &caption, const QString &defaultName, const QString &filter) override
     {
-        const KeyboardBack back;
         return askFileName(QFileDialog::AcceptSave, caption, defaultName, filter);
     }
     QString openFileName(const QString &caption, const QString &filter) override
     {
-        const KeyboardBack back;
         return askFileName(QFileDialog::AcceptOpen, caption, startFolder(), filter);
     }
     bool openWithShell(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-    int execModal(QDialog &dialog) override
-    {
-        const KeyboardBack back;
-        return dialog.exec();
-    }
+    int execModal(QDialog &dialog) override { return dialog.exec(); }
 };
 
 GuiPrompter guiPrompter;
@@ -173,7 +136,10 @@ Prompter *setPrompter(Prompter *prompter)
 
 Prompter &prompter()
 {
-    return current ? *current : guiPrompter;
+    if (current) return *current;
+    // Every real box and popup closes back to the window that opened it.
+    keepKeyboardHome();
+    return guiPrompter;
 }
 
 void ShowInfoBox(const QString &msg)

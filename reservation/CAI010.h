@@ -103,6 +103,8 @@ public:
     bool edtKeyPress(QWidget *control) override;
     bool edtKeyDown(QWidget *control, int key) override;
     void edtChange(QWidget *control) override;
+    // A member number typed at once is the one looked for.
+    QWidget *firstField() override { return wedAccept; }
 
     // ---- shared routines of the screen (the parts' are the desk's)
     void ClearSortMarks(int keepColumn, widgets::Grid *grid);

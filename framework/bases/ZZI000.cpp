@@ -1,6 +1,7 @@
 #include "framework/bases/ZZI000.h"
 
 #include "common/Globals.h"
+#include "common/Messages.h"
 #include "common/Shell.h"
 #include "common/Utils.h"
 #include "common/WindowMessages.h"
@@ -8,11 +9,13 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/KeyHandling.h"
 #include "framework/kit/RestPanel.h"
+#include "platform/widgets/Edits.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +41,54 @@ using namespace framework;
 
 namespace
 {
+
+// A date field holding all its digits that make no real day ("2026-02-30").
+bool holdsNoRealDay(const QWidget *control)
+{
+    const auto *edit = qobject_cast<const widgets::MaskEdit *>(control);
+    return edit && edit->places() == 8 && edit->isComplete() && !edit->isValidDate();
+}
+
+// The label before a control in its layout, nested layouts included.
+QLabel *labelBefore(QLayout *layout, const QWidget *control)
+{
+    if (!layout) return nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        const int at = grid->indexOf(control);
+        if (at >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            for (int c = column - 1; c >= 0; --c)
+                if (QLayoutItem *item = grid->itemAtPosition(row, c))
+                    if (auto *label = qobject_cast<QLabel *>(item->widget())) return label;
+            return nullptr;
+        }
+    }
+    QLabel *last = nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == control) return last;
+        if (auto *label = qobject_cast<QLabel *>(item->widget())) last = label;
+        if (QLabel *inner = labelBefore(item->layout(), control)) return inner;
+    }
+    return nullptr;
+}
+
+// The name a message gives the field: its label's text.
+QString fieldCaption(const QWidget *control)
+{
+    QString caption;
+    for (const QLabel *label : control->window()->findChildren<QLabel *>())
+        if (label->buddy() == control) caption = label->text();
+    if (caption.isEmpty() && control->parentWidget())
+        if (const QLabel *label = labelBefore(control->parentWidget()->layout(), control)) caption = label->text();
+    // "* 조회일자:" (a field that must be filled) names 조회일자.
+    caption.remove(QLatin1Char('&'));
+    caption.remove(QLatin1Char(':'));
+    caption.remove(QLatin1Char('*'));
+    caption = caption.trimmed();
+    return caption.isEmpty() ? QStringLiteral("일자") : caption;
+}
 
 // A screen the system opens modally sits in a dialog of its own.
 QDialog *hostDialog(const QWidget *screen)
@@ -281,6 +332,48 @@ void TfrmZZI000::ErrFocus(QWidget *control, int column)
     focusAndAbort(control, column);
 }
 
+void TfrmZZI000::refuseNoRealDay(QWidget *control, Qt::FocusReason reason)
+{
+    if (!holdsNoRealDay(control) || !isVisible()) return;
+    // Another window or a menu took the keyboard: the field is left for now only.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
+    // 종료 and 취소 let the field go.
+    if (const QWidget *next = QApplication::focusWidget())
+        if (next->objectName() == QLatin1String("bbtClose") || next->objectName() == QLatin1String("bbtCancel")) return;
+    ShowErrorBox(fieldCaption(control) + EnterCorrectlyText);
+    ErrFocus(control);
+}
+
+QWidget *TfrmZZI000::firstField()
+{
+    // In the order of the Tab key, the whole chain: a control made later
+    // (a descendant's) may sit after the panel's first ones.
+    const auto firstEditable = [this](const QWidget *panel) -> QWidget * {
+        if (!panel) return nullptr;
+        QWidget *w = this;
+        for (int guard = 0; guard < 10000; ++guard) {
+            w = w->nextInFocusChain();
+            if (!w || w == this) break;
+            if (panel->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->focusProxy() && isEditKind(w) && !isReadOnlyEdit(w))
+                return w;
+        }
+        return nullptr;
+    };
+    if (QWidget *field = firstEditable(findChild<QWidget *>(QStringLiteral("panSearch")))) return field;
+    return firstEditable(panMain);
+}
+
+void TfrmZZI000::focusFirstField()
+{
+    QWidget *field = firstField();
+    if (!field) field = firstFocusable(findChild<QWidget *>(QStringLiteral("panSearch")));
+    if (!field) field = firstFocusable(panMain);
+    if (!field) field = firstFocusable(this);
+    if (field) field->setFocus(Qt::TabFocusReason);
+}
+
 void TfrmZZI000::attachEdit(QWidget *control)
 {
     if (!control || control->property("nuveHooked").toBool()) return;
@@ -309,9 +402,14 @@ bool TfrmZZI000::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         runAction([&] { edtEnter(control); });
         break;
-    case QEvent::FocusOut:
-        runAction([&] { edtExit(control); });
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        runAction([&] {
+            refuseNoRealDay(control, reason);
+            edtExit(control);
+        });
         break;
+    }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         bool handled = false;

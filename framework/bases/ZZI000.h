@@ -62,6 +62,13 @@ public:
     void attachEdit(QWidget *control);
     void attachEdits(QWidget *root);
 
+    // Where the keyboard waits when the screen is opened or brought back from
+    // the menu: the first field of the search panel, else of the main panel.
+    // A screen whose first stop is elsewhere says so here.
+    virtual QWidget *firstField();
+    // Focuses firstField(), else the first control that takes the focus.
+    void focusFirstField();
+
     // The screen's SQL query components: all are closed when it closes.
     void registerQuery(db::Query &query) { m_queries << &query; }
 
@@ -90,6 +97,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Leaving a date field that holds no real day shows the field's message and stays there.
+    void refuseNoRealDay(QWidget *control, Qt::FocusReason reason);
     void placeCloseKey();
     void searchButtonLast();
     void FormCreate();

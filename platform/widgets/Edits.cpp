@@ -168,9 +168,11 @@ private:
     MaskEdit *m_edit;
 };
 
-// A digit typed before the last one replaces the digit at the cursor, as in
-// any masked edit: a filled date is typed over from wherever a click or Home
-// put the cursor. Past the last digit it is added as usual.
+// The digits of a filled mask keep their places, as in any masked edit: a
+// digit typed before the end replaces the one at the cursor (a click or Home
+// put it there), and deleting in the middle takes the digits from there to
+// the end, so that none slides into the place of another ("2026-12-22" never
+// becomes "2202-61-22"). At the end, typing and deleting work as usual.
 class TypeOver : public QObject
 {
 public:
@@ -179,11 +181,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_edit) return false;
+        if (watched != m_edit || m_edit->isReadOnly()) return false;
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                   typeOver(key->text());
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+            if (key->key() == Qt::Key_Backspace) return cut(true);
+            if (key->key() == Qt::Key_Delete) return cut(false);
+            return typeOver(key->text());
         }
         // A Korean input method in its full-width mode commits its digits this way.
         if (event->type() == QEvent::InputMethod) {
@@ -194,17 +198,63 @@ protected:
     }
 
 private:
+    QString shown() const { return m_edit->QLineEdit::text(); }
+
+    // Keeps the text before `at`, the cursor at its end.
+    void keepBefore(qsizetype at)
+    {
+        m_edit->setText(shown().left(at));
+        m_edit->setCursorPosition(int(m_edit->QLineEdit::text().size()));
+    }
+
     bool typeOver(const QString &typed)
     {
-        if (typed.size() != 1 || !typed.at(0).isDigit() || m_edit->hasSelectedText() || m_edit->isReadOnly())
-            return false;
-        const QString shown = m_edit->QLineEdit::text();
+        if (typed.size() != 1 || !typed.at(0).isDigit()) return false;
+        if (m_edit->hasSelectedText()) {
+            // A selection to the end is typed anew; one in the middle is typed over.
+            const int start = m_edit->selectionStart();
+            if (start + m_edit->selectionLength() >= shown().size())
+                keepBefore(start);
+            else
+                m_edit->setCursorPosition(start);
+        }
+        const QString text = shown();
         qsizetype at = m_edit->cursorPosition();
-        while (at < shown.size() && !shown.at(at).isDigit())
+        while (at < text.size() && !text.at(at).isDigit())
             ++at;
-        if (at >= shown.size()) return false;
+        if (at >= text.size()) {
+            if (m_edit->isComplete()) return true; // nothing after the last place
+            m_edit->setCursorPosition(int(text.size()));
+            return false;
+        }
         m_edit->setSelection(int(at), 1);
         m_edit->insert(digitsOf(typed));
+        return true;
+    }
+
+    bool cut(bool backward)
+    {
+        const QString text = shown();
+        qsizetype from = 0;
+        if (m_edit->hasSelectedText()) {
+            from = m_edit->selectionStart();
+        } else {
+            const qsizetype cursor = m_edit->cursorPosition();
+            if (backward) {
+                if (cursor >= text.size()) return false; // at the end, as usual
+                from = cursor;
+                while (from > 0 && !text.at(from - 1).isDigit())
+                    --from;
+                if (from == 0) return true;
+                --from;
+            } else {
+                from = cursor;
+            }
+        }
+        // Only the literals left would show: nothing is left.
+        if (from < text.size() && digitsOf(text.left(from)).isEmpty()) from = 0;
+        if (from >= text.size()) return backward ? false : true;
+        keepBefore(from);
         return true;
     }
 

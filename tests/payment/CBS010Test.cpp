@@ -112,6 +112,41 @@ TEST_P(DailySheetsTest, DepositBoxesSplitTheDayAndListUnnumberedPaymentsOfAnyDay
     }
 }
 
+// A day that does not exist is refused with the field's message when the
+// clerk leaves the field or presses 조회, and nothing is searched with it.
+TEST_P(DailySheetsTest, ADayThatDoesNotExistIsRefusedOnLeavingAndOnSearch)
+{
+    deposit("20240715", "9900000001", "115", "N", 10000);
+    deposits = new TfrmCBS010;
+    ASSERT_TRUE(showActive(deposits));
+    const QString message = QStringLiteral("조회일자을(를) 정확히 입력하십시오.");
+    struct Case {
+        const char *typed;
+        int key;
+    };
+    for (const Case &c : {Case{"20260230", Qt::Key_Tab}, Case{"20261322", Qt::Key_F3}, Case{"20250229", Qt::Key_F3}}) {
+        SCOPED_TRACE(c.typed);
+        searchDay(deposits, Day);
+        ASSERT_EQ(deposits->rgrPlan->rowCount(), 1);
+        prompter.clear();
+        deposits->wmeSearchDate->setFocus();
+        QTest::keyClick(deposits->wmeSearchDate, Qt::Key_Home);
+        QTest::keyClicks(deposits->wmeSearchDate, QString::fromLatin1(c.typed));
+        press(deposits, c.key);
+        EXPECT_EQ(prompter.texts(), QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), deposits->wmeSearchDate) << "the keyboard stays in the field";
+        EXPECT_EQ(deposits->rgrPlan->rowCount(), 1) << "no search with a day that does not exist";
+    }
+    // A real day leaves and searches without a word.
+    prompter.clear();
+    QTest::keyClick(deposits->wmeSearchDate, Qt::Key_Home);
+    QTest::keyClicks(deposits->wmeSearchDate, QStringLiteral("20240716"));
+    press(deposits, Qt::Key_Tab);
+    press(deposits, Qt::Key_F3);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(deposits->rgrPlan->rowCount(), 0);
+}
+
 TEST_P(DailySheetsTest, RefundBoxesTakeRegisteredByDayAndRefundedByRefundDay)
 {
     refund("20240715", "N", "", 50000, 20000);

@@ -141,6 +141,89 @@ TEST(MaskEdit, TypingOverAFilledMaskReplacesItsDigitsFromTheCursor)
     EXPECT_EQ(e.text(), "2025-11-31");
 }
 
+namespace
+{
+
+// The x of the cursor standing before character `at` of the shown text.
+int cursorX(MaskEdit &e, int at)
+{
+    const int kept = e.cursorPosition();
+    e.setCursorPosition(at);
+    const int x = e.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    e.setCursorPosition(kept);
+    return x;
+}
+
+} // namespace
+
+// A click anywhere in a filled date, then keys: the digits keep their places,
+// whatever is typed, selected or deleted ("2026-12-22" never slides into
+// "2202-61-22"), and a day that does not exist is no valid date.
+TEST(MaskEdit, DigitsOfAClickedDateKeepTheirPlaces)
+{
+    struct Case {
+        const char *name;
+        const char *before;
+        int clickAt;      // before this character of the shown text
+        bool doubleClick; // selects the word under the click
+        const char *keys; // digits; '<' Backspace, '>' Delete
+        const char *after;
+        bool realDay;
+    };
+    const Case cases[] = {
+        {"in the year", "20261222", 2, false, "1", "2016-12-22", true},
+        {"before a literal", "20261222", 4, false, "11", "2026-11-22", true},
+        {"in the month, on into the day", "20261222", 6, false, "125", "2026-11-25", true},
+        {"the last digit", "20261222", 9, false, "8", "2026-12-28", true},
+        {"past the end: nothing", "20261222", 10, false, "5", "2026-12-22", true},
+        {"a partial date is typed over, not pushed", "2026122", 1, false, "2", "2226-12-2", false},
+        {"a selected month is typed over", "20261222", 6, true, "0", "2026-02-22", true},
+        {"a selected day is typed anew", "20261222", 9, true, "3", "2026-12-3", false},
+        {"Backspace in the middle takes the rest", "20261222", 6, false, "<", "2026", false},
+        {"Backspace, then the digits again", "20261222", 6, false, "<1022", "2026-10-22", true},
+        {"Delete in the middle takes the rest", "20261222", 5, false, ">", "2026", false},
+        {"Delete, then the digits again", "20261222", 5, false, ">0101", "2026-01-01", true},
+        {"no 30 February", "20261222", 5, false, "0230", "2026-02-30", false},
+        {"no 13th month", "20261222", 5, false, "1322", "2026-13-22", false},
+        {"29 February of a leap year", "20250101", 3, false, "40229", "2024-02-29", true},
+        {"no 29 February otherwise", "20240229", 3, false, "5", "2025-02-29", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QLineEdit(&window);
+        auto *e = new MaskEdit(&window);
+        layout->addWidget(other);
+        layout->addWidget(e);
+        window.resize(240, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        e->setText(QString::fromLatin1(c.before));
+        other->setFocus();
+        const QPoint at(cursorX(*e, c.clickAt), e->height() / 2);
+        if (c.doubleClick)
+            QTest::mouseDClick(e, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(e, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(e->hasFocus());
+        if (!c.doubleClick) {
+            ASSERT_EQ(e->cursorPosition(), c.clickAt);
+        }
+        for (const char *k = c.keys; *k; ++k) {
+            if (*k == '<')
+                QTest::keyClick(e, Qt::Key_Backspace);
+            else if (*k == '>')
+                QTest::keyClick(e, Qt::Key_Delete);
+            else
+                QTest::keyClicks(e, QString(QLatin1Char(*k)));
+        }
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(e->isValidDate(), c.realDay);
+    }
+}
+
 TEST(NumberEdit, ThousandsSeparatorsAndValue)
 {
     NumberEdit e;
