@@ -14,11 +14,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
-<<<<<<< HEAD
-#include <QPointer>
 #include <QTreeView>
-=======
->>>>>>> keys
 #include <QUrl>
 
 namespace
