@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Shell.h"
 #include "common/WindowMessages.h"
+#include "server/Schema.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/TestDb.h"
 
@@ -175,4 +176,21 @@ protected:
     QTemporaryDir m_dir;
     ScriptedPrompter m_prompter;
     std::unique_ptr<TfrmC0Main> m_main;
+};
+
+// The registered screens opened in the main window read codes, periods,
+// members and rooms when they open.
+class ScreensWindowTest : public MainWindowTest
+{
+protected:
+    QStringList seeds() const override
+    {
+        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
+                QStringLiteral("lookups")};
+    }
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        server::install();
+    }
 };

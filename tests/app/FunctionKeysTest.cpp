@@ -53,19 +53,8 @@ void keysModalBoxWhile(QWidget *window, const std::function<void()> &meanwhile)
 
 } // namespace
 
-class FunctionKeysTest : public MainWindowTest
+class FunctionKeysTest : public ScreensWindowTest
 {
-protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
-                QStringLiteral("lookups")};
-    }
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        server::install();
-    }
 };
 
 TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)

@@ -83,22 +83,16 @@ QAction *hotKey(TfrmZZI000 *screen, int key)
 
 } // namespace
 
-class KeyboardHomeTest : public MainWindowTest
+class KeyboardHomeTest : public ScreensWindowTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
-                QStringLiteral("lookups")};
-    }
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        ScreensWindowTest::SetUp();
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "keys through an X server: the xcb test runs this";
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-        server::install();
     }
 };
 

@@ -43,19 +43,12 @@ QStringList ownLooks(QWidget *screen)
 // Every registered screen, opened as a clerk opens it: a tab of the real main
 // window, in the program's own font and style, at the sizes of the resort's
 // displays. Run offscreen and, by the xcb test of this folder, on an X server.
-class ScreensFitTest : public MainWindowTest
+class ScreensFitTest : public ScreensWindowTest
 {
 protected:
-    // What the screens read when they open: codes, periods, members, rooms.
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("calendar"),
-                QStringLiteral("lookups")};
-    }
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        server::install();
+        ScreensWindowTest::SetUp();
         m_font = QApplication::font();
         m_scale = widgets::widthScale();
         m_style = QApplication::style()->name();
