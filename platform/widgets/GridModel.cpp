@@ -1,6 +1,7 @@
 #include "platform/widgets/GridModel.h"
 
 #include "platform/widgets/EditColours.h"
+#include "platform/widgets/Edits.h"
 
 #include <QBrush>
 #include <QHash>
@@ -639,8 +640,9 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &newValue, int 
     }
     if (role != Qt::EditRole || c.checkColumn) return false;
     QVariant v = newValue;
-    if (c.maxLength > 0 && v.typeId() == QMetaType::QString && v.toString().size() > c.maxLength)
-        v = v.toString().left(c.maxLength);
+    // Counted as the database counts: an emoji is one character, never cut in half.
+    if (c.maxLength > 0 && v.typeId() == QMetaType::QString && characterCount(v.toString()) > c.maxLength)
+        v = leftCharacters(v.toString(), c.maxLength);
     changeCell(index.row(), index.column(), v);
     return true;
 }

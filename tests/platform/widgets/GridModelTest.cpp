@@ -226,6 +226,9 @@ TEST(GridModel, EditingHonoursReadOnlyCheckAndLength)
 
     EXPECT_TRUE(m.setData(m.index(0, 3), "ABCDE", Qt::EditRole));
     EXPECT_EQ(m.text(0, 3), "ABC");
+    // The length counts characters, so a pasted emoji stays whole.
+    EXPECT_TRUE(m.setData(m.index(0, 3), QStringLiteral("한😀글🏨"), Qt::EditRole));
+    EXPECT_EQ(m.text(0, 3), QStringLiteral("한😀글"));
 
     EXPECT_EQ(m.rowState(0), RowState::Changed);
     m.setEditable(false);
