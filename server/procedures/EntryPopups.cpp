@@ -125,6 +125,14 @@ void roomAssignSave(db::ProcCall &call)
     const QString st = status(call);
     if (st != QLatin1String("1") && st != QLatin1String("2") && st != QLatin1String("3"))
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
+    // The reservation first, as its cancel takes it: a popup left open while
+    // another desk cancelled the stay must not hold rooms for it again.
+    if (st != QLatin1String("3")) {
+        db::Query open = call.query(QStringLiteral("UPDATE CA010MS SET U_DATE = U_DATE WHERE RSV_NO = :RSV AND "
+                                                   "STATUS_CODE <> 'C'"));
+        open.setParam(QStringLiteral("RSV"), rsvNo);
+        if (open.execSql() != 1) call.raise(QStringLiteral("취소되었거나 없는 예약입니다: ") + rsvNo);
+    }
 
     db::Query release = call.query(QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :RSV AND ROOM_NO = :ROOM"));
     release.setParam(QStringLiteral("RSV"), rsvNo);

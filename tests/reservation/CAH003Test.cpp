@@ -26,6 +26,14 @@ const QString TooMany = QStringLiteral("예약 객실수를 초과한 룸지정�
 class CAH003Test : public DbTest
 {
 protected:
+    // One stay per desk of the race below.
+    static QStringList racingStays()
+    {
+        QStringList out;
+        for (int d = 0; d < 8; ++d)
+            out << QStringLiteral("99000003%1").arg(d, 2, 10, QChar(u'0'));
+        return out;
+    }
     QStringList seeds() const override { return {QStringLiteral("framework"), QStringLiteral("entry_popups")}; }
 
     void SetUp() override
@@ -43,6 +51,16 @@ protected:
             q.setParam(QStringLiteral("R"), f[0]);
             q.setParam(QStringLiteral("T"), f[1]);
             q.setParam(QStringLiteral("E"), f[2]);
+            q.execSql();
+        }
+        // The stays the rooms are assigned to: the save takes an open reservation only.
+        for (const QString &rsv : QStringList{CAH003Rsv, QStringLiteral("9900000202"), QStringLiteral("9900000203"),
+                                              QStringLiteral("9900000204")} +
+                                      racingStays()) {
+            db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, "
+                                             "NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:R, 'R', '1001', '20250310', "
+                                             "3, '20250313', 1)"));
+            q.setParam(QStringLiteral("R"), rsv);
             q.execSql();
         }
         assign(CAH003Rsv, "10201", "20250310", Guest);
@@ -283,7 +301,7 @@ TEST_P(CAH003Test, ARoomOfAnotherTypeIsAssignedAfterTheWarning)
 TEST_P(CAH003Test, OnlyOneOfDesksAssigningTheSameRoomAtOnceGetsIt)
 {
     db::procedures::add(original); // the recording wrapper is not for threads
-    constexpr int Desks = 8;
+    const int Desks = int(racingStays().size());
     std::latch start(Desks);
     std::mutex guard;
     int succeeded = 0;
@@ -295,13 +313,12 @@ TEST_P(CAH003Test, OnlyOneOfDesksAssigningTheSameRoomAtOnceGetsIt)
             desk.setSettings(db().settings());
             desk.open();
             db::StoredProc proc(desk, QStringLiteral("PR_CAI010_23"));
-            for (const auto &[name, value] :
-                 {std::pair{"ARSV_NO", QStringLiteral("99000003%1").arg(d, 2, 10, QChar(u'0'))},
-                  {"AFROM_DATE", QStringLiteral("20250310")},
-                  {"ATO_DATE", QStringLiteral("20250313")},
-                  {"AROOM_NO", QStringLiteral("10302")},
-                  {"AREMARKS", QStringLiteral("손님%1").arg(d)},
-                  {"AEDITSTATUS", QStringLiteral("2")}})
+            for (const auto &[name, value] : {std::pair{"ARSV_NO", racingStays().at(d)},
+                                              {"AFROM_DATE", QStringLiteral("20250310")},
+                                              {"ATO_DATE", QStringLiteral("20250313")},
+                                              {"AROOM_NO", QStringLiteral("10302")},
+                                              {"AREMARKS", QStringLiteral("손님%1").arg(d)},
+                                              {"AEDITSTATUS", QStringLiteral("2")}})
                 proc.setParam(QString::fromLatin1(name), value);
             start.arrive_and_wait();
             try {

@@ -416,6 +416,17 @@ TEST_P(HotelBookingTest, CancelledStaysRoomsAreOfferedToAnotherStay)
     EXPECT_EQ(desk.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
     EXPECT_EQ(offered(), (QStringList{QStringLiteral("20101"), QStringLiteral("20102")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS")), QStringLiteral("0"));
+
+    // An assignment popup left open at a third desk cannot hold a room for the cancelled stay again.
+    db::StoredProc late(db(), QStringLiteral("PR_CAI010_23"));
+    late.setParam(QStringLiteral("ARSV_NO"), byDesk);
+    late.setParam(QStringLiteral("AFROM_DATE"), date(10));
+    late.setParam(QStringLiteral("ATO_DATE"), date(13));
+    late.setParam(QStringLiteral("AROOM_NO"), QStringLiteral("20102"));
+    late.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+    late.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+    EXPECT_THROW(late.execProc(), db::DbError);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DA100MS")), QStringLiteral("0"));
 }
 
 // The designation stays only inside the stored stay; nights compare as numbers.
