@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "platform/print/PrintFileFolder.h"
+#include "platform/widgets/CaretRest.h"
 #include "platform/widgets/Scale.h"
 #include "platform/widgets/ShellStyle.h"
 #include "server/Schema.h"
@@ -53,6 +54,7 @@ int runClient(int argc, char **argv)
     if (instance.notifyRunning()) return 0; // the first instance raises itself
     instance.listen();
     report::installPrintFileFolder(app);
+    widgets::restCaretWhenIdle();
 
     // No display name: Qt would append it to the main window's caption, which
     // already begins with the title.
