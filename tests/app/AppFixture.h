@@ -127,6 +127,18 @@ protected:
         DbTest::TearDown();
     }
 
+    // The main window as a clerk's display holds it: 1600×1000, asked to be
+    // the active window, any number of tabs.
+    TfrmC0Main &clerksWindow()
+    {
+        TfrmC0Main &w = mainWindow();
+        w.ProgramCount = -1;
+        w.resize(1600, 1000);
+        w.show();
+        w.activateWindow();
+        return w;
+    }
+
     static void clearPending()
     {
         shared::PendingRsvNo.clear();

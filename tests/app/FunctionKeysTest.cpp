@@ -73,11 +73,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
         {QStringLiteral("CXI070"), {Qt::Key_F2, Qt::Key_F3}},
     };
 
-    TfrmC0Main &w = mainWindow();
-    w.ProgramCount = -1;
-    w.resize(1600, 1000);
-    w.show();
-    w.activateWindow();
+    TfrmC0Main &w = clerksWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     for (const Screen &s : screens) {
@@ -153,11 +149,7 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
 // the keyboard back to the main window.
 TEST_P(FunctionKeysTest, KeysReachTheScreenRightAfterTheProgramsOwnBoxes)
 {
-    TfrmC0Main &w = mainWindow();
-    w.ProgramCount = -1;
-    w.resize(1600, 1000);
-    w.show();
-    w.activateWindow();
+    TfrmC0Main &w = clerksWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAS051"), QStringLiteral("CAS051")));
     auto *screen = qobject_cast<TfrmZZI000 *>(w.tabScreen(w.pgcTabs->currentIndex()));
@@ -204,11 +196,7 @@ TEST_P(FunctionKeysTest, KeysReachTheScreenRightAfterTheProgramsOwnBoxes)
 // once is the member looked for.
 TEST_P(FunctionKeysTest, EntryOpensWithTheFocusInItsSearchField)
 {
-    TfrmC0Main &w = mainWindow();
-    w.ProgramCount = -1;
-    w.resize(1600, 1000);
-    w.show();
-    w.activateWindow();
+    TfrmC0Main &w = clerksWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QAction *item = nullptr;
     for (QAction *a : w.programItems())

@@ -158,11 +158,7 @@ TEST_P(KeyboardHomeTest, AFunctionKeyActsRightAfterWhateverClosed)
          false}, // its search at the end puts the keyboard in the list
     };
 
-    TfrmC0Main &w = mainWindow();
-    w.ProgramCount = -1;
-    w.resize(1600, 1000);
-    w.show();
-    w.activateWindow();
+    TfrmC0Main &w = clerksWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     for (const Flow &flow : flows) {
