@@ -338,7 +338,9 @@ bool TfrmCAI010::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         static const int passing[] = {Qt::Key_Backspace, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
                                       Qt::Key_End,       Qt::Key_Home, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Escape};
-        const bool passes = std::find(std::begin(passing), std::end(passing), key->key()) != std::end(passing);
+        // A function key is the screen's, not the field's.
+        const bool passes = std::find(std::begin(passing), std::end(passing), key->key()) != std::end(passing) ||
+                            (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
         const QString text = key->text();
         const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == u'-' || text[0] == u'.') &&
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

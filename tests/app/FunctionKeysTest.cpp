@@ -144,6 +144,25 @@ TEST_P(FunctionKeysTest, KeysReachTheCurrentScreenWhereverTheFocusIs)
     }
 }
 
+// The entry's date and number fields take only their own keys, never a
+// function key: 종료(F12) closes the entry with the focus in 입실일.
+TEST_P(FunctionKeysTest, AFunctionKeyPassesTheEntrysDateField)
+{
+    TfrmC0Main &w = clerksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAI010"), QStringLiteral("CAI010")));
+    QWidget *screen = w.tabScreen(w.pgcTabs->currentIndex());
+    auto *date = screen->findChild<QWidget *>(QStringLiteral("wmeCheckInDate"));
+    ASSERT_NE(date, nullptr);
+    for (QWidget *p = date; p && p != screen; p = p->parentWidget())
+        p->setEnabled(true); // as after a member's search
+    date->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    keysPress(&w, Qt::Key_F12);
+    flushDeletes();
+    EXPECT_EQ(w.pgcTabs->count(), 0);
+}
+
 // After a box of the program's own closes, the keys reach the screen at once:
 // on a display with no window manager (the X server run) nothing else gives
 // the keyboard back to the main window.
