@@ -199,6 +199,11 @@ void fitComboCut(const QComboBox *combo, QStringList &out)
     opt.subControls = QStyle::SC_All;
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText()) + 2;
+    if (field.height() < combo->fontMetrics().height())
+        out << QStringLiteral("combo %1: \"%2\" gets %3 of the %4 px lines it needs")
+                   .arg(fitName(combo), combo->currentText())
+                   .arg(field.height())
+                   .arg(combo->fontMetrics().height());
     if (field.width() < needed)
         out << QStringLiteral("combo %1: \"%2\" gets %3 of the %4 px it needs")
                    .arg(fitName(combo), combo->currentText())
@@ -215,6 +220,12 @@ void fitEditCut(const QLineEdit *edit, QStringList &out)
     const QMargins m = edit->textMargins();
     const int room = edit->width() - 2 * frame - m.left() - m.right() - 4;
     const int needed = edit->fontMetrics().horizontalAdvance(text);
+    const int lines = edit->height() - 2 * frame - m.top() - m.bottom();
+    if (lines < edit->fontMetrics().height())
+        out << QStringLiteral("edit %1: \"%2\" gets %3 of the %4 px lines it needs")
+                   .arg(fitName(edit), text)
+                   .arg(lines)
+                   .arg(edit->fontMetrics().height());
     if (room < needed)
         out << QStringLiteral("edit %1: \"%2\" gets %3 of the %4 px it needs")
                    .arg(fitName(edit), text)

@@ -17,6 +17,7 @@
 #include "framework/kit/InputAids.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
+#include "platform/widgets/ScrollColumn.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ void HotelPage::buildHotelPage()
     m_desk.tstHotel = page(m_desk.pgcMain, "tstHotel", QStringLiteral(" &Hotel"));
     auto *split = new QHBoxLayout(m_desk.tstHotel);
     split->setContentsMargins(2, 2, 2, 2);
-    panRsvInfoBack = new QWidget(m_desk.tstHotel);
+    panRsvInfoBack = new QWidget;
     panRsvInfoBack->setObjectName(QStringLiteral("panRsvInfoBack"));
     auto *left = new QVBoxLayout(panRsvInfoBack);
     left->setContentsMargins(0, 0, 0, 0);
@@ -268,7 +269,7 @@ void HotelPage::buildHotelPage()
     pre->addWidget(rgrPreRsv);
     left->addWidget(panPreRsvBack, 1);
 
-    split->addWidget(panRsvInfoBack, 5);
+    split->addWidget(new widgets::ScrollColumn(panRsvInfoBack, m_desk.tstHotel), 5);
     auto *right = new QWidget(m_desk.tstHotel);
     right->setObjectName(QStringLiteral("panHotelLists"));
     // The lists give way on a narrow display, so that the entry fields and the

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -36,6 +37,12 @@ void visit(QWidget *w, const std::function<void(QWidget *)> &fn)
             fn(tabs->widget(i));
             visit(tabs->widget(i), fn);
         }
+        return;
+    }
+    // A scrolling column holds controls of the screen, not inner parts.
+    if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
+        fn(area->widget());
+        visit(area->widget(), fn);
         return;
     }
     if (isComposite(w)) return;
@@ -64,8 +71,14 @@ void forEachControl(QWidget *root, const std::function<void(QWidget *)> &fn)
 bool isWithin(const QWidget *control, const QWidget *ancestor, int levels)
 {
     const QWidget *p = control ? control->parentWidget() : nullptr;
-    for (int level = 1; p && level <= levels; ++level, p = p->parentWidget())
+    for (int level = 1; p && level <= levels; p = p->parentWidget()) {
         if (p == ancestor) return true;
+        // A column that scrolls when the window is short is the same column:
+        // its area and viewport are no level of their own.
+        const auto *area = qobject_cast<const QScrollArea *>(p);
+        const auto *around = p->parentWidget() ? qobject_cast<const QScrollArea *>(p->parentWidget()) : nullptr;
+        if (!area && !(around && around->viewport() == p)) ++level;
+    }
     return false;
 }
 
