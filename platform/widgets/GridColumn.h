@@ -31,11 +31,11 @@ enum class CellKind {
     Date,   // "yyyymmdd" of a real day
     Time,   // "hhmm", 00:00 to 23:59
     Number, // a whole number of digits only
+    Code,   // one of GridColumn::codes, or a code the lookup finds
+    Key,    // the key of a row the lookup finds
     // A number that may carry a leading '-' and a decimal fraction (an
     // unrounded amount, a rate); never letters.
     Decimal,
-    Code, // one of GridColumn::codes, or a code the lookup finds
-    Key,  // the key of a row the lookup finds
 };
 
 // Edge of a footer cell: a thin frame in the grid's line colour, none, or a
