@@ -265,8 +265,8 @@ bool cellFits(const widgets::GridColumn &column, const QString &text, db::Databa
         // Beyond 18 digits a BIGINT parameter would no longer hold it.
         return IsAllDigits(text) && text.size() <= 18;
     case CellKind::Decimal: {
-        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-        return decimal.match(text).hasMatch() && text.size() - text.count(u'-') - text.count(u'.') <= 18;
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
+        return decimal.match(text).hasMatch();
     }
     case CellKind::Code:
         if (!column.codes.isEmpty()) return column.codes.contains(text);

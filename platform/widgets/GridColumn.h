@@ -33,8 +33,7 @@ enum class CellKind {
     Number, // a whole number of digits only
     Code,   // one of GridColumn::codes, or a code the lookup finds
     Key,    // the key of a row the lookup finds
-    // A number that may carry a leading '-' and a decimal fraction (an
-    // unrounded amount, a rate); never letters.
+    // A number with an optional minus and a decimal fraction ("-12.5"): rates, scores.
     Decimal,
 };
 
