@@ -477,6 +477,19 @@ TEST_P(Placeholders, TheBatchIsCheckedThenMadeInOneCall)
     EXPECT_EQ(s->wedRsvCnt->text(), QStringLiteral("20")) << "the fields stay";
 }
 
+// The counts take digits only as they are typed or pasted.
+TEST_P(Placeholders, TheCountsTakeDigitsOnly)
+{
+    auto s = openScreen<TfrmCXI071>();
+    for (widgets::Edit *count : {s->wedRsvCnt, s->wedNights, s->wedRoomCnt}) {
+        SCOPED_TRACE(count->objectName().toStdString());
+        count->clear();
+        count->setFocus();
+        QTest::keyClicks(count, QStringLiteral("1a-2."));
+        EXPECT_EQ(count->text(), QStringLiteral("12"));
+    }
+}
+
 NUVE_DB_TEST(Generation);
 NUVE_DB_TEST(Forecast);
 NUVE_DB_TEST(HotelDays);
