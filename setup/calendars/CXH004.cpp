@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
+#include "framework/kit/InputAids.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
@@ -46,6 +47,7 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
     wmeTeeTime->setMask(u"99:99"_s);
     wedBuCode = make<widgets::Edit>(panSearch, "wedBuCode");
     wedBuCode->setMaxLength(1);
+    framework::aids::digitsOnly(wedBuCode);
     wedCourseCode = make<widgets::Edit>(panSearch, "wedCourseCode");
     wedCourseCode->setMaxLength(2);
     connect(wedCourseCode, &QLineEdit::textEdited, this, [this](const QString &text) {
