@@ -115,7 +115,12 @@ void TfrmCZI020::build()
 
 void TfrmCZI020::wireGrid(widgets::Grid *grid)
 {
-    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) { GridAfterPost(grid, row); });
+    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) {
+        // A refusal aborts out of the rule and leaves the mark set.
+        m_postRefused = true;
+        GridAfterPost(grid, row);
+        m_postRefused = false;
+    });
     onSignal(grid, &widgets::Grid::valueChanged, this, [this, grid] {
         if (grid == rgrMaster)
             rgrMasterValueChanged();
@@ -398,8 +403,11 @@ void TfrmCZI020::bbtSaveClick()
         ShowErrorBox(QStringLiteral("저장 방식(SaveMode = %1)을 알 수 없어 저장하지 않았습니다.").arg(SaveMode));
         Abort();
     }
+    m_postRefused = false;
     rgrMaster->post();
     rgrDetail->post();
+    // The rule that refused the row has said why; the save goes no further.
+    if (m_postRefused) Abort();
     gridsave::runSave(*this, {prcDetail.database(),
                               IsModified,
                               IsSaved,

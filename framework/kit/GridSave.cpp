@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace framework
@@ -263,6 +264,10 @@ bool cellFits(const widgets::GridColumn &column, const QString &text, db::Databa
     case CellKind::Number:
         // Beyond 18 digits a BIGINT parameter would no longer hold it.
         return IsAllDigits(text) && text.size() <= 18;
+    case CellKind::Decimal: {
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
+        return decimal.match(text).hasMatch();
+    }
     case CellKind::Code:
         if (!column.codes.isEmpty()) return column.codes.contains(text);
         break;

@@ -149,6 +149,7 @@ void TfrmCXH003::bbtSaveClick()
         ShowErrorBox(u"변경된 자료가 없습니다."_s);
         Abort();
     }
+    gridsave::checkRows(rgrGrid, grdShadow, prcProc.database());
     // The popup closes after the question whatever the answer; a failed save keeps it open.
     if (!AskYesNo(u"저장 하시겠습니까?"_s)) return framework::finishHosted(*this, QDialog::Rejected);
     {

@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
+#include "framework/kit/InputAids.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
@@ -46,6 +47,7 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
     wmeTeeTime->setMask(u"99:99"_s);
     wedBuCode = make<widgets::Edit>(panSearch, "wedBuCode");
     wedBuCode->setMaxLength(1);
+    framework::aids::digitsOnly(wedBuCode);
     wedCourseCode = make<widgets::Edit>(panSearch, "wedCourseCode");
     wedCourseCode->setMaxLength(2);
     connect(wedCourseCode, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -59,10 +61,30 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
         .field(u"코스"_s, wedCourseCode)
         .stretch();
     rgrGrid->setColumns({
-        {.title = u"시간"_s, .fieldName = u"tee_time"_s, .width = 50, .displayFormat = u"##:##"_s, .maxLength = 4},
-        {.title = u"부구분"_s, .fieldName = u"bu_code"_s, .width = 50, .maxLength = 1},
-        {.title = u"코스"_s, .fieldName = u"course_code"_s, .width = 50, .maxLength = 2},
-        {.title = u"상태"_s, .fieldName = u"status_code"_s, .width = 80, .defaultValue = u"RP"_s},
+        {.title = u"시간"_s,
+         .fieldName = u"tee_time"_s,
+         .width = 50,
+         .displayFormat = u"##:##"_s,
+         .maxLength = 4,
+         .kind = widgets::CellKind::Time},
+        {.title = u"부구분"_s,
+         .fieldName = u"bu_code"_s,
+         .width = 50,
+         .maxLength = 1,
+         .kind = widgets::CellKind::Code,
+         .codes = {u"1"_s, u"2"_s, u"3"_s}},
+        {.title = u"코스"_s,
+         .fieldName = u"course_code"_s,
+         .width = 50,
+         .maxLength = 2,
+         .kind = widgets::CellKind::Code,
+         .codes = {u"IC"_s, u"OC"_s}},
+        {.title = u"상태"_s,
+         .fieldName = u"status_code"_s,
+         .width = 80,
+         .defaultValue = u"RP"_s,
+         .kind = widgets::CellKind::Code,
+         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0103' AND DETAIL = :key"_s},
         {.title = u"인터넷여부"_s,
          .fieldName = u"int_rsv_yn"_s,
          .width = 60,

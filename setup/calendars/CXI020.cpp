@@ -135,7 +135,8 @@ widgets::GridColumn cxi020Count(const QString &title, const QString &field, bool
             .alignment = Qt::AlignRight | Qt::AlignVCenter,
             .displayFormat = u"#,##0"_s,
             .readOnly = readOnly,
-            .type = widgets::ColumnType::Integer};
+            .type = widgets::ColumnType::Integer,
+            .kind = readOnly ? widgets::CellKind::Text : widgets::CellKind::Number};
 }
 
 } // namespace
@@ -210,7 +211,10 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         cxi020Count(u"Over 블록"_s, u"block_cnt"_s, false),
         {.title = u"인터넷[일반]"_s, .fieldName = u"int_rsv_yn"_s, .width = 60, .checkColumn = true},
         {.title = u"인터넷[회원]"_s, .fieldName = u"int_rsv_yn_member"_s, .width = 60, .checkColumn = true},
-        {.title = u"인터넷객실수"_s, .fieldName = u"int_use_cnt"_s, .visible = false},
+        {.title = u"인터넷객실수"_s,
+         .fieldName = u"int_use_cnt"_s,
+         .visible = false,
+         .kind = widgets::CellKind::Number},
         cxi020Count(u"인터넷예약수"_s, u"int_type_rsv_cnt"_s),
         {.title = u"패키지"_s, .fieldName = u"pkg_rsv_yn"_s, .width = 50, .checkColumn = true},
         cxi020Count(u"RInventory"_s, u"rinventory_cnt"_s),

@@ -6,6 +6,8 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridSave.h"
+#include "framework/kit/KeyHandling.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
@@ -70,6 +72,22 @@ bool isStatusColumn(int column)
     return column % 3 == 1;
 }
 
+// A changed rule's intervals are whole minutes above 0, as the slot
+// generation reads them.
+void checkGapTexts(data::ClientDataSet &gaps, widgets::Grid *grid)
+{
+    if (!gaps.isActive()) return;
+    const int field = gaps.fieldIndex(u"GAP_TIME"_s);
+    for (const data::ChangeEntry &c : gaps.changes()) {
+        if (c.status != data::UpdateStatus::Inserted && c.status != data::UpdateStatus::Modified) continue;
+        if (setup::calendars::parseGaps(c.values.value(field).toString().trimmed())) continue;
+        gaps.gotoRowId(c.rowId);
+        const int column = grid->columnIndex(u"GAP_TIME"_s);
+        ShowErrorBox(grid->column(column).title + EnterCorrectlyText);
+        focusAndAbort(grid, column);
+    }
+}
+
 } // namespace
 
 TfrmCXI030::TfrmCXI030(QWidget *parent)
@@ -117,14 +135,30 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
          .width = 72,
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
-        {.title = u"영업코드"_s, .fieldName = u"BUSI_CODE"_s, .width = 48, .maxLength = 2},
-        {.title = u"사용코드"_s, .fieldName = u"USE_CODE"_s, .width = 48, .maxLength = 2},
+        {.title = u"영업코드"_s,
+         .fieldName = u"BUSI_CODE"_s,
+         .width = 48,
+         .maxLength = 2,
+         .kind = widgets::CellKind::Code,
+         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0021' AND DETAIL = :key AND ITEM1 = 'Y'"_s},
+        {.title = u"사용코드"_s,
+         .fieldName = u"USE_CODE"_s,
+         .width = 48,
+         .maxLength = 2,
+         .kind = widgets::CellKind::Code,
+         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :key AND ITEM2 = 'Y'"_s},
         {.title = u"일출시"_s,
          .fieldName = u"SUNRISE_TIME"_s,
          .width = 44,
          .displayFormat = u"##:##"_s,
-         .maxLength = 4},
-        {.title = u"일몰시"_s, .fieldName = u"SUNSET_TIME"_s, .width = 44, .displayFormat = u"##:##"_s, .maxLength = 4},
+         .maxLength = 4,
+         .kind = widgets::CellKind::Time},
+        {.title = u"일몰시"_s,
+         .fieldName = u"SUNSET_TIME"_s,
+         .width = 44,
+         .displayFormat = u"##:##"_s,
+         .maxLength = 4,
+         .kind = widgets::CellKind::Time},
         {.title = u"인터넷가능"_s, .fieldName = u"INT_RSV_YN"_s, .width = 60, .checkColumn = true},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .visible = false},
         {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
@@ -153,10 +187,30 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     rgrGap->setObjectName(u"rgrGap"_s);
     rgrGap->setColumns({
         {.title = u"관리일자"_s, .fieldName = u"USE_DATE"_s, .visible = false},
-        {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 40, .maxLength = 2},
-        {.title = u" 부  구분"_s, .fieldName = u"BU_CODE"_s, .width = 40, .maxLength = 2},
-        {.title = u"시작시"_s, .fieldName = u"BGN_TIME"_s, .width = 48, .displayFormat = u"##:##"_s, .maxLength = 4},
-        {.title = u"종료시"_s, .fieldName = u"END_TIME"_s, .width = 48, .displayFormat = u"##:##"_s, .maxLength = 4},
+        {.title = u"코스"_s,
+         .fieldName = u"COURSE_CODE"_s,
+         .width = 40,
+         .maxLength = 2,
+         .kind = widgets::CellKind::Code,
+         .codes = {u"IC"_s, u"OC"_s}},
+        {.title = u" 부  구분"_s,
+         .fieldName = u"BU_CODE"_s,
+         .width = 40,
+         .maxLength = 2,
+         .kind = widgets::CellKind::Code,
+         .codes = {u"1"_s, u"2"_s, u"3"_s}},
+        {.title = u"시작시"_s,
+         .fieldName = u"BGN_TIME"_s,
+         .width = 48,
+         .displayFormat = u"##:##"_s,
+         .maxLength = 4,
+         .kind = widgets::CellKind::Time},
+        {.title = u"종료시"_s,
+         .fieldName = u"END_TIME"_s,
+         .width = 48,
+         .displayFormat = u"##:##"_s,
+         .maxLength = 4,
+         .kind = widgets::CellKind::Time},
         {.title = u"시간간격"_s, .fieldName = u"GAP_TIME"_s, .width = 100, .maxLength = 50},
         {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
         {.title = u"U_DATE"_s, .fieldName = u"U_DATE"_s, .visible = false},
@@ -506,6 +560,10 @@ void TfrmCXI030::bbtSaveClick()
     };
     const bool days = pending(cdsGrid), gaps = pending(cdsGap);
     if (!days && !gaps && !SheetChanged) return ShowInfoBox(u"변경된 데이타가 존재하지 않습니다."_s);
+    // Nothing is written until every changed day and rule holds what its column holds.
+    gridsave::checkRows(rgrGrid, *cdsGrid, qryQuery.database());
+    gridsave::checkRows(rgrGap, *cdsGap, qryQuery.database());
+    checkGapTexts(*cdsGap, rgrGap);
     if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
     WaitCursor wait;
     data::ApplyResult dayResult, gapResult;

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/InputAids.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
@@ -76,6 +77,9 @@ TfrmCXI071::TfrmCXI071(QWidget *parent) : TfrmCZI000(parent), prcProc(screenData
     memRemarks = make<widgets::Memo>(g, "memRemarks", "Remarks");
     memRemarks->setMaximumHeight(60);
     wlbMsg = make<widgets::Label>(g, "wlbMsg");
+    // Counts: a key that is no digit is refused as it is typed.
+    for (QLineEdit *count : {wedRsvCnt, wedNights, wedRoomCnt})
+        framework::aids::digitsOnly(count);
     for (QWidget *w : {static_cast<QWidget *>(wedRsvCnt), static_cast<QWidget *>(wedNights),
                        static_cast<QWidget *>(wedRoomCnt), static_cast<QWidget *>(wedGuestType)})
         w->setMaximumWidth(60);

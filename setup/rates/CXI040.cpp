@@ -42,7 +42,11 @@ TfrmCXI040::TfrmCXI040(QWidget *parent) : TfrmCZI020(parent)
     rgrDetail->setColumns({
         {.title = QStringLiteral("사용자Id"), .fieldName = QStringLiteral("EMP_NO"), .width = 80, .readOnly = true},
         {.title = QStringLiteral("사용자명"), .fieldName = QStringLiteral("EMP_NAME"), .width = 100, .readOnly = true},
-        {.title = QStringLiteral("예약권한"), .fieldName = QStringLiteral("RSV_LIMIT"), .width = 120},
+        {.title = QStringLiteral("예약권한"),
+         .fieldName = QStringLiteral("RSV_LIMIT"),
+         .width = 120,
+         .kind = widgets::CellKind::Code,
+         .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0002' AND DETAIL = :key")},
         {.title = QStringLiteral("Check"),
          .fieldName = QStringLiteral("ADMIN_YN"),
          .width = 50,

@@ -124,7 +124,8 @@ void TfrmCXI080::applyLayout()
                                .displayFormat = QStringLiteral("#,##0"),
                                .groupTitle = l.grouped ? g.title : QString(),
                                .type = widgets::ColumnType::Integer,
-                               .maxLength = 9});
+                               .maxLength = 9,
+                               .kind = widgets::CellKind::Number});
     if (!l.grouped)
         columns.push_back({.title = QString(), .fieldName = amountField(index), .width = 66, .readOnly = true});
     rgrGrid->clear();

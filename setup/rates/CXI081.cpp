@@ -70,13 +70,16 @@ TfrmCXI081::TfrmCXI081(QWidget *parent) : TfrmCZI010(parent)
         {.title = QStringLiteral("부구분"), .fieldName = QStringLiteral("ITEM5_NAME"), .width = 60, .readOnly = true},
     };
     for (const HoleColumn &h : Holes)
-        columns.push_back({.title = QString::fromUtf8(h.title),
-                           .fieldName = feeField(h.code),
-                           .width = 62,
-                           .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                           .displayFormat = QStringLiteral("#,##0"),
-                           .type = widgets::ColumnType::Float,
-                           .maxLength = 9});
+        columns.push_back(
+            {.title = QString::fromUtf8(h.title),
+             .fieldName = feeField(h.code),
+             .width = 62,
+             .alignment = Qt::AlignRight | Qt::AlignVCenter,
+             .displayFormat = QStringLiteral("#,##0"),
+             .type = widgets::ColumnType::Float,
+             .maxLength = 9,
+             // The second 9-hole price is an unrounded share of the 18-hole fee.
+             .kind = qstrcmp(h.code, "A0") == 0 ? widgets::CellKind::Decimal : widgets::CellKind::Number});
     rgrGrid->setColumns(columns);
     rgrGrid->setRowHeight(21);
     rgrGrid->setInsertOnDown(false);

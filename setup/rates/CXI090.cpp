@@ -37,8 +37,14 @@ TfrmCXI090::TfrmCXI090(QWidget *parent) : TfrmCZI040(parent)
     };
     for (const Attribute &a : Attributes) {
         const QString item = QString::fromLatin1(a.item), group = QString::fromUtf8(a.title);
-        columns.push_back(
-            {.title = QStringLiteral("코드"), .fieldName = item, .width = 50, .groupTitle = group, .maxLength = 10});
+        columns.push_back({.title = QStringLiteral("코드"),
+                           .fieldName = item,
+                           .width = 50,
+                           .groupTitle = group,
+                           .maxLength = 10,
+                           .kind = widgets::CellKind::Code,
+                           .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = '%1' AND DETAIL = :key")
+                                         .arg(QString::fromLatin1(a.head))});
         columns.push_back({.title = QStringLiteral("코드명"),
                            .fieldName = item + QStringLiteral("_NAME"),
                            .width = 90,

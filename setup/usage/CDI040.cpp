@@ -20,7 +20,8 @@ widgets::GridColumn cdi040Count(const char *title, const char *field)
             .fieldName = QString::fromLatin1(field),
             .width = 60,
             .alignment = Right,
-            .maxLength = 2};
+            .maxLength = 2,
+            .kind = widgets::CellKind::Number};
 }
 
 const QList<widgets::GridColumn> CDI040Columns{
@@ -37,7 +38,8 @@ const QList<widgets::GridColumn> CDI040Columns{
      .fieldName = QStringLiteral("FREE_TERM"),
      .width = 100,
      .alignment = Right,
-     .maxLength = 2},
+     .maxLength = 2,
+     .kind = widgets::CellKind::Number},
     cdi040Count("Helvo호텔", "FREE_HELVO_CNT"),
     cdi040Count("가족호텔", "FREE_FAMILY_CNT"),
     {.title = QStringLiteral("무료사용종료일자"), .fieldName = QStringLiteral("FREE_END_DATE"), .visible = false},

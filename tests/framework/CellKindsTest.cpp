@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QStringList KindFields{u"ID"_s, u"DAY"_s, u"TM"_s, u"QTY"_s, u"FLAG"_s, u"GRADE"_s, u"PARENT_NO"_s};
+const QStringList KindFields{u"ID"_s, u"DAY"_s, u"TM"_s, u"QTY"_s, u"FLAG"_s, u"GRADE"_s, u"PARENT_NO"_s, u"RATE"_s};
 
 void kindsRegisterProcedure()
 {
@@ -24,7 +24,7 @@ void kindsRegisterProcedure()
     db::procedures::add(db::ProcDef{u"PR_TST011_01"_s, params, [](db::ProcCall &call) {
                                         db::Query q = call.query(
                                             u"UPDATE tst_kinds SET DAY = :DAY, TM = :TM, QTY = :QTY, FLAG = :FLAG, "
-                                            "GRADE = :GRADE, PARENT_NO = :PARENT_NO WHERE ID = :ID"_s);
+                                            "GRADE = :GRADE, PARENT_NO = :PARENT_NO, RATE = :RATE WHERE ID = :ID"_s);
                                         for (const QString &f : KindFields)
                                             q.setParam(f, call.in(u"A"_s + f));
                                         q.execSql();
@@ -53,8 +53,9 @@ public:
              .fieldName = u"PARENT_NO"_s,
              .kind = CellKind::Key,
              .lookup = u"SELECT PARENT_NO FROM tst_parents WHERE PARENT_NO = :key"_s},
+            {.title = u"할증율"_s, .fieldName = u"RATE"_s, .kind = CellKind::Decimal},
         });
-        qryQuery.setSql(u"SELECT ID, DAY, TM, QTY, FLAG, GRADE, PARENT_NO FROM tst_kinds ORDER BY ID"_s);
+        qryQuery.setSql(u"SELECT ID, DAY, TM, QTY, FLAG, GRADE, PARENT_NO, RATE FROM tst_kinds ORDER BY ID"_s);
         prcProc.setProcName(u"PR_TST011_01"_s);
     }
 };
@@ -67,11 +68,11 @@ protected:
         DbTest::SetUp();
         db().exec(
             u"CREATE TABLE tst_kinds (ID VARCHAR(2) PRIMARY KEY, DAY VARCHAR(20), TM VARCHAR(20), QTY VARCHAR(30), "
-            "FLAG VARCHAR(20), GRADE VARCHAR(20), PARENT_NO VARCHAR(20))"_s);
+            "FLAG VARCHAR(20), GRADE VARCHAR(20), PARENT_NO VARCHAR(20), RATE VARCHAR(30))"_s);
         db().exec(u"CREATE TABLE tst_grades (CODE VARCHAR(2) PRIMARY KEY)"_s);
         db().exec(u"CREATE TABLE tst_parents (PARENT_NO VARCHAR(10) PRIMARY KEY)"_s);
-        db().exec(u"INSERT INTO tst_kinds VALUES ('1', '20260101', '0700', '2', 'Y', 'A', '9900000001'), "
-                  "('2', '20260102', '0800', '3', 'N', 'A', '9900000001')"_s);
+        db().exec(u"INSERT INTO tst_kinds VALUES ('1', '20260101', '0700', '2', 'Y', 'A', '9900000001', '0'), "
+                  "('2', '20260102', '0800', '3', 'N', 'A', '9900000001', '0')"_s);
         db().exec(u"INSERT INTO tst_grades VALUES ('A'), ('B')"_s);
         db().exec(u"INSERT INTO tst_parents VALUES ('9900000001'), ('9900000002')"_s);
         kindsRegisterProcedure();
@@ -140,6 +141,15 @@ TEST_P(CellKindsTest, EachKindRefusesWhatItCannotHoldByTheColumnsTitleAndStoresW
         {"PARENT_NO", "-999999999", "예약번호"},
         {"PARENT_NO", "9900000003", "예약번호"},
         {"PARENT_NO", "9900000002", nullptr},
+        {"RATE", "12a", "할증율"},
+        {"RATE", "1e3", "할증율"},
+        {"RATE", "1.2.3", "할증율"},
+        {"RATE", ".5", "할증율"},
+        {"RATE", "1,5", "할증율"},
+        {"RATE", "-", "할증율"},
+        {"RATE", "1234567890123456.789", "할증율"},
+        {"RATE", "-2.25", nullptr},
+        {"RATE", "21124.5", nullptr},
     };
     for (const Case &c : cases) {
         const QString field = QString::fromLatin1(c.field), text = QString::fromUtf8(c.text);

@@ -1,5 +1,6 @@
 #include "tests/support/CalendarFixture.h"
 
+#include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
@@ -207,6 +208,86 @@ TEST_P(GolfScreens, TeeRecountAsksBeforeDroppingChangesAndRunsOnlyWithBothDates)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(s->SheetChanged);
     EXPECT_EQ(s->rgrTeeOff->text(0, 1), QStringLiteral("RP"));
+}
+
+// The day list, its rules and the single tee times store only what their
+// columns hold: a refused cell is named once by its title and nothing of
+// the save is written; a value a column can hold is stored as typed.
+TEST_P(GolfScreens, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    const QString everything = QStringLiteral(
+        "SELECT (SELECT COUNT(*) || MAX(BUSI_CODE || USE_CODE || SUNRISE_TIME || SUNSET_TIME) FROM CX030MS) || '|' || "
+        "(SELECT COUNT(*) || MAX(COURSE_CODE || BU_CODE || BGN_TIME || END_TIME || GAP_TIME) FROM CX031MS) || '|' || "
+        "(SELECT COUNT(*) || MAX(TEE_TIME || STATUS_CODE) FROM CX032MS)");
+    enum Where { Day, Rule, Slot };
+    struct Case {
+        Where where;
+        const char *field, *text;
+        const char *title;  // nullptr: stored
+        const char *stored; // the statement that reads it back
+    };
+    const Case cases[] = {
+        {Day, "BUSI_CODE", "99", "영업코드", nullptr},
+        {Day, "USE_CODE", "03", "사용코드", nullptr}, // a hotel kind of day
+        {Day, "SUNRISE_TIME", "2460", "일출시", nullptr},
+        {Day, "SUNSET_TIME", "%_\\;", "일몰시", nullptr},
+        {Day, "SUNRISE_TIME", "0545", nullptr, "SELECT SUNRISE_TIME FROM CX030MS"},
+        {Rule, "COURSE_CODE", "XC", "코스", nullptr},
+        {Rule, "BU_CODE", "' ", " 부  구분", nullptr},
+        {Rule, "BGN_TIME", "6시", "시작시", nullptr},
+        {Rule, "END_TIME", "9999999999999999999", "종료시", nullptr},
+        {Rule, "GAP_TIME", "7,x", "시간간격", nullptr},
+        {Rule, "GAP_TIME", "7,8", nullptr, "SELECT GAP_TIME FROM CX031MS WHERE COURSE_CODE = 'IC'"},
+        {Slot, "status_code", "ZZ", "상태", nullptr},
+        {Slot, "status_code", "RB", nullptr, "SELECT STATUS_CODE FROM CX032MS WHERE TEE_TIME = '0720'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+        const QString before = scalar(everything);
+        const QString field = QString::fromLatin1(c.field), text = QString::fromUtf8(c.text);
+        prompter.clear();
+        prompter.answers = {true};
+        widgets::Grid *g = nullptr;
+        std::unique_ptr<TfrmZZI000> screen;
+        if (c.where == Slot) {
+            auto p = std::make_unique<TfrmCXH004>();
+            p->UseDate = day;
+            p->setAttribute(Qt::WA_DeleteOnClose, false);
+            EXPECT_TRUE(showActive(p.get()));
+            g = p->rgrGrid;
+            const int row = g->appendRow();
+            g->setCurrentCell(row, g->columnIndex(field));
+            g->setValue(row, 0, QStringLiteral("0720"));
+            g->setValue(row, 1, QStringLiteral("1"));
+            g->setValue(row, 2, QStringLiteral("IC"));
+            g->setValue(row, field, text);
+            g->post();
+            prompter.clear();
+            framework::runAction([&] { p->bbtSaveClick(); });
+            screen = std::move(p);
+        } else {
+            auto s = openSheet(2, 2);
+            data::ClientDataSet &ds = c.where == Day ? *s->cdsGrid : *s->cdsGap;
+            g = c.where == Day ? s->rgrGrid : s->rgrGap;
+            ds.moveTo(0);
+            ds.edit();
+            ds.fieldByName(field).setAsString(text);
+            ds.post();
+            prompter.clear();
+            framework::runAction([&] { s->bbtSaveClick(); });
+            screen = std::move(s);
+        }
+        if (c.title) {
+            EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.title) + EnterCorrectlyText});
+            EXPECT_EQ(scalar(everything), before);
+            EXPECT_EQ(g->currentColumn(), g->columnIndex(field)) << "the refused cell is shown";
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), text);
+        }
+    }
 }
 
 class AddTimes : public CalendarTest

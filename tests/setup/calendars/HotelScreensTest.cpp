@@ -1,6 +1,7 @@
 #include "tests/support/CalendarFixture.h"
 
 #include "common/Formats.h"
+#include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
@@ -328,6 +329,86 @@ TEST_P(HotelDays, TheOpeningMonthStaysUntilTheStartIsChanged)
     EXPECT_EQ(s->wmeToDate->unmaskedText(), date(31)) << "only a whole date is carried";
 }
 
+class HotelCells : public CalendarTest
+{
+};
+
+// The day calendar and the forecast store only what their columns hold: a
+// refused cell is named once by its title and no row of the save is
+// written; a value a column can hold is stored as typed.
+TEST_P(HotelCells, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
+{
+    for (int d = 0; d < 2; ++d)
+        seedBaseDay(date(d));
+    const QString everything = QStringLiteral(
+        "SELECT (SELECT COUNT(*) || '/' || MAX(SEASON_CODE || USE_CODE || WEEK_CODE || MOM_OVER_YN || PEAK_YN) || '/' "
+        "|| SUM(HALIN_RATE * 100) FROM CX011MS) || '|' || (SELECT COUNT(*) || '/' || SUM(BLOCK_CNT) FROM CX020MS)");
+    struct Case {
+        bool forecast; // else the day calendar
+        const char *field, *text;
+        const char *title;  // nullptr: stored
+        const char *stored; // the statement that reads it back
+    };
+    const Case cases[] = {
+        {false, "season_code", "99", "호텔시즌", nullptr},
+        {false, "use_code", "' ", " 호텔  사용일", nullptr},
+        {false, "week_code", "%_\\;", "주말구분", nullptr},
+        {false, "mom_over_yn", "x", "Mom Over Yn", nullptr},
+        {false, "halin_rate", "12a", "할증율", nullptr},
+        {false, "halin_rate", "1.2.5", "할증율", nullptr},
+        {false, "halin_rate", "9999999999999999999", "할증율", nullptr},
+        {false, "halin_rate", "-2.5", nullptr,
+         "SELECT CASE WHEN HALIN_RATE = -2.5 THEN '-2.5' END FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+         "HALIN_RATE <> 0"},
+        {false, "week_code", "2", nullptr,
+         "SELECT WEEK_CODE FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+         "WEEK_CODE <> '1'"},
+        {true, "block_cnt", "AAA", "Over 블록", nullptr},
+        {true, "block_cnt", "-1", "Over 블록", nullptr},
+        {true, "block_cnt", "9999999999999999999", "Over 블록", nullptr},
+        {true, "block_cnt", "3", nullptr, "SELECT SUM(BLOCK_CNT) FROM CX020MS"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+        const QString before = scalar(everything);
+        std::unique_ptr<TfrmZZI010> screen;
+        widgets::Grid *g = nullptr;
+        if (c.forecast) {
+            auto s = openScreen<TfrmCXI020>();
+            s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+            s->wcbExclusiveCode->setCode(QStringLiteral("01"));
+            s->wmeFromDate->setText(date(0));
+            s->wmeToDate->setText(date(1));
+            framework::runAction([&] { s->bbtSearchClick(); });
+            g = s->rgrGrid;
+            screen = std::move(s);
+        } else {
+            auto s = openScreen<TfrmCXI010>();
+            s->wcbUpjangCode->setCode(QStringLiteral("1002"));
+            s->wmeFromDate->setText(date(0));
+            s->wmeToDate->setText(date(1));
+            framework::runAction([&] { s->bbtSearchClick(); });
+            g = s->rgrDetail;
+            screen = std::move(s);
+        }
+        ASSERT_GT(g->rowCount(), 0);
+        const QString field = QString::fromLatin1(c.field), text = QString::fromUtf8(c.text);
+        g->setCurrentCell(0, g->columnIndex(field));
+        g->setValue(0, field, text);
+        prompter.clear();
+        prompter.answers = {true};
+        framework::runAction([&] { screen->bbtSaveClick(); });
+        if (c.title) {
+            EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.title) + EnterCorrectlyText});
+            EXPECT_EQ(scalar(everything), before);
+            EXPECT_EQ(g->currentColumn(), g->columnIndex(field)) << "the refused cell is shown";
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), text);
+        }
+    }
+}
+
 class Placeholders : public CalendarTest
 {
 protected:
@@ -396,9 +477,23 @@ TEST_P(Placeholders, TheBatchIsCheckedThenMadeInOneCall)
     EXPECT_EQ(s->wedRsvCnt->text(), QStringLiteral("20")) << "the fields stay";
 }
 
+// The counts take digits only as they are typed or pasted.
+TEST_P(Placeholders, TheCountsTakeDigitsOnly)
+{
+    auto s = openScreen<TfrmCXI071>();
+    for (widgets::Edit *count : {s->wedRsvCnt, s->wedNights, s->wedRoomCnt}) {
+        SCOPED_TRACE(count->objectName().toStdString());
+        count->clear();
+        count->setFocus();
+        QTest::keyClicks(count, QStringLiteral("1a-2."));
+        EXPECT_EQ(count->text(), QStringLiteral("12"));
+    }
+}
+
 NUVE_DB_TEST(Generation);
 NUVE_DB_TEST(Forecast);
 NUVE_DB_TEST(HotelDays);
+NUVE_DB_TEST(HotelCells);
 NUVE_DB_TEST(Placeholders);
 
 } // namespace

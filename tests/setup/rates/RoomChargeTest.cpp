@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -236,8 +237,19 @@ TEST_P(RoomChargeTest, AFailingCellRollsTheWholeSaveBack)
     screen.show();
     screen.bbtSearch->click();
     ASSERT_EQ(screen.rgrGrid->rowCount(), 2);
+    // The server refuses guest type 200's S price, after 100's row is written.
+    const db::ProcDef original = *db::procedures::find(QStringLiteral("PR_JBI000_ALL"));
+    db::ProcDef refusing = original;
+    refusing.body = [body = original.body](db::ProcCall &c) {
+        if (c.in(QStringLiteral("pMENU_ITEM2")) == QLatin1String("200") &&
+            c.in(QStringLiteral("pMENU_ITEM3")) == QLatin1String("S"))
+            c.raise(QStringLiteral("단가를 확인하십시오."));
+        body(c);
+    };
+    db::procedures::add(refusing);
+    const auto restore = qScopeGuard([&] { db::procedures::add(original); });
     typePrice(screen.rgrGrid, 0, QStringLiteral("G"), 170000);
-    typePrice(screen.rgrGrid, 1, QStringLiteral("S"), -5); // refused by the server
+    typePrice(screen.rgrGrid, 1, QStringLiteral("S"), 95000);
     prompter.answers = {true};
     framework::runAction([&] { screen.bbtSaveClick(); });
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);

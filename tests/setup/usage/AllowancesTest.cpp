@@ -176,22 +176,49 @@ TEST_P(AllowancesTest, AMemberWithoutRowsIsSavedFromTheEmptyRow)
     EXPECT_EQ(scalar("SELECT U_EMP_NO FROM CD010MS WHERE USE_CODE = '04'"), QStringLiteral("U1001"));
 }
 
-TEST_P(AllowancesTest, BadCountsAreRefusedAndNothingIsWritten)
+// A count is a whole number of days: anything else is named once by its
+// column and nothing of the row is written; a whole number is stored.
+TEST_P(AllowancesTest, ACountIsRefusedByItsTitleUnlessItIsAWholeNumber)
 {
     allowances();
     auto *s = open<TfrmCDI010>();
     enterMember(s, QStringLiteral("1234567800"));
-    press(s, Qt::Key_F3);
-    for (const char *bad : {"-1", "1x"}) {
-        SCOPED_TRACE(bad);
+    const QString stored = QStringLiteral("SELECT COUNT(*) || '/' || SUM(HANDO_CNT) FROM CD010MS");
+    const QString before = scalar(stored);
+    struct Case {
+        int column;
+        const char *text;
+        const char *title; // nullptr: stored
+    };
+    const Case cases[] = {
+        {Weekend, "-1", "주말"},
+        {Weekend, "1x", "주말"},
+        {Summer, "' ", "하계"},
+        {Winter, "%_\\;", "동계"},
+        {Weekday, "9999999999999999999", "주중"},
+        {Weekend, "6", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        press(s, Qt::Key_F3);
+        type(s->rgrGrid, 0, Weekday, QStringLiteral("7")); // a good change goes nowhere either
+        s->rgrGrid->setCurrentCell(0, c.column);
+        s->rgrGrid->setValue(0, c.column, QString::fromUtf8(c.text)); // pasted whole
         prompter.clear();
-        type(s->rgrGrid, 0, Weekday, QStringLiteral("7"));
-        type(s->rgrGrid, 0, Weekend, QString::fromLatin1(bad));
-        prompter.answers.push_back(true);
+        prompter.answers = {true};
         press(s, Qt::Key_F2);
-        EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("자료를 저장하지 못했습니다.")))
-            << prompter.last().toStdString();
-        EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
+        if (c.title) {
+            EXPECT_EQ(prompter.texts(),
+                      QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+            EXPECT_EQ(scalar(stored), before);
+            EXPECT_EQ(s->rgrGrid->currentColumn(), c.column) << "the refused cell is shown";
+            prompter.answers = {true};
+            press(s, Qt::Key_F8);
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '02'"), QString::fromUtf8(c.text));
+            EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("7"));
+        }
     }
 }
 

@@ -167,6 +167,53 @@ TEST_P(RunsTest, GolfBenefitsListTheGolfTypesAndSaveAMissingRow)
     EXPECT_EQ(scalar("SELECT WEEK_CNT FROM CD021MS WHERE GUEST_TYPE = '031'"), QStringLiteral("5"));
 }
 
+// The benefits are counts of days: anything else is named once by its
+// column and nothing is written; a whole number is stored.
+TEST_P(RunsTest, AGolfBenefitIsRefusedByItsTitleUnlessItIsAWholeNumber)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0006', '031', '골프정회원')");
+    exec("INSERT INTO CD021MS (GUEST_TYPE, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, FREE_TERM) VALUES "
+         "('031', 5, 2, 1, 1, '12')");
+    const QString stored = QStringLiteral(
+        "SELECT WEEK_CNT || '/' || WEEKEND_CNT || '/' || SUMMER_CNT || '/' || WINTER_CNT || '/' || FREE_TERM || '/' "
+        "|| COALESCE(FREE_HELVO_CNT, 0) || '/' || COALESCE(FREE_FAMILY_CNT, 0) FROM CD021MS");
+    struct Case {
+        const char *field, *text;
+        const char *title; // nullptr: stored
+        const char *after;
+    };
+    const Case cases[] = {
+        {"WEEK_CNT", "x", "주중", nullptr},
+        {"WEEKEND_CNT", "-1", "주말", nullptr},
+        {"FREE_TERM", "' ", "무료숙박사용기간", nullptr},
+        {"FREE_HELVO_CNT", "%_\\;", "Helvo호텔", nullptr},
+        {"FREE_FAMILY_CNT", "9999999999999999999", "가족호텔", nullptr},
+        {"SUMMER_CNT", "3", nullptr, "5/2/3/1/12/0/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString before = scalar(stored);
+        auto *s = open<TfrmCDI040>();
+        press(s, Qt::Key_F3);
+        widgets::Grid *grid = s->rgrDetail;
+        ASSERT_EQ(grid->rowCount(), 1);
+        const int column = grid->columnIndex(QString::fromLatin1(c.field));
+        grid->setCurrentCell(0, column);
+        grid->setValue(0, column, QString::fromUtf8(c.text)); // pasted whole
+        prompter.clear();
+        prompter.answers = {true};
+        press(s, Qt::Key_F2);
+        if (c.title) {
+            EXPECT_EQ(prompter.texts(),
+                      QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+            EXPECT_EQ(scalar(stored), before);
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar(stored), QString::fromUtf8(c.after));
+        }
+    }
+}
+
 TEST_P(RunsTest, GolfBasicInputSetsTheCurrentPeriodOfGolfMainMembersInOneGo)
 {
     exec("INSERT INTO CD021MS (GUEST_TYPE, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) VALUES "

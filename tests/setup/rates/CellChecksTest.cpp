@@ -1,0 +1,138 @@
+#include "framework/kit/Actions.h"
+#include "platform/widgets/Grid.h"
+#include "setup/rates/CXH080.h"
+#include "setup/rates/CXI040.h"
+#include "setup/rates/CXI041.h"
+#include "setup/rates/CXI080.h"
+#include "setup/rates/CXI081.h"
+#include "setup/rates/CXI090.h"
+#include "setup/rates/CXI130.h"
+#include "tests/setup/rates/RatesFixture.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// One price of each kind the rate screens edit, a package price and a
+// module user.
+const char *const Rows[] = {
+    "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+    "UNIT_AMT) VALUES ('1002', 'D1001', '01', '100', 'G', '1', '1', 150000)",
+    "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_GUBUN_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+    "MENU_ITEM5, UNIT_AMT) VALUES ('2001', '2001210001', '21', '10', '00', '01', 'A2', '1', 75000)",
+    "INSERT INTO CZ040MS (UPJANG_CODE, SEASON_CODE, PKG_CODE, DC_CODE, ROOM_CODE, INWON, PKG_AMT) "
+    "VALUES ('1002', '01', 'P1', '0', 'G', 2, 180000)",
+    "INSERT INTO CZ050MS (EMP_NO, EMP_NAME, USE_YN, RSV_YN, CHK_YN) VALUES ('R1001', '한예림', 'Y', 'N', 'N')",
+};
+
+// Everything the screens below may write, as one text.
+const char *const Everything =
+    "SELECT (SELECT COUNT(*) || '/' || SUM(UNIT_AMT) FROM JB010MS) || '|' || "
+    "(SELECT COUNT(*) || '/' || MAX(UPJANG_CODE || SEASON_CODE || PKG_CODE || ROOM_CODE || INWON || '/' || PKG_AMT) "
+    "FROM CZ040MS) || '|' || (SELECT MAX(EMP_NO || USE_YN) FROM CZ050MS) || '|' || "
+    "(SELECT COUNT(*) || '/' || MAX(COALESCE(RSV_LIMIT, '-')) FROM ZA010MS WHERE RSV_LIMIT IS NOT NULL) || '|' || "
+    "(SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'Z0006' AND ITEM12 IS NOT NULL)";
+
+// A rate screen opened and searched, with the grid it edits.
+struct Desk {
+    std::unique_ptr<TfrmZZI010> screen;
+    widgets::Grid *grid = nullptr;
+};
+
+template <class Screen> Desk openDesk(widgets::Grid *Screen::*grid)
+{
+    auto screen = std::make_unique<Screen>();
+    screen->show();
+    screen->bbtSearch->click();
+    widgets::Grid *g = (*screen).*grid;
+    return {std::move(screen), g};
+}
+
+class RateCellsTest : public RatesTest
+{
+protected:
+    void SetUp() override
+    {
+        RatesTest::SetUp();
+        for (const char *sql : Rows)
+            exec(QString::fromUtf8(sql));
+    }
+};
+NUVE_DB_TEST(RateCellsTest);
+
+// Every editable column of the rate screens holds only what it names: a
+// refused cell is named once by its title and nothing of the save is
+// written; a value the column can hold is stored as typed.
+TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
+{
+    const std::function<Desk()> roomCharges = [] { return openDesk<TfrmCXI080>(&TfrmCXI080::rgrGrid); };
+    const std::function<Desk()> roomLines = [] { return openDesk<TfrmCXH080>(&TfrmCXH080::rgrGrid); };
+    const std::function<Desk()> greenFees = [] { return openDesk<TfrmCXI081>(&TfrmCXI081::rgrGrid); };
+    const std::function<Desk()> guestTypes = [] { return openDesk<TfrmCXI090>(&TfrmCXI090::rgrGrid); };
+    const std::function<Desk()> packages = [] { return openDesk<TfrmCXI130>(&TfrmCXI130::rgrGrid); };
+    const std::function<Desk()> rights = [] { return openDesk<TfrmCXI040>(&TfrmCXI040::rgrDetail); };
+    const std::function<Desk()> users = [] { return openDesk<TfrmCXI041>(&TfrmCXI041::rgrGrid); };
+    struct Case {
+        const std::function<Desk()> *open;
+        const char *field, *text;
+        const char *title;  // nullptr: stored
+        const char *stored; // the statement that reads it back
+    };
+    const Case cases[] = {
+        {&roomCharges, "AMT03", "12만", "G", nullptr},
+        {&roomCharges, "AMT03", "' ", "G", nullptr},
+        {&roomCharges, "AMT01", "9999999999999999999", "H", nullptr},
+        {&roomCharges, "AMT03", "121000", nullptr,
+         "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM2 = '100' AND MENU_ITEM3 = 'G'"},
+        {&roomLines, "UNIT_AMT", "%_\\;", "객실요금", nullptr},
+        {&roomLines, "UNIT_AMT", "-5000", "객실요금", nullptr},
+        {&roomLines, "UNIT_AMT", "88000", nullptr, "SELECT MAX(UNIT_AMT) FROM JB010MS WHERE UNIT_AMT = 88000"},
+        {&greenFees, "FEE_Z7", "2만", "17홀[Z7]", nullptr},
+        {&greenFees, "FEE_A0", "25560.5원", " 9홀[A0]", nullptr},
+        {&greenFees, "FEE_A0", "9999999999999999999", " 9홀[A0]", nullptr},
+        {&greenFees, "FEE_Z7", "26514", nullptr, "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM4 = 'Z7'"},
+        {&guestTypes, "ITEM12", "ZZ", "코드", nullptr},
+        {&guestTypes, "ITEM15", "' OR '1'='1", "코드", nullptr},
+        {&packages, "SEASON_CODE", "08x", "시즌구분", nullptr},
+        {&packages, "PKG_CODE", "%_\\;", "패키지구분", nullptr},
+        {&packages, "ROOM_CODE", "ZZ", "객실형구분", nullptr},
+        {&packages, "UPJANG_CODE", "9999", "호텔구분", nullptr},
+        {&packages, "INWON", "AAA", "인원", nullptr},
+        {&packages, "PKG_AMT", "1.5", "패키지금액", nullptr},
+        {&packages, "PKG_AMT", "9999999999999999999", "패키지금액", nullptr},
+        {&packages, "PKG_AMT", "185000", nullptr, "SELECT PKG_AMT FROM CZ040MS"},
+        {&packages, "ROOM_CODE", "S", nullptr, "SELECT ROOM_CODE FROM CZ040MS"},
+        {&rights, "RSV_LIMIT", "99", "예약권한", nullptr},
+        {&rights, "RSV_LIMIT", "20", nullptr, "SELECT RSV_LIMIT FROM ZA010MS WHERE EMP_NO = 'D0001'"},
+        {&users, "USE_YN", "x", "YN", nullptr},
+        {&users, "USE_YN", "N", nullptr, "SELECT USE_YN FROM CZ050MS"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+        const QString before = scalar(QString::fromLatin1(Everything));
+        Desk desk = (*c.open)();
+        ASSERT_GT(desk.grid->rowCount(), 0);
+        const QString field = QString::fromLatin1(c.field), text = QString::fromUtf8(c.text);
+        desk.grid->setCurrentCell(0, desk.grid->columnIndex(field));
+        desk.grid->setValue(0, field, text);
+        desk.grid->post();
+        prompter.clear();
+        prompter.answers = {true};
+        framework::runAction([&] { desk.screen->bbtSaveClick(); });
+        if (c.title) {
+            EXPECT_EQ(prompter.texts(),
+                      QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+            EXPECT_EQ(scalar(QString::fromLatin1(Everything)), before);
+            EXPECT_EQ(desk.grid->currentColumn(), desk.grid->columnIndex(field)) << "the refused cell is shown";
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), text);
+        }
+    }
+}
+
+} // namespace
