@@ -5,6 +5,7 @@
 #include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/HotelBooking.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -252,6 +253,38 @@ void writeDetail(db::ProcCall &call, const Key &k, const QString &table, int n, 
     add.execSql();
 }
 
+// A withdrawn application lets go of what its wishes were booked under, each
+// through the entry's own cancel, so their rooms and tee times go back in
+// this transaction; a booking the desk cancelled already stays as it is.
+void cancelBookedWishes(db::ProcCall &call, const Key &k)
+{
+    const QString live[] = {
+        QStringLiteral("SELECT W.RSV_NO FROM CC031DT W JOIN CA010MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD "
+                       "AND W.WAIT_SEQ = :WS AND R.STATUS_CODE IN ('R', 'U') ORDER BY W.RSV_NO"),
+        QStringLiteral("SELECT W.RSV_NO FROM CC032DT W JOIN CA020MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD "
+                       "AND W.WAIT_SEQ = :WS AND R.STATUS_CODE <> 'RC' ORDER BY W.RSV_NO")};
+    for (int golf = 0; golf < 2; ++golf) {
+        db::Query q = call.query(live[golf]);
+        bindKey(q, k);
+        QStringList booked;
+        for (q.open(); !q.eof(); q.next())
+            booked << q.asString(QStringLiteral("RSV_NO")).trimmed();
+        q.close();
+        for (const QString &rsvNo : booked) {
+            // The applicant withdrawing is the canceller.
+            const QHash<QString, QString> inputs = {
+                {QStringLiteral("ARSV_NO"), rsvNo},
+                {QStringLiteral("AACCEPT_NAME"), call.in(QStringLiteral("AACCEPT_NAME")).trimmed()},
+                {QStringLiteral("AACCEPT_TEL_NO"), call.in(QStringLiteral("AACCEPT_TEL_NO")).trimmed()},
+                {QStringLiteral("AU_EMP_NO"), call.in(QStringLiteral("AU_EMP_NO"))},
+                {QStringLiteral("AU_IP"), call.in(QStringLiteral("AU_IP"))}};
+            const BookingAnswer answer =
+                golf ? cancelGolfReservation(call.db(), inputs) : cancelHotelReservation(call.db(), inputs);
+            if (!answer.accepted()) call.raise(answer.message);
+        }
+    }
+}
+
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
 void weekendApplicationSave(db::ProcCall &call)
@@ -262,11 +295,14 @@ void weekendApplicationSave(db::ProcCall &call)
     const bool isNew = k.date.isEmpty();
     if (status == QLatin1String("RC")) {
         if (isNew) call.raise(QStringLiteral("취소할 신청이 없습니다."));
+        // The application's row first, as its allocation takes it: a wish
+        // booked meanwhile is seen below and cancelled with it.
         db::Query q = call.query(QStringLiteral("UPDATE CC030MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, "
                                                 "U_DATE = :NOW, U_IP = :IP WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS"));
         bindKey(q, k);
         stamp(q, call, now);
         if (q.execSql() != 1) call.raise(QStringLiteral("취소할 신청이 없습니다."));
+        cancelBookedWishes(call, k);
         return;
     }
     if (status != QLatin1String("RW") && status != QLatin1String("RU"))
@@ -473,6 +509,16 @@ QList<std::pair<QString, QString>> bookingParams(const db::ProcCall &call, const
             {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}};
 }
 
+// Holds the application's row for the rest of the save, before any wish of
+// it is booked, as its withdrawal takes it first; a withdrawn one is refused.
+void holdApplication(db::ProcCall &call, const Key &k)
+{
+    db::Query q = call.query(QStringLiteral("UPDATE CC030MS SET U_DATE = U_DATE WHERE WAIT_DATE = :WD AND WAIT_SEQ = "
+                                            ":WS AND STATUS_CODE <> 'RC'"));
+    bindKey(q, k);
+    if (q.execSql() != 1) call.raise(QStringLiteral("취소되었거나 없는 신청입니다. 다시 조회하십시오."));
+}
+
 // A golf wish: its fields while open; ticked 확정, it is booked through the
 // entry screen's golf save (the same conditional take of the slot).
 void golfWishSave(db::ProcCall &call)
@@ -480,6 +526,7 @@ void golfWishSave(db::ProcCall &call)
     const Key k = keyOf(call);
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
+    holdApplication(call, k);
     if (!bookedNo(call, QStringLiteral("CC032DT"), k, keySeq).isEmpty()) {
         refuseBookedMeanwhile(call, true, GolfSlotTaken);
         db::Query q =
@@ -522,6 +569,7 @@ void hotelWishSave(db::ProcCall &call)
     const Key k = keyOf(call);
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
+    holdApplication(call, k);
     const bool booked = !bookedNo(call, QStringLiteral("CC031DT"), k, keySeq).isEmpty();
     refuseBookedMeanwhile(call, booked, HotelWishTaken);
     db::Query q = call.query(
