@@ -313,6 +313,17 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
                        "|| ROOM_CNT || GUEST_TYPE || USE_AMT || TOT_AMT || MOM_OVER_YN || STATUS_CODE "
                        "FROM CA010MS WHERE RSV_NO = '%1'");
     EXPECT_EQ(scalar(master.arg(rsv1)), scalar(master.arg(desk)));
+    // Counting the rooms again from the bookings finds what the transfer and
+    // the desk took, each on the row its nights name.
+    const QString stock = QStringLiteral("SELECT USE_DATE || ROOM_TYPE || ROOM_VIEW || EXCLUSIVE_CODE || '=' || "
+                                         "INVENTORY_CNT FROM CX020MS ORDER BY USE_DATE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE");
+    const QString taken = joined(stock);
+    ASSERT_TRUE(call(QStringLiteral("PR_CXI021_02"), {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                                      {QStringLiteral("AFROM_DATE"), date(0)},
+                                                      {QStringLiteral("ATO_DATE"), date(30)}})
+                    .isEmpty());
+    EXPECT_EQ(joined(stock), taken);
 
     // A second transfer is refused and leaves everything as it was.
     EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("이미 예약으로 이관된 회차입니다.")));
