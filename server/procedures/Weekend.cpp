@@ -285,6 +285,53 @@ void cancelBookedWishes(db::ProcCall &call, const Key &k)
     }
 }
 
+// A wish whose booking stands is what the booking holds: a change of the
+// application may not drop it or move it elsewhere (its remark is free), or
+// the booking would stay with nothing left to cancel it by.
+void keepBookedWishes(db::ProcCall &call, const Key &k)
+{
+    struct Kind {
+        const char *sql, *yes;
+        QList<std::pair<const char *, const char *>> held; // column, parameter
+    };
+    const Kind kinds[] = {
+        {"SELECT W.KEY_SEQ, W.UPJANG_CODE, W.CHECKIN_DATE, W.NIGHTS, W.ROOM_TYPE, W.ROOM_CNT FROM CC031DT W JOIN "
+         "CA010MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND R.STATUS_CODE IN ('R', "
+         "'U')",
+         "HOTEL_YN",
+         {{"UPJANG_CODE", "UPJANG_CODE"},
+          {"CHECKIN_DATE", "CHECKIN_DATE"},
+          {"NIGHTS", "NIGHTS"},
+          {"ROOM_TYPE", "ROOM_TYPE"},
+          {"ROOM_CNT", "ROOM_CNT"}}},
+        {"SELECT W.KEY_SEQ, W.COME_DATE, W.COME_TIME, W.COURSE_CODE FROM CC032DT W JOIN CA020MS R ON R.RSV_NO = "
+         "W.RSV_NO WHERE W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND R.STATUS_CODE <> 'RC'",
+         "GOLF_YN",
+         {{"COME_DATE", "COME_DATE"}, {"COME_TIME", "COME_TIME"}, {"COURSE_CODE", "COURSE_CODE"}}}};
+    // Counts compare as numbers, codes without regard to case.
+    const auto same = [](const QString &held, const QString &sent) {
+        bool a = false, b = false;
+        const qint64 x = held.toLongLong(&a), y = sent.toLongLong(&b);
+        return a && b ? x == y : held.compare(sent, Qt::CaseInsensitive) == 0;
+    };
+    for (const Kind &kind : kinds) {
+        db::Query q = call.query(QString::fromLatin1(kind.sql));
+        bindKey(q, k);
+        for (q.open(); !q.eof(); q.next()) {
+            const int n = int(q.asInt(QStringLiteral("KEY_SEQ")));
+            bool kept = call.in(nth(kind.yes, n)) == QLatin1String("Y");
+            for (const auto &[column, param] : kind.held)
+                kept =
+                    kept && same(q.asString(QString::fromLatin1(column)).trimmed(), call.in(nth(param, n)).trimmed());
+            if (!kept)
+                call.raise(
+                    QStringLiteral("예약 확정된 %1지망은 변경하거나 삭제할 수 없습니다. 예약을 먼저 취소하십시오.")
+                        .arg(n));
+        }
+        q.close();
+    }
+}
+
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
 void weekendApplicationSave(db::ProcCall &call)
@@ -349,6 +396,7 @@ void weekendApplicationSave(db::ProcCall &call)
         if (upd.execSql() != 1) call.raise(QStringLiteral("변경할 신청이 없습니다."));
     }
 
+    if (!isNew) keepBookedWishes(call, k);
     for (int n = 1; n <= 4; ++n)
         writeDetail(call, k, QStringLiteral("CC032DT"), n, call.in(nth("GOLF_YN", n)) == QLatin1String("Y"),
                     {{QStringLiteral("COME_DATE"), textOrNull(call.in(nth("COME_DATE", n)))},

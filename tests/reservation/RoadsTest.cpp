@@ -47,6 +47,7 @@ protected:
             exec(QStringLiteral("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) "
                                 "VALUES ('%1', '1002', 'G', '00', '01')")
                      .arg(QLatin1String(room)));
+        exec("INSERT INTO CC040MS (LOT_CNT, LOT_NAME) VALUES (1, '주말')");
         exec("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_NAME, CUST_NAME) VALUES ('4100230000', "
              "'4100230000', '가을 웨딩', '행사담당')");
     }
@@ -252,6 +253,27 @@ public:
         return call(golfWish ? QStringLiteral("PR_CCI032_03") : QStringLiteral("PR_CCI032_02"), withAudit(p));
     }
 
+    // The application changed on its form: golf wish 1 on that day and
+    // course (or unticked), no hotel wish.
+    Answer changeApplication(int seq, bool golfWish, int day, const QString &course)
+    {
+        Params p = {{QStringLiteral("AWAIT_DATE"), date(0)},
+                    {QStringLiteral("AWAIT_SEQ"), QString::number(seq)},
+                    {QStringLiteral("ASTATUS_CODE"), QStringLiteral("RU")},
+                    {QStringLiteral("ALOT_CNT"), QStringLiteral("1")},
+                    {QStringLiteral("AMEMBER_NO"), QStringLiteral("0012345600")},
+                    {QStringLiteral("AGUEST_NAME"), QStringLiteral("주말손님")},
+                    {QStringLiteral("AGOLF_YN1"), golfWish ? QStringLiteral("Y") : QStringLiteral("N")},
+                    {QStringLiteral("AGOLF_YN2"), QStringLiteral("Y")},
+                    {QStringLiteral("ACOME_DATE2"), date(day)},
+                    {QStringLiteral("AGOLF_REMARKS1"), QStringLiteral("창가 자리")}};
+        if (golfWish)
+            p += {{QStringLiteral("ACOME_DATE1"), date(day)},
+                  {QStringLiteral("ACOME_TIME1"), QStringLiteral("0710")},
+                  {QStringLiteral("ACOURSE_CODE1"), course}};
+        return call(QStringLiteral("PR_CCI030_01"), withAudit(p));
+    }
+
     Answer withdraw(int seq)
     {
         Params p = {{QStringLiteral("AWAIT_DATE"), date(0)},
@@ -411,6 +433,29 @@ const Road Roads[] = {
                    QStringLiteral("RF"));
          EXPECT_EQ(t.slot(8, QStringLiteral("OC"), QStringLiteral("0710")), QStringLiteral("RR"));
          t.exec(QStringLiteral("UPDATE CA010MS SET CHECKIN_YN = 'N' WHERE RSV_NO = '%1'").arg(hotelNo));
+     }},
+    {"a change of a weekend application keeps its booked wish where the booking is",
+     [](RoadsTest &t) {
+         t.addApplication(3, 6, 17);
+         ASSERT_TRUE(t.bookWish(3, true, 6).ok());
+         const QString golfNo = t.scalar(QStringLiteral("SELECT RSV_NO FROM CC032DT WHERE WAIT_SEQ = 3"));
+         for (const Answer &refused :
+              {t.changeApplication(3, true, 7, QStringLiteral("OC")),
+               t.changeApplication(3, true, 6, QStringLiteral("IC")), t.changeApplication(3, false, 6, QString())})
+             EXPECT_TRUE(refused.message.contains(QStringLiteral("예약 확정된 1지망은 변경하거나 삭제할 수 없습니다")))
+                 << refused.message.toStdString();
+         EXPECT_EQ(t.scalar(QStringLiteral("SELECT RSV_NO || COME_DATE FROM CC032DT WHERE WAIT_SEQ = 3 AND "
+                                           "KEY_SEQ = 1")),
+                   golfNo + t.date(6));
+         // Its remark may change, and an open wish may come and go.
+         const Answer kept = t.changeApplication(3, true, 6, QStringLiteral("oc"));
+         ASSERT_TRUE(kept.ok()) << kept.message.toStdString();
+         EXPECT_EQ(t.scalar(QStringLiteral("SELECT RSV_NO || REMARKS FROM CC032DT WHERE WAIT_SEQ = 3 AND KEY_SEQ = 1")),
+                   golfNo + QStringLiteral("창가 자리"));
+         EXPECT_EQ(t.slot(6, QStringLiteral("OC"), QStringLiteral("0710")), QStringLiteral("RR"));
+         // Once the desk cancelled the booking, the wish is the application's again.
+         ASSERT_TRUE(t.golf(QStringLiteral("3"), golfNo, 6, QStringLiteral("OC"), QStringLiteral("0710")).ok());
+         EXPECT_TRUE(t.changeApplication(3, false, 6, QString()).ok());
      }},
     {"event blocks converted into a stay and a tee time",
      [](RoadsTest &t) {
