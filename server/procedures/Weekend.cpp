@@ -258,13 +258,25 @@ void writeDetail(db::ProcCall &call, const Key &k, const QString &table, int n, 
 // this transaction; a booking the desk cancelled already stays as it is.
 void cancelBookedWishes(db::ProcCall &call, const Key &k)
 {
-    const QString live[] = {
-        QStringLiteral("SELECT W.RSV_NO FROM CC031DT W JOIN CA010MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD "
-                       "AND W.WAIT_SEQ = :WS AND R.STATUS_CODE IN ('R', 'U') ORDER BY W.RSV_NO"),
-        QStringLiteral("SELECT W.RSV_NO FROM CC032DT W JOIN CA020MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD "
-                       "AND W.WAIT_SEQ = :WS AND R.STATUS_CODE <> 'RC' ORDER BY W.RSV_NO")};
-    for (int golf = 0; golf < 2; ++golf) {
-        db::Query q = call.query(live[golf]);
+    struct Kind {
+        const char *wishes, *reservations, *live;
+        BookingAnswer (*cancel)(db::Database &, const QHash<QString, QString> &);
+    };
+    const Kind kinds[] = {{"CC032DT", "CA020MS", "R.STATUS_CODE <> 'RC'", &cancelGolfReservation},
+                          {"CC031DT", "CA010MS", "R.STATUS_CODE IN ('R', 'U')", &cancelHotelReservation}};
+    // Every reservation of the wishes first, before any slot or room of them.
+    for (const Kind &kind : kinds) {
+        db::Query lock = call.query(QStringLiteral("SELECT RSV_NO FROM %1 WHERE RSV_NO IN (SELECT RSV_NO FROM %2 WHERE "
+                                                   "WAIT_DATE = :WD AND WAIT_SEQ = :WS) ORDER BY RSV_NO")
+                                        .arg(QLatin1String(kind.reservations), QLatin1String(kind.wishes)));
+        bindKey(lock, k);
+        db::lockRowsInOrder(lock);
+    }
+    for (const Kind &kind : kinds) {
+        db::Query q = call.query(
+            QStringLiteral("SELECT W.RSV_NO FROM %1 W JOIN %2 R ON R.RSV_NO = W.RSV_NO WHERE "
+                           "W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND %3 ORDER BY W.RSV_NO")
+                .arg(QLatin1String(kind.wishes), QLatin1String(kind.reservations), QLatin1String(kind.live)));
         bindKey(q, k);
         QStringList booked;
         for (q.open(); !q.eof(); q.next())
@@ -278,8 +290,7 @@ void cancelBookedWishes(db::ProcCall &call, const Key &k)
                 {QStringLiteral("AACCEPT_TEL_NO"), call.in(QStringLiteral("AACCEPT_TEL_NO")).trimmed()},
                 {QStringLiteral("AU_EMP_NO"), call.in(QStringLiteral("AU_EMP_NO"))},
                 {QStringLiteral("AU_IP"), call.in(QStringLiteral("AU_IP"))}};
-            const BookingAnswer answer =
-                golf ? cancelGolfReservation(call.db(), inputs) : cancelHotelReservation(call.db(), inputs);
+            const BookingAnswer answer = kind.cancel(call.db(), inputs);
             if (!answer.accepted()) call.raise(answer.message);
         }
     }

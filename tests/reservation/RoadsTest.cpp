@@ -428,7 +428,8 @@ const Road Roads[] = {
          ASSERT_TRUE(t.bookWish(2, false, 18).ok());
          const QString hotelNo = t.scalar(QStringLiteral("SELECT RSV_NO FROM CC031DT WHERE WAIT_SEQ = 2"));
          t.exec(QStringLiteral("UPDATE CA010MS SET CHECKIN_YN = 'Y' WHERE RSV_NO = '%1'").arg(hotelNo));
-         EXPECT_FALSE(t.withdraw(2).ok());
+         // The tee time was given back before the stay refused: that is undone too.
+         EXPECT_TRUE(t.withdraw(2).message.contains(QStringLiteral("변경 또는 취소할 수 있는 예약이 아닙니다")));
          EXPECT_EQ(t.scalar(QStringLiteral("SELECT STATUS_CODE FROM CC030MS WHERE WAIT_SEQ = 2")),
                    QStringLiteral("RF"));
          EXPECT_EQ(t.slot(8, QStringLiteral("OC"), QStringLiteral("0710")), QStringLiteral("RR"));
