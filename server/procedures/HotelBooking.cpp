@@ -70,23 +70,40 @@ void giveBackTakenRooms(db::Database &db, const RoomsWanted &want, const QString
     }
 }
 
+[[noreturn]] void refuseShortOfRooms(const QString &roomType, const QString &date, qint64 rooms)
+{
+    refuse(
+        QStringLiteral("2005"),
+        QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
+            .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")), roomType)
+            .arg(rooms));
+}
+
 [[noreturn]] void refuseShortOfRooms(const RoomsWanted &want, const QString &date)
 {
-    refuse(QStringLiteral("2005"),
-           QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-               .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")),
-                    want.roomType)
-               .arg(want.rooms));
+    refuseShortOfRooms(want.roomType, date, want.rooms);
+}
+
+// The order in which a night's inventory rows offer their rooms.
+const QString OfferOrder = QStringLiteral("ROOM_VIEW, EXCLUSIVE_CODE");
+
+// Takes :N rooms of one inventory row only while it still has them. Its key
+// columns are named by `key` (the columns' own names, or a work row's).
+QString takeRoomsSql(const QString &rooms, const QString &key)
+{
+    return QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = CX020MS.INVENTORY_CNT + ") + rooms + u' ' + key +
+           QStringLiteral(" AND ") + inventoryLeftRoomsSql(QStringLiteral("CX020MS")) + QStringLiteral(" >= ") + rooms;
 }
 
 // The named view and exclusive code: every night taken in one statement,
 // each row only when it still has the rooms.
 QList<TakenRow> takeNamedInventoryRows(db::Database &db, const RoomsWanted &want, const QStringList &dates)
 {
-    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE >= "
-                                      ":F AND USE_DATE <= :T AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
-                                      "ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX AND ") +
-                           LeftRooms + QStringLiteral(" >= :N RETURNING USE_DATE"));
+    db::Query take(db,
+                   takeRoomsSql(QStringLiteral(":N"),
+                                QStringLiteral("WHERE USE_DATE >= :F AND USE_DATE <= :T AND UPJANG_CODE = :U "
+                                               "AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX")) +
+                       QStringLiteral(" RETURNING USE_DATE"));
     take.setParam(QStringLiteral("N"), want.rooms);
     take.setParam(QStringLiteral("F"), dates.first());
     take.setParam(QStringLiteral("T"), dates.last());
@@ -122,11 +139,11 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
     db::Query rows(db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
                                       "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
                                       "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
-                                      "'') ORDER BY ROOM_VIEW, EXCLUSIVE_CODE"));
-    db::Query take(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + :N WHERE USE_DATE = :D "
-                                      "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV "
-                                      "AND EXCLUSIVE_CODE = :EX AND ") +
-                           LeftRooms + QStringLiteral(" >= :N"));
+                                      "'') ORDER BY ") +
+                           OfferOrder);
+    db::Query take(db, takeRoomsSql(QStringLiteral(":N"),
+                                    QStringLiteral("WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
+                                                   "ROOM_VIEW = :RV AND EXCLUSIVE_CODE = :EX")));
     QList<TakenRow> took;
     for (const QString &date : dates) {
         QList<TakenRow> candidates;
@@ -160,6 +177,58 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
         }
     }
     return took;
+}
+
+bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand)
+{
+    const auto bind = [&](db::Query &q) {
+        for (const auto &[name, value] : demand.params)
+            q.setParam(name, value);
+    };
+    const QString &t = demand.table;
+    // Each demand row's first inventory row that has all it asks.
+    const QString firstRow = QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = ") + t +
+                             QStringLiteral(".USE_DATE AND S.UPJANG_CODE = ") + t +
+                             QStringLiteral(".UPJANG_CODE AND S.ROOM_TYPE = ") + t + QStringLiteral(".ROOM_TYPE AND ") +
+                             inventoryLeftRoomsSql(QStringLiteral("S")) + QStringLiteral(" >= ") + t +
+                             QStringLiteral(".DEMAND_CNT ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
+    db::Query pick(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ROOM_VIEW = ") +
+                           firstRow.arg(QStringLiteral("ROOM_VIEW")) + QStringLiteral(", EXCLUSIVE_CODE = ") +
+                           firstRow.arg(QStringLiteral("EXCLUSIVE_CODE")) + QStringLiteral(" WHERE ") + demand.where);
+    bind(pick);
+    pick.execSql();
+    {
+        db::Query shortRow(db, QStringLiteral("SELECT USE_DATE, ROOM_TYPE, DEMAND_CNT FROM ") + t +
+                                   QStringLiteral(" WHERE ") + demand.where +
+                                   QStringLiteral(" AND ROOM_VIEW IS NULL ORDER BY USE_DATE, ROOM_TYPE"));
+        bind(shortRow);
+        shortRow.open();
+        if (!shortRow.eof())
+            refuseShortOfRooms(shortRow.asString(QStringLiteral("ROOM_TYPE")).trimmed(),
+                               shortRow.asString(QStringLiteral("USE_DATE")).trimmed(),
+                               shortRow.asInt(QStringLiteral("DEMAND_CNT")));
+        shortRow.close();
+    }
+    db::Query count(db, QStringLiteral("SELECT COUNT(*) AS N FROM ") + t + QStringLiteral(" WHERE ") + demand.where);
+    bind(count);
+    count.open();
+    const qint64 rows = count.asInt(QStringLiteral("N"));
+    count.close();
+    // The rows it takes, locked in key order before one of them changes.
+    const QString ofDemand = QStringLiteral(" AND ") + t + QStringLiteral(".USE_DATE = CX020MS.USE_DATE AND ") + t +
+                             QStringLiteral(".UPJANG_CODE = CX020MS.UPJANG_CODE AND ") + t +
+                             QStringLiteral(".ROOM_TYPE = CX020MS.ROOM_TYPE AND ") + t +
+                             QStringLiteral(".ROOM_VIEW = CX020MS.ROOM_VIEW AND ") + t +
+                             QStringLiteral(".EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE");
+    db::Query lock(db, QStringLiteral("SELECT USE_DATE FROM CX020MS WHERE EXISTS (SELECT 1 FROM ") + t +
+                           QStringLiteral(" WHERE ") + demand.where + ofDemand +
+                           QStringLiteral(") ORDER BY USE_DATE, UPJANG_CODE, ROOM_TYPE, ") + OfferOrder);
+    bind(lock);
+    db::lockRowsInOrder(lock);
+    db::Query take(db, takeRoomsSql(t + QStringLiteral(".DEMAND_CNT"),
+                                    QStringLiteral("FROM ") + t + QStringLiteral(" WHERE ") + demand.where + ofDemand));
+    bind(take);
+    return take.execSql() == rows;
 }
 
 namespace
@@ -405,6 +474,15 @@ private:
         drop.setParam(QStringLiteral("R"), m_rsvNo);
         drop.execSql();
         writeNights();
+        // Rooms assigned for nights the stay no longer has, or in another
+        // hotel, go back to be assigned to other stays.
+        db::Query rooms(m_db, QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :R AND (USE_DATE < :IN OR USE_DATE "
+                                             ">= :OUT OR UPJANG_CODE <> :U)"));
+        rooms.setParam(QStringLiteral("R"), m_rsvNo);
+        rooms.setParam(QStringLiteral("IN"), m_checkin);
+        rooms.setParam(QStringLiteral("OUT"), m_checkout);
+        rooms.setParam(QStringLiteral("U"), m_upjang);
+        rooms.execSql();
     }
 
     // The canceller becomes the applicant; the nights stay for the lists,
@@ -560,12 +638,13 @@ void addHotelSave(const QString &name, bool options)
 namespace
 {
 
-BookingAnswer createReservation(db::Database &db, const QString &procName, const QHash<QString, QString> &inputs)
+BookingAnswer runReservationSave(db::Database &db, const QString &procName, const QString &editStatus,
+                                 const QHash<QString, QString> &inputs)
 {
     db::StoredProc proc(db, procName);
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
         proc.setParam(it.key(), it.value());
-    proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+    proc.setParam(QStringLiteral("AEDITSTATUS"), editStatus);
     proc.execProc();
     return {proc.asString(QStringLiteral("AMSGCODE")), proc.asString(QStringLiteral("AMSG")),
             proc.asString(QStringLiteral("ARSV_NO"))};
@@ -575,12 +654,22 @@ BookingAnswer createReservation(db::Database &db, const QString &procName, const
 
 BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QString> &inputs)
 {
-    return createReservation(db, QStringLiteral("PR_CAI010_01"), inputs);
+    return runReservationSave(db, QStringLiteral("PR_CAI010_01"), QStringLiteral("2"), inputs);
 }
 
 BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs)
 {
-    return createReservation(db, QStringLiteral("PR_CAI020_01"), inputs);
+    return runReservationSave(db, QStringLiteral("PR_CAI020_01"), QStringLiteral("2"), inputs);
+}
+
+BookingAnswer cancelHotelReservation(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    return runReservationSave(db, QStringLiteral("PR_CAI010_01"), QStringLiteral("3"), inputs);
+}
+
+BookingAnswer cancelGolfReservation(db::Database &db, const QHash<QString, QString> &inputs)
+{
+    return runReservationSave(db, QStringLiteral("PR_CAI020_01"), QStringLiteral("3"), inputs);
 }
 
 QString inventoryLeftRoomsSql(const QString &alias)

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <utility>
 
 namespace server::procedures
 {
@@ -25,6 +28,11 @@ struct BookingAnswer {
 BookingAnswer createHotelReservation(db::Database &db, const QHash<QString, QString> &inputs);
 // A new golf reservation made by the golf booking's save (PR_CAI020_01).
 BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QString> &inputs);
+// A reservation cancelled by the entry's own cancel (hotel, golf), which gives
+// back its rooms or tee time in the caller's transaction; inputs as above,
+// ARSV_NO naming it and the canceller as applicant.
+BookingAnswer cancelHotelReservation(db::Database &db, const QHash<QString, QString> &inputs);
+BookingAnswer cancelGolfReservation(db::Database &db, const QHash<QString, QString> &inputs);
 // The rooms a stay wants of the inventory: of the named view and exclusive
 // code when both are given, else of the first row of the type each night
 // that still has them.
@@ -41,6 +49,21 @@ struct TakenRow {
 // rooms refuses ("2005", naming it) with nothing taken. The caller has
 // locked the rows in the lock order; the rows taken come back night by night.
 QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, const QStringList &dates);
+// The rooms many stays want at once, one row per night and room type of a
+// work table (USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT, and ROOM_VIEW and
+// EXCLUSIVE_CODE, which the take fills): the rows for which `where` holds,
+// written over the table's own name, with its bound values.
+struct RoomsDemand {
+    QString table, where;
+    QList<std::pair<QString, QVariant>> params;
+};
+// Takes the rooms of every demand row as takeInventoryRooms takes a stay's:
+// the first inventory row by view and exclusive code that has them all, noted
+// on the demand row, then all of them in one conditional statement after the
+// rows are locked in key order. A night short of rooms refuses ("2005", naming
+// it) with nothing taken; false when a row was sold meanwhile, and then
+// nothing is taken either once the caller undoes its work.
+bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand);
 // "Rooms left" of an inventory row CX020MS (alias `alias`), as the save and
 // the availability check count them.
 QString inventoryLeftRoomsSql(const QString &alias);

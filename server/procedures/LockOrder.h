@@ -10,8 +10,9 @@
 
 // The order in which every writer takes the rows that bookings sell, so that
 // a batch run and the desks never wait on each other in a circle: first the
-// reservation a change or cancel works on, then the golf days (CX030MS) whose
-// slots it writes again or moves between, then the tee slots by (date,
+// reservation a change or cancel works on (or the weekend application whose
+// wishes it books or cancels, before their reservations), then the golf days
+// (CX030MS) whose slots it writes again or moves between, then the tee slots by (date,
 // course, part, time) and the inventory rows by (date, hotel, room type,
 // view, exclusive code), then the number allocator. A writer that will touch
 // several such rows locks them all, in that order, before it changes any.

@@ -834,50 +834,16 @@ void transferRun(db::ProcCall &call)
             "D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < D.CHECKOUT_DATE WHERE T.LOT_CNT = :L "
             "GROUP BY C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE"),
         lot);
-    const QString firstRow = QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = CF061TM.USE_DATE AND "
-                                            "S.UPJANG_CODE = CF061TM.UPJANG_CODE AND "
-                                            "S.ROOM_TYPE = CF061TM.ROOM_TYPE AND ") +
-                             inventoryLeftRoomsSql(QStringLiteral("S")) +
-                             QStringLiteral(" >= CF061TM.DEMAND_CNT ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
-    runSql(call,
-           QStringLiteral("UPDATE CF061TM SET ROOM_VIEW = ") + firstRow.arg(QStringLiteral("ROOM_VIEW")) +
-               QStringLiteral(", EXCLUSIVE_CODE = ") + firstRow.arg(QStringLiteral("EXCLUSIVE_CODE")) +
-               QStringLiteral(" WHERE LOT_CNT = :L"),
-           lot);
-    {
-        db::Query short_ = call.query(QStringLiteral("SELECT USE_DATE, ROOM_TYPE, DEMAND_CNT FROM CF061TM WHERE "
-                                                     "LOT_CNT = :L AND ROOM_VIEW IS NULL ORDER BY USE_DATE, "
-                                                     "ROOM_TYPE"));
-        short_.setParam(QStringLiteral("L"), lot);
-        short_.open();
-        if (!short_.eof())
-            call.raise(QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-                           .arg(shownDate8(short_.asString(QStringLiteral("USE_DATE"))),
-                                short_.asString(QStringLiteral("ROOM_TYPE")),
-                                short_.asString(QStringLiteral("DEMAND_CNT"))));
-        short_.close();
+    // They are taken as every booking takes its rooms.
+    bool taken = false;
+    try {
+        taken = takeInventoryDemand(
+            call.db(),
+            {QStringLiteral("CF061TM"), QStringLiteral("CF061TM.LOT_CNT = :L"), {{QStringLiteral("L"), lot}}});
+    } catch (const Refusal &r) {
+        call.raise(r.message);
     }
-    const qint64 keys = queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CF061TM WHERE LOT_CNT = :L"),
-                                    {{QStringLiteral("L"), lotText}});
-    // The rows it takes are locked in key order first, as the desks' bookings
-    // take theirs, before one of them changes.
-    {
-        db::Query rows = call.query(QStringLiteral(
-            "SELECT USE_DATE FROM CX020MS WHERE EXISTS (SELECT 1 FROM CF061TM X WHERE X.LOT_CNT = :L AND X.USE_DATE "
-            "= CX020MS.USE_DATE AND X.UPJANG_CODE = CX020MS.UPJANG_CODE AND X.ROOM_TYPE = CX020MS.ROOM_TYPE AND "
-            "X.ROOM_VIEW = CX020MS.ROOM_VIEW AND X.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE) ORDER BY USE_DATE, "
-            "UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE"));
-        rows.setParam(QStringLiteral("L"), lot);
-        db::lockRowsInOrder(rows);
-    }
-    if (runSql(call,
-               QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT + X.DEMAND_CNT FROM CF061TM X WHERE "
-                              "X.LOT_CNT = :L AND CX020MS.USE_DATE = X.USE_DATE AND CX020MS.UPJANG_CODE = "
-                              "X.UPJANG_CODE AND CX020MS.ROOM_TYPE = X.ROOM_TYPE AND CX020MS.ROOM_VIEW = X.ROOM_VIEW "
-                              "AND CX020MS.EXCLUSIVE_CODE = X.EXCLUSIVE_CODE AND ") +
-                   inventoryLeftRoomsSql(QStringLiteral("CX020MS")) + QStringLiteral(" >= X.DEMAND_CNT"),
-               lot) != keys)
-        call.raise(QStringLiteral("객실이 그 사이에 예약되어 이관하지 못했습니다. 다시 실행하십시오."));
+    if (!taken) call.raise(QStringLiteral("객실이 그 사이에 예약되어 이관하지 못했습니다. 다시 실행하십시오."));
 
     // Numbers: one block of reservation numbers and one of deposit keys. The
     // allocator's row stays locked by this transaction after the first

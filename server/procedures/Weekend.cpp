@@ -5,6 +5,7 @@
 #include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/HotelBooking.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -252,6 +253,96 @@ void writeDetail(db::ProcCall &call, const Key &k, const QString &table, int n, 
     add.execSql();
 }
 
+// A withdrawn application lets go of what its wishes were booked under, each
+// through the entry's own cancel, so their rooms and tee times go back in
+// this transaction; a booking the desk cancelled already stays as it is.
+void cancelBookedWishes(db::ProcCall &call, const Key &k)
+{
+    struct Kind {
+        const char *wishes, *reservations, *live;
+        BookingAnswer (*cancel)(db::Database &, const QHash<QString, QString> &);
+    };
+    const Kind kinds[] = {{"CC032DT", "CA020MS", "R.STATUS_CODE <> 'RC'", &cancelGolfReservation},
+                          {"CC031DT", "CA010MS", "R.STATUS_CODE IN ('R', 'U')", &cancelHotelReservation}};
+    // Every reservation of the wishes first, before any slot or room of them.
+    for (const Kind &kind : kinds) {
+        db::Query lock = call.query(QStringLiteral("SELECT RSV_NO FROM %1 WHERE RSV_NO IN (SELECT RSV_NO FROM %2 WHERE "
+                                                   "WAIT_DATE = :WD AND WAIT_SEQ = :WS) ORDER BY RSV_NO")
+                                        .arg(QLatin1String(kind.reservations), QLatin1String(kind.wishes)));
+        bindKey(lock, k);
+        db::lockRowsInOrder(lock);
+    }
+    for (const Kind &kind : kinds) {
+        db::Query q = call.query(
+            QStringLiteral("SELECT W.RSV_NO FROM %1 W JOIN %2 R ON R.RSV_NO = W.RSV_NO WHERE "
+                           "W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND %3 ORDER BY W.RSV_NO")
+                .arg(QLatin1String(kind.wishes), QLatin1String(kind.reservations), QLatin1String(kind.live)));
+        bindKey(q, k);
+        QStringList booked;
+        for (q.open(); !q.eof(); q.next())
+            booked << q.asString(QStringLiteral("RSV_NO")).trimmed();
+        q.close();
+        for (const QString &rsvNo : booked) {
+            // The applicant withdrawing is the canceller.
+            const QHash<QString, QString> inputs = {
+                {QStringLiteral("ARSV_NO"), rsvNo},
+                {QStringLiteral("AACCEPT_NAME"), call.in(QStringLiteral("AACCEPT_NAME")).trimmed()},
+                {QStringLiteral("AACCEPT_TEL_NO"), call.in(QStringLiteral("AACCEPT_TEL_NO")).trimmed()},
+                {QStringLiteral("AU_EMP_NO"), call.in(QStringLiteral("AU_EMP_NO"))},
+                {QStringLiteral("AU_IP"), call.in(QStringLiteral("AU_IP"))}};
+            const BookingAnswer answer = kind.cancel(call.db(), inputs);
+            if (!answer.accepted()) call.raise(answer.message);
+        }
+    }
+}
+
+// A wish whose booking stands is what the booking holds: a change of the
+// application may not drop it or move it elsewhere (its remark is free), or
+// the booking would stay with nothing left to cancel it by.
+void keepBookedWishes(db::ProcCall &call, const Key &k)
+{
+    struct Kind {
+        const char *sql, *yes;
+        QList<std::pair<const char *, const char *>> held; // column, parameter
+    };
+    const Kind kinds[] = {
+        {"SELECT W.KEY_SEQ, W.UPJANG_CODE, W.CHECKIN_DATE, W.NIGHTS, W.ROOM_TYPE, W.ROOM_CNT FROM CC031DT W JOIN "
+         "CA010MS R ON R.RSV_NO = W.RSV_NO WHERE W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND R.STATUS_CODE IN ('R', "
+         "'U')",
+         "HOTEL_YN",
+         {{"UPJANG_CODE", "UPJANG_CODE"},
+          {"CHECKIN_DATE", "CHECKIN_DATE"},
+          {"NIGHTS", "NIGHTS"},
+          {"ROOM_TYPE", "ROOM_TYPE"},
+          {"ROOM_CNT", "ROOM_CNT"}}},
+        {"SELECT W.KEY_SEQ, W.COME_DATE, W.COME_TIME, W.COURSE_CODE FROM CC032DT W JOIN CA020MS R ON R.RSV_NO = "
+         "W.RSV_NO WHERE W.WAIT_DATE = :WD AND W.WAIT_SEQ = :WS AND R.STATUS_CODE <> 'RC'",
+         "GOLF_YN",
+         {{"COME_DATE", "COME_DATE"}, {"COME_TIME", "COME_TIME"}, {"COURSE_CODE", "COURSE_CODE"}}}};
+    // Counts compare as numbers, codes without regard to case.
+    const auto same = [](const QString &held, const QString &sent) {
+        bool a = false, b = false;
+        const qint64 x = held.toLongLong(&a), y = sent.toLongLong(&b);
+        return a && b ? x == y : held.compare(sent, Qt::CaseInsensitive) == 0;
+    };
+    for (const Kind &kind : kinds) {
+        db::Query q = call.query(QString::fromLatin1(kind.sql));
+        bindKey(q, k);
+        for (q.open(); !q.eof(); q.next()) {
+            const int n = int(q.asInt(QStringLiteral("KEY_SEQ")));
+            bool kept = call.in(nth(kind.yes, n)) == QLatin1String("Y");
+            for (const auto &[column, param] : kind.held)
+                kept =
+                    kept && same(q.asString(QString::fromLatin1(column)).trimmed(), call.in(nth(param, n)).trimmed());
+            if (!kept)
+                call.raise(
+                    QStringLiteral("예약 확정된 %1지망은 변경하거나 삭제할 수 없습니다. 예약을 먼저 취소하십시오.")
+                        .arg(n));
+        }
+        q.close();
+    }
+}
+
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
 void weekendApplicationSave(db::ProcCall &call)
@@ -262,11 +353,14 @@ void weekendApplicationSave(db::ProcCall &call)
     const bool isNew = k.date.isEmpty();
     if (status == QLatin1String("RC")) {
         if (isNew) call.raise(QStringLiteral("취소할 신청이 없습니다."));
+        // The application's row first, as its allocation takes it: a wish
+        // booked meanwhile is seen below and cancelled with it.
         db::Query q = call.query(QStringLiteral("UPDATE CC030MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, "
                                                 "U_DATE = :NOW, U_IP = :IP WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS"));
         bindKey(q, k);
         stamp(q, call, now);
         if (q.execSql() != 1) call.raise(QStringLiteral("취소할 신청이 없습니다."));
+        cancelBookedWishes(call, k);
         return;
     }
     if (status != QLatin1String("RW") && status != QLatin1String("RU"))
@@ -313,6 +407,7 @@ void weekendApplicationSave(db::ProcCall &call)
         if (upd.execSql() != 1) call.raise(QStringLiteral("변경할 신청이 없습니다."));
     }
 
+    if (!isNew) keepBookedWishes(call, k);
     for (int n = 1; n <= 4; ++n)
         writeDetail(call, k, QStringLiteral("CC032DT"), n, call.in(nth("GOLF_YN", n)) == QLatin1String("Y"),
                     {{QStringLiteral("COME_DATE"), textOrNull(call.in(nth("COME_DATE", n)))},
@@ -473,6 +568,16 @@ QList<std::pair<QString, QString>> bookingParams(const db::ProcCall &call, const
             {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}};
 }
 
+// Holds the application's row for the rest of the save, before any wish of
+// it is booked, as its withdrawal takes it first; a withdrawn one is refused.
+void holdApplication(db::ProcCall &call, const Key &k)
+{
+    db::Query q = call.query(QStringLiteral("UPDATE CC030MS SET U_DATE = U_DATE WHERE WAIT_DATE = :WD AND WAIT_SEQ = "
+                                            ":WS AND STATUS_CODE <> 'RC'"));
+    bindKey(q, k);
+    if (q.execSql() != 1) call.raise(QStringLiteral("취소되었거나 없는 신청입니다. 다시 조회하십시오."));
+}
+
 // A golf wish: its fields while open; ticked 확정, it is booked through the
 // entry screen's golf save (the same conditional take of the slot).
 void golfWishSave(db::ProcCall &call)
@@ -480,6 +585,7 @@ void golfWishSave(db::ProcCall &call)
     const Key k = keyOf(call);
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
+    holdApplication(call, k);
     if (!bookedNo(call, QStringLiteral("CC032DT"), k, keySeq).isEmpty()) {
         refuseBookedMeanwhile(call, true, GolfSlotTaken);
         db::Query q =
@@ -522,6 +628,7 @@ void hotelWishSave(db::ProcCall &call)
     const Key k = keyOf(call);
     const QString keySeq = call.in(QStringLiteral("AKEY_SEQ"));
     const QString now = call.db().serverNow();
+    holdApplication(call, k);
     const bool booked = !bookedNo(call, QStringLiteral("CC031DT"), k, keySeq).isEmpty();
     refuseBookedMeanwhile(call, booked, HotelWishTaken);
     db::Query q = call.query(

@@ -313,6 +313,17 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
                        "|| ROOM_CNT || GUEST_TYPE || USE_AMT || TOT_AMT || MOM_OVER_YN || STATUS_CODE "
                        "FROM CA010MS WHERE RSV_NO = '%1'");
     EXPECT_EQ(scalar(master.arg(rsv1)), scalar(master.arg(desk)));
+    // Counting the rooms again from the bookings finds what the transfer and
+    // the desk took, each on the row its nights name.
+    const QString stock = QStringLiteral("SELECT USE_DATE || ROOM_TYPE || ROOM_VIEW || EXCLUSIVE_CODE || '=' || "
+                                         "INVENTORY_CNT FROM CX020MS ORDER BY USE_DATE, ROOM_TYPE, ROOM_VIEW, "
+                                         "EXCLUSIVE_CODE");
+    const QString taken = joined(stock);
+    ASSERT_TRUE(call(QStringLiteral("PR_CXI021_02"), {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                                      {QStringLiteral("AFROM_DATE"), date(0)},
+                                                      {QStringLiteral("ATO_DATE"), date(30)}})
+                    .isEmpty());
+    EXPECT_EQ(joined(stock), taken);
 
     // A second transfer is refused and leaves everything as it was.
     EXPECT_TRUE(run("PR_CFI060_01", lot).contains(QStringLiteral("이미 예약으로 이관된 회차입니다.")));
@@ -472,6 +483,88 @@ TEST_P(LotteryServerTest, TransferNightsJoinTheRoomsOnlyToTheWonWishes)
 // Two workstations start the same run of the same round at once, many times:
 // one runs, the other is refused with the message, or (having waited for the
 // first) finds its work done; no quota night is oversold, no win is booked twice.
+// The transfer and two desks book the last rooms of a night at once: the
+// rooms go to one side or the other, never to both, and a recount finds
+// exactly what was taken.
+TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    const QString lot = makeRound(10, 19);
+    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    apply(lot, "0020000100", {{12, 3}});
+    apply(lot, "0020000200", {{14, 2}});
+    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    const QString confirmed = scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS WHERE LOT_CNT = %1").arg(lot));
+    // Night 14 has two rooms left, and the transfer needs both.
+    exec(QStringLiteral("UPDATE CX020MS SET STAY_CNT = 3 WHERE USE_DATE = '%1'").arg(date(14)));
+    const QString stock = QStringLiteral("SELECT USE_DATE || '=' || INVENTORY_CNT FROM CX020MS ORDER BY USE_DATE");
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM CB010MS"), QStringLiteral("DELETE FROM CA011DH"),
+              QStringLiteral("DELETE FROM CA010MH"), QStringLiteral("DELETE FROM CA011DT"),
+              QStringLiteral("DELETE FROM CA010MS"), QStringLiteral("UPDATE CF020DT SET RSV_NO = NULL"),
+              QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0"),
+              QStringLiteral("UPDATE CF010MS SET STATUS_CODE = '%1'").arg(confirmed)})
+            exec(sql);
+        std::latch start(3);
+        std::mutex guard;
+        QString transfer;
+        int desks = 0;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 3; ++w)
+            threads.emplace_back([&, w] {
+                auto conn = testDb().openSecond(QStringLiteral("last-rooms-%1-%2").arg(round).arg(w));
+                start.arrive_and_wait();
+                if (w == 0) {
+                    const QString r = run("PR_CFI060_01", lot, conn.get());
+                    std::lock_guard lock(guard);
+                    transfer = r.isEmpty() ? QStringLiteral("done") : r;
+                    return;
+                }
+                QHash<QString, QString> out;
+                const QString e = call(QStringLiteral("PR_CAI010_01"),
+                                       {{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                                        {QStringLiteral("AMEMBER_NO"), QStringLiteral("0020000300")},
+                                        {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                        {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                                        {QStringLiteral("ACHECKIN_DATE"), date(14)},
+                                        {QStringLiteral("ANIGHTS"), QStringLiteral("1")},
+                                        {QStringLiteral("AROOM_CNT"), QStringLiteral("1")},
+                                        {QStringLiteral("AGUEST_TYPE"), QStringLiteral("100")},
+                                        {QStringLiteral("AU_EMP_NO"), QStringLiteral("D%1").arg(w)}},
+                                       &out, conn.get());
+                std::lock_guard lock(guard);
+                if (e.isEmpty() && out.value(QStringLiteral("AMSGCODE")) == QLatin1String("0000")) ++desks;
+            });
+        for (std::thread &t : threads)
+            t.join();
+        const int sold = scalar(QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA011DT N JOIN CA010MS C ON "
+                                               "C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = '%1' AND C.STATUS_CODE IN "
+                                               "('R', 'U')")
+                                    .arg(date(14)))
+                             .toInt();
+        EXPECT_LE(sold, 2);
+        if (transfer == QLatin1String("done"))
+            EXPECT_EQ(desks, 0);
+        else
+            EXPECT_TRUE(transfer.contains(QStringLiteral("객실이 부족합니다")) ||
+                        transfer.contains(QStringLiteral("그 사이에 예약되어")))
+                << transfer.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(14)))
+                      .toInt(),
+                  sold);
+        const QString taken = joined(stock);
+        ASSERT_TRUE(call(QStringLiteral("PR_CXI021_02"), {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                                                          {QStringLiteral("AFROM_DATE"), date(0)},
+                                                          {QStringLiteral("ATO_DATE"), date(30)}})
+                        .isEmpty());
+        EXPECT_EQ(joined(stock), taken);
+    }
+}
+
 TEST_P(LotteryServerTest, TwoWorkstationsStartingTheSameRunAtOnce)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";

@@ -350,6 +350,70 @@ TEST_P(AllocationTest, TwoWorkstationsConfirmingTheLastSlotLeaveOneBooking)
     }
 }
 
+// A member withdraws while a desk confirms the wish: whichever comes first,
+// the withdrawn application ends holding no booking and the slot is free.
+TEST_P(AllocationTest, AWithdrawalAndAConfirmationAtOnceLeaveNoBookingBehind)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    const db::ConnectionSettings settings = db().settings();
+    const auto withdraw = [](db::Database &conn) {
+        db::StoredProc p(conn, u"PR_CCI030_01"_s);
+        for (const auto &[name, value] : {std::pair{"AWAIT_DATE", "20300601"},
+                                          {"AWAIT_SEQ", "1"},
+                                          {"ASTATUS_CODE", "RC"},
+                                          {"AACCEPT_NAME", "신청1"},
+                                          {"AACCEPT_TEL_NO", "010-1111-2222"},
+                                          {"AU_EMP_NO", "R1002"}})
+            p.setParam(QString::fromLatin1(name), QString::fromLatin1(value));
+        conn.startTransaction();
+        try {
+            p.execProc();
+            conn.commit();
+        } catch (...) {
+            conn.rollback();
+            throw;
+        }
+    };
+    int booked = 0;
+    for (int round = 0; round < 10; ++round) {
+        exec({"DELETE FROM CA020MS", "UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE TEE_TIME = '0700'",
+              "UPDATE CC032DT SET RSV_NO = NULL", "UPDATE CC030MS SET STATUS_CODE = 'RW'"});
+        std::latch start(2);
+        std::mutex guard;
+        QStringList errors;
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                try {
+                    db::Database conn(u"weekend-ws-%1"_s.arg(w));
+                    conn.setSettings(settings);
+                    conn.open();
+                    start.arrive_and_wait();
+                    if (w == 0)
+                        confirm(conn, 1);
+                    else
+                        withdraw(conn);
+                } catch (const std::exception &e) {
+                    std::lock_guard lock(guard);
+                    errors << QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        SCOPED_TRACE(round);
+        EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS WHERE WAIT_SEQ = 1"), u"RC"_s);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE <> 'RC'"), u"0"_s);
+        EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = '20300705' AND COURSE_CODE = 'IC' AND "
+                         "TEE_TIME = '0700'"),
+                  u"RP"_s);
+        // Only the confirmation may be refused, and only for the withdrawal.
+        for (const QString &e : errors)
+            EXPECT_TRUE(e.contains(u"취소되었거나 없는 신청입니다"_s)) << e.toStdString();
+        booked += scalar("SELECT COUNT(*) FROM CA020MS").toInt();
+    }
+    RecordProperty("confirmed before the withdrawal", booked);
+}
+
 NUVE_DB_TEST(AllocationTest);
 
 } // namespace
