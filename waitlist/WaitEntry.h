@@ -104,6 +104,7 @@ private:
     void showRow(int row);
     void startNewRow();
     void selectRemembered(const QString &waitDate, const QString &seq);
+    framework::MemberField m_panelMember;
     bool m_showing = false;
 };
 
