@@ -177,11 +177,8 @@ void ClientDataSet::setFiltered(bool on)
     applyFilter();
 }
 
-void ClientDataSet::applyFilter()
+void ClientDataSet::showViewAgain(quint64 keep)
 {
-    if (!isActive()) return;
-    checkBrowseMode();
-    const quint64 keep = currentRowId();
     rebuildView();
     const int row = rowOfId(keep);
     placeCursor(row >= 0 ? row : 0);
@@ -189,6 +186,13 @@ void ClientDataSet::applyFilter()
     m_eof = m_view.empty();
     if (emitting()) emit rowsReset();
     notifyCurrent(true);
+}
+
+void ClientDataSet::applyFilter()
+{
+    if (!isActive()) return;
+    checkBrowseMode();
+    showViewAgain(currentRowId());
 }
 
 // ---------------------------------------------------------------- row access

@@ -293,13 +293,7 @@ void ClientDataSet::cancelUpdates()
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.seq < b.seq; });
     m_rows = std::move(rows);
     m_deleted.clear();
-    rebuildView();
-    const int row = rowOfId(keep);
-    placeCursor(row >= 0 ? row : 0);
-    m_bof = m_cur <= 0;
-    m_eof = m_view.empty();
-    if (emitting()) emit rowsReset();
-    notifyCurrent(true);
+    showViewAgain(keep);
 }
 
 void ClientDataSet::mergeChangeLog()
