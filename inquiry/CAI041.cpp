@@ -10,12 +10,9 @@
 namespace
 {
 
-// Named through col::, so that a member of the screen with the same name
-// (the member field's MemberNo) cannot stand in for a column.
-namespace col
-{
-enum CAI041Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
-} // namespace col
+// The member columns carry the screen's id: the member field's MemberNo
+// would otherwise stand in for a column inside the screen.
+enum CAI041Col { CAI041MemberNo, KeySeq, ConsultCode, CAI041MemberName, StartDate = 7, EndDate = 8 };
 
 const QList<widgets::GridColumn> CAI041Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
@@ -87,11 +84,11 @@ void TfrmCAI041::bbtAddClick()
     if (row < 0 || wedMember->text().size() != 10) return;
     QString today;
     today = GetToday();
-    rgrGrid->setValue(row, col::MemberNo, wedMember->text());
-    rgrGrid->setValue(row, col::ConsultCode, QStringLiteral("00"));
-    rgrGrid->setValue(row, col::MemberName, wlbMember->text());
-    rgrGrid->setValue(row, col::StartDate, today);
-    rgrGrid->setValue(row, col::EndDate, QStringLiteral("99991231"));
+    rgrGrid->setValue(row, CAI041MemberNo, wedMember->text());
+    rgrGrid->setValue(row, ConsultCode, QStringLiteral("00"));
+    rgrGrid->setValue(row, CAI041MemberName, wlbMember->text());
+    rgrGrid->setValue(row, StartDate, today);
+    rgrGrid->setValue(row, EndDate, QStringLiteral("99991231"));
 }
 
 void TfrmCAI041::bbtCancelClick()

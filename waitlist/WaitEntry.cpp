@@ -8,7 +8,6 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/KeyHandling.h"
-#include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,12 +88,15 @@ void WaitEntryScreen::buildPanel()
     grid->setHorizontalSpacing(6);
     buildOwnFields(grid);
 
-    wedMemberNo = make<widgets::Edit>(panEntry, "wedMemberNo");
-    wedMemberNo->setMaxLength(10);
-    wlbMemberName = make<widgets::Label>(panEntry, "wlbMemberName");
-    wlbMemberName->setMinimumWidth(90);
-    sbtMemberNo = make<QToolButton>(panEntry, "sbtMemberNo");
-    sbtMemberNo->setText(QStringLiteral("..."));
+    m_panelMember.buildMemberField(panEntry, {.nameWidth = 90,
+                                              .maxLength = 10,
+                                              .cancelled = framework::CancelledNotice::Error,
+                                              .edit = "wedMemberNo",
+                                              .label = "wlbMemberName",
+                                              .button = "sbtMemberNo"});
+    wedMemberNo = m_panelMember.wedMember;
+    wlbMemberName = m_panelMember.wlbMember;
+    sbtMemberNo = m_panelMember.sbtMember;
     const auto edit = [this](const char *name, int length) {
         auto *e = make<widgets::Edit>(panEntry, name);
         e->setMaxLength(length);
@@ -391,24 +394,15 @@ void WaitEntryScreen::sbtMemberNoClick()
 
 void WaitEntryScreen::lookupPanelMember(bool force)
 {
-    const QString search = ExpandMemberNo(wedMemberNo->text().trimmed());
-    if (search.isEmpty() && !force) return;
-    TMemberClass found;
-    LookupMemberOrRsv(search, found, 0, 0, force);
-    if (found.MemberNo.isEmpty()) return;
-    if (!found.CancelDate.trimmed().isEmpty()) ShowErrorBox(QStringLiteral("해약자입니다. 확인하십시오."));
-    Member = found;
-    m_showing = true;
-    wedMemberNo->setText(found.MemberNo);
-    wlbMemberName->setText(found.MemberName);
-    m_showing = false;
-    wedGuestName->setText(found.MemberName);
-    wedAcceptName->setText(found.MemberName);
-    wedGuestIdNo->setText(found.GuestIdNo);
-    wedGuestTelNo->setText(found.GuestTelNo);
-    wedAcceptTelNo->setText(found.GuestTelNo);
-    wedMobileNo->setText(found.MobileNo);
-    takeMember();
+    bool picked = false;
+    {
+        // The number the lookup writes is no change of the clerk's.
+        const QScopedValueRollback showing(m_showing, true);
+        const framework::GuestFields guest{wedGuestName,  wedAcceptName,  wedGuestIdNo,
+                                           wedGuestTelNo, wedAcceptTelNo, wedMobileNo};
+        picked = m_panelMember.pickGuestMember(Member, guest, force);
+    }
+    if (picked) takeMember();
 }
 
 } // namespace waitlist

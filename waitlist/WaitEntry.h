@@ -104,6 +104,8 @@ private:
     void showRow(int row);
     void startNewRow();
     void selectRemembered(const QString &waitDate, const QString &seq);
+    // The panel's member: wedMemberNo, wlbMemberName and sbtMemberNo.
+    framework::MemberField m_panelMember;
     bool m_showing = false;
 };
 

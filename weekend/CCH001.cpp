@@ -116,7 +116,10 @@ TfrmCCH001::TfrmCCH001(QWidget *parent) : TfrmCZI000(parent), prcProc(qryQuery.d
         label = made<widgets::Label>(applicant, u"wlb"_s + QLatin1String(name));
         label->setMinimumWidth(80);
     };
-    lookupTrio(wedMember, sbtMember, wlbMember, "Member", "MEMBER_NO", 10);
+    framework::MemberFieldStyle member = weekend::WeekendMember;
+    member.maxLength = 10;
+    buildMemberField(applicant, member);
+    wedMember->setProperty("hint", u"MEMBER_NO"_s);
     wlbMember->setProperty("hint", u"Member_Name"_s);
     lookupTrio(wedGuestType, sbtGuestType, wlbGuestType, "GuestType", "Guest_Type", 3);
     lookupTrio(wedChargeGubun, sbtChargeGubun, wlbChargeGubun, "ChargeGubun", "Charge_Gubun", 3);
@@ -273,14 +276,14 @@ TfrmCCH001::TfrmCCH001(QWidget *parent) : TfrmCZI000(parent), prcProc(qryQuery.d
         u"대기취소"_s, QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); }, bbtDelete);
 
     connect(sbtLotCnt, &QToolButton::clicked, this, [this] { framework::runAction([this] { lookupRound(true); }); });
-    connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { lookupMember(true); }); });
+    connect(sbtMember, &QToolButton::clicked, this,
+            [this] { framework::runAction([this] { lookupApplicant(true); }); });
     connect(sbtGuestType, &QToolButton::clicked, this,
             [this] { framework::runAction([this] { lookupGuestType(true); }); });
     connect(sbtChargeGubun, &QToolButton::clicked, this,
             [this] { framework::runAction([this] { lookupChargeGubun(true); }); });
     connect(sbtRateGubun, &QToolButton::clicked, this,
             [this] { framework::runAction([this] { lookupRateGubun(true); }); });
-    connect(wedMember, &QLineEdit::textEdited, wlbMember, [this] { wlbMember->clear(); });
     connect(wedGuestType, &QLineEdit::textEdited, this, [this](const QString &t) {
         wlbGuestType->clear();
         if (t.size() == 3) framework::runAction([this] { lookupGuestType(false); });
@@ -373,7 +376,7 @@ void TfrmCCH001::edtExit(QWidget *control)
     if (control == wedLotCnt) {
         if (!wedLotCnt->text().trimmed().isEmpty() && wlbLotCnt->text().isEmpty()) lookupRound(false);
     } else if (control == wedMember) {
-        if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) lookupMember(false);
+        if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) lookupApplicant(false);
     } else if (control == wedGuestType) {
         if (!wedGuestType->text().trimmed().isEmpty() && wlbGuestType->text().isEmpty()) lookupGuestType(false);
     } else if (control == wedGuestIdNo) {
@@ -396,23 +399,14 @@ void TfrmCCH001::lookupRound(bool force)
     lblInfo->setVisible(scored);
 }
 
-void TfrmCCH001::lookupMember(bool force)
+void TfrmCCH001::lookupApplicant(bool force)
 {
-    wedMember->setText(ExpandMemberNo(wedMember->text()));
-    LookupMemberOrRsv(wedMember->text(), Member, 0, 0, force);
-    if (Member.MemberNo.isEmpty()) return;
-    if (!Member.CancelDate.isEmpty()) ShowInfoBox(u"해약자입니다. 확인하십시오."_s);
-    wedMember->setText(Member.MemberNo);
-    wlbMember->setText(Member.MemberName);
+    const framework::GuestFields guest{wedGuestName,  wedAcceptName,  wedGuestIdNo,
+                                       wmeGuestTelNo, wmeAcceptTelNo, wmeMobileNo};
+    if (!pickGuestMember(Member, guest, force)) return;
     wedGuestType->setText(Member.GuestType);
     wedChargeGubun->setText(Member.ChargeGubun);
     wedRateGubun->setText(Member.RateGubun);
-    wedGuestName->setText(Member.MemberName);
-    wedAcceptName->setText(Member.MemberName);
-    wedGuestIdNo->setText(Member.GuestIdNo);
-    wmeGuestTelNo->setText(Member.GuestTelNo);
-    wmeAcceptTelNo->setText(Member.GuestTelNo);
-    wmeMobileNo->setText(Member.MobileNo);
     lookupGuestType(false);
     lookupChargeGubun(false);
     lookupRateGubun(false);
@@ -436,12 +430,9 @@ void TfrmCCH001::lookupCompanion(int i, bool force)
     Companion &c = Companions[i - 1];
     c.wedMember->setText(ExpandMemberNo(c.wedMember->text()));
     TMemberClass found;
-    LookupMemberOrRsv(c.wedMember->text(), found, 0, 0, force);
-    if (found.MemberNo.isEmpty()) return;
-    if (!found.CancelDate.isEmpty()) ShowInfoBox(u"해약자입니다. 확인하십시오."_s);
+    if (!framework::pickBookingMember(c.wedMember->text(), found, force)) return;
     c.wedMember->setText(found.MemberNo);
-    c.wedGuestName->setText(found.MemberName);
-    c.wmeTelNo->setText(found.GuestTelNo);
+    framework::GuestFields{.guestName = c.wedGuestName, .telNo = c.wmeTelNo}.take(found);
 }
 
 void TfrmCCH001::lookupGuestType(bool force)

@@ -2,6 +2,7 @@
 
 #include "common/Member.h"
 #include "framework/bases/CZI000.h"
+#include "framework/lookups/MemberField.h"
 #include "platform/db/StoredProc.h"
 #include "weekend/WeekendFields.h"
 
@@ -24,7 +25,7 @@ class Memo;
 // Nuve Country Club 주말(공휴일) 예약 신청서: one member's weekend golf
 // application with its golf and hotel wishes and companions, saved in one
 // call. Opened modally by the intake list; Accepted after a save.
-class TfrmCCH001 : public TfrmCZI000
+class TfrmCCH001 : public TfrmCZI000, public framework::MemberField
 {
     Q_OBJECT
 public:
@@ -46,9 +47,6 @@ public:
     QToolButton *sbtLotCnt = nullptr;
     widgets::Label *wlbLotCnt = nullptr;
     QLabel *lblInfo = nullptr;
-    widgets::Edit *wedMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
     widgets::Edit *wedGuestType = nullptr;
     QToolButton *sbtGuestType = nullptr;
     widgets::Label *wlbGuestType = nullptr;
@@ -107,7 +105,7 @@ private:
     void loadLists();
     void loadRoomTypes(int n);
     void lookupRound(bool force);
-    void lookupMember(bool force);
+    void lookupApplicant(bool force);
     void lookupCompanion(int n, bool force);
     void lookupGuestType(bool force);
     void lookupChargeGubun(bool force);

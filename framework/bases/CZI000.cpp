@@ -15,8 +15,8 @@ TfrmCZI000::TfrmCZI000(QWidget *parent) : TfrmZZI010(parent), qryTemp(screenData
     setObjectName(QStringLiteral("frmCZI000"));
     setWindowTitle(QStringLiteral("예약입력폼(기본폼)"));
     registerQuery(qryTemp);
-    m_focusColor = colours::EditFocus;
-    m_leaveColor = colours::Window;
+    m_focusColour = colours::EditFocus;
+    m_leaveColour = colours::Window;
     // Enter in the last search field runs the search.
     m_enterPressesSearch = true;
 }

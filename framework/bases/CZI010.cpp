@@ -64,8 +64,8 @@ TfrmCZI010::TfrmCZI010(QWidget *parent, const Variant &variant)
 {
     setObjectName(QStringLiteral("frmCZI010"));
     registerQuery(qryTemp);
-    m_focusColor = FocusColour;
-    m_leaveColor = colours::Window;
+    m_focusColour = FocusColour;
+    m_leaveColour = colours::Window;
     build();
     wireGrid();
     SetSearchMode(true);

@@ -211,7 +211,7 @@ void TfrmCZI050::FormShow()
     TfrmCZI000::FormShow();
     FirstSearch = true;
     IsModified = false;
-    setBackgroundColor(rgrGrid, QColor(0xF5, 0xF5, 0xF5));
+    setBackgroundColour(rgrGrid, QColor(0xF5, 0xF5, 0xF5));
     rgrGrid->setTitlesClickable(false);
     styleColumns(*rgrGrid);
 }

@@ -14,8 +14,8 @@ TfrmCZI090::TfrmCZI090(QWidget *parent) : TfrmZZI010(parent), qryTemp(screenData
     setObjectName(QStringLiteral("frmCZI090"));
     setWindowTitle(QStringLiteral("예약상속폼(기본폼)"));
     registerQuery(qryTemp);
-    m_focusColor = colours::EditFocus;
-    m_leaveColor = colours::Window;
+    m_focusColour = colours::EditFocus;
+    m_leaveColour = colours::Window;
     m_enterPressesSearch = true;
 }
 

@@ -41,8 +41,8 @@ TfrmCZS010::TfrmCZS010(QWidget *parent) : TfrmZZS020(parent), qrySub(screenDatab
 {
     setObjectName(QStringLiteral("frmCZS010"));
     registerQuery(qrySub);
-    m_focusColor = colours::EditFocus;
-    m_leaveColor = colours::Window;
+    m_focusColour = colours::EditFocus;
+    m_leaveColour = colours::Window;
 
     rgrGrid->setLineColour(GridLineColour);
     rgrGrid->setSelectionColours(rgrGrid->palette().color(QPalette::Button), Qt::black);
@@ -261,12 +261,12 @@ void TfrmCZS010::SetEditValue(const QStringList &fieldList, widgets::Grid *grid)
 
 void TfrmCZS010::edtEnter(QWidget *control)
 {
-    if (isEditKind(control)) setBackgroundColor(control, colours::EditFocus);
+    if (isEditKind(control)) setBackgroundColour(control, colours::EditFocus);
 }
 
 void TfrmCZS010::edtExit(QWidget *control)
 {
-    if (isEditKind(control)) setBackgroundColor(control, colours::Window);
+    if (isEditKind(control)) setBackgroundColour(control, colours::Window);
     if (auto *combo = qobject_cast<widgets::CodeCombo *>(control); combo && combo->currentIndex() < 0)
         combo->selectFirst();
 }

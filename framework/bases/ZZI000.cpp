@@ -294,12 +294,12 @@ QWidget *TfrmZZI000::createSearchPanel(QPushButton *&search, QGridLayout *&field
 
 void TfrmZZI000::edtEnter(QWidget *control)
 {
-    SetEditColor(control, m_focusColor);
+    SetEditColor(control, m_focusColour);
 }
 
 void TfrmZZI000::edtExit(QWidget *control)
 {
-    SetEditColor(control, m_leaveColor);
+    SetEditColor(control, m_leaveColour);
 }
 
 bool TfrmZZI000::edtKeyPress(QWidget *control)

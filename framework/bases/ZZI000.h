@@ -51,7 +51,7 @@ public:
     virtual bool edtKeyDown(QWidget *control, int key);
     // A masked edit wmeNAME shows its weekday in the label wlbNAME.
     virtual void edtChange(QWidget *control);
-    void SetEditColor(QWidget *control, const QColor &color) { framework::SetEditColor(control, color); }
+    void SetEditColor(QWidget *control, const QColor &colour) { framework::SetEditColor(control, colour); }
     // Focuses the control (and the grid column when given), then aborts
     // silently; it throws, so call it inside an action (every button, hot key
     // and edit hook of the bases runs as one; see framework::runAction).
@@ -82,8 +82,8 @@ protected:
     // Inquiry screens press 조회 when Enter moves onto it.
     bool m_enterPressesSearch = false;
     // Focus colour of the edits: clInfoBk here, $CCFFFF on the inquiry and grid bases.
-    QColor m_focusColor = framework::colours::InfoBk;
-    QColor m_leaveColor = framework::colours::White;
+    QColor m_focusColour = framework::colours::InfoBk;
+    QColor m_leaveColour = framework::colours::White;
 
     void FormResize();
     // Runs once, when the screen is first shown (after its descendants built

@@ -102,30 +102,30 @@ bool isReadOnlyEdit(const QWidget *w)
     return readOnlyProperty(w);
 }
 
-QColor backgroundColor(const QWidget *w)
+QColor backgroundColour(const QWidget *w)
 {
     return w->palette().color(QPalette::Base);
 }
 
-void setBackgroundColor(QWidget *w, const QColor &color)
+void setBackgroundColour(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
-    if (p.color(QPalette::Base) == color) return;
-    p.setColor(QPalette::Base, color);
+    if (p.color(QPalette::Base) == colour) return;
+    p.setColor(QPalette::Base, colour);
     w->setPalette(p);
 }
 
-void SetEditColor(QWidget *control, const QColor &color)
+void SetEditColor(QWidget *control, const QColor &colour)
 {
     if (!control) return;
     if (qobject_cast<QComboBox *>(control)) {
-        setBackgroundColor(control, color);
+        setBackgroundColour(control, colour);
         return;
     }
     if (qobject_cast<QLineEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
         qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control) ||
         control->property("editKind").toBool())
-        setBackgroundColor(control, isReadOnlyEdit(control) ? colours::Gray : color);
+        setBackgroundColour(control, isReadOnlyEdit(control) ? colours::Gray : colour);
 }
 
 void ClearControl(QWidget *c)

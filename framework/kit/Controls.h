@@ -11,10 +11,7 @@ class QWidget;
 // Walks over a screen's controls and the small rules every base applies to
 // them: colours of the edits, enabling and clearing a panel, finding a
 // control by name.
-namespace framework
-{
-
-namespace colours
+namespace framework::colours
 {
 inline const QColor InfoBk(0xFF, 0xFF, 0xE1);    // focused edit on the screen and popup bases
 inline const QColor EditFocus(0xFF, 0xFF, 0xCC); // focused edit on the grid, panel and inquiry bases
@@ -25,7 +22,10 @@ inline const QColor ReadOnlyColumn(0xEC, 0xEC, 0xEC);
 inline const QColor BtnFace(0xF0, 0xF0, 0xF0); // disabled panel
 inline const QColor Highlight(0x00, 0x78, 0xD7);
 inline const QColor HighlightText(0xFF, 0xFF, 0xFF);
-} // namespace colours
+} // namespace framework::colours
+
+namespace framework
+{
 
 // Calls fn for every control below root, parents before children. Composite
 // widgets (grids, edits, combos, buttons) count as one control: their inner
@@ -41,13 +41,13 @@ bool isEditKind(const QWidget *w);
 bool isLineEditKind(const QWidget *w);
 bool isReadOnlyEdit(const QWidget *w);
 
-QColor backgroundColor(const QWidget *w);
-void setBackgroundColor(QWidget *w, const QColor &color);
+QColor backgroundColour(const QWidget *w);
+void setBackgroundColour(QWidget *w, const QColor &colour);
 
 // A plain edit, memo, masked or number edit gets grey when it is read-only
 // and the colour otherwise; a combo box always gets the colour; any other
 // control keeps its colour.
-void SetEditColor(QWidget *control, const QColor &color);
+void SetEditColor(QWidget *control, const QColor &colour);
 
 // Empties one control's value by its kind.
 void ClearControl(QWidget *control);

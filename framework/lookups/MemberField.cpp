@@ -1,6 +1,8 @@
 #include "framework/lookups/MemberField.h"
 
 #include "common/Formats.h"
+#include "common/Member.h"
+#include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
@@ -45,6 +47,35 @@ void MemberSearch::left() const
 bool MemberSearch::unresolved() const
 {
     return !edit->text().trimmed().isEmpty() && name->text().isEmpty();
+}
+
+bool pickBookingMember(const QString &search, TMemberClass &member, bool force, CancelledNotice notice)
+{
+    TMemberClass found;
+    LookupMemberOrRsv(search, found, 0, 0, force);
+    if (found.MemberNo.isEmpty()) return false;
+    const QString cancelled = QStringLiteral("해약자입니다. 확인하십시오.");
+    if (!found.CancelDate.trimmed().isEmpty()) {
+        if (notice == CancelledNotice::Error)
+            ShowErrorBox(cancelled);
+        else
+            ShowInfoBox(cancelled);
+    }
+    member = found;
+    return true;
+}
+
+void GuestFields::take(const TMemberClass &member) const
+{
+    const auto put = [](widgets::Edit *edit, const QString &text) {
+        if (edit) edit->setText(text);
+    };
+    put(guestName, member.MemberName);
+    put(acceptName, member.MemberName);
+    put(idNo, member.GuestIdNo);
+    put(telNo, member.GuestTelNo);
+    put(acceptTelNo, member.GuestTelNo);
+    put(mobileNo, member.MobileNo);
 }
 
 MemberField::MemberField(QWidget *panel, const MemberFieldStyle &style)
@@ -95,6 +126,19 @@ bool MemberField::memberFieldExit(QWidget *control)
         m_memberSearch = wedMember->text();
         lookupMember(false);
     }
+    return true;
+}
+
+bool MemberField::pickGuestMember(TMemberClass &member, const GuestFields &guest, bool force)
+{
+    const QString search = ExpandMemberNo(wedMember->text().trimmed());
+    if (m_style.expandNumber) wedMember->setText(search);
+    if (!pickBookingMember(search, member, force, m_style.cancelled)) return false;
+    wedMember->setText(member.MemberNo);
+    wlbMember->setText(member.MemberName);
+    MemberNo = member.MemberNo;
+    MainMemberNo = member.MainMemberNo;
+    guest.take(member);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 class QToolButton;
 class QWidget;
+class TMemberClass;
 
 namespace widgets
 {
@@ -43,6 +44,29 @@ struct MemberSearch {
     bool unresolved() const;
 };
 
+// How a cancelled membership picked for a booking is pointed out; the member
+// is taken all the same.
+enum class CancelledNotice { Info, Error };
+
+// A member for a booking (LookupMemberOrRsv over members): a cancelled
+// membership is pointed out. False when none was picked, and member stays.
+bool pickBookingMember(const QString &search, TMemberClass &member, bool force,
+                       CancelledNotice notice = CancelledNotice::Info);
+
+// The guest and applicant edits of a booking that a member picked fills: its
+// name as guest and applicant, its id number, its phone for both, its mobile.
+// An edit left out stays as it is.
+struct GuestFields {
+    widgets::Edit *guestName = nullptr;
+    widgets::Edit *acceptName = nullptr;
+    widgets::Edit *idNo = nullptr;
+    widgets::Edit *telNo = nullptr;
+    widgets::Edit *acceptTelNo = nullptr;
+    widgets::Edit *mobileNo = nullptr;
+
+    void take(const TMemberClass &member) const;
+};
+
 // How a member field differs between screens.
 struct MemberFieldStyle {
     int nameWidth = 0;         // the label's least width, room for the name
@@ -57,6 +81,8 @@ struct MemberFieldStyle {
     // The button searches what a lookup last put in the field, not only
     // what was typed before leaving it.
     bool rememberFound = false;
+    // A booking's field (pickGuestMember): how a cancelled membership shows.
+    CancelledNotice cancelled = CancelledNotice::Info;
     // The controls' object names, for a screen with more than one field.
     const char *edit = "wedMember";
     const char *label = "wlbMember";
@@ -101,6 +127,11 @@ public:
     // The lookup button of screens that search the text remembered last.
     void lookupRememberedMember() { lookupMember(m_memberSearch, true); }
     bool memberUnresolved() { return memberSearch().unresolved(); }
+    // The member of a booking (pickBookingMember) for the field's text, made a
+    // member number first (written back with expandNumber): the field and its
+    // label show the member, the guest fields take it. False when none was
+    // picked, and nothing changes.
+    bool pickGuestMember(TMemberClass &member, const GuestFields &guest, bool force);
     // A member is named beside the field.
     bool memberFound() const;
     // The main member number, forgotten when no member is named.

@@ -266,6 +266,9 @@ private:
 
     void load(bool keepPosition);
     void rebuildView();
+    // The view built again with the cursor on the row of that id (the first
+    // row when it is gone), the views told.
+    void showViewAgain(quint64 keep);
     void applyFilter();
     void mergeRows(const std::function<bool(quint64)> &merge);
     bool passes(const Row &row) const;

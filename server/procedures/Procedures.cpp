@@ -25,6 +25,8 @@ void registerAll()
     registerWaitListConfirm();
     registerWeekend();
     registerLottery();
+    registerLotteryRuns();
+    registerLotteryTransfer();
     registerCalendars();
     registerRates();
     registerUsage();

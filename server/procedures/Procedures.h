@@ -27,6 +27,8 @@ void registerRoomTwin();
 void registerWaitListConfirm();
 void registerWeekend();
 void registerLottery();
+void registerLotteryRuns();
+void registerLotteryTransfer();
 void registerCalendars();
 void registerRates();
 void registerUsage();

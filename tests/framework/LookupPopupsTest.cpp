@@ -418,9 +418,9 @@ TEST_P(LookupPopupsTest, F1InAnEditPressesItsLookupButtonWhenThereIsOne)
         QTest::keyClick(popup.wedMember, Qt::Key_F1);
         EXPECT_EQ(popup.memberPresses, withButton ? 1 : 0);
         // A focused search edit is pale yellow, the window colour again when left.
-        EXPECT_EQ(framework::backgroundColor(popup.wedMember), framework::colours::EditFocus);
+        EXPECT_EQ(framework::backgroundColour(popup.wedMember), framework::colours::EditFocus);
         popup.rgrGrid->setFocus();
-        EXPECT_EQ(framework::backgroundColor(popup.wedMember), framework::colours::Window);
+        EXPECT_EQ(framework::backgroundColour(popup.wedMember), framework::colours::Window);
         EXPECT_TRUE(popup.isVisible());
         EXPECT_TRUE(prompter.shown.empty());
     }

@@ -351,11 +351,11 @@ TEST(ScreenBase, EditColoursOnEnterAndLeave)
     ASSERT_TRUE(showActive(&screen));
     press(&screen, Qt::Key_F3);
     screen.wedData->setFocus();
-    EXPECT_EQ(framework::backgroundColor(screen.wedData), framework::colours::InfoBk);
+    EXPECT_EQ(framework::backgroundColour(screen.wedData), framework::colours::InfoBk);
     screen.wedReadOnly->setEnabled(true);
     screen.wedReadOnly->setFocus();
-    EXPECT_EQ(framework::backgroundColor(screen.wedData), framework::colours::White);
-    EXPECT_EQ(framework::backgroundColor(screen.wedReadOnly), framework::colours::Gray);
+    EXPECT_EQ(framework::backgroundColour(screen.wedData), framework::colours::White);
+    EXPECT_EQ(framework::backgroundColour(screen.wedReadOnly), framework::colours::Gray);
 }
 
 // An inquiry screen with a search panel: a member field with its lookup
@@ -418,10 +418,10 @@ TEST(InquiryBase, EnterMovesOnAndPressesSearchWhenItIsNext)
     SearchPanelScreen screen(false);
     ASSERT_TRUE(showActive(&screen));
     screen.wedMember->setFocus();
-    EXPECT_EQ(framework::backgroundColor(screen.wedMember), framework::colours::EditFocus);
+    EXPECT_EQ(framework::backgroundColour(screen.wedMember), framework::colours::EditFocus);
     press(&screen, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), screen.wmeDate);
-    EXPECT_EQ(framework::backgroundColor(screen.wedMember), framework::colours::Window);
+    EXPECT_EQ(framework::backgroundColour(screen.wedMember), framework::colours::Window);
     screen.wedName->setFocus();
     press(&screen, Qt::Key_Return);
     EXPECT_EQ(screen.searches, 1);
@@ -434,9 +434,9 @@ TEST(InquiryBase, ReadOnlyEditsTakeTheFocusColourToo)
     ASSERT_TRUE(showActive(&screen));
     screen.wedName->setReadOnly(true);
     screen.wedName->setFocus();
-    EXPECT_EQ(framework::backgroundColor(screen.wedName), framework::colours::EditFocus);
+    EXPECT_EQ(framework::backgroundColour(screen.wedName), framework::colours::EditFocus);
     screen.wedMember->setFocus();
-    EXPECT_EQ(framework::backgroundColor(screen.wedName), framework::colours::Window);
+    EXPECT_EQ(framework::backgroundColour(screen.wedName), framework::colours::Window);
 }
 
 TEST(InquiryBase, DateEditShowsItsWeekday)

@@ -172,6 +172,54 @@ TEST_P(HotelWaitEntryTest, AnIdNumberFilledByTheLookupPassesATypedDashIsRefused)
     }
 }
 
+// A member picked in the panel books for itself: guest and applicant are the
+// member, with its phones and guest type; a cancelled membership gets the
+// error box and is taken all the same.
+TEST_P(HotelWaitEntryTest, AMemberPickedFillsGuestAndApplicantACancelledOneIsPointedOut)
+{
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, GUEST_TYPE, USE_DATE_TO, CANCEL_DATE, HOME_TEL, MOBILE_TEL) "
+         "VALUES ('0077777700', '칠회원', '201', '99991231', NULL, FN_ENCIPHER_PERSONAL('033-111-2222'), "
+         "FN_ENCIPHER_PERSONAL('010-9999-8888')), ('0066666600', '해약회원', '201', '99991231', '20200101', "
+         "FN_ENCIPHER_PERSONAL('033-333-4444'), FN_ENCIPHER_PERSONAL('010-5555-6666'))");
+    const struct {
+        const char *typed;
+        QString number, name, tel, mobile;
+        QStringList errors;
+    } cases[] = {
+        {"777777",
+         QStringLiteral("0077777700"),
+         QStringLiteral("칠회원"),
+         QStringLiteral("033-111-2222"),
+         QStringLiteral("010-9999-8888"),
+         {}},
+        {"0066666600",
+         QStringLiteral("0066666600"),
+         QStringLiteral("해약회원"),
+         QStringLiteral("033-333-4444"),
+         QStringLiteral("010-5555-6666"),
+         {QStringLiteral("해약자입니다. 확인하십시오.")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto s = openEntry();
+        s->wedGuestType->setText(QStringLiteral("100"));
+        prompter.clear();
+        s->wedMemberNo->setFocus();
+        s->wedMemberNo->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(s->wedMemberNo, Qt::Key_Tab);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), c.errors);
+        EXPECT_TRUE(prompter.texts(QStringLiteral("info")).isEmpty());
+        EXPECT_EQ(s->wedMemberNo->text(), c.number);
+        EXPECT_EQ(s->wlbMemberName->text(), c.name);
+        EXPECT_EQ(s->wedGuestName->text(), c.name);
+        EXPECT_EQ(s->wedAcceptName->text(), c.name);
+        EXPECT_EQ(s->wedGuestTelNo->text(), c.tel);
+        EXPECT_EQ(s->wedAcceptTelNo->text(), c.tel);
+        EXPECT_EQ(s->wedMobileNo->text(), c.mobile);
+        EXPECT_EQ(s->wedGuestType->text(), QStringLiteral("201"));
+    }
+}
+
 TEST_P(HotelWaitEntryTest, ANewEntryIsSavedAndTheListStartsAFreshRow)
 {
     auto s = openEntry();

@@ -78,6 +78,48 @@ TEST_P(ApplicationFormTest, ANewApplicationHasItsPresets)
     EXPECT_TRUE(form->Golf[2].wmeComeDate->unmaskedText().isEmpty());
 }
 
+// The applicant picked fills the guest, the applicant, the codes and the
+// contacts; a companion picked its name and phone. A cancelled membership is
+// pointed out in an information box and taken all the same.
+TEST_P(ApplicationFormTest, AMemberPickedFillsTheFormACancelledOneIsPointedOut)
+{
+    exec({"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_TO, "
+          "CANCEL_DATE, HOME_TEL, MOBILE_TEL, FAX_NO, E_MAIL) VALUES "
+          "('4000000100', '사회원', '402', 'G1', '01', '99991231', NULL, FN_ENCIPHER_PERSONAL('033-610-4444'), "
+          "FN_ENCIPHER_PERSONAL('010-4444-0000'), '033-610-4445', FN_ENCIPHER_PERSONAL('sa@nuve.kr')), "
+          "('5000000100', '오해약', '402', 'G1', '01', '99991231', '20200101', "
+          "FN_ENCIPHER_PERSONAL('033-610-5555'), NULL, NULL, NULL)"});
+    open();
+    form->wedMember->setFocus();
+    form->wedMember->setText(u"40000001"_s);
+    QTest::keyClick(form->wedMember, Qt::Key_Tab);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(form->wedMember->text(), u"4000000100"_s);
+    EXPECT_EQ(form->wlbMember->text(), u"사회원"_s);
+    EXPECT_EQ(form->wedGuestName->text(), u"사회원"_s);
+    EXPECT_EQ(form->wedAcceptName->text(), u"사회원"_s);
+    EXPECT_EQ(form->wmeGuestTelNo->text(), u"033-610-4444"_s);
+    EXPECT_EQ(form->wmeAcceptTelNo->text(), u"033-610-4444"_s);
+    EXPECT_EQ(form->wmeMobileNo->text(), u"010-4444-0000"_s);
+    EXPECT_EQ(form->wedChargeGubun->text(), u"G1"_s);
+    EXPECT_EQ(form->wedRateGubun->text(), u"01"_s);
+    EXPECT_EQ(form->wmeFaxNo->text(), u"033-610-4445"_s);
+    EXPECT_EQ(form->wedEMail->text(), u"sa@nuve.kr"_s);
+    // Typing forgets the name shown.
+    form->wedMember->setFocus();
+    QTest::keyClick(form->wedMember, Qt::Key_Backspace);
+    EXPECT_TRUE(form->wlbMember->text().isEmpty());
+
+    TfrmCCH001::Companion &c = form->Companions[0];
+    c.wedMember->setFocus();
+    c.wedMember->setText(u"50000001"_s);
+    QTest::keyClick(c.wedMember, Qt::Key_Tab);
+    EXPECT_EQ(prompter.texts(u"info"_s), QStringList{u"해약자입니다. 확인하십시오."_s});
+    EXPECT_EQ(c.wedMember->text(), u"5000000100"_s);
+    EXPECT_EQ(c.wedGuestName->text(), u"오해약"_s);
+    EXPECT_EQ(c.wmeTelNo->text(), u"033-610-5555"_s);
+}
+
 TEST_P(ApplicationFormTest, ValidationRefusesInOrder)
 {
     struct Case {
