@@ -7,15 +7,12 @@
 
 #include <QToolButton>
 
+// Scoped and reached through the typed view, so that a member of the screen
+// with the same name (the member field's MemberNo) cannot stand in for a column.
+enum class TfrmCAI041::CAI041Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
+
 namespace
 {
-
-// Named through col::, so that a member of the screen with the same name
-// (the member field's MemberNo) cannot stand in for a column.
-namespace col
-{
-enum CAI041Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
-} // namespace col
 
 const QList<widgets::GridColumn> CAI041Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
@@ -87,11 +84,11 @@ void TfrmCAI041::bbtAddClick()
     if (row < 0 || wedMember->text().size() != 10) return;
     QString today;
     today = GetToday();
-    rgrGrid->setValue(row, col::MemberNo, wedMember->text());
-    rgrGrid->setValue(row, col::ConsultCode, QStringLiteral("00"));
-    rgrGrid->setValue(row, col::MemberName, wlbMember->text());
-    rgrGrid->setValue(row, col::StartDate, today);
-    rgrGrid->setValue(row, col::EndDate, QStringLiteral("99991231"));
+    rgrGridCols.setValue(row, CAI041Col::MemberNo, wedMember->text());
+    rgrGridCols.setValue(row, CAI041Col::ConsultCode, QStringLiteral("00"));
+    rgrGridCols.setValue(row, CAI041Col::MemberName, wlbMember->text());
+    rgrGridCols.setValue(row, CAI041Col::StartDate, today);
+    rgrGridCols.setValue(row, CAI041Col::EndDate, QStringLiteral("99991231"));
 }
 
 void TfrmCAI041::bbtCancelClick()

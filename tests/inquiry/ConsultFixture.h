@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
+#include "platform/widgets/TypedGrid.h"
 
 // Notes (KEY_SEQ 0) and consultations of members sharing the first eight
 // digits, one of another member and one whose number does not begin with "00".
@@ -45,10 +46,15 @@ protected:
         q.setParam(QStringLiteral("R"), remark);
         q.execSql();
     }
-    static QStringList columnOf(const widgets::Grid *grid, int col) { return sortedGridColumn(*grid, col); }
-    static void type(widgets::Grid *grid, int row, int col, const QString &text)
+    template <widgets::ColumnEnum E>
+    static QStringList columnOf(const widgets::Grid *grid, E col)
     {
-        grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
+        return sortedGridColumn(*grid, widgets::TypedGrid<E>::index(col));
+    }
+    template <widgets::ColumnEnum E>
+    static void type(widgets::Grid *grid, int row, E col, const QString &text)
+    {
+        grid->model()->setData(widgets::TypedGrid<E>(grid).modelIndex(row, col), text, Qt::EditRole);
     }
 
     ScriptedPrompter prompter;
