@@ -46,6 +46,7 @@ public:
 
     // Columns.
     const GridColumn &column(E col) const { return m_grid->column(index(col)); }
+    void setColumn(E col, const GridColumn &column) const { m_grid->gridModel()->setColumn(index(col), column); }
     void setColumnWidth(E col, int width) const { m_grid->setColumnWidth(index(col), width); }
     int columnWidth(E col) const { return m_grid->columnWidth(index(col)); }
     void setColumnHidden(E col, bool hide) const { m_grid->setColumnHidden(index(col), hide); }

@@ -143,12 +143,12 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
     const QString before = testDb().scalar(
         QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT WHERE MEMBER_NO = '0012345600' "
                        "AND KEY_SEQ = 0"));
-    const std::pair<int, const char *> cases[] = {
+    const std::pair<CAI041Col, const char *> cases[] = {
         {CAI041Col::StartDate, "20260230"}, {CAI041Col::StartDate, "2026-02-30"}, {CAI041Col::StartDate, "20261301"}, {CAI041Col::EndDate, "99999999"}};
     for (const auto &[column, text] : cases) {
         SCOPED_TRACE(text);
         search();
-        const int row = gridColumn(*grid(), CAI041Col::CAI041MemberNo).indexOf(QStringLiteral("0012345600"));
+        const int row = gridColumn(cells(), CAI041Col::CAI041MemberNo).indexOf(QStringLiteral("0012345600"));
         ASSERT_GE(row, 0);
         cells().setCurrentCell(row, CAI041Col::Remark);
         type(grid(), row, CAI041Col::Remark, QStringLiteral("바뀐 메모"));
@@ -157,7 +157,7 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
         prompter.answers.push_back(true);
         press(screen, Qt::Key_F2);
         EXPECT_EQ(prompter.texts(),
-                  QStringList{grid()->column(column).title + QStringLiteral("을(를) 정확히 입력하십시오.")});
+                  QStringList{cells().column(column).title + QStringLiteral("을(를) 정확히 입력하십시오.")});
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT "
                                                  "WHERE MEMBER_NO = '0012345600' AND KEY_SEQ = 0")),
                   before);
@@ -165,7 +165,7 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
         press(screen, Qt::Key_F8);
         screen->wedMember->setText(QStringLiteral("0012345600"));
     }
-    EXPECT_EQ(grid()->column(CAI041Col::StartDate).title, QStringLiteral("시작일자"));
+    EXPECT_EQ(cells().column(CAI041Col::StartDate).title, QStringLiteral("시작일자"));
 }
 
 TEST_P(CAI041Test, ATooLongStartDateIsRefusedByItsTitleAndNothingIsStored)

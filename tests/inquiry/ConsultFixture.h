@@ -47,9 +47,9 @@ protected:
         q.execSql();
     }
     template <widgets::ColumnEnum E>
-    static QStringList columnOf(const widgets::Grid *grid, E col)
+    static QStringList columnOf(widgets::Grid *grid, E col)
     {
-        return sortedGridColumn(*grid, widgets::TypedGrid<E>::index(col));
+        return sortedGridColumn(widgets::TypedGrid<E>(grid), col);
     }
     template <widgets::ColumnEnum E>
     static void type(widgets::Grid *grid, int row, E col, const QString &text)

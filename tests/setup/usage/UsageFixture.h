@@ -7,6 +7,7 @@
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
+#include "platform/widgets/TypedGrid.h"
 
 #include <QStringList>
 
@@ -93,6 +94,11 @@ protected:
     {
         grid->setCurrentCell(row, col);
         grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
+    }
+    template <widgets::ColumnEnum E>
+    static void type(widgets::Grid *grid, int row, E col, const QString &text)
+    {
+        type(grid, row, widgets::TypedGrid<E>::index(col), text);
     }
 
     ScriptedPrompter prompter;
