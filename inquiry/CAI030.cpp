@@ -96,7 +96,8 @@ void TfrmCAI030::bbtSaveClick()
 
 void TfrmCAI030::checkRow(int row)
 {
-    if (rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes || rgrGridCols.text(row, CAI030Col::CancelYn) != Yes) return;
+    if (rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes || rgrGridCols.text(row, CAI030Col::CancelYn) != Yes)
+        return;
     if (!rgrGridCols.text(row, CAI030Col::CancelRemarks).trimmed().isEmpty()) return;
     ShowErrorBox(rgrGridCols.column(CAI030Col::CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
     rgrGridCols.setCurrentCell(row, CAI030Col::CancelRemarks);
@@ -119,7 +120,9 @@ void TfrmCAI030::rgrGridRowChange(int row)
 
 void TfrmCAI030::rgrGridCheckClick(int row, int column)
 {
-    if (rgrGridCols.columnAt(column) != CAI030Col::CancelYn || row < 0 || rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes) return;
+    if (rgrGridCols.columnAt(column) != CAI030Col::CancelYn || row < 0 ||
+        rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes)
+        return;
     const bool ticked = rgrGridCols.text(row, CAI030Col::CancelYn) == Yes;
     QString today;
     today = GetToday();

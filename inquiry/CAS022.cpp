@@ -172,7 +172,8 @@ void TfrmCAS022::bbtLmsClick()
             const QString name = rgrGridCols.text(row, CAS022Col::CAS022GuestName).trimmed();
             notices::LmsNotice notice;
             notice.phone = rgrGridCols.text(row, CAS022Col::MobileNo).trimmed().remove(u'-').remove(u'.');
-            notice.text = notices::golfArrivalText(name, rgrGridCols.text(row, CAS022Col::ComeDate), rgrGridCols.text(row, CAS022Col::ComeTime));
+            notice.text = notices::golfArrivalText(name, rgrGridCols.text(row, CAS022Col::ComeDate),
+                                                   rgrGridCols.text(row, CAS022Col::ComeTime));
             notice.rsvNo = QStringLiteral("99") + rgrGridCols.text(row, CAS022Col::CAS022RsvNo);
             notice.empNo = shared::EmpNo;
             notice.receiver = name;

@@ -57,8 +57,8 @@ QList<SheetRow> sheetRows(const widgets::TypedGrid<TfrmCBH010::Col> &grid)
         const qint64 amount = amountText.toLongLong(&ok);
         if (!ok) continue;
         rows << SheetRow{r + 1, QStringLiteral("990") + grid.text(r, TfrmCBH010::Col::AgencyRsvNo).trimmed(),
-                         grid.text(r, TfrmCBH010::Col::CardNo).trimmed(), grid.text(r, TfrmCBH010::Col::ValidYear).trimmed(),
-                         amount};
+                         grid.text(r, TfrmCBH010::Col::CardNo).trimmed(),
+                         grid.text(r, TfrmCBH010::Col::ValidYear).trimmed(), amount};
     }
     return rows;
 }

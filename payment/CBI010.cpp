@@ -473,7 +473,8 @@ void TfrmCBI010::checkRow(int row, bool askInHouseRoom)
         rgrGridCols.setValue(row, Col::RsvAmt, QStringLiteral("0"));
         return;
     }
-    if (!rgrGridCols.text(row, Col::RsvNoView).trimmed().isEmpty() && rgrGridCols.text(row, Col::RsvInfo).trimmed().isEmpty())
+    if (!rgrGridCols.text(row, Col::RsvNoView).trimmed().isEmpty() &&
+        rgrGridCols.text(row, Col::RsvInfo).trimmed().isEmpty())
         fail(Col::RsvNoView);
     if (askInHouseRoom && rgrGridCols.text(row, Col::IpgumYn) == Yes && rgrGridCols.text(row, Col::CheckinYn) == Yes &&
         rgrGridCols.text(row, Col::UseYn) == No)

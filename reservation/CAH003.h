@@ -23,7 +23,15 @@ class TfrmCAH003 : public TfrmCZI020
 public:
     explicit TfrmCAH003(QWidget *parent = nullptr);
 
-    enum class Column { colRoomNo, colExclusiveName, colExclusiveCode, colRoomType, colRoomView, colDongName, colRemarks };
+    enum class Column {
+        colRoomNo,
+        colExclusiveName,
+        colExclusiveCode,
+        colRoomType,
+        colRoomView,
+        colDongName,
+        colRemarks
+    };
 
     QString UpjangCode, RoomType, CheckInDate, CheckOutDate, RsvNo, GuestName, RoomCount, ExclusiveCode, MemberRoomNo;
     bool PeriodChanged = false;

@@ -69,7 +69,8 @@ TfrmCAH015::TfrmCAH015(QWidget *parent) : TfrmCZI010(parent)
     });
     // After the base's change tracking: a new member number needs its name looked up again.
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this, [this](int row, int column) {
-        if (rgrGridCols.columnAt(column) == Column::colMemberNo) rgrGridCols.setValue(row, Column::colGuestName, QString());
+        if (rgrGridCols.columnAt(column) == Column::colMemberNo)
+            rgrGridCols.setValue(row, Column::colGuestName, QString());
     });
 }
 
@@ -117,7 +118,8 @@ void TfrmCAH015::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers
 void TfrmCAH015::rgrGridCellExit(int row, int column)
 {
     if (rgrGridCols.columnAt(column) != Column::colMemberNo || row < 0 || row >= rgrGrid->rowCount()) return;
-    if (rgrGridCols.text(row, Column::colGuestName).isEmpty() && !rgrGridCols.text(row, Column::colMemberNo).trimmed().isEmpty())
+    if (rgrGridCols.text(row, Column::colGuestName).isEmpty() &&
+        !rgrGridCols.text(row, Column::colMemberNo).trimmed().isEmpty())
         lookupMember(row, false);
 }
 

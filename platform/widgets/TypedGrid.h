@@ -9,15 +9,15 @@ namespace widgets
 
 // A scoped enum naming a grid's columns by position.
 template <typename E>
-concept ColumnEnum = std::is_enum_v<E> && !std::is_convertible_v<E, int> && std::is_same_v<std::underlying_type_t<E>, int>;
+concept ColumnEnum =
+    std::is_enum_v<E> && !std::is_convertible_v<E, int> && std::is_same_v<std::underlying_type_t<E>, int>;
 
 // A grid seen through the one enum that names its columns. Every member that
 // takes a column takes only that enum: a column of another grid, a bare
 // number or an unscoped enum does not compile, so a same-named constant can
 // never pick another column. Fields named by text pass through unchanged.
 // The view holds no state of its own beyond the grid it looks at.
-template <ColumnEnum E>
-class TypedGrid
+template <ColumnEnum E> class TypedGrid
 {
 public:
     TypedGrid() = default;

@@ -90,8 +90,9 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setCellColour([this](int row, int) {
         return rgrGridCols.text(row, CXH003Col::CXH003UseDate) == SelDate ? QColor(0x87, 0x64, 0xDC) : QColor();
     });
-    rgrGrid->setCellTextColour(
-        [this](int row, int) { return rgrGridCols.text(row, CXH003Col::CXH003UseDate) == SelDate ? QColor(Qt::white) : QColor(); });
+    rgrGrid->setCellTextColour([this](int row, int) {
+        return rgrGridCols.text(row, CXH003Col::CXH003UseDate) == SelDate ? QColor(Qt::white) : QColor();
+    });
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { rgrGridValueChange(row, column); });
     qryQuery.setSql(cxh003DaysSql());
@@ -129,7 +130,9 @@ void TfrmCXH003::bbtSearchClick()
 
 void TfrmCXH003::rgrGridValueChange(int row, int column)
 {
-    if (rgrGridCols.columnAt(column) != CXH003Col::AppYn || row < 0 || rgrGridCols.text(row, CXH003Col::CXH003UseDate) != SelDate) return;
+    if (rgrGridCols.columnAt(column) != CXH003Col::AppYn || row < 0 ||
+        rgrGridCols.text(row, CXH003Col::CXH003UseDate) != SelDate)
+        return;
     if (rgrGridCols.text(row, CXH003Col::AppYn) != QLatin1String("Y")) return;
     ShowErrorBox(u"기준일자는 선택할 수 없습니다."_s);
     rgrGridCols.setValue(row, CXH003Col::AppYn, u"N"_s);

@@ -149,7 +149,8 @@ void TfrmCXH004::checkRow(int row)
     if (part != QLatin1String("1") && part != QLatin1String("2") && part != QLatin1String("3"))
         fail(CXH004Col::BuCode, u"부구분"_s);
     if (!IsValidHHMM(rgrGridCols.text(row, CXH004Col::TeeTime).trimmed())) fail(CXH004Col::TeeTime, u"시간"_s);
-    if (rgrGridCols.text(row, CXH004Col::StatusCode).isEmpty()) rgrGridCols.setValue(row, CXH004Col::StatusCode, m_firstStatus);
+    if (rgrGridCols.text(row, CXH004Col::StatusCode).isEmpty())
+        rgrGridCols.setValue(row, CXH004Col::StatusCode, m_firstStatus);
 }
 
 void TfrmCXH004::GridAfterPost(widgets::Grid *grid, int row)
@@ -167,8 +168,10 @@ void TfrmCXH004::checkDuplicates()
     };
     QList<Slot> listed;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        listed << Slot{r, rgrGridCols.text(r, CXH004Col::CourseCode).trimmed().toUpper(), rgrGridCols.text(r, CXH004Col::BuCode).trimmed(),
-                       rgrGridCols.text(r, CXH004Col::TeeTime).trimmed(), rgrGrid->rowState(r) == widgets::RowState::Inserted};
+        listed << Slot{r, rgrGridCols.text(r, CXH004Col::CourseCode).trimmed().toUpper(),
+                       rgrGridCols.text(r, CXH004Col::BuCode).trimmed(),
+                       rgrGridCols.text(r, CXH004Col::TeeTime).trimmed(),
+                       rgrGrid->rowState(r) == widgets::RowState::Inserted};
     const auto refuse = [&](int row) {
         ShowErrorBox(u"시간이 중복되었습니다."_s);
         rgrGridCols.setCurrentCell(row, CXH004Col::TeeTime);

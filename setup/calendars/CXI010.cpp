@@ -41,10 +41,9 @@ struct CodeColumn {
     CXI010Col code, name;
     const char *head;
 };
-const CodeColumn CodeColumns[] = {
-    {CXI010Col::CXI010SeasonCode, CXI010Col::SeasonName, "C0012"},
-    {CXI010Col::UseCode, CXI010Col::CXI010UseName, "C0013"},
-    {CXI010Col::WeekCode, CXI010Col::WeekName, "C0020"}};
+const CodeColumn CodeColumns[] = {{CXI010Col::CXI010SeasonCode, CXI010Col::SeasonName, "C0012"},
+                                  {CXI010Col::UseCode, CXI010Col::CXI010UseName, "C0013"},
+                                  {CXI010Col::WeekCode, CXI010Col::WeekName, "C0020"}};
 
 QString cxi010DaysSql()
 {
@@ -160,7 +159,8 @@ void TfrmCXI010::bbtSearchClick()
 void TfrmCXI010::rgrDetailRowChange(int row)
 {
     // Past days are shown, never changed.
-    const bool past = row >= 0 && row < rgrDetail->rowCount() && rgrDetailCols.text(row, CXI010Col::CXI010UseDate) < GetToday();
+    const bool past =
+        row >= 0 && row < rgrDetail->rowCount() && rgrDetailCols.text(row, CXI010Col::CXI010UseDate) < GetToday();
     rgrDetail->setRowSelect(past);
     rgrDetail->setEditable(!past);
 }

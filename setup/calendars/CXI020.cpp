@@ -337,7 +337,8 @@ void TfrmCXI020::openSub(const QString &from, const QString &to, const QString &
 void TfrmCXI020::rgrGridRowChange(int row)
 {
     if (rgrSub1->isHidden() || row < 0 || row >= rgrGrid->rowCount()) return;
-    const QString date = rgrGridCols.text(row, CXI020Col::CXI020UseDate), type = rgrGridCols.text(row, CXI020Col::RoomType);
+    const QString date = rgrGridCols.text(row, CXI020Col::CXI020UseDate),
+                  type = rgrGridCols.text(row, CXI020Col::RoomType);
     for (int r = 0; r < rgrSub1->rowCount(); ++r)
         if (rgrSub1->text(r, u"use_date"_s) == date && rgrSub1->text(r, u"room_type"_s) == type)
             return rgrSub1->setCurrentRow(r);

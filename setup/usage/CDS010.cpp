@@ -11,8 +11,8 @@
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/TypedGrid.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/TypedGrid.h"
 #include "setup/usage/CDP010.h"
 
 #include <QToolButton>

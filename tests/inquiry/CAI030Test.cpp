@@ -6,7 +6,14 @@
 namespace
 {
 
-enum class CAI030Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
+enum class CAI030Col {
+    GuestName = 3,
+    CancelYn = 6,
+    CancelDate = 7,
+    CancelRemarks = 8,
+    CancelEmpNo = 9,
+    CancelEmpName = 10
+};
 
 class CAI030Test : public PenaltyTest
 {
@@ -32,7 +39,8 @@ protected:
     int rowOf(const QString &guest, bool released)
     {
         for (int r = 0; r < grid()->rowCount(); ++r)
-            if (cells().text(r, CAI030Col::GuestName) == guest && (cells().text(r, CAI030Col::CancelYn) == QLatin1String("Y")) == released)
+            if (cells().text(r, CAI030Col::GuestName) == guest &&
+                (cells().text(r, CAI030Col::CancelYn) == QLatin1String("Y")) == released)
                 return r;
         return -1;
     }

@@ -5,7 +5,14 @@
 namespace
 {
 
-enum class CAI040Col { CAI040MemberNo, CAI040KeySeq, CAI040ConsultCode, CAI040MemberName, InputDate = 7, InputRemark = 8 };
+enum class CAI040Col {
+    CAI040MemberNo,
+    CAI040KeySeq,
+    CAI040ConsultCode,
+    CAI040MemberName,
+    InputDate = 7,
+    InputRemark = 8
+};
 
 class CAI040Test : public ConsultTest
 {
@@ -38,7 +45,8 @@ TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
     EXPECT_FALSE(screen->wlbTo->text().isEmpty());
     search();
     // Notes, consultations past the period and numbers not beginning with "00" stay out.
-    EXPECT_EQ(columnOf(grid(), CAI040Col::InputRemark), (QStringList{QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
+    EXPECT_EQ(columnOf(grid(), CAI040Col::InputRemark),
+              (QStringList{QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
     press(screen, Qt::Key_F8); // back to the search fields
     screen->wcbConsultCode->setCode(QStringLiteral("A2"));
     search();

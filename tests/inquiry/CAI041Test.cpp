@@ -143,8 +143,10 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
     const QString before = testDb().scalar(
         QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT WHERE MEMBER_NO = '0012345600' "
                        "AND KEY_SEQ = 0"));
-    const std::pair<CAI041Col, const char *> cases[] = {
-        {CAI041Col::StartDate, "20260230"}, {CAI041Col::StartDate, "2026-02-30"}, {CAI041Col::StartDate, "20261301"}, {CAI041Col::EndDate, "99999999"}};
+    const std::pair<CAI041Col, const char *> cases[] = {{CAI041Col::StartDate, "20260230"},
+                                                        {CAI041Col::StartDate, "2026-02-30"},
+                                                        {CAI041Col::StartDate, "20261301"},
+                                                        {CAI041Col::EndDate, "99999999"}};
     for (const auto &[column, text] : cases) {
         SCOPED_TRACE(text);
         search();

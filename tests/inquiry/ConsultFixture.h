@@ -3,8 +3,8 @@
 #include "tests/inquiry/PenaltyFixture.h"
 
 #include "platform/widgets/Grid.h"
-#include "tests/support/GridColumn.h"
 #include "platform/widgets/TypedGrid.h"
+#include "tests/support/GridColumn.h"
 
 // Notes (KEY_SEQ 0) and consultations of members sharing the first eight
 // digits, one of another member and one whose number does not begin with "00".
@@ -46,13 +46,11 @@ protected:
         q.setParam(QStringLiteral("R"), remark);
         q.execSql();
     }
-    template <widgets::ColumnEnum E>
-    static QStringList columnOf(widgets::Grid *grid, E col)
+    template <widgets::ColumnEnum E> static QStringList columnOf(widgets::Grid *grid, E col)
     {
         return sortedGridColumn(widgets::TypedGrid<E>(grid), col);
     }
-    template <widgets::ColumnEnum E>
-    static void type(widgets::Grid *grid, int row, E col, const QString &text)
+    template <widgets::ColumnEnum E> static void type(widgets::Grid *grid, int row, E col, const QString &text)
     {
         grid->model()->setData(widgets::TypedGrid<E>(grid).modelIndex(row, col), text, Qt::EditRole);
     }

@@ -61,7 +61,10 @@ protected:
         return {screen->ed_totalcnt->text(), screen->ed_delaycnt->text(), screen->ed_waitcnt->text(),
                 screen->ed_revcnt->text(), screen->ed_sumsms->text()};
     }
-    QStringList column(TfrmCYS030::Column col) { return gridColumn(*screen->RealGrid1, screen->RealGrid1Cols.index(col)); }
+    QStringList column(TfrmCYS030::Column col)
+    {
+        return gridColumn(*screen->RealGrid1, screen->RealGrid1Cols.index(col));
+    }
     // The agent plays its part: 12 delivered, 2 unknown numbers, then one
     // handed over and one still queued, for D0001; one delivered for R1001.
     void traffic()

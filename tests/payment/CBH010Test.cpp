@@ -111,7 +111,8 @@ TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
 {
     load({sheetRow(Card, "2029", "111", "n:200000", "0000123"), sheetRow(Card, "2029", "111", "n:50000", "0000123")});
     // A cell the database cannot take, in the second sheet row.
-    popup->rgrGridCols.setValue(1, TfrmCBH010::Col::CardNo, QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
+    popup->rgrGridCols.setValue(1, TfrmCBH010::Col::CardNo,
+                                QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
     save();
     ASSERT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter->texts(QStringLiteral("error"))

@@ -52,8 +52,7 @@ protected:
     QStringList column(CBI010Col col) { return gridColumn(*grid(), cells().index(col)); }
     int rowOf(const QString &payer) { return int(column(CBI010Col::IpgumName).indexOf(payer)); }
     // The shared columns or the penalty register's own.
-    template <widgets::ColumnEnum E>
-    void type(int row, E col, const QString &text)
+    template <widgets::ColumnEnum E> void type(int row, E col, const QString &text)
     {
         const widgets::TypedGrid<E> typed(grid());
         typed.setCurrentCell(row, col);

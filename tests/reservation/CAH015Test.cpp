@@ -58,7 +58,8 @@ protected:
         const CAH015Cells cells(grid);
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << cells.text(r, TfrmCAH015::Column::colMemberNo) + u'/' + cells.text(r, TfrmCAH015::Column::colGuestName) + u'/' +
+            out << cells.text(r, TfrmCAH015::Column::colMemberNo) + u'/' +
+                       cells.text(r, TfrmCAH015::Column::colGuestName) + u'/' +
                        cells.text(r, TfrmCAH015::Column::colTelNo);
         return out;
     }

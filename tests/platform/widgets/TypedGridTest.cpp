@@ -53,17 +53,46 @@ static_assert(requires(int row, QString field) {
 // Another grid's column, a bare number, an unscoped constant or a member of
 // the screen is no column of this grid (checked through a template, where a
 // call that does not compile makes the requirement false).
-template <typename G, typename C>
-constexpr bool takesColumn =
-    requires(const G &g, int row, C col) { g.value(row, col); } ||
-    requires(const G &g, int row, C col) { g.text(row, col); } ||
-    requires(const G &g, int row, C col) { g.setValue(row, col, QVariant()); } ||
-    requires(const G &g, int row, C col) { g.displayText(row, col); } ||
-    requires(const G &g, int row, C col) { g.isChecked(row, col); } ||
-    requires(const G &g, int row, C col) { g.setCurrentCell(row, col); } ||
-    requires(const G &g, C col) { g.column(col); } || requires(const G &g, C col) { g.setColumnWidth(col, 1); } ||
-    requires(const G &g, C col) { g.setColumnHidden(col, true); } ||
-    requires(const G &g, C col) { g.setFooterText(col, QString()); };
+template <typename G, typename C> constexpr bool takesColumn = requires(const G &g, int row, C col)
+{
+    g.value(row, col);
+}
+|| requires(const G &g, int row, C col)
+{
+    g.text(row, col);
+}
+|| requires(const G &g, int row, C col)
+{
+    g.setValue(row, col, QVariant());
+}
+|| requires(const G &g, int row, C col)
+{
+    g.displayText(row, col);
+}
+|| requires(const G &g, int row, C col)
+{
+    g.isChecked(row, col);
+}
+|| requires(const G &g, int row, C col)
+{
+    g.setCurrentCell(row, col);
+}
+|| requires(const G &g, C col)
+{
+    g.column(col);
+}
+|| requires(const G &g, C col)
+{
+    g.setColumnWidth(col, 1);
+}
+|| requires(const G &g, C col)
+{
+    g.setColumnHidden(col, true);
+}
+|| requires(const G &g, C col)
+{
+    g.setFooterText(col, QString());
+};
 static_assert(takesColumn<Guests, GuestCol>);
 static_assert(takesColumn<Grid, PlainCol>); // the plain grid takes any number: the checks can see a call pass
 static_assert(!takesColumn<Guests, RoomCol>);
@@ -73,9 +102,18 @@ static_assert(!takesColumn<Guests, qsizetype>);
 static_assert(!takesColumn<Guests, PlainCol>);
 static_assert(!takesColumn<Guests, decltype(Screen::MemberNo)>);
 // A literal 0 would otherwise pass as a null field name.
-template <typename G>
-constexpr bool takesLiteralZero = requires(const G &g) { g.value(0, 0); } || requires(const G &g) { g.text(0, 0); } ||
-                                  requires(const G &g) { g.setValue(0, 0, QVariant()); };
+template <typename G> constexpr bool takesLiteralZero = requires(const G &g)
+{
+    g.value(0, 0);
+}
+|| requires(const G &g)
+{
+    g.text(0, 0);
+}
+|| requires(const G &g)
+{
+    g.setValue(0, 0, QVariant());
+};
 static_assert(!takesLiteralZero<Guests>);
 
 // Only scoped enums of int name columns.

@@ -15,7 +15,7 @@ namespace
 {
 
 enum class Col { Label, Total, Weekday, Weekend, Summer, Winter };
-widgets::TypedGrid<Col> cells(widgets::Grid *grid)
+widgets::TypedGrid<Col> allowanceCells(widgets::Grid *grid)
 {
     return widgets::TypedGrid<Col>(grid);
 }
@@ -108,7 +108,7 @@ TEST_P(AllowancesTest, ASummaryThatFailsIsShownAndLeavesNoHalfTable)
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error"))[0].contains(QStringLiteral("집계 테이블 잠김")));
     // The allowed days themselves are there to work on.
-    EXPECT_EQ(cells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
 }
 
 TEST_P(AllowancesTest, SummaryCountsUsedBookedAndLeftPerKindOfDayAndShowsTheProduct)
@@ -164,7 +164,7 @@ TEST_P(AllowancesTest, AMemberWithoutRowsIsSavedFromTheEmptyRow)
     enterMember(s, QStringLiteral("1234567801"));
     press(s, Qt::Key_F3);
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
-    EXPECT_EQ(cells(s->rgrGrid).text(0, Col::Weekday), QString());
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QString());
     EXPECT_FALSE(s->rgrUseDay->isVisible());
     type(s->rgrGrid, 0, Col::Weekday, QStringLiteral("12"));
     type(s->rgrGrid, 0, Col::Winter, QStringLiteral("4"));
@@ -211,7 +211,7 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
     prompter.answers.push_back(false);
     press(s, Qt::Key_F10);
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("0"));
-    EXPECT_EQ(cells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("99"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("99"));
 
     prompter.clear();
     prompter.answers.push_back(true);
@@ -223,7 +223,7 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
         << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("1"));
     EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
-    EXPECT_EQ(cells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
     // Nothing pending: 취소 asks nothing.
     prompter.clear();
@@ -251,9 +251,9 @@ TEST_P(AllowancesTest, TheSecondMembershipKindKeepsItsOwnTableAndHasNoRecount)
     EXPECT_FALSE(s->grpProduct->isVisible());
     enterMember(s, QStringLiteral("1234567801"));
     press(s, Qt::Key_F3);
-    EXPECT_EQ(cells(s->rgrGrid).text(0, Col::Total), QStringLiteral("20"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Total), QStringLiteral("20"));
     ASSERT_TRUE(s->rgrUseDay->isVisible());
-    EXPECT_EQ(cells(s->rgrUseDay).text(0, Col::Total), QStringLiteral("20"));
+    EXPECT_EQ(allowanceCells(s->rgrUseDay).text(0, Col::Total), QStringLiteral("20"));
     press(s, Qt::Key_F10);
     EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
 
