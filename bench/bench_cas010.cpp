@@ -102,7 +102,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
         Rounds);
     bench::report("hotel reservation list, a month", engine, f, 1.5);
     std::printf("%-44s %-10s %d rows (raw %d), footer %s rooms\n", "hotel reservation list", engine, listed, rawRows,
-                qPrintable(screen.rgrGrid->footerText(TfrmCAS010::RoomCntColumn)));
+                qPrintable(screen.rgrGridFooters.footerText(TfrmCAS010::FooterCol::RoomCnt)));
     const double ratio = f.ratio();
     return ratio <= 1.5 && listed == rawRows && listed > 0;
 }

@@ -14,8 +14,10 @@ namespace
 
 const QString Yes = QStringLiteral("Y");
 
+} // namespace
+
 // Column positions follow the statement's select list.
-enum CAI030Col {
+enum class TfrmCAI030::CAI030Col {
     AppDate,
     RsvNoView,
     RsvInfo,
@@ -31,6 +33,9 @@ enum CAI030Col {
     PreCancelYn,
     LotCode
 };
+
+namespace
+{
 
 const QList<widgets::GridColumn> CAI030Columns{
     {.title = QStringLiteral("발생일자"), .fieldName = QStringLiteral("app_date"), .width = 80, .readOnly = true},
@@ -91,11 +96,12 @@ void TfrmCAI030::bbtSaveClick()
 
 void TfrmCAI030::checkRow(int row)
 {
-    if (rgrGrid->text(row, PreCancelYn) == Yes || rgrGrid->text(row, CancelYn) != Yes) return;
-    if (!rgrGrid->text(row, CancelRemarks).trimmed().isEmpty()) return;
-    ShowErrorBox(CAI030Columns.at(CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
-    rgrGrid->setCurrentCell(row, CancelRemarks);
-    ErrFocus(rgrGrid, CancelRemarks);
+    if (rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes || rgrGridCols.text(row, CAI030Col::CancelYn) != Yes)
+        return;
+    if (!rgrGridCols.text(row, CAI030Col::CancelRemarks).trimmed().isEmpty()) return;
+    ShowErrorBox(rgrGridCols.column(CAI030Col::CancelRemarks).title + QStringLiteral("을(를) 정확히 입력하십시오."));
+    rgrGridCols.setCurrentCell(row, CAI030Col::CancelRemarks);
+    ErrFocus(rgrGrid, rgrGridCols.index(CAI030Col::CancelRemarks));
 }
 
 void TfrmCAI030::GridAfterPost(widgets::Grid *grid, int row)
@@ -107,21 +113,23 @@ void TfrmCAI030::GridAfterPost(widgets::Grid *grid, int row)
 void TfrmCAI030::rgrGridRowChange(int row)
 {
     // A record released when loaded cannot be changed.
-    const bool locked = row >= 0 && rgrGrid->text(row, PreCancelYn) == Yes;
+    const bool locked = row >= 0 && rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes;
     rgrGrid->setRowSelect(locked);
     rgrGrid->setEditable(!locked);
 }
 
 void TfrmCAI030::rgrGridCheckClick(int row, int column)
 {
-    if (column != CancelYn || row < 0 || rgrGrid->text(row, PreCancelYn) == Yes) return;
-    const bool ticked = rgrGrid->text(row, CancelYn) == Yes;
+    if (rgrGridCols.columnAt(column) != CAI030Col::CancelYn || row < 0 ||
+        rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes)
+        return;
+    const bool ticked = rgrGridCols.text(row, CAI030Col::CancelYn) == Yes;
     QString today;
     today = GetToday();
-    rgrGrid->setValue(row, CancelDate, ticked ? today : QString());
-    rgrGrid->setValue(row, CancelEmpNo, ticked ? shared::EmpNo : QString());
-    rgrGrid->setValue(row, CancelEmpName, ticked ? shared::UserName : QString());
-    rgrGrid->setCurrentCell(row, CancelRemarks);
+    rgrGridCols.setValue(row, CAI030Col::CancelDate, ticked ? today : QString());
+    rgrGridCols.setValue(row, CAI030Col::CancelEmpNo, ticked ? shared::EmpNo : QString());
+    rgrGridCols.setValue(row, CAI030Col::CancelEmpName, ticked ? shared::UserName : QString());
+    rgrGridCols.setCurrentCell(row, CAI030Col::CancelRemarks);
 }
 
 void TfrmCAI030::edtExit(QWidget *control)

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI010.h"
 #include "inquiry/PenaltySearch.h"
+#include "platform/widgets/TypedGrid.h"
 
 // 위약 해지 등록: penalty records, released (해지) with a reason.
 class TfrmCAI030 : public TfrmCZI010, public inquiry::PenaltySearch
@@ -20,6 +21,9 @@ public:
     void rgrGridCheckClick(int row, int column);
 
 private:
+    enum class CAI030Col;
+    widgets::TypedGrid<CAI030Col> rgrGridCols{rgrGrid};
+
     // Refuses a ticked row without a reason: the message and the reason cell.
     void checkRow(int row);
 };

@@ -7,12 +7,12 @@
 
 #include <QToolButton>
 
+// Scoped and reached through the typed view, so that a member of the screen
+// with the same name (the member field's MemberNo) cannot stand in for a column.
+enum class TfrmCAI041::CAI041Col { MemberNo, KeySeq, ConsultCode, MemberName, StartDate = 7, EndDate = 8 };
+
 namespace
 {
-
-// The member columns carry the screen's id: the member field's MemberNo
-// would otherwise stand in for a column inside the screen.
-enum CAI041Col { CAI041MemberNo, KeySeq, ConsultCode, CAI041MemberName, StartDate = 7, EndDate = 8 };
 
 const QList<widgets::GridColumn> CAI041Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
@@ -84,11 +84,11 @@ void TfrmCAI041::bbtAddClick()
     if (row < 0 || wedMember->text().size() != 10) return;
     QString today;
     today = GetToday();
-    rgrGrid->setValue(row, CAI041MemberNo, wedMember->text());
-    rgrGrid->setValue(row, ConsultCode, QStringLiteral("00"));
-    rgrGrid->setValue(row, CAI041MemberName, wlbMember->text());
-    rgrGrid->setValue(row, StartDate, today);
-    rgrGrid->setValue(row, EndDate, QStringLiteral("99991231"));
+    rgrGridCols.setValue(row, CAI041Col::MemberNo, wedMember->text());
+    rgrGridCols.setValue(row, CAI041Col::ConsultCode, QStringLiteral("00"));
+    rgrGridCols.setValue(row, CAI041Col::MemberName, wlbMember->text());
+    rgrGridCols.setValue(row, CAI041Col::StartDate, today);
+    rgrGridCols.setValue(row, CAI041Col::EndDate, QStringLiteral("99991231"));
 }
 
 void TfrmCAI041::bbtCancelClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/ConsultBase.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -20,4 +21,8 @@ public:
 
     widgets::Edit *wedMemberName = nullptr;
     widgets::Edit *wedRemark = nullptr;
+
+private:
+    enum class CAI041Col;
+    widgets::TypedGrid<CAI041Col> rgrGridCols{rgrGrid};
 };

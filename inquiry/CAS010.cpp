@@ -262,11 +262,11 @@ void TfrmCAS010::bbtSearchClick()
 
     // The totals count exactly the rows of the list: same source, same conditions.
     const auto totals = Totals(TotalsSelect() + u'\n' + ListFrom(), filter);
-    rgrGrid->setFooterText(RoomCntColumn,
-                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
-    if (BaseAmtColumn < rgrGrid->columnCount())
-        rgrGrid->setFooterText(BaseAmtColumn,
-                               widgets::formatThousands(totals.value(QStringLiteral("BASE_AMT")).toLongLong()));
+    rgrGridFooters.setFooterText(FooterCol::RoomCnt,
+                                 widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    if (rgrGridFooters.index(FooterCol::BaseAmt) < rgrGrid->columnCount())
+        rgrGridFooters.setFooterText(FooterCol::BaseAmt,
+                                     widgets::formatThousands(totals.value(QStringLiteral("BASE_AMT")).toLongLong()));
 }
 
 void TfrmCAS010::bbtPrintClick()
@@ -280,7 +280,7 @@ void TfrmCAS010::bbtPrintClick()
         QStringLiteral(", ") + comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
         QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") + wedGuestName->text() +
         QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
-    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGridFooters.footerText(FooterCol::RoomCnt));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

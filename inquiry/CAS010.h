@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/HotelList.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -40,8 +41,8 @@ public:
     QLabel *lblNote = nullptr;
 
     // Grid columns of the room total and the base-rate total.
-    static constexpr int RoomCntColumn = 13;
-    static constexpr int BaseAmtColumn = 23;
+    enum class FooterCol { RoomCnt = 13, BaseAmt = 23 };
+    widgets::TypedGrid<FooterCol> rgrGridFooters{rgrGrid};
 
     // The statement's select list and source, shared with the totals.
     static QString ListSelect();

@@ -227,10 +227,11 @@ void TfrmCAS013::bbtSearchClick()
                                               "       COALESCE(SUM(A1.CHECKIN_ROOM_CNT), 0) AS CHECKIN_ROOM_CNT\n") +
                                    CAS013Source,
                                f);
-    rgrGrid->setFooterText(RoomCntColumn,
-                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
-    rgrGrid->setFooterText(CheckinRoomCntColumn,
-                           widgets::formatThousands(totals.value(QStringLiteral("CHECKIN_ROOM_CNT")).toLongLong()));
+    rgrGridFooters.setFooterText(FooterCol::RoomCnt,
+                                 widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    rgrGridFooters.setFooterText(
+        FooterCol::CheckinRoomCnt,
+        widgets::formatThousands(totals.value(QStringLiteral("CHECKIN_ROOM_CNT")).toLongLong()));
 }
 
 QString TfrmCAS013::currentStoredRsvNo() const
@@ -317,8 +318,9 @@ void TfrmCAS013::bbtPrintClick()
     print->qrlCondition->caption = QStringLiteral("투숙/신청자명 : ") + wedGuestName->text() +
                                    QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 입실 : ") +
                                    comboText(wcbCheckInYn) + QStringLiteral(", 전용 : ") + comboText(wcbExclusiveCode);
-    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGrid->footerText(RoomCntColumn) +
-                                                 QStringLiteral("   ") + rgrGrid->footerText(CheckinRoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGridFooters.footerText(FooterCol::RoomCnt) +
+                                                 QStringLiteral("   ") +
+                                                 rgrGridFooters.footerText(FooterCol::CheckinRoomCnt));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/HotelList.h"
+#include "platform/widgets/TypedGrid.h"
 
 #include <functional>
 
@@ -33,8 +34,9 @@ public:
     QCheckBox *ck_guest = nullptr;
     QCheckBox *ck_accept = nullptr;
 
-    static constexpr int RoomCntColumn = 17;
-    static constexpr int CheckinRoomCntColumn = 21;
+    // Grid columns of the room totals.
+    enum class FooterCol { RoomCnt = 17, CheckinRoomCnt = 21 };
+    widgets::TypedGrid<FooterCol> rgrGridFooters{rgrGrid};
 
 protected:
     void FormShow() override;

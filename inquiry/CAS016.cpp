@@ -191,9 +191,10 @@ void TfrmCAS016::bbtSearchClick()
     HotelList::bbtSearchClick();
     const auto totals = Totals(
         QStringLiteral("SELECT COUNT(*) AS ROW_CNT, COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + CAS016Source, f);
-    rgrGrid->setFooterText(RsvNoColumn, widgets::formatThousands(totals.value(QStringLiteral("ROW_CNT")).toLongLong()));
-    rgrGrid->setFooterText(RoomCntColumn,
-                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    rgrGridFooters.setFooterText(FooterCol::RsvNo,
+                                 widgets::formatThousands(totals.value(QStringLiteral("ROW_CNT")).toLongLong()));
+    rgrGridFooters.setFooterText(FooterCol::RoomCnt,
+                                 widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
 }
 
 void TfrmCAS016::bbtPrintClick()
@@ -208,8 +209,8 @@ void TfrmCAS016::bbtPrintClick()
         QStringLiteral(",  호텔구분 : ") + comboText(wcbUpjangCode) + QStringLiteral(",  예약구분 : ") +
         comboText(wcbRsvWay) + QStringLiteral(",  예약 : ") + comboText(wcbStatusCode) +
         QStringLiteral(",   입실일자 : ") + FormatDatePeriod(wmeBgnDate->unmaskedText(), wmeEndDate->unmaskedText());
-    framework::listprint::addSummary(*print, QStringLiteral("Cnt : ") + rgrGrid->footerText(RsvNoColumn) +
-                                                 QStringLiteral("   ") + rgrGrid->footerText(RoomCntColumn));
+    framework::listprint::addSummary(*print, QStringLiteral("Cnt : ") + rgrGridFooters.footerText(FooterCol::RsvNo) +
+                                                 QStringLiteral("   ") + rgrGridFooters.footerText(FooterCol::RoomCnt));
     print->CopyQuery(qryQuery);
     print->OpenQuery();
     RunPrintForm(*print, m_previewing);

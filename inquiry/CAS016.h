@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/HotelList.h"
+#include "platform/widgets/TypedGrid.h"
 
 // Hotel reservations entered or last changed within a window of date and time.
 class TfrmCAS016 : public inquiry::HotelList
@@ -23,8 +24,9 @@ public:
     widgets::MaskEdit *wmeEndDate = nullptr;
     widgets::CodeCombo *wcbCheckinCode = nullptr;
 
-    static constexpr int RsvNoColumn = 2;
-    static constexpr int RoomCntColumn = 12;
+    // Grid columns of the reservation count and the room total.
+    enum class FooterCol { RsvNo = 2, RoomCnt = 12 };
+    widgets::TypedGrid<FooterCol> rgrGridFooters{rgrGrid};
 
 protected:
     void FormShow() override;

@@ -83,8 +83,8 @@ void TfrmCAS017::bbtSearchClick()
     HotelList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
     const auto totals =
         Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
-    rgrGrid->setFooterText(RoomCntColumn,
-                           widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
+    rgrGridFooters.setFooterText(FooterCol::RoomCnt,
+                                 widgets::formatThousands(totals.value(QStringLiteral("ROOM_CNT")).toLongLong()));
 }
 
 void TfrmCAS017::SpeedButton2Click()

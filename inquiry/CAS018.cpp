@@ -131,7 +131,7 @@ void TfrmCAS018::bbtSearchClick()
     optional(wcbOutYn->code(), QStringLiteral("   AND D1.OUT_YN = :OUT_YN"), QStringLiteral("OUT_YN"));
     SetListQuery(CAS018Select, f);
     HotelList::bbtSearchClick();
-    rgrGrid->setFooterText(RoomNoColumn, widgets::formatThousands(rgrGrid->rowCount()));
+    rgrGridFooters.setFooterText(FooterCol::RoomNo, widgets::formatThousands(rgrGrid->rowCount()));
 }
 
 void TfrmCAS018::bbtPrintClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/HotelList.h"
+#include "platform/widgets/TypedGrid.h"
 
 // "투숙자 현황": the front office's stays touching a period, with their room
 // charges so far.
@@ -19,7 +20,9 @@ public:
     widgets::Edit *wedRoomNo = nullptr;
     widgets::CodeCombo *wcbOutYn = nullptr;
 
-    static constexpr int RoomNoColumn = 5;
+    // Grid column of the room count.
+    enum class FooterCol { RoomNo = 5 };
+    widgets::TypedGrid<FooterCol> rgrGridFooters{rgrGrid};
 
 protected:
     void FormShow() override;

@@ -27,7 +27,9 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-enum CAS022Col {
+} // namespace
+
+enum class TfrmCAS022::CAS022Col {
     Sms,
     CAS022RsvNo,
     CAS022MemberNo,
@@ -39,6 +41,9 @@ enum CAS022Col {
     ComeDate,
     ComeTime
 };
+
+namespace
+{
 
 const QList<widgets::GridColumn> CAS022Columns{
     {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("SMS_YN"), .width = 40, .checkColumn = true},
@@ -143,7 +148,7 @@ void TfrmCAS022::bbtSearchClick()
 void TfrmCAS022::chkAllClick(bool checked)
 {
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        rgrGrid->setValue(row, Sms, checked ? QStringLiteral("Y") : QStringLiteral("N"));
+        rgrGridCols.setValue(row, CAS022Col::Sms, checked ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void TfrmCAS022::bbtLmsClick()
@@ -152,9 +157,9 @@ void TfrmCAS022::bbtLmsClick()
     // so that no half-sent batch is left behind.
     QList<int> rows;
     for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-        if (rgrGrid->text(row, Sms) != QLatin1String("Y")) continue;
-        if (rgrGrid->text(row, CAS022GuestName).trimmed().isEmpty() ||
-            rgrGrid->text(row, MobileNo).trimmed().isEmpty()) {
+        if (rgrGridCols.text(row, CAS022Col::Sms) != QLatin1String("Y")) continue;
+        if (rgrGridCols.text(row, CAS022Col::CAS022GuestName).trimmed().isEmpty() ||
+            rgrGridCols.text(row, CAS022Col::MobileNo).trimmed().isEmpty()) {
             ShowErrorBox(QStringLiteral("성명과 전화번호를 확인해주세요"));
             return;
         }
@@ -164,11 +169,12 @@ void TfrmCAS022::bbtLmsClick()
     WaitCursor wait;
     framework::saveInTransaction(db, [&] {
         for (const int row : std::as_const(rows)) {
-            const QString name = rgrGrid->text(row, CAS022GuestName).trimmed();
+            const QString name = rgrGridCols.text(row, CAS022Col::CAS022GuestName).trimmed();
             notices::LmsNotice notice;
-            notice.phone = rgrGrid->text(row, MobileNo).trimmed().remove(u'-').remove(u'.');
-            notice.text = notices::golfArrivalText(name, rgrGrid->text(row, ComeDate), rgrGrid->text(row, ComeTime));
-            notice.rsvNo = QStringLiteral("99") + rgrGrid->text(row, CAS022RsvNo);
+            notice.phone = rgrGridCols.text(row, CAS022Col::MobileNo).trimmed().remove(u'-').remove(u'.');
+            notice.text = notices::golfArrivalText(name, rgrGridCols.text(row, CAS022Col::ComeDate),
+                                                   rgrGridCols.text(row, CAS022Col::ComeTime));
+            notice.rsvNo = QStringLiteral("99") + rgrGridCols.text(row, CAS022Col::CAS022RsvNo);
             notice.empNo = shared::EmpNo;
             notice.receiver = name;
             notices::sendGolfLms(db, notice);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inquiry/CAS020.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QCheckBox;
 
@@ -29,4 +30,8 @@ protected:
     QString statusFilter() const override { return QStringLiteral("('RR', 'RU', 'PI', 'PO')"); }
     void addFilters(QString &sql) const override;
     void bindFilters(db::Query &query) const override;
+
+private:
+    enum class CAS022Col;
+    widgets::TypedGrid<CAS022Col> rgrGridCols{rgrGrid};
 };

@@ -170,6 +170,7 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
     main->addWidget(totals);
 
     RealGrid1 = make<widgets::Grid>(panMain, "RealGrid1");
+    RealGrid1Cols = widgets::TypedGrid<Column>(RealGrid1);
     RealGrid1->setColumns({
         {.title = QStringLiteral("선택/해제"),
          .fieldName = QStringLiteral("CHECK_YN"),
@@ -352,7 +353,7 @@ void TfrmCYS030::fillList(const Filter &filter, int messageChars, bool withSende
 
 void TfrmCYS030::btn_rsltClick()
 {
-    RealGrid1->setColumnVisible(ColTick, false);
+    RealGrid1Cols.setColumnVisible(Column::ColTick, false);
     const Filter filter = employeeFilter(false);
     fillTotals(filter);
     fillList(filter, 20, false, true, false);
@@ -360,7 +361,7 @@ void TfrmCYS030::btn_rsltClick()
 
 void TfrmCYS030::Button2Click()
 {
-    RealGrid1->setColumnVisible(ColTick, true);
+    RealGrid1Cols.setColumnVisible(Column::ColTick, true);
     const Filter filter = employeeFilter(true);
     fillTotals(filter);
     fillList(filter, 20, true, false, true);
@@ -368,7 +369,7 @@ void TfrmCYS030::Button2Click()
 
 void TfrmCYS030::Button4Click()
 {
-    RealGrid1->setColumnVisible(ColTick, false);
+    RealGrid1Cols.setColumnVisible(Column::ColTick, false);
     Filter filter;
     filter.employees = groupEmployees();
     filter.valid = !filter.employees.isEmpty();
@@ -382,7 +383,7 @@ void TfrmCYS030::Button5Click()
     RealGrid1->post();
     int ticked = 0;
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
-        ticked += RealGrid1->text(r, ColTick) == QLatin1String("Y") ? 1 : 0;
+        ticked += RealGrid1Cols.text(r, Column::ColTick) == QLatin1String("Y") ? 1 : 0;
     if (!AskYesNo(QString::number(ticked) + QStringLiteral(" 건을 삭제하시겠습니까?"))) return;
     // Only rows the agent has not taken yet can be withdrawn; the count says
     // what was deleted, not what was ticked (the lists without row numbers
@@ -391,8 +392,8 @@ void TfrmCYS030::Button5Click()
                   QStringLiteral("DELETE FROM SC_TRAN WHERE TR_NUM = :CODE AND TR_SENDSTAT = '0'"));
     int deleted = 0;
     for (int r = 0; r < RealGrid1->rowCount(); ++r) {
-        const QString number = RealGrid1->text(r, ColTranNo);
-        if (RealGrid1->text(r, ColTick) != QLatin1String("Y") || number.isEmpty()) continue;
+        const QString number = RealGrid1Cols.text(r, Column::ColTranNo);
+        if (RealGrid1Cols.text(r, Column::ColTick) != QLatin1String("Y") || number.isEmpty()) continue;
         del.setParam(QStringLiteral("CODE"), number.toLongLong());
         deleted += del.execSql();
     }
@@ -405,7 +406,7 @@ void TfrmCYS030::CheckBox1Click()
 {
     const QString tick = CheckBox1->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
-        RealGrid1->setValue(r, ColTick, tick);
+        RealGrid1Cols.setValue(r, Column::ColTick, tick);
 }
 
 void TfrmCYS030::bbtExcelClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZI000.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,7 +34,7 @@ public:
     void bbtExcelClick();
 
     // Columns of RealGrid1.
-    enum Column { ColTick, ColName, ColPhone, ColSent, ColMessage, ColResult, ColSender, ColTranNo };
+    enum class Column { ColTick, ColName, ColPhone, ColSent, ColMessage, ColResult, ColSender, ColTranNo };
 
     QComboBox *cb_usrNo = nullptr;
     widgets::Edit *ed_usrName = nullptr;
@@ -53,6 +54,7 @@ public:
     widgets::Edit *ed_revcnt = nullptr;
     widgets::Edit *ed_sumsms = nullptr;
     widgets::Grid *RealGrid1 = nullptr;
+    widgets::TypedGrid<Column> RealGrid1Cols;
     QPushButton *btn_rslt = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button4 = nullptr;

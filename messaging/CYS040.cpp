@@ -52,6 +52,10 @@ const TemplateType TemplateTypes[] = {{"rbtn_01", "긴급공지", "Q05"},
 
 // The tick cell of the heading row a sheet load puts first.
 const QString SheetHeadingTick = QStringLiteral("선택/해제");
+// The recipient list's columns, by field.
+const QString RecipientTick = QStringLiteral("SMS_YN");
+const QString RecipientName = QStringLiteral("RCV_NAME");
+const QString RecipientPhone = QStringLiteral("RCV_PHONE");
 
 bool ticked(const QVariant &value)
 {
@@ -222,7 +226,8 @@ void TfrmCYS040::SpeedButton1Click()
     RealGrid1->post();
     QList<notices::SmsRecipient> recipients;
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
-        recipients.push_back({ticked(RealGrid1->value(r, 0)), RealGrid1->text(r, 1), RealGrid1->text(r, 2)});
+        recipients.push_back({ticked(RealGrid1->value(r, RecipientTick)), RealGrid1->text(r, RecipientName),
+                              RealGrid1->text(r, RecipientPhone)});
     notices::SmsBatch batch;
     batch.question = QStringLiteral(" 건 선택되었습니다\r발송하시겠습니까?");
     batch.checkMessage = QStringLiteral("전화번호와 성명을 확인해주세요");
@@ -241,7 +246,8 @@ void TfrmCYS040::rgrSMSDblClick()
     const int row = rgrSMS->currentRow();
     if (row < 0) return;
     RealGrid1->clear();
-    const QList<QStringList> rows = messaging::RunRecipientQuery(framework::screenDatabase(), rgrSMS->text(row, 2), 3);
+    const QList<QStringList> rows =
+        messaging::RunRecipientQuery(framework::screenDatabase(), rgrSMS->text(row, QStringLiteral("QRY")), 3);
     for (const QStringList &r : rows)
         RealGrid1->appendRow({r.at(0), r.at(1), r.at(2)});
 }
@@ -295,9 +301,9 @@ void TfrmCYS040::Button4Click()
         return;
     }
     const int row = RealGrid1->insertRow(std::max(0, RealGrid1->currentRow()));
-    RealGrid1->setValue(row, 0, QStringLiteral("N"));
-    RealGrid1->setValue(row, 1, ed_pname->text());
-    RealGrid1->setValue(row, 2, ed_pphone->text());
+    RealGrid1->setValue(row, RecipientTick, QStringLiteral("N"));
+    RealGrid1->setValue(row, RecipientName, ed_pname->text());
+    RealGrid1->setValue(row, RecipientPhone, ed_pphone->text());
 }
 
 void TfrmCYS040::Button5Click()
@@ -327,7 +333,8 @@ void TfrmCYS040::CheckBox1Click()
     // A loaded sheet's heading row is no recipient: ticking it would end
     // every send at its first row.
     for (int r = 0; r < RealGrid1->rowCount(); ++r)
-        if (RealGrid1->value(r, 0).toString() != SheetHeadingTick) RealGrid1->setValue(r, 0, tick);
+        if (RealGrid1->value(r, RecipientTick).toString() != SheetHeadingTick)
+            RealGrid1->setValue(r, RecipientTick, tick);
 }
 
 void TfrmCYS040::SpeedButton3Click()

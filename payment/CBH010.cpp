@@ -47,18 +47,18 @@ struct SheetRow {
 
 // The rows that can match a reservation: a heading or a row whose amount is
 // not a number matches none and is passed over.
-QList<SheetRow> sheetRows(const widgets::Grid &grid)
+QList<SheetRow> sheetRows(const widgets::TypedGrid<TfrmCBH010::Col> &grid)
 {
     QList<SheetRow> rows;
     for (int r = 0; r < grid.rowCount(); ++r) {
-        QString amountText = grid.text(r, TfrmCBH010::Amount).trimmed();
+        QString amountText = grid.text(r, TfrmCBH010::Col::Amount).trimmed();
         amountText.remove(u',');
         bool ok = false;
         const qint64 amount = amountText.toLongLong(&ok);
         if (!ok) continue;
-        rows << SheetRow{r + 1, QStringLiteral("990") + grid.text(r, TfrmCBH010::AgencyRsvNo).trimmed(),
-                         grid.text(r, TfrmCBH010::CardNo).trimmed(), grid.text(r, TfrmCBH010::ValidYear).trimmed(),
-                         amount};
+        rows << SheetRow{r + 1, QStringLiteral("990") + grid.text(r, TfrmCBH010::Col::AgencyRsvNo).trimmed(),
+                         grid.text(r, TfrmCBH010::Col::CardNo).trimmed(),
+                         grid.text(r, TfrmCBH010::Col::ValidYear).trimmed(), amount};
     }
     return rows;
 }
@@ -139,6 +139,7 @@ TfrmCBH010::TfrmCBH010(QWidget *parent) : TfrmZZH000(parent)
     layout->addLayout(top);
     rgrGrid = new widgets::Grid(panMain);
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    rgrGridCols = widgets::TypedGrid<Col>(rgrGrid);
     QList<widgets::GridColumn> columns;
     for (int c = 0; c < Columns; ++c)
         columns << widgets::GridColumn{
@@ -186,7 +187,7 @@ void TfrmCBH010::btnSaveClick()
 {
     db::Database &database = framework::screenDatabase();
     framework::WaitCursor wait;
-    const QList<SheetRow> rows = sheetRows(*rgrGrid);
+    const QList<SheetRow> rows = sheetRows(rgrGridCols);
     int failedLine = 0;
     try {
         db::runTransaction(database, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/ZZH000.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QLabel;
 class QProgressBar;
@@ -22,7 +23,8 @@ public:
     explicit TfrmCBH010(QWidget *parent = nullptr);
 
     // Grid columns the save reads (sheet columns F to J).
-    enum Col { CardNo = 6, ValidYear = 7, Cvc = 8, Amount = 9, AgencyRsvNo = 10, Columns = 13 };
+    enum class Col { CardNo = 6, ValidYear = 7, Cvc = 8, Amount = 9, AgencyRsvNo = 10 };
+    static constexpr int Columns = 13;
 
     void btnLoadClick();
     void btnSaveClick();
@@ -35,6 +37,7 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *lblCount = nullptr;
     widgets::Grid *rgrGrid = nullptr;
+    widgets::TypedGrid<Col> rgrGridCols;
 };
 
 namespace payment

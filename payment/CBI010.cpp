@@ -329,7 +329,7 @@ void TfrmCBI010::loadPayCodes()
         names << payCodes.names.at(i);
     }
     wcbIpGumWay->setItems(names, codes);
-    widgets::setCodeList(rgrGrid, PayCode, names, codes);
+    widgets::setCodeList(rgrGrid, rgrGridCols.index(Col::PayCode), names, codes);
 }
 
 QString TfrmCBI010::searchStatement() const
@@ -415,17 +415,17 @@ void TfrmCBI010::rgrGridRowEnter()
 void TfrmCBI010::cellChanged(int row, int column)
 {
     if (row < 0 || row >= rgrGrid->rowCount()) return;
-    if (column == RsvNoView) lookupReservation(row);
-    if (column == IpgumYn) stamp(row);
+    if (rgrGridCols.columnAt(column) == Col::RsvNoView) lookupReservation(row);
+    if (rgrGridCols.columnAt(column) == Col::IpgumYn) stamp(row);
 }
 
 void TfrmCBI010::stamp(int row)
 {
-    if (rgrGrid->text(row, UseYn) == Yes) return;
-    const bool ticked = rgrGrid->text(row, IpgumYn) == Yes;
-    rgrGrid->setValue(row, IpgumEmpNo, ticked ? shared::EmpNo : QString());
-    rgrGrid->setValue(row, IpgumEmpName, ticked ? shared::UserName : QString());
-    rgrGrid->setCurrentCell(row, Remarks);
+    if (rgrGridCols.text(row, Col::UseYn) == Yes) return;
+    const bool ticked = rgrGridCols.text(row, Col::IpgumYn) == Yes;
+    rgrGridCols.setValue(row, Col::IpgumEmpNo, ticked ? shared::EmpNo : QString());
+    rgrGridCols.setValue(row, Col::IpgumEmpName, ticked ? shared::UserName : QString());
+    rgrGridCols.setCurrentCell(row, Col::Remarks);
 }
 
 void TfrmCBI010::lookupReservation(int row)
@@ -433,10 +433,10 @@ void TfrmCBI010::lookupReservation(int row)
     if (m_inLookup) return;
     m_inLookup = true;
     const auto done = qScopeGuard([this] { m_inLookup = false; });
-    const QString entry = ShortRsvNo(rgrGrid->text(row, RsvNoView).trimmed());
+    const QString entry = ShortRsvNo(rgrGridCols.text(row, Col::RsvNoView).trimmed());
     const QString rsvNo = ExpandRsvNo(entry);
-    rgrGrid->setValue(row, RsvNoView, entry);
-    rgrGrid->setValue(row, RsvNo, rsvNo);
+    rgrGridCols.setValue(row, Col::RsvNoView, entry);
+    rgrGridCols.setValue(row, Col::RsvNo, rsvNo);
     QString info, status, checkin;
     if (IsAllDigits(rsvNo)) {
         try {
@@ -453,47 +453,48 @@ void TfrmCBI010::lookupReservation(int row)
             ShowErrorBox(CodesReadFailedText + e.text());
         }
     }
-    rgrGrid->setValue(row, RsvInfo, info);
-    rgrGrid->setValue(row, StatusCode, status);
-    rgrGrid->setValue(row, CheckinYn, checkin);
+    rgrGridCols.setValue(row, Col::RsvInfo, info);
+    rgrGridCols.setValue(row, Col::StatusCode, status);
+    rgrGridCols.setValue(row, Col::CheckinYn, checkin);
 }
 
 void TfrmCBI010::checkRow(int row, bool askInHouseRoom)
 {
-    const auto fail = [this, row](int column) {
-        ShowErrorBox(rgrGrid->column(column).title + EnterCorrectlyText);
-        rgrGrid->setCurrentCell(row, column);
-        ErrFocus(rgrGrid, column);
+    const auto fail = [this, row](Col column) {
+        ShowErrorBox(rgrGridCols.column(column).title + EnterCorrectlyText);
+        rgrGridCols.setCurrentCell(row, column);
+        ErrFocus(rgrGrid, rgrGridCols.index(column));
     };
-    const QString appDate = digitsOf(rgrGrid->text(row, AppDate));
-    if (!IsValidDate8(appDate) || appDate.size() != 8) fail(AppDate);
-    if (appDate != rgrGrid->text(row, AppDate)) rgrGrid->setValue(row, AppDate, appDate);
-    if (rgrGrid->text(row, IpgumName).trimmed().isEmpty()) fail(IpgumName);
-    if (rgrGrid->text(row, RsvAmt).trimmed().isEmpty()) {
-        rgrGrid->setValue(row, RsvAmt, QStringLiteral("0"));
+    const QString appDate = digitsOf(rgrGridCols.text(row, Col::AppDate));
+    if (!IsValidDate8(appDate) || appDate.size() != 8) fail(Col::AppDate);
+    if (appDate != rgrGridCols.text(row, Col::AppDate)) rgrGridCols.setValue(row, Col::AppDate, appDate);
+    if (rgrGridCols.text(row, Col::IpgumName).trimmed().isEmpty()) fail(Col::IpgumName);
+    if (rgrGridCols.text(row, Col::RsvAmt).trimmed().isEmpty()) {
+        rgrGridCols.setValue(row, Col::RsvAmt, QStringLiteral("0"));
         return;
     }
-    if (!rgrGrid->text(row, RsvNoView).trimmed().isEmpty() && rgrGrid->text(row, RsvInfo).trimmed().isEmpty())
-        fail(RsvNoView);
-    if (askInHouseRoom && rgrGrid->text(row, IpgumYn) == Yes && rgrGrid->text(row, CheckinYn) == Yes &&
-        rgrGrid->text(row, UseYn) == No)
+    if (!rgrGridCols.text(row, Col::RsvNoView).trimmed().isEmpty() &&
+        rgrGridCols.text(row, Col::RsvInfo).trimmed().isEmpty())
+        fail(Col::RsvNoView);
+    if (askInHouseRoom && rgrGridCols.text(row, Col::IpgumYn) == Yes && rgrGridCols.text(row, Col::CheckinYn) == Yes &&
+        rgrGridCols.text(row, Col::UseYn) == No)
         askInHouse(row);
 }
 
 void TfrmCBI010::askInHouse(int row)
 {
     if (!AskYesNo(InHouseQuestion)) return;
-    if (rgrGrid->text(row, KeySeq).trimmed().isEmpty()) {
+    if (rgrGridCols.text(row, Col::KeySeq).trimmed().isEmpty()) {
         ShowInfoBox(SaveFirst);
-        rgrGrid->setValue(row, RsvNoView, QString());
+        rgrGridCols.setValue(row, Col::RsvNoView, QString());
         return;
     }
     TfrmCBH001 popup(this);
-    popup.RsvNo = rgrGrid->text(row, RsvNo);
-    popup.KeySeq = rgrGrid->text(row, KeySeq);
-    popup.RsvAmt = rgrGrid->text(row, RsvAmt);
+    popup.RsvNo = rgrGridCols.text(row, Col::RsvNo);
+    popup.KeySeq = rgrGridCols.text(row, Col::KeySeq);
+    popup.RsvAmt = rgrGridCols.text(row, Col::RsvAmt);
     if (ExecModal(popup) != QDialog::Accepted) return;
-    rgrGrid->setValue(row, UseYn, Yes);
+    rgrGridCols.setValue(row, Col::UseYn, Yes);
     // A save under way reads the grid again itself.
     if (!m_saving) QTimer::singleShot(0, this, [this] { refreshAfterTransfer(); });
 }
@@ -533,7 +534,7 @@ void TfrmCBI010::CheckBox1Click()
 {
     const QString value = CheckBox1->isChecked() ? Yes : No;
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        rgrGrid->setValue(row, Sms, value);
+        rgrGridCols.setValue(row, Col::Sms, value);
 }
 
 void TfrmCBI010::ck_rsvClick()
@@ -547,11 +548,11 @@ void TfrmCBI010::SpeedButton1Click()
     rgrGrid->post();
     QList<notices::DepositNotice> rows;
     for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-        if (rgrGrid->text(row, Sms) != Yes) continue;
-        rows << notices::DepositNotice{rgrGrid->text(row, IpgumName), rgrGrid->text(row, IpgumPhone),
-                                       rgrGrid->text(row, IpgumYn),   rgrGrid->text(row, AppDate),
-                                       rgrGrid->text(row, RsvNoView), rgrGrid->text(row, RsvInfo),
-                                       rgrGrid->text(row, RsvAmt)};
+        if (rgrGridCols.text(row, Col::Sms) != Yes) continue;
+        rows << notices::DepositNotice{rgrGridCols.text(row, Col::IpgumName), rgrGridCols.text(row, Col::IpgumPhone),
+                                       rgrGridCols.text(row, Col::IpgumYn),   rgrGridCols.text(row, Col::AppDate),
+                                       rgrGridCols.text(row, Col::RsvNoView), rgrGridCols.text(row, Col::RsvInfo),
+                                       rgrGridCols.text(row, Col::RsvAmt)};
     }
     std::optional<QDate> scheduled;
     if (ck_rsv->isChecked() && !dtp_rsv->isHidden()) scheduled = dtp_rsv->date();

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI010.h"
 #include "platform/widgets/GridColumn.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -28,7 +29,7 @@ public:
     explicit TfrmCBI010(QWidget *parent = nullptr);
 
     // Grid columns both registers share, in the order of the select list.
-    enum Col {
+    enum class Col {
         Sms,
         SmsGubun,
         KeySeq,
@@ -107,6 +108,7 @@ protected:
     void ExecuteRow() override;
 
 private:
+    widgets::TypedGrid<Col> rgrGridCols{rgrGrid};
     void build();
     void buildSearchPanel();
     void buildButtonBar();

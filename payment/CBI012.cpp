@@ -49,6 +49,6 @@ TfrmCBI012::TfrmCBI012(QWidget *parent)
     const QStringList penaltyKinds = words({QStringLiteral("30%"), QStringLiteral("50%"), QStringLiteral("60%"),
                                             QStringLiteral("100%"), QStringLiteral("5일전"), QStringLiteral("4일전"),
                                             QStringLiteral("3일전"), QStringLiteral("2일전"), QStringLiteral("1일전")});
-    widgets::setCodeList(rgrGrid, PayGubun, payKinds, payKinds);
-    widgets::setCodeList(rgrGrid, PenultyGubun, penaltyKinds, penaltyKinds);
+    widgets::setCodeList(rgrGrid, rgrGridTail.index(TailCol::PayGubun), payKinds, payKinds);
+    widgets::setCodeList(rgrGrid, rgrGridTail.index(TailCol::PenultyGubun), penaltyKinds, penaltyKinds);
 }

@@ -11,5 +11,9 @@ class TfrmCBI012 : public TfrmCBI010
 public:
     explicit TfrmCBI012(QWidget *parent = nullptr);
 
-    enum TailCol { PayGubun = SharedColumns, PenultyGubun, TaskDate };
+    // The columns after the shared ones.
+    enum class TailCol { PayGubun = widgets::TypedGrid<Col>::index(Col::SharedColumns), PenultyGubun, TaskDate };
+
+private:
+    widgets::TypedGrid<TailCol> rgrGridTail{rgrGrid};
 };

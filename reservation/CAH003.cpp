@@ -299,7 +299,7 @@ void TfrmCAH003::bbtSearchClick()
         }
         IsModified = rgrDetail->rowCount() > 0;
     }
-    if (rgrMaster->rowCount() > 0) rgrMaster->setCurrentCell(0, colRoomNo);
+    if (rgrMaster->rowCount() > 0) rgrMasterCols.setCurrentCell(0, Column::colRoomNo);
     rgrMaster->setFocus(Qt::OtherFocusReason);
     showPeriod();
 }
@@ -342,7 +342,7 @@ void TfrmCAH003::sbtRightClick()
 {
     const int row = rgrMaster->currentRow();
     if (row < 0) return;
-    if (rgrMaster->text(row, colRoomType) != RoomType)
+    if (rgrMasterCols.text(row, Column::colRoomType) != RoomType)
         ShowInfoBox(QStringLiteral("예약객실유형과 룸지정객실유형이 다름니다. 객실유형을 확인하십시오."));
     moveRows(rgrMaster, rgrDetail);
 }
@@ -393,7 +393,7 @@ void TfrmCAH003::moveRows(widgets::Grid *source, widgets::Grid *target)
     }
     target->setFocus(Qt::OtherFocusReason);
     source->setFocus(Qt::OtherFocusReason);
-    target->sortByColumn(colRoomNo, Qt::AscendingOrder);
+    widgets::TypedGrid<Column>(target).sortByColumn(Column::colRoomNo, Qt::AscendingOrder);
     if (refused) {
         ShowErrorBox(QStringLiteral("예약 객실수를 초과한 룸지정은 할 수 없습니다."));
         Abort();
@@ -413,7 +413,9 @@ void TfrmCAH003::moveRow(widgets::Grid *source, int row, widgets::Grid *target)
     const int rowId = gridsave::rowIdOf(target, added);
     const int at = grdDetailShadow.indexOf(rowId);
     if (intoAssigned) {
-        if (target->text(added, colRemarks).isEmpty()) gridsave::setCellQuietly(target, added, colRemarks, GuestName);
+        const widgets::TypedGrid<Column> assigned(target);
+        if (assigned.text(added, Column::colRemarks).isEmpty())
+            gridsave::setCellQuietly(assigned, added, Column::colRemarks, GuestName);
         if (at >= 0)
             grdDetailShadow.rows[at].state = state;
         else
@@ -433,10 +435,10 @@ void TfrmCAH003::moveRow(widgets::Grid *source, int row, widgets::Grid *target)
 void TfrmCAH003::bbtSaveClick()
 {
     for (int row = 0; row < rgrDetail->rowCount(); ++row) {
-        if (!rgrDetail->text(row, colRemarks).trimmed().isEmpty()) continue;
+        if (!rgrDetailCols.text(row, Column::colRemarks).trimmed().isEmpty()) continue;
         ShowErrorBox(QStringLiteral("투숙객명을(를) 정확히 입력하십시오."));
         rgrDetail->setFocus(Qt::OtherFocusReason);
-        rgrDetail->setCurrentCell(row, colRemarks);
+        rgrDetailCols.setCurrentCell(row, Column::colRemarks);
         Abort();
     }
     grdMasterShadow.clear();

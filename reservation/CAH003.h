@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI020.h"
+#include "platform/widgets/TypedGrid.h"
 
 class QLabel;
 class QToolButton;
@@ -22,7 +23,15 @@ class TfrmCAH003 : public TfrmCZI020
 public:
     explicit TfrmCAH003(QWidget *parent = nullptr);
 
-    enum Column { colRoomNo, colExclusiveName, colExclusiveCode, colRoomType, colRoomView, colDongName, colRemarks };
+    enum class Column {
+        colRoomNo,
+        colExclusiveName,
+        colExclusiveCode,
+        colRoomType,
+        colRoomView,
+        colDongName,
+        colRemarks
+    };
 
     QString UpjangCode, RoomType, CheckInDate, CheckOutDate, RsvNo, GuestName, RoomCount, ExclusiveCode, MemberRoomNo;
     bool PeriodChanged = false;
@@ -61,6 +70,8 @@ protected:
     void FormShow() override;
 
 private:
+    widgets::TypedGrid<Column> rgrMasterCols{rgrMaster};
+    widgets::TypedGrid<Column> rgrDetailCols{rgrDetail};
     void buildLayout();
     void fillBuildings();
     void fillFloors();

@@ -147,30 +147,30 @@ void TfrmCAH007::bbtSearchClick()
 {
     qryQuery.setParam(QStringLiteral("rsv_no"), RsvNo);
     TfrmCZI010::bbtSearchClick();
-    widgets::GridColumn momOver = rgrGrid->column(colMomOver);
+    widgets::GridColumn momOver = rgrGridCols.column(Column::colMomOver);
     momOver.readOnly = false;
-    rgrGrid->gridModel()->setColumn(colMomOver, momOver);
+    rgrGridCols.setColumn(Column::colMomOver, momOver);
     for (QPushButton *b : {bbtCancel, bbtAdd, bbtDelete})
         b->setEnabled(false);
-    if (rgrGrid->rowCount() > 0) rgrGrid->setCurrentCell(std::max(0, rgrGrid->currentRow()), colHalinRate);
+    if (rgrGrid->rowCount() > 0) rgrGridCols.setCurrentCell(std::max(0, rgrGrid->currentRow()), Column::colHalinRate);
     rgrGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmCAH007::cellChanged(int row, int column)
 {
     if (row < 0 || row >= rgrGrid->rowCount()) return;
-    const qint64 standard = SafeStrToInt64(rgrGrid->text(row, colStandardAmt));
-    if (column == colHalinRate) {
-        const double rate = SafeStrToFloat(rgrGrid->text(row, colHalinRate));
+    const qint64 standard = SafeStrToInt64(rgrGridCols.text(row, Column::colStandardAmt));
+    if (rgrGridCols.columnAt(column) == Column::colHalinRate) {
+        const double rate = SafeStrToFloat(rgrGridCols.text(row, Column::colHalinRate));
         // Money is whole won: the tenth the discount may leave is rounded away.
         const double amount = CalcDiscount(double(standard), 0, rate, 1);
-        gridsave::setCellQuietly(rgrGrid, row, colUseAmt, QString::number(std::llround(amount)));
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colUseAmt, QString::number(std::llround(amount)));
         rgrGrid->recalcFooters();
-    } else if (column == colUseAmt) {
-        const qint64 amount = SafeStrToInt64(rgrGrid->text(row, colUseAmt));
+    } else if (rgrGridCols.columnAt(column) == Column::colUseAmt) {
+        const qint64 amount = SafeStrToInt64(rgrGridCols.text(row, Column::colUseAmt));
         const double rate = standard == 0 ? 0 : CalcDiscount(double(standard), double(amount), 0, 2);
-        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, number(rate));
-    } else if (column == colMomOver) {
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colHalinRate, number(rate));
+    } else if (rgrGridCols.columnAt(column) == Column::colMomOver) {
         checkMomOver(row);
     }
 }
@@ -178,29 +178,29 @@ void TfrmCAH007::cellChanged(int row, int column)
 void TfrmCAH007::checkMomOver(int row)
 {
     qryTemp.close();
-    qryTemp.setParam(QStringLiteral("upjang_code"), rgrGrid->text(row, colUpjangCode));
-    qryTemp.setParam(QStringLiteral("use_date"), rgrGrid->text(row, colUseDate));
+    qryTemp.setParam(QStringLiteral("upjang_code"), rgrGridCols.text(row, Column::colUpjangCode));
+    qryTemp.setParam(QStringLiteral("use_date"), rgrGridCols.text(row, Column::colUseDate));
     qryTemp.open();
     const bool momOverDay = !qryTemp.eof() && qryTemp.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y");
     const double dayRate = qryTemp.eof() ? 0 : SafeStrToFloat(qryTemp.asString(QStringLiteral("HALIN_RATE")));
     qryTemp.close();
-    rgrGrid->setCurrentCell(row, colHalinRate);
+    rgrGridCols.setCurrentCell(row, Column::colHalinRate);
     if (!momOverDay) {
         ShowInfoBox(QStringLiteral("Mom Over 기간이 아닙니다. Mom Over 기간을 확인하십시오."));
-        gridsave::setCellQuietly(rgrGrid, row, colMomOver, QStringLiteral("N"));
-        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, QStringLiteral("0"));
-    } else if (!rgrGrid->gridModel()->isChecked(row, colMomOver)) {
-        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, QStringLiteral("0"));
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colMomOver, QStringLiteral("N"));
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colHalinRate, QStringLiteral("0"));
+    } else if (!rgrGridCols.isChecked(row, Column::colMomOver)) {
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colHalinRate, QStringLiteral("0"));
     } else {
-        gridsave::setCellQuietly(rgrGrid, row, colHalinRate, number(dayRate));
+        gridsave::setCellQuietly(rgrGridCols, row, Column::colHalinRate, number(dayRate));
         ShowInfoBox(QStringLiteral("Mom Over 입니다. Mom Over을 확인하십시오."));
     }
 }
 
 void TfrmCAH007::moveOffMomOver()
 {
-    if (rgrGrid->currentColumn() == colMomOver && rgrGrid->rowCount() > 0)
-        rgrGrid->setCurrentCell(rgrGrid->currentRow(), colHalinRate);
+    if (rgrGridCols.currentColumn() == Column::colMomOver && rgrGrid->rowCount() > 0)
+        rgrGridCols.setCurrentCell(rgrGrid->currentRow(), Column::colHalinRate);
 }
 
 void TfrmCAH007::rgrGridClick()
@@ -216,10 +216,10 @@ void TfrmCAH007::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers m
 
 bool TfrmCAH007::amountIsValid(int row)
 {
-    if (IsAllDigits(rgrGrid->text(row, colUseAmt))) return true;
-    ShowErrorBox(rgrGrid->column(colUseAmt).title + QStringLiteral("을(를) 정확히 입력하십시오."));
+    if (IsAllDigits(rgrGridCols.text(row, Column::colUseAmt))) return true;
+    ShowErrorBox(rgrGridCols.column(Column::colUseAmt).title + QStringLiteral("을(를) 정확히 입력하십시오."));
     rgrGrid->setFocus(Qt::OtherFocusReason);
-    rgrGrid->setCurrentCell(row, colUseAmt);
+    rgrGridCols.setCurrentCell(row, Column::colUseAmt);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -18,7 +19,7 @@ public:
     explicit TfrmCAH007(QWidget *parent = nullptr);
 
     // Grid columns, as the query fills them.
-    enum Column {
+    enum class Column {
         colRsvNo,
         colRoomType,
         colUseDate,
@@ -53,6 +54,7 @@ protected:
     void FormShow() override;
 
 private:
+    widgets::TypedGrid<Column> rgrGridCols{rgrGrid};
     void cellChanged(int row, int column);
     void checkMomOver(int row);
     void moveOffMomOver();

@@ -69,7 +69,8 @@ TfrmCAH015::TfrmCAH015(QWidget *parent) : TfrmCZI010(parent)
     });
     // After the base's change tracking: a new member number needs its name looked up again.
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this, [this](int row, int column) {
-        if (column == colMemberNo) rgrGrid->setValue(row, colGuestName, QString());
+        if (rgrGridCols.columnAt(column) == Column::colMemberNo)
+            rgrGridCols.setValue(row, Column::colGuestName, QString());
     });
 }
 
@@ -98,17 +99,17 @@ void TfrmCAH015::bbtSearchClick()
 void TfrmCAH015::lookupMember(int row, bool force)
 {
     if (row < 0 || row >= rgrGrid->rowCount()) return;
-    const MemberChoice member = LookupMember(rgrGrid->text(row, colMemberNo), force);
+    const MemberChoice member = LookupMember(rgrGridCols.text(row, Column::colMemberNo), force);
     if (member.MemberName.isEmpty()) return;
     // The number first: its change empties the name the lookup then fills.
-    rgrGrid->setValue(row, colMemberNo, member.MemberNo);
-    rgrGrid->setValue(row, colGuestName, member.MemberName);
+    rgrGridCols.setValue(row, Column::colMemberNo, member.MemberNo);
+    rgrGridCols.setValue(row, Column::colGuestName, member.MemberName);
 }
 
 void TfrmCAH015::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
 {
     TfrmCZI010::GridKeyDown(grid, key, modifiers);
-    if (key == Qt::Key_F1 && grid->currentColumn() == colMemberNo) {
+    if (key == Qt::Key_F1 && rgrGridCols.columnAt(grid->currentColumn()) == Column::colMemberNo) {
         grid->post();
         lookupMember(grid->currentRow(), true);
     }
@@ -116,8 +117,9 @@ void TfrmCAH015::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers
 
 void TfrmCAH015::rgrGridCellExit(int row, int column)
 {
-    if (column != colMemberNo || row < 0 || row >= rgrGrid->rowCount()) return;
-    if (rgrGrid->text(row, colGuestName).isEmpty() && !rgrGrid->text(row, colMemberNo).trimmed().isEmpty())
+    if (rgrGridCols.columnAt(column) != Column::colMemberNo || row < 0 || row >= rgrGrid->rowCount()) return;
+    if (rgrGridCols.text(row, Column::colGuestName).isEmpty() &&
+        !rgrGridCols.text(row, Column::colMemberNo).trimmed().isEmpty())
         lookupMember(row, false);
 }
 

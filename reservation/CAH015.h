@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -16,7 +17,7 @@ class TfrmCAH015 : public TfrmCZI010
 public:
     explicit TfrmCAH015(QWidget *parent = nullptr);
 
-    enum Column { colKeySeq, colMemberNo, colGuestName, colTelNo, colMemberName };
+    enum class Column { colKeySeq, colMemberNo, colGuestName, colTelNo, colMemberName };
 
     QString RsvNo;
     int ModalResult = 0;
@@ -35,6 +36,7 @@ protected:
     void FormShow() override;
 
 private:
+    widgets::TypedGrid<Column> rgrGridCols{rgrGrid};
     void lookupMember(int row, bool force);
     int m_lastRow = -1;
     int m_lastColumn = -1;

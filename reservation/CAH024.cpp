@@ -24,7 +24,9 @@ namespace
 const QString TooLong = QStringLiteral("패키지 박수는 10박까지 가능합니다.");
 const QString MissingNight = QStringLiteral("패키지 사용이 불가한 날짜가 존재합니다. 확인바랍니다.");
 
-enum Col {
+} // namespace
+
+enum class TfrmCAH024::Col {
     MasterNo,
     PackageNoCol,
     PackageName,
@@ -37,6 +39,9 @@ enum Col {
     Total,
     Party
 };
+
+namespace
+{
 
 // The packages of each night of the stay: the hotel's calendar gives the
 // night's season; an empty or blank discount code counts as '0'.
@@ -247,13 +252,13 @@ void TfrmCAH024::bbtSaveClick()
     // The nights of the chosen row's master package, one row each in night
     // order; with one package a night these are simply the rows.
     const int current = rgrDetail->currentRow() >= 0 ? rgrDetail->currentRow() : 0;
-    const QString master = rgrDetail->text(current, MasterNo);
+    const QString master = rgrDetailCols.text(current, Col::MasterNo);
     QList<int> nightRows;
     for (int row = 0; row < rgrDetail->rowCount(); ++row)
-        if (rgrDetail->text(row, MasterNo) == master) nightRows << row;
+        if (rgrDetailCols.text(row, Col::MasterNo) == master) nightRows << row;
     bool covered = rgrDetail->rowCount() > 0 && nightRows.size() == nights;
     for (int i = 0; covered && i < nights; ++i)
-        covered = rgrDetail->text(nightRows.at(i), UseDate) == AddDaysToDate(checkIn, i);
+        covered = rgrDetailCols.text(nightRows.at(i), Col::UseDate) == AddDaysToDate(checkIn, i);
     if (!covered) {
         ShowErrorBox(MissingNight);
         Abort();
@@ -264,13 +269,13 @@ void TfrmCAH024::bbtSaveClick()
     qint64 packageTotal = 0;
     QStringList parts;
     for (const int row : std::as_const(nightRows)) {
-        const qint64 amount = SafeStrToInt64(rgrDetail->text(row, SaleAmt));
+        const qint64 amount = SafeStrToInt64(rgrDetailCols.text(row, Col::SaleAmt));
         amounts << amount;
         nightSum += amount;
-        packageTotal += SafeStrToInt64(rgrDetail->text(row, Total));
+        packageTotal += SafeStrToInt64(rgrDetailCols.text(row, Col::Total));
         parts << QString::number(amount);
     }
-    const QString party = rgrDetail->text(nightRows.first(), Party);
+    const QString party = rgrDetailCols.text(nightRows.first(), Col::Party);
     // One night keeps its separators and the opening parenthesis of the
     // desk's own texts: "((120,000)".
     QString breakdown =
@@ -286,7 +291,7 @@ void TfrmCAH024::bbtSaveClick()
     wlb_pkg_amt->setText(widgets::formatThousands(packageTotal));
     lbldetailamt->setText(detail);
     NightAmts = amounts;
-    FirstNightAmt = rgrDetail->text(nightRows.first(), SaleAmt);
+    FirstNightAmt = rgrDetailCols.text(nightRows.first(), Col::SaleAmt);
     PkgTotalAmt = QString::number(sum);
     PkgDetailText = detail;
     GuestType = guestType;
@@ -295,7 +300,7 @@ void TfrmCAH024::bbtSaveClick()
     RoomCount = QString::number(rooms);
     UpjangCode = wcbUpjangCode->code();
     RoomType = wcbRoomType->code();
-    PackageNo = rgrDetail->text(current, PackageNoCol);
+    PackageNo = rgrDetailCols.text(current, Col::PackageNoCol);
     m_confirmed = true;
 }
 

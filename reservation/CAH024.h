@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI020.h"
+#include "platform/widgets/TypedGrid.h"
 #include "reservation/ModalScreen.h"
 
 namespace widgets
@@ -60,4 +61,8 @@ private:
 
     reservation::ModalScreen m_modal{*this};
     bool m_confirmed = false;
+
+private:
+    enum class Col;
+    widgets::TypedGrid<Col> rgrDetailCols{rgrDetail};
 };

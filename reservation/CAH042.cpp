@@ -25,8 +25,13 @@ namespace
 
 const QString Saved = QStringLiteral("자료를 저장했습니다.");
 
-enum Candidate { RsvNoCol, Upjang, Charge, ComeDate, ComeTime, Name, Tel, Chosen, PkgCheck };
-enum Work { SeqNo, PkgRsvNo, WorkRsvNo, WorkCharge, WorkDate, WorkTime, WorkName, WorkTel, RoomCnt };
+} // namespace
+
+enum class TfrmCAH042::Candidate { RsvNoCol, Upjang, Charge, ComeDate, ComeTime, Name, Tel, Chosen, PkgCheck };
+enum class TfrmCAH042::Work { SeqNo, PkgRsvNo, WorkRsvNo, WorkCharge, WorkDate, WorkTime, WorkName, WorkTel, RoomCnt };
+
+namespace
+{
 
 // A mobile number as the lists compare it.
 QString plainTel(const QString &s)
@@ -154,6 +159,7 @@ TfrmCAH042::TfrmCAH042(QWidget *parent) : TfrmCZI010(parent)
     mainLayout()->addWidget(panAction);
 
     rgrPkg = new widgets::Grid(panMain);
+    rgrPkgCols = widgets::TypedGrid<Work>(rgrPkg);
     rgrPkg->setObjectName(QStringLiteral("rgrPkg"));
     rgrPkg->setHeaderHeight(37);
     rgrPkg->setColumns({col(u"SEQ_NO"_s, u"SEQ_NO"_s, 64), col(u"PKG예약번호"_s, u"PKG_RSV_NO"_s, 81),
@@ -216,9 +222,10 @@ void TfrmCAH042::loadWorkList()
     QList<QVariantList> rows;
     for (; !q.eof(); q.next()) {
         QVariantList row;
-        for (int c = SeqNo; c <= WorkTel; ++c)
+        // The statement selects the columns up to the telephone in the grid's order.
+        for (int c = rgrPkgCols.index(Work::SeqNo); c <= rgrPkgCols.index(Work::WorkTel); ++c)
             row << q.asString(c);
-        row << (q.asString(WorkCharge).size() == 3 ? roomCnt : QString());
+        row << (q.asString(rgrPkgCols.index(Work::WorkCharge)).size() == 3 ? roomCnt : QString());
         rows << row;
     }
     rgrPkg->setRows(rows);
@@ -227,8 +234,8 @@ void TfrmCAH042::loadWorkList()
 void TfrmCAH042::rgrGridClick(int row)
 {
     if (row < 0 || row >= rgrGrid->rowCount()) return;
-    const bool ticked = rgrGrid->text(row, Chosen) == QLatin1String("Y");
-    gridsave::setCellQuietly(rgrGrid, row, Chosen, ticked ? QStringLiteral("N") : QStringLiteral("Y"));
+    const bool ticked = rgrGridCols.text(row, Candidate::Chosen) == QLatin1String("Y");
+    gridsave::setCellQuietly(rgrGridCols, row, Candidate::Chosen, ticked ? QStringLiteral("N") : QStringLiteral("Y"));
 }
 
 void TfrmCAH042::callBundleProc(const QString &name, const Params &given)
@@ -259,23 +266,23 @@ void TfrmCAH042::sbtListS2DClick(QToolButton *sender)
         const bool all = sender == sbtMoveAll;
         const QString action = all ? QStringLiteral("MA") : QStringLiteral("M");
         for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-            if (!all && rgrGrid->text(row, Chosen) != QLatin1String("Y")) continue;
+            if (!all && rgrGridCols.text(row, Candidate::Chosen) != QLatin1String("Y")) continue;
             calls << Params{{u"AGUBUN"_s, action},
                             {u"ATM_GUBUN"_s, action},
-                            {u"AUPJANG_CODE"_s, rgrGrid->text(row, Upjang)},
-                            {u"ARSV_NO"_s, rgrGrid->text(row, RsvNoCol)},
-                            {u"ACHARGE_GUBUN"_s, rgrGrid->text(row, Charge)},
-                            {u"ACOME_DATE"_s, rgrGrid->text(row, ComeDate)},
-                            {u"ACOME_TIME"_s, rgrGrid->text(row, ComeTime)},
-                            {u"AGUEST_NAME"_s, rgrGrid->text(row, Name)},
-                            {u"ATEL_NO"_s, rgrGrid->text(row, Tel)}};
+                            {u"AUPJANG_CODE"_s, rgrGridCols.text(row, Candidate::Upjang)},
+                            {u"ARSV_NO"_s, rgrGridCols.text(row, Candidate::RsvNoCol)},
+                            {u"ACHARGE_GUBUN"_s, rgrGridCols.text(row, Candidate::Charge)},
+                            {u"ACOME_DATE"_s, rgrGridCols.text(row, Candidate::ComeDate)},
+                            {u"ACOME_TIME"_s, rgrGridCols.text(row, Candidate::ComeTime)},
+                            {u"AGUEST_NAME"_s, rgrGridCols.text(row, Candidate::Name)},
+                            {u"ATEL_NO"_s, rgrGridCols.text(row, Candidate::Tel)}};
         }
     } else if (sender == sbtDeleteOne) {
         const int row = currentWorkRow(QStringLiteral("삭제할 자료가 없습니다."));
-        calls << Params{{u"AGUBUN"_s, u"D"_s}, {u"ASEQ_NO"_s, rgrPkg->text(row, SeqNo)}};
+        calls << Params{{u"AGUBUN"_s, u"D"_s}, {u"ASEQ_NO"_s, rgrPkgCols.text(row, Work::SeqNo)}};
     } else if (sender == sbtDeleteBundle) {
         const int row = currentWorkRow(QStringLiteral("삭제할 자료가 없습니다."));
-        calls << Params{{u"AGUBUN"_s, u"DA"_s}, {u"ATM_GUBUN"_s, rgrPkg->text(row, PkgRsvNo)}};
+        calls << Params{{u"AGUBUN"_s, u"DA"_s}, {u"ATM_GUBUN"_s, rgrPkgCols.text(row, Work::PkgRsvNo)}};
     } else {
         return;
     }
@@ -302,8 +309,9 @@ void TfrmCAH042::bbtSaveClick()
         WaitCursor wait;
         try {
             saveInTransaction(qryTemp.database(), [&] {
-                callBundleProc(QStringLiteral("PR_CAH042_02"), {{u"AGUEST_NAME"_s, rgrPkg->text(row, WorkName)},
-                                                                {u"ATEL_NO"_s, rgrPkg->text(row, WorkTel)}});
+                callBundleProc(QStringLiteral("PR_CAH042_02"),
+                               {{u"AGUEST_NAME"_s, rgrPkgCols.text(row, Work::WorkName)},
+                                {u"ATEL_NO"_s, rgrPkgCols.text(row, Work::WorkTel)}});
             });
         } catch (const std::exception &) {
             Abort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 #include "reservation/ModalScreen.h"
 
 #include <QHash>
@@ -39,6 +40,10 @@ protected:
     void FormShow() override;
 
 private:
+    enum class Candidate;
+    enum class Work;
+    widgets::TypedGrid<Candidate> rgrGridCols{rgrGrid};
+    widgets::TypedGrid<Work> rgrPkgCols;
     using Params = QHash<QString, QString>;
     // One call of a procedure with every one of its parameters set: those
     // not given are empty, never left from an earlier call.

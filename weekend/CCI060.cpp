@@ -16,10 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-enum Col {
+enum class TfrmCCI060::Col {
     MemberCol = 0,
     KeySeq = 1,
     MemberName = 2,
@@ -30,6 +27,9 @@ enum Col {
     CodeName = 7,
     AppDate = 8
 };
+
+namespace
+{
 
 const QStringList CodeItems{QString(), QString(), QString(), QString(), QString(), u"Y"_s};
 
@@ -85,7 +85,7 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { framework::runAction([=, this] { cellChanged(row, column); }); });
     connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == CancelYn) rgrGrid->setCurrentCell(index.row(), Code);
+        if (rgrGridCols.columnAt(index.column()) == Col::CancelYn) rgrGridCols.setCurrentCell(index.row(), Col::Code);
     });
 }
 
@@ -131,36 +131,36 @@ void TfrmCCI060::cellChanged(int row, int column)
 {
     if (m_filling || row < 0 || row >= rgrGrid->rowCount()) return;
     const QScopedValueRollback filling(m_filling, true);
-    if (column == MemberCol) {
-        framework::gridsave::setCellQuietly(rgrGrid, row, MemberName, QString());
+    if (rgrGridCols.columnAt(column) == Col::MemberCol) {
+        framework::gridsave::setCellQuietly(rgrGridCols, row, Col::MemberName, QString());
         lookupMemberCell(row, false);
-    } else if (column == Code) {
-        framework::gridsave::setCellQuietly(rgrGrid, row, CodeName, QString());
+    } else if (rgrGridCols.columnAt(column) == Col::Code) {
+        framework::gridsave::setCellQuietly(rgrGridCols, row, Col::CodeName, QString());
         lookupCodeCell(row, false);
     }
 }
 
 void TfrmCCI060::lookupMemberCell(int row, bool force)
 {
-    const QString typed = rgrGrid->text(row, MemberCol).trimmed();
+    const QString typed = rgrGridCols.text(row, Col::MemberCol).trimmed();
     if (!force && typed.isEmpty()) return;
     const MemberChoice found = LookupMember(typed, force);
     if (found.MemberName.isEmpty()) return;
-    framework::gridsave::setCellQuietly(rgrGrid, row, MemberCol, found.MemberNo);
-    framework::gridsave::setCellQuietly(rgrGrid, row, MemberName, found.MemberName);
+    framework::gridsave::setCellQuietly(rgrGridCols, row, Col::MemberCol, found.MemberNo);
+    framework::gridsave::setCellQuietly(rgrGridCols, row, Col::MemberName, found.MemberName);
 }
 
 void TfrmCCI060::lookupCodeCell(int row, bool force)
 {
-    QString code = rgrGrid->text(row, Code).trimmed(), name;
+    QString code = rgrGridCols.text(row, Col::Code).trimmed(), name;
     if (force) {
         if (!SelectCode(u"C0105"_s, code, name, CodeItems)) return;
     } else {
         if (code.isEmpty()) return;
         GetCodeName(u"C0105"_s, code, CodeItems, name);
     }
-    framework::gridsave::setCellQuietly(rgrGrid, row, Code, code);
-    framework::gridsave::setCellQuietly(rgrGrid, row, CodeName, name);
+    framework::gridsave::setCellQuietly(rgrGridCols, row, Col::Code, code);
+    framework::gridsave::setCellQuietly(rgrGridCols, row, Col::CodeName, name);
 }
 
 void TfrmCCI060::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
@@ -168,32 +168,32 @@ void TfrmCCI060::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers
     TfrmCZI010::GridKeyDown(grid, key, modifiers);
     if (grid != rgrGrid || key != Qt::Key_F1 || grid->currentRow() < 0) return;
     const QScopedValueRollback filling(m_filling, true);
-    if (grid->currentColumn() == MemberCol) lookupMemberCell(grid->currentRow(), true);
-    if (grid->currentColumn() == Code) lookupCodeCell(grid->currentRow(), true);
+    if (rgrGridCols.currentColumn() == Col::MemberCol) lookupMemberCell(grid->currentRow(), true);
+    if (rgrGridCols.currentColumn() == Col::Code) lookupCodeCell(grid->currentRow(), true);
 }
 
 void TfrmCCI060::checkRow(int row)
 {
-    const auto text = [&](int column) { return rgrGrid->text(row, column).trimmed(); };
-    const auto fail = [&](int column, const QString &message) {
+    const auto text = [&](Col column) { return rgrGridCols.text(row, column).trimmed(); };
+    const auto fail = [&](Col column, const QString &message) {
         ShowErrorBox(message);
         rgrGrid->setCurrentRow(row);
-        ErrFocus(rgrGrid, column);
+        ErrFocus(rgrGrid, rgrGridCols.index(column));
     };
-    const auto bad = [&](int column) {
-        fail(column, rgrGrid->column(column).title + u"을(를) 정확히 입력하십시오."_s);
+    const auto bad = [&](Col column) {
+        fail(column, rgrGridCols.column(column).title + u"을(를) 정확히 입력하십시오."_s);
     };
-    if (text(MemberName).isEmpty()) bad(MemberCol);
-    const QString bgn = text(LimitBgn), end = text(LimitEnd);
-    if (!bgn.isEmpty() && !IsValidDate8(bgn)) bad(LimitBgn);
-    if (!end.isEmpty() && !IsValidDate8(end)) bad(LimitEnd);
+    if (text(Col::MemberName).isEmpty()) bad(Col::MemberCol);
+    const QString bgn = text(Col::LimitBgn), end = text(Col::LimitEnd);
+    if (!bgn.isEmpty() && !IsValidDate8(bgn)) bad(Col::LimitBgn);
+    if (!end.isEmpty() && !IsValidDate8(end)) bad(Col::LimitEnd);
     // Both dates go together.
-    if (!end.isEmpty() && !IsValidDate8(bgn)) bad(LimitBgn);
-    if (!bgn.isEmpty() && !IsValidDate8(end)) bad(LimitEnd);
+    if (!end.isEmpty() && !IsValidDate8(bgn)) bad(Col::LimitBgn);
+    if (!bgn.isEmpty() && !IsValidDate8(end)) bad(Col::LimitEnd);
     if ((!bgn.isEmpty() || !end.isEmpty()) && end.toLongLong() < bgn.toLongLong())
-        fail(LimitBgn, u"일자 기간을 정확히 입력하십시오."_s);
-    if (!text(Code).isEmpty() && text(CodeName).isEmpty()) bad(Code);
-    if (!text(AppDate).isEmpty() && !IsValidDate8(text(AppDate))) bad(AppDate);
+        fail(Col::LimitBgn, u"일자 기간을 정확히 입력하십시오."_s);
+    if (!text(Col::Code).isEmpty() && text(Col::CodeName).isEmpty()) bad(Col::Code);
+    if (!text(Col::AppDate).isEmpty() && !IsValidDate8(text(Col::AppDate))) bad(Col::AppDate);
 }
 
 void TfrmCCI060::GridAfterPost(widgets::Grid *grid, int row)
@@ -216,5 +216,5 @@ void TfrmCCI060::ExecuteRow()
     prcProc.execProc();
     // A new row carries its key from now on.
     const int row = framework::gridsave::rowOfRowId(rgrGrid, CurRowID);
-    if (row >= 0) framework::gridsave::setCellQuietly(rgrGrid, row, KeySeq, prcProc.asString(u"AKey_Seq"_s));
+    if (row >= 0) framework::gridsave::setCellQuietly(rgrGridCols, row, Col::KeySeq, prcProc.asString(u"AKey_Seq"_s));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 #include "weekend/WeekendFields.h"
 
 namespace widgets
@@ -31,6 +32,8 @@ protected:
     void FormShow() override;
 
 private:
+    enum class Col;
+    widgets::TypedGrid<Col> rgrGridCols{rgrGrid};
     void checkRow(int row);
     void cellChanged(int row, int column);
     void lookupMemberCell(int row, bool force);

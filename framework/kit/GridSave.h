@@ -4,6 +4,7 @@
 #include "framework/kit/SaveRun.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/GridModel.h"
+#include "platform/widgets/TypedGrid.h"
 
 #include <QList>
 #include <QStringList>
@@ -69,6 +70,11 @@ int rowIdOf(const widgets::Grid *grid, int row); // 0 when the row has none
 int rowOfRowId(const widgets::Grid *grid, int rowId);
 // Writes a cell without the change events and without touching the row's state.
 void setCellQuietly(widgets::Grid *grid, int row, int column, const QVariant &value);
+template <widgets::ColumnEnum E>
+void setCellQuietly(const widgets::TypedGrid<E> &grid, int row, E column, const QVariant &value)
+{
+    setCellQuietly(grid.grid(), row, grid.index(column), value);
+}
 // The row's cells as text, in column order.
 QStringList rowTexts(const widgets::Grid *grid, int row);
 

@@ -8,7 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -204,7 +204,8 @@ const QList<widgets::GridColumn> Columns = {
 const QList<int> CAH006MemberColumns = {5, 6, 8, 10, 12, 14, 15, 18, 20, 21, 22};
 const QList<int> ReservationColumns = {0, 1, 2, 4, 5, 6, 8, 12, 14, 15, 18};
 
-enum { ColRsvNo = 0, ColStatusName = 4, ColCancelDate = 22 };
+// The columns painted by their content.
+enum class CAH006Col { RsvNo = 0, StatusName = 4, CancelDate = 22 };
 
 // The old toolkit's $BBGGRR constants.
 const QColor GolfColour(0x92, 0xDF, 0x7B);    // $7BDF92
@@ -388,18 +389,18 @@ void TfrmCAH006::showMemberInfo()
 
 QColor TfrmCAH006::rgrGridDrawCell(int row, int col) const
 {
-    switch (col) {
-    case ColRsvNo: {
+    switch (widgets::TypedGrid<CAH006Col>::columnAt(col)) {
+    case CAH006Col::RsvNo: {
         const QString place = rgrGrid->text(row, QStringLiteral("DISPLAY_UPJANG")).trimmed();
         if (place == QLatin1String("2001")) return GolfColour;
         if (place == QLatin1String("1001")) return HotelColour;
         return OtherColour;
     }
-    case ColStatusName: {
+    case CAH006Col::StatusName: {
         const QString status = rgrGrid->text(row, QStringLiteral("STATUS_CODE")).trimmed();
         return status == QLatin1String("RC") || status == QLatin1String("C") ? WarningColour : QColor();
     }
-    case ColCancelDate:
+    case CAH006Col::CancelDate:
         return rgrGrid->text(row, QStringLiteral("CANCEL_DATE")).trimmed().isEmpty() ? QColor() : WarningColour;
     default:
         return QColor();

@@ -19,10 +19,10 @@
 using namespace framework;
 using namespace Qt::StringLiterals;
 
+enum class TfrmCXH003::CXH003Col { CXH003UseDate, CXH003Dy, BusiName, CXH003UseName, Sunrise, Sunset, AppYn };
+
 namespace
 {
-
-enum CXH003Col { CXH003UseDate, CXH003Dy, BusiName, CXH003UseName, Sunrise, Sunset, AppYn };
 
 QString cxh003DaysSql()
 {
@@ -88,10 +88,11 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setFooterVisible(false);
     // The source day stands out and cannot be chosen.
     rgrGrid->setCellColour([this](int row, int) {
-        return rgrGrid->text(row, CXH003UseDate) == SelDate ? QColor(0x87, 0x64, 0xDC) : QColor();
+        return rgrGridCols.text(row, CXH003Col::CXH003UseDate) == SelDate ? QColor(0x87, 0x64, 0xDC) : QColor();
     });
-    rgrGrid->setCellTextColour(
-        [this](int row, int) { return rgrGrid->text(row, CXH003UseDate) == SelDate ? QColor(Qt::white) : QColor(); });
+    rgrGrid->setCellTextColour([this](int row, int) {
+        return rgrGridCols.text(row, CXH003Col::CXH003UseDate) == SelDate ? QColor(Qt::white) : QColor();
+    });
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { rgrGridValueChange(row, column); });
     qryQuery.setSql(cxh003DaysSql());
@@ -129,10 +130,12 @@ void TfrmCXH003::bbtSearchClick()
 
 void TfrmCXH003::rgrGridValueChange(int row, int column)
 {
-    if (column != AppYn || row < 0 || rgrGrid->text(row, CXH003UseDate) != SelDate) return;
-    if (rgrGrid->text(row, AppYn) != QLatin1String("Y")) return;
+    if (rgrGridCols.columnAt(column) != CXH003Col::AppYn || row < 0 ||
+        rgrGridCols.text(row, CXH003Col::CXH003UseDate) != SelDate)
+        return;
+    if (rgrGridCols.text(row, CXH003Col::AppYn) != QLatin1String("Y")) return;
     ShowErrorBox(u"기준일자는 선택할 수 없습니다."_s);
-    rgrGrid->setValue(row, AppYn, u"N"_s);
+    rgrGridCols.setValue(row, CXH003Col::AppYn, u"N"_s);
 }
 
 void TfrmCXH003::ExecuteRow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -36,4 +37,8 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    enum class CXH003Col;
+    widgets::TypedGrid<CXH003Col> rgrGridCols{rgrGrid};
 };

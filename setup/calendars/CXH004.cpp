@@ -20,10 +20,10 @@
 using namespace framework;
 using namespace Qt::StringLiterals;
 
+enum class TfrmCXH004::CXH004Col { TeeTime, BuCode, CourseCode, StatusCode, CXH004IntRsvYn };
+
 namespace
 {
-
-enum CXH004Col { TeeTime, BuCode, CourseCode, StatusCode, CXH004IntRsvYn };
 
 const QString SlotsSql = u"SELECT A.TEE_TIME AS tee_time, A.BU_CODE AS bu_code, A.COURSE_CODE AS course_code,\n"
                          "       A.STATUS_CODE AS status_code, A.INT_RSV_YN AS int_rsv_yn\n"
@@ -94,8 +94,9 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
     rgrGrid->setFooterVisible(false);
     connect(rgrGrid, &widgets::Grid::currentRowChanged, this, [this](int row) { rgrGridRowChange(row); });
     connect(rgrGrid, &widgets::Grid::valueChanged, this, [this](int row, int column) {
-        if (column == CourseCode && rgrGrid->text(row, column) != rgrGrid->text(row, column).toUpper())
-            rgrGrid->setValue(row, column, rgrGrid->text(row, column).toUpper());
+        if (rgrGridCols.columnAt(column) != CXH004Col::CourseCode) return;
+        const QString course = rgrGridCols.text(row, CXH004Col::CourseCode);
+        if (course != course.toUpper()) rgrGridCols.setValue(row, CXH004Col::CourseCode, course.toUpper());
     });
     qryQuery.setSql(SlotsSql);
     prcProc.setProcName(u"PR_CXI030_02"_s);
@@ -113,7 +114,7 @@ void TfrmCXH004::FormShow()
     wmeUseDate->setText(UseDate);
     const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1});
     m_firstStatus = statuses.codes.value(0);
-    widgets::setCodeList(rgrGrid, StatusCode, statuses.names, statuses.codes);
+    widgets::setCodeList(rgrGrid, rgrGridCols.index(CXH004Col::StatusCode), statuses.names, statuses.codes);
     runAction([this] { bbtSearchClick(); });
 }
 
@@ -143,11 +144,11 @@ void TfrmCXH004::rgrGridRowChange(int row)
     // A stored slot keeps its place: only its status and flag change. A
     // slot moves by removing it and adding the new one.
     const bool stored = row >= 0 && row < rgrGrid->rowCount() && rgrGrid->rowState(row) != widgets::RowState::Inserted;
-    for (int column : {TeeTime, BuCode, CourseCode}) {
-        widgets::GridColumn c = rgrGrid->column(column);
+    for (const CXH004Col column : {CXH004Col::TeeTime, CXH004Col::BuCode, CXH004Col::CourseCode}) {
+        widgets::GridColumn c = rgrGridCols.column(column);
         if (c.readOnly == stored) continue;
         c.readOnly = stored;
-        rgrGrid->gridModel()->setColumn(column, c);
+        rgrGridCols.setColumn(column, c);
     }
 }
 
@@ -159,18 +160,19 @@ void TfrmCXH004::GridBeforeInsert(widgets::Grid *grid)
 
 void TfrmCXH004::checkRow(int row)
 {
-    const auto fail = [&](int column, const QString &title) {
+    const auto fail = [&](CXH004Col column, const QString &title) {
         ShowErrorBox(title + u"을(를) 정확히 입력하십시오."_s);
-        rgrGrid->setCurrentCell(row, column);
-        ErrFocus(rgrGrid, column);
+        rgrGridCols.setCurrentCell(row, column);
+        ErrFocus(rgrGrid, rgrGridCols.index(column));
     };
-    const QString course = rgrGrid->text(row, CourseCode).trimmed().toUpper();
-    if (course != QLatin1String("IC") && course != QLatin1String("OC")) fail(CourseCode, u"코스"_s);
-    const QString part = rgrGrid->text(row, BuCode).trimmed();
+    const QString course = rgrGridCols.text(row, CXH004Col::CourseCode).trimmed().toUpper();
+    if (course != QLatin1String("IC") && course != QLatin1String("OC")) fail(CXH004Col::CourseCode, u"코스"_s);
+    const QString part = rgrGridCols.text(row, CXH004Col::BuCode).trimmed();
     if (part != QLatin1String("1") && part != QLatin1String("2") && part != QLatin1String("3"))
-        fail(BuCode, u"부구분"_s);
-    if (!IsValidHHMM(rgrGrid->text(row, TeeTime).trimmed())) fail(TeeTime, u"시간"_s);
-    if (rgrGrid->text(row, StatusCode).isEmpty()) rgrGrid->setValue(row, StatusCode, m_firstStatus);
+        fail(CXH004Col::BuCode, u"부구분"_s);
+    if (!IsValidHHMM(rgrGridCols.text(row, CXH004Col::TeeTime).trimmed())) fail(CXH004Col::TeeTime, u"시간"_s);
+    if (rgrGridCols.text(row, CXH004Col::StatusCode).isEmpty())
+        rgrGridCols.setValue(row, CXH004Col::StatusCode, m_firstStatus);
 }
 
 void TfrmCXH004::GridAfterPost(widgets::Grid *grid, int row)
@@ -188,12 +190,14 @@ void TfrmCXH004::checkDuplicates()
     };
     QList<Slot> listed;
     for (int r = 0; r < rgrGrid->rowCount(); ++r)
-        listed << Slot{r, rgrGrid->text(r, CourseCode).trimmed().toUpper(), rgrGrid->text(r, BuCode).trimmed(),
-                       rgrGrid->text(r, TeeTime).trimmed(), rgrGrid->rowState(r) == widgets::RowState::Inserted};
+        listed << Slot{r, rgrGridCols.text(r, CXH004Col::CourseCode).trimmed().toUpper(),
+                       rgrGridCols.text(r, CXH004Col::BuCode).trimmed(),
+                       rgrGridCols.text(r, CXH004Col::TeeTime).trimmed(),
+                       rgrGrid->rowState(r) == widgets::RowState::Inserted};
     const auto refuse = [&](int row) {
         ShowErrorBox(u"시간이 중복되었습니다."_s);
-        rgrGrid->setCurrentCell(row, TeeTime);
-        ErrFocus(rgrGrid, TeeTime);
+        rgrGridCols.setCurrentCell(row, CXH004Col::TeeTime);
+        ErrFocus(rgrGrid, rgrGridCols.index(CXH004Col::TeeTime));
     };
     // Two rows of the list at one course and time.
     QSet<QString> seen;

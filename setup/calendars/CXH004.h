@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -44,4 +45,8 @@ private:
     // time: against the other rows shown and the day's stored slots.
     void checkDuplicates();
     QString m_firstStatus;
+
+private:
+    enum class CXH004Col;
+    widgets::TypedGrid<CXH004Col> rgrGridCols{rgrGrid};
 };

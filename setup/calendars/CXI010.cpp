@@ -17,10 +17,7 @@
 using namespace framework;
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-enum CXI010Col {
+enum class TfrmCXI010::CXI010Col {
     CXI010UseDate,
     CXI010Dy,
     CXI010SeasonCode,
@@ -34,13 +31,19 @@ enum CXI010Col {
     PeakYn
 };
 
+namespace
+{
+
+using CXI010Col = TfrmCXI010::CXI010Col;
+
 // The code columns: the column, its name column and its code head.
 struct CodeColumn {
-    int code, name;
+    CXI010Col code, name;
     const char *head;
 };
-const CodeColumn CodeColumns[] = {
-    {CXI010SeasonCode, SeasonName, "C0012"}, {UseCode, CXI010UseName, "C0013"}, {WeekCode, WeekName, "C0020"}};
+const CodeColumn CodeColumns[] = {{CXI010Col::CXI010SeasonCode, CXI010Col::SeasonName, "C0012"},
+                                  {CXI010Col::UseCode, CXI010Col::CXI010UseName, "C0013"},
+                                  {CXI010Col::WeekCode, CXI010Col::WeekName, "C0020"}};
 
 QString cxi010DaysSql()
 {
@@ -132,8 +135,8 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
     });
     rgrDetail->setInsertOnDown(false);
     rgrDetail->setCellTextColour([this](int row, int column) {
-        if (column != CXI010Dy) return QColor();
-        const QString day = rgrDetail->text(row, CXI010Dy);
+        if (rgrDetailCols.columnAt(column) != CXI010Col::CXI010Dy) return QColor();
+        const QString day = rgrDetailCols.text(row, CXI010Col::CXI010Dy);
         return day == u"금" || day == u"토" ? QColor(Qt::red) : QColor();
     });
     qryDetail.setSql(cxi010DaysSql());
@@ -177,22 +180,24 @@ void TfrmCXI010::bbtSearchClick()
 void TfrmCXI010::rgrDetailRowChange(int row)
 {
     // Past days are shown, never changed.
-    const bool past = row >= 0 && row < rgrDetail->rowCount() && rgrDetail->text(row, CXI010UseDate) < GetToday();
+    const bool past =
+        row >= 0 && row < rgrDetail->rowCount() && rgrDetailCols.text(row, CXI010Col::CXI010UseDate) < GetToday();
     rgrDetail->setRowSelect(past);
     rgrDetail->setEditable(!past);
 }
 
 void TfrmCXI010::rgrDetailValueChange(int row, int column)
 {
+    const CXI010Col changed = rgrDetailCols.columnAt(column);
     for (const CodeColumn &c : CodeColumns) {
-        if (column != c.code) continue;
+        if (changed != c.code) continue;
         QString name;
-        GetCodeName(QString::fromLatin1(c.head), rgrDetail->text(row, column).trimmed(), {u"Y"_s}, name);
-        if (rgrDetail->text(row, c.name) != name) rgrDetail->setValue(row, c.name, name);
+        GetCodeName(QString::fromLatin1(c.head), rgrDetailCols.text(row, changed).trimmed(), {u"Y"_s}, name);
+        if (rgrDetailCols.text(row, c.name) != name) rgrDetailCols.setValue(row, c.name, name);
     }
-    if (column == MomOverYn) {
-        const QString text = rgrDetail->text(row, column);
-        if (text != text.toUpper()) rgrDetail->setValue(row, column, text.toUpper());
+    if (changed == CXI010Col::MomOverYn) {
+        const QString text = rgrDetailCols.text(row, changed);
+        if (text != text.toUpper()) rgrDetailCols.setValue(row, changed, text.toUpper());
     }
 }
 
@@ -200,13 +205,14 @@ void TfrmCXI010::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers
 {
     TfrmCZI020::GridKeyDown(grid, key, modifiers);
     if (grid != rgrDetail || key != Qt::Key_F1 || !rgrDetail->isEditable()) return;
-    const int row = rgrDetail->currentRow(), column = rgrDetail->currentColumn();
+    const int row = rgrDetail->currentRow();
+    const CXI010Col column = rgrDetailCols.currentColumn();
     for (const CodeColumn &c : CodeColumns) {
         if (column != c.code || row < 0) continue;
         QString code, name;
         if (!SelectCode(QString::fromLatin1(c.head), code, name, {u"Y"_s})) return;
-        rgrDetail->setValue(row, c.code, code);
-        rgrDetail->setValue(row, c.name, name);
+        rgrDetailCols.setValue(row, c.code, code);
+        rgrDetailCols.setValue(row, c.name, name);
     }
 }
 
@@ -214,10 +220,10 @@ void TfrmCXI010::GridAfterPost(widgets::Grid *grid, int row)
 {
     if (grid == rgrDetail && row >= 0 && row < rgrDetail->rowCount()) {
         for (const CodeColumn &c : CodeColumns) {
-            if (!rgrDetail->text(row, c.name).isEmpty()) continue;
-            ShowErrorBox(rgrDetail->column(c.code).title + u"을(를) 정확히 입력하십시오."_s);
-            rgrDetail->setCurrentCell(row, c.code);
-            ErrFocus(rgrDetail, c.code);
+            if (!rgrDetailCols.text(row, c.name).isEmpty()) continue;
+            ShowErrorBox(rgrDetailCols.column(c.code).title + u"을(를) 정확히 입력하십시오."_s);
+            rgrDetailCols.setCurrentCell(row, c.code);
+            ErrFocus(rgrDetail, rgrDetailCols.index(c.code));
         }
     }
     TfrmCZI020::GridAfterPost(grid, row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI020.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -16,6 +17,8 @@ class TfrmCXI010 : public TfrmCZI020
     Q_OBJECT
 public:
     explicit TfrmCXI010(QWidget *parent = nullptr);
+
+    enum class CXI010Col;
 
     void bbtSearchClick() override;
     void ExecDetail() override;
@@ -37,5 +40,6 @@ protected:
     void FormShow() override;
 
 private:
+    widgets::TypedGrid<CXI010Col> rgrDetailCols{rgrDetail};
     QString m_upjangCode; // the hotel of the rows shown
 };

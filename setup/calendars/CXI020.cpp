@@ -24,10 +24,7 @@
 using namespace framework;
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-enum CXI020Col {
+enum class TfrmCXI020::CXI020Col {
     CXI020UseDate,
     CXI020Dy,
     CXI020SeasonCode,
@@ -54,6 +51,9 @@ enum CXI020Col {
     RInventoryCnt,
     UnassignedCnt
 };
+
+namespace
+{
 
 const QString NamedHotel = u"1001"_s;
 const QString FamilyHotel = u"1002"_s;
@@ -221,11 +221,11 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         cxi020Count(u"미지정"_s, u"unassigned_cnt"_s),
     });
     rgrGrid->setInsertOnDown(false);
-    rgrGrid->setCellBold([](int, int column) { return column == RInventoryCnt; });
+    rgrGrid->setCellBold([this](int, int column) { return rgrGridCols.columnAt(column) == CXI020Col::RInventoryCnt; });
     rgrGrid->setCellTextColour([this](int row, int column) {
-        if (column == RInventoryCnt) return QColor(0x80, 0x00, 0x80);
-        if (column != CXI020Dy) return QColor();
-        const QString day = rgrGrid->text(row, CXI020Dy);
+        if (rgrGridCols.columnAt(column) == CXI020Col::RInventoryCnt) return QColor(0x80, 0x00, 0x80);
+        if (rgrGridCols.columnAt(column) != CXI020Col::CXI020Dy) return QColor();
+        const QString day = rgrGridCols.text(row, CXI020Col::CXI020Dy);
         return day == u"금요일" || day == u"토요일" ? QColor(Qt::red) : QColor();
     });
 
@@ -321,10 +321,10 @@ void TfrmCXI020::bbtSearchClick()
     EnterEditMode();
 
     rgrSub1->setVisible(named);
-    rgrGrid->setColumnVisible(RoomView, named);
-    for (int column : {StayPlanCnt, InPlanCnt, OutPlanCnt})
-        rgrGrid->setColumnVisible(column, !named);
-    rgrGrid->setColumnVisible(RInventoryCnt, true);
+    rgrGridCols.setColumnVisible(CXI020Col::RoomView, named);
+    for (const CXI020Col column : {CXI020Col::StayPlanCnt, CXI020Col::InPlanCnt, CXI020Col::OutPlanCnt})
+        rgrGridCols.setColumnVisible(column, !named);
+    rgrGridCols.setColumnVisible(CXI020Col::RInventoryCnt, true);
     if (named) openSub(from, to, hotel, wcbRoomType->code());
 }
 
@@ -341,7 +341,8 @@ void TfrmCXI020::openSub(const QString &from, const QString &to, const QString &
 void TfrmCXI020::rgrGridRowChange(int row)
 {
     if (rgrSub1->isHidden() || row < 0 || row >= rgrGrid->rowCount()) return;
-    const QString date = rgrGrid->text(row, CXI020UseDate), type = rgrGrid->text(row, RoomType);
+    const QString date = rgrGridCols.text(row, CXI020Col::CXI020UseDate),
+                  type = rgrGridCols.text(row, CXI020Col::RoomType);
     for (int r = 0; r < rgrSub1->rowCount(); ++r)
         if (rgrSub1->text(r, u"use_date"_s) == date && rgrSub1->text(r, u"room_type"_s) == type)
             return rgrSub1->setCurrentRow(r);
@@ -349,10 +350,12 @@ void TfrmCXI020::rgrGridRowChange(int row)
 
 void TfrmCXI020::ckbFlagClick(widgets::CheckBox *box)
 {
-    const int column = box == ckbIntRsvYn ? CXI020IntRsvYn : box == ckbIntRsvYnMember ? IntRsvYnMember : PkgRsvYn;
+    const CXI020Col column = box == ckbIntRsvYn         ? CXI020Col::CXI020IntRsvYn
+                             : box == ckbIntRsvYnMember ? CXI020Col::IntRsvYnMember
+                                                        : CXI020Col::PkgRsvYn;
     rgrGrid->post();
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        rgrGrid->setValue(r, column, box->yn());
+        rgrGridCols.setValue(r, column, box->yn());
         // Every row goes with the next save, changed or not.
         if (rgrGrid->rowState(r) == widgets::RowState::Unchanged) rgrGrid->setRowState(r, widgets::RowState::Changed);
         GridAfterPost(rgrGrid, r);

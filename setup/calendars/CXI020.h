@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI010.h"
 #include "platform/db/StoredProc.h"
+#include "platform/widgets/TypedGrid.h"
 
 namespace widgets
 {
@@ -52,4 +53,8 @@ protected:
 private:
     void openSub(const QString &from, const QString &to, const QString &upjang, const QString &roomType);
     QString m_upjangCode; // the hotel of the rows shown
+
+private:
+    enum class CXI020Col;
+    widgets::TypedGrid<CXI020Col> rgrGridCols{rgrGrid};
 };

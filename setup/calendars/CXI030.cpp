@@ -15,7 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "setup/calendars/CXH003.h"
 #include "setup/calendars/CXH004.h"
 #include "setup/calendars/CXH005.h"
@@ -47,7 +47,7 @@ const QString GapSql = u"SELECT USE_DATE, COURSE_CODE, BU_CODE, BGN_TIME, END_TI
                        " WHERE USE_DATE = :USE_DATE\n"
                        " ORDER BY USE_DATE, COURSE_CODE, BU_CODE"_s;
 
-enum GapCol { GapDate, GapCourse, GapPart, GapBgn, GapEnd, GapText };
+enum class GapCol { GapDate, GapCourse, GapPart, GapBgn, GapEnd, GapText };
 
 // The menu's statuses, as the sheet's right-click offers them.
 const std::pair<const char *, const char *> MenuStatuses[] = {
@@ -430,16 +430,16 @@ void TfrmCXI030::bbtMakeTimeClick()
         const auto text = [&](int field) { return c.values.value(field).toString().trimmed(); };
         const std::optional<setup::calendars::Pair> pair = setup::calendars::pairOf(text(course).toUpper(), text(part));
         if (!pair) continue;
-        const auto refuse = [&](int column, const QString &title) {
+        const auto refuse = [&](GapCol column, const QString &title) {
             cdsGap->gotoRowId(c.rowId);
             ShowErrorBox(title + EnterCorrectlyText);
-            ErrFocus(rgrGap, column);
+            ErrFocus(rgrGap, widgets::TypedGrid<GapCol>::index(column));
         };
-        if (!IsValidHHMM(text(bgn))) refuse(GapBgn, u"시작시"_s);
-        if (!IsValidHHMM(text(end))) refuse(GapEnd, u"종료시"_s);
+        if (!IsValidHHMM(text(bgn))) refuse(GapCol::GapBgn, u"시작시"_s);
+        if (!IsValidHHMM(text(end))) refuse(GapCol::GapEnd, u"종료시"_s);
         const std::optional<QList<int>> gaps = setup::calendars::parseGaps(text(gap));
         if (!gaps)
-            refuse(GapText, u"시간간격"_s);
+            refuse(GapCol::GapText, u"시간간격"_s);
         else
             layouts << Layout{*pair, setup::calendars::layoutTimes(text(bgn), text(end), *gaps)};
     }

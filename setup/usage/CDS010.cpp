@@ -11,8 +11,8 @@
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/TypedGrid.h"
 #include "setup/usage/CDP010.h"
 
 #include <QToolButton>
@@ -27,7 +27,7 @@ namespace
 using framework::align::Right;
 const QString CDS010DefaultOrder = QStringLiteral(" order by checkin_date, rsv_no ");
 
-enum CDS010Col {
+enum class CDS010Col {
     CDS010UseCode,
     Status,
     CDS010RoomType,
@@ -160,15 +160,17 @@ TfrmCDS010::TfrmCDS010(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
         .stretch();
     FixedColumns = true;
     rgrGrid->setColumns(CDS010Columns);
-    rgrGrid->setCellTextColour([this](int row, int col) {
-        const QString status = rgrGrid->text(row, Status);
-        if (col == Status && (status == QStringLiteral("취소") || status == QLatin1String("N/S")))
+    const widgets::TypedGrid<CDS010Col> cells(rgrGrid);
+    rgrGrid->setCellTextColour([cells](int row, int col) {
+        const QString status = cells.text(row, CDS010Col::Status);
+        if (cells.columnAt(col) == CDS010Col::Status &&
+            (status == QStringLiteral("취소") || status == QLatin1String("N/S")))
             return QColor(Qt::red);
         return QColor();
     });
-    rgrGrid->setCellColour([this](int row, int col) {
-        if (col != CheckinView) return QColor();
-        return DayColours.value(rgrGrid->text(row, CDS010UseCode));
+    rgrGrid->setCellColour([this, cells](int row, int col) {
+        if (cells.columnAt(col) != CDS010Col::CheckinView) return QColor();
+        return DayColours.value(cells.text(row, CDS010Col::CDS010UseCode));
     });
     rgrUseDay = make<widgets::Grid>(this, "rgrUseDay");
     setup::usage::buildSummaryGrid(rgrUseDay);

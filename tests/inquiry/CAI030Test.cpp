@@ -1,12 +1,19 @@
 #include "inquiry/CAI030.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "tests/inquiry/PenaltyFixture.h"
 
 namespace
 {
 
-enum CAI030Col { GuestName = 3, CancelYn = 6, CancelDate = 7, CancelRemarks = 8, CancelEmpNo = 9, CancelEmpName = 10 };
+enum class CAI030Col {
+    GuestName = 3,
+    CancelYn = 6,
+    CancelDate = 7,
+    CancelRemarks = 8,
+    CancelEmpNo = 9,
+    CancelEmpName = 10
+};
 
 class CAI030Test : public PenaltyTest
 {
@@ -28,23 +35,25 @@ protected:
         PenaltyTest::TearDown();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
+    widgets::TypedGrid<CAI030Col> cells() { return widgets::TypedGrid<CAI030Col>(grid()); }
     int rowOf(const QString &guest, bool released)
     {
         for (int r = 0; r < grid()->rowCount(); ++r)
-            if (grid()->text(r, GuestName) == guest && (grid()->text(r, CancelYn) == QLatin1String("Y")) == released)
+            if (cells().text(r, CAI030Col::GuestName) == guest &&
+                (cells().text(r, CAI030Col::CancelYn) == QLatin1String("Y")) == released)
                 return r;
         return -1;
     }
     // What a click on the tick box and typing in a cell do.
     bool tick(int row, bool on)
     {
-        grid()->setCurrentCell(row, CancelYn);
-        return grid()->model()->setData(grid()->model()->index(row, CancelYn), on ? Qt::Checked : Qt::Unchecked,
+        cells().setCurrentCell(row, CAI030Col::CancelYn);
+        return grid()->model()->setData(cells().modelIndex(row, CAI030Col::CancelYn), on ? Qt::Checked : Qt::Unchecked,
                                         Qt::CheckStateRole);
     }
-    void type(int row, int col, const QString &text)
+    void type(int row, CAI030Col col, const QString &text)
     {
-        grid()->model()->setData(grid()->model()->index(row, col), text, Qt::EditRole);
+        grid()->model()->setData(cells().modelIndex(row, col), text, Qt::EditRole);
     }
     void save()
     {
@@ -60,14 +69,14 @@ TEST_P(CAI030Test, TickStampsTodayAndTheEmployeeAndUntickClears)
 {
     const int row = rowOf(QStringLiteral("박골프"), false);
     ASSERT_TRUE(tick(row, true));
-    EXPECT_EQ(grid()->text(row, CancelDate), daysFromToday(0));
-    EXPECT_EQ(grid()->text(row, CancelEmpNo), QStringLiteral("D0001"));
-    EXPECT_EQ(grid()->text(row, CancelEmpName), QStringLiteral("데모사원"));
-    EXPECT_EQ(grid()->currentColumn(), CancelRemarks);
+    EXPECT_EQ(cells().text(row, CAI030Col::CancelDate), daysFromToday(0));
+    EXPECT_EQ(cells().text(row, CAI030Col::CancelEmpNo), QStringLiteral("D0001"));
+    EXPECT_EQ(cells().text(row, CAI030Col::CancelEmpName), QStringLiteral("데모사원"));
+    EXPECT_EQ(cells().currentColumn(), CAI030Col::CancelRemarks);
     ASSERT_TRUE(tick(row, false));
-    EXPECT_TRUE(grid()->text(row, CancelDate).isEmpty());
-    EXPECT_TRUE(grid()->text(row, CancelEmpNo).isEmpty());
-    EXPECT_TRUE(grid()->text(row, CancelEmpName).isEmpty());
+    EXPECT_TRUE(cells().text(row, CAI030Col::CancelDate).isEmpty());
+    EXPECT_TRUE(cells().text(row, CAI030Col::CancelEmpNo).isEmpty());
+    EXPECT_TRUE(cells().text(row, CAI030Col::CancelEmpName).isEmpty());
 }
 
 TEST_P(CAI030Test, TickWithoutReasonIsRefusedOnLeavingTheRowAndOnSave)
@@ -77,7 +86,7 @@ TEST_P(CAI030Test, TickWithoutReasonIsRefusedOnLeavingTheRowAndOnSave)
     grid()->setCurrentCell(rowOf(QStringLiteral("김호텔"), false), 0); // leaving the row posts it
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ReasonMissing});
     EXPECT_EQ(grid()->currentRow(), row);
-    EXPECT_EQ(grid()->currentColumn(), CancelRemarks);
+    EXPECT_EQ(cells().currentColumn(), CAI030Col::CancelRemarks);
 
     prompter.clear();
     save();
@@ -91,7 +100,7 @@ TEST_P(CAI030Test, ReleaseWithReasonIsSaved)
 {
     const int row = rowOf(QStringLiteral("박골프"), false);
     ASSERT_TRUE(tick(row, true));
-    type(row, CancelRemarks, QStringLiteral("천재지변"));
+    type(row, CAI030Col::CancelRemarks, QStringLiteral("천재지변"));
     save();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
     db::Query q(db(), QStringLiteral("SELECT CANCEL_YN, CANCEL_DATE, CANCEL_REMARKS, CANCEL_EMP_NO FROM CA030MS "
@@ -109,11 +118,11 @@ TEST_P(CAI030Test, ReleaseWithReasonIsSaved)
 TEST_P(CAI030Test, ARecordReleasedWhenLoadedCannotBeUnreleased)
 {
     const int released = rowOf(QStringLiteral("김호텔"), true);
-    grid()->setCurrentCell(released, CancelYn);
+    cells().setCurrentCell(released, CAI030Col::CancelYn);
     EXPECT_FALSE(grid()->isEditable());
     EXPECT_FALSE(tick(released, false));
-    EXPECT_EQ(grid()->text(released, CancelYn), QStringLiteral("Y"));
-    grid()->setCurrentCell(rowOf(QStringLiteral("박골프"), false), CancelYn);
+    EXPECT_EQ(cells().text(released, CAI030Col::CancelYn), QStringLiteral("Y"));
+    cells().setCurrentCell(rowOf(QStringLiteral("박골프"), false), CAI030Col::CancelYn);
     EXPECT_TRUE(grid()->isEditable());
 }
 
@@ -121,7 +130,7 @@ TEST_P(CAI030Test, TheServerKeepsAReleaseMadeMeanwhileElsewhere)
 {
     const int row = rowOf(QStringLiteral("김호텔"), false);
     ASSERT_TRUE(tick(row, true));
-    type(row, CancelRemarks, QStringLiteral("사유"));
+    type(row, CAI030Col::CancelRemarks, QStringLiteral("사유"));
     // Another workstation released it after this screen loaded it.
     exec(QStringLiteral("UPDATE CA030MS SET CANCEL_YN = 'Y', CANCEL_REMARKS = '먼저' WHERE RSV_NO = '9900000001' "
                         "AND CANCEL_YN = 'N'"));

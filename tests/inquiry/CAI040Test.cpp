@@ -5,7 +5,14 @@
 namespace
 {
 
-enum CAI040Col { CAI040MemberNo, CAI040KeySeq, CAI040ConsultCode, CAI040MemberName, InputDate = 7, InputRemark = 8 };
+enum class CAI040Col {
+    CAI040MemberNo,
+    CAI040KeySeq,
+    CAI040ConsultCode,
+    CAI040MemberName,
+    InputDate = 7,
+    InputRemark = 8
+};
 
 class CAI040Test : public ConsultTest
 {
@@ -38,17 +45,18 @@ TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
     EXPECT_FALSE(screen->wlbTo->text().isEmpty());
     search();
     // Notes, consultations past the period and numbers not beginning with "00" stay out.
-    EXPECT_EQ(columnOf(grid(), InputRemark), (QStringList{QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
+    EXPECT_EQ(columnOf(grid(), CAI040Col::InputRemark),
+              (QStringList{QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
     press(screen, Qt::Key_F8); // back to the search fields
     screen->wcbConsultCode->setCode(QStringLiteral("A2"));
     search();
-    EXPECT_EQ(columnOf(grid(), InputRemark), QStringList{QStringLiteral("취소문의")});
+    EXPECT_EQ(columnOf(grid(), CAI040Col::InputRemark), QStringList{QStringLiteral("취소문의")});
     press(screen, Qt::Key_F8);
     screen->wcbConsultCode->setCode(QString());
     screen->wmeTo->setText(daysFromToday(60));
     screen->wedMember->setText(QStringLiteral("0012345601"));
     search();
-    EXPECT_EQ(columnOf(grid(), InputRemark),
+    EXPECT_EQ(columnOf(grid(), CAI040Col::InputRemark),
               (QStringList{QStringLiteral("먼 접수"), QStringLiteral("예약문의"), QStringLiteral("취소문의")}));
 }
 
@@ -57,17 +65,17 @@ TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
     search();
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
-    type(grid(), row, CAI040MemberNo, QStringLiteral("0077777700"));
-    type(grid(), row, CAI040ConsultCode, QStringLiteral("A1"));
-    type(grid(), row, InputDate, daysFromToday(0));
-    type(grid(), row, InputRemark, QStringLiteral("새 상담"));
+    type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0077777700"));
+    type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
+    type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
+    type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
     press(screen, Qt::Key_F8);
     EXPECT_GT(testDb().scalar(QStringLiteral("SELECT KEY_SEQ FROM CA040DT WHERE MEMBER_NO = '0077777700'")).toInt(), 0);
     search();
-    EXPECT_TRUE(columnOf(grid(), InputRemark).contains(QStringLiteral("새 상담")));
+    EXPECT_TRUE(columnOf(grid(), CAI040Col::InputRemark).contains(QStringLiteral("새 상담")));
 }
 
 // A log brought over with entries 1 and 2 of a member: the next two
@@ -82,10 +90,10 @@ TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
          {QStringLiteral("0055555500"), QStringLiteral("0055555500"), QStringLiteral("0012345601")}) {
         press(screen, Qt::Key_F4);
         const int row = grid()->currentRow();
-        type(grid(), row, CAI040MemberNo, member);
-        type(grid(), row, CAI040ConsultCode, QStringLiteral("A1"));
-        type(grid(), row, InputDate, daysFromToday(0));
-        type(grid(), row, InputRemark, QStringLiteral("새 상담"));
+        type(grid(), row, CAI040Col::CAI040MemberNo, member);
+        type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
+        type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
+        type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
     }
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);

@@ -5,7 +5,7 @@
 namespace
 {
 
-enum CAI041Col {
+enum class CAI041Col {
     CAI041MemberNo,
     CAI041KeySeq,
     CAI041ConsultCode,
@@ -32,6 +32,7 @@ protected:
         ConsultTest::TearDown();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
+    widgets::TypedGrid<CAI041Col> cells() { return widgets::TypedGrid<CAI041Col>(grid()); }
     void search() { press(screen, Qt::Key_F3); }
 
     TfrmCAI041 *screen = nullptr;
@@ -41,17 +42,17 @@ TEST_P(CAI041Test, EightDigitsFindEveryMemberSharingThemAndNamelessNotesNever)
 {
     screen->wedMember->setText(QStringLiteral("00123456"));
     search();
-    EXPECT_EQ(columnOf(grid(), CAI041MemberNo),
+    EXPECT_EQ(columnOf(grid(), CAI041Col::CAI041MemberNo),
               (QStringList{QStringLiteral("0012345600"), QStringLiteral("0012345601")}));
-    EXPECT_EQ(columnOf(grid(), Changer), (QStringList{QStringLiteral("한예림"), QStringLiteral("한예림")}));
+    EXPECT_EQ(columnOf(grid(), CAI041Col::Changer), (QStringList{QStringLiteral("한예림"), QStringLiteral("한예림")}));
     press(screen, Qt::Key_F8); // back to the search fields, which it empties
     screen->wedRemark->setText(QStringLiteral("조용"));
     search();
-    EXPECT_EQ(columnOf(grid(), CAI041MemberName), QStringList{QStringLiteral("홍가족")});
+    EXPECT_EQ(columnOf(grid(), CAI041Col::CAI041MemberName), QStringList{QStringLiteral("홍가족")});
     press(screen, Qt::Key_F8);
     screen->wedMemberName->setText(QStringLiteral("다른"));
     search();
-    EXPECT_EQ(columnOf(grid(), CAI041MemberNo), QStringList{QStringLiteral("0099999900")});
+    EXPECT_EQ(columnOf(grid(), CAI041Col::CAI041MemberNo), QStringList{QStringLiteral("0099999900")});
 }
 
 TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
@@ -62,12 +63,12 @@ TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
     ASSERT_EQ(row, 0);
-    EXPECT_EQ(grid()->text(row, CAI041MemberNo), QStringLiteral("0055555500"));
-    EXPECT_EQ(grid()->text(row, CAI041ConsultCode), QStringLiteral("00"));
-    EXPECT_EQ(grid()->text(row, CAI041MemberName), QStringLiteral("신회원"));
-    EXPECT_EQ(grid()->text(row, StartDate), daysFromToday(0));
-    EXPECT_EQ(grid()->text(row, EndDate), QStringLiteral("99991231"));
-    type(grid(), row, Remark, QStringLiteral("고층 선호"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberNo), QStringLiteral("0055555500"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041ConsultCode), QStringLiteral("00"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberName), QStringLiteral("신회원"));
+    EXPECT_EQ(cells().text(row, CAI041Col::StartDate), daysFromToday(0));
+    EXPECT_EQ(cells().text(row, CAI041Col::EndDate), QStringLiteral("99991231"));
+    type(grid(), row, CAI041Col::Remark, QStringLiteral("고층 선호"));
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
@@ -97,10 +98,10 @@ TEST_P(CAI041Test, ATypedTenDigitMemberIsFoundOnLeavingTheFieldAndFillsTheNewNot
     const int row = grid()->currentRow();
     ASSERT_EQ(row, 0);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
-    EXPECT_EQ(grid()->text(row, CAI041MemberNo), QStringLiteral("0055555500"));
-    EXPECT_EQ(grid()->text(row, CAI041ConsultCode), QStringLiteral("00"));
-    EXPECT_EQ(grid()->text(row, CAI041MemberName), QStringLiteral("신회원"));
-    EXPECT_EQ(grid()->text(row, EndDate), QStringLiteral("99991231"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberNo), QStringLiteral("0055555500"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041ConsultCode), QStringLiteral("00"));
+    EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberName), QStringLiteral("신회원"));
+    EXPECT_EQ(cells().text(row, CAI041Col::EndDate), QStringLiteral("99991231"));
 }
 
 TEST_P(CAI041Test, ASecondNoteOfTheSameMemberIsRefused)
@@ -109,7 +110,7 @@ TEST_P(CAI041Test, ASecondNoteOfTheSameMemberIsRefused)
     screen->wlbMember->setText(QStringLiteral("홍길동"));
     search();
     press(screen, Qt::Key_F4);
-    type(grid(), grid()->currentRow(), Remark, QStringLiteral("둘째 메모"));
+    type(grid(), grid()->currentRow(), CAI041Col::Remark, QStringLiteral("둘째 메모"));
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
@@ -125,8 +126,8 @@ TEST_P(CAI041Test, WithoutATenDigitMemberTheNewRowStartsEmptyAndCancelClearsTheS
     search();
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
-    EXPECT_TRUE(grid()->text(row, CAI041MemberNo).isEmpty());
-    EXPECT_TRUE(grid()->text(row, EndDate).isEmpty());
+    EXPECT_TRUE(cells().text(row, CAI041Col::CAI041MemberNo).isEmpty());
+    EXPECT_TRUE(cells().text(row, CAI041Col::EndDate).isEmpty());
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F8);
     EXPECT_TRUE(screen->wedMember->text().isEmpty());
@@ -142,21 +143,23 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
     const QString before = testDb().scalar(
         QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT WHERE MEMBER_NO = '0012345600' "
                        "AND KEY_SEQ = 0"));
-    const std::pair<int, const char *> cases[] = {
-        {StartDate, "20260230"}, {StartDate, "2026-02-30"}, {StartDate, "20261301"}, {EndDate, "99999999"}};
+    const std::pair<CAI041Col, const char *> cases[] = {{CAI041Col::StartDate, "20260230"},
+                                                        {CAI041Col::StartDate, "2026-02-30"},
+                                                        {CAI041Col::StartDate, "20261301"},
+                                                        {CAI041Col::EndDate, "99999999"}};
     for (const auto &[column, text] : cases) {
         SCOPED_TRACE(text);
         search();
-        const int row = gridColumn(*grid(), CAI041MemberNo).indexOf(QStringLiteral("0012345600"));
+        const int row = gridColumn(cells(), CAI041Col::CAI041MemberNo).indexOf(QStringLiteral("0012345600"));
         ASSERT_GE(row, 0);
-        grid()->setCurrentCell(row, Remark);
-        type(grid(), row, Remark, QStringLiteral("바뀐 메모"));
+        cells().setCurrentCell(row, CAI041Col::Remark);
+        type(grid(), row, CAI041Col::Remark, QStringLiteral("바뀐 메모"));
         type(grid(), row, column, QString::fromLatin1(text));
         prompter.clear();
         prompter.answers.push_back(true);
         press(screen, Qt::Key_F2);
         EXPECT_EQ(prompter.texts(),
-                  QStringList{grid()->column(column).title + QStringLiteral("을(를) 정확히 입력하십시오.")});
+                  QStringList{cells().column(column).title + QStringLiteral("을(를) 정확히 입력하십시오.")});
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT INPUT_DATE || OUTPUT_DATE || INPUT_REMARK FROM CA040DT "
                                                  "WHERE MEMBER_NO = '0012345600' AND KEY_SEQ = 0")),
                   before);
@@ -164,7 +167,7 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
         press(screen, Qt::Key_F8);
         screen->wedMember->setText(QStringLiteral("0012345600"));
     }
-    EXPECT_EQ(grid()->column(StartDate).title, QStringLiteral("시작일자"));
+    EXPECT_EQ(cells().column(CAI041Col::StartDate).title, QStringLiteral("시작일자"));
 }
 
 TEST_P(CAI041Test, ATooLongStartDateIsRefusedByItsTitleAndNothingIsStored)
@@ -175,8 +178,8 @@ TEST_P(CAI041Test, ATooLongStartDateIsRefusedByItsTitleAndNothingIsStored)
     press(screen, Qt::Key_F4);
     const int row = grid()->currentRow();
     ASSERT_EQ(row, 0);
-    type(grid(), row, StartDate, QString(300, u'1'));
-    type(grid(), row, Remark, QStringLiteral("고층 선호"));
+    type(grid(), row, CAI041Col::StartDate, QString(300, u'1'));
+    type(grid(), row, CAI041Col::Remark, QStringLiteral("고층 선호"));
     const QString before = testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT"));
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);

@@ -129,7 +129,7 @@ TEST_P(CAS010Test, RowsShowNamesTotalsAndOneLineRemarks)
     EXPECT_EQ(text("U_DATE"), QStringLiteral("24/07/01 09:30, 한예림"));
     EXPECT_EQ(screen->rgrGrid->displayText(0, 11), QStringLiteral("2024-07-10"));
     // The base rate of the period's last day times the rooms.
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::BaseAmtColumn), QStringLiteral("160,000"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::BaseAmt), QStringLiteral("160,000"));
 }
 
 TEST_P(CAS010Test, ShortNumberIsSearchedInItsStoredForm)
@@ -159,8 +159,8 @@ TEST_P(CAS010Test, FooterTotalsCountExactlyTheListedRows)
     screen->wmeMobileNo->setText(QStringLiteral("01055556666"));
     search();
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::RoomCntColumn), QStringLiteral("5"));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::BaseAmtColumn), QStringLiteral("500,000"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::RoomCnt), QStringLiteral("5"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::BaseAmt), QStringLiteral("500,000"));
 
     // A member group matches members only; the reservations here have none.
     db().exec(
@@ -170,7 +170,7 @@ TEST_P(CAS010Test, FooterTotalsCountExactlyTheListedRows)
     screen->wcbMemberCode->setCode(QStringLiteral("10"));
     search();
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::RoomCntColumn), QStringLiteral("0"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::RoomCnt), QStringLiteral("0"));
     EXPECT_EQ(screen->statusMessage(), QStringLiteral("조회할 내용이 없습니다."));
 }
 
@@ -486,7 +486,7 @@ TEST_P(CAS017Test, ListsAutomaticCancellationsUpToTheToDatesMidnight)
     rows.sort();
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString() << screen->statusMessage().toStdString();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS010::RoomCntColumn), QStringLiteral("2"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::RoomCnt), QStringLiteral("2"));
     EXPECT_EQ(screen->rgrGrid->columnCount(), 22);
 }
 

@@ -69,8 +69,8 @@ TEST_P(CAS013Test, ListsArrivalsOfTheRangeWithTheirTotals)
     press(screen, Qt::Key_F3);
     EXPECT_EQ(sortedGridColumn(*screen->rgrGrid, QStringLiteral("RSV_NO")),
               (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002")}));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::RoomCntColumn), QStringLiteral("5"));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS013::CheckinRoomCntColumn), QStringLiteral("1"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS013::FooterCol::RoomCnt), QStringLiteral("5"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS013::FooterCol::CheckinRoomCnt), QStringLiteral("1"));
 }
 
 TEST_P(CAS013Test, RateChangeOpensOnTheSelectedRow)

@@ -57,8 +57,8 @@ TEST_P(CAS016Test, WindowRunsFromSecondOneToSecondFiftyNine)
     EXPECT_EQ(search("20240715", "0930", "20240715", "0930"), QStringList{QStringLiteral("2")});
     // Across midnight; a change by an unknown employee is not listed.
     EXPECT_EQ(search("20240715", "2300", "20240716", "0100"), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS016::RsvNoColumn), QStringLiteral("2"));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS016::RoomCntColumn), QStringLiteral("4"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS016::FooterCol::RsvNo), QStringLiteral("2"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS016::FooterCol::RoomCnt), QStringLiteral("4"));
     EXPECT_EQ(search("20240715", "0000", "20240715", "2359"),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }

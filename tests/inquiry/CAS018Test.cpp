@@ -84,7 +84,7 @@ TEST_P(CAS018Test, StaysTouchingThePeriodWithTheirChargesSinceTheDayBefore)
     charge("M03", "20240718", 40000); // after check-out: not
     charge("M03", "20240713", 80000); // two days before: not
     EXPECT_EQ(search("20240715", "20240715"), (QStringList{QStringLiteral("00101"), QStringLiteral("00103")}));
-    EXPECT_EQ(screen->rgrGrid->footerText(TfrmCAS018::RoomNoColumn), QStringLiteral("2"));
+    EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS018::FooterCol::RoomNo), QStringLiteral("2"));
     for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) {
         if (screen->rgrGrid->text(r, QStringLiteral("ROOM_NO")) != QLatin1String("00103")) continue;
         EXPECT_EQ(screen->rgrGrid->text(r, QStringLiteral("TOT_AMT")).toLongLong(), 30000);

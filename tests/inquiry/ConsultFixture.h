@@ -3,6 +3,7 @@
 #include "tests/inquiry/PenaltyFixture.h"
 
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "tests/support/GridColumn.h"
 
 // Notes (KEY_SEQ 0) and consultations of members sharing the first eight
@@ -45,10 +46,13 @@ protected:
         q.setParam(QStringLiteral("R"), remark);
         q.execSql();
     }
-    static QStringList columnOf(const widgets::Grid *grid, int col) { return sortedGridColumn(*grid, col); }
-    static void type(widgets::Grid *grid, int row, int col, const QString &text)
+    template <widgets::ColumnEnum E> static QStringList columnOf(widgets::Grid *grid, E col)
     {
-        grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
+        return sortedGridColumn(widgets::TypedGrid<E>(grid), col);
+    }
+    template <widgets::ColumnEnum E> static void type(widgets::Grid *grid, int row, E col, const QString &text)
+    {
+        grid->model()->setData(widgets::TypedGrid<E>(grid).modelIndex(row, col), text, Qt::EditRole);
     }
 
     ScriptedPrompter prompter;

@@ -61,7 +61,10 @@ protected:
         return {screen->ed_totalcnt->text(), screen->ed_delaycnt->text(), screen->ed_waitcnt->text(),
                 screen->ed_revcnt->text(), screen->ed_sumsms->text()};
     }
-    QStringList column(int col) { return gridColumn(*screen->RealGrid1, col); }
+    QStringList column(TfrmCYS030::Column col)
+    {
+        return gridColumn(*screen->RealGrid1, screen->RealGrid1Cols.index(col));
+    }
     // The agent plays its part: 12 delivered, 2 unknown numbers, then one
     // handed over and one still queued, for D0001; one delivered for R1001.
     void traffic()
@@ -102,14 +105,14 @@ TEST_P(CYS030Test, CountsCostAndResultsOfTheAgentsWork)
     screen->rbtn_today->click();
     screen->btn_rslt->click();
     EXPECT_EQ(totals(), (QStringList{"16", "1", "1", "14", "204"}));
-    EXPECT_FALSE(screen->RealGrid1->column(TfrmCYS030::ColTick).visible);
+    EXPECT_FALSE(screen->RealGrid1Cols.column(TfrmCYS030::Column::ColTick).visible);
     ASSERT_EQ(screen->RealGrid1->rowCount(), 16);
-    const QStringList results = column(TfrmCYS030::ColResult);
+    const QStringList results = column(TfrmCYS030::Column::ColResult);
     EXPECT_EQ(results.count(QStringLiteral("전송성공")), 12);
     EXPECT_EQ(results.count(QStringLiteral("비가입자/결번/서비스정지")), 2);
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColMessage),
+    EXPECT_EQ(screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColMessage),
               QStringLiteral("고객님의 예약이 확정되었습니다. 감사"));
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColPhone), QStringLiteral("010100010"));
+    EXPECT_EQ(screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColPhone), QStringLiteral("010100010"));
 
     // A key in the cost box puts in the thousands separator.
     screen->ed_sumsms->setText(QStringLiteral("12345"));
@@ -147,7 +150,7 @@ TEST_P(CYS030Test, PeriodsRunFromTheirFirstDayToTheDayAfterThePickedOne)
          }) {
         c.option->click();
         screen->btn_rslt->click();
-        EXPECT_EQ(column(TfrmCYS030::ColSent), c.rows) << c.option->text().toStdString();
+        EXPECT_EQ(column(TfrmCYS030::Column::ColSent), c.rows) << c.option->text().toStdString();
         EXPECT_EQ(screen->ed_totalcnt->text(), QString::number(c.rows.size()));
     }
 }
@@ -156,11 +159,11 @@ TEST_P(CYS030Test, WaitingRowsCanBeWithdrawnAndOtherListsDeleteNothing)
 {
     traffic();
     screen->Button2->click();
-    EXPECT_TRUE(screen->RealGrid1->column(TfrmCYS030::ColTick).visible);
+    EXPECT_TRUE(screen->RealGrid1Cols.column(TfrmCYS030::Column::ColTick).visible);
     ASSERT_EQ(screen->RealGrid1->rowCount(), 1);
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColSender), QStringLiteral("데모사원"));
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColResult), QString());
-    const QString waiting = screen->RealGrid1->text(0, TfrmCYS030::ColTranNo);
+    EXPECT_EQ(screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColSender), QStringLiteral("데모사원"));
+    EXPECT_EQ(screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColResult), QString());
+    const QString waiting = screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColTranNo);
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT TR_PHONE FROM SC_TRAN WHERE TR_NUM = ") + waiting),
               QStringLiteral("01070000001"));
     EXPECT_EQ(totals(), (QStringList{"1", "1", "0", "0", "0"}));
@@ -192,8 +195,8 @@ TEST_P(CYS030Test, GroupTotalsAndTheStaffComeFromSettings)
     screen->rbtn_today->click();
     screen->Button4->click(); // default group: D0001, R1001, R1002
     EXPECT_EQ(totals(), (QStringList{"17", "1", "1", "15", "221"}));
-    EXPECT_TRUE(column(TfrmCYS030::ColSender).contains(QStringLiteral("한예림")));
-    EXPECT_EQ(screen->RealGrid1->text(0, TfrmCYS030::ColMessage), Message); // up to 100 characters here
+    EXPECT_TRUE(column(TfrmCYS030::Column::ColSender).contains(QStringLiteral("한예림")));
+    EXPECT_EQ(screen->RealGrid1Cols.text(0, TfrmCYS030::Column::ColMessage), Message); // up to 100 characters here
 
     QTemporaryDir dir;
     const QString oldPath = shared::ExePath;

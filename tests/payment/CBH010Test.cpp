@@ -58,9 +58,9 @@ TEST_P(CBH010Test, TheSheetIsLoadedRowByRowWithItsHeadingAndCounted)
           sheetRow(Card, "2029", "123", "n:200000", "0000123")},
          QStringLiteral("인터파크 VCN.xls"));
     ASSERT_EQ(popup->rgrGrid->rowCount(), 2);
-    EXPECT_EQ(popup->rgrGrid->text(0, TfrmCBH010::CardNo), QStringLiteral("VCN"));
-    EXPECT_EQ(popup->rgrGrid->text(1, TfrmCBH010::CardNo), Card);
-    EXPECT_EQ(popup->rgrGrid->text(1, TfrmCBH010::Amount), QStringLiteral("200000"));
+    EXPECT_EQ(popup->rgrGridCols.text(0, TfrmCBH010::Col::CardNo), QStringLiteral("VCN"));
+    EXPECT_EQ(popup->rgrGridCols.text(1, TfrmCBH010::Col::CardNo), Card);
+    EXPECT_EQ(popup->rgrGridCols.text(1, TfrmCBH010::Col::Amount), QStringLiteral("200000"));
     EXPECT_EQ(popup->rgrGrid->text(1, 12), QStringLiteral("비고"));
     EXPECT_FALSE(popup->rgrGrid->isColumnVisible(0));
     EXPECT_FALSE(popup->bbtOK->isVisible());
@@ -111,7 +111,8 @@ TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
 {
     load({sheetRow(Card, "2029", "111", "n:200000", "0000123"), sheetRow(Card, "2029", "111", "n:50000", "0000123")});
     // A cell the database cannot take, in the second sheet row.
-    popup->rgrGrid->setValue(1, TfrmCBH010::CardNo, QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
+    popup->rgrGridCols.setValue(1, TfrmCBH010::Col::CardNo,
+                                QStringLiteral("41112222") + QChar(0) + QStringLiteral("4444"));
     save();
     ASSERT_EQ(prompter->texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter->texts(QStringLiteral("error"))

@@ -48,18 +48,20 @@ protected:
         screen->bbtSearch->click();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
-    QStringList column(int col) { return gridColumn(*grid(), col); }
+    widgets::TypedGrid<CBI010Col> cells() { return widgets::TypedGrid<CBI010Col>(grid()); }
+    QStringList column(CBI010Col col) { return gridColumn(*grid(), cells().index(col)); }
     int rowOf(const QString &payer) { return int(column(CBI010Col::IpgumName).indexOf(payer)); }
-    void type(int row, int col, const QString &text)
+    // The shared columns or the penalty register's own.
+    template <widgets::ColumnEnum E> void type(int row, E col, const QString &text)
     {
-        grid()->setCurrentCell(row, col);
-        grid()->model()->setData(grid()->model()->index(row, col), text, Qt::EditRole);
+        const widgets::TypedGrid<E> typed(grid());
+        typed.setCurrentCell(row, col);
+        grid()->model()->setData(typed.modelIndex(row, col), text, Qt::EditRole);
     }
-    void tick(int row, int col, bool on)
+    void tick(int row, CBI010Col col, bool on)
     {
-        grid()->setCurrentCell(row, col);
-        grid()->model()->setData(grid()->model()->index(row, col), on ? Qt::Checked : Qt::Unchecked,
-                                 Qt::CheckStateRole);
+        cells().setCurrentCell(row, col);
+        grid()->model()->setData(cells().modelIndex(row, col), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     // A new row filled as staff type it.
     int newRow(const QString &rsvNo, const QString &amount, const QString &date = dayFromToday(0))
@@ -84,16 +86,16 @@ TEST_P(CBI010Test, ListsDepositsWithTheirReservationAndHidesUnpaidOnesOfCancelle
     // By amount; the unpaid deposit of the cancelled stay is not shown.
     EXPECT_EQ(column(CBI010Col::IpgumName), (QStringList{"무명입금", "박골프", "김호텔", "취소객"}));
     const int hotel = rowOf(QStringLiteral("김호텔"));
-    EXPECT_EQ(grid()->text(hotel, CBI010Col::RsvInfo), QStringLiteral("12/24 2박1실  H 1234567800 200,000"));
-    EXPECT_EQ(grid()->text(hotel, CBI010Col::RsvNoView), QStringLiteral("00000123"));
-    EXPECT_EQ(grid()->text(hotel, CBI010Col::CheckinYn), QStringLiteral("Y"));
-    EXPECT_EQ(grid()->text(hotel, CBI010Col::IpgumPhone), QStringLiteral("010-1234-5678"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("박골프")), CBI010Col::RsvInfo),
+    EXPECT_EQ(cells().text(hotel, CBI010Col::RsvInfo), QStringLiteral("12/24 2박1실  H 1234567800 200,000"));
+    EXPECT_EQ(cells().text(hotel, CBI010Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(cells().text(hotel, CBI010Col::CheckinYn), QStringLiteral("Y"));
+    EXPECT_EQ(cells().text(hotel, CBI010Col::IpgumPhone), QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("박골프")), CBI010Col::RsvInfo),
               QStringLiteral("07/15 07:30 IC 7654321000"));
     const int orphan = rowOf(QStringLiteral("무명입금"));
-    EXPECT_EQ(grid()->text(orphan, CBI010Col::RsvNoView), QString());
-    EXPECT_EQ(grid()->text(orphan, CBI010Col::RsvInfo), QString());
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("취소객")), CBI010Col::StatusCode), QStringLiteral("XX"));
+    EXPECT_EQ(cells().text(orphan, CBI010Col::RsvNoView), QString());
+    EXPECT_EQ(cells().text(orphan, CBI010Col::RsvInfo), QString());
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("취소객")), CBI010Col::StatusCode), QStringLiteral("XX"));
 }
 
 TEST_P(CBI010Test, EachFilterNarrowsTheList)
@@ -145,41 +147,41 @@ TEST_P(CBI010Test, ASearchWithoutRowsLeavesOneNewRow)
     screen->wedIpgumName->setText(QStringLiteral("없는사람"));
     search();
     ASSERT_EQ(grid()->rowCount(), 1);
-    EXPECT_EQ(grid()->text(0, CBI010Col::PayCode), QStringLiteral("115"));
-    EXPECT_EQ(grid()->text(0, CBI010Col::IpgumYn), QStringLiteral("N"));
-    EXPECT_EQ(grid()->text(0, CBI010Col::RsvAmt), QStringLiteral("0"));
+    EXPECT_EQ(cells().text(0, CBI010Col::PayCode), QStringLiteral("115"));
+    EXPECT_EQ(cells().text(0, CBI010Col::IpgumYn), QStringLiteral("N"));
+    EXPECT_EQ(cells().text(0, CBI010Col::RsvAmt), QStringLiteral("0"));
 }
 
 TEST_P(CBI010Test, ATypedNumberIsPaddedExpandedAndLookedUp)
 {
     search();
     const int row = newRow(QStringLiteral("123"), QStringLiteral("1000"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNoView), QStringLiteral("00000123"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNo), QStringLiteral("9900000123"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QStringLiteral("12/24 2박 1실  H"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::StatusCode), QStringLiteral("R"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::CheckinYn), QStringLiteral("Y"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvNoView), QStringLiteral("00000123"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvNo), QStringLiteral("9900000123"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvInfo), QStringLiteral("12/24 2박 1실  H"));
+    EXPECT_EQ(cells().text(row, CBI010Col::StatusCode), QStringLiteral("R"));
+    EXPECT_EQ(cells().text(row, CBI010Col::CheckinYn), QStringLiteral("Y"));
 
     type(row, CBI010Col::RsvNoView, QStringLiteral("200"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QStringLiteral("07/15 07:30 IC"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvInfo), QStringLiteral("07/15 07:30 IC"));
 
     // No such reservation: the three cells are cleared and the row is refused.
     type(row, CBI010Col::RsvNoView, QStringLiteral("999"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNo), QStringLiteral("9900000999"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvInfo), QString());
-    EXPECT_EQ(grid()->text(row, CBI010Col::CheckinYn), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvNo), QStringLiteral("9900000999"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvInfo), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::CheckinYn), QString());
     prompter->clear();
-    grid()->setCurrentCell(0, CBI010Col::IpgumName); // leaving the row posts it
+    cells().setCurrentCell(0, CBI010Col::IpgumName); // leaving the row posts it
     EXPECT_EQ(errors(), QStringList{QStringLiteral("예약번호을(를) 정확히 입력하십시오.")});
     EXPECT_EQ(grid()->currentRow(), row);
-    EXPECT_EQ(grid()->currentColumn(), int(CBI010Col::RsvNoView));
+    EXPECT_EQ(cells().currentColumn(), CBI010Col::RsvNoView);
 }
 
 TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
 {
     struct Case {
         const char *what;
-        int column;
+        CBI010Col column;
         QString text;
         QStringList shown;
     } cases[] = {
@@ -197,12 +199,12 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
         const int row = newRow(QStringLiteral("999"), QStringLiteral("5000"));
         type(row, c.column, c.text);
         prompter->clear();
-        grid()->setCurrentCell(0, CBI010Col::Remarks);
+        cells().setCurrentCell(0, CBI010Col::Remarks);
         EXPECT_EQ(errors(), c.shown);
         if (c.shown.isEmpty())
-            EXPECT_EQ(grid()->text(row, CBI010Col::RsvAmt), QStringLiteral("0"));
+            EXPECT_EQ(cells().text(row, CBI010Col::RsvAmt), QStringLiteral("0"));
         else
-            EXPECT_EQ(grid()->currentColumn(), c.column);
+            EXPECT_EQ(cells().currentColumn(), c.column);
     }
 }
 
@@ -229,7 +231,7 @@ TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
     // Saved, then read again: the new row is listed with its key.
     const int listed = rowOf(QStringLiteral("새입금"));
     ASSERT_GE(listed, 0);
-    EXPECT_FALSE(grid()->text(listed, CBI010Col::KeySeq).isEmpty());
+    EXPECT_FALSE(cells().text(listed, CBI010Col::KeySeq).isEmpty());
 }
 
 TEST_P(CBI010Test, ConfirmingStampsTheEmployeeAndIsSaved)
@@ -237,12 +239,12 @@ TEST_P(CBI010Test, ConfirmingStampsTheEmployeeAndIsSaved)
     search();
     const int row = rowOf(QStringLiteral("박골프"));
     tick(row, CBI010Col::IpgumYn, true);
-    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QStringLiteral("D0001"));
-    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpName), QStringLiteral("데모사원"));
-    EXPECT_EQ(grid()->currentColumn(), int(CBI010Col::Remarks));
+    EXPECT_EQ(cells().text(row, CBI010Col::IpgumEmpNo), QStringLiteral("D0001"));
+    EXPECT_EQ(cells().text(row, CBI010Col::IpgumEmpName), QStringLiteral("데모사원"));
+    EXPECT_EQ(cells().currentColumn(), CBI010Col::Remarks);
     tick(row, CBI010Col::IpgumYn, false);
-    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QString());
-    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpName), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::IpgumEmpNo), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::IpgumEmpName), QString());
     tick(row, CBI010Col::IpgumYn, true);
     prompter->answers = {true};
     screen->bbtSave->click();
@@ -256,9 +258,9 @@ TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
     exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 5"));
     search();
     const int row = rowOf(QStringLiteral("무명입금"));
-    ASSERT_EQ(grid()->text(row, CBI010Col::UseYn), QStringLiteral("Y"));
+    ASSERT_EQ(cells().text(row, CBI010Col::UseYn), QStringLiteral("Y"));
     tick(row, CBI010Col::IpgumYn, true);
-    EXPECT_EQ(grid()->text(row, CBI010Col::IpgumEmpNo), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::IpgumEmpNo), QString());
     type(row, CBI010Col::RsvAmt, QStringLiteral("99999"));
     prompter->answers = {true};
     screen->bbtSave->click();
@@ -274,8 +276,8 @@ TEST_P(CBI010Test, TheRegisterAndTheDaySheetAgreeOnWhatIsUsed)
     addDeposit(6, QStringLiteral("9900000123"), dayFromToday(-2), QStringLiteral("Y"), 8000, QStringLiteral("둘째"));
     exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 1"));
     search();
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("둘째")), CBI010Col::UseYn), QStringLiteral("N"));
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("둘째")), CBI010Col::UseYn), QStringLiteral("N"));
 
     TfrmCBS010 sheet;
     ASSERT_TRUE(showActive(&sheet));
@@ -307,7 +309,7 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
     };
     // The question, the popup's question, then the save's.
     prompter->answers = {true, true, true};
-    grid()->setCurrentCell(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks);
+    cells().setCurrentCell(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks);
     flushDeletes();
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
               (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "예약금을 등록하시겠습니까?",
@@ -318,7 +320,7 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
     EXPECT_EQ(scalar(QStringLiteral("SELECT MANAGE_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS")),
               QStringLiteral("M0001:210:50000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("프론트 정산"));
-    EXPECT_EQ(grid()->text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
 }
 
 TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)
@@ -328,12 +330,12 @@ TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)
     tick(row, CBI010Col::IpgumYn, true);
     prompter->answers = {true};
     prompter->clear();
-    grid()->setCurrentCell(0, CBI010Col::Remarks);
+    cells().setCurrentCell(0, CBI010Col::Remarks);
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
               QStringList{QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?")});
     EXPECT_EQ(prompter->texts(QStringLiteral("info")),
               QStringList{QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.")});
-    EXPECT_EQ(grid()->text(row, CBI010Col::RsvNoView), QString());
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvNoView), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DC030MS")), QStringLiteral("0"));
 }
 
@@ -358,9 +360,9 @@ TEST_P(CBI010Test, ThePenaltyRegisterListsCode213ByRegistrationDayAndKeepsItsOwn
     EXPECT_EQ(column(CBI010Col::IpgumName), (QStringList{"위약기간내", "위약등록없음"}));
 
     const int row = rowOf(QStringLiteral("위약등록없음"));
-    type(row, TfrmCBI012::PayGubun, QStringLiteral("현금"));
-    type(row, TfrmCBI012::PenultyGubun, QStringLiteral("3일전"));
-    type(row, TfrmCBI012::TaskDate, dayFromToday(0));
+    type(row, TfrmCBI012::TailCol::PayGubun, QStringLiteral("현금"));
+    type(row, TfrmCBI012::TailCol::PenultyGubun, QStringLiteral("3일전"));
+    type(row, TfrmCBI012::TailCol::TaskDate, dayFromToday(0));
     prompter->answers = {true};
     screen->bbtSave->click();
     EXPECT_EQ(errors(), QStringList{});

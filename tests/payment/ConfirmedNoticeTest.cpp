@@ -75,9 +75,10 @@ protected:
     }
     void tickSms(const QString &payer)
     {
-        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
-            if (screen->rgrGrid->text(r, ConfirmedNoticeCol::IpgumName) == payer)
-                screen->rgrGrid->setValue(r, ConfirmedNoticeCol::Sms, QStringLiteral("Y"));
+        const widgets::TypedGrid<ConfirmedNoticeCol> cells(screen->rgrGrid);
+        for (int r = 0; r < cells.rowCount(); ++r)
+            if (cells.text(r, ConfirmedNoticeCol::IpgumName) == payer)
+                cells.setValue(r, ConfirmedNoticeCol::Sms, QStringLiteral("Y"));
     }
     QStringList queued(const QString &column)
     {

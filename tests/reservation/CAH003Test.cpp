@@ -16,6 +16,8 @@
 namespace
 {
 
+using CAH003Cells = widgets::TypedGrid<TfrmCAH003::Column>;
+
 const QString CAH003Rsv = QStringLiteral("9900000201");
 const QString Guest = QStringLiteral("한가온");
 const QString TooMany = QStringLiteral("예약 객실수를 초과한 룸지정은 할 수 없습니다.");
@@ -114,11 +116,11 @@ protected:
         return popup;
     }
 
-    static QStringList rooms(const widgets::Grid *grid)
+    static QStringList rooms(widgets::Grid *grid)
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, TfrmCAH003::colRoomNo);
+            out << CAH003Cells(grid).text(r, TfrmCAH003::Column::colRoomNo);
         return out;
     }
 
@@ -164,8 +166,8 @@ TEST_P(CAH003Test, ListsTheRoomsFreeOnEveryNightAndThoseAssigned)
     EXPECT_EQ(rooms(popup->rgrMaster),
               (QStringList{QStringLiteral("10301"), QStringLiteral("10302"), QStringLiteral("19101")}));
     EXPECT_EQ(rooms(popup->rgrDetail), QStringList{QStringLiteral("10201")});
-    EXPECT_EQ(popup->rgrDetail->text(0, TfrmCAH003::colRemarks), Guest);
-    EXPECT_EQ(popup->rgrMaster->text(0, TfrmCAH003::colDongName), QStringLiteral("본관"));
+    EXPECT_EQ(CAH003Cells(popup->rgrDetail).text(0, TfrmCAH003::Column::colRemarks), Guest);
+    EXPECT_EQ(CAH003Cells(popup->rgrMaster).text(0, TfrmCAH003::Column::colDongName), QStringLiteral("본관"));
     EXPECT_EQ(popup->wlbPeriod->text(), QStringLiteral("기존 룸 지정 일자 --> 2025-03-10 ~ 2025-03-12"));
     // Buildings without rooms are not offered; a building narrows the floors, a floor the list.
     EXPECT_EQ(popup->wcbDongGubunH->names(),
@@ -275,7 +277,7 @@ TEST_P(CAH003Test, WithoutAGuestNameANewlyAssignedRoomIsRefused)
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("투숙객명을(를) 정확히 입력하십시오.")});
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_EQ(popup->rgrDetail->currentColumn(), TfrmCAH003::colRemarks);
+    EXPECT_EQ(CAH003Cells(popup->rgrDetail).currentColumn(), TfrmCAH003::Column::colRemarks);
     EXPECT_EQ(popup->ModalResult, 0);
 }
 

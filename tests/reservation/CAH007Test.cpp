@@ -12,6 +12,8 @@
 namespace
 {
 
+using CAH007Cells = widgets::TypedGrid<TfrmCAH007::Column>;
+
 const QString CAH007Rsv = QStringLiteral("9900000101");
 const QString CAH007SaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
@@ -71,12 +73,13 @@ TEST_P(CAH007Test, OpensOnTheReservationsNightsWithTheMomOverColumnEditable)
     auto popup = open();
     EXPECT_EQ(popup->wlbRsvNo->text(), QStringLiteral("00000101"));
     widgets::Grid *grid = popup->rgrGrid;
+    const CAH007Cells cells(grid);
     ASSERT_EQ(grid->rowCount(), 3);
-    EXPECT_EQ(grid->text(0, TfrmCAH007::colUseDate), QStringLiteral("20250310"));
-    EXPECT_EQ(grid->text(0, TfrmCAH007::colUpjangCode), QStringLiteral("1001"));
-    EXPECT_EQ(grid->footerText(TfrmCAH007::colStandardAmt), QStringLiteral("320,000"));
-    EXPECT_FALSE(grid->column(TfrmCAH007::colMomOver).readOnly);
-    EXPECT_EQ(grid->currentColumn(), TfrmCAH007::colHalinRate);
+    EXPECT_EQ(cells.text(0, TfrmCAH007::Column::colUseDate), QStringLiteral("20250310"));
+    EXPECT_EQ(cells.text(0, TfrmCAH007::Column::colUpjangCode), QStringLiteral("1001"));
+    EXPECT_EQ(cells.footerText(TfrmCAH007::Column::colStandardAmt), QStringLiteral("320,000"));
+    EXPECT_FALSE(cells.column(TfrmCAH007::Column::colMomOver).readOnly);
+    EXPECT_EQ(cells.currentColumn(), TfrmCAH007::Column::colHalinRate);
     for (QPushButton *b : {popup->bbtAdd, popup->bbtDelete, popup->bbtCancel})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
 }
@@ -87,11 +90,12 @@ TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
     popup.RsvNo = CAH007Rsv;
     actInHost<TfrmCAH007>(prompter, [this](TfrmCAH007 &p) {
         widgets::Grid *grid = p.rgrGrid;
-        typeIntoCell(grid, 0, TfrmCAH007::colHalinRate, QStringLiteral("15"));
-        EXPECT_EQ(grid->text(0, TfrmCAH007::colUseAmt), QStringLiteral("85000"));
-        typeIntoCell(grid, 1, TfrmCAH007::colUseAmt, QStringLiteral("90000"));
-        EXPECT_EQ(grid->text(1, TfrmCAH007::colHalinRate), QStringLiteral("25"));
-        EXPECT_EQ(grid->footerText(TfrmCAH007::colUseAmt), QStringLiteral("275,000"));
+        const CAH007Cells cells(grid);
+        typeIntoCell(cells, 0, TfrmCAH007::Column::colHalinRate, QStringLiteral("15"));
+        EXPECT_EQ(cells.text(0, TfrmCAH007::Column::colUseAmt), QStringLiteral("85000"));
+        typeIntoCell(cells, 1, TfrmCAH007::Column::colUseAmt, QStringLiteral("90000"));
+        EXPECT_EQ(cells.text(1, TfrmCAH007::Column::colHalinRate), QStringLiteral("25"));
+        EXPECT_EQ(cells.footerText(TfrmCAH007::Column::colUseAmt), QStringLiteral("275,000"));
         prompter.answers = {true};
         press(&p, Qt::Key_F2);
     });
@@ -108,7 +112,7 @@ TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
 
     // The next opening shows who changed the night last.
     auto again = open();
-    EXPECT_TRUE(again->rgrGrid->text(1, TfrmCAH007::colUDate).endsWith(QStringLiteral(",윤하람")));
+    EXPECT_TRUE(CAH007Cells(again->rgrGrid).text(1, TfrmCAH007::Column::colUDate).endsWith(QStringLiteral(",윤하람")));
 }
 
 TEST_P(CAH007Test, TickingMomOverFollowsTheCalendarOfTheNight)
@@ -125,34 +129,35 @@ TEST_P(CAH007Test, TickingMomOverFollowsTheCalendarOfTheNight)
     };
     auto popup = open();
     widgets::Grid *grid = popup->rgrGrid;
+    const CAH007Cells cells(grid);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
         prompter.clear();
-        grid->setCurrentCell(c.row, TfrmCAH007::colMomOver);
-        grid->setValue(c.row, TfrmCAH007::colMomOver, QStringLiteral("Y"));
+        cells.setCurrentCell(c.row, TfrmCAH007::Column::colMomOver);
+        cells.setValue(c.row, TfrmCAH007::Column::colMomOver, QStringLiteral("Y"));
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(grid->text(c.row, TfrmCAH007::colMomOver), QString::fromLatin1(c.momOverAfter));
-        EXPECT_EQ(grid->text(c.row, TfrmCAH007::colHalinRate), QString::fromLatin1(c.rateAfter));
-        EXPECT_EQ(grid->currentColumn(), TfrmCAH007::colHalinRate);
+        EXPECT_EQ(cells.text(c.row, TfrmCAH007::Column::colMomOver), QString::fromLatin1(c.momOverAfter));
+        EXPECT_EQ(cells.text(c.row, TfrmCAH007::Column::colHalinRate), QString::fromLatin1(c.rateAfter));
+        EXPECT_EQ(cells.currentColumn(), TfrmCAH007::Column::colHalinRate);
     }
     // Unticking on a Mom Over day only clears the rate; the amount is left to the user.
     prompter.clear();
-    grid->setValue(1, TfrmCAH007::colMomOver, QStringLiteral("N"));
-    EXPECT_EQ(grid->text(1, TfrmCAH007::colHalinRate), QStringLiteral("0"));
-    EXPECT_EQ(grid->text(1, TfrmCAH007::colUseAmt), QStringLiteral("120000"));
+    cells.setValue(1, TfrmCAH007::Column::colMomOver, QStringLiteral("N"));
+    EXPECT_EQ(cells.text(1, TfrmCAH007::Column::colHalinRate), QStringLiteral("0"));
+    EXPECT_EQ(cells.text(1, TfrmCAH007::Column::colUseAmt), QStringLiteral("120000"));
     EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_P(CAH007Test, AnAmountThatIsNoWholeNumberIsRefusedAndNothingIsSaved)
 {
     auto popup = open();
-    typeIntoCell(popup->rgrGrid, 0, TfrmCAH007::colUseAmt, QStringLiteral("9x0"));
+    typeIntoCell(CAH007Cells(popup->rgrGrid), 0, TfrmCAH007::Column::colUseAmt, QStringLiteral("9x0"));
     prompter.clear();
     prompter.answers = {true};
     press(popup.get(), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("이용금액을(를) 정확히 입력하십시오.")});
-    EXPECT_EQ(popup->rgrGrid->currentColumn(), TfrmCAH007::colUseAmt);
+    EXPECT_EQ(CAH007Cells(popup->rgrGrid).currentColumn(), TfrmCAH007::Column::colUseAmt);
     EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
     EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
 }
@@ -162,7 +167,7 @@ TEST_P(CAH007Test, CloseAfterEditsSavesNothingWithoutAsking)
     TfrmCAH007 popup;
     popup.RsvNo = CAH007Rsv;
     actInHost<TfrmCAH007>(prompter, [](TfrmCAH007 &p) {
-        typeIntoCell(p.rgrGrid, 0, TfrmCAH007::colHalinRate, QStringLiteral("50"));
+        typeIntoCell(CAH007Cells(p.rgrGrid), 0, TfrmCAH007::Column::colHalinRate, QStringLiteral("50"));
         press(&p, Qt::Key_Escape);
     });
     EXPECT_EQ(popup.exec(), QDialog::Rejected);
@@ -173,8 +178,8 @@ TEST_P(CAH007Test, CloseAfterEditsSavesNothingWithoutAsking)
 TEST_P(CAH007Test, ARefusedNightRollsBackEveryNightAndKeepsThePopupOpen)
 {
     auto popup = open();
-    typeIntoCell(popup->rgrGrid, 0, TfrmCAH007::colHalinRate, QStringLiteral("10"));
-    typeIntoCell(popup->rgrGrid, 1, TfrmCAH007::colHalinRate, QStringLiteral("10"));
+    typeIntoCell(CAH007Cells(popup->rgrGrid), 0, TfrmCAH007::Column::colHalinRate, QStringLiteral("10"));
+    typeIntoCell(CAH007Cells(popup->rgrGrid), 1, TfrmCAH007::Column::colHalinRate, QStringLiteral("10"));
     // Another desk shortened the stay: the server refuses the second night after writing the first.
     db::Query(db(), QStringLiteral("DELETE FROM CA011DT WHERE USE_DATE = '20250311'")).execSql();
     prompter.clear();

@@ -14,6 +14,8 @@
 namespace
 {
 
+using CAH015Cells = widgets::TypedGrid<TfrmCAH015::Column>;
+
 const QString Golf = QStringLiteral("9900000301");
 const QString Empty = QStringLiteral("9900000302");
 
@@ -51,12 +53,14 @@ protected:
         return popup;
     }
 
-    static QStringList rows(const widgets::Grid *grid)
+    static QStringList rows(widgets::Grid *grid)
     {
+        const CAH015Cells cells(grid);
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->text(r, TfrmCAH015::colMemberNo) + u'/' + grid->text(r, TfrmCAH015::colGuestName) + u'/' +
-                       grid->text(r, TfrmCAH015::colTelNo);
+            out << cells.text(r, TfrmCAH015::Column::colMemberNo) + u'/' +
+                       cells.text(r, TfrmCAH015::Column::colGuestName) + u'/' +
+                       cells.text(r, TfrmCAH015::Column::colTelNo);
         return out;
     }
 
@@ -101,15 +105,16 @@ TEST_P(CAH015Test, AMemberNumberLeftBehindIsLookedUp)
 {
     auto popup = open(Empty);
     widgets::Grid *grid = popup->rgrGrid;
-    typeIntoCell(grid, 0, TfrmCAH015::colMemberNo, QStringLiteral("0055500100"));
-    EXPECT_EQ(grid->text(0, TfrmCAH015::colGuestName), QStringLiteral("마루한"));
+    const CAH015Cells cells(grid);
+    typeIntoCell(cells, 0, TfrmCAH015::Column::colMemberNo, QStringLiteral("0055500100"));
+    EXPECT_EQ(cells.text(0, TfrmCAH015::Column::colGuestName), QStringLiteral("마루한"));
     // Another number empties the name and looks it up again on leaving.
-    typeIntoCell(grid, 0, TfrmCAH015::colMemberNo, QStringLiteral("0055500200"));
-    EXPECT_EQ(grid->text(0, TfrmCAH015::colGuestName), QStringLiteral("나래솔"));
+    typeIntoCell(cells, 0, TfrmCAH015::Column::colMemberNo, QStringLiteral("0055500200"));
+    EXPECT_EQ(cells.text(0, TfrmCAH015::Column::colGuestName), QStringLiteral("나래솔"));
     // A number nobody has stays as typed, without a name.
-    typeIntoCell(grid, 0, TfrmCAH015::colMemberNo, QStringLiteral("0012312300"));
-    EXPECT_EQ(grid->text(0, TfrmCAH015::colMemberNo), QStringLiteral("0012312300"));
-    EXPECT_EQ(grid->text(0, TfrmCAH015::colGuestName), QString());
+    typeIntoCell(cells, 0, TfrmCAH015::Column::colMemberNo, QStringLiteral("0012312300"));
+    EXPECT_EQ(cells.text(0, TfrmCAH015::Column::colMemberNo), QStringLiteral("0012312300"));
+    EXPECT_EQ(cells.text(0, TfrmCAH015::Column::colGuestName), QString());
     // F1 opens the member popup whatever was typed; its choice fills the row.
     prompter.onModal = [](QDialog &dialog) {
         auto &members = dynamic_cast<TfrmCAH009 &>(dialog);
@@ -118,7 +123,7 @@ TEST_P(CAH015Test, AMemberNumberLeftBehindIsLookedUp)
         return int(QDialog::Accepted);
     };
     grid->setFocus();
-    grid->setCurrentCell(0, TfrmCAH015::colMemberNo);
+    cells.setCurrentCell(0, TfrmCAH015::Column::colMemberNo);
     press(popup.get(), Qt::Key_F1);
     EXPECT_EQ(rows(grid), QStringList{QStringLiteral("0055500100/마루한/")});
 }
@@ -129,11 +134,12 @@ TEST_P(CAH015Test, SaveAddsChangesAndDeletesCompanions)
     popup.RsvNo = Golf;
     actInHost<TfrmCAH015>(prompter, [this](TfrmCAH015 &p) {
         widgets::Grid *grid = p.rgrGrid;
+        const CAH015Cells cells(grid);
         // The companion known by name only stays editable.
-        typeIntoCell(grid, 1, TfrmCAH015::colTelNo, QStringLiteral("010-5555-6666"));
+        typeIntoCell(cells, 1, TfrmCAH015::Column::colTelNo, QStringLiteral("010-5555-6666"));
         // A row with only a name is saved as it is.
         p.bbtAdd->click();
-        grid->setValue(2, TfrmCAH015::colGuestName, QStringLiteral("오누리"));
+        cells.setValue(2, TfrmCAH015::Column::colGuestName, QStringLiteral("오누리"));
         grid->setCurrentRow(0);
         prompter.answers = {true, true};
         p.bbtDelete->click();
@@ -147,7 +153,7 @@ TEST_P(CAH015Test, SaveAddsChangesAndDeletesCompanions)
 TEST_P(CAH015Test, AFailedSaveKeepsThePopupOpenWithTheError)
 {
     auto popup = open(Golf);
-    typeIntoCell(popup->rgrGrid, 1, TfrmCAH015::colTelNo, QStringLiteral("010-5555-6666"));
+    typeIntoCell(CAH015Cells(popup->rgrGrid), 1, TfrmCAH015::Column::colTelNo, QStringLiteral("010-5555-6666"));
     // Another desk removed the golf reservation meanwhile.
     db::Query(db(), QStringLiteral("DELETE FROM CA020MS WHERE RSV_NO = '9900000301'")).execSql();
     prompter.answers = {true};

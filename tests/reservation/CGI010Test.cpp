@@ -3,7 +3,7 @@
 #include "common/Formats.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -14,7 +14,11 @@
 namespace
 {
 
-enum Col { Seq, RsvNo, Greeting, VipName, Pax, Company, Title, CheckIn, CheckOut };
+enum class Col { Seq, RsvNo, Greeting, VipName, Pax, Company, Title, CheckIn, CheckOut };
+widgets::TypedGrid<Col> cgi010Cells(widgets::Grid *grid)
+{
+    return widgets::TypedGrid<Col>(grid);
+}
 
 // Register rows around today's arrivals: 1 on today + 30, 2 today, 3 cancelled,
 // 4 beyond the period, 5 before it.
@@ -64,7 +68,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < s.rgrGrid->rowCount(); ++r)
-            out << s.rgrGrid->text(r, Seq);
+            out << cgi010Cells(s.rgrGrid).text(r, Col::Seq);
         return out;
     }
     void save(TfrmCGI010 &s)
@@ -112,7 +116,7 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
 
     // A change of a register row keeps the reservation's details in step.
     s->rgrGrid->setFocus();
-    s->rgrGrid->setCurrentCell(1, Company);
+    cgi010Cells(s->rgrGrid).setCurrentCell(1, Col::Company);
     for (const char c : {'A', 'C', 'M', 'E'})
         QTest::keyClick(QApplication::focusWidget(), c);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -120,10 +124,10 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
     // A new guest typed at the end.
     press(s.get(), Qt::Key_F4);
     const int added = s->rgrGrid->rowCount() - 1;
-    s->rgrGrid->setValue(added, RsvNo, QStringLiteral("9900008009"));
-    s->rgrGrid->setValue(added, Greeting, QStringLiteral("신규접대"));
-    s->rgrGrid->setValue(added, CheckIn, AddDaysToDate(today, 3));
-    s->rgrGrid->setValue(added, CheckOut, AddDaysToDate(today, 4));
+    cgi010Cells(s->rgrGrid).setValue(added, Col::RsvNo, QStringLiteral("9900008009"));
+    cgi010Cells(s->rgrGrid).setValue(added, Col::Greeting, QStringLiteral("신규접대"));
+    cgi010Cells(s->rgrGrid).setValue(added, Col::CheckIn, AddDaysToDate(today, 3));
+    cgi010Cells(s->rgrGrid).setValue(added, Col::CheckOut, AddDaysToDate(today, 4));
     s->rgrGrid->setCurrentRow(0);
     save(*s);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
@@ -137,7 +141,7 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
 
     // A row the procedure refuses: shown, nothing kept, the change still pending.
     prompter.clear();
-    s->rgrGrid->setValue(0, CheckOut, AddDaysToDate(today, -1));
+    cgi010Cells(s->rgrGrid).setValue(0, Col::CheckOut, AddDaysToDate(today, -1));
     s->rgrGrid->setCurrentRow(1);
     save(*s);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
@@ -151,17 +155,17 @@ TEST_P(CGI010Test, ChangedAndAddedRowsAreSavedThroughTheVipProcedure)
 TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTitle)
 {
     struct Case {
-        int column;
+        Col column;
         const char *text;
         const char *title;
     };
     const Case cases[] = {
-        {RsvNo, "-999999999", "예약번호"}, // no such reservation
-        {RsvNo, "9900008004", "예약번호"}, // a register row's number, yet no reservation
-        {Pax, "-3", "인원"},
-        {CheckIn, "20260230", "도착일자"},
-        {CheckIn, "' OR 1=1", "도착일자"},
-        {CheckOut, "2026-03-01", "출발일자"},
+        {Col::RsvNo, "-999999999", "예약번호"}, // no such reservation
+        {Col::RsvNo, "9900008004", "예약번호"}, // a register row's number, yet no reservation
+        {Col::Pax, "-3", "인원"},
+        {Col::CheckIn, "20260230", "도착일자"},
+        {Col::CheckIn, "' OR 1=1", "도착일자"},
+        {Col::CheckOut, "2026-03-01", "출발일자"},
     };
     auto s = open();
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) || MAX(COMPANY) FROM CA060MS"));
@@ -170,13 +174,13 @@ TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTi
         SCOPED_TRACE(c.text);
         press(s.get(), Qt::Key_F3);
         s->rgrGrid->setCurrentRow(0);
-        s->rgrGrid->setValue(0, Company, QStringLiteral("ACME")); // a good change goes nowhere either
+        cgi010Cells(s->rgrGrid).setValue(0, Col::Company, QStringLiteral("ACME")); // a good change goes nowhere either
         press(s.get(), Qt::Key_F4);
         const int added = s->rgrGrid->rowCount() - 1;
-        s->rgrGrid->setValue(added, RsvNo, QStringLiteral("9900008009"));
-        s->rgrGrid->setValue(added, Greeting, QStringLiteral("신규접대"));
-        s->rgrGrid->setValue(added, CheckIn, AddDaysToDate(today, 3));
-        s->rgrGrid->setValue(added, c.column, QString::fromUtf8(c.text));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::RsvNo, QStringLiteral("9900008009"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::Greeting, QStringLiteral("신규접대"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::CheckIn, AddDaysToDate(today, 3));
+        cgi010Cells(s->rgrGrid).setValue(added, c.column, QString::fromUtf8(c.text));
         s->rgrGrid->setCurrentRow(1);
         prompter.clear();
         save(*s);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Edits.h"
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 
@@ -23,6 +23,11 @@ inline void typeIntoCell(widgets::Grid *grid, int row, int column, const QString
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor commits on a queued call
+}
+template <widgets::ColumnEnum E>
+void typeIntoCell(const widgets::TypedGrid<E> &grid, int row, E column, const QString &ascii)
+{
+    typeIntoCell(grid.grid(), row, grid.index(column), ascii);
 }
 
 // Runs a hosted popup's exec(): the dialog is shown, `act` works on the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -22,6 +22,11 @@ inline QStringList gridColumn(const widgets::Grid &grid, int col)
     return out;
 }
 
+template <widgets::ColumnEnum E> QStringList gridColumn(const widgets::TypedGrid<E> &grid, E col)
+{
+    return gridColumn(*grid.grid(), grid.index(col));
+}
+
 // A column's texts as the grid shows them: through the display format, or the
 // names of a code list put on the column.
 inline QStringList shownColumn(const widgets::Grid &grid, const QString &field)
@@ -35,7 +40,7 @@ inline QStringList shownColumn(const widgets::Grid &grid, const QString &field)
 }
 
 // The same in text order, where the order of the rows is not what is tested.
-template <class Column> QStringList sortedGridColumn(const widgets::Grid &grid, const Column &column)
+template <class Grid, class Column> QStringList sortedGridColumn(const Grid &grid, const Column &column)
 {
     QStringList out = gridColumn(grid, column);
     out.sort();

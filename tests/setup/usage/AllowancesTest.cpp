@@ -14,7 +14,11 @@
 namespace
 {
 
-enum Col { Label, Total, Weekday, Weekend, Summer, Winter };
+enum class Col { Label, Total, Weekday, Weekend, Summer, Winter };
+widgets::TypedGrid<Col> allowanceCells(widgets::Grid *grid)
+{
+    return widgets::TypedGrid<Col>(grid);
+}
 
 class AllowancesTest : public UsageTest
 {
@@ -104,7 +108,7 @@ TEST_P(AllowancesTest, ASummaryThatFailsIsShownAndLeavesNoHalfTable)
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error"))[0].contains(QStringLiteral("집계 테이블 잠김")));
     // The allowed days themselves are there to work on.
-    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("10"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
 }
 
 TEST_P(AllowancesTest, SummaryCountsUsedBookedAndLeftPerKindOfDayAndShowsTheProduct)
@@ -160,10 +164,10 @@ TEST_P(AllowancesTest, AMemberWithoutRowsIsSavedFromTheEmptyRow)
     enterMember(s, QStringLiteral("1234567801"));
     press(s, Qt::Key_F3);
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
-    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QString());
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QString());
     EXPECT_FALSE(s->rgrUseDay->isVisible());
-    type(s->rgrGrid, 0, Weekday, QStringLiteral("12"));
-    type(s->rgrGrid, 0, Winter, QStringLiteral("4"));
+    type(s->rgrGrid, 0, Col::Weekday, QStringLiteral("12"));
+    type(s->rgrGrid, 0, Col::Winter, QStringLiteral("4"));
     prompter.answers.push_back(true);
     press(s, Qt::Key_F2);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
@@ -186,24 +190,24 @@ TEST_P(AllowancesTest, ACountIsRefusedByItsTitleUnlessItIsAWholeNumber)
     const QString stored = QStringLiteral("SELECT COUNT(*) || '/' || SUM(HANDO_CNT) FROM CD010MS");
     const QString before = scalar(stored);
     struct Case {
-        int column;
+        Col column;
         const char *text;
         const char *title; // nullptr: stored
     };
     const Case cases[] = {
-        {Weekend, "-1", "주말"},
-        {Weekend, "1x", "주말"},
-        {Summer, "' ", "하계"},
-        {Winter, "%_\\;", "동계"},
-        {Weekday, "9999999999999999999", "주중"},
-        {Weekend, "6", nullptr},
+        {Col::Weekend, "-1", "주말"},
+        {Col::Weekend, "1x", "주말"},
+        {Col::Summer, "' ", "하계"},
+        {Col::Winter, "%_\\;", "동계"},
+        {Col::Weekday, "9999999999999999999", "주중"},
+        {Col::Weekend, "6", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         press(s, Qt::Key_F3);
-        type(s->rgrGrid, 0, Weekday, QStringLiteral("7")); // a good change goes nowhere either
-        s->rgrGrid->setCurrentCell(0, c.column);
-        s->rgrGrid->setValue(0, c.column, QString::fromUtf8(c.text)); // pasted whole
+        type(s->rgrGrid, 0, Col::Weekday, QStringLiteral("7")); // a good change goes nowhere either
+        allowanceCells(s->rgrGrid).setCurrentCell(0, c.column);
+        allowanceCells(s->rgrGrid).setValue(0, c.column, QString::fromUtf8(c.text)); // pasted whole
         prompter.clear();
         prompter.answers = {true};
         press(s, Qt::Key_F2);
@@ -211,7 +215,7 @@ TEST_P(AllowancesTest, ACountIsRefusedByItsTitleUnlessItIsAWholeNumber)
             EXPECT_EQ(prompter.texts(),
                       QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
             EXPECT_EQ(scalar(stored), before);
-            EXPECT_EQ(s->rgrGrid->currentColumn(), c.column) << "the refused cell is shown";
+            EXPECT_EQ(s->rgrGrid->currentColumn(), widgets::TypedGrid<Col>::index(c.column)) << "the refused cell is shown";
             prompter.answers = {true};
             press(s, Qt::Key_F8);
         } else {
@@ -229,12 +233,12 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
     auto *s = open<TfrmCDI010>();
     enterMember(s, QStringLiteral("1234567801"));
     press(s, Qt::Key_F3);
-    type(s->rgrGrid, 0, Weekday, QStringLiteral("99"));
+    type(s->rgrGrid, 0, Col::Weekday, QStringLiteral("99"));
 
     prompter.answers.push_back(false);
     press(s, Qt::Key_F10);
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("0"));
-    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("99"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("99"));
 
     prompter.clear();
     prompter.answers.push_back(true);
@@ -246,7 +250,7 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
         << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE USE_CODE = '02'"), QStringLiteral("1"));
     EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD010MS WHERE USE_CODE = '01'"), QStringLiteral("10"));
-    EXPECT_EQ(s->rgrGrid->text(0, Weekday), QStringLiteral("10"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Weekday), QStringLiteral("10"));
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
     // Nothing pending: 취소 asks nothing.
     prompter.clear();
@@ -274,13 +278,13 @@ TEST_P(AllowancesTest, TheSecondMembershipKindKeepsItsOwnTableAndHasNoRecount)
     EXPECT_FALSE(s->grpProduct->isVisible());
     enterMember(s, QStringLiteral("1234567801"));
     press(s, Qt::Key_F3);
-    EXPECT_EQ(s->rgrGrid->text(0, Total), QStringLiteral("20"));
+    EXPECT_EQ(allowanceCells(s->rgrGrid).text(0, Col::Total), QStringLiteral("20"));
     ASSERT_TRUE(s->rgrUseDay->isVisible());
-    EXPECT_EQ(s->rgrUseDay->text(0, Total), QStringLiteral("20"));
+    EXPECT_EQ(allowanceCells(s->rgrUseDay).text(0, Col::Total), QStringLiteral("20"));
     press(s, Qt::Key_F10);
     EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
 
-    type(s->rgrGrid, 0, Summer, QStringLiteral("8"));
+    type(s->rgrGrid, 0, Col::Summer, QStringLiteral("8"));
     prompter.answers.push_back(true);
     press(s, Qt::Key_F2);
     EXPECT_EQ(scalar("SELECT HANDO_CNT FROM CD030MS WHERE USE_CODE = '03'"), QStringLiteral("8"));

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/TypedGrid.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -93,6 +94,10 @@ protected:
     {
         grid->setCurrentCell(row, col);
         grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
+    }
+    template <widgets::ColumnEnum E> static void type(widgets::Grid *grid, int row, E col, const QString &text)
+    {
+        type(grid, row, widgets::TypedGrid<E>::index(col), text);
     }
 
     ScriptedPrompter prompter;
