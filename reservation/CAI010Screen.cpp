@@ -131,8 +131,7 @@ void TfrmCAI010::FormCreate()
 
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     onClick(bbtCancel, [this] { bbtCancelClick(); });
-    for (QPushButton *b : {bbtAccept, teeSheet->bbtTeeOffLeft, teeSheet->bbtTeeOffRight})
-        onClick(b, [this, b] { bbtClick(b); });
+    onClick(bbtAccept, [this] { bbtClick(bbtAccept); });
     hotel->wireButtons();
     golf->wireButtons();
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
@@ -176,8 +175,7 @@ void TfrmCAI010::connectChanges()
 void TfrmCAI010::FormShow()
 {
     TfrmZZI000::FormShow();
-    hotel->showPointMark(false);
-    hotel->showTaxMark(false);
+    hotel->clearMarks();
     hotel->fillCodeLists();
     golf->fillCodeLists();
     const struct {
@@ -227,8 +225,7 @@ void TfrmCAI010::bbtCancelClick()
     if (!state.ReducedEntry) {
         state.PointChoice.clear();
         shared::RaoYn.clear();
-        hotel->showPointMark(false);
-        hotel->showTaxMark(false);
+        hotel->clearMarks();
         using Box = reservation::HotelSeam::Box;
         for (Box box : {Box::Package, Box::Raben, Box::Coupon, Box::Raon})
             hotel->setTicked(box, false);

@@ -293,6 +293,12 @@ void GolfBooking::wireButtons()
 {
     for (QPushButton *b : {bbtChargeGubun, bbtRateGubun, bbtUseG, bbtEventG})
         m_desk.onPress(b, [this, b] { buttonClicked(b); });
+    m_teeSheet.wireArrows([this](QAbstractButton *b, std::function<void()> step) {
+        m_desk.onPress(b, [b, step = std::move(step)] {
+            if (!framework::canPress(b)) framework::Abort();
+            step();
+        });
+    });
 }
 
 void GolfBooking::buttonClicked(QWidget *sender)
@@ -881,7 +887,7 @@ void GolfBooking::NewGolfEntry()
     m_desk.EnablePanel(panComeDate, true, true);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, false, true);
-    m_desk.EnablePanel(m_teeSheet.tstTeeOff, true, false);
+    m_desk.EnablePanel(m_teeSheet.sheetPage(), true, false);
     state.GolfEditStatus = QStringLiteral("2");
     if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
@@ -929,7 +935,7 @@ void GolfBooking::bbtSaveGWClick()
                                  {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
                                  {"aremarks", memRemarksGW->toPlainText()}},
                                 wedGuestNameGW);
-    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.tstTeeOff);
+    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.sheetPage());
 }
 
 void GolfBooking::ApplyKinds(const QString &charge, const QString &rate)
@@ -968,9 +974,8 @@ void GolfBooking::LookupRateGubunField(QWidget *sender)
 void GolfBooking::fieldChanged(QWidget *control)
 {
     state.GolfChanged = true;
-    widgets::MaskEdit *teeDate = m_teeSheet.wmeTeeOffDate;
-    if (control == wmeComeDate && wmeComeDate->isValidDate()) teeDate->setText(wmeComeDate->unmaskedText());
-    if (control == teeDate && teeDate->isValidDate()) m_teeSheet.Reload();
+    if (control == wmeComeDate && wmeComeDate->isValidDate()) m_teeSheet.showDate(wmeComeDate->unmaskedText());
+    if (m_teeSheet.isDateField(control) && m_teeSheet.dateValid()) m_teeSheet.Reload();
     if (control == wedChargeGubun) {
         wlbChargeGubun->clear();
         if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
@@ -981,7 +986,7 @@ void GolfBooking::fieldChanged(QWidget *control)
     }
     if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) && wmeComeDate->isValidDate() &&
         IsValidHHMM(wmeComeTime->unmaskedText()))
-        m_teeSheet.rgrTeeOff->repaintCells();
+        m_teeSheet.repaintSlots();
 }
 
 void GolfBooking::fieldLeft(QWidget *control)
@@ -1011,8 +1016,6 @@ void GolfBooking::bbtClick(QWidget *sender)
         LookupChargeGubunField(bbtChargeGubun, true);
     } else if (sender == bbtRateGubun) {
         LookupRateGubunField(bbtRateGubun);
-    } else if (sender == m_teeSheet.bbtTeeOffLeft || sender == m_teeSheet.bbtTeeOffRight) {
-        m_teeSheet.SetTeeOff(sender);
     } else if (sender == bbtUseG) {
         LoadGolfUsage();
     }

@@ -64,7 +64,8 @@ public:
     void untickVillage();
     void showUsagePage();
     bool selectListRow(const QString &rsvNo);
-    // The hotel page's date and guest taken where this page's are empty.
+    // The guest and applicant, as the hotel page's; the hotel page's date and
+    // guest taken where this page's are empty.
     bool appliesToHotel() const;
     HotelGuest guest() const;
     void takeFromHotel(const QString &checkIn, const HotelGuest &guest);
@@ -117,6 +118,7 @@ public:
 private:
     void buttonClicked(QWidget *sender);
 
+    // ---- the page's controls
     QWidget *panComeDate = nullptr;
     widgets::MaskEdit *wmeComeDate = nullptr, *wmeComeTime = nullptr;
     widgets::Label *wlbComeDate = nullptr;

@@ -70,8 +70,9 @@ public:
     void beginEntry();
     // The guest type's caption a non-member is named in.
     void nameGuestType(const QString &name);
-    // The mark "F" of a tax-free reservation beside the boxes.
+    // The mark "F" of a tax-free reservation beside the boxes; both marks cleared.
     void showTaxMark(bool on);
+    void clearMarks();
     void showPassword(bool show);
     // The fields shown by code only, hidden when the screen is made.
     void hideOptionalFields();
@@ -146,6 +147,8 @@ public:
     void LoadUsageHistory();
 
 protected:
+    // The page's controls: the booking built on the page works on them, the
+    // other parts ask through the functions above.
     // ---- conditions
     QWidget *panRsvInfoBack = nullptr;
     QWidget *panUpjang = nullptr;

@@ -208,6 +208,13 @@ void HotelPage::showTaxMark(bool on)
     Label74->setText(on ? QStringLiteral("F") : QString());
 }
 
+void HotelPage::clearMarks()
+{
+    // Cleared, not emptied: an emptied label keeps its place in the row.
+    Label67->clear();
+    Label74->clear();
+}
+
 void HotelPage::showPassword(bool show)
 {
     wedPasswordNo->setVisible(show);

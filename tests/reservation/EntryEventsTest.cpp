@@ -381,8 +381,8 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 
     // The entry's tee sheet shows the event's party on its slot.
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->teeSheet->wmeTeeOffDate->setText(date(11));
-    widgets::Grid *sheet = s->teeSheet->rgrTeeOff;
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(date(11));
+    widgets::Grid *sheet = named<widgets::Grid>(*s, "rgrTeeOff");
     int row = -1;
     for (int r = 0; r < sheet->rowCount(); ++r)
         if (sheet->text(r, QStringLiteral("B1IC_TEE_TIME")) == u"0815") row = r;

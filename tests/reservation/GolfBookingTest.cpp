@@ -86,7 +86,7 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
-    const qint64 bookedThatDay = s->teeSheet->wnlRsvTot->value();
+    const qint64 bookedThatDay = named<widgets::NumberLabel>(*s, "wnlRsvTot")->value();
     prompter.answers = {true};
     keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
 
@@ -117,13 +117,13 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
         << "the booker's telephone is stored enciphered";
     EXPECT_GT(named<widgets::Grid>(*s, "rgrPreRsvG")->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0)
         << "the green fee of the slot";
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0710"));
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0710"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), rsvNo);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 3), QStringLiteral("나누리"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 6), rsvNo);
     // The counts above the sheet are read again with it.
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), date(2));
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), bookedThatDay + 1);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), date(2));
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), bookedThatDay + 1);
 
     // A second screen on the same slot: the server's check refuses it.
     auto other = open();
@@ -198,11 +198,11 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0720"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0720"));
     ASSERT_GE(row, 0);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     named<widgets::Edit>(*s, "wedPersonCnt")->setText(QStringLiteral("2"));
     checkAndFill(*s);
@@ -274,12 +274,12 @@ TEST_P(GolfBookingTest, SlotColoursFollowStateMemberAndChargeKind)
     exec("UPDATE CA020MS SET STATUS_CODE = 'PI' WHERE COME_TIME = '0620'");
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
     for (const auto &c : cases) {
-        const int row = rowOf(s->teeSheet->rgrTeeOff, QString::fromLatin1(c.time));
+        const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QString::fromLatin1(c.time));
         ASSERT_GE(row, 0) << c.time;
         const QColor want(int(c.bgr & 0xFF), int((c.bgr >> 8) & 0xFF), int((c.bgr >> 16) & 0xFF));
-        EXPECT_EQ(s->teeSheet->rgrTeeOff->cellColour(row, 3), want) << c.time;
+        EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->cellColour(row, 3), want) << c.time;
     }
 }
 
@@ -291,17 +291,17 @@ TEST_P(GolfBookingTest, ArrowsMoveTheSheetAcrossAMonthsEnd)
     ASSERT_FALSE(book(db(), next, QStringLiteral("1100"), QStringLiteral("0012345600")).isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(lastOfMonth);
-    s->teeSheet->bbtTeeOffRight->click();
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), next);
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
-    EXPECT_EQ(s->teeSheet->wnlTeeTot->value(), 62);
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 1);
-    EXPECT_EQ(s->teeSheet->wnlBu2Ic->value(), 1);
-    EXPECT_EQ(s->teeSheet->wnlBu1->value(), 24);
-    s->teeSheet->bbtTeeOffLeft->click();
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), lastOfMonth);
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 0);
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(lastOfMonth);
+    named<QPushButton>(*s, "bbtTeeOffRight")->click();
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), next);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(0, 0), next) << "the sheet of the new day";
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTeeTot")->value(), 62);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), 1);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlBu2Ic")->value(), 1);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlBu1")->value(), 24);
+    named<QPushButton>(*s, "bbtTeeOffLeft")->click();
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), lastOfMonth);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), 0);
 }
 
 // A reserved slot opens its booking for change (never a new booking under
@@ -315,12 +315,12 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     exec("UPDATE CX032MS SET STATUS_CODE = 'RB', U_EMP_NO = 'D0001' WHERE TEE_TIME = '0640' AND COURSE_CODE = 'OC'");
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
     ASSERT_GE(row, 0);
 
     const auto menuShows = [&](int r, int col) {
-        s->teeSheet->rgrTeeOff->setCurrentCell(r, col);
+        named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(r, col);
         s->teeSheet->popTeeOffPopup();
         return s->teeSheet->popTeeOffKeyUpdate->isVisible() && s->teeSheet->popTeeOffKeyCanCel->isVisible();
     };
@@ -329,8 +329,8 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630"));
@@ -339,8 +339,8 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
 
     s->state.GolfEditStatus = QStringLiteral("3");
     prompter.clear();
-    s->teeSheet->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row + 1, 10); // 0640 OC, blocked
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
@@ -359,10 +359,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
     ASSERT_GE(row, 0);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     prompter.clear();
     s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
 
@@ -513,11 +513,11 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     move.execSql();
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(past);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0640"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(past);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0640"));
     ASSERT_GE(row, 0);
-    ASSERT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), old);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    ASSERT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 6), old);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     prompter.clear();
     s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
@@ -716,9 +716,9 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeDate")->unmaskedText(), date(0));
-    ASSERT_GT(s->teeSheet->rgrTeeOff->rowCount(), 0);
+    ASSERT_GT(named<widgets::Grid>(*s, "rgrTeeOff")->rowCount(), 0);
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText().trimmed(),
-              s->teeSheet->rgrTeeOff->text(0, 2).trimmed());
+              named<widgets::Grid>(*s, "rgrTeeOff")->text(0, 2).trimmed());
     EXPECT_EQ(named<widgets::Edit>(*s, "wedPersonCnt")->text(), QStringLiteral("1"));
     EXPECT_EQ(named<widgets::Edit>(*s, "wedChargeGubun")->text(), s->state.Member->ChargeGubun);
     EXPECT_EQ(named<widgets::Edit>(*s, "wedRateGubun")->text(), s->state.Member->RateGubun);

@@ -37,7 +37,7 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("골프 대기등록을 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
-    EXPECT_EQ(named<QTabWidget>(*s, "pgcGolf")->currentWidget(), s->teeSheet->tstTeeOff);
+    EXPECT_EQ(named<QTabWidget>(*s, "pgcGolf")->currentWidget(), named(*s, "tstTeeOff"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
               QStringLiteral("RW||") + date(6) + QStringLiteral("|0012345600|오전 희망"));
@@ -65,13 +65,13 @@ TEST_P(WaitEntryTest, GolfWaitRefusals)
         prompter.clear();
         keyOn(named<widgets::Edit>(*s, "wedGuestNameGW"), Qt::Key_F2);
         EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.message)}) << c.idNo;
-        named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(s->teeSheet->tstTeeOff);
+        named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("0"));
 
     // F2 on the golf page with another sub-page shown registers nothing.
     fillGolfWait(*s, QStringLiteral("0700"));
-    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(s->teeSheet->tstTeeOff);
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
     prompter.clear();
     prompter.answers = {true};
     keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F2);
@@ -87,7 +87,7 @@ TEST_P(WaitEntryTest, EnteringTheGolfWaitEmptiesItsFields)
     searchMember(*s);
     fillGolfWait(*s, QString());
     named<widgets::Edit>(*s, "wmeGuestIdNoGW")->setText(QStringLiteral("8001011234567"));
-    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(s->teeSheet->tstTeeOff);
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
     named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstWaitG"));
     for (widgets::Edit *e : {named<widgets::Edit>(*s, "wedGuestNameGW"), named<widgets::Edit>(*s, "wmeGuestIdNoGW"),
                              named<widgets::Edit>(*s, "wmeMobileNoGW"), named<widgets::Edit>(*s, "wmeGuestTelNoGW"),
