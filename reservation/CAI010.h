@@ -108,7 +108,6 @@ public:
     QWidget *firstField() override { return wedAccept; }
 
     // ---- shared routines of the screen (the parts' are the desk's)
-    void ClearSortMarks(int keepColumn, widgets::Grid *grid);
     void ShowWeekdayLabel(QWidget *edit);
     QColor messageColour() const { return m_msgColour; }
     // The status after a save the save itself committed; a search reports nothing.

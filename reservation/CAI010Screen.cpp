@@ -304,11 +304,6 @@ void TfrmCAI010::ReportSaved()
     ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
 }
 
-void TfrmCAI010::ClearSortMarks(int keepColumn, widgets::Grid *grid)
-{
-    grid->clearSortMarks(keepColumn);
-}
-
 void TfrmCAI010::ShowWeekdayLabel(QWidget *edit)
 {
     auto *label = findChild<widgets::Label *>(QStringLiteral("wlb") + edit->objectName().mid(3));
