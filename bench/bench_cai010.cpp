@@ -16,6 +16,7 @@
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
 #include "server/seed/Calendar.h"
+#include "tests/support/NamedControl.h"
 
 #include <QApplication>
 #include <QDate>
@@ -133,7 +134,7 @@ struct Round {
     screen->bbtSearch->click();
     round.total = (opened + t.nsecsElapsed()) / 1e6;
     round.inside = (openedInside + db::DbClock::elapsedNs()) / 1e6;
-    if (rows) *rows = screen->hotel->rgrPreRsv->rowCount();
+    if (rows) *rows = named<widgets::Grid>(*screen, "rgrPreRsv")->rowCount();
     delete screen;
     return round;
 }
@@ -171,7 +172,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         screen->wedAccept->setText(QStringLiteral("0010010000"));
         screen->bbtSearch->click();
         QApplication::setActiveWindow(screen);
-        screen->hotel->wedRoomCnt->setFocus(); // entering a control counts the ticket quotas
+        named<widgets::Edit>(*screen, "wedRoomCnt")->setFocus(); // entering a control counts the ticket quotas
         QCoreApplication::processEvents();
         const bool saved = screen->grab().save(screenshot);
         std::printf("screenshot %s: %s\n", qPrintable(screenshot), saved ? "written" : "FAILED");
@@ -241,11 +242,11 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine, const 
         time("allotments", [&] { screen->hotel->forecast->LoadAllotments(); });
         time("list", [&] { screen->hotel->LoadHotelRsvList(); });
         time("quotas", [&] { screen->hotel->LoadGuestTypeQuotas(); });
-        time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(screen->hotel->wlbGuestType); });
+        time("memberinfo", [&] { screen->memberInfo->LoadMemberInfo(); });
         time("usage", [&] { screen->memberInfo->LoadUsageDays(); });
         time("refill", [&] {
-            screen->hotel->RefillDependentCombo(screen->hotel->wcbUpjangCode);
-            screen->hotel->RefillDependentCombo(screen->hotel->wcbRoomType);
+            screen->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*screen, "wcbUpjangCode"));
+            screen->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*screen, "wcbRoomType"));
         });
         delete screen;
     }

@@ -14,6 +14,7 @@
 #include "reservation/EntryHotel.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
+#include "tests/support/NamedControl.h"
 
 #include <QApplication>
 #include <QDate>
@@ -193,20 +194,20 @@ void fillScreen(TfrmCAI010 &s)
 {
     s.wedAccept->setText(Member);
     s.bbtSearch->click();
-    s.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-    s.hotel->RefillDependentCombo(s.hotel->wcbUpjangCode);
-    s.hotel->wcbRoomType->setCode(QStringLiteral("G"));
-    s.hotel->wcbRoomView->setItems({QStringLiteral("BV")}, {QStringLiteral("BV")});
-    s.hotel->wcbExclusiveCode->setItems({QStringLiteral("B1")}, {QStringLiteral("B1")});
-    s.hotel->wmeCheckInDate->setText(CheckIn);
-    s.hotel->wedNights->setText(QStringLiteral("3"));
-    s.hotel->wedRoomCnt->setText(QStringLiteral("1"));
-    s.hotel->wedGuestType->setText(QStringLiteral("100"));
-    s.hotel->wedGuestName->setText(QStringLiteral("벤치손님"));
-    s.hotel->wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
-    s.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-    s.hotel->wedAcceptName->setText(QStringLiteral("벤치신청"));
-    s.hotel->wedAcceptTelNo->setText(QStringLiteral("010-2222-3333"));
+    named<widgets::CodeCombo>(s, "wcbUpjangCode")->setCode(QStringLiteral("1002"));
+    s.hotel->RefillDependentCombo(named<widgets::CodeCombo>(s, "wcbUpjangCode"));
+    named<widgets::CodeCombo>(s, "wcbRoomType")->setCode(QStringLiteral("G"));
+    named<widgets::CodeCombo>(s, "wcbRoomView")->setItems({QStringLiteral("BV")}, {QStringLiteral("BV")});
+    named<widgets::CodeCombo>(s, "wcbExclusiveCode")->setItems({QStringLiteral("B1")}, {QStringLiteral("B1")});
+    named<widgets::MaskEdit>(s, "wmeCheckInDate")->setText(CheckIn);
+    named<widgets::Edit>(s, "wedNights")->setText(QStringLiteral("3"));
+    named<widgets::Edit>(s, "wedRoomCnt")->setText(QStringLiteral("1"));
+    named<widgets::Edit>(s, "wedGuestType")->setText(QStringLiteral("100"));
+    named<widgets::Edit>(s, "wedGuestName")->setText(QStringLiteral("벤치손님"));
+    named<widgets::Edit>(s, "wmeGuestTelNo")->setText(QStringLiteral("033-610-1234"));
+    named<widgets::Edit>(s, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+    named<widgets::Edit>(s, "wedAcceptName")->setText(QStringLiteral("벤치신청"));
+    named<widgets::Edit>(s, "wedAcceptTelNo")->setText(QStringLiteral("010-2222-3333"));
 }
 
 bool runBench(const db::ConnectionSettings &settings, const char *engine)

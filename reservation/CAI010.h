@@ -30,6 +30,7 @@ namespace reservation
 {
 class Forecast;
 class Events;
+class EventsSeam;
 class GolfBooking;
 class HotelBooking;
 class HotelPage;
@@ -54,7 +55,7 @@ public:
     explicit TfrmCAI010(QWidget *parent = nullptr);
     // The hotel part the screen installs; a twin desk brings its own.
     using HotelPart = std::function<reservation::HotelBooking *(reservation::EntryDesk &, reservation::EntryState &,
-                                                                reservation::MemberInfo &, reservation::Events &)>;
+                                                                reservation::MemberInfo &, reservation::EventsSeam &)>;
     TfrmCAI010(QWidget *parent, const HotelPart &makeHotel);
     ~TfrmCAI010() override;
 
@@ -107,7 +108,6 @@ public:
     QWidget *firstField() override { return wedAccept; }
 
     // ---- shared routines of the screen (the parts' are the desk's)
-    void ClearSortMarks(int keepColumn, widgets::Grid *grid);
     void ShowWeekdayLabel(QWidget *edit);
     QColor messageColour() const { return m_msgColour; }
     // The status after a save the save itself committed; a search reports nothing.

@@ -107,12 +107,7 @@ const QList<GridColumn> EventColumns = {
 
 void TfrmCAI010::setupGrids()
 {
-    hotel->rgrPreRsv->setColumns(preRsvColumns());
-    golf->rgrPreRsvG->setColumns(preRsvColumns());
-    hotel->rgrUse->setColumns(UseColumns);
+    hotel->setListColumns(preRsvColumns(), UseColumns, EventColumns);
+    golf->setListColumns(preRsvColumns(), EventColumns);
     rgrConsult->setColumns(ConsultColumns);
-    hotel->rgrEvent->setColumns(EventColumns);
-    golf->rgrEventG->setColumns(EventColumns);
-    for (widgets::Grid *g : {hotel->rgrPreRsv, golf->rgrPreRsvG, hotel->rgrUse})
-        g->setTitlesClickable(true);
 }

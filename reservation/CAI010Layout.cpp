@@ -32,14 +32,14 @@ void TfrmCAI010::buildLayout()
     mainLayout->setContentsMargins(2, 2, 2, 2);
     mainLayout->setSpacing(2);
     memberInfo->buildMemberStrip(panMain);
-    mainLayout->addWidget(memberInfo->panMemerInfo);
+    mainLayout->addWidget(memberInfo->strip());
     pgcMain = tabs(panMain, "pgcMain");
     hotel->buildHotelPage();
     golf->buildGolfPage();
     mainLayout->addWidget(pgcMain, 1);
     buildBottom();
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(memberInfo->panAddress, 1);
+    bottom->addWidget(memberInfo->addressPanel(), 1);
     bottom->addWidget(panCst, 1);
     mainLayout->addLayout(bottom);
     buildButtons();

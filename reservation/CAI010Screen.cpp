@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -58,9 +57,10 @@ bool isMasked(const QObject *o)
 } // namespace
 
 TfrmCAI010::TfrmCAI010(QWidget *parent)
-    : TfrmCAI010(parent,
-                 [](reservation::EntryDesk &desk, reservation::EntryState &st, reservation::MemberInfo &member,
-                    reservation::Events &blocks) { return new reservation::HotelBooking(desk, st, member, blocks); })
+    : TfrmCAI010(parent, [](reservation::EntryDesk &desk, reservation::EntryState &st, reservation::MemberInfo &member,
+                            reservation::EventsSeam &blocks) {
+          return new reservation::HotelBooking(desk, st, member, blocks);
+      })
 {
 }
 
@@ -97,8 +97,8 @@ void TfrmCAI010::wireParts()
     requests.reportSave = [this] { ReportSaved(); };
     requests.reloadUsage = [this] { LoadMemberUsage(); };
     requests.reloadConsults = [this] { LoadConsultations(); };
-    hotel->golfList = {.grid = golf->rgrPreRsvG,
-                       .deposit = golf->wlbRsvAmtG,
+    hotel->golfList = {.status = [this] { return golf->listedStatus(); },
+                       .showDeposit = [this](const QString &text) { golf->showDeposit(text); },
                        .open = [this] { golf->GolfRsvDblClick(); },
                        .menu = [this] { golf->GolfRsvPopup(); },
                        .act = [this](QAction *item) { golf->GolfRsvClick(item); },
@@ -131,10 +131,9 @@ void TfrmCAI010::FormCreate()
 
     onClick(bbtSearch, [this] { bbtSearchClick(); });
     onClick(bbtCancel, [this] { bbtCancelClick(); });
-    for (QPushButton *b :
-         {bbtAccept, hotel->bbtGuestType, hotel->bbtCompType, hotel->bbtUse, hotel->bbtEvent, golf->bbtChargeGubun,
-          golf->bbtRateGubun, teeSheet->bbtTeeOffLeft, teeSheet->bbtTeeOffRight, golf->bbtUseG, golf->bbtEventG})
-        onClick(b, [this, b] { bbtClick(b); });
+    onClick(bbtAccept, [this] { bbtClick(bbtAccept); });
+    hotel->wireButtons();
+    golf->wireButtons();
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
 
     static const struct {
@@ -152,10 +151,8 @@ void TfrmCAI010::FormCreate()
     hotel->connectHotelBooking();
 
     // Shown by code when the member or the guest type calls for them.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             hotel->wcbExclusiveCode, hotel->lblExclusiveCode, hotel->wcbRoomView, hotel->Memo2, hotel->wedPasswordNo,
-             hotel->lblPasswordNo, golf->wedPasswordNoG, golf->lblPasswordNoG})
-        w->hide();
+    hotel->hideOptionalFields();
+    golf->showPassword(false);
     hotel->showCompGroup(false);
     EnablePanel(pgcMain, false, false);
     EnablePanel(panCommBtn, false, false);
@@ -178,12 +175,9 @@ void TfrmCAI010::connectChanges()
 void TfrmCAI010::FormShow()
 {
     TfrmZZI000::FormShow();
-    hotel->Label67->clear();
-    hotel->Label74->clear();
+    hotel->clearMarks();
     hotel->fillCodeLists();
-    framework::fillCodes(golf->wcbRsvWayG, {.head = QStringLiteral("C0017"), .inUse = 1});
-    framework::fillCodes(golf->wcbRsvGubunG, {.head = QStringLiteral("C0006"), .inUse = 1});
-    framework::fillCodes(golf->wcbCourseCode, {.head = QStringLiteral("C0101"), .inUse = 1, .showCodes = true});
+    golf->fillCodeLists();
     const struct {
         QHash<QString, QColor> *list;
         const char *head;
@@ -198,10 +192,7 @@ void TfrmCAI010::FormShow()
         for (int i = 0; i < codes.size(); ++i)
             c.list->insert(codes.codes.at(i), codeColour(codes.items.at(i).value(0)));
     }
-    QString todayText;
-    todayText = GetToday();
-    hotel->wmeCheckInDate->setText(todayText);
-    hotel->pgcHotel->setCurrentWidget(hotel->tstForeCast);
+    hotel->showToday(GetToday());
     // A number typed at once goes to the search.
     wedAccept->setFocus(Qt::OtherFocusReason);
     if (!shared::PendingRsvNo.isEmpty()) {
@@ -217,7 +208,7 @@ void TfrmCAI010::bbtCancelClick()
     GroupBox1->setVisible(!state.ReducedEntry);
     EnablePanel(panSearch, true, false);
     for (QWidget *w :
-         {static_cast<QWidget *>(pgcMain), memberInfo->panMemerInfo, panCommBtn, panCst, memberInfo->panAddress})
+         {static_cast<QWidget *>(pgcMain), memberInfo->strip(), panCommBtn, panCst, memberInfo->addressPanel()})
         EnablePanel(w, false, true);
     state.Member->Clear();
     state.WooDae->Clear();
@@ -234,22 +225,23 @@ void TfrmCAI010::bbtCancelClick()
     if (!state.ReducedEntry) {
         state.PointChoice.clear();
         shared::RaoYn.clear();
-        hotel->Label67->clear();
-        hotel->Label74->clear();
-        for (QCheckBox *c : {hotel->chkPKG, hotel->chkRaben, hotel->chkcoupon, hotel->ckbRaoYn, golf->ckbRaoYn1})
-            c->setChecked(false);
+        hotel->clearMarks();
+        using Box = reservation::HotelSeam::Box;
+        for (Box box : {Box::Package, Box::Raben, Box::Coupon, Box::Raon})
+            hotel->setTicked(box, false);
+        golf->untickVillage();
     }
-    for (widgets::Grid *g : {hotel->rgrPreRsv, golf->rgrPreRsvG, hotel->rgrUse})
-        ClearSortMarks(-1, g);
-    hotel->pgcHotel->setCurrentIndex(0);
-    golf->pgcGolf->setCurrentIndex(0);
+    hotel->clearSortMarks();
+    golf->clearSortMarks();
+    hotel->resetPage();
+    golf->resetPage();
     setSearchKind(0);
     wlbMsg->clear();
     wedAccept->clear();
     wedAccept->setFocus();
     if (golfActive()) {
         pgcMain->setCurrentWidget(tstHotel);
-        hotel->RefillDependentCombo(hotel->wcbUpjangCode);
+        hotel->refillRoomTypes();
     }
     if (!state.ReducedEntry) memberInfo->hideUsage();
     edtdiller->clear();
@@ -269,18 +261,13 @@ void TfrmCAI010::bbtCloseClick()
 
 void TfrmCAI010::hotKeyClick(int key)
 {
-    auto pressFirst = [](std::initializer_list<QPushButton *> buttons) {
-        for (QPushButton *b : buttons)
-            if (framework::canPress(b)) return b->click();
-    };
     switch (key) {
     case Qt::Key_F2:
-        return hotelActive() ? pressFirst({hotel->bbtSave, hotel->bbtWSave})
-                             : pressFirst({golf->bbtSaveG, golf->bbtSaveGW});
+        return hotelActive() ? hotel->pressSave() : golf->pressSave();
     case Qt::Key_F3:
         return pressFirst({bbtSearch});
     case Qt::Key_F4:
-        return pressFirst({hotelActive() ? hotel->bbtCheck : golf->bbtCheckG});
+        return hotelActive() ? hotel->pressCheck() : golf->pressCheck();
     case Qt::Key_F7:
         return pressFirst({bbtRsvAmt});
     case Qt::Key_F8:
@@ -315,11 +302,6 @@ void TfrmCAI010::timMsgTimer()
 void TfrmCAI010::ReportSaved()
 {
     ShowStatusMessage(QStringLiteral("자료를 저장했습니다."));
-}
-
-void TfrmCAI010::ClearSortMarks(int keepColumn, widgets::Grid *grid)
-{
-    grid->clearSortMarks(keepColumn);
 }
 
 void TfrmCAI010::ShowWeekdayLabel(QWidget *edit)
@@ -404,15 +386,6 @@ void TfrmCAI010::bbtClick(QWidget *sender)
     if (auto *b = qobject_cast<QAbstractButton *>(sender); b && !framework::canPress(b)) framework::Abort();
     if (sender == bbtAccept) {
         LookupAcceptEntry(bbtAccept, searchKind(), true);
-    } else if (sender == hotel->bbtGuestType) {
-        hotel->bbtGuestTypeClick();
-    } else if (sender == hotel->bbtCompType) {
-        hotel->LookupCompTypeField(hotel->bbtCompType, true);
-        hotel->RefreshCompType();
-    } else if (sender == hotel->bbtUse) {
-        hotel->LoadUsageHistory();
-    } else if (sender == hotel->bbtEvent || sender == golf->bbtEventG) {
-        events->LoadEventList();
     } else {
         golf->bbtClick(sender);
     }
@@ -432,40 +405,16 @@ void TfrmCAI010::OpenTeeSlotBooking(const QString &rsvNo, bool cancel)
     }
     bbtSearch->click();
     if (!cancel) return;
-    const int listRow = golf->rgrPreRsvG->currentRow();
-    if (!golfActive() || !state.RsvRowFound || listRow < 0 ||
-        golf->rgrPreRsvG->text(listRow, QStringLiteral("RSV_NO")).trimmed() != rsvNo)
-        return;
+    if (!golfActive() || !state.RsvRowFound || golf->listedRsvNo() != rsvNo) return;
     hotel->popPreRsvClick(hotel->popPreRsvKeyCanCel);
 }
 
-namespace
-{
-
-// A sub-page the user picks loads its list; a page the screen turns to by
-// itself (the search showing a cancelled reservation's history) does not.
-void onUserTabChange(QTabWidget *tabs, TfrmCAI010 *screen, std::function<void()> handler)
-{
-    auto picked = std::make_shared<bool>(false);
-    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, screen,
-                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
-    framework::onSignal(tabs, &QTabWidget::currentChanged, screen, [picked, handler = std::move(handler)] {
-        if (!*picked) return;
-        *picked = false;
-        handler();
-    });
-}
-
-} // namespace
-
 void TfrmCAI010::buildEventsAndOptions()
 {
-    events->build({.hotelEvents = hotel->tstEvent,
-                   .hotelInventory = hotel->tstInventory,
-                   .golfEvents = golf->tstEventG,
-                   .rgrEvent = hotel->rgrEvent,
-                   .rgrInventory = hotel->rgrInventory,
-                   .rgrEventG = golf->rgrEventG});
-    onUserTabChange(hotel->pgcHotel, this, [this] { hotel->pgcHotelChange(); });
+    reservation::EventLists lists;
+    hotel->eventPlaces(lists);
+    golf->eventPlaces(lists);
+    events->build(lists);
+    hotel->watchSubPages();
     options->build();
 }

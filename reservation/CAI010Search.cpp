@@ -26,27 +26,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <array>
-#include <utility>
-
-namespace
-{
-
-// The guest and booker fields of the hotel page beside the golf page's: a
-// page applied to the other fills what is still empty there.
-std::array<std::pair<QLineEdit *, QLineEdit *>, 6> guestFields(const reservation::HotelBooking &hotel,
-                                                               const reservation::GolfBooking &golf)
-{
-    return {{{hotel.wedGuestName, golf.wedGuestNameG},
-             {hotel.wedGuestIdNo, golf.wedGuestIdNoG},
-             {hotel.wmeMobileNo, golf.wmeMobileNoG},
-             {hotel.wmeGuestTelNo, golf.wmeGuestTelNoG},
-             {hotel.wedAcceptName, golf.wedAcceptNameG},
-             {hotel.wedAcceptTelNo, golf.wedAcceptTelNoG}}};
-}
-
-} // namespace
-
 void TfrmCAI010::LookupAcceptEntry(QWidget *sender, int kind, bool force)
 {
     state.Member->Clear();
@@ -108,16 +87,18 @@ void TfrmCAI010::bbtSearchClick()
         }
         if (state.WooDae->MsgCode != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst, hotel->panUpjang, golf->panComeDate})
+        for (QWidget *w : {static_cast<QWidget *>(pgcMain), panCommBtn, panCst})
             EnablePanel(w, true, false);
-        for (QWidget *w : {panSearch, hotel->panAmt, hotel->panGuest, hotel->panAccept, hotel->panRsvWay,
-                           golf->panGuestG, golf->panAcceptG, golf->panRsvWayG})
-            EnablePanel(w, false, false);
+        EnablePanel(panSearch, false, false);
+        hotel->openConditions();
+        golf->openConditions();
         if (wedAccept->text().size() == 10 && IsAllDigits(wedAccept->text())) {
             QSignalBlocker block(wedAccept);
             wedAccept->setText(FormatMemberNo(wedAccept->text()));
         }
-        memberInfo->LoadMemberInfo(hotel->wlbGuestType);
+        const bool nonMember = state.Member->MemberNo.isEmpty();
+        memberInfo->LoadMemberInfo();
+        if (nonMember) hotel->nameGuestType(QStringLiteral("비회원"));
         ShowProgressBox(QString(), false);
 
         state.HotelListStale = true;
@@ -125,11 +106,7 @@ void TfrmCAI010::bbtSearchClick()
         state.GolfSavedFlag = false;
         state.HotelEditStatus = QStringLiteral("2");
         state.GolfEditStatus = QStringLiteral("2");
-        QString todayText;
-        todayText = GetToday();
-        hotel->wmeCheckInDate->setText(todayText);
-        hotel->wedNights->setText(QStringLiteral("1"));
-        hotel->wedRoomCnt->setText(QStringLiteral("1"));
+        hotel->presetStay(GetToday());
 
         auto rsvValue = [&](const char *column) {
             qryQuery.setSql(QStringLiteral("SELECT %1 AS V FROM CA010MS WHERE RSV_NO = :R").arg(QLatin1String(column)));
@@ -140,11 +117,11 @@ void TfrmCAI010::bbtSearchClick()
             return v;
         };
         const bool guest100 = state.Member->GuestType == QLatin1String("100");
-        if (!state.ReducedEntry && (guest100 || hotel->wedGuestType->text() == QLatin1String("101")))
+        if (!state.ReducedEntry && (guest100 || hotel->stay().guestType == QLatin1String("101")))
             state.PointFlag = rsvValue("MOM_OVER_YN");
-        if (!state.ReducedEntry && !(guest100 && hotel->wedGuestType->text() == QLatin1String("101"))) {
+        if (!state.ReducedEntry && !(guest100 && hotel->stay().guestType == QLatin1String("101"))) {
             state.TaxFlag = rsvValue("TAX_YN");
-            hotel->Label74->setText(state.TaxFlag == QLatin1String("F") ? QStringLiteral("F") : QString());
+            hotel->showTaxMark(state.TaxFlag == QLatin1String("F"));
         }
 
         qryQuery.setSql(QStringLiteral("SELECT B.USE_DATE, B.FROM_TIME, B.SALE_QTY, B.RSV_NO FROM CA010MS A "
@@ -154,17 +131,16 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
         qryQuery.setParam(QStringLiteral("TODAY"), reservation::today(qryQuery.database()));
         qryQuery.open();
-        if (!qryQuery.eof() && !state.ReducedEntry) {
-            memberInfo->wlbGon_Use_date->setText(FormatDate8(qryQuery.asString(QStringLiteral("USE_DATE"))));
-            memberInfo->wlbGon_FROM_TIME->setText(FormatHHMM(qryQuery.asString(QStringLiteral("FROM_TIME"))));
-            memberInfo->wlbGon_SALE_QTY->setText(qryQuery.asString(QStringLiteral("SALE_QTY")));
-            memberInfo->wlbGon_Rsv_no->setText(ShortRsvNo(qryQuery.asString(QStringLiteral("RSV_NO"))));
-        }
+        if (!qryQuery.eof() && !state.ReducedEntry)
+            memberInfo->showGondola({.useDate = qryQuery.asString(QStringLiteral("USE_DATE")),
+                                     .fromTime = qryQuery.asString(QStringLiteral("FROM_TIME")),
+                                     .quantity = qryQuery.asString(QStringLiteral("SALE_QTY")),
+                                     .rsvNo = qryQuery.asString(QStringLiteral("RSV_NO"))});
         qryQuery.close();
 
         if (const auto kinds = hotel->ApplyMemberKindDefaults()) golf->ApplyKinds(kinds->charge, kinds->rate);
         // The reduced entry keeps the member's own guest type.
-        if (!state.ReducedEntry) hotel->wedGuestType->setText(state.WooDae->GuestType);
+        if (!state.ReducedEntry) hotel->setGuestType(state.WooDae->GuestType);
 
         const QString guestType = state.Member->GuestType;
         const bool secondIs3 = guestType.mid(1, 1) == QLatin1String("3") && !state.ReducedEntry;
@@ -178,28 +154,21 @@ void TfrmCAI010::bbtSearchClick()
                 if (state.Member->MemberCode != QLatin1String("99")) memberInfo->LoadUsageDays();
                 if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
                     guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
-                    memberInfo->rgrUseDay->hide();
-                    memberInfo->rgrGolfHotelUse->hide();
+                    memberInfo->showUseDays(false);
+                    memberInfo->showGolfHotelUse(false);
                 }
             } else {
                 LoadMemberUsage();
             }
-            if (secondIs3) memberInfo->rgrGolfHotelUse->show();
-            hotel->wlbAcceptName->setText(QStringLiteral("* 신청자"));
-            hotel->tstWait->setEnabled(false); // until the sub-page is entered
-            if (hotel->wedGuestType->text() == QLatin1String("120")) {
-                hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-                hotel->RefillDependentCombo(hotel->wcbUpjangCode);
-                hotel->wcbRoomType->setCode(QStringLiteral("G"));
-            }
-            hotel->wcbUpjangCode->setFocus();
+            if (secondIs3) memberInfo->showGolfHotelUse(true);
+            hotel->beginEntry();
         } else {
             if (secondIs3) {
                 memberInfo->LoadGolfHotelUse();
-                memberInfo->rgrUseDay->hide();
-                memberInfo->rgrGiwonHotelUse->hide();
+                memberInfo->showUseDays(false);
+                memberInfo->showGiwonHotelUse(false);
             } else {
-                memberInfo->rgrGolfHotelUse->hide();
+                memberInfo->showGolfHotelUse(false);
             }
             {
                 QSignalBlocker block(pgcMain);
@@ -208,13 +177,12 @@ void TfrmCAI010::bbtSearchClick()
             pgcMainChange();
             // The reduced entry never stays on the Golf page: the search ends here.
             if (state.ReducedEntry) throw framework::SilentAbort();
-            golf->wmeComeDate->setFocus();
+            golf->focusPlayDate();
         }
 
         const bool password = !state.Member->PasswordNo.trimmed().isEmpty();
-        for (QWidget *w : std::initializer_list<QWidget *>{hotel->wedPasswordNo, hotel->lblPasswordNo,
-                                                           golf->wedPasswordNoG, golf->lblPasswordNoG})
-            w->setVisible(password);
+        hotel->showPassword(password);
+        golf->showPassword(password);
 
         LoadConsultations();
         if (!state.ReducedEntry) ShowMemberLimit();
@@ -223,15 +191,15 @@ void TfrmCAI010::bbtSearchClick()
         if (!state.HotelRsvNo.isEmpty() || !state.GolfRsvNo.isEmpty()) {
             SelectCurrentRsvRow();
             if (state.RsvRowFound) {
-                hotel->rgrPreRsvDblClick();
+                hotel->openListRow();
             } else {
                 const QString status = GetRsvStatusText(FirstNonEmpty(state.HotelRsvNo, state.GolfRsvNo));
                 if (!status.isEmpty()) {
                     wlbMsg->setText(status + QStringLiteral("된 예약번호입니다..."));
                     if (hotelActive())
-                        hotel->pgcHotel->setCurrentWidget(hotel->tstUse);
+                        hotel->showUsagePage();
                     else
-                        golf->pgcGolf->setCurrentWidget(golf->tstUseG);
+                        golf->showUsagePage();
                 } else {
                     wlbMsg->setText(QStringLiteral("해당 예약 내역을 찾지 못했습니다..."));
                 }
@@ -251,7 +219,7 @@ void TfrmCAI010::bbtSearchClick()
         qryQuery.open();
         const QString type = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("GUEST_TYPE")).trimmed();
         qryQuery.close();
-        hotel->wedGuestType->setText(type);
+        hotel->setGuestType(type);
     }
 }
 
@@ -263,18 +231,18 @@ void TfrmCAI010::LoadMemberUsage()
     if (state.Member->MemberCode != QLatin1String("99")) {
         if (guestType != QLatin1String("100")) {
             memberInfo->LoadUsageDays();
-            memberInfo->rgrGolfHotelUse->hide();
-            memberInfo->rgrGiwonHotelUse->hide();
+            memberInfo->showGolfHotelUse(false);
+            memberInfo->showGiwonHotelUse(false);
         } else {
             memberInfo->LoadGiwonUse40();
-            memberInfo->rgrUseDay->hide();
-            memberInfo->rgrGolfHotelUse->hide();
+            memberInfo->showUseDays(false);
+            memberInfo->showGolfHotelUse(false);
         }
     }
     if (guestType == QLatin1String("209") || guestType == QLatin1String("210")) {
         guestType == QLatin1String("209") ? memberInfo->LoadGiwonUse50() : memberInfo->LoadGiwonUse51();
-        memberInfo->rgrUseDay->hide();
-        memberInfo->rgrGolfHotelUse->hide();
+        memberInfo->showUseDays(false);
+        memberInfo->showGolfHotelUse(false);
     }
 }
 
@@ -284,8 +252,7 @@ void TfrmCAI010::LoadConsultations()
                 QStringLiteral("SELECT C.CONSULT_DATE, C.REMARKS, E.EMP_NAME, C.CONSULT_CODE, C.KEY_SEQ, C.U_EMP_NO\n"
                                "  FROM CA040MS C LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n"
                                " WHERE C.APP_NO = :APP"));
-    q.setParam(QStringLiteral("APP"),
-               state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo);
+    q.setParam(QStringLiteral("APP"), state.Member->MemberNo.isEmpty() ? hotel->guest().idNo : state.Member->MemberNo);
     FillGridFromQuery(rgrConsult, q);
 }
 
@@ -296,7 +263,7 @@ void TfrmCAI010::ShowMemberLimit()
                                    " WHERE L.LIMITE_TERM_TO > :TODAY AND L.MEMBER_NO = :M"));
     qryQuery.setParam(QStringLiteral("TODAY"), reservation::today(qryQuery.database()));
     qryQuery.setParam(QStringLiteral("M"),
-                      state.Member->MemberNo.isEmpty() ? hotel->wedGuestIdNo->text() : state.Member->MemberNo.left(8));
+                      state.Member->MemberNo.isEmpty() ? hotel->guest().idNo : state.Member->MemberNo.left(8));
     qryQuery.open();
     wlbMsg->setText(qryQuery.eof() ? QStringLiteral("    ")
                                    : qryQuery.asString(QStringLiteral("DETAIL_NAME")) + QStringLiteral("  ") +
@@ -307,16 +274,7 @@ void TfrmCAI010::ShowMemberLimit()
 
 void TfrmCAI010::SelectCurrentRsvRow()
 {
-    widgets::Grid *grid = hotelActive() ? hotel->rgrPreRsv : golf->rgrPreRsvG;
-    const QString wanted = hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
-    state.RsvRowFound = false;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (ExpandRsvNo(grid->text(r, 2)) != wanted) continue;
-        grid->setCurrentRow(r);
-        grid->setFocus();
-        state.RsvRowFound = true;
-        return;
-    }
+    state.RsvRowFound = hotelActive() ? hotel->selectListRow(state.HotelRsvNo) : golf->selectListRow(state.GolfRsvNo);
 }
 
 QString TfrmCAI010::GetRsvStatusText(const QString &rsvNo)
@@ -372,33 +330,25 @@ void TfrmCAI010::HotelTabChange()
 
 void TfrmCAI010::HotelTabExtras()
 {
-    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->rgrGolfHotelUse->show();
+    if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->showGolfHotelUse(true);
     if (!state.Member->RoomNo.trimmed().isEmpty()) {
         // A room owner books from the owners' inventory: the forecast must show that one.
-        const bool changed = hotel->wcbExclusiveCode->code() != QLatin1String("02");
-        hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
-        hotel->wcbExclusiveCode->show();
-        hotel->lblExclusiveCode->show();
+        const bool changed = hotel->stay().exclusive != QLatin1String("02");
+        hotel->showExclusive(QStringLiteral("02"), true);
         if (changed) hotel->forecast->LoadForecast();
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
                                        "AND CANCEL_DATE IS NULL AND MEMBER_NO = :M"));
-        qryQuery.setParam(QStringLiteral("M"), memberInfo->wlbMainMemberNo->text().left(8) + QStringLiteral("00"));
+        qryQuery.setParam(QStringLiteral("M"), memberInfo->mainMemberNo().left(8) + QStringLiteral("00"));
         qryQuery.open();
         const qint64 n = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();
-        hotel->wcbExclusiveCode->setCode(n == 0 ? QStringLiteral("01") : QStringLiteral("03"));
-        hotel->wcbExclusiveCode->setVisible(n != 0);
-        hotel->lblExclusiveCode->setVisible(n != 0);
+        hotel->showExclusive(n == 0 ? QStringLiteral("01") : QStringLiteral("03"), n != 0);
         if (n != 0) hotel->forecast->LoadForecast();
     }
-    if (golf->ckbApplyG->isChecked()) {
-        hotel->wmeCheckInDate->setText(golf->wmeComeDate->unmaskedText());
-        for (const auto &[to, from] : guestFields(*hotel, *golf))
-            if (to->text().isEmpty()) to->setText(from->text());
-    }
-    const QString guestType = hotel->wedGuestType->text();
+    if (golf->appliesToHotel()) hotel->takeFromGolf(golf->playDate(), golf->guest());
+    const QString guestType = hotel->stay().guestType;
     if (guestType == QLatin1String("031") || guestType == QLatin1String("032")) memberInfo->LoadUsageDays();
     if (guestType == QLatin1String("032")) sbtn_special->show();
 }
@@ -411,16 +361,8 @@ void TfrmCAI010::GolfTabChange()
         ReloadTeeSheet();
         state.GolfListStale = false;
     }
-    QString todayText;
-    todayText = GetToday();
-    if (golf->wmeComeDate->isEmpty()) golf->wmeComeDate->setText(todayText);
-    if (golf->wmeComeTime->isEmpty()) golf->wmeComeTime->setText(QStringLiteral("0630"));
-    if (golf->wedPersonCnt->text().isEmpty()) golf->wedPersonCnt->setText(QStringLiteral("1"));
-    if (hotel->ckbApply->isChecked()) {
-        golf->wmeComeDate->setText(hotel->wmeCheckInDate->unmaskedText());
-        for (const auto &[from, to] : guestFields(*hotel, *golf))
-            if (to->text().isEmpty()) to->setText(from->text());
-    }
+    golf->presetEmpty(GetToday());
+    if (hotel->appliesToGolf()) golf->takeFromHotel(hotel->stay().checkIn, hotel->guest());
 }
 
 void TfrmCAI010::ReloadGolfList()

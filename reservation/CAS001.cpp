@@ -1,10 +1,9 @@
 // The room reservation desk: the reservation entry's screen with the
 // controls it lacks taken away and its differing steps overridden.
 #include "reservation/CAS001.h"
-#include "reservation/EntryEvents.h"
+#include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
-#include "reservation/EntryOptions.h"
 
 #include "common/Formats.h"
 #include "common/Messages.h"
@@ -38,13 +37,46 @@ public:
     void ReloadUsageAfterSave() override;
     void NoticeOutletDiscount() override {}
     void ApplyPlaceDefaults(const QString &place) override;
+
+    // The entry's options, points and allotment counts are not the desk's;
+    // its guest and applicant names are shorter and the telephone required.
+    void reduce();
+    // A field of the page left as the desk checks it; false when not the page's.
+    bool deskFieldLeft(QWidget *control);
 };
+
+// The mobile number is optional and comes first; the telephone is required.
+void markTelephoneRequired(QLabel *label)
+{
+    if (label->text() == QStringLiteral("* 휴 대 폰"))
+        label->setText(QStringLiteral("  휴 대 폰"));
+    else if (label->text() == QStringLiteral("연 락 처"))
+        label->setText(QStringLiteral("* 연 락 처"));
+}
+
+// The applicant telephone follows the guest telephone, not the mobile number.
+void telephoneLeft(widgets::Edit *tel, widgets::Edit *accept)
+{
+    tel->setText(FormatTelNo(tel->text()));
+    accept->setText(FirstNonEmpty(accept->text(), tel->text()));
+}
+
+// A control of the desk's other parts, found by the name it carries.
+template <class T = QWidget> T *named(const QObject &screen, const char *name)
+{
+    return screen.findChild<T *>(QString::fromLatin1(name));
+}
+
+RoomDeskHotel &deskHotel(reservation::HotelBooking *hotel)
+{
+    return *static_cast<RoomDeskHotel *>(hotel);
+}
 
 } // namespace
 
 TfrmCAS001::TfrmCAS001(QWidget *parent)
     : TfrmCAI010(parent, [](reservation::EntryDesk &desk, reservation::EntryState &st, reservation::MemberInfo &member,
-                            reservation::Events &blocks) { return new RoomDeskHotel(desk, st, member, blocks); })
+                            reservation::EventsSeam &blocks) { return new RoomDeskHotel(desk, st, member, blocks); })
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
@@ -56,39 +88,19 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    QList<QWidget *> absent{GroupBox1,
-                            hotel->ckpApply,
-                            hotel->ckpNoTax,
-                            golf->ckbRaoYn1,
-                            hotel->Label67,
-                            hotel->Label74,
-                            hotel->wLabRao_YN,
-                            hotel->ckbRaoYn,
-                            hotel->wlb812TOT,
-                            hotel->wlb812USE,
-                            hotel->wlb500TOT,
-                            hotel->wlb500USE,
-                            hotel->chkPKG,
-                            hotel->chkRaben,
-                            hotel->chkcoupon,
-                            hotel->Memo2,
-                            rgrReason,
-                            bbt_GolfPkg,
-                            bbtVIP,
-                            sbtn_special,
-                            bbtRAO_YN,
-                            options->sbtn_sendsmsHotel,
-                            options->sbtn_sendsmsGolf,
-                            golf->chk_FoodChk,
-                            edtdiller,
-                            bbtdiller,
-                            wlbdiller,
-                            golf->bbtSaveG,
-                            golf->panRsvWayG};
-    // Of the parts: the allotments, the usage grids, the company and the gondola booking.
-    absent << hotel->forecast->Panel10 << memberInfo->rgrGiwonHotelUse << memberInfo->rgrGolfHotelUse
-           << memberInfo->wlbCompanyName << memberInfo->wlbGon_Use_date << memberInfo->wlbGon_FROM_TIME
-           << memberInfo->wlbGon_SALE_QTY << memberInfo->wlbGon_Rsv_no;
+    QList<QWidget *> absent{GroupBox1, rgrReason, bbt_GolfPkg, bbtVIP,   sbtn_special,
+                            bbtRAO_YN, edtdiller, bbtdiller,   wlbdiller};
+    // Of the parts: the options, the golf page's village box, food check and
+    // save, the allotments, the usage grids, the company and the gondola booking.
+    for (const char *name :
+         {"ckpApply",          "ckpNoTax",         "ckbRaoYn1",      "Label67",         "Label74",
+          "wLabRao_YN",        "ckbRaoYn",         "wlb812TOT",      "wlb812USE",       "wlb500TOT",
+          "wlb500USE",         "chkPKG",           "chkRaben",       "chkcoupon",       "Memo2",
+          "sbtn_sendsmsHotel", "sbtn_sendsmsGolf", "chk_FoodChk",    "bbtSaveG",        "panRsvWayG",
+          "rgrGiwonHotelUse",  "rgrGolfHotelUse",  "wlbCompanyName", "wlbGon_Use_date", "wlbGon_FROM_TIME",
+          "wlbGon_SALE_QTY",   "wlbGon_Rsv_no"})
+        absent << named(*this, name);
+    absent << hotel->forecast->Panel10;
     for (QWidget *w : absent)
         if (w) {
             w->hide();
@@ -98,27 +110,13 @@ void TfrmCAS001::dropEntryOnlyControls()
     for (QLabel *caption : findChildren<QLabel *>())
         if (caption->buddy() && std::find(absent.begin(), absent.end(), caption->buddy()) != absent.end())
             caption->hide();
-        else if (caption->buddy() == memberInfo->wlbGuestTypeName)
+        else if (caption->buddy() == named(*this, "wlbGuestTypeName"))
             caption->setText(QStringLiteral("우대구분"));
-    hotel->pgcHotel->removeTab(hotel->pgcHotel->indexOf(hotel->tstInventory));
-
-    // The list reads no condo-village flag: its column stays, hidden.
-    hotel->rgrPreRsv->setColumnVisible(hotel->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
-    hotel->forecast->useDeskRoomTypes();
-
-    hotel->wedGuestName->setMaxLength(30);
-    hotel->wedAcceptName->setMaxLength(30);
-    hotel->ckbApply->setText(QStringLiteral("골프적용"));
+    deskHotel(hotel).reduce();
     // The mobile number is optional and comes first; the telephone is required.
-    for (QWidget *panel : {hotel->panGuest, golf->panGuestG})
-        for (QLabel *label : panel->findChildren<QLabel *>()) {
-            if (label->text() == QStringLiteral("* 휴 대 폰"))
-                label->setText(QStringLiteral("  휴 대 폰"));
-            else if (label->text() == QStringLiteral("연 락 처"))
-                label->setText(QStringLiteral("* 연 락 처"));
-        }
-    setTabOrder(hotel->wmeMobileNo, hotel->wmeGuestTelNo);
-    setTabOrder(golf->wmeMobileNoG, golf->wmeGuestTelNoG);
+    for (QLabel *label : named(*this, "panGuestG")->findChildren<QLabel *>())
+        markTelephoneRequired(label);
+    setTabOrder(named(*this, "wmeMobileNoG"), named(*this, "wmeGuestTelNoG"));
 
     // 동반자 lies beside the hotel buttons, so enabling the common buttons covers it.
     panCommBtn->layout()->addWidget(panGolfBtn);
@@ -145,29 +143,51 @@ void TfrmCAS001::pgcMainChange()
 void TfrmCAS001::HotelTabExtras()
 {
     const bool exclusive = !state.Member->RoomNo.trimmed().isEmpty();
-    hotel->wcbExclusiveCode->setCode(exclusive ? QStringLiteral("02") : QStringLiteral("01"));
-    hotel->wcbExclusiveCode->setVisible(exclusive);
-    hotel->lblExclusiveCode->setVisible(exclusive);
+    hotel->showExclusive(exclusive ? QStringLiteral("02") : QStringLiteral("01"), exclusive);
 }
 
 void TfrmCAS001::edtExit(QWidget *control)
 {
-    // No Comp entry or usage-limit checks: the guest type's name only.
-    if (control == hotel->wedGuestType) {
-        hotel->LookupGuestTypeField(hotel->wedGuestType, false);
-        // The applicant telephone follows the guest telephone, not the mobile number.
-    } else if (control == hotel->wmeMobileNo) {
-        hotel->wmeMobileNo->setText(FormatMobileNo(hotel->wmeMobileNo->text()));
-    } else if (control == golf->wmeMobileNoG) {
-        golf->wmeMobileNoG->setText(FormatMobileNo(golf->wmeMobileNoG->text()));
-    } else if (control == hotel->wmeGuestTelNo || control == golf->wmeGuestTelNoG) {
-        auto *tel = static_cast<widgets::Edit *>(control);
-        tel->setText(FormatTelNo(tel->text()));
-        widgets::Edit *accept = control == hotel->wmeGuestTelNo ? hotel->wedAcceptTelNo : golf->wedAcceptTelNoG;
-        accept->setText(FirstNonEmpty(accept->text(), tel->text()));
+    if (deskHotel(hotel).deskFieldLeft(control)) return;
+    // The golf page's telephones as the hotel page's.
+    if (control == named(*this, "wmeMobileNoG")) {
+        auto *mobile = static_cast<widgets::Edit *>(control);
+        mobile->setText(FormatMobileNo(mobile->text()));
+    } else if (control == named(*this, "wmeGuestTelNoG")) {
+        telephoneLeft(static_cast<widgets::Edit *>(control), named<widgets::Edit>(*this, "wedAcceptTelNoG"));
     } else {
         TfrmCAI010::edtExit(control);
     }
+}
+
+void RoomDeskHotel::reduce()
+{
+    pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
+    // The list reads no condo-village flag: its column stays, hidden.
+    rgrPreRsv->setColumnVisible(rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
+    forecast->useDeskRoomTypes();
+
+    wedGuestName->setMaxLength(30);
+    wedAcceptName->setMaxLength(30);
+    ckbApply->setText(QStringLiteral("골프적용"));
+    for (QLabel *label : panGuest->findChildren<QLabel *>())
+        markTelephoneRequired(label);
+    QWidget::setTabOrder(wmeMobileNo, wmeGuestTelNo);
+}
+
+bool RoomDeskHotel::deskFieldLeft(QWidget *control)
+{
+    // No Comp entry or usage-limit checks: the guest type's name only.
+    if (control == wedGuestType) {
+        LookupGuestTypeField(wedGuestType, false);
+    } else if (control == wmeMobileNo) {
+        wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
+    } else if (control == wmeGuestTelNo) {
+        telephoneLeft(wmeGuestTelNo, wedAcceptTelNo);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void RoomDeskHotel::CheckHotelGuest()
@@ -191,7 +211,7 @@ QString RoomDeskHotel::HotelSaveProc() const
 void RoomDeskHotel::ReloadUsageAfterSave()
 {
     if (state.Member->MemberCode != QLatin1String("99")) m_member.reloadUsageDays();
-    if (state.Member->GuestType == QLatin1String("310")) m_events.LoadEventRows();
+    if (state.Member->GuestType == QLatin1String("310")) m_events.reloadEventRows();
 }
 
 void RoomDeskHotel::ApplyPlaceDefaults(const QString &place)

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace reservation
@@ -45,6 +46,12 @@ bool EntryDesk::hotelActive() const
 bool EntryDesk::golfActive() const
 {
     return pgcMain->currentWidget() == tstGolf;
+}
+
+void EntryDesk::pressFirst(std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *b : buttons)
+        if (framework::canPress(b)) return b->click();
 }
 
 void EntryDesk::EnablePanel(QWidget *control, bool enable, bool clear)

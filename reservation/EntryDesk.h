@@ -64,6 +64,8 @@ public:
     void keepQuery(db::Query &query);
     // A click runs the handler as one action of the screen (its onClick).
     void onPress(QAbstractButton *button, std::function<void()> handler);
+    // The first of the buttons that can be pressed, clicked (a hot key's).
+    static void pressFirst(std::initializer_list<QPushButton *> buttons);
     bool hotelActive() const;
     bool golfActive() const;
     void EnablePanel(QWidget *control, bool enable, bool clear);

@@ -14,7 +14,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
-#include "reservation/EntryForecast.h"
 #include "reservation/EntryPopups.h"
 #include "reservation/EntryRead.h"
 
@@ -236,7 +235,7 @@ Events::Events(EntryDesk &desk, EntryState &entryState)
     setObjectName(QStringLiteral("events"));
 }
 
-void Events::build(const Lists &lists)
+void Events::build(const EventLists &lists)
 {
     rgrEvent = lists.rgrEvent;
     rgrInventory = lists.rgrInventory;
@@ -290,6 +289,24 @@ void Events::build(const Lists &lists)
         const QString text = golf->text(row, col);
         if (col == golf->columnIndex(GCourse) && text != text.toUpper()) golf->setValue(row, col, text.toUpper());
     });
+}
+
+void Events::openHotelEvents()
+{
+    LoadEventList();
+    rgrEventRowChange();
+}
+
+void Events::openInventory()
+{
+    LoadInventoryList();
+    rgrInventoryRowChange();
+}
+
+void Events::openGolfEvents()
+{
+    LoadEventList();
+    rgrEventGRowChange();
 }
 
 void Events::rgrEventRowChange()

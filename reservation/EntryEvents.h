@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reservation/EntryEventsSeam.h"
+
 #include "platform/db/Query.h"
 
 #include <QObject>
@@ -22,24 +24,24 @@ struct EntryState;
 // their conversion into hotel and golf reservations, and the confirmation and
 // release of a room block's inventory. Its grids sit under the event lists
 // of the pages' sub-pages, which it is handed when it is built.
-class Events : public QObject
+class Events : public QObject, public EventsSeam
 {
 public:
     Events(EntryDesk &desk, EntryState &state);
 
-    // The pages' event sub-pages and the event lists on them.
-    struct Lists {
-        QWidget *hotelEvents, *hotelInventory, *golfEvents;
-        widgets::Grid *rgrEvent, *rgrInventory, *rgrEventG;
-    };
-    void build(const Lists &lists); // the block grids under the lists, and their handlers
+    void build(const EventLists &lists); // the block grids under the lists, and their handlers
     // A block row converted or released: the page's reservation list is stale. Set by the screen.
     std::function<void()> hotelListChanged, golfListChanged;
-    widgets::Grid *rgrEvent = nullptr, *rgrInventory = nullptr, *rgrEventG = nullptr;
+
+    // ---- what the other parts may ask
+    void reloadEventList() override { LoadEventList(); }
+    void openHotelEvents() override;
+    void openInventory() override;
+    void openGolfEvents() override;
+    void reloadEventRows() override { LoadEventRows(); }
+
     // The member's or event's open events, on the hotel and golf event pages.
     void LoadEventList();
-
-    widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     void rgrEventRowChange();
     void rgrInventoryRowChange();
     void rgrEventGRowChange();
@@ -56,6 +58,8 @@ public:
     void rgrEventSubGKeyDown(int key);
 
 private:
+    widgets::Grid *rgrEvent = nullptr, *rgrInventory = nullptr, *rgrEventG = nullptr;
+    widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     EntryDesk &m_desk;
     EntryState &state;
     // The part's own query, closed with the screen's.

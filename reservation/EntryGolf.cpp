@@ -4,7 +4,7 @@
 #include "reservation/EntryGolf.h"
 
 #include "reservation/EntryDesk.h"
-#include "reservation/EntryEvents.h"
+#include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryHotelSeam.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryLookups.h"
@@ -26,10 +26,12 @@
 #include "framework/kit/HintBinding.h"
 #include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
+#include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -39,6 +41,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 
 using framework::FormBuilder;
 using framework::make;
@@ -168,7 +171,8 @@ const QString GolfUsageSql = QStringLiteral(
 
 } // namespace
 
-GolfBooking::GolfBooking(EntryDesk &desk, EntryState &entryState, HotelSeam &hotel, Events &events, TeeSheet &teeSheet)
+GolfBooking::GolfBooking(EntryDesk &desk, EntryState &entryState, HotelSeam &hotel, EventsSeam &events,
+                         TeeSheet &teeSheet)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_hotel(hotel), m_events(events), m_teeSheet(teeSheet),
       qryQuery(desk.database())
 {
@@ -180,6 +184,141 @@ QString GolfBooking::listedRsvNo() const
 {
     return rgrPreRsvG->rowCount() == 0 ? QString()
                                        : rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("RSV_NO")).trimmed();
+}
+
+void GolfBooking::openConditions()
+{
+    m_desk.EnablePanel(panComeDate, true, false);
+    for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
+        m_desk.EnablePanel(w, false, false);
+}
+
+void GolfBooking::showPassword(bool show)
+{
+    wedPasswordNoG->setVisible(show);
+    lblPasswordNoG->setVisible(show);
+}
+
+void GolfBooking::resetPage()
+{
+    pgcGolf->setCurrentIndex(0);
+}
+
+void GolfBooking::untickVillage()
+{
+    ckbRaoYn1->setChecked(false);
+}
+
+void GolfBooking::showUsagePage()
+{
+    pgcGolf->setCurrentWidget(tstUseG);
+}
+
+bool GolfBooking::selectListRow(const QString &rsvNo)
+{
+    return selectRsvRow(rgrPreRsvG, rsvNo);
+}
+
+bool GolfBooking::appliesToHotel() const
+{
+    return ckbApplyG->isChecked();
+}
+
+HotelGuest GolfBooking::guest() const
+{
+    return {.name = wedGuestNameG->text(),
+            .idNo = wedGuestIdNoG->text(),
+            .mobile = wmeMobileNoG->text(),
+            .tel = wmeGuestTelNoG->text(),
+            .acceptName = wedAcceptNameG->text(),
+            .acceptTel = wedAcceptTelNoG->text()};
+}
+
+void GolfBooking::takeFromHotel(const QString &checkIn, const HotelGuest &from)
+{
+    wmeComeDate->setText(checkIn);
+    const std::array<std::pair<QLineEdit *, QString>, 6> fields = {{{wedGuestNameG, from.name},
+                                                                    {wedGuestIdNoG, from.idNo},
+                                                                    {wmeMobileNoG, from.mobile},
+                                                                    {wmeGuestTelNoG, from.tel},
+                                                                    {wedAcceptNameG, from.acceptName},
+                                                                    {wedAcceptTelNoG, from.acceptTel}}};
+    for (const auto &[to, text] : fields)
+        if (to->text().isEmpty()) to->setText(text);
+}
+
+void GolfBooking::presetEmpty(const QString &today)
+{
+    if (wmeComeDate->isEmpty()) wmeComeDate->setText(today);
+    if (wmeComeTime->isEmpty()) wmeComeTime->setText(QStringLiteral("0630"));
+    if (wedPersonCnt->text().isEmpty()) wedPersonCnt->setText(QStringLiteral("1"));
+}
+
+void GolfBooking::fillCodeLists()
+{
+    framework::fillCodes(wcbRsvWayG, {.head = QStringLiteral("C0017"), .inUse = 1});
+    framework::fillCodes(wcbRsvGubunG, {.head = QStringLiteral("C0006"), .inUse = 1});
+    framework::fillCodes(wcbCourseCode, {.head = QStringLiteral("C0101"), .inUse = 1, .showCodes = true});
+}
+
+void GolfBooking::pressSave()
+{
+    EntryDesk::pressFirst({bbtSaveG, bbtSaveGW});
+}
+
+void GolfBooking::pressCheck()
+{
+    EntryDesk::pressFirst({bbtCheckG});
+}
+
+void GolfBooking::eventPlaces(EventLists &lists) const
+{
+    lists.golfEvents = tstEventG;
+    lists.rgrEventG = rgrEventG;
+}
+
+void GolfBooking::setListColumns(const QList<widgets::GridColumn> &list, const QList<widgets::GridColumn> &events)
+{
+    rgrPreRsvG->setColumns(list);
+    rgrEventG->setColumns(events);
+    rgrPreRsvG->setTitlesClickable(true);
+}
+
+void GolfBooking::clearSortMarks()
+{
+    rgrPreRsvG->clearSortMarks(-1);
+}
+
+void GolfBooking::wireButtons()
+{
+    for (QPushButton *b : {bbtChargeGubun, bbtRateGubun, bbtUseG, bbtEventG})
+        m_desk.onPress(b, [this, b] { buttonClicked(b); });
+    m_teeSheet.wireArrows([this](QAbstractButton *b, std::function<void()> step) {
+        m_desk.onPress(b, [b, step = std::move(step)] {
+            if (!framework::canPress(b)) framework::Abort();
+            step();
+        });
+    });
+}
+
+void GolfBooking::buttonClicked(QWidget *sender)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(sender); b && !framework::canPress(b)) framework::Abort();
+    if (sender == bbtEventG)
+        m_events.reloadEventList();
+    else
+        bbtClick(sender);
+}
+
+std::optional<QString> GolfBooking::listedStatus() const
+{
+    if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return std::nullopt;
+    return rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
+}
+
+void GolfBooking::showDeposit(const QString &text)
+{
+    wlbRsvAmtG->setText(text);
 }
 
 void GolfBooking::buildGolfPage()
@@ -382,8 +521,7 @@ void GolfBooking::pgcGolfChange()
         rgrUseG->setFocus();
     } else if (page == tstEventG) {
         if (rgrEventG->rowCount() == 0) {
-            m_events.LoadEventList();
-            m_events.rgrEventGRowChange();
+            m_events.openGolfEvents();
         }
         rgrEventG->setFocus();
     } else if (page == tstWaitG) {
@@ -749,7 +887,7 @@ void GolfBooking::NewGolfEntry()
     m_desk.EnablePanel(panComeDate, true, true);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, false, true);
-    m_desk.EnablePanel(m_teeSheet.tstTeeOff, true, false);
+    m_desk.EnablePanel(m_teeSheet.sheetPage(), true, false);
     state.GolfEditStatus = QStringLiteral("2");
     if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
@@ -797,7 +935,7 @@ void GolfBooking::bbtSaveGWClick()
                                  {"aaccept_tel_no", wmeAcceptTelNoGW->text()},
                                  {"aremarks", memRemarksGW->toPlainText()}},
                                 wedGuestNameGW);
-    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.tstTeeOff);
+    if (saved) pgcGolf->setCurrentWidget(m_teeSheet.sheetPage());
 }
 
 void GolfBooking::ApplyKinds(const QString &charge, const QString &rate)
@@ -836,9 +974,8 @@ void GolfBooking::LookupRateGubunField(QWidget *sender)
 void GolfBooking::fieldChanged(QWidget *control)
 {
     state.GolfChanged = true;
-    widgets::MaskEdit *teeDate = m_teeSheet.wmeTeeOffDate;
-    if (control == wmeComeDate && wmeComeDate->isValidDate()) teeDate->setText(wmeComeDate->unmaskedText());
-    if (control == teeDate && teeDate->isValidDate()) m_teeSheet.Reload();
+    if (control == wmeComeDate && wmeComeDate->isValidDate()) m_teeSheet.showDate(wmeComeDate->unmaskedText());
+    if (m_teeSheet.isDateField(control) && m_teeSheet.dateValid()) m_teeSheet.Reload();
     if (control == wedChargeGubun) {
         wlbChargeGubun->clear();
         if (wedChargeGubun->text().size() == 2) LookupChargeGubunField(wedChargeGubun, false);
@@ -849,7 +986,7 @@ void GolfBooking::fieldChanged(QWidget *control)
     }
     if ((control == wmeComeDate || control == wmeComeTime || control == wcbCourseCode) && wmeComeDate->isValidDate() &&
         IsValidHHMM(wmeComeTime->unmaskedText()))
-        m_teeSheet.rgrTeeOff->repaintCells();
+        m_teeSheet.repaintSlots();
 }
 
 void GolfBooking::fieldLeft(QWidget *control)
@@ -879,8 +1016,6 @@ void GolfBooking::bbtClick(QWidget *sender)
         LookupChargeGubunField(bbtChargeGubun, true);
     } else if (sender == bbtRateGubun) {
         LookupRateGubunField(bbtRateGubun);
-    } else if (sender == m_teeSheet.bbtTeeOffLeft || sender == m_teeSheet.bbtTeeOffRight) {
-        m_teeSheet.SetTeeOff(sender);
     } else if (sender == bbtUseG) {
         LoadGolfUsage();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryGolfSeam.h"
 #include "reservation/EntryHotelSeam.h"
 
@@ -10,6 +11,8 @@
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -25,7 +28,7 @@ namespace reservation
 {
 
 class EntryDesk;
-class Events;
+class EventsSeam;
 class HotelSeam;
 struct EntryState;
 class TeeSheet;
@@ -42,7 +45,7 @@ class GolfBooking : public QObject, public GolfSeam
 {
 public:
     // The tee sheet is the first of the page's sub-pages; the booking takes its slots.
-    GolfBooking(EntryDesk &desk, EntryState &state, HotelSeam &hotel, Events &events, TeeSheet &teeSheet);
+    GolfBooking(EntryDesk &desk, EntryState &state, HotelSeam &hotel, EventsSeam &events, TeeSheet &teeSheet);
 
     // ---- what the other parts may ask
     QString playDate() const override { return wmeComeDate->unmaskedText(); }
@@ -50,6 +53,70 @@ public:
     QString guestMobile() const override { return wmeMobileNoG->text(); }
     QString listedRsvNo() const override;
     void focusList() override { rgrPreRsvG->setFocus(); }
+
+    // ---- what the screen asks
+    // The search's start of an entry: the play date open, the rest closed until the check.
+    void openConditions();
+    void focusPlayDate() { wmeComeDate->setFocus(); }
+    void showPassword(bool show);
+    // The search cancelled: the page back to its first sub-page, its village box unticked.
+    void resetPage();
+    void untickVillage();
+    void showUsagePage();
+    bool selectListRow(const QString &rsvNo);
+    // The guest and applicant, as the hotel page's; the hotel page's date and
+    // guest taken where this page's are empty.
+    bool appliesToHotel() const;
+    HotelGuest guest() const;
+    void takeFromHotel(const QString &checkIn, const HotelGuest &guest);
+    // The page entered: an empty date, time and party preset.
+    void presetEmpty(const QString &today);
+    void fillCodeLists();
+    void pressSave();
+    void pressCheck();
+    void eventPlaces(EventLists &lists) const;
+    void setListColumns(const QList<widgets::GridColumn> &list, const QList<widgets::GridColumn> &events);
+    void clearSortMarks();
+    void wireButtons();
+    // The golf list as the hotel list's menu shares it: its current row's status, none without one.
+    std::optional<QString> listedStatus() const;
+    void showDeposit(const QString &text);
+
+    // ---- building, booking and lists
+    void buildGolfPage();
+    // The page's further controls; then, after the hotel's waiting fields,
+    // its own, its grids and its handlers.
+    void buildGolfBooking();
+    void buildGolfLists();
+    // The member's charge and rate kinds, looked up.
+    void ApplyKinds(const QString &charge, const QString &rate);
+    QStringList GolfListFields; // the golf list query's fields, in grid order
+    void bbtCheckGClick();
+    void bbtSaveGClick();
+    void LoadGolfRsvList();
+    void pgcGolfChange();
+    // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).
+    void OpenTeeSlot(const TeeSlot *slot);
+    void LoadSlotReservation(const QString &rsvNo);
+    // The golf list's double click and menu (change, cancel, copy of a row).
+    void GolfRsvDblClick();
+    void GolfRsvPopup();
+    void GolfRsvClick(QAction *item);
+    void GolfRsvAct(HotelSeam::ListItem item);
+    // The golf "&Use" list of its period.
+    void LoadGolfUsage();
+    void NewGolfEntry();
+    void bbtSaveGWClick(); // the golf waiting-list entry
+    // The code lookups of the charge and rate kinds.
+    void LookupChargeGubunField(QWidget *sender, bool force);
+    void LookupRateGubunField(QWidget *sender);
+    // A field of the page changed (the page shown) or left; a button of the page pressed.
+    void fieldChanged(QWidget *control);
+    void fieldLeft(QWidget *control);
+    void bbtClick(QWidget *sender);
+
+private:
+    void buttonClicked(QWidget *sender);
 
     // ---- the page's controls
     QWidget *panComeDate = nullptr;
@@ -81,52 +148,18 @@ public:
     widgets::Edit *wedGuestNameGW = nullptr, *wmeMobileNoGW = nullptr, *wmeGuestTelNoGW = nullptr,
                   *wedAcceptNameGW = nullptr, *wmeAcceptTelNoGW = nullptr;
     QPushButton *bbtSaveGW = nullptr;
-
-    // ---- booking and lists
     widgets::CheckBox *ckbVipYnG = nullptr, *ckbAutoCanCelYnG = nullptr, *chk_FoodChk = nullptr;
     widgets::NumberLabel *wnlUseAmtG = nullptr;
     widgets::Label *wlbRsvAmtG = nullptr;
     widgets::Edit *wmeGuestIdNoGW = nullptr;
     widgets::Memo *memRemarksGW = nullptr;
-    void buildGolfPage();
-    // The page's further controls; then, after the hotel's waiting fields,
-    // its own, its grids and its handlers.
-    void buildGolfBooking();
-    void buildGolfLists();
-    // The member's charge and rate kinds, looked up.
-    void ApplyKinds(const QString &charge, const QString &rate);
-    QStringList GolfListFields; // the golf list query's fields, in grid order
-    void bbtCheckGClick();
-    void bbtSaveGClick();
-    void LoadGolfRsvList();
-    void pgcGolfChange();
-    // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).
-    void OpenTeeSlot(const TeeSlot *slot);
-    void LoadSlotReservation(const QString &rsvNo);
-    // The golf list's double click and menu (change, cancel, copy of a row).
-    void GolfRsvDblClick();
-    void GolfRsvPopup();
-    void GolfRsvClick(QAction *item);
-    void GolfRsvAct(HotelSeam::ListItem item);
-    // The golf "&Use" list and its period.
     widgets::MaskEdit *wmeUseBgnDateG = nullptr, *wmeUseEndDateG = nullptr;
     widgets::Label *wlbUseBgnDateG = nullptr, *wlbUseEndDateG = nullptr;
-    void LoadGolfUsage();
-    void NewGolfEntry();
-    void bbtSaveGWClick(); // the golf waiting-list entry
-    // The code lookups of the charge and rate kinds.
-    void LookupChargeGubunField(QWidget *sender, bool force);
-    void LookupRateGubunField(QWidget *sender);
-    // A field of the page changed (the page shown) or left; a button of the page pressed.
-    void fieldChanged(QWidget *control);
-    void fieldLeft(QWidget *control);
-    void bbtClick(QWidget *sender);
 
-private:
     EntryDesk &m_desk;
     EntryState &state;
     HotelSeam &m_hotel;
-    Events &m_events;
+    EventsSeam &m_events;
     TeeSheet &m_teeSheet;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;

@@ -31,13 +31,13 @@ struct EntryState;
 class HotelBooking : public HotelPage
 {
 public:
-    HotelBooking(EntryDesk &desk, EntryState &state, MemberSeam &member, Events &events);
+    HotelBooking(EntryDesk &desk, EntryState &state, MemberSeam &member, EventsSeam &events);
 
     // The golf page's list and what its handlers do; set by the screen.
     struct SharedList {
-        widgets::Grid *grid = nullptr;
-        widgets::Label *deposit = nullptr; // its deposit totals
-        std::function<void()> open, menu;  // double click, menu shown
+        std::function<std::optional<QString>()> status; // the current row's, none without one
+        std::function<void(const QString &)> showDeposit;
+        std::function<void()> open, menu; // double click, menu shown
         std::function<void(QAction *)> act;
         std::function<void()> startNew; // 신규(F5)
     } golfList;

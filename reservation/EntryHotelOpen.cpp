@@ -39,7 +39,7 @@ bool openHotelStatus(const QString &status)
 
 } // namespace
 
-HotelBooking::HotelBooking(EntryDesk &desk, EntryState &entryState, MemberSeam &member, Events &events)
+HotelBooking::HotelBooking(EntryDesk &desk, EntryState &entryState, MemberSeam &member, EventsSeam &events)
     : HotelPage(desk, entryState, member, events)
 {
     setObjectName(QStringLiteral("hotel"));
@@ -266,10 +266,15 @@ void HotelBooking::popHotkeyNewClick()
 
 void HotelBooking::rgrPreRsvRowChange()
 {
-    widgets::Grid *list = m_desk.hotelActive() ? rgrPreRsv : m_desk.golfActive() ? golfList.grid : nullptr;
-    if (!list || list->rowCount() == 0 || list->currentRow() < 0) return;
-    const QString cancelled = list == rgrPreRsv ? QStringLiteral("C") : QStringLiteral("RC");
-    const bool open = list->text(list->currentRow(), QStringLiteral("STATUS_CODE")).trimmed() != cancelled;
+    std::optional<QString> status;
+    if (m_desk.hotelActive()) {
+        if (rgrPreRsv->rowCount() > 0 && rgrPreRsv->currentRow() >= 0)
+            status = rgrPreRsv->text(rgrPreRsv->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
+    } else if (m_desk.golfActive()) {
+        status = golfList.status();
+    }
+    if (!status) return;
+    const bool open = *status != (m_desk.hotelActive() ? QStringLiteral("C") : QStringLiteral("RC"));
     for (QPushButton *b : {m_desk.bbtRsvAmt, m_desk.bbtAssign, m_desk.bbtCharge})
         b->setEnabled(open);
 }
@@ -315,7 +320,7 @@ void HotelBooking::ShowDepositTotals()
     if (hotel)
         wlbRsvAmt->setText(text);
     else
-        golfList.deposit->setText(text);
+        golfList.showDeposit(text);
 }
 
 } // namespace reservation

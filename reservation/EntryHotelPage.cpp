@@ -3,7 +3,7 @@
 #include "reservation/EntryHotelPage.h"
 
 #include "reservation/EntryDesk.h"
-#include "reservation/EntryEvents.h"
+#include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryMemberSeam.h"
@@ -53,7 +53,7 @@ void redBold(QLabel *label)
 
 } // namespace
 
-HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberSeam &member, Events &events)
+HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberSeam &member, EventsSeam &events)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_member(member), m_events(events),
       qryQuery(desk.database())
 {
@@ -412,14 +412,12 @@ void HotelPage::pgcHotelChange()
         if (rgrUse->isEnabled()) rgrUse->setFocus();
     } else if (page == tstEvent) {
         if (rgrEvent->rowCount() == 0) {
-            m_events.LoadEventList();
-            m_events.rgrEventRowChange();
+            m_events.openHotelEvents();
         }
         rgrEvent->setFocus();
     } else if (page == tstInventory) {
         if (rgrInventory->rowCount() == 0) {
-            m_events.LoadInventoryList();
-            m_events.rgrInventoryRowChange();
+            m_events.openInventory();
         }
         rgrInventory->setFocus();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryHotelSeam.h"
 #include "reservation/EntryMemberSeam.h"
 
@@ -24,7 +25,7 @@ namespace reservation
 {
 
 class EntryDesk;
-class Events;
+class EventsSeam;
 class Forecast;
 struct EntryState;
 
@@ -38,7 +39,7 @@ struct EntryState;
 class HotelPage : public QObject, public HotelSeam
 {
 public:
-    HotelPage(EntryDesk &desk, EntryState &state, MemberSeam &member, Events &events);
+    HotelPage(EntryDesk &desk, EntryState &state, MemberSeam &member, EventsSeam &events);
 
     // ---- what the other parts may ask (EntryHotelSeam.cpp)
     HotelStay stay() const override;
@@ -59,6 +60,95 @@ public:
     void focusList() override;
     void reloadList() override;
 
+    // ---- what the screen asks (EntryHotelSeam.cpp)
+    // The search's start of an entry: the conditions open, the rest closed
+    // until the check; then the stay preset for today and the member.
+    void openConditions();
+    void presetStay(const QString &today);
+    // The search ended on this page: the applicant's caption, the waiting
+    // page closed until entered, the fixed place of guest type 120.
+    void beginEntry();
+    // The guest type's caption a non-member is named in.
+    void nameGuestType(const QString &name);
+    // The mark "F" of a tax-free reservation beside the boxes; both marks cleared.
+    void showTaxMark(bool on);
+    void clearMarks();
+    void showPassword(bool show);
+    // The fields shown by code only, hidden when the screen is made.
+    void hideOptionalFields();
+    // The exclusive code and whether it is offered.
+    void showExclusive(const QString &code, bool shown);
+    // The screen shown: the check-in date today, the forecast sub-page up.
+    void showToday(const QString &today);
+    // The search cancelled: the page back to its first sub-page.
+    void resetPage();
+    // The usage sub-page turned to (a reservation the search could not open).
+    void showUsagePage();
+    // The golf page's date and guest taken where this page's are empty.
+    bool appliesToGolf() const;
+    void takeFromGolf(const QString &playDate, const HotelGuest &guest);
+    // The list's row of a reservation selected; false when it is not listed.
+    bool selectListRow(const QString &rsvNo);
+    void refillRoomTypes();
+    void pressSave();
+    void pressCheck();
+    // The event sub-pages and their lists, for the event part's grids.
+    void eventPlaces(EventLists &lists) const;
+    // A sub-page the clerk picks loads its list.
+    void watchSubPages();
+    // The page's list and usage grids take the screen's columns.
+    void setListColumns(const QList<widgets::GridColumn> &list, const QList<widgets::GridColumn> &usage,
+                        const QList<widgets::GridColumn> &events);
+    void clearSortMarks();
+    // The page's lookup and list buttons, each a press of the screen.
+    void wireButtons();
+
+    QStringList HotelListFields; // the list query's fields, in grid order
+    // The forecast and allotment grids beside the entry.
+    Forecast *forecast = nullptr;
+
+    // ---- building (EntryHotelPage.cpp)
+    void buildHotelPage();
+    // The code lists of the page's combos, read when the screen shows.
+    void fillCodeLists();
+    void pgcHotelChange();
+
+    // A forecast cell picked (double click or the space key): its day and
+    // room type taken into the stay.
+    void takeForecastPick();
+
+    // ---- defaults and lookups of the fields (EntryHotelFields.cpp)
+    // The golf page's charge and rate kinds a member's kind presets.
+    struct GolfKinds {
+        QString charge, rate;
+    };
+    // The member's kind presets the place, room type and guest type; and the
+    // golf kinds, but for the fixed room-G member (nothing then).
+    std::optional<GolfKinds> ApplyMemberKindDefaults();
+    // What a change of place presets (usage grid, room type, exclusive code).
+    virtual void ApplyPlaceDefaults(const QString &place);
+    void RefillDependentCombo(QWidget *sender);
+    void FillRoomsLeftMemo(); // rooms left per view on the check-in date
+    void ShowRoomViews();
+    void LoadGuestTypeQuotas();
+    void LookupGuestTypeField(QWidget *sender, bool force);
+    void LookupCompTypeField(QWidget *sender, bool force);
+    void RefreshCompType();
+    void showCompGroup(bool show);
+    // A field of the page changed or left while the page is shown.
+    void fieldChanged(QWidget *control);
+    void fieldLeft(QWidget *control);
+    // Leaving the guest type: the ticket quotas and the recommendation limit.
+    void quotaCheckOnExit();
+    void bbtGuestTypeClick();
+
+    // ---- lists (EntryHotelFields.cpp)
+    void LoadHotelRsvList();
+    void LoadUsageHistory();
+
+protected:
+    // The page's controls: the booking built on the page works on them, the
+    // other parts ask through the functions above.
     // ---- conditions
     QWidget *panRsvInfoBack = nullptr;
     QWidget *panUpjang = nullptr;
@@ -105,13 +195,10 @@ public:
                        *wcbMarketSegmentSe = nullptr, *wcbRateType = nullptr;
     QWidget *panPreRsvBack = nullptr;
     widgets::Grid *rgrPreRsv = nullptr;
-    QStringList HotelListFields; // the list query's fields, in grid order
 
     // ---- sub-pages
     QTabWidget *pgcHotel = nullptr;
     QWidget *tstForeCast = nullptr, *tstUse = nullptr, *tstEvent = nullptr, *tstWait = nullptr, *tstInventory = nullptr;
-    // The forecast and allotment grids beside the entry.
-    Forecast *forecast = nullptr;
     widgets::CodeCombo *wcbAnnual = nullptr;
     widgets::MaskEdit *wmeUseBgnDate = nullptr, *wmeUseEndDate = nullptr;
     widgets::Label *wlbUseBgnDate = nullptr, *wlbUseEndDate = nullptr;
@@ -125,55 +212,16 @@ public:
     QPushButton *bbtWSave = nullptr;
     widgets::Grid *rgrInventory = nullptr;
 
-    // ---- building (EntryHotelPage.cpp)
-    void buildHotelPage();
-    // The code lists of the page's combos, read when the screen shows.
-    void fillCodeLists();
-    void pgcHotelChange();
-
-    // A forecast cell picked (double click or the space key): its day and
-    // room type taken into the stay.
-    void takeForecastPick();
-
-    // ---- defaults and lookups of the fields (EntryHotelFields.cpp)
-    // The golf page's charge and rate kinds a member's kind presets.
-    struct GolfKinds {
-        QString charge, rate;
-    };
-    // The member's kind presets the place, room type and guest type; and the
-    // golf kinds, but for the fixed room-G member (nothing then).
-    std::optional<GolfKinds> ApplyMemberKindDefaults();
-    // What a change of place presets (usage grid, room type, exclusive code).
-    virtual void ApplyPlaceDefaults(const QString &place);
-    void RefillDependentCombo(QWidget *sender);
-    void FillRoomsLeftMemo(); // rooms left per view on the check-in date
-    void ShowRoomViews();
-    void LoadGuestTypeQuotas();
-    void LookupGuestTypeField(QWidget *sender, bool force);
-    void LookupCompTypeField(QWidget *sender, bool force);
-    void RefreshCompType();
-    void showCompGroup(bool show);
-    // A field of the page changed or left while the page is shown.
-    void fieldChanged(QWidget *control);
-    void fieldLeft(QWidget *control);
-    // Leaving the guest type: the ticket quotas and the recommendation limit.
-    void quotaCheckOnExit();
-    void bbtGuestTypeClick();
-
-    // ---- lists (EntryHotelFields.cpp)
-    void LoadHotelRsvList();
-    void LoadUsageHistory();
-
-protected:
     EntryDesk &m_desk;
     EntryState &state;
     MemberSeam &m_member;
-    Events &m_events;
+    EventsSeam &m_events;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 
 private:
     void buildSubPages(QWidget *parent);
+    void buttonClicked(QWidget *sender);
     QAbstractButton *optionBox(Box box) const;
     // A code field whose name was not found: said once per value typed.
     void refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,

@@ -5,15 +5,42 @@
 #include "common/Member.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "reservation/EntryDesk.h"
+#include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <array>
+#include <memory>
 
 namespace reservation
 {
+
+namespace
+{
+
+// A sub-page the user picks loads its list; a page the screen turns to by
+// itself (the search showing a cancelled reservation's history) does not.
+void onUserTabChange(QTabWidget *tabs, QObject *context, std::function<void()> handler)
+{
+    auto picked = std::make_shared<bool>(false);
+    QObject::connect(tabs->tabBar(), &QTabBar::tabBarClicked, context,
+                     [tabs, picked](int index) { *picked = index >= 0 && index != tabs->currentIndex(); });
+    framework::onSignal(tabs, &QTabWidget::currentChanged, context, [picked, handler = std::move(handler)] {
+        if (!*picked) return;
+        *picked = false;
+        handler();
+    });
+}
+
+} // namespace
 
 HotelStay HotelPage::stay() const
 {
@@ -33,6 +60,7 @@ HotelGuest HotelPage::guest() const
     return {.name = wedGuestName->text(),
             .idNo = wedGuestIdNo->text(),
             .mobile = wmeMobileNo->text(),
+            .tel = wmeGuestTelNo->text(),
             .acceptName = wedAcceptName->text(),
             .acceptTel = wedAcceptTelNo->text()};
 }
@@ -142,6 +170,173 @@ void HotelPage::focusList()
 void HotelPage::reloadList()
 {
     LoadHotelRsvList();
+}
+
+void HotelPage::openConditions()
+{
+    m_desk.EnablePanel(panUpjang, true, false);
+    for (QWidget *w : {panAmt, panGuest, panAccept, panRsvWay})
+        m_desk.EnablePanel(w, false, false);
+}
+
+void HotelPage::presetStay(const QString &today)
+{
+    wmeCheckInDate->setText(today);
+    wedNights->setText(QStringLiteral("1"));
+    wedRoomCnt->setText(QStringLiteral("1"));
+}
+
+void HotelPage::beginEntry()
+{
+    wlbAcceptName->setText(QStringLiteral("* 신청자"));
+    tstWait->setEnabled(false); // until the sub-page is entered
+    if (wedGuestType->text() == QLatin1String("120")) {
+        wcbUpjangCode->setCode(QStringLiteral("1002"));
+        RefillDependentCombo(wcbUpjangCode);
+        wcbRoomType->setCode(QStringLiteral("G"));
+    }
+    wcbUpjangCode->setFocus();
+}
+
+void HotelPage::nameGuestType(const QString &name)
+{
+    wlbGuestType->setText(name);
+}
+
+void HotelPage::showTaxMark(bool on)
+{
+    Label74->setText(on ? QStringLiteral("F") : QString());
+}
+
+void HotelPage::clearMarks()
+{
+    // Cleared, not emptied: an emptied label keeps its place in the row.
+    Label67->clear();
+    Label74->clear();
+}
+
+void HotelPage::showPassword(bool show)
+{
+    wedPasswordNo->setVisible(show);
+    lblPasswordNo->setVisible(show);
+}
+
+void HotelPage::hideOptionalFields()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2})
+        w->hide();
+    showPassword(false);
+}
+
+void HotelPage::showExclusive(const QString &code, bool shown)
+{
+    wcbExclusiveCode->setCode(code);
+    wcbExclusiveCode->setVisible(shown);
+    lblExclusiveCode->setVisible(shown);
+}
+
+void HotelPage::showToday(const QString &today)
+{
+    wmeCheckInDate->setText(today);
+    pgcHotel->setCurrentWidget(tstForeCast);
+}
+
+void HotelPage::resetPage()
+{
+    pgcHotel->setCurrentIndex(0);
+}
+
+void HotelPage::showUsagePage()
+{
+    pgcHotel->setCurrentWidget(tstUse);
+}
+
+bool HotelPage::appliesToGolf() const
+{
+    return ckbApply->isChecked();
+}
+
+void HotelPage::takeFromGolf(const QString &playDate, const HotelGuest &from)
+{
+    wmeCheckInDate->setText(playDate);
+    const std::array<std::pair<QLineEdit *, QString>, 6> fields = {{{wedGuestName, from.name},
+                                                                    {wedGuestIdNo, from.idNo},
+                                                                    {wmeMobileNo, from.mobile},
+                                                                    {wmeGuestTelNo, from.tel},
+                                                                    {wedAcceptName, from.acceptName},
+                                                                    {wedAcceptTelNo, from.acceptTel}}};
+    for (const auto &[to, text] : fields)
+        if (to->text().isEmpty()) to->setText(text);
+}
+
+bool HotelPage::selectListRow(const QString &rsvNo)
+{
+    return selectRsvRow(rgrPreRsv, rsvNo);
+}
+
+void HotelPage::refillRoomTypes()
+{
+    RefillDependentCombo(wcbUpjangCode);
+}
+
+void HotelPage::pressSave()
+{
+    EntryDesk::pressFirst({bbtSave, bbtWSave});
+}
+
+void HotelPage::pressCheck()
+{
+    EntryDesk::pressFirst({bbtCheck});
+}
+
+void HotelPage::eventPlaces(EventLists &lists) const
+{
+    lists.hotelEvents = tstEvent;
+    lists.hotelInventory = tstInventory;
+    lists.rgrEvent = rgrEvent;
+    lists.rgrInventory = rgrInventory;
+}
+
+void HotelPage::watchSubPages()
+{
+    onUserTabChange(pgcHotel, this, [this] { pgcHotelChange(); });
+}
+
+void HotelPage::setListColumns(const QList<widgets::GridColumn> &list, const QList<widgets::GridColumn> &usage,
+                               const QList<widgets::GridColumn> &events)
+{
+    rgrPreRsv->setColumns(list);
+    rgrUse->setColumns(usage);
+    rgrEvent->setColumns(events);
+    for (widgets::Grid *g : {rgrPreRsv, rgrUse})
+        g->setTitlesClickable(true);
+}
+
+void HotelPage::clearSortMarks()
+{
+    for (widgets::Grid *g : {rgrPreRsv, rgrUse})
+        g->clearSortMarks(-1);
+}
+
+void HotelPage::wireButtons()
+{
+    for (QPushButton *b : {bbtGuestType, bbtCompType, bbtUse, bbtEvent})
+        m_desk.onPress(b, [this, b] { buttonClicked(b); });
+}
+
+void HotelPage::buttonClicked(QWidget *sender)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(sender); b && !framework::canPress(b)) framework::Abort();
+    if (sender == bbtGuestType) {
+        bbtGuestTypeClick();
+    } else if (sender == bbtCompType) {
+        LookupCompTypeField(bbtCompType, true);
+        RefreshCompType();
+    } else if (sender == bbtUse) {
+        LoadUsageHistory();
+    } else if (sender == bbtEvent) {
+        m_events.reloadEventList();
+    }
 }
 
 void HotelBooking::reloadRoomAssignment()

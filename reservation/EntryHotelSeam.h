@@ -25,7 +25,7 @@ struct HotelStay {
 
 // The guest and the applicant of the hotel page.
 struct HotelGuest {
-    QString name, idNo, mobile;
+    QString name, idNo, mobile, tel;
     QString acceptName, acceptTel;
 };
 

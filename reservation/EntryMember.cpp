@@ -161,7 +161,25 @@ void MemberInfo::hideUsage()
         g->hide();
 }
 
-void MemberInfo::LoadMemberInfo(widgets::Label *guestTypeName)
+void MemberInfo::showGiwonHotelUse(bool show)
+{
+    rgrGiwonHotelUse->setVisible(show);
+}
+
+void MemberInfo::showGolfHotelUse(bool show)
+{
+    rgrGolfHotelUse->setVisible(show);
+}
+
+void MemberInfo::showGondola(const GondolaBooking &booking)
+{
+    wlbGon_Use_date->setText(FormatDate8(booking.useDate));
+    wlbGon_FROM_TIME->setText(FormatHHMM(booking.fromTime));
+    wlbGon_SALE_QTY->setText(booking.quantity);
+    wlbGon_Rsv_no->setText(ShortRsvNo(booking.rsvNo));
+}
+
+void MemberInfo::LoadMemberInfo()
 {
     if (!m_state.Member->MemberNo.isEmpty()) {
         qryQuery.setSql(QStringLiteral(
@@ -232,7 +250,6 @@ void MemberInfo::LoadMemberInfo(widgets::Label *guestTypeName)
             qryQuery.close();
         }
     } else {
-        guestTypeName->setText(QStringLiteral("비회원"));
         m_state.Member->MemberCode = QStringLiteral("99");
         m_state.Member->GuestType = QStringLiteral("201");
         m_state.Member->DefaultRoomType = QStringLiteral("S");

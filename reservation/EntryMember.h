@@ -18,6 +18,14 @@ class Query;
 namespace reservation
 {
 
+// A gondola booking made under a reservation, as read from the database.
+struct GondolaBooking {
+    QString useDate;  // yyyymmdd
+    QString fromTime; // hhmm
+    QString quantity;
+    QString rsvNo; // full form
+};
+
 // The member the search found, as the entry shows it: the strip under the
 // search bar (membership, guest type, company, gondola booking), the address
 // panel, and the member's free nights used and left on the forecast page.
@@ -41,6 +49,27 @@ public:
     // The part's own query; the screen closes it with its own.
     db::Query qryQuery;
 
+    // ---- what the screen asks
+    QWidget *strip() const { return panMemerInfo; }
+    void showGiwonHotelUse(bool show);
+    void showGolfHotelUse(bool show);
+    // The gondola booking of the reservation the search found.
+    void showGondola(const GondolaBooking &booking);
+
+    void buildMemberStrip(QWidget *parent);
+    void buildAddress(QWidget *parent);
+    void buildUsageGrids(QWidget *page) override;
+    void hideUsage();
+
+    void LoadMemberInfo();
+    void LoadMemberAddress();
+    void LoadUsageDays();
+    void LoadGiwonUse40();
+    void LoadGiwonUse50();
+    void LoadGiwonUse51();
+    void LoadGolfHotelUse();
+
+private:
     // ---- member strip
     QWidget *panMemerInfo = nullptr;
     widgets::Label *wlbMainMemberNo = nullptr, *wlbMainMemberName = nullptr, *wlbMemberInfo = nullptr;
@@ -53,21 +82,6 @@ public:
     // ---- usage grids of the forecast page
     widgets::Grid *rgrUseDay = nullptr, *rgrGiwonHotelUse = nullptr, *rgrGolfHotelUse = nullptr;
 
-    void buildMemberStrip(QWidget *parent);
-    void buildAddress(QWidget *parent);
-    void buildUsageGrids(QWidget *page) override;
-    void hideUsage();
-
-    // `guestTypeName`: the hotel entry's guest-type label a non-member is named in.
-    void LoadMemberInfo(widgets::Label *guestTypeName);
-    void LoadMemberAddress();
-    void LoadUsageDays();
-    void LoadGiwonUse40();
-    void LoadGiwonUse50();
-    void LoadGiwonUse51();
-    void LoadGolfHotelUse();
-
-private:
     void runUsageProc(const QString &proc, widgets::Grid *grid);
     QString today() const;
 

@@ -37,12 +37,6 @@ public:
 
     void build(); // the notice groups, the consultation menu and the handlers
 
-    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
-    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
-                      *ck_acceptGolf = nullptr;
-    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
-    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
-    QMenu *popConsult = nullptr;
     // Kept between the package popup and the hotel check.
     QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
     int PkgNights = 0, PkgRoomCount = 0;
@@ -69,6 +63,12 @@ public:
     void bbtdillerClick();
 
 private:
+    QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
+    widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
+                      *ck_acceptGolf = nullptr;
+    QRadioButton *rbtn_rsvH = nullptr, *rbtn_changeH = nullptr, *rbtn_cancelH = nullptr;
+    QRadioButton *rbtn_rsvG = nullptr, *rbtn_changeG = nullptr, *rbtn_cancelG = nullptr;
+    QMenu *popConsult = nullptr;
     void keepPackageEntry();
     void choosePackage();
     void openDeposit(const QString &rsvNo, const QString &date, const QString &smsMode);

@@ -1,10 +1,12 @@
 #include "reservation/EntryRead.h"
 
+#include "common/Formats.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/GridFill.h"
 #include "framework/kit/HintBinding.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/Grid.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,6 +17,17 @@ namespace reservation
 void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
 {
     framework::fillGrid(query, *grid);
+}
+
+bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo)
+{
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (ExpandRsvNo(grid->text(r, 2)) != rsvNo) continue;
+        grid->setCurrentRow(r);
+        grid->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void fillControlsFromQuery(db::Query &query, QWidget *container)

@@ -23,6 +23,10 @@ void fillGridFromQuery(widgets::Grid *grid, db::Query &query);
 // whose hint names a field of its first row takes that field's trimmed value.
 void fillControlsFromQuery(db::Query &query, QWidget *container);
 
+// The row of the reservation `rsvNo` (full form) made current in a
+// reservation list and focused; false when the list does not hold it.
+bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo);
+
 // The server's date (yyyymmdd) over the connection; the workstation's while it is closed.
 QString today(db::Database &db);
 

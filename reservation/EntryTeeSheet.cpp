@@ -351,6 +351,27 @@ void TeeSheet::popTeeOffClick(QAction *item)
     if (bookingOpened) bookingOpened(slotField(rgrTeeOff, row, col, "RSV_NO"), item == popTeeOffKeyCanCel);
 }
 
+void TeeSheet::showDate(const QString &date)
+{
+    wmeTeeOffDate->setText(date);
+}
+
+bool TeeSheet::dateValid() const
+{
+    return wmeTeeOffDate->isValidDate();
+}
+
+void TeeSheet::repaintSlots()
+{
+    rgrTeeOff->repaintCells();
+}
+
+void TeeSheet::wireArrows(const std::function<void(QAbstractButton *, std::function<void()>)> &press)
+{
+    for (QPushButton *b : {bbtTeeOffLeft, bbtTeeOffRight})
+        press(b, [this, b] { SetTeeOff(b); });
+}
+
 void TeeSheet::SetTeeOff(QWidget *sender)
 {
     const int days = sender == bbtTeeOffLeft ? -1 : 1;

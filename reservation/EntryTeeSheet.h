@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -34,14 +35,18 @@ class TeeSheet : public QObject
 public:
     TeeSheet(QObject *owner, db::Database &db, const EntryState &state);
 
-    QWidget *tstTeeOff = nullptr;
-    widgets::MaskEdit *wmeTeeOffDate = nullptr;
-    QPushButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr;
-    widgets::Grid *rgrTeeOff = nullptr;
-    widgets::NumberLabel *wnlTeeTot = nullptr, *wnlRsvTot = nullptr, *wnlBu1 = nullptr, *wnlBu1Ic = nullptr,
-                         *wnlBu1Oc = nullptr, *wnlBu2 = nullptr, *wnlBu2Ic = nullptr, *wnlBu2Oc = nullptr,
-                         *wnlBu3 = nullptr, *wnlBu3Ic = nullptr, *wnlBu3Oc = nullptr;
-    QMenu *popTeeOff = nullptr;
+    // ---- what the golf booking asks
+    // The sheet's sub-page, opened and turned to with the golf page.
+    QWidget *sheetPage() const { return tstTeeOff; }
+    // The sheet's day follows the play date typed on the golf page.
+    void showDate(const QString &date);
+    bool isDateField(const QWidget *control) const { return control == wmeTeeOffDate; }
+    bool dateValid() const;
+    // The slots repainted: the play date or time marked on the sheet moved.
+    void repaintSlots();
+    // The day-by-day arrows, each pressed as a button of the screen (`press`).
+    void wireArrows(const std::function<void(QAbstractButton *, std::function<void()>)> &press);
+
     QAction *popTeeOffKeyUpdate = nullptr, *popTeeOffKeyCanCel = nullptr, *popTeeOffKeyCopy = nullptr;
     // Marked members (code head "C0120"): member number to colour set "A", "B" or "C".
     QHash<QString, QString> MarkedMembers;
@@ -71,6 +76,14 @@ public:
     void SetTeeOff(QWidget *sender);
 
 private:
+    QWidget *tstTeeOff = nullptr;
+    widgets::MaskEdit *wmeTeeOffDate = nullptr;
+    QPushButton *bbtTeeOffLeft = nullptr, *bbtTeeOffRight = nullptr;
+    widgets::Grid *rgrTeeOff = nullptr;
+    widgets::NumberLabel *wnlTeeTot = nullptr, *wnlRsvTot = nullptr, *wnlBu1 = nullptr, *wnlBu1Ic = nullptr,
+                         *wnlBu1Oc = nullptr, *wnlBu2 = nullptr, *wnlBu2Ic = nullptr, *wnlBu2Oc = nullptr,
+                         *wnlBu3 = nullptr, *wnlBu3Ic = nullptr, *wnlBu3Oc = nullptr;
+    QMenu *popTeeOff = nullptr;
     const EntryState &state;
 };
 

@@ -12,6 +12,7 @@
 #include "reservation/CAI010.h"
 #include "reservation/EntryHotel.h"
 #include "server/Schema.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -35,15 +36,15 @@ protected:
     // Two nights of a family-hotel room from the owners' inventory, password given.
     static void fillOwnersStay(TfrmCAI010 &entry, const QString &checkin)
     {
-        entry.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-        entry.hotel->RefillDependentCombo(entry.hotel->wcbUpjangCode);
-        entry.hotel->wcbRoomType->setCode(QStringLiteral("G"));
-        entry.hotel->RefillDependentCombo(entry.hotel->wcbRoomType);
-        entry.hotel->wmeCheckInDate->setText(checkin);
-        entry.hotel->wedNights->setText(QStringLiteral("2"));
-        entry.hotel->wedRoomCnt->setText(QStringLiteral("1"));
-        entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
-        entry.hotel->wedNights->setFocus();
+        named<widgets::CodeCombo>(entry, "wcbUpjangCode")->setCode(QStringLiteral("1002"));
+        entry.hotel->RefillDependentCombo(named<widgets::CodeCombo>(entry, "wcbUpjangCode"));
+        named<widgets::CodeCombo>(entry, "wcbRoomType")->setCode(QStringLiteral("G"));
+        entry.hotel->RefillDependentCombo(named<widgets::CodeCombo>(entry, "wcbRoomType"));
+        named<widgets::MaskEdit>(entry, "wmeCheckInDate")->setText(checkin);
+        named<widgets::Edit>(entry, "wedNights")->setText(QStringLiteral("2"));
+        named<widgets::Edit>(entry, "wedRoomCnt")->setText(QStringLiteral("1"));
+        named<widgets::Edit>(entry, "wedPasswordNo")->setText(QStringLiteral("1000"));
+        named<widgets::Edit>(entry, "wedNights")->setFocus();
     }
     ScriptedPrompter prompter;
 };
@@ -65,14 +66,14 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     fillOwnersStay(entry, checkin);
     QCoreApplication::processEvents();
     // What the forecast offers is what the check sells: the room owner's inventory.
-    EXPECT_EQ(entry.hotel->wcbExclusiveCode->code(), QStringLiteral("02"));
+    EXPECT_EQ(named<widgets::CodeCombo>(entry, "wcbExclusiveCode")->code(), QStringLiteral("02"));
     key(entry, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
 
-    entry.hotel->wedGuestName->setText(QStringLiteral("한손님"));
-    entry.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-    entry.hotel->wedAcceptName->setText(QStringLiteral("김신청"));
-    entry.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    named<widgets::Edit>(entry, "wedGuestName")->setText(QStringLiteral("한손님"));
+    named<widgets::Edit>(entry, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+    named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("김신청"));
+    named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
@@ -117,10 +118,10 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     // Cancel from the entry's own list.
     entry.hotel->LoadHotelRsvList();
     int row = -1;
-    for (int r = 0; r < entry.hotel->rgrPreRsv->rowCount(); ++r)
-        if (entry.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
+    for (int r = 0; r < named<widgets::Grid>(entry, "rgrPreRsv")->rowCount(); ++r)
+        if (named<widgets::Grid>(entry, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
     ASSERT_GE(row, 0);
-    entry.hotel->rgrPreRsv->setCurrentRow(row);
+    named<widgets::Grid>(entry, "rgrPreRsv")->setCurrentRow(row);
     entry.hotel->popPreRsvPopup();
     entry.hotel->popPreRsvKeyCanCel->trigger();
     prompter.clear();
@@ -146,31 +147,31 @@ TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
     key(entry, Qt::Key_F3);
     fillOwnersStay(entry, checkin);
     key(entry, Qt::Key_F4);
-    entry.hotel->wedGuestName->setText(QStringLiteral("한손님"));
-    entry.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-    entry.hotel->wedAcceptName->setText(QStringLiteral("김신청"));
-    entry.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+    named<widgets::Edit>(entry, "wedGuestName")->setText(QStringLiteral("한손님"));
+    named<widgets::Edit>(entry, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+    named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("김신청"));
+    named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     const QString rsvNo = entry.state.HotelRsvNo;
     ASSERT_FALSE(rsvNo.isEmpty()) << prompter.texts().join(u'|').toStdString();
-    const qint64 twoNights = entry.hotel->wnlTotAmt->value();
+    const qint64 twoNights = named<widgets::NumberLabel>(entry, "wnlTotAmt")->value();
     ASSERT_GT(twoNights, 0);
 
     entry.hotel->LoadHotelRsvList();
-    for (int r = 0; r < entry.hotel->rgrPreRsv->rowCount(); ++r)
-        if (entry.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo)
-            entry.hotel->rgrPreRsv->setCurrentRow(r);
+    for (int r = 0; r < named<widgets::Grid>(entry, "rgrPreRsv")->rowCount(); ++r)
+        if (named<widgets::Grid>(entry, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo)
+            named<widgets::Grid>(entry, "rgrPreRsv")->setCurrentRow(r);
     entry.hotel->rgrPreRsvDblClick();
     ASSERT_EQ(entry.state.HotelEditStatus, QStringLiteral("1"));
-    entry.hotel->wedNights->setFocus();
-    entry.hotel->wedNights->setText(QStringLiteral("3"));
-    entry.hotel->wedPasswordNo->setFocus();
-    entry.hotel->wedPasswordNo->setText(QStringLiteral("1000"));
+    named<widgets::Edit>(entry, "wedNights")->setFocus();
+    named<widgets::Edit>(entry, "wedNights")->setText(QStringLiteral("3"));
+    named<widgets::Edit>(entry, "wedPasswordNo")->setFocus();
+    named<widgets::Edit>(entry, "wedPasswordNo")->setText(QStringLiteral("1000"));
     prompter.clear();
     key(entry, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
-    const qint64 shown = entry.hotel->wnlTotAmt->value();
+    const qint64 shown = named<widgets::NumberLabel>(entry, "wnlTotAmt")->value();
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();

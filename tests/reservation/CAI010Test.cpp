@@ -8,6 +8,7 @@
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -113,9 +114,9 @@ protected:
     // Leaves the guest type for the room count, as the user tabs on.
     void leaveGuestType(TfrmCAI010 &s, const QString &type)
     {
-        s.hotel->wedGuestType->setFocus();
-        s.hotel->wedGuestType->setText(type);
-        s.hotel->wedNights->setFocus();
+        named<widgets::Edit>(s, "wedGuestType")->setFocus();
+        named<widgets::Edit>(s, "wedGuestType")->setText(type);
+        named<widgets::Edit>(s, "wedNights")->setFocus();
         QCoreApplication::processEvents();
     }
 
@@ -137,19 +138,19 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     // Conditions mode.
     EXPECT_FALSE(ownEnabled(s->panSearch));
     EXPECT_TRUE(s->GroupBox1->isHidden());
-    EXPECT_TRUE(ownEnabled(s->hotel->panUpjang));
-    EXPECT_TRUE(ownEnabled(s->hotel->wedGuestType));
-    for (QWidget *w : {s->hotel->panGuest, s->hotel->panAccept, s->hotel->panRsvWay, s->hotel->panAmt})
+    EXPECT_TRUE(ownEnabled(named(*s, "panUpjang")));
+    EXPECT_TRUE(ownEnabled(named<widgets::Edit>(*s, "wedGuestType")));
+    for (QWidget *w : {named(*s, "panGuest"), named(*s, "panAccept"), named(*s, "panRsvWay"), named(*s, "panAmt")})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
     EXPECT_TRUE(ownEnabled(s->panCommBtn));
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->memberInfo->wlbMainMemberNo->text(), QStringLiteral("0012345600"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("1"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbMainMemberNo")->text(), QStringLiteral("0012345600"));
     // The ticket account: stay tickets 4 with one night used, preferential 11.
-    s->hotel->wedRoomCnt->setFocus();
-    EXPECT_EQ(s->hotel->wlb812TOT->text(), QStringLiteral("4"));
-    EXPECT_EQ(s->hotel->wlb812USE->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->hotel->wlb500TOT->text(), QStringLiteral("11"));
+    named<widgets::Edit>(*s, "wedRoomCnt")->setFocus();
+    EXPECT_EQ(named<widgets::Label>(*s, "wlb812TOT")->text(), QStringLiteral("4"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlb812USE")->text(), QStringLiteral("1"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlb500TOT")->text(), QStringLiteral("11"));
 
     // 취소(F8) returns to search mode and frees the dealer number.
     press(s.get(), Qt::Key_F8);
@@ -157,7 +158,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     EXPECT_FALSE(ownEnabled(s->pgcMain));
     EXPECT_TRUE(s->wedAccept->text().isEmpty());
     EXPECT_TRUE(s->state.Member->MemberNo.isEmpty());
-    EXPECT_TRUE(s->hotel->rgrPreRsv->rowCount() == 0);
+    EXPECT_TRUE(named<widgets::Grid>(*s, "rgrPreRsv")->rowCount() == 0);
 }
 
 // At a larger interface font (as QT_FONT_DPI=120 gives) on a 1600 x 1000
@@ -174,7 +175,7 @@ TEST_P(CAI010Test, AtALargerFontTheReservationListKeepsItsRows)
         s.resize(1600, 955); // the tab's room under the menu and the tab bar
         ASSERT_TRUE(showActive(&s));
         QCoreApplication::processEvents();
-        const widgets::Grid *list = s.hotel->rgrPreRsv;
+        const widgets::Grid *list = named<widgets::Grid>(s, "rgrPreRsv");
         EXPECT_GE(list->viewport()->height(), 3 * list->verticalHeader()->defaultSectionSize())
             << "rows of " << list->verticalHeader()->defaultSectionSize() << " px in " << list->viewport()->height();
     }
@@ -201,7 +202,7 @@ TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
     enter(*s, QStringLiteral("00007001"));
     EXPECT_EQ(s->state.HotelRsvNo, QStringLiteral("9900007001"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("취소된 예약번호입니다..."));
-    EXPECT_EQ(s->hotel->pgcHotel->currentWidget(), s->hotel->tstUse);
+    EXPECT_EQ(named<QTabWidget>(*s, "pgcHotel")->currentWidget(), named(*s, "tstUse"));
     EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
 }
 
@@ -209,11 +210,11 @@ TEST_P(CAI010Test, GuestType100GetsItsOwnUsageGridAndNotTheMembersOne)
 {
     auto s = open();
     searchMember(*s);
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("100"));
-    EXPECT_TRUE(s->memberInfo->rgrGiwonHotelUse->isVisibleTo(s.get()));
-    EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisibleTo(s.get()));
-    EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(0, 0), QStringLiteral("규정일수"));
-    EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(0, 1), QStringLiteral("22"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
+    EXPECT_TRUE(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->isVisibleTo(s.get()));
+    EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisibleTo(s.get()));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->text(0, 0), QStringLiteral("규정일수"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->text(0, 1), QStringLiteral("22"));
 }
 
 TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
@@ -249,9 +250,9 @@ TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
     for (const Case &c : {Case{"0055500000", true, "1"}, Case{"0066600000", false, ""}}) {
         auto s = open();
         enter(*s, QString::fromLatin1(c.member));
-        EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->isVisibleTo(s.get()), c.shown) << c.member;
-        EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisibleTo(s.get())) << c.member;
-        EXPECT_EQ(s->memberInfo->rgrGiwonHotelUse->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
+        EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->isVisibleTo(s.get()), c.shown) << c.member;
+        EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisibleTo(s.get())) << c.member;
+        EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->text(2, 2), QString::fromLatin1(c.booked)) << c.member;
     }
 }
 
@@ -260,12 +261,12 @@ TEST_P(CAI010Test, WalkInGetsTheFamilyHotelDefaults)
     auto s = open();
     press(s.get(), Qt::Key_F3);
     EXPECT_TRUE(showActive(s.get()));
-    EXPECT_TRUE(ownEnabled(s->hotel->panUpjang)) << "conditions mode";
-    EXPECT_EQ(s->hotel->wcbUpjangCode->code(), QStringLiteral("1002"));
-    EXPECT_EQ(s->hotel->wcbRoomType->code(), QStringLiteral("G"));
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("201"));
-    EXPECT_FALSE(s->hotel->wcbUserCode->isVisibleTo(s.get()));
-    EXPECT_EQ(s->hotel->wlbGuestType->text(), QStringLiteral("비회원"));
+    EXPECT_TRUE(ownEnabled(named(*s, "panUpjang"))) << "conditions mode";
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbUpjangCode")->code(), QStringLiteral("1002"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("G"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("201"));
+    EXPECT_FALSE(named<widgets::CodeCombo>(*s, "wcbUserCode")->isVisibleTo(s.get()));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbGuestType")->text(), QStringLiteral("비회원"));
 }
 
 TEST_P(CAI010Test, StayTicketQuotaWarnsWhenTheNightsPassTheLimit)
@@ -278,20 +279,20 @@ TEST_P(CAI010Test, StayTicketQuotaWarnsWhenTheNightsPassTheLimit)
     };
     for (const Case &c : {Case{"2", true}, Case{"1", false}}) {
         prompter.clear();
-        s->hotel->wedNights->setText(QStringLiteral("2"));
-        s->hotel->wedRoomCnt->setText(QString::fromLatin1(c.rooms));
+        named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
+        named<widgets::Edit>(*s, "wedRoomCnt")->setText(QString::fromLatin1(c.rooms));
         leaveGuestType(*s, QStringLiteral("812"));
-        EXPECT_EQ(s->hotel->wlbGuestType->text(), QStringLiteral("숙박권"));
+        EXPECT_EQ(named<widgets::Label>(*s, "wlbGuestType")->text(), QStringLiteral("숙박권"));
         EXPECT_EQ(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")), c.warned)
             << c.rooms << " rooms: " << prompter.texts().join(u'|').toStdString();
         if (c.warned) {
-            EXPECT_EQ(QApplication::focusWidget(), s->hotel->wedRoomCnt);
+            EXPECT_EQ(QApplication::focusWidget(), named<widgets::Edit>(*s, "wedRoomCnt"));
         }
-        s->hotel->wedGuestType->clear();
+        named<widgets::Edit>(*s, "wedGuestType")->clear();
     }
     // While cancelling no quota is checked.
     prompter.clear();
-    s->hotel->wedRoomCnt->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("2"));
     s->state.HotelEditStatus = QStringLiteral("3");
     leaveGuestType(*s, QStringLiteral("812"));
     EXPECT_FALSE(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")));
@@ -301,12 +302,12 @@ TEST_P(CAI010Test, EmptyQuotaLabelsCountAsZero)
 {
     auto s = open();
     searchMember(*s);
-    s->hotel->wedGuestType->setFocus();
-    s->hotel->wedGuestType->setText(QStringLiteral("812"));
-    s->hotel->wlb812TOT->clear();
-    s->hotel->wlb812USE->clear();
-    s->hotel->wedNights->setText(QString());
-    s->hotel->wedRoomCnt->setFocus();
+    named<widgets::Edit>(*s, "wedGuestType")->setFocus();
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("812"));
+    named<widgets::Label>(*s, "wlb812TOT")->clear();
+    named<widgets::Label>(*s, "wlb812USE")->clear();
+    named<widgets::Edit>(*s, "wedNights")->setText(QString());
+    named<widgets::Edit>(*s, "wedRoomCnt")->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
 }
@@ -337,8 +338,8 @@ TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
             q.execSql();
         }
         prompter.clear();
-        s->hotel->wedNights->setText(QString::fromLatin1(c.nights));
-        s->hotel->wedRoomCnt->setText(QString::fromLatin1(c.rooms));
+        named<widgets::Edit>(*s, "wedNights")->setText(QString::fromLatin1(c.nights));
+        named<widgets::Edit>(*s, "wedRoomCnt")->setText(QString::fromLatin1(c.rooms));
         leaveGuestType(*s, QStringLiteral("101"));
         const QStringList shown = prompter.texts();
         const bool any = std::any_of(shown.begin(), shown.end(),
@@ -349,7 +350,7 @@ TEST_P(CAI010Test, RecommendationLimitComesFromTheCodeTableAndItsMessageNamesIt)
         } else {
             EXPECT_FALSE(any) << c.nights << "x" << c.rooms;
         }
-        s->hotel->wedGuestType->clear();
+        named<widgets::Edit>(*s, "wedGuestType")->clear();
     }
 }
 
@@ -449,21 +450,21 @@ TEST_P(CAI010Test, MaskedEditsIgnoreDeleteArrowsAndF1)
 {
     auto s = open();
     searchMember(*s);
-    s->hotel->wmeCheckInDate->setFocus();
-    s->hotel->wmeCheckInDate->setText(QStringLiteral("20261224"));
-    s->hotel->wmeCheckInDate->setCursorPosition(0);
-    QTest::keyClick(s->hotel->wmeCheckInDate, Qt::Key_Delete);
-    QTest::keyClick(s->hotel->wmeCheckInDate, Qt::Key_Down);
-    QTest::keyClick(s->hotel->wmeCheckInDate, Qt::Key_F1);
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), QStringLiteral("20261224"));
-    EXPECT_EQ(s->hotel->wlbCheckInDate->text(), QStringLiteral("목요일"));
-    s->hotel->wmeCheckInDate->setCursorPosition(10);
-    QTest::keyClick(s->hotel->wmeCheckInDate, Qt::Key_Backspace);
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), QStringLiteral("2026122"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setFocus();
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(QStringLiteral("20261224"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setCursorPosition(0);
+    QTest::keyClick(named<widgets::MaskEdit>(*s, "wmeCheckInDate"), Qt::Key_Delete);
+    QTest::keyClick(named<widgets::MaskEdit>(*s, "wmeCheckInDate"), Qt::Key_Down);
+    QTest::keyClick(named<widgets::MaskEdit>(*s, "wmeCheckInDate"), Qt::Key_F1);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), QStringLiteral("20261224"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbCheckInDate")->text(), QStringLiteral("목요일"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setCursorPosition(10);
+    QTest::keyClick(named<widgets::MaskEdit>(*s, "wmeCheckInDate"), Qt::Key_Backspace);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), QStringLiteral("2026122"));
     // Nights move the check-out date.
-    s->hotel->wmeCheckInDate->setText(QStringLiteral("20261224"));
-    s->hotel->wedNights->setText(QStringLiteral("3"));
-    EXPECT_EQ(s->hotel->wlbCheckOutDate->text(), QStringLiteral("2026-12-27"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(QStringLiteral("20261224"));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("3"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbCheckOutDate")->text(), QStringLiteral("2026-12-27"));
 }
 
 TEST_P(CAI010Test, FortyOneSwitchesTheSearchKindToMembers)
@@ -497,26 +498,26 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
     s.wedAccept->setText(QStringLiteral("0010010000"));
     press(&s, Qt::Key_F3);
     EXPECT_EQ(s.wedAccept->text(), QStringLiteral("00-100100-00"));
-    EXPECT_GE(s.hotel->rgrPreRsv->rowCount(), 3);
+    EXPECT_GE(named<widgets::Grid>(s, "rgrPreRsv")->rowCount(), 3);
     EXPECT_GT(s.hotel->forecast->rgrFct->rowCount(), 100);
     EXPECT_EQ(s.hotel->forecast->rgrNoRoom->rowCount(), 101);
     EXPECT_GE(s.rgrConsult->rowCount(), 1);
-    EXPECT_FALSE(s.memberInfo->wlbAddress->text().isEmpty());
-    EXPECT_FALSE(s.memberInfo->wlbCompanyName->text().isEmpty());
+    EXPECT_FALSE(named<widgets::Label>(s, "wlbAddress")->text().isEmpty());
+    EXPECT_FALSE(named<widgets::Label>(s, "wlbCompanyName")->text().isEmpty());
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
     // A forecast cell is the sellable rooms less the nights booked that day.
     const QString day = s.hotel->forecast->rgrFct->text(0, QStringLiteral("USE_DATE"));
-    const QString place = s.hotel->wcbUpjangCode->code();
+    const QString place = named<widgets::CodeCombo>(s, "wcbUpjangCode")->code();
     const QString sellable = testDb().scalar(
         QStringLiteral(
             "SELECT SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - "
             "IN_TYPE_PLAN_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '%3' AND UPJANG_CODE = '%1' AND USE_DATE = '%2'")
-            .arg(place, day, s.hotel->wcbExclusiveCode->code()));
+            .arg(place, day, named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code()));
     const QString booked = testDb().scalar(
         QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE "
                        "C.STATUS_CODE IN ('R', 'U') AND C.UPJANG_CODE = '%1' AND N.USE_DATE = '%2' AND "
                        "C.EXCLUSIVE_CODE = '%3'")
-            .arg(place, day, s.hotel->wcbExclusiveCode->code()));
+            .arg(place, day, named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code()));
     EXPECT_EQ(s.hotel->forecast->rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(),
               sellable.toLongLong() - booked.toLongLong());
 }

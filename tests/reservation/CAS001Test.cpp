@@ -10,6 +10,7 @@
 #include "reservation/EntryPopups.h"
 #include "server/procedures/Members.h"
 #include "tests/support/HotelBookingFixture.h"
+#include "tests/support/NamedControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -122,8 +123,8 @@ protected:
     void enterPhoneGuest(TfrmCAI010 &s)
     {
         enterGuest(s);
-        s.hotel->wmeMobileNo->clear();
-        s.hotel->wedAcceptTelNo->clear();
+        named<widgets::Edit>(s, "wmeMobileNo")->clear();
+        named<widgets::Edit>(s, "wedAcceptTelNo")->clear();
     }
 
     QString rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")); }
@@ -163,8 +164,8 @@ protected:
     QStringList listedRsvNos(TfrmCAI010 &s)
     {
         QStringList out;
-        for (int r = 0; r < s.hotel->rgrPreRsv->rowCount(); ++r)
-            out << s.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO"));
+        for (int r = 0; r < named<widgets::Grid>(s, "rgrPreRsv")->rowCount(); ++r)
+            out << named<widgets::Grid>(s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO"));
         return out;
     }
 
@@ -187,7 +188,7 @@ TEST_P(RoomTwinTest, GolfTabKeepsTheHotelPageWithTheGolfButtons)
     EXPECT_FALSE(s->bbtCharge->isVisible());
     EXPECT_TRUE(s->bbtPerson->isVisible());
     // The golf entry defaults were still taken.
-    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText(), QStringLiteral("0630"));
 
     // No golf reservation is picked: 동반자 says so.
     prompter.clear();
@@ -214,10 +215,10 @@ TEST_P(RoomTwinTest, GuestCaptionsMarkTheTelephoneRequired)
     const struct {
         QWidget *edit;
         const char *caption;
-    } cases[] = {{s->hotel->wmeMobileNo, "  휴 대 폰"},
-                 {s->hotel->wmeGuestTelNo, "* 연 락 처"},
-                 {s->golf->wmeMobileNoG, "  휴 대 폰"},
-                 {s->golf->wmeGuestTelNoG, "* 연 락 처"}};
+    } cases[] = {{named<widgets::Edit>(*s, "wmeMobileNo"), "  휴 대 폰"},
+                 {named<widgets::Edit>(*s, "wmeGuestTelNo"), "* 연 락 처"},
+                 {named<widgets::Edit>(*s, "wmeMobileNoG"), "  휴 대 폰"},
+                 {named<widgets::Edit>(*s, "wmeGuestTelNoG"), "* 연 락 처"}};
     for (const auto &c : cases) {
         QString shown;
         for (const QLabel *label : s->findChildren<QLabel *>())
@@ -230,27 +231,27 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
 {
     auto s = openTwin();
     searchMember(*s);
-    s->hotel->wedGuestType->setText(QStringLiteral("100"));
-    s->hotel->wcbExclusiveCode->setCode(QStringLiteral("02"));
-    s->memberInfo->rgrUseDay->show();
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("100"));
+    named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->setCode(QStringLiteral("02"));
+    named<widgets::Grid>(*s, "rgrUseDay")->show();
 
     // 1004: nothing changes (the entry would set exclusive code 01).
-    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1004"));
-    s->edtChange(s->hotel->wcbUpjangCode);
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("100"));
-    EXPECT_EQ(s->hotel->wcbExclusiveCode->code(), QStringLiteral("02"));
+    named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1004"));
+    s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
 
     // 1001: room type S, exclusive 01 and guest type 402 over the one entered.
-    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->edtChange(s->hotel->wcbUpjangCode);
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("402"));
-    EXPECT_EQ(s->hotel->wcbExclusiveCode->code(), QStringLiteral("01"));
-    EXPECT_FALSE(s->memberInfo->rgrUseDay->isVisible());
+    named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
+    s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("402"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
+    EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisible());
 
     // Leaving a Comp guest type asks for no Comp code: the desk has none.
-    s->hotel->wedGuestType->setText(QStringLiteral("900"));
-    s->edtExit(s->hotel->wedGuestType);
-    EXPECT_FALSE(s->hotel->wedCompType->isVisible());
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("900"));
+    s->edtExit(named<widgets::Edit>(*s, "wedGuestType"));
+    EXPECT_FALSE(named<widgets::Edit>(*s, "wedCompType")->isVisible());
 }
 
 // The check shows the server's amounts even over changed nightly rates and
@@ -264,18 +265,18 @@ TEST_P(RoomTwinTest, CheckReplacesAmountsAndTouchesNoEntryOptions)
     searchMember(*s);
     shared::RaoYn = QStringLiteral("Y"); // left by the entry in another tab
     enterStay(*s, date(10), QStringLiteral("2"));
-    s->hotel->ckbRateChangeYn->setChecked(true);
-    s->hotel->wnlTotAmt->setValue(1);
+    named<widgets::CheckBox>(*s, "ckbRateChangeYn")->setChecked(true);
+    named<widgets::NumberLabel>(*s, "wnlTotAmt")->setValue(1);
     key(*s, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 200000);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 200000);
     EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
     EXPECT_FALSE(s->bbtRAO_YN->isVisible());
-    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
-    EXPECT_EQ(s->focusWidget(), s->hotel->wedGuestName);
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
+    EXPECT_EQ(s->focusWidget(), named<widgets::Edit>(*s, "wedGuestName"));
     // The member's mobile number fills the empty field (the entry puts a blank there).
-    EXPECT_EQ(s->hotel->wmeMobileNo->text(), QStringLiteral("010-5555-6666"));
-    EXPECT_EQ(s->hotel->wedGuestName->text(), QStringLiteral("나누리"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wmeMobileNo")->text(), QStringLiteral("010-5555-6666"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestName")->text(), QStringLiteral("나누리"));
 }
 
 // Each refusal names its field, keeps the focus there and writes nothing.
@@ -293,9 +294,9 @@ TEST_P(RoomTwinTest, SaveRefusesDigitNamesAndAMissingTelephone)
     key(*s, Qt::Key_F4);
     for (const auto &c : cases) {
         enterGuest(*s);
-        s->hotel->wedGuestName->setText(QString::fromUtf8(c.name));
-        s->hotel->wmeMobileNo->setText(QString::fromUtf8(c.mobile));
-        s->hotel->wmeGuestTelNo->setText(QString::fromUtf8(c.tel));
+        named<widgets::Edit>(*s, "wedGuestName")->setText(QString::fromUtf8(c.name));
+        named<widgets::Edit>(*s, "wmeMobileNo")->setText(QString::fromUtf8(c.mobile));
+        named<widgets::Edit>(*s, "wmeGuestTelNo")->setText(QString::fromUtf8(c.tel));
         prompter.clear();
         save(*s);
         EXPECT_EQ(prompter.last(), QString::fromUtf8(c.message)) << c.name;
@@ -322,7 +323,7 @@ TEST_P(RoomTwinTest, DeclinedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(s->wlbMsg->text(), line);
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
     EXPECT_EQ(rows(), QStringLiteral("0"));
     EXPECT_FALSE(db().inTransaction());
 }
@@ -337,13 +338,14 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     enterStay(*s, date(10), QStringLiteral("2"));
     key(*s, Qt::Key_F4);
     enterPhoneGuest(*s);
-    s->hotel->wmeMobileNo->setText(QStringLiteral("01012345678"));
-    s->edtExit(s->hotel->wmeMobileNo);
-    EXPECT_EQ(s->hotel->wmeMobileNo->text(), QStringLiteral("010-1234-5678"));
-    EXPECT_TRUE(s->hotel->wedAcceptTelNo->text().isEmpty()) << "the mobile number is not the applicant's telephone";
-    s->hotel->wmeMobileNo->clear();
+    named<widgets::Edit>(*s, "wmeMobileNo")->setText(QStringLiteral("01012345678"));
+    s->edtExit(named<widgets::Edit>(*s, "wmeMobileNo"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wmeMobileNo")->text(), QStringLiteral("010-1234-5678"));
+    EXPECT_TRUE(named<widgets::Edit>(*s, "wedAcceptTelNo")->text().isEmpty())
+        << "the mobile number is not the applicant's telephone";
+    named<widgets::Edit>(*s, "wmeMobileNo")->clear();
     prompter.clear();
-    s->hotel->ckbVipYn->click();
+    named<widgets::CheckBox>(*s, "ckbVipYn")->click();
     EXPECT_TRUE(prompter.texts().isEmpty());
     EXPECT_TRUE(popups.opened.isEmpty());
     const QString status = s->statusMessage();
@@ -364,7 +366,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     selectRow(*s, rsvNo);
     s->hotel->rgrPreRsvDblClick();
     ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
-    EXPECT_EQ(s->hotel->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wmeGuestTelNo")->text(), QStringLiteral("033-610-1234"));
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     save(*s);
@@ -379,7 +381,7 @@ TEST_P(RoomTwinTest, ConsultationNoteCarriesTheMember)
 {
     auto s = openTwin();
     searchMember(*s);
-    s->hotel->wedAcceptName->setText(QStringLiteral("김신청"));
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("김신청"));
     s->options->popConSultClick(0);
     ASSERT_EQ(popups.opened, QStringList{QStringLiteral("consult")});
     EXPECT_EQ(KeepDigits(popups.consult.MemberNo), QStringLiteral("0012345600"));
@@ -415,8 +417,8 @@ TEST_P(RoomTwinTest, ForecastBracketsOnlyEmptyTypesAndQuotesTheMemberRate)
     for (const auto &c : cases) {
         auto s = openScreen(c.desk);
         searchMember(*s);
-        s->hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-        s->edtChange(s->hotel->wcbUpjangCode);
+        named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1002"));
+        s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
         widgets::Grid *fct = s->hotel->forecast->rgrFct;
         auto row = [&](int day) {
             for (int r = 0; r < fct->rowCount(); ++r)
@@ -464,7 +466,7 @@ TEST_P(RoomTwinTest, MemberDefaultsAndSearchKindFollowTheDesksRules)
         auto s = openScreen(c.desk);
         searchMember(*s);
         EXPECT_EQ(s->state.Member->DefaultRoomType, QString::fromLatin1(c.roomType)) << c.desk;
-        EXPECT_EQ(s->memberInfo->wlbCompanyName->text(), QString::fromUtf8(c.company)) << c.desk;
+        EXPECT_EQ(named<widgets::Label>(*s, "wlbCompanyName")->text(), QString::fromUtf8(c.company)) << c.desk;
 
         key(*s, Qt::Key_F8);
         s->wcbSearch->setCurrentIndex(1);
@@ -495,7 +497,7 @@ TEST_P(RoomTwinTest, GuestListComparesTheEnteredNumbersAsTheyStand)
         EXPECT_EQ(listedRsvNos(*s), c.listed) << c.desk;
         // The found reservation opens for change with its numbers readable.
         EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
-        EXPECT_EQ(s->hotel->wmeGuestTelNo->text(), QStringLiteral("033-610-1234"));
+        EXPECT_EQ(named<widgets::Edit>(*s, "wmeGuestTelNo")->text(), QStringLiteral("033-610-1234"));
     }
 }
 
@@ -521,7 +523,7 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
     s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_TRUE(s->state.PointChoice.isEmpty());
-    EXPECT_TRUE(s->hotel->Label67->text().isEmpty());
+    EXPECT_TRUE(named<QLabel>(*s, "Label67")->text().isEmpty());
 
     s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
@@ -542,9 +544,9 @@ TEST_P(RoomTwinTest, PricingNoticesOnlyInform)
         key(*s, Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("알림 ") + code});
         EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-        EXPECT_EQ(s->hotel->wnlTotAmt->value(), 200000) << code;
-        EXPECT_TRUE(ownEnabled(s->hotel->panGuest)) << code;
-        EXPECT_FALSE(ownEnabled(s->hotel->panUpjang)) << code;
+        EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 200000) << code;
+        EXPECT_TRUE(ownEnabled(named(*s, "panGuest"))) << code;
+        EXPECT_FALSE(ownEnabled(named(*s, "panUpjang"))) << code;
     }
 }
 
@@ -567,8 +569,8 @@ TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
     EXPECT_TRUE(s->bbtPerson->isVisible());
     EXPECT_FALSE(s->bbtAssign->isVisible());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_TRUE(ownEnabled(s->hotel->panUpjang));
-    EXPECT_EQ(s->hotel->rgrPreRsv->rowCount(), 0);
+    EXPECT_TRUE(ownEnabled(named(*s, "panUpjang")));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(), 0);
     EXPECT_TRUE(s->state.HotelListStale);
 
     s->bbtPerson->click();
@@ -585,24 +587,25 @@ TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
     QLabel *guestTypeCaption = nullptr;
     for (QLabel *label : s->findChildren<QLabel *>()) {
         if (label->isVisible()) captions << label->text();
-        if (label->buddy() == s->memberInfo->wlbGuestTypeName) guestTypeCaption = label;
+        if (label->buddy() == named<widgets::Label>(*s, "wlbGuestTypeName")) guestTypeCaption = label;
     }
     for (const char *gone : {"상호명", "곤도라", "딜러번호", "Comp구분", "숙 박 권", "우대권 외", "P", "F"})
         EXPECT_FALSE(captions.contains(QString::fromUtf8(gone))) << gone;
     ASSERT_TRUE(guestTypeCaption);
     EXPECT_EQ(guestTypeCaption->text(), QStringLiteral("우대구분"));
-    EXPECT_FALSE(s->hotel->rgrPreRsv->isColumnVisible(s->hotel->rgrPreRsv->columnIndex(QStringLiteral("RAO_YN"))));
+    EXPECT_FALSE(named<widgets::Grid>(*s, "rgrPreRsv")
+                     ->isColumnVisible(named<widgets::Grid>(*s, "rgrPreRsv")->columnIndex(QStringLiteral("RAO_YN"))));
 
     // A room type sold by view offers its views at any place (the entry only at the Helvo hotel).
-    s->hotel->wcbRoomType->setCode(QStringLiteral("G"));
-    s->edtChange(s->hotel->wcbRoomType);
-    EXPECT_TRUE(s->hotel->wcbRoomView->isVisible());
-    EXPECT_FALSE(s->hotel->Memo2->isVisible());
+    named<widgets::CodeCombo>(*s, "wcbRoomType")->setCode(QStringLiteral("G"));
+    s->edtChange(named<widgets::CodeCombo>(*s, "wcbRoomType"));
+    EXPECT_TRUE(named<widgets::CodeCombo>(*s, "wcbRoomView")->isVisible());
+    EXPECT_FALSE(named<widgets::Memo>(*s, "Memo2")->isVisible());
 
-    s->hotel->wedGuestType->setText(QStringLiteral("900"));
-    s->bbtClick(s->hotel->bbtGuestType);
-    EXPECT_FALSE(s->hotel->wedCompType->isVisible());
-    EXPECT_FALSE(s->hotel->Label73->isVisible());
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("900"));
+    named<QPushButton>(*s, "bbtGuestType")->click();
+    EXPECT_FALSE(named<widgets::Edit>(*s, "wedCompType")->isVisible());
+    EXPECT_FALSE(named<QLabel>(*s, "Label73")->isVisible());
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "tests/support/HotelBookingFixture.h"
+#include "tests/support/NamedControl.h"
 
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
@@ -41,8 +42,8 @@ protected:
     static QString shownUsageGrids(TfrmCAI010 &s)
     {
         QStringList shown;
-        for (widgets::Grid *g :
-             {s.memberInfo->rgrUseDay, s.memberInfo->rgrGiwonHotelUse, s.memberInfo->rgrGolfHotelUse})
+        for (widgets::Grid *g : {named<widgets::Grid>(s, "rgrUseDay"), named<widgets::Grid>(s, "rgrGiwonHotelUse"),
+                                 named<widgets::Grid>(s, "rgrGolfHotelUse")})
             if (g->isVisibleTo(&s)) shown << g->objectName();
         return shown.join(u',');
     }
@@ -68,7 +69,7 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     selectRow(*s, no);
     s->hotel->popPreRsvPopup();
     s->hotel->popPreRsvKeyCanCel->trigger();
-    s->hotel->wedAcceptName->setText(QStringLiteral("박취소"));
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("C"));
@@ -108,13 +109,14 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
     shared::PendingRsvNo = QStringLiteral("9900004321");
     auto s = open();
     ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900004321")) << s->wlbMsg->text().toStdString();
-    EXPECT_EQ(s->hotel->wcbUpjangCode->code() + u'/' + s->hotel->wcbRoomType->code() + u'/' +
-                  s->hotel->wcbExclusiveCode->code(),
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbUpjangCode")->code() + u'/' +
+                  named<widgets::CodeCombo>(*s, "wcbRoomType")->code() + u'/' +
+                  named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(),
               QStringLiteral("1002/G/02"));
-    EXPECT_TRUE(s->hotel->wcbExclusiveCode->isVisibleTo(s.get()));
-    EXPECT_TRUE(s->hotel->lblExclusiveCode->isVisibleTo(s.get()));
+    EXPECT_TRUE(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->isVisibleTo(s.get()));
+    EXPECT_TRUE(captionOf(*s, "wcbExclusiveCode")->isVisibleTo(s.get()));
     // The family hotel sells no views: no 전망 caption over the exclusive code's cell.
-    EXPECT_FALSE(s->hotel->wcbRoomView->isVisibleTo(s.get()));
+    EXPECT_FALSE(named<widgets::CodeCombo>(*s, "wcbRoomView")->isVisibleTo(s.get()));
     EXPECT_FALSE(s->findChild<QLabel *>(QStringLiteral("lblRoomView"))->isVisibleTo(s.get()));
 
     widgets::Grid *f = s->hotel->forecast->rgrFct;

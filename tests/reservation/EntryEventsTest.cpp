@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -143,13 +144,13 @@ protected:
 TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 {
     auto s = openOnEvent();
-    s->hotel->pgcHotel->setCurrentWidget(s->hotel->tstEvent);
-    EXPECT_EQ(s->hotel->rgrEvent->rowCount(), 0) << "only a page the user picks loads its list";
-    s->hotel->pgcHotel->setCurrentWidget(s->hotel->tstForeCast);
-    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
-    ASSERT_EQ(s->hotel->rgrEvent->rowCount(), 1);
-    EXPECT_EQ(s->hotel->rgrEvent->text(0, 0), QStringLiteral("41-002300-00"));
-    widgets::Grid *g = s->events->rgrEventSub;
+    named<QTabWidget>(*s, "pgcHotel")->setCurrentWidget(named(*s, "tstEvent"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrEvent")->rowCount(), 0) << "only a page the user picks loads its list";
+    named<QTabWidget>(*s, "pgcHotel")->setCurrentWidget(named(*s, "tstForeCast"));
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    ASSERT_EQ(named<widgets::Grid>(*s, "rgrEvent")->rowCount(), 1);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrEvent")->text(0, 0), QStringLiteral("41-002300-00"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
     ASSERT_EQ(g->rowCount(), 2) << "the withdrawn block is not offered";
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     EXPECT_EQ(g->text(open, 4), today.addDays(12).toString(QStringLiteral("yy/MM/dd"))) << "check-in plus nights";
@@ -187,8 +188,8 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
     recount.execProc();
     EXPECT_EQ((QList<int>{booked(9), booked(10), booked(11), booked(12)}), (QList<int>{0, 3, 3, 0}));
     bool listed = false;
-    for (int r = 0; r < s->hotel->rgrPreRsv->rowCount(); ++r)
-        listed |= s->hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo;
+    for (int r = 0; r < named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(); ++r)
+        listed |= named<widgets::Grid>(*s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo;
     EXPECT_TRUE(listed) << "the hotel list shows the event's reservations";
 
     // A converted row does nothing more.
@@ -201,8 +202,8 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
 TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)
 {
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
-    widgets::Grid *g = s->events->rgrEventSub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9912345678' WHERE KEY_SEQ = 1"));
     prompter.answers = {true};
@@ -220,8 +221,8 @@ TEST_P(EntryEventsTest, HotelBlockShortOfRoomsOnANightIsRefusedWritingNothing)
 {
     exec(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 3 WHERE USE_DATE = :D"), date(11));
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
-    widgets::Grid *g = s->events->rgrEventSub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
     const int open = g->text(0, 11) == u"1" ? 0 : 1;
     prompter.answers = {true};
     clickCell(g, open, 9);
@@ -250,8 +251,8 @@ TEST_P(EntryEventsTest, HotelBlockShortOfRoomsOnANightIsRefusedWritingNothing)
 TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 {
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstEvent);
-    widgets::Grid *g = s->events->rgrEventSub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
     for (int r = 0; r < g->rowCount(); ++r) {
         g->setCurrentRow(r);
         EXPECT_EQ(g->isEditable(), g->text(r, 11) == u"1") << "row of key " << g->text(r, 11).toStdString();
@@ -261,9 +262,9 @@ TEST_P(EntryEventsTest, HotelRowsAreTypedOnlyWhileOpenAndNotPast)
 TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 {
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
-    ASSERT_EQ(s->hotel->rgrInventory->rowCount(), 1);
-    widgets::Grid *g = s->events->rgrInventorySub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstInventory"));
+    ASSERT_EQ(named<widgets::Grid>(*s, "rgrInventory")->rowCount(), 1);
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrInventorySub");
     ASSERT_EQ(g->rowCount(), 3) << "every block row of the event, withdrawn ones too";
     const int row = 0;
     ASSERT_EQ(g->text(row, 11), QStringLiteral("1"));
@@ -307,8 +308,8 @@ TEST_P(EntryEventsTest, InventoryConfirmTwiceIsRefusedAndReleaseRoundTrips)
 TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
 {
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
-    widgets::Grid *g = s->events->rgrInventorySub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstInventory"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrInventorySub");
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_TRUE(showActive(s.get()));
     g->setFocus();
@@ -316,7 +317,7 @@ TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
     EXPECT_FALSE(g->isEditable());
 
     exec(QStringLiteral("UPDATE FA010MS SET BLOCK_CANCELDATE = :D"), date(5));
-    s->hotel->rgrInventory->setFocus();
+    named<widgets::Grid>(*s, "rgrInventory")->setFocus();
     g->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), g);
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -329,8 +330,8 @@ TEST_P(EntryEventsTest, InventoryRowsAreTypedOnlyOnceTheBlockHasACancelDate)
 TEST_P(EntryEventsTest, InventoryConfirmedElsewhereShowsTheServerErrorAndRestoresTheTicks)
 {
     auto s = openOnEvent();
-    pickTab(s->hotel->pgcHotel, s->hotel->tstInventory);
-    widgets::Grid *g = s->events->rgrInventorySub;
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstInventory"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrInventorySub");
     // Another desk confirms the row after this one read it.
     db::StoredProc other(db(), QStringLiteral("PR_CAI080_01"));
     for (const auto &[name, value] : {std::pair{"AEVENT_NO", Event},
@@ -354,8 +355,8 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 {
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    pickTab(s->golf->pgcGolf, s->golf->tstEventG);
-    widgets::Grid *g = s->events->rgrEventSubG;
+    pickTab(named<QTabWidget>(*s, "pgcGolf"), named(*s, "tstEventG"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSubG");
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->cellColour(1, 3), QColor(0x63, 0xD1, 0x43)) << "a row marked N is green in every cell";
     EXPECT_NE(g->cellColour(0, 3), QColor(0x63, 0xD1, 0x43));
@@ -380,8 +381,8 @@ TEST_P(EntryEventsTest, GolfBlockRowBecomesAReservationAtTheTypedTimeAndCourse)
 
     // The entry's tee sheet shows the event's party on its slot.
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->teeSheet->wmeTeeOffDate->setText(date(11));
-    widgets::Grid *sheet = s->teeSheet->rgrTeeOff;
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(date(11));
+    widgets::Grid *sheet = named<widgets::Grid>(*s, "rgrTeeOff");
     int row = -1;
     for (int r = 0; r < sheet->rowCount(); ++r)
         if (sheet->text(r, QStringLiteral("B1IC_TEE_TIME")) == u"0815") row = r;
@@ -416,8 +417,8 @@ TEST_P(EntryEventsTest, GolfBlockOntoATakenOrMissingSlotIsRefused)
     ASSERT_EQ(deskBooksGolf(QStringLiteral("0830")), QStringLiteral("0000"));
     auto s = openOnEvent();
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    pickTab(s->golf->pgcGolf, s->golf->tstEventG);
-    widgets::Grid *g = s->events->rgrEventSubG;
+    pickTab(named<QTabWidget>(*s, "pgcGolf"), named(*s, "tstEventG"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSubG");
     ASSERT_EQ(g->rowCount(), 2);
     for (const char *time : {"0830", "0845"}) {
         g->setValue(0, 1, QString::fromLatin1(time));

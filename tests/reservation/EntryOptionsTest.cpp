@@ -11,6 +11,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -175,26 +176,26 @@ protected:
 TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceComesBack)
 {
     auto s = openEventMember();
-    s->hotel->wedNights->setText(QStringLiteral("11"));
-    s->hotel->chkPKG->click();
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("11"));
+    named<widgets::CheckBox>(*s, "chkPKG")->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("패키지 박수는 10박까지 가능합니다.")});
     EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_TRUE(s->hotel->chkPKG->isChecked());
+    EXPECT_TRUE(named<widgets::CheckBox>(*s, "chkPKG")->isChecked());
 
-    s->hotel->chkPKG->setChecked(false);
-    s->hotel->wedNights->setText(QStringLiteral("10"));
-    s->hotel->wedRoomCnt->setText(QStringLiteral("2"));
-    s->hotel->wmeCheckInDate->setText(date(3));
+    named<widgets::CheckBox>(*s, "chkPKG")->setChecked(false);
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("10"));
+    named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("2"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(3));
     const QString accept = s->wedAccept->text();
-    s->hotel->chkPKG->click();
+    named<widgets::CheckBox>(*s, "chkPKG")->click();
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("package")});
     EXPECT_EQ(fake.packageIn.Nights, 10);
     EXPECT_EQ(fake.packageIn.RoomCount, 2);
     EXPECT_EQ(fake.packageIn.CheckInDate, date(3));
-    EXPECT_EQ(fake.packageIn.UpjangCode, s->hotel->wcbUpjangCode->code());
+    EXPECT_EQ(fake.packageIn.UpjangCode, named<widgets::CodeCombo>(*s, "wcbUpjangCode")->code());
     // Cancelled: the entry keeps what the desk typed.
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("10"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("10"));
     EXPECT_EQ(s->wedAccept->text(), accept);
 
     fake.accept = true;
@@ -203,30 +204,30 @@ TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceC
                        .RoomCount = 1,
                        .PkgDetailText = QStringLiteral("조식 포함"),
                        .GuestType = QStringLiteral("310"),
-                       .UpjangCode = s->hotel->wcbUpjangCode->code(),
+                       .UpjangCode = named<widgets::CodeCombo>(*s, "wcbUpjangCode")->code(),
                        .PackageNo = QStringLiteral("P0001"),
-                       .RoomType = s->hotel->wcbRoomType->code()};
-    s->hotel->chkPKG->setChecked(false);
-    s->hotel->chkRaben->setChecked(true);
-    s->hotel->chkPKG->click();
-    EXPECT_FALSE(s->hotel->chkRaben->isChecked());
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->hotel->wedRoomCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("310"));
+                       .RoomType = named<widgets::CodeCombo>(*s, "wcbRoomType")->code()};
+    named<widgets::CheckBox>(*s, "chkPKG")->setChecked(false);
+    named<widgets::CheckBox>(*s, "chkRaben")->setChecked(true);
+    named<widgets::CheckBox>(*s, "chkPKG")->click();
+    EXPECT_FALSE(named<widgets::CheckBox>(*s, "chkRaben")->isChecked());
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(5));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedRoomCnt")->text(), QStringLiteral("1"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("310"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001")) << "the hotel save reads the package number there";
     EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
 
     // 라벤 휴 sets its guest type at every click and has no ten-night limit.
     fake.opened.clear();
-    s->hotel->wedNights->setText(QStringLiteral("12"));
-    s->hotel->chkRaben->click();
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("12"));
+    named<widgets::CheckBox>(*s, "chkRaben")->click();
     EXPECT_EQ(fake.opened, QStringList{QStringLiteral("package")});
-    EXPECT_FALSE(s->hotel->chkPKG->isChecked());
-    s->hotel->wedGuestType->setText(QStringLiteral("100"));
-    s->hotel->chkRaben->click();
-    EXPECT_FALSE(s->hotel->chkRaben->isChecked());
-    EXPECT_EQ(s->hotel->wedGuestType->text(), QStringLiteral("205"));
+    EXPECT_FALSE(named<widgets::CheckBox>(*s, "chkPKG")->isChecked());
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("100"));
+    named<widgets::CheckBox>(*s, "chkRaben")->click();
+    EXPECT_FALSE(named<widgets::CheckBox>(*s, "chkRaben")->isChecked());
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("205"));
     EXPECT_EQ(fake.opened.size(), 1);
 }
 
@@ -234,19 +235,19 @@ TEST_P(EntryOptionsTest, VipPopupGetsTheReservationAndBothDatesAsDigits)
 {
     auto s = openBooking();
     ASSERT_EQ(s->state.HotelRsvNo, QStringLiteral("9900000101"));
-    s->hotel->wmeCheckInDate->setText(date(5));
-    s->hotel->wedNights->setText(QStringLiteral("2"));
-    s->hotel->ckbVipYn->setChecked(true);
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(5));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
+    named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(true);
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("vip")});
     EXPECT_EQ(fake.vipIn.RsvNo, QStringLiteral("9900000101"));
     EXPECT_EQ(fake.vipIn.CheckInDate, date(5));
     EXPECT_EQ(fake.vipIn.CheckOutDate, date(7));
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(5));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("2"));
     // Four of the five parked texts come back; the fifth keeps its value.
     EXPECT_EQ(s->options->VipParked, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                                   QStringLiteral("4"), QString()}));
-    s->hotel->ckbVipYn->setChecked(true);
+    named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(true);
     EXPECT_EQ(fake.opened.size(), 1) << "an already ticked box opens nothing";
 }
 
@@ -255,30 +256,30 @@ TEST_P(EntryOptionsTest, NoticeButtonsPresetTheirOwnPopupOnlyAndTheDepositButton
     auto s = openBooking();
     watchDeposits();
     const QStringList &seen = deposits;
-    ASSERT_TRUE(s->options->sbtn_sendsmsHotel->isVisibleTo(s.get()));
-    s->options->sbtn_sendsmsHotel->click();
+    ASSERT_TRUE(named<QPushButton>(*s, "sbtn_sendsmsHotel")->isVisibleTo(s.get()));
+    named<QPushButton>(*s, "sbtn_sendsmsHotel")->click();
     EXPECT_TRUE(seen.isEmpty()) << "neither 투숙객 nor 신청자 ticked";
 
-    s->options->ck_guestHotel->setChecked(true);
-    s->options->rbtn_changeH->setChecked(true);
-    s->options->sbtn_sendsmsHotel->click();
+    named<widgets::CheckBox>(*s, "ck_guestHotel")->setChecked(true);
+    named<QRadioButton>(*s, "rbtn_changeH")->setChecked(true);
+    named<QPushButton>(*s, "sbtn_sendsmsHotel")->click();
     press(s.get(), Qt::Key_F7);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("U:9900000101"), QStringLiteral(":9900000101")}));
     EXPECT_TRUE(shared::SmsMode.isEmpty());
 
     // 취소 sends the notice for the list row under the cursor.
     int other = -1;
-    for (int r = 0; r < s->hotel->rgrPreRsv->rowCount(); ++r)
-        if (s->hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
+    for (int r = 0; r < named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(); ++r)
+        if (named<widgets::Grid>(*s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == u"9900000102") other = r;
     ASSERT_GE(other, 0);
-    s->hotel->rgrPreRsv->setCurrentRow(other);
-    s->options->rbtn_cancelH->setChecked(true);
-    s->options->sbtn_sendsmsHotel->click();
+    named<widgets::Grid>(*s, "rgrPreRsv")->setCurrentRow(other);
+    named<QRadioButton>(*s, "rbtn_cancelH")->setChecked(true);
+    named<QPushButton>(*s, "sbtn_sendsmsHotel")->click();
     EXPECT_EQ(seen.last(), QStringLiteral("C:9900000102"));
 
     // The golf notice's preset does not reach a later 예약금 on the hotel page.
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->options->sbtn_sendsmsGolf->click();
+    named<QPushButton>(*s, "sbtn_sendsmsGolf")->click();
     EXPECT_EQ(seen.last(), QStringLiteral("RG:"));
     s->pgcMain->setCurrentWidget(s->tstHotel);
     press(s.get(), Qt::Key_F7);
@@ -302,9 +303,9 @@ TEST_P(EntryOptionsTest, ReservationButtonsNeedAReservationAndHandOverTheEntry)
 
     s = openBooking();
     s->bbtAssign->setEnabled(true);
-    s->hotel->wedRoomCnt->setText(QStringLiteral("2"));
-    s->hotel->wmeCheckInDate->setText(date(5));
-    s->hotel->wedNights->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("2"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(5));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
     s->state.AssignmentStale = true;
     s->bbtAssign->click();
     ASSERT_EQ(fake.opened, QStringList{QStringLiteral("room")});
@@ -329,7 +330,7 @@ TEST_P(EntryOptionsTest, VillageDesignationShowsOnlyWhenThePopupConfirmed)
     fake.villageOut.RaoYnChoice = QStringLiteral("Y");
     s->bbtRAO_YN->click();
     EXPECT_EQ(fake.rsvNo, QStringLiteral("9900000101"));
-    EXPECT_EQ(s->hotel->wLabRao_YN->text(), QStringLiteral("Y"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wLabRao_YN")->text(), QStringLiteral("Y"));
     EXPECT_EQ(shared::RaoYn, QStringLiteral("Y"));
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               (QStringList{QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."),
@@ -341,7 +342,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
 {
     auto s = openBooking();
     ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("99"));
-    s->hotel->wedGuestIdNo->clear();
+    named<widgets::Edit>(*s, "wedGuestIdNo")->clear();
     s->options->rgrConsultDblClick();
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{QStringLiteral("비회원은 주민번호가 있어야만 저장이 가능합니다.")});
@@ -355,7 +356,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     ASSERT_EQ(s->rgrConsult->rowCount(), 1);
     fake.accept = true;
     fake.onConsult = [this] { db::Query(db(), QStringLiteral("DELETE FROM CA040MS")).execSql(); };
-    s->options->popConsult->actions().at(2)->trigger();
+    named<QMenu>(*s, "popConsult")->actions().at(2)->trigger();
     EXPECT_EQ(fake.consultStatus, QStringLiteral("3"));
     EXPECT_EQ(fake.consultKey, QStringLiteral("7"));
     EXPECT_EQ(shared::ConsultAppNo, QStringLiteral("4100230000"));
@@ -365,19 +366,19 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
 TEST_P(EntryOptionsTest, PointFlagFollowsTheHiddenTickOnlyForPointGuestTypes)
 {
     auto s = openEventMember();
-    s->hotel->ckpApply->setChecked(true);
-    EXPECT_FALSE(s->hotel->ckpApply->isChecked()) << "guest type 209 has no points";
-    EXPECT_TRUE(s->hotel->Label67->text().isEmpty());
+    named<widgets::CheckBox>(*s, "ckpApply")->setChecked(true);
+    EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckpApply")->isChecked()) << "guest type 209 has no points";
+    EXPECT_TRUE(named<QLabel>(*s, "Label67")->text().isEmpty());
 
-    s->hotel->wedGuestType->setText(QStringLiteral("101"));
-    s->hotel->ckpApply->setChecked(true);
+    named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("101"));
+    named<widgets::CheckBox>(*s, "ckpApply")->setChecked(true);
     EXPECT_EQ(s->state.PointChoice, QStringLiteral("P"));
-    EXPECT_EQ(s->hotel->Label67->text(), QStringLiteral("P"));
+    EXPECT_EQ(named<QLabel>(*s, "Label67")->text(), QStringLiteral("P"));
     prompter.clear();
-    s->EnablePanel(s->hotel->panAccept, true, false); // as after the hotel check
-    s->hotel->ckpNoTax->click();
+    s->EnablePanel(named(*s, "panAccept"), true, false); // as after the hotel check
+    named<widgets::CheckBox>(*s, "ckpNoTax")->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("포인트 예약 입니다")});
-    s->hotel->ckpApply->setChecked(false);
+    named<widgets::CheckBox>(*s, "ckpApply")->setChecked(false);
     EXPECT_EQ(s->state.PointChoice, QStringLiteral("N"));
 }
 
@@ -389,9 +390,9 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     auto s = openEventMember();
     const int dx = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
     const int tot = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
-    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->hotel->RefillDependentCombo(s->hotel->wcbUpjangCode);
-    ASSERT_GE(s->hotel->wcbRoomType->indexOfCode(QStringLiteral("DX")), 0);
+    named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
+    s->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+    ASSERT_GE(named<widgets::CodeCombo>(*s, "wcbRoomType")->indexOfCode(QStringLiteral("DX")), 0);
     fillForecast(*s->hotel->forecast->rgrFct, 3);
     s->hotel->forecast->rgrFct->setColumnVisible(dx, true);
     s->state.HotelEditStatus = QStringLiteral("3");
@@ -401,14 +402,14 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
         s->hotel->forecast->rgrFct->visualRect(s->hotel->forecast->rgrFct->model()->index(1, dx)).center();
     QTest::mouseClick(s->hotel->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(s->hotel->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(2));
-    EXPECT_EQ(s->hotel->wcbRoomType->code(), QStringLiteral("DX"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(2));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("DX"));
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
 
     // A one-night stay marks one cell of its room type.
-    s->hotel->wedNights->setText(QStringLiteral("1"));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("1"));
     const QColor stay(0x64, 0x87, 0xDC);
     EXPECT_NE(s->hotel->forecast->rgrFct->cellColour(0, dx), stay);
     EXPECT_EQ(s->hotel->forecast->rgrFct->cellColour(1, dx), stay);
@@ -422,11 +423,11 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     s->hotel->forecast->rgrFct->setCurrentCell(2, tot);
     s->hotel->forecast->rgrFct->setFocus();
     QTest::keyClick(s->hotel->forecast->rgrFct, Qt::Key_Space);
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(3));
-    EXPECT_TRUE(s->hotel->wcbRoomType->code().isEmpty());
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(3));
+    EXPECT_TRUE(named<widgets::CodeCombo>(*s, "wcbRoomType")->code().isEmpty());
 
     // The usage grids set their fourth row apart, bold on the button face.
-    for (widgets::Grid *g : {s->memberInfo->rgrUseDay, s->memberInfo->rgrGiwonHotelUse}) {
+    for (widgets::Grid *g : {named<widgets::Grid>(*s, "rgrUseDay"), named<widgets::Grid>(*s, "rgrGiwonHotelUse")}) {
         g->setRows(QList<QVariantList>(6, QVariantList(6, QStringLiteral("1"))));
         for (int row = 0; row < 6; ++row) {
             EXPECT_EQ(g->cellBold(row, 2), row == 3) << g->objectName().toStdString() << row;
@@ -442,13 +443,13 @@ TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
               QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')"))
         .execSql();
     auto s = openEventMember();
-    s->hotel->wcbUpjangCode->setCode(QStringLiteral("1001"));
-    s->hotel->RefillDependentCombo(s->hotel->wcbUpjangCode);
-    const int offered = s->hotel->wcbRoomType->indexOfCode(QStringLiteral("DX"));
+    named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
+    s->hotel->RefillDependentCombo(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+    const int offered = named<widgets::CodeCombo>(*s, "wcbRoomType")->indexOfCode(QStringLiteral("DX"));
     ASSERT_GE(offered, 0);
     // The combo lists codes; a name in its place shows where the title comes from.
     const QString name = QStringLiteral("디럭스");
-    s->hotel->wcbRoomType->setItemText(offered, name);
+    named<widgets::CodeCombo>(*s, "wcbRoomType")->setItemText(offered, name);
     s->hotel->forecast->LoadForecast();
     const int dx = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_DX"));
     const int tot = s->hotel->forecast->rgrFct->columnIndex(QStringLiteral("R_TOT"));
@@ -460,12 +461,12 @@ TEST_P(EntryOptionsTest, ForecastTitlesNameTheRoomTypesItShows)
     EXPECT_FALSE(s->hotel->forecast->rgrFct->isColumnVisible(ya)) << "a type the place does not offer stays hidden";
 
     fillForecast(*s->hotel->forecast->rgrFct, 2);
-    s->hotel->wcbRoomType->setCurrentIndex(0);
+    named<widgets::CodeCombo>(*s, "wcbRoomType")->setCurrentIndex(0);
     s->hotel->forecast->rgrFct->setCurrentCell(1, dx);
     s->hotel->forecast->rgrFct->setFocus();
     QTest::keyClick(s->hotel->forecast->rgrFct, Qt::Key_Space);
-    EXPECT_EQ(s->hotel->wcbRoomType->code(), QStringLiteral("DX"));
-    s->hotel->wedNights->setText(QStringLiteral("1"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("DX"));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("1"));
     EXPECT_TRUE(s->hotel->forecast->rgrFct->cellBold(1, dx)) << "the stay is marked under the type's named column";
     EXPECT_FALSE(s->hotel->forecast->rgrFct->cellBold(1, tot));
 }

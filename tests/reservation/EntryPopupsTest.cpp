@@ -18,6 +18,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -141,8 +142,8 @@ TEST_P(EntryPopupsTest, HotelListPopupsGetTheReservationAndReloadOnlyOnOk)
             c.expect(*this, result);
             b->click();
             EXPECT_EQ(shown, 1);
-            ASSERT_GT(s->hotel->rgrPreRsv->rowCount(), 0);
-            EXPECT_EQ(s->hotel->rgrPreRsv->text(0, QStringLiteral("ROOM_CNT")).trimmed(),
+            ASSERT_GT(named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(), 0);
+            EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsv")->text(0, QStringLiteral("ROOM_CNT")).trimmed(),
                       result == QDialog::Accepted ? QStringLiteral("3") : QStringLiteral("1"));
         }
     }
@@ -162,8 +163,8 @@ TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
     s->sbtn_special->setVisible(true);
     s->sbtn_special->click();
 
-    s->hotel->wmeCheckInDate->setText(date(5));
-    s->hotel->wedGuestName->setText(QStringLiteral("한가람"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(5));
+    named<widgets::Edit>(*s, "wedGuestName")->setText(QStringLiteral("한가람"));
     answer<TfrmCAH042>(QDialog::Rejected, [this](TfrmCAH042 &p) {
         EXPECT_EQ(p.RsvNo, QStringLiteral("9900000101"));
         EXPECT_EQ(p.GolfRsvNo, QStringLiteral("8800000101"));
@@ -178,9 +179,9 @@ TEST_P(EntryPopupsTest, CompanionCompAndGolfPackagePopupsGetTheirKeys)
 TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
 {
     auto s = openBooking();
-    s->hotel->wmeCheckInDate->setText(date(5));
-    s->hotel->wedNights->setText(QStringLiteral("2"));
-    s->hotel->wedGuestName->setText(QStringLiteral("귀빈"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(5));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedGuestName")->setText(QStringLiteral("귀빈"));
     s->options->VipParked = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                              QStringLiteral("e")};
     answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
@@ -191,23 +192,23 @@ TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
         EXPECT_EQ(p.ParkedTexts[4], QStringLiteral("e"));
         p.ParkedTexts[0] = QStringLiteral("A");
     });
-    ASSERT_FALSE(s->hotel->ckbVipYn->isChecked());
-    s->hotel->ckbVipYn->setChecked(true);
+    ASSERT_FALSE(named<widgets::CheckBox>(*s, "ckbVipYn")->isChecked());
+    named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(true);
     EXPECT_EQ(shown, 1);
     // Cancelled: the parked texts come back all the same, the stay is untouched.
     EXPECT_EQ(s->options->VipParked.first(), QStringLiteral("A"));
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(5));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(5));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("2"));
 }
 
 TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
 {
     auto s = openBooking();
-    s->hotel->wmeCheckInDate->setText(date(3));
-    s->hotel->wedNights->setText(QStringLiteral("2"));
-    s->hotel->wedRoomCnt->setText(QStringLiteral("1"));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(3));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("1"));
     const QString accept = s->wedAccept->text();
-    const QString guestType = s->hotel->wedGuestType->text();
+    const QString guestType = named<widgets::Edit>(*s, "wedGuestType")->text();
 
     answer<TfrmCAH024>(QDialog::Rejected, [this](TfrmCAH024 &p) {
         EXPECT_EQ(p.CheckInDate, date(3));
@@ -217,12 +218,12 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
         p.Nights = QStringLiteral("7");
         p.PackageNo = QStringLiteral("P0009");
     });
-    s->hotel->chkPKG->setChecked(false);
-    s->hotel->chkPKG->click();
+    named<widgets::CheckBox>(*s, "chkPKG")->setChecked(false);
+    named<widgets::CheckBox>(*s, "chkPKG")->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), accept);
-    EXPECT_EQ(s->hotel->wedGuestType->text(), guestType);
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), guestType);
     EXPECT_TRUE(s->options->PackageNo.isEmpty());
 
     answer<TfrmCAH024>(QDialog::Accepted, [this](TfrmCAH024 &p) {
@@ -233,11 +234,11 @@ TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
         p.PkgDetailText = QStringLiteral("조식 포함");
         p.PkgTotalAmt = QStringLiteral("450000");
     });
-    s->hotel->chkPKG->setChecked(false);
-    s->hotel->chkPKG->click();
-    EXPECT_EQ(s->hotel->wmeCheckInDate->unmaskedText(), date(4));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->hotel->wedRoomCnt->text(), QStringLiteral("2"));
+    named<widgets::CheckBox>(*s, "chkPKG")->setChecked(false);
+    named<widgets::CheckBox>(*s, "chkPKG")->click();
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(4));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedRoomCnt")->text(), QStringLiteral("2"));
     EXPECT_EQ(s->wedAccept->text(), QStringLiteral("P0001"));
     EXPECT_EQ(s->options->PkgDetailText, QStringLiteral("조식 포함"));
     EXPECT_EQ(s->options->PkgTotalAmt, 450000);
@@ -247,7 +248,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
 {
     auto s = openBooking();
     s->bbtRAO_YN->show();
-    s->hotel->wLabRao_YN->setText(QStringLiteral("N"));
+    named<widgets::Label>(*s, "wLabRao_YN")->setText(QStringLiteral("N"));
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         prompter.clear();
         answer<TfrmCAH041>(result, [](TfrmCAH041 &p) {
@@ -258,7 +259,7 @@ TEST_P(EntryPopupsTest, VillagePopupSetsTheFlagOnlyOnOk)
         });
         s->bbtRAO_YN->click();
         const bool ok = result == QDialog::Accepted;
-        EXPECT_EQ(s->hotel->wLabRao_YN->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
+        EXPECT_EQ(named<widgets::Label>(*s, "wLabRao_YN")->text(), ok ? QStringLiteral("Y") : QStringLiteral("N"));
         EXPECT_EQ(prompter.texts(QStringLiteral("info"))
                       .contains(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. ")),
                   ok);
@@ -277,8 +278,8 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
     int key = 100;
     for (const int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
         answer<TfrmCAH005>(result, [&](TfrmCAH005 &p) {
-            EXPECT_EQ(p.MemberNo, s->memberInfo->wlbMainMemberNo->text());
-            EXPECT_EQ(p.AppName, s->hotel->wedAcceptName->text());
+            EXPECT_EQ(p.MemberNo, named<widgets::Label>(*s, "wlbMainMemberNo")->text());
+            EXPECT_EQ(p.AppName, named<widgets::Edit>(*s, "wedAcceptName")->text());
             EXPECT_EQ(shared::ConsultEditStatus, QStringLiteral("2"));
             db::Query q(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, REMARKS) "
                                              "VALUES (:A, :D, :K, '메모')"));
@@ -287,7 +288,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
             q.setParam(QStringLiteral("K"), ++key);
             q.execSql();
         });
-        s->options->popConsult->actions().at(0)->trigger();
+        named<QMenu>(*s, "popConsult")->actions().at(0)->trigger();
         EXPECT_EQ(s->rgrConsult->rowCount(), result == QDialog::Accepted ? before + 2 : before);
     }
     EXPECT_EQ(shown, 2);
@@ -307,7 +308,7 @@ TEST_P(EntryPopupsTest, ConsultationNoteReloadsTheNotesOnlyOnOk)
     for (const bool yes : {false, true}) {
         prompter.clear();
         prompter.answers = {yes};
-        s->options->popConsult->actions().at(2)->trigger();
+        named<QMenu>(*s, "popConsult")->actions().at(2)->trigger();
         EXPECT_EQ(prompter.texts(QStringLiteral("question")).size(), 1);
         EXPECT_EQ(notes(), yes ? 0 : 1);
         EXPECT_EQ(s->rgrConsult->rowCount(), yes ? rows - 1 : rows);

@@ -3,6 +3,7 @@
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryTeeSheet.h"
 #include "tests/support/GolfFixture.h"
+#include "tests/support/NamedControl.h"
 
 #include <QAction>
 #include <QDialog>
@@ -27,10 +28,10 @@ protected:
     // Checks the play conditions and fills what the save needs.
     void checkAndFill(TfrmCAI010 &s)
     {
-        keyOn(s.golf->wmeComeDate, Qt::Key_F4);
-        s.golf->wmeMobileNoG->setText(QStringLiteral("010-1234-5678"));
-        s.golf->wedAcceptNameG->setText(QStringLiteral("나누리"));
-        s.golf->wedAcceptTelNoG->setText(QStringLiteral("010-1234-5678"));
+        keyOn(named<widgets::MaskEdit>(s, "wmeComeDate"), Qt::Key_F4);
+        named<widgets::Edit>(s, "wmeMobileNoG")->setText(QStringLiteral("010-1234-5678"));
+        named<widgets::Edit>(s, "wedAcceptNameG")->setText(QStringLiteral("나누리"));
+        named<widgets::Edit>(s, "wedAcceptTelNoG")->setText(QStringLiteral("010-1234-5678"));
     }
 
     // The tee sheet's row and slot column of a part-1 IC tee time.
@@ -60,20 +61,21 @@ TEST_P(GolfBookingTest, CheckRefusesCountsAndDatesBeforeTheServer)
     for (const auto &c : cases) {
         prompter.clear();
         fillSlot(*s, date(c.day), QString::fromLatin1(c.time), QString::fromLatin1(c.persons));
-        keyOn(s->golf->wmeComeDate, Qt::Key_F4);
+        keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)}) << c.persons;
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus)) << c.message;
-        EXPECT_FALSE(ownEnabled(s->golf->panGuestG)) << "a refused check leaves the player panel shut";
+        EXPECT_FALSE(ownEnabled(named(*s, "panGuestG"))) << "a refused check leaves the player panel shut";
     }
     // Today passes the client check and the server's; the date panel locks.
     prompter.clear();
     fillSlot(*s, date(0), QStringLiteral("1650"));
-    keyOn(s->golf->wmeComeDate, Qt::Key_F4);
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_FALSE(ownEnabled(s->golf->panComeDate));
-    EXPECT_TRUE(ownEnabled(s->golf->panGuestG));
-    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("나누리")) << "the player defaults to the member";
+    EXPECT_FALSE(ownEnabled(named(*s, "panComeDate")));
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuestG")));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("나누리"))
+        << "the player defaults to the member";
 }
 
 // A checked booking is saved under a new number, takes its slot, shows in
@@ -84,13 +86,14 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     searchMember(*s);
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
-    const qint64 bookedThatDay = s->teeSheet->wnlRsvTot->value();
+    const qint64 bookedThatDay = named<widgets::NumberLabel>(*s, "wnlRsvTot")->value();
     prompter.answers = {true};
-    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
 
     const QString rsvNo = s->state.GolfRsvNo;
     ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString() << " canPress "
-                                << s->golf->bbtSaveG->isVisible() << s->golf->bbtSaveG->isEnabled();
+                                << named<QPushButton>(*s, "bbtSaveG")->isVisible()
+                                << named<QPushButton>(*s, "bbtSaveG")->isEnabled();
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("예약번호  [") + n + QStringLiteral("]                 ")});
@@ -101,32 +104,36 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
                          .arg(rsvNo)),
               QStringLiteral("RR30012345600IC"));
     EXPECT_EQ(slotStatus(date(2), QStringLiteral("0710")), QStringLiteral("RR"));
-    for (QWidget *w : {s->golf->panComeDate, s->golf->panGuestG, s->golf->panAcceptG, s->golf->panRsvWayG})
+    for (QWidget *w :
+         {named(*s, "panComeDate"), named(*s, "panGuestG"), named(*s, "panAcceptG"), named(*s, "panRsvWayG")})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
-    ASSERT_EQ(s->golf->rgrPreRsvG->rowCount(), 1);
-    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("RSV_NO")), rsvNo);
-    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("MOBILE_NO")), QStringLiteral("010-1234-5678"));
-    EXPECT_EQ(s->golf->rgrPreRsvG->text(0, QStringLiteral("ACCEPT_TEL_NO")), QStringLiteral("010-1234-5678"));
+    ASSERT_EQ(named<widgets::Grid>(*s, "rgrPreRsvG")->rowCount(), 1);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsvG")->text(0, QStringLiteral("RSV_NO")), rsvNo);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsvG")->text(0, QStringLiteral("MOBILE_NO")),
+              QStringLiteral("010-1234-5678"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsvG")->text(0, QStringLiteral("ACCEPT_TEL_NO")),
+              QStringLiteral("010-1234-5678"));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ACCEPT_TEL_NO FROM CA020MS")).startsWith(QLatin1String("ENX:")))
         << "the booker's telephone is stored enciphered";
-    EXPECT_GT(s->golf->rgrPreRsvG->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0) << "the green fee of the slot";
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0710"));
+    EXPECT_GT(named<widgets::Grid>(*s, "rgrPreRsvG")->text(0, QStringLiteral("USE_AMT")).toLongLong(), 0)
+        << "the green fee of the slot";
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0710"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 3), QStringLiteral("나누리"));
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), rsvNo);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 3), QStringLiteral("나누리"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 6), rsvNo);
     // The counts above the sheet are read again with it.
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), date(2));
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), bookedThatDay + 1);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), date(2));
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), bookedThatDay + 1);
 
     // A second screen on the same slot: the server's check refuses it.
     auto other = open();
     searchMember(*other);
     fillSlot(*other, date(2), QStringLiteral("0710"));
     prompter.clear();
-    keyOn(other->golf->wmeComeDate, Qt::Key_F4);
+    keyOn(named<widgets::MaskEdit>(*other, "wmeComeDate"), Qt::Key_F4);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("예약할 수 없습니다"))) << prompter.last().toStdString();
-    EXPECT_TRUE(ownEnabled(other->golf->panComeDate));
+    EXPECT_TRUE(ownEnabled(named(*other, "panComeDate")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
 }
 
@@ -138,7 +145,7 @@ TEST_P(GolfBookingTest, SaveWithoutAnyChangeOnThePageIsRefused)
     checkAndFill(*s);
     s->state.GolfChanged = false; // as on a screen where nothing of the golf page changed since it was made
     prompter.clear();
-    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("변경된 데이타가 존재하지 않습니다.")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
 }
@@ -191,17 +198,17 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0720"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0720"));
     ASSERT_GE(row, 0);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
-    s->golf->wedPersonCnt->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedPersonCnt")->setText(QStringLiteral("2"));
     checkAndFill(*s);
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 변경하였습니다."));
@@ -267,12 +274,12 @@ TEST_P(GolfBookingTest, SlotColoursFollowStateMemberAndChargeKind)
     exec("UPDATE CA020MS SET STATUS_CODE = 'PI' WHERE COME_TIME = '0620'");
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
     for (const auto &c : cases) {
-        const int row = rowOf(s->teeSheet->rgrTeeOff, QString::fromLatin1(c.time));
+        const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QString::fromLatin1(c.time));
         ASSERT_GE(row, 0) << c.time;
         const QColor want(int(c.bgr & 0xFF), int((c.bgr >> 8) & 0xFF), int((c.bgr >> 16) & 0xFF));
-        EXPECT_EQ(s->teeSheet->rgrTeeOff->cellColour(row, 3), want) << c.time;
+        EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->cellColour(row, 3), want) << c.time;
     }
 }
 
@@ -284,17 +291,17 @@ TEST_P(GolfBookingTest, ArrowsMoveTheSheetAcrossAMonthsEnd)
     ASSERT_FALSE(book(db(), next, QStringLiteral("1100"), QStringLiteral("0012345600")).isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(lastOfMonth);
-    s->teeSheet->bbtTeeOffRight->click();
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), next);
-    EXPECT_EQ(s->teeSheet->rgrTeeOff->text(0, 0), next) << "the sheet of the new day";
-    EXPECT_EQ(s->teeSheet->wnlTeeTot->value(), 62);
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 1);
-    EXPECT_EQ(s->teeSheet->wnlBu2Ic->value(), 1);
-    EXPECT_EQ(s->teeSheet->wnlBu1->value(), 24);
-    s->teeSheet->bbtTeeOffLeft->click();
-    EXPECT_EQ(s->teeSheet->wmeTeeOffDate->unmaskedText(), lastOfMonth);
-    EXPECT_EQ(s->teeSheet->wnlRsvTot->value(), 0);
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(lastOfMonth);
+    named<QPushButton>(*s, "bbtTeeOffRight")->click();
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), next);
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(0, 0), next) << "the sheet of the new day";
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTeeTot")->value(), 62);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), 1);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlBu2Ic")->value(), 1);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlBu1")->value(), 24);
+    named<QPushButton>(*s, "bbtTeeOffLeft")->click();
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->unmaskedText(), lastOfMonth);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), 0);
 }
 
 // A reserved slot opens its booking for change (never a new booking under
@@ -308,12 +315,12 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     exec("UPDATE CX032MS SET STATUS_CODE = 'RB', U_EMP_NO = 'D0001' WHERE TEE_TIME = '0640' AND COURSE_CODE = 'OC'");
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
     ASSERT_GE(row, 0);
 
     const auto menuShows = [&](int r, int col) {
-        s->teeSheet->rgrTeeOff->setCurrentCell(r, col);
+        named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(r, col);
         s->teeSheet->popTeeOffPopup();
         return s->teeSheet->popTeeOffKeyUpdate->isVisible() && s->teeSheet->popTeeOffKeyCanCel->isVisible();
     };
@@ -322,22 +329,22 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
-    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("손님0630"));
-    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630"));
-    EXPECT_EQ(s->golf->wmeComeDate->unmaskedText(), day);
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText(), QStringLiteral("0630"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeDate")->unmaskedText(), day);
 
     s->state.GolfEditStatus = QStringLiteral("3");
     prompter.clear();
-    s->teeSheet->rgrTeeOff->setCurrentCell(row + 1, 10); // 0640 OC, blocked
-    keyOn(s->teeSheet->rgrTeeOff, Qt::Key_Space);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row + 1, 10); // 0640 OC, blocked
+    keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
-    EXPECT_EQ(s->golf->wcbCourseCode->code(), QStringLiteral("OC"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbCourseCode")->code(), QStringLiteral("OC"));
     ASSERT_EQ(prompter.texts(QStringLiteral("info")).size(), 1);
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("블럭 입력 : 데모사원 ("))) << prompter.last().toStdString();
 }
@@ -352,10 +359,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_FALSE(rsvNo.isEmpty());
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(day);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0630"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
     ASSERT_GE(row, 0);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     prompter.clear();
     s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
 
@@ -367,16 +374,16 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->text(), QStringLiteral("* 취소자명"));
-    EXPECT_TRUE(ownEnabled(s->golf->panAcceptG));
-    EXPECT_FALSE(ownEnabled(s->golf->panComeDate));
-    EXPECT_FALSE(s->golf->ckbAutoCanCelYnG->isEnabled());
-    EXPECT_EQ(s->golf->wedGuestNameG->text(), QStringLiteral("손님0630")) << "the booking is shown";
+    EXPECT_TRUE(ownEnabled(named(*s, "panAcceptG")));
+    EXPECT_FALSE(ownEnabled(named(*s, "panComeDate")));
+    EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckbAutoCanCelYnG")->isEnabled());
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630")) << "the booking is shown";
 
-    s->golf->wedAcceptNameG->setText(QStringLiteral("취소자"));
-    s->golf->wedAcceptTelNoG->setText(QStringLiteral("010-2222-3333"));
+    named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("취소자"));
+    named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("저장(G) 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] (을)를 취소하였습니다."));
@@ -387,7 +394,7 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
         << "the other booking stays";
 
     // The cancelled row offers only the copy, and a double click copies it.
-    widgets::Grid *list = s->golf->rgrPreRsvG;
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsvG");
     ASSERT_GE(list->currentRow(), 0);
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
@@ -406,7 +413,8 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
-    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText(), QStringLiteral("0630")) << "the copy keeps the entry";
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText(), QStringLiteral("0630"))
+        << "the copy keeps the entry";
     EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
     list->setCurrentRow(list->currentRow() == 0 ? 1 : 0); // the open booking
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
@@ -433,7 +441,7 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
     }
     auto s = open();
     searchMember(*s);
-    widgets::Grid *list = s->golf->rgrPreRsvG;
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsvG");
     ASSERT_EQ(list->rowCount(), 3);
     const struct {
         QString rsvNo;
@@ -458,8 +466,8 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
                                                                ? QStringList{QString::fromUtf8(c.message)}
                                                                : QStringList())
             << c.rsvNo.toStdString();
-        EXPECT_EQ(s->golf->chk_FoodChk->isChecked(), c.ticked) << c.rsvNo.toStdString();
-        EXPECT_EQ(s->golf->chk_FoodChk->isEnabled(), c.enabled) << c.rsvNo.toStdString();
+        EXPECT_EQ(named<widgets::CheckBox>(*s, "chk_FoodChk")->isChecked(), c.ticked) << c.rsvNo.toStdString();
+        EXPECT_EQ(named<widgets::CheckBox>(*s, "chk_FoodChk")->isEnabled(), c.enabled) << c.rsvNo.toStdString();
     }
 }
 
@@ -481,13 +489,13 @@ TEST_P(GolfBookingTest, ListChangeShowsTheBookingsDeposits)
     }
     auto s = open();
     searchMember(*s);
-    widgets::Grid *list = s->golf->rgrPreRsvG;
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsvG");
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
-    EXPECT_EQ(s->golf->wlbRsvAmtG->text(), QStringLiteral("35,000/20,000"));
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbRsvAmtG")->text(), QStringLiteral("35,000/20,000"));
 }
 
 // A slot whose booking the list does not show (a past day) is searched but
@@ -505,11 +513,11 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     move.execSql();
     auto s = open();
     searchMember(*s);
-    s->teeSheet->wmeTeeOffDate->setText(past);
-    const int row = rowOf(s->teeSheet->rgrTeeOff, QStringLiteral("0640"));
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(past);
+    const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0640"));
     ASSERT_GE(row, 0);
-    ASSERT_EQ(s->teeSheet->rgrTeeOff->text(row, 6), old);
-    s->teeSheet->rgrTeeOff->setCurrentCell(row, 3);
+    ASSERT_EQ(named<widgets::Grid>(*s, "rgrTeeOff")->text(row, 6), old);
+    named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     prompter.clear();
     s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
@@ -563,14 +571,14 @@ TEST_P(GolfBookingTest, UsageListShowsTheSeasonsRoundsAndBookings)
     auto s = open();
     searchMember(*s);
     prompter.clear();
-    s->golf->pgcGolf->setCurrentWidget(s->golf->tstUseG);
-    EXPECT_EQ(s->golf->wmeUseBgnDateG->unmaskedText(), in("0301"));
-    EXPECT_EQ(s->golf->wmeUseEndDateG->unmaskedText(), in("1210"));
-    EXPECT_FALSE(s->golf->wlbUseBgnDateG->text().isEmpty()) << "the weekday follows at once";
-    EXPECT_FALSE(s->golf->wlbUseEndDateG->text().isEmpty());
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstUseG"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeUseBgnDateG")->unmaskedText(), in("0301"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeUseEndDateG")->unmaskedText(), in("1210"));
+    EXPECT_FALSE(named<widgets::Label>(*s, "wlbUseBgnDateG")->text().isEmpty()) << "the weekday follows at once";
+    EXPECT_FALSE(named<widgets::Label>(*s, "wlbUseEndDateG")->text().isEmpty());
     EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
 
-    widgets::Grid *g = s->golf->rgrUseG;
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrUseG");
     ASSERT_EQ(g->rowCount(), 5);
     QStringList seen;
     for (int r = 0; r < g->rowCount(); ++r)
@@ -596,11 +604,11 @@ TEST_P(GolfBookingTest, UsageListShowsTheSeasonsRoundsAndBookings)
         {in("0601"), in("0501"), "일자 기간을 정확히 입력하십시오.", "wmeUseBgnDateG"},
     };
     for (const auto &c : refused) {
-        s->golf->wmeUseBgnDateG->setText(c.from);
-        s->golf->wmeUseEndDateG->setText(c.to);
+        named<widgets::MaskEdit>(*s, "wmeUseBgnDateG")->setText(c.from);
+        named<widgets::MaskEdit>(*s, "wmeUseEndDateG")->setText(c.to);
         prompter.clear();
         ASSERT_TRUE(showActive(s.get()));
-        s->golf->bbtUseG->click();
+        named<QPushButton>(*s, "bbtUseG")->click();
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus));
@@ -638,8 +646,8 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
     QTest::keyClick(s->wedAccept, Qt::Key_Return);
     ASSERT_EQ(s->state.Member->MemberCode, QStringLiteral("41"));
     s->pgcMain->setCurrentWidget(s->tstGolf);
-    s->golf->pgcGolf->setCurrentWidget(s->golf->tstEventG);
-    widgets::Grid *g = s->events->rgrEventSubG;
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstEventG"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSubG");
     ASSERT_EQ(g->rowCount(), 2);
     ASSERT_TRUE(g->text(0, 5).isEmpty());
 
@@ -698,25 +706,26 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     fillSlot(*s, date(2), QStringLiteral("0710"), QStringLiteral("3"));
     checkAndFill(*s);
     prompter.answers = {true};
-    keyOn(s->golf->wedAcceptNameG, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
     ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
     const QString saved = s->state.GolfRsvNo;
 
-    s->golf->wedChargeGubun->clear();
-    keyOn(s->golf->wmeComeDate, Qt::Key_F5);
+    named<widgets::Edit>(*s, "wedChargeGubun")->clear();
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
     EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->golf->wmeComeDate->unmaskedText(), date(0));
-    ASSERT_GT(s->teeSheet->rgrTeeOff->rowCount(), 0);
-    EXPECT_EQ(s->golf->wmeComeTime->unmaskedText().trimmed(), s->teeSheet->rgrTeeOff->text(0, 2).trimmed());
-    EXPECT_EQ(s->golf->wedPersonCnt->text(), QStringLiteral("1"));
-    EXPECT_EQ(s->golf->wedChargeGubun->text(), s->state.Member->ChargeGubun);
-    EXPECT_EQ(s->golf->wedRateGubun->text(), s->state.Member->RateGubun);
-    EXPECT_TRUE(ownEnabled(s->golf->panComeDate));
-    EXPECT_FALSE(ownEnabled(s->golf->panGuestG));
-    EXPECT_TRUE(s->golf->wedAcceptNameG->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), s->golf->wmeComeDate);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeDate")->unmaskedText(), date(0));
+    ASSERT_GT(named<widgets::Grid>(*s, "rgrTeeOff")->rowCount(), 0);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText().trimmed(),
+              named<widgets::Grid>(*s, "rgrTeeOff")->text(0, 2).trimmed());
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedPersonCnt")->text(), QStringLiteral("1"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedChargeGubun")->text(), s->state.Member->ChargeGubun);
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedRateGubun")->text(), s->state.Member->RateGubun);
+    EXPECT_TRUE(ownEnabled(named(*s, "panComeDate")));
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
+    EXPECT_TRUE(named<widgets::Edit>(*s, "wedAcceptNameG")->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), named<widgets::MaskEdit>(*s, "wmeComeDate"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(saved)),
               QStringLiteral("RR"));
 }

@@ -3,6 +3,7 @@
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "tests/support/HotelBookingFixture.h"
+#include "tests/support/NamedControl.h"
 
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"
@@ -29,9 +30,9 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 300000);
-    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
-    EXPECT_FALSE(ownEnabled(s->hotel->panUpjang));
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 300000);
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
+    EXPECT_FALSE(ownEnabled(named(*s, "panUpjang")));
 
     enterGuest(*s);
     save(*s);
@@ -55,7 +56,8 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '9900001234'")), QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DH WHERE RSV_NO = '9900001234'")), QStringLiteral("3"));
     // The new reservation is the list's current row.
-    EXPECT_EQ(s->hotel->rgrPreRsv->text(s->hotel->rgrPreRsv->currentRow(), QStringLiteral("RSV_NO")),
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsv")
+                  ->text(named<widgets::Grid>(*s, "rgrPreRsv")->currentRow(), QStringLiteral("RSV_NO")),
               QStringLiteral("9900001234"));
 }
 
@@ -84,11 +86,11 @@ TEST_P(HotelBookingTest, CheckRefusesBadConditionsInItsOrder)
         key(*s, Qt::Key_F4);
         if (c.message) {
             EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
-            EXPECT_TRUE(ownEnabled(s->hotel->panUpjang));
-            EXPECT_FALSE(ownEnabled(s->hotel->panGuest));
+            EXPECT_TRUE(ownEnabled(named(*s, "panUpjang")));
+            EXPECT_FALSE(ownEnabled(named(*s, "panGuest")));
         } else {
             EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-            EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
+            EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
         }
     }
 }
@@ -118,7 +120,7 @@ TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
         prompter.clear();
         key(*s, Qt::Key_F4);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << status << "/" << nights;
-        EXPECT_EQ(ownEnabled(s->hotel->panGuest), !refused) << status << "/" << nights;
+        EXPECT_EQ(ownEnabled(named(*s, "panGuest")), !refused) << status << "/" << nights;
     }
 }
 
@@ -133,7 +135,7 @@ TEST_P(HotelBookingTest, ServerRefusalOfTheCheckFocusesCancel)
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
     EXPECT_EQ(s->state.WooDae->MsgCode, QStringLiteral("2005"));
     EXPECT_EQ(s->focusWidget(), s->bbtCancel);
-    EXPECT_FALSE(ownEnabled(s->hotel->panGuest));
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuest")));
 }
 
 // A save that is refused or declined writes nothing and reports no save.
@@ -147,9 +149,9 @@ TEST_P(HotelBookingTest, RefusedOrDeclinedSaveWritesNothingAndReportsNoSave)
     enterGuest(*s, QStringLiteral("123"));
     save(*s);
     EXPECT_EQ(prompter.last(), QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-    EXPECT_EQ(s->focusWidget(), s->hotel->wedAcceptName);
+    EXPECT_EQ(s->focusWidget(), named<widgets::Edit>(*s, "wedAcceptName"));
 
-    s->hotel->wedAcceptName->setText(QStringLiteral("김신청1")); // letters followed by a digit pass
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("김신청1")); // letters followed by a digit pass
     prompter.answers = {false};
     key(*s, Qt::Key_F2);
     EXPECT_EQ(prompter.last(), QStringLiteral("저장(H) 하시겠습니까?"));
@@ -162,7 +164,7 @@ TEST_P(HotelBookingTest, RefusedOrDeclinedSaveWritesNothingAndReportsNoSave)
     EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
     EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
-    EXPECT_TRUE(ownEnabled(s->hotel->panGuest)) << "the entry stays for another try";
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest"))) << "the entry stays for another try";
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH")), QStringLiteral("0"));
@@ -184,11 +186,11 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
     s->hotel->rgrPreRsvDblClick();
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(no.mid(2).toInt()));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 300000);
-    EXPECT_EQ(s->hotel->wlbRsvAmt->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 300000);
+    EXPECT_EQ(named<widgets::Label>(*s, "wlbRsvAmt")->text(), QStringLiteral("0/0"));
 
-    s->hotel->wedNights->setText(QStringLiteral("2"));
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
     prompter.clear();
     key(*s, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
@@ -219,17 +221,17 @@ TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
         QStringLiteral("130000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("330000"));
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 330000);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 330000);
 
     // The rate changer set 50,000 a night.
     exec("UPDATE CA011DT SET USE_AMT = 50000");
     exec("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y'");
     selectRow(*s, no);
     s->hotel->rgrPreRsvDblClick();
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 150000);
-    s->hotel->wedNights->setText(QStringLiteral("2"));
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 150000);
+    named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
     key(*s, Qt::Key_F4);
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 150000) << "the shown amounts stay";
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 150000) << "the shown amounts stay";
     save(*s);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
               QStringLiteral("100000"));
@@ -246,7 +248,7 @@ TEST_P(HotelBookingTest, MomOverNightIsPricedAloneByCheckAndSave)
     searchMember(*s);
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
-    EXPECT_EQ(s->hotel->wnlTotAmt->value(), 287500);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 287500);
     enterGuest(*s);
     save(*s);
     const QString no = s->state.HotelRsvNo;
@@ -284,7 +286,7 @@ TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
     EXPECT_EQ(s->state.AssignFirstNight, date(10));
     EXPECT_EQ(s->state.AssignLastNight, date(12));
 
-    s->hotel->wmeCheckInDate->setText(date(11));
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(11));
     key(*s, Qt::Key_F4);
     prompter.clear();
     save(*s);
@@ -315,11 +317,11 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
     // The canceller starts as the reservation's applicant; the guest checks do not apply.
-    EXPECT_EQ(s->hotel->wedAcceptName->text(), QStringLiteral("김신청"));
-    s->hotel->wedGuestName->clear();
-    EXPECT_EQ(s->hotel->wlbAcceptName->text(), QStringLiteral("* 취소자명"));
-    EXPECT_TRUE(ownEnabled(s->hotel->panAccept));
-    s->hotel->wedAcceptName->setText(QStringLiteral("박취소"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptName")->text(), QStringLiteral("김신청"));
+    named<widgets::Edit>(*s, "wedGuestName")->clear();
+    EXPECT_EQ(named<QLabel>(*s, "wlbAcceptName")->text(), QStringLiteral("* 취소자명"));
+    EXPECT_TRUE(ownEnabled(named(*s, "panAccept")));
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
     save(*s);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 취소하였습니다.").arg(n));
     EXPECT_EQ(
@@ -338,7 +340,7 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
-    EXPECT_EQ(s->hotel->wedNights->text(), QStringLiteral("3"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     enterGuest(*s);
     save(*s);
@@ -400,7 +402,7 @@ TEST_P(HotelBookingTest, CancelledStaysRoomsAreOfferedToAnotherStay)
     selectRow(*s, byEntry);
     s->hotel->popPreRsvPopup();
     s->hotel->popPreRsvKeyCanCel->trigger();
-    s->hotel->wedAcceptName->setText(QStringLiteral("박취소"));
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
     save(*s);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(byEntry)),
               QStringLiteral("C"));
@@ -451,9 +453,9 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
         searchMember(*s);
         selectRow(*s, QStringLiteral("9900000777"));
         s->hotel->rgrPreRsvDblClick();
-        ASSERT_TRUE(s->hotel->ckbRaoYn->isChecked());
-        s->hotel->wmeCheckInDate->setText(date(c.checkin));
-        s->hotel->wedNights->setText(QString::fromLatin1(c.nights));
+        ASSERT_TRUE(named<widgets::CheckBox>(*s, "ckbRaoYn")->isChecked());
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(c.checkin));
+        named<widgets::Edit>(*s, "wedNights")->setText(QString::fromLatin1(c.nights));
         prompter.clear();
         key(*s, Qt::Key_F4);
         const QString keep =
@@ -461,8 +463,8 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
         const QString drop = QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.00000777");
         EXPECT_TRUE(prompter.texts(QStringLiteral("info")).contains(c.keeps ? keep : drop))
             << c.checkin << "/" << c.nights << ": " << prompter.texts().join(u'|').toStdString();
-        EXPECT_EQ(s->hotel->ckbRaoYn->isChecked(), c.keeps);
-        EXPECT_FALSE(ownEnabled(s->hotel->ckbRaoYn));
+        EXPECT_EQ(named<widgets::CheckBox>(*s, "ckbRaoYn")->isChecked(), c.keeps);
+        EXPECT_FALSE(ownEnabled(named<widgets::CheckBox>(*s, "ckbRaoYn")));
         EXPECT_EQ(shared::RaoYn, c.keeps ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
@@ -694,13 +696,13 @@ TEST_P(HotelBookingTest, StayMarksAreRepaintedInBothGridsWhenTheStayChanges)
         ASSERT_GE(col, 0) << "no stay mark on the check-in night";
         Painted painted;
         g.grid->viewport()->installEventFilter(&painted);
-        s->hotel->wedNights->setText(QStringLiteral("2"));
+        named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
         QCoreApplication::processEvents();
         g.grid->viewport()->removeEventFilter(&painted);
         EXPECT_EQ(g.grid->cellColour(row, col), g.grid->cellColour(checkin, col)) << "the second night is marked";
         const QRect cell = g.grid->visualRect(g.grid->model()->index(row, col));
         EXPECT_TRUE(painted.region.contains(cell)) << "the second night's mark is painted";
-        s->hotel->wedNights->setText(QStringLiteral("1"));
+        named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("1"));
     }
 }
 
@@ -716,19 +718,19 @@ TEST_P(HotelBookingTest, MemberWithAPasswordTypesItAndTheServerComparesIt)
     auto s = open();
     searchMember(*s);
     EXPECT_NE(s->state.Member->PasswordNo, QStringLiteral("4321"));
-    ASSERT_TRUE(s->hotel->wedPasswordNo->isVisible());
-    EXPECT_FALSE(s->golf->wedPasswordNoG->isHidden());
+    ASSERT_TRUE(named<widgets::Edit>(*s, "wedPasswordNo")->isVisible());
+    EXPECT_FALSE(named<widgets::Edit>(*s, "wedPasswordNoG")->isHidden());
 
     enterStay(*s, date(10), QStringLiteral("3"));
-    s->hotel->wedPasswordNo->setText(QStringLiteral("1111"));
+    named<widgets::Edit>(*s, "wedPasswordNo")->setText(QStringLiteral("1111"));
     key(*s, Qt::Key_F4);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).contains(QStringLiteral("비밀번호을(를) 정확히 입력하십시오.")))
         << prompter.last().toStdString();
-    EXPECT_TRUE(ownEnabled(s->hotel->panUpjang));
+    EXPECT_TRUE(ownEnabled(named(*s, "panUpjang")));
 
     prompter.clear();
-    s->hotel->wedPasswordNo->setText(QStringLiteral("4321"));
+    named<widgets::Edit>(*s, "wedPasswordNo")->setText(QStringLiteral("4321"));
     key(*s, Qt::Key_F4);
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    EXPECT_TRUE(ownEnabled(s->hotel->panGuest));
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
 }

@@ -1,6 +1,7 @@
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryTeeSheet.h"
 #include "tests/support/GolfFixture.h"
+#include "tests/support/NamedControl.h"
 
 namespace
 {
@@ -11,13 +12,13 @@ protected:
     // The golf "&Wait" sub-page with a play date and the waiting guest.
     void fillGolfWait(TfrmCAI010 &s, const QString &time)
     {
-        s.golf->wmeComeDate->setText(date(6));
-        s.golf->wmeComeTime->setText(time);
-        s.golf->pgcGolf->setCurrentWidget(s.golf->tstWaitG);
-        s.golf->wedGuestNameGW->setText(QStringLiteral("윤서아"));
-        s.golf->wmeGuestTelNoGW->setText(QStringLiteral("031-555-1234"));
-        s.golf->wedAcceptNameGW->setText(QStringLiteral("윤서아"));
-        s.golf->wmeAcceptTelNoGW->setText(QStringLiteral("031-555-1234"));
+        named<widgets::MaskEdit>(s, "wmeComeDate")->setText(date(6));
+        named<widgets::MaskEdit>(s, "wmeComeTime")->setText(time);
+        named<QTabWidget>(s, "pgcGolf")->setCurrentWidget(named(s, "tstWaitG"));
+        named<widgets::Edit>(s, "wedGuestNameGW")->setText(QStringLiteral("윤서아"));
+        named<widgets::Edit>(s, "wmeGuestTelNoGW")->setText(QStringLiteral("031-555-1234"));
+        named<widgets::Edit>(s, "wedAcceptNameGW")->setText(QStringLiteral("윤서아"));
+        named<widgets::Edit>(s, "wmeAcceptTelNoGW")->setText(QStringLiteral("031-555-1234"));
     }
 };
 
@@ -27,15 +28,16 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
 {
     auto s = open();
     searchMember(*s);
-    s->golf->memRemarksGW->setPlainText(QStringLiteral("오전 희망"));
+    named<widgets::Memo>(*s, "memRemarksGW")->setPlainText(QStringLiteral("오전 희망"));
     fillGolfWait(*s, QString());
-    EXPECT_EQ(s->golf->memRemarksGW->toPlainText(), QStringLiteral("오전 희망")) << "entering keeps the remark";
+    EXPECT_EQ(named<widgets::Memo>(*s, "memRemarksGW")->toPlainText(), QStringLiteral("오전 희망"))
+        << "entering keeps the remark";
     prompter.answers = {true};
-    keyOn(s->golf->wedGuestNameGW, Qt::Key_F2);
+    keyOn(named<widgets::Edit>(*s, "wedGuestNameGW"), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("골프 대기등록을 하시겠습니까?")});
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
-    EXPECT_EQ(s->golf->pgcGolf->currentWidget(), s->teeSheet->tstTeeOff);
+    EXPECT_EQ(named<QTabWidget>(*s, "pgcGolf")->currentWidget(), named(*s, "tstTeeOff"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
               QStringLiteral("RW||") + date(6) + QStringLiteral("|0012345600|오전 희망"));
@@ -58,21 +60,21 @@ TEST_P(WaitEntryTest, GolfWaitRefusals)
     };
     for (const auto &c : cases) {
         fillGolfWait(*s, QString::fromLatin1(c.time));
-        s->golf->wmeGuestIdNoGW->setText(QString::fromLatin1(c.idNo));
-        s->golf->wmeGuestTelNoGW->setText(QString::fromLatin1(c.guestTel));
+        named<widgets::Edit>(*s, "wmeGuestIdNoGW")->setText(QString::fromLatin1(c.idNo));
+        named<widgets::Edit>(*s, "wmeGuestTelNoGW")->setText(QString::fromLatin1(c.guestTel));
         prompter.clear();
-        keyOn(s->golf->wedGuestNameGW, Qt::Key_F2);
+        keyOn(named<widgets::Edit>(*s, "wedGuestNameGW"), Qt::Key_F2);
         EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.message)}) << c.idNo;
-        s->golf->pgcGolf->setCurrentWidget(s->teeSheet->tstTeeOff);
+        named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("0"));
 
     // F2 on the golf page with another sub-page shown registers nothing.
     fillGolfWait(*s, QStringLiteral("0700"));
-    s->golf->pgcGolf->setCurrentWidget(s->teeSheet->tstTeeOff);
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
     prompter.clear();
     prompter.answers = {true};
-    keyOn(s->golf->wmeComeDate, Qt::Key_F2);
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F2);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("0"));
 }
@@ -84,16 +86,17 @@ TEST_P(WaitEntryTest, EnteringTheGolfWaitEmptiesItsFields)
     auto s = open();
     searchMember(*s);
     fillGolfWait(*s, QString());
-    s->golf->wmeGuestIdNoGW->setText(QStringLiteral("8001011234567"));
-    s->golf->pgcGolf->setCurrentWidget(s->teeSheet->tstTeeOff);
-    s->golf->pgcGolf->setCurrentWidget(s->golf->tstWaitG);
-    for (widgets::Edit *e : {s->golf->wedGuestNameGW, s->golf->wmeGuestIdNoGW, s->golf->wmeMobileNoGW,
-                             s->golf->wmeGuestTelNoGW, s->golf->wedAcceptNameGW, s->golf->wmeAcceptTelNoGW})
+    named<widgets::Edit>(*s, "wmeGuestIdNoGW")->setText(QStringLiteral("8001011234567"));
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstTeeOff"));
+    named<QTabWidget>(*s, "pgcGolf")->setCurrentWidget(named(*s, "tstWaitG"));
+    for (widgets::Edit *e : {named<widgets::Edit>(*s, "wedGuestNameGW"), named<widgets::Edit>(*s, "wmeGuestIdNoGW"),
+                             named<widgets::Edit>(*s, "wmeMobileNoGW"), named<widgets::Edit>(*s, "wmeGuestTelNoGW"),
+                             named<widgets::Edit>(*s, "wedAcceptNameGW"), named<widgets::Edit>(*s, "wmeAcceptTelNoGW")})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_TRUE(s->golf->wedGuestNameGW->hasFocus());
-    QTest::keyClicks(s->golf->wedGuestNameGW, QStringLiteral("Kim"));
-    QTest::keyClick(s->golf->wedGuestNameGW, Qt::Key_Tab);
-    EXPECT_EQ(s->golf->wedAcceptNameGW->text(), QStringLiteral("Kim"));
+    EXPECT_TRUE(named<widgets::Edit>(*s, "wedGuestNameGW")->hasFocus());
+    QTest::keyClicks(named<widgets::Edit>(*s, "wedGuestNameGW"), QStringLiteral("Kim"));
+    QTest::keyClick(named<widgets::Edit>(*s, "wedGuestNameGW"), Qt::Key_Tab);
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameGW")->text(), QStringLiteral("Kim"));
 }
 
 // The hotel wait takes the stay conditions of the page and needs no mobile.
@@ -102,17 +105,17 @@ TEST_P(WaitEntryTest, HotelWaitRegistersWithoutMobile)
     auto s = open();
     searchMember(*s);
     s->pgcMain->setCurrentWidget(s->tstHotel);
-    s->hotel->pgcHotel->setCurrentWidget(s->hotel->tstWait);
-    ASSERT_TRUE(s->hotel->bbtWSave->isEnabled());
-    s->hotel->wedGuestNameW->setText(QStringLiteral("한가람"));
-    s->hotel->wmeGuestTelNoW->setText(QStringLiteral("02-555-1234"));
-    s->hotel->wedAcceptNameW->setText(QStringLiteral("한가람"));
-    s->hotel->wmeAcceptTelNoW->setText(QStringLiteral("02-555-1234"));
+    named<QTabWidget>(*s, "pgcHotel")->setCurrentWidget(named(*s, "tstWait"));
+    ASSERT_TRUE(named<QPushButton>(*s, "bbtWSave")->isEnabled());
+    named<widgets::Edit>(*s, "wedGuestNameW")->setText(QStringLiteral("한가람"));
+    named<widgets::Edit>(*s, "wmeGuestTelNoW")->setText(QStringLiteral("02-555-1234"));
+    named<widgets::Edit>(*s, "wedAcceptNameW")->setText(QStringLiteral("한가람"));
+    named<widgets::Edit>(*s, "wmeAcceptTelNoW")->setText(QStringLiteral("02-555-1234"));
     prompter.answers = {true};
-    s->hotel->bbtWSave->click();
+    named<QPushButton>(*s, "bbtWSave")->click();
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral(" 해당 고객을 대기자 등록하였습니다.")});
-    EXPECT_EQ(s->hotel->pgcHotel->currentWidget(), s->hotel->tstForeCast);
+    EXPECT_EQ(named<QTabWidget>(*s, "pgcHotel")->currentWidget(), named(*s, "tstForeCast"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME || '|' || NIGHTS || '|' || COALESCE(MOBILE_NO, '') FROM "
                                     "CC010MS")),
               QStringLiteral("한가람|1|"));

@@ -5,6 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -65,12 +66,12 @@ protected:
     // Play conditions of the golf page.
     void fillSlot(TfrmCAI010 &s, const QString &day, const QString &time, const QString &persons = QStringLiteral("1"))
     {
-        s.golf->wmeComeDate->setText(day);
-        s.golf->wmeComeTime->setText(time);
-        s.golf->wcbCourseCode->setCode(QStringLiteral("IC"));
-        s.golf->wedPersonCnt->setText(persons);
-        s.golf->wedChargeGubun->setText(QStringLiteral("10"));
-        s.golf->wedRateGubun->setText(QStringLiteral("00"));
+        named<widgets::MaskEdit>(s, "wmeComeDate")->setText(day);
+        named<widgets::MaskEdit>(s, "wmeComeTime")->setText(time);
+        named<widgets::CodeCombo>(s, "wcbCourseCode")->setCode(QStringLiteral("IC"));
+        named<widgets::Edit>(s, "wedPersonCnt")->setText(persons);
+        named<widgets::Edit>(s, "wedChargeGubun")->setText(QStringLiteral("10"));
+        named<widgets::Edit>(s, "wedRateGubun")->setText(QStringLiteral("00"));
     }
 
     // Presses a key on a control, as the user does with the focus there.

@@ -5,6 +5,7 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
@@ -95,26 +96,26 @@ protected:
     void enterStay(TfrmCAI010 &s, const QString &checkin, const QString &nights,
                    const QString &rooms = QStringLiteral("1"))
     {
-        s.hotel->wcbUpjangCode->setCode(QStringLiteral("1002"));
-        s.hotel->RefillDependentCombo(s.hotel->wcbUpjangCode);
-        s.hotel->wcbRoomType->setCode(QStringLiteral("G"));
-        s.hotel->RefillDependentCombo(s.hotel->wcbRoomType);
-        s.hotel->wmeCheckInDate->setText(checkin);
-        s.hotel->wedNights->setText(nights);
-        s.hotel->wedRoomCnt->setText(rooms);
-        s.hotel->wedGuestType->setFocus();
-        s.hotel->wedGuestType->setText(QStringLiteral("100"));
-        s.hotel->wedNights->setFocus();
+        named<widgets::CodeCombo>(s, "wcbUpjangCode")->setCode(QStringLiteral("1002"));
+        s.hotel->RefillDependentCombo(named<widgets::CodeCombo>(s, "wcbUpjangCode"));
+        named<widgets::CodeCombo>(s, "wcbRoomType")->setCode(QStringLiteral("G"));
+        s.hotel->RefillDependentCombo(named<widgets::CodeCombo>(s, "wcbRoomType"));
+        named<widgets::MaskEdit>(s, "wmeCheckInDate")->setText(checkin);
+        named<widgets::Edit>(s, "wedNights")->setText(nights);
+        named<widgets::Edit>(s, "wedRoomCnt")->setText(rooms);
+        named<widgets::Edit>(s, "wedGuestType")->setFocus();
+        named<widgets::Edit>(s, "wedGuestType")->setText(QStringLiteral("100"));
+        named<widgets::Edit>(s, "wedNights")->setFocus();
         QCoreApplication::processEvents();
     }
 
     void enterGuest(TfrmCAI010 &s, const QString &applicant = QStringLiteral("김신청"))
     {
-        s.hotel->wedGuestName->setText(QStringLiteral("한손님"));
-        s.hotel->wmeGuestTelNo->setText(QStringLiteral("033-610-1234"));
-        s.hotel->wmeMobileNo->setText(QStringLiteral("010-1234-5678"));
-        s.hotel->wedAcceptName->setText(applicant);
-        s.hotel->wedAcceptTelNo->setText(QStringLiteral("010-9876-5432"));
+        named<widgets::Edit>(s, "wedGuestName")->setText(QStringLiteral("한손님"));
+        named<widgets::Edit>(s, "wmeGuestTelNo")->setText(QStringLiteral("033-610-1234"));
+        named<widgets::Edit>(s, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+        named<widgets::Edit>(s, "wedAcceptName")->setText(applicant);
+        named<widgets::Edit>(s, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
     }
 
     // A hot key; a progress window may have taken the activation offscreen.
@@ -145,9 +146,9 @@ protected:
     void selectRow(TfrmCAI010 &s, const QString &rsvNo)
     {
         s.hotel->LoadHotelRsvList();
-        for (int r = 0; r < s.hotel->rgrPreRsv->rowCount(); ++r)
-            if (s.hotel->rgrPreRsv->text(r, QStringLiteral("RSV_NO")) == rsvNo)
-                return s.hotel->rgrPreRsv->setCurrentRow(r);
+        for (int r = 0; r < named<widgets::Grid>(s, "rgrPreRsv")->rowCount(); ++r)
+            if (named<widgets::Grid>(s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo)
+                return named<widgets::Grid>(s, "rgrPreRsv")->setCurrentRow(r);
         ADD_FAILURE() << "no list row for " << rsvNo.toStdString();
     }
 
