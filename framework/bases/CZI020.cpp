@@ -115,7 +115,11 @@ void TfrmCZI020::build()
 
 void TfrmCZI020::wireGrid(widgets::Grid *grid)
 {
-    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) { GridAfterPost(grid, row); });
+    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) {
+        PostRefused = true;
+        GridAfterPost(grid, row);
+        PostRefused = false;
+    });
     onSignal(grid, &widgets::Grid::valueChanged, this, [this, grid] {
         if (grid == rgrMaster)
             rgrMasterValueChanged();
@@ -398,8 +402,8 @@ void TfrmCZI020::bbtSaveClick()
         ShowErrorBox(QStringLiteral("저장 방식(SaveMode = %1)을 알 수 없어 저장하지 않았습니다.").arg(SaveMode));
         Abort();
     }
-    rgrMaster->post();
-    rgrDetail->post();
+    postForSave(rgrMaster);
+    postForSave(rgrDetail);
     gridsave::runSave(*this, {prcDetail.database(),
                               IsModified,
                               IsSaved,

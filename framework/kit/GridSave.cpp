@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace framework
@@ -263,6 +264,10 @@ bool cellFits(const widgets::GridColumn &column, const QString &text, db::Databa
     case CellKind::Number:
         // Beyond 18 digits a BIGINT parameter would no longer hold it.
         return IsAllDigits(text) && text.size() <= 18;
+    case CellKind::Decimal: {
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
+        return decimal.match(text).hasMatch();
+    }
     case CellKind::Code:
         if (!column.codes.isEmpty()) return column.codes.contains(text);
         break;
@@ -304,6 +309,15 @@ void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &data
         if (entry.state == widgets::RowState::Deleted) continue; // a row going away is not stored
         if (const int column = refusedColumn(*grid, entry.cells, database); column >= 0)
             refuseCell(grid, rowOfRowId(grid, entry.rowId), column);
+    }
+    // A changed row whose post a screen's check refused has no entry, yet it
+    // is a change of this save: nothing is stored while it holds what its
+    // columns cannot.
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const widgets::RowState state = grid->rowState(row);
+        if (state != widgets::RowState::Inserted && state != widgets::RowState::Changed) continue;
+        if (const int column = refusedColumn(*grid, rowTexts(grid, row), database); column >= 0)
+            refuseCell(grid, row, column);
     }
 }
 

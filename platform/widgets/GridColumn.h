@@ -33,6 +33,8 @@ enum class CellKind {
     Number, // a whole number of digits only
     Code,   // one of GridColumn::codes, or a code the lookup finds
     Key,    // the key of a row the lookup finds
+    // A number with an optional minus and a decimal fraction ("-12.5"): rates, scores.
+    Decimal,
 };
 
 // Edge of a footer cell: a thin frame in the grid's line colour, none, or a
