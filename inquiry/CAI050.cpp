@@ -66,7 +66,7 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
     setObjectName(objectName);
     setWindowTitle(title);
     buildPeriodField(panSearch);
-    wedEventNo = make<widgets::Edit>(panSearch, "wedEventNo");
+    wedEventNo = make<widgets::DigitEdit>(panSearch, "wedEventNo");
     wedEventNo->setMaxLength(10);
     framework::FormBuilder form(searchFields);
     addPeriodField(form, QStringLiteral("* 조회일자")).field(QStringLiteral("EVENT_NO"), wedEventNo).stretch();

@@ -160,6 +160,11 @@ TEST_P(BlockTest, AnInvalidCancellationDateIsRefusedAndNothingIsWritten)
 TEST_P(BlockTest, ACancellationDateThatIsNoDayIsRefusedByTheColumnsTitle)
 {
     auto screen = open<TfrmCAI050>();
+    // The event number is a member's number: only its digits are taken.
+    screen->wedEventNo->setFocus();
+    QTest::keyClicks(screen->wedEventNo, QStringLiteral("41a-' %_\\;00"));
+    EXPECT_EQ(screen->wedEventNo->text(), QStringLiteral("4100"));
+    screen->wedEventNo->clear();
     widgets::Grid *grid = screen->rgrGrid;
     const int appDate = grid->columnIndex(QStringLiteral("APP_DATE"));
     const char *stored = "SELECT COUNT(*) || MAX(APP_DATE) || MIN(APP_DATE) FROM CA080MS";
