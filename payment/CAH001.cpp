@@ -150,7 +150,7 @@ TfrmCAH001::TfrmCAH001(QWidget *parent) : TfrmCZI010(parent), qryRsv(screenDatab
     easy = std::make_unique<payment::EasyTab>(desk);
     notice = std::make_unique<payment::DepositNotice>(desk);
 
-    wedRsvNo = make<widgets::DigitEdit>(panSearch, "wedRsvNo");
+    wedRsvNo = make<widgets::Edit>(panSearch, "wedRsvNo");
     FormBuilder(searchFields).field(QStringLiteral("예약번호"), wedRsvNo).stretch();
 
     rgrGrid->setColumns(cah001GridColumns());
