@@ -87,7 +87,7 @@ void TfrmCAI030::bbtSearchClick()
 
 void TfrmCAI030::bbtSaveClick()
 {
-    rgrGrid->post();
+    postForSave(rgrGrid);
     // Every ticked row needs its reason, also one left unposted by an earlier refusal.
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
         checkRow(row);

@@ -15,9 +15,18 @@ namespace
 {
 
 const QList<widgets::GridColumn> CAI040Columns{
-    {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .maxLength = 10},
+    {.title = QStringLiteral("회원번호"),
+     .fieldName = QStringLiteral("MEMBER_NO"),
+     .width = 80,
+     .maxLength = 10,
+     .kind = widgets::CellKind::Key,
+     .lookup = QStringLiteral("SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO = :key")},
     {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .readOnly = true},
-    {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .width = 40},
+    {.title = QStringLiteral("코드"),
+     .fieldName = QStringLiteral("CONSULT_CODE"),
+     .width = 40,
+     .kind = widgets::CellKind::Code,
+     .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0016' AND DETAIL = :key")},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
     {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("APP_NAME"), .width = 70},
     {.title = QStringLiteral("연락처1"), .fieldName = QStringLiteral("M_TEL1"), .width = 90},

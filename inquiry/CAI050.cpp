@@ -39,7 +39,8 @@ const QList<widgets::GridColumn> CAI050Columns{
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,
      .displayFormat = CAI050Date,
-     .maxLength = 8},
+     .maxLength = 8,
+     .kind = widgets::CellKind::Date},
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),
     shown(QStringLiteral("비 고"), QStringLiteral("REMARKS"), 200),
@@ -65,7 +66,7 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
     setObjectName(objectName);
     setWindowTitle(title);
     buildPeriodField(panSearch);
-    wedEventNo = make<widgets::Edit>(panSearch, "wedEventNo");
+    wedEventNo = make<widgets::DigitEdit>(panSearch, "wedEventNo");
     wedEventNo->setMaxLength(10);
     framework::FormBuilder form(searchFields);
     addPeriodField(form, QStringLiteral("* 조회일자")).field(QStringLiteral("EVENT_NO"), wedEventNo).stretch();

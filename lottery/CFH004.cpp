@@ -3,6 +3,7 @@
 #include "common/Utils.h"
 #include "framework/bases/CZI010.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridSave.h"
 #include "platform/widgets/Grid.h"
 
 #include <QAction>
@@ -40,7 +41,8 @@ public:
              {.title = u"순위"_s,
               .fieldName = u"LOT_RANK"_s,
               .width = 50,
-              .alignment = Qt::AlignRight | Qt::AlignVCenter},
+              .alignment = Qt::AlignRight | Qt::AlignVCenter,
+              .kind = widgets::CellKind::Number},
              {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .visible = false},
              {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 250, .maxLength = 200}});
     }
@@ -52,13 +54,11 @@ public:
         rgrGrid->post();
         // Nothing changed: the base refuses and the popup stays open.
         if (!IsModified) TfrmCZI010::bbtSaveClick();
-        // The base clears IsSaved only once the question was answered Yes: a
-        // No leaves it set, and closes the popup as a save does.
-        IsSaved = true;
+        // A No closes the popup as a save does; a refused cell or a failed
+        // save keeps it open.
         try {
             TfrmCZI010::bbtSaveClick();
-        } catch (const SilentAbort &) {
-            if (!IsSaved) throw; // the save failed: it stays open
+        } catch (const gridsave::SaveDeclined &) {
         }
         m_popup->accept();
     }

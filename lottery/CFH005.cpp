@@ -37,7 +37,13 @@ TfrmCFH005::TfrmCFH005(QWidget *parent) : TfrmCZI010(parent)
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 75, .alignment = Centre, .readOnly = true},
-        {.title = u"당첨"_s, .fieldName = u"WIN_YN"_s, .width = 40, .alignment = Centre, .maxLength = 1},
+        {.title = u"당첨"_s,
+         .fieldName = u"WIN_YN"_s,
+         .width = 40,
+         .alignment = Centre,
+         .maxLength = 1,
+         .kind = widgets::CellKind::Code,
+         .codes = {u"Y"_s, u"N"_s}},
     });
     qryQuery.setSql(u"SELECT WISH_CNT, COMMODITY_TYPE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE,\n"
                     "       SUBSTR(RSV_NO, 3, 8) AS RSV_NO, WIN_YN\n"

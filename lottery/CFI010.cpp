@@ -28,25 +28,38 @@ namespace
 const QString Period = u"일자 기간을 정확히 입력하십시오."_s;
 
 const QList<widgets::GridColumn> CriteriaColumns = {
-    {.title = u"기준코드"_s, .fieldName = u"LOT_CODE"_s, .width = 60, .maxLength = 2},
+    {.title = u"기준코드"_s,
+     .fieldName = u"LOT_CODE"_s,
+     .width = 60,
+     .maxLength = 2,
+     .kind = widgets::CellKind::Code,
+     .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0205' AND DETAIL = :key"_s},
     {.title = u"코드명"_s, .fieldName = u"DETAIL_NAME"_s, .width = 160, .readOnly = true},
     {.title = u"순위"_s,
      .fieldName = u"LOT_RANK"_s,
      .width = 45,
      .alignment = Qt::AlignRight | Qt::AlignVCenter,
-     .maxLength = 3},
+     .maxLength = 3,
+     .kind = widgets::CellKind::Number},
     {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .visible = false, .maxLength = 6},
-    {.title = u"이전회차"_s, .fieldName = u"PRI_LOT_CNT"_s, .width = 60, .maxLength = 16},
+    {.title = u"이전회차"_s,
+     .fieldName = u"PRI_LOT_CNT"_s,
+     .width = 60,
+     .maxLength = 16,
+     .kind = widgets::CellKind::Key,
+     .lookup = u"SELECT LOT_CNT FROM CF010MS WHERE CAST(LOT_CNT AS VARCHAR(16)) = :key"_s},
     {.title = u"적용시작일"_s,
      .fieldName = u"LOT_BGN_DATE"_s,
      .width = 80,
      .displayFormat = u"####-##-##"_s,
-     .maxLength = 8},
+     .maxLength = 8,
+     .kind = widgets::CellKind::Date},
     {.title = u"적용종료일"_s,
      .fieldName = u"LOT_END_DATE"_s,
      .width = 80,
      .displayFormat = u"####-##-##"_s,
-     .maxLength = 8},
+     .maxLength = 8,
+     .kind = widgets::CellKind::Date},
     {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 250, .maxLength = 50},
     {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true}};
 
@@ -207,7 +220,7 @@ void TfrmCFI010::bbtSearchClick()
 void TfrmCFI010::bbtSaveClick()
 {
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
-    rgrDetail->post();
+    postForSave(rgrDetail);
     if (!MasterDeleted) {
         const auto refuse = [this](const QString &message, QWidget *control) {
             ShowErrorBox(message);
@@ -223,6 +236,11 @@ void TfrmCFI010::bbtSaveClick()
         if (SafeStrToInt64(wmeCheckDateTo->unmaskedText()) < SafeStrToInt64(wmeCheckDateFrom->unmaskedText()))
             refuse(Period, wmeCheckDateFrom);
         if (!IsValidDate8(wmePublishDate->unmaskedText())) refuse(u"발표일자"_s + EnterCorrectlyText, wmePublishDate);
+        // Also criteria left unposted by an earlier refusal: the round is not stored without them.
+        for (int row = 0; row < rgrDetail->rowCount(); ++row)
+            if (const widgets::RowState state = rgrDetail->rowState(row);
+                state == widgets::RowState::Inserted || state == widgets::RowState::Changed)
+                checkCriterion(row);
     }
     saveKeyedMaster(
         {EditLotCnt, wedLotCnt, wlbLotCnt, wedLotCntName}, [this] { wlbStatusCode->clear(); },

@@ -32,12 +32,14 @@ const QList<widgets::GridColumn> CFI020WishColumns = {
      .fieldName = u"CHECKIN_DATE"_s,
      .width = 80,
      .displayFormat = u"####-##-##"_s,
-     .maxLength = 8},
+     .maxLength = 8,
+     .kind = widgets::CellKind::Date},
     {.title = u"박수"_s,
      .fieldName = u"NIGHTS"_s,
      .width = 40,
      .alignment = Qt::AlignRight | Qt::AlignVCenter,
-     .maxLength = 2},
+     .maxLength = 2,
+     .kind = widgets::CellKind::Number},
     {.title = u"퇴실일자"_s,
      .fieldName = u"CHECKOUT_DATE"_s,
      .width = 80,
@@ -609,7 +611,7 @@ void TfrmCFI020::bbtSearchClick()
 void TfrmCFI020::bbtSaveClick()
 {
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) Abort();
-    rgrDetail->post();
+    postForSave(rgrDetail);
     if (!MasterDeleted) {
         const auto refuse = [this](const QString &message, QWidget *control, const QString &field = QString()) {
             ShowErrorBox(message);

@@ -43,7 +43,8 @@ QList<widgets::GridColumn> columns(bool product)
          .width = 80,
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .type = widgets::ColumnType::Integer,
-         .maxLength = 5},
+         .maxLength = 5,
+         .kind = widgets::CellKind::Number},
         {.title = u"SPARE1"_s, .visible = false, .readOnly = true},
         {.title = u"SPARE2"_s, .visible = false, .readOnly = true},
         {.title = u"SPARE3"_s, .visible = false, .readOnly = true}};

@@ -1,5 +1,7 @@
 #include "lottery/CFS071.h"
 
+#include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/popups/Report.h"
@@ -98,6 +100,18 @@ void TfrmCFS081::showEvent(QShowEvent *event)
     if (m_shown) return;
     m_shown = true;
     wcbUpjangCode->setText(u"99991231"_s);
+}
+
+void TfrmCFS081::bbSearchClick()
+{
+    // The report reads the validity as a day: one that is no real day is never sent.
+    const QString validity = wcbUpjangCode->text().trimmed();
+    if (!validity.isEmpty() && !IsValidDate8(validity)) {
+        ShowErrorBox(u"유효기간"_s + EnterCorrectlyText);
+        wcbUpjangCode->setFocus();
+        return;
+    }
+    LotReport::bbSearchClick();
 }
 
 QString TfrmCFS081::secondValue() const

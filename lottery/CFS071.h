@@ -62,6 +62,7 @@ class TfrmCFS081 : public lottery::LotReport
     Q_OBJECT
 public:
     explicit TfrmCFS081(QWidget *parent = nullptr);
+    void bbSearchClick() override;
 
     widgets::Edit *wcbUpjangCode = nullptr;
 

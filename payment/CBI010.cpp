@@ -35,7 +35,7 @@ const QString AllItems = QStringLiteral("전  체");
 const QString InHouseQuestion = QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?");
 const QString SaveFirst = QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.");
 
-QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
+QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QStringList &payCodes)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     return {
@@ -50,11 +50,14 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
          .fieldName = QStringLiteral("app_date"),
          .width = 80,
          .displayFormat = QStringLiteral("####-##-##"),
-         .maxLength = 10},
+         .maxLength = 10,
+         .kind = widgets::CellKind::Date},
         {.title = QStringLiteral("입금방법"),
          .fieldName = QStringLiteral("pay_code"),
          .width = 80,
-         .defaultValue = defaultPayCode},
+         .defaultValue = defaultPayCode,
+         .kind = widgets::CellKind::Code,
+         .codes = payCodes},
         {.title = QStringLiteral("입금자"), .fieldName = QStringLiteral("ipgum_name"), .width = 80, .maxLength = 30},
         {.title = QStringLiteral("전화번호"),
          .fieldName = QStringLiteral("ipgum_phone"),
@@ -83,8 +86,17 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode)
          .alignment = right,
          .displayFormat = QStringLiteral("#,##0"),
          .defaultValue = QStringLiteral("0"),
-         .maxLength = 12},
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("rsv_no_view"), .width = 70, .maxLength = 8},
+         .maxLength = 12,
+         .kind = widgets::CellKind::Number},
+        {.title = QStringLiteral("예약번호"),
+         .fieldName = QStringLiteral("rsv_no_view"),
+         .width = 70,
+         .maxLength = 8,
+         .kind = widgets::CellKind::Key,
+         // the shown number is the stored one without its leading "99"
+         .lookup = QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE RSV_NO = '99' || CAST(:key AS VARCHAR(8))\n"
+                                  "UNION ALL\n"
+                                  "SELECT RSV_NO FROM CA020MS WHERE RSV_NO = '99' || CAST(:key AS VARCHAR(8))")},
         {.title = QStringLiteral("예약사항"), .fieldName = QStringLiteral("rsv_info"), .width = 220, .readOnly = true},
         {.title = QStringLiteral("사용여부"),
          .fieldName = QStringLiteral("use_yn"),
@@ -210,7 +222,7 @@ void TfrmCBI010::build()
 {
     setObjectName(m_kind.objectName);
     setWindowTitle(m_kind.caption);
-    QList<widgets::GridColumn> columns = sharedColumns(m_kind.defaultPayCode);
+    QList<widgets::GridColumn> columns = sharedColumns(m_kind.defaultPayCode, m_kind.payCodes);
     columns << m_kind.tailColumns;
     rgrGrid->setColumns(columns);
     bbtDelete->hide();
@@ -473,6 +485,9 @@ void TfrmCBI010::checkRow(int row, bool askInHouseRoom)
         rgrGridCols.setValue(row, Col::RsvAmt, QStringLiteral("0"));
         return;
     }
+    // An amount typed grouped ("45,000") is kept as its digits, as the column holds them.
+    const QString amount = rgrGridCols.text(row, Col::RsvAmt).trimmed().remove(u',');
+    if (amount != rgrGridCols.text(row, Col::RsvAmt)) rgrGridCols.setValue(row, Col::RsvAmt, amount);
     if (!rgrGridCols.text(row, Col::RsvNoView).trimmed().isEmpty() &&
         rgrGridCols.text(row, Col::RsvInfo).trimmed().isEmpty())
         fail(Col::RsvNoView);
@@ -514,7 +529,7 @@ void TfrmCBI010::bbtSaveClick()
 {
     m_saving = true;
     const auto done = qScopeGuard([this] { m_saving = false; });
-    rgrGrid->post();
+    postForSave(rgrGrid);
     // Also rows left unposted by an earlier refusal.
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
         if (rgrGrid->rowState(row) != widgets::RowState::Unchanged) checkRow(row, false);

@@ -42,7 +42,7 @@ void CardTab::build(QTabWidget *pages)
     widgets::setDesignedWidth(wedCardNo, CardNoWidth);
     wmeValidThru = new widgets::MaskEdit(QStringLiteral("99/99"), tabCard);
     wmeValidThru->setObjectName(QStringLiteral("wmeValidThru"));
-    wedHalbu = make<widgets::Edit>(tabCard, "wedHalbu");
+    wedHalbu = make<widgets::DigitEdit>(tabCard, "wedHalbu");
     wedHalbu->setMaxLength(2);
     wneCardAmt = make<widgets::NumberEdit>(tabCard, "wneCardAmt");
     wneCardAmt->setMaxLength(10);

@@ -32,7 +32,7 @@ void EasyTab::build(QTabWidget *pages)
     widgets::setDesignedWidth(wedEasyCardNo, CardNoWidth);
     wmeEasyValidThru = new widgets::MaskEdit(QStringLiteral("99/99"), tabEasy);
     wmeEasyValidThru->setObjectName(QStringLiteral("wmeEasyValidThru"));
-    wedEasyHalbu = make<widgets::Edit>(tabEasy, "wedEasyHalbu");
+    wedEasyHalbu = make<widgets::DigitEdit>(tabEasy, "wedEasyHalbu");
     wedEasyHalbu->setMaxLength(2);
     wneEasyAmt = make<widgets::NumberEdit>(tabEasy, "wneEasyAmt");
     wedEasyAgreeNo = make<widgets::Edit>(tabEasy, "wedEasyAgreeNo");

@@ -76,13 +76,18 @@ QList<widgets::GridColumn> cah007Columns()
          .readOnly = true,
          .checkColumn = true,
          .defaultValue = QStringLiteral("N")},
-        {.title = QStringLiteral("할인율"), .fieldName = QStringLiteral("halin_rate"), .width = 54, .alignment = right},
+        {.title = QStringLiteral("할인율"),
+         .fieldName = QStringLiteral("halin_rate"),
+         .width = 54,
+         .alignment = right,
+         .kind = widgets::CellKind::Decimal},
         {.title = QStringLiteral("이용금액"),
          .fieldName = QStringLiteral("use_amt"),
          .width = 93,
          .alignment = right,
          .displayFormat = QStringLiteral("0,"),
-         .footer = widgets::FooterKind::Sum},
+         .footer = widgets::FooterKind::Sum,
+         .kind = widgets::CellKind::Number},
         {.title = QStringLiteral("입력일시"), .fieldName = QStringLiteral("u_date"), .width = 114, .readOnly = true},
     };
 }
@@ -216,7 +221,10 @@ void TfrmCAH007::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers m
 
 bool TfrmCAH007::amountIsValid(int row)
 {
-    if (IsAllDigits(rgrGridCols.text(row, Column::colUseAmt))) return true;
+    // A night always has an amount, and one its column holds.
+    const QString amount = rgrGridCols.text(row, Column::colUseAmt);
+    if (!amount.isEmpty() && gridsave::cellFits(rgrGridCols.column(Column::colUseAmt), amount, qryTemp.database()))
+        return true;
     ShowErrorBox(rgrGridCols.column(Column::colUseAmt).title + QStringLiteral("을(를) 정확히 입력하십시오."));
     rgrGrid->setFocus(Qt::OtherFocusReason);
     rgrGridCols.setCurrentCell(row, Column::colUseAmt);

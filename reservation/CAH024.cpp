@@ -74,9 +74,9 @@ TfrmCAH024::TfrmCAH024(QWidget *parent) : TfrmCZI020(parent)
     bbtGuestType->setAutoDefault(false);
     wlbGuestType = make<widgets::Label>(panSearch, "wlbGuestType");
     wmeCheckInDate = make<widgets::MaskEdit>(panSearch, "wmeCheckInDate");
-    wedNights = make<widgets::Edit>(panSearch, "wedNights");
-    wedRoomCnt = make<widgets::Edit>(panSearch, "wedRoomCnt");
-    edt_DcRate = make<widgets::Edit>(panSearch, "edt_DcRate");
+    wedNights = make<widgets::DigitEdit>(panSearch, "wedNights");
+    wedRoomCnt = make<widgets::DigitEdit>(panSearch, "wedRoomCnt");
+    edt_DcRate = make<widgets::DigitEdit>(panSearch, "edt_DcRate");
     edt_DcRate->setMaxLength(3);
     FormBuilder(searchFields)
         .field(QStringLiteral("호텔구분"), wcbUpjangCode)

@@ -72,9 +72,9 @@ void TfrmCCI010::buildOwnFields(QGridLayout *grid)
     wcbUpjangCode = make<widgets::CodeCombo>(panEntry, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panEntry, "wcbRoomType");
     wmeCheckInDate = make<widgets::MaskEdit>(panEntry, "wmeCheckInDate");
-    wedNights = make<widgets::Edit>(panEntry, "wedNights");
+    wedNights = make<widgets::DigitEdit>(panEntry, "wedNights");
     wedNights->setMaxLength(3);
-    wedRoomCnt = make<widgets::Edit>(panEntry, "wedRoomCnt");
+    wedRoomCnt = make<widgets::DigitEdit>(panEntry, "wedRoomCnt");
     wedRoomCnt->setMaxLength(3);
     wedGuestType = make<widgets::Edit>(panEntry, "wedGuestType");
     wedGuestType->setMaxLength(3);

@@ -35,17 +35,20 @@ QList<widgets::GridColumn> cci011Columns()
 {
     widgets::GridColumn checkin = confirmColumn(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
     checkin.displayFormat = QStringLiteral("####-##-##");
+    checkin.kind = widgets::CellKind::Date;
     QList<widgets::GridColumn> columns = waitlist::confirmTicks();
     columns << QList<widgets::GridColumn>{
         confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
         confirmColumn(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
         confirmColumn(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
         checkin,
-        confirmColumn(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2),
-        confirmColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2),
+        confirmColumn(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2, false, true, widgets::CellKind::Number),
+        confirmColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2, false, true,
+                      widgets::CellKind::Number),
         confirmColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, true),
         confirmColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
-        confirmColumn(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3),
+        confirmColumn(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 3, false, true, widgets::CellKind::Code,
+                      QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0006' AND DETAIL = :key")),
         confirmColumn(QStringLiteral("투숙자"), QStringLiteral("GUEST_NAME"), 60, 30),
         confirmColumn(QStringLiteral("투숙객 전화번호"), QStringLiteral("GUEST_TEL_NO"), 95, 20),
         confirmColumn(QStringLiteral("투숙객 휴대폰"), QStringLiteral("MOBILE_NO"), 95, 20, false, false),

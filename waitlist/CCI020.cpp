@@ -91,7 +91,7 @@ void TfrmCCI020::buildOwnFields(QGridLayout *grid)
     wmeComeTime->setObjectName(QStringLiteral("wmeComeTime"));
     wedCourseCode = make<widgets::Edit>(panEntry, "wedCourseCode");
     wedCourseCode->setMaxLength(2);
-    wedPersonCnt = make<widgets::Edit>(panEntry, "wedPersonCnt");
+    wedPersonCnt = make<widgets::DigitEdit>(panEntry, "wedPersonCnt");
     wedPersonCnt->setMaxLength(3);
     const auto code = [this](const char *edit, const char *label, const char *button, widgets::Edit *&e,
                              widgets::Label *&l, QToolButton *&b) {

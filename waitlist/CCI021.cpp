@@ -36,13 +36,17 @@ QList<widgets::GridColumn> cci021Columns()
 {
     widgets::GridColumn comeDate = confirmColumn(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
     comeDate.displayFormat = QStringLiteral("####-##-##");
+    comeDate.kind = widgets::CellKind::Date;
     QList<widgets::GridColumn> columns = waitlist::confirmTicks();
     columns << QList<widgets::GridColumn>{
         confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
         comeDate,
-        confirmColumn(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4),
-        confirmColumn(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2),
-        confirmColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75),
+        confirmColumn(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4, false, true, widgets::CellKind::Time),
+        confirmColumn(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2, false, true,
+                      widgets::CellKind::Code,
+                      QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0101' AND DETAIL = :key")),
+        confirmColumn(QStringLiteral("회원번호"), QStringLiteral("MEMBER_NO"), 75, 0, false, true,
+                      widgets::CellKind::Key, QStringLiteral("SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO = :key")),
         confirmColumn(QStringLiteral("회원명"), QStringLiteral("MEMBER_NAME"), 60, 0, true),
         confirmColumn(QStringLiteral("우대"), QStringLiteral("GUEST_TYPE"), 35, 0, true, false),
         confirmColumn(QStringLiteral("요금"), QStringLiteral("CHARGE_GUBUN"), 35, 0, true),

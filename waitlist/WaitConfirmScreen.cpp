@@ -22,14 +22,16 @@
 using framework::make;
 
 widgets::GridColumn waitlist::confirmColumn(const QString &title, const QString &field, int width, int maxLength,
-                                            bool readOnly, bool visible)
+                                            bool readOnly, bool visible, widgets::CellKind kind, const QString &lookup)
 {
     return {.title = title,
             .fieldName = field,
             .width = width,
             .visible = visible,
             .readOnly = readOnly,
-            .maxLength = maxLength};
+            .maxLength = maxLength,
+            .kind = kind,
+            .lookup = lookup};
 }
 
 QList<widgets::GridColumn> waitlist::confirmTicks()

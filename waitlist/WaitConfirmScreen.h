@@ -36,7 +36,8 @@ inline const QString Ticked = QStringLiteral("Y");
 
 // A column of the confirmation lists.
 widgets::GridColumn confirmColumn(const QString &title, const QString &field, int width, int maxLength = 0,
-                                  bool readOnly = false, bool visible = true);
+                                  bool readOnly = false, bool visible = true,
+                                  widgets::CellKind kind = widgets::CellKind::Text, const QString &lookup = QString());
 // The two tick columns both lists start with: SMS and 확정.
 QList<widgets::GridColumn> confirmTicks();
 

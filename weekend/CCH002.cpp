@@ -38,7 +38,11 @@ TfrmCCH002::TfrmCCH002(QWidget *parent) : TfrmCZI010(parent)
          .defaultValue = u"N"_s},
         {.title = u"기준코드"_s, .fieldName = u"LOT_CODE"_s, .width = 60, .readOnly = true},
         {.title = u"코드명"_s, .fieldName = u"LOT_CODE_NAME"_s, .width = 160, .readOnly = true},
-        {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 60, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.title = u"점수"_s,
+         .fieldName = u"LOT_SCORE"_s,
+         .width = 60,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .kind = widgets::CellKind::Decimal},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
     });
     rgrGrid->setInsertOnDown(false);

@@ -49,32 +49,46 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
         .field(u"적용일자"_s, wmeAppDate)
         .stretch();
     rgrGrid->setColumns({
-        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .maxLength = 10},
+        {.title = u"회원번호"_s,
+         .fieldName = u"MEMBER_NO"_s,
+         .width = 80,
+         .maxLength = 10,
+         .kind = widgets::CellKind::Key,
+         .lookup = u"SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO = :key"_s},
         {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80, .readOnly = true},
         {.title = u"제한시작일"_s,
          .fieldName = u"LIMIT_BGN_DATE"_s,
          .width = 75,
          .displayFormat = u"####-##-##"_s,
-         .maxLength = 8},
+         .maxLength = 8,
+         .kind = widgets::CellKind::Date},
         {.title = u"제한종료일"_s,
          .fieldName = u"LIMIT_END_DATE"_s,
          .width = 75,
          .displayFormat = u"####-##-##"_s,
-         .maxLength = 8},
+         .maxLength = 8,
+         .kind = widgets::CellKind::Date},
         {.title = u"해지여부"_s,
          .fieldName = u"CANCEL_YN"_s,
          .width = 50,
          .alignment = Qt::AlignCenter,
          .checkColumn = true,
          .defaultValue = u"N"_s},
-        {.title = u"추첨코드"_s, .fieldName = u"LOT_CODE"_s, .width = 50, .maxLength = 10},
+        {.title = u"추첨코드"_s,
+         .fieldName = u"LOT_CODE"_s,
+         .width = 50,
+         .maxLength = 10,
+         .kind = widgets::CellKind::Code,
+         // the restriction codes, as the code lookup offers them
+         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0105' AND ITEM6 = 'Y' AND DETAIL = :key"_s},
         {.title = u"추첨코드명"_s, .fieldName = u"LOT_CODE_NAME"_s, .width = 100, .readOnly = true},
         {.title = u"추첨적용일자"_s,
          .fieldName = u"APP_DATE"_s,
          .width = 75,
          .displayFormat = u"####-##-##"_s,
-         .maxLength = 8},
+         .maxLength = 8,
+         .kind = widgets::CellKind::Date},
         {.title = u"비 고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
     });
     // A restriction is ended by ticking 해지여부, not deleted.
@@ -204,7 +218,7 @@ void TfrmCCI060::GridAfterPost(widgets::Grid *grid, int row)
 
 void TfrmCCI060::bbtSaveClick()
 {
-    rgrGrid->post();
+    postForSave(rgrGrid);
     // Rows a refusal left unposted are checked too.
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
         if (rgrGrid->rowState(row) != widgets::RowState::Unchanged) checkRow(row);

@@ -143,7 +143,11 @@ void TfrmCZI010::withoutAddAndDelete()
 
 void TfrmCZI010::wireGrid()
 {
-    onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) { GridAfterPost(rgrGrid, row); });
+    onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) {
+        PostRefused = true;
+        GridAfterPost(rgrGrid, row);
+        PostRefused = false;
+    });
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this, [this] { rgrGridValueChanged(); });
     onSignal(rgrGrid, &widgets::Grid::titleClicked, this,
              [this](int column) { GridColumnTitleClick(rgrGrid, column); });
@@ -235,7 +239,7 @@ void TfrmCZI010::bbtDeleteClick()
 void TfrmCZI010::bbtSaveClick()
 {
     TfrmZZI010::bbtSaveClick();
-    rgrGrid->post();
+    postForSave(rgrGrid);
     gridsave::runSave(*this, {prcProc.database(),
                               IsModified,
                               IsSaved,

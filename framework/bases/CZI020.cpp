@@ -49,8 +49,8 @@ TfrmCZI020::TfrmCZI020(QWidget *parent)
     setObjectName(QStringLiteral("frmCZI020"));
     registerQuery(qryMaster);
     registerQuery(qryDetail);
-    m_focusColour = FocusColour;
-    m_leaveColour = colours::Window;
+    m_focusColor = FocusColour;
+    m_leaveColor = colours::Window;
     build();
     wireGrid(rgrMaster);
     wireGrid(rgrDetail);
@@ -116,10 +116,9 @@ void TfrmCZI020::build()
 void TfrmCZI020::wireGrid(widgets::Grid *grid)
 {
     onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) {
-        // A refusal aborts out of the rule and leaves the mark set.
-        m_postRefused = true;
+        PostRefused = true;
         GridAfterPost(grid, row);
-        m_postRefused = false;
+        PostRefused = false;
     });
     onSignal(grid, &widgets::Grid::valueChanged, this, [this, grid] {
         if (grid == rgrMaster)
@@ -403,11 +402,8 @@ void TfrmCZI020::bbtSaveClick()
         ShowErrorBox(QStringLiteral("저장 방식(SaveMode = %1)을 알 수 없어 저장하지 않았습니다.").arg(SaveMode));
         Abort();
     }
-    m_postRefused = false;
-    rgrMaster->post();
-    rgrDetail->post();
-    // The rule that refused the row has said why; the save goes no further.
-    if (m_postRefused) Abort();
+    postForSave(rgrMaster);
+    postForSave(rgrDetail);
     gridsave::runSave(*this, {prcDetail.database(),
                               IsModified,
                               IsSaved,

@@ -124,5 +124,4 @@ private:
 
     QMetaObject::Connection m_focusConnection;
     QString *m_savingKey = nullptr; // the master key a keyed save may set
-    bool m_postRefused = false;     // a screen's rule refused the last post
 };

@@ -1,6 +1,7 @@
 #include "framework/bases/ZZI010.h"
 
 #include "framework/kit/Actions.h"
+#include "platform/widgets/Grid.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,6 +30,13 @@ void TfrmZZI010::bbtSearchClick()
 }
 
 void TfrmZZI010::bbtSaveClick() {}
+
+void TfrmZZI010::postForSave(widgets::Grid *grid)
+{
+    PostRefused = false;
+    grid->post();
+    if (PostRefused) framework::Abort();
+}
 
 void TfrmZZI010::bbtCancelClick()
 {

@@ -310,6 +310,15 @@ void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &data
         if (const int column = refusedColumn(*grid, entry.cells, database); column >= 0)
             refuseCell(grid, rowOfRowId(grid, entry.rowId), column);
     }
+    // A changed row whose post a screen's check refused has no entry, yet it
+    // is a change of this save: nothing is stored while it holds what its
+    // columns cannot.
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const widgets::RowState state = grid->rowState(row);
+        if (state != widgets::RowState::Inserted && state != widgets::RowState::Changed) continue;
+        if (const int column = refusedColumn(*grid, rowTexts(grid, row), database); column >= 0)
+            refuseCell(grid, row, column);
+    }
 }
 
 void checkRows(widgets::Grid *grid, data::ClientDataSet &dataSet, db::Database &database)

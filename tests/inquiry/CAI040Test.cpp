@@ -11,7 +11,8 @@ enum class CAI040Col {
     CAI040ConsultCode,
     CAI040MemberName,
     InputDate = 7,
-    InputRemark = 8
+    InputRemark = 8,
+    OutputDate = 10
 };
 
 class CAI040Test : public ConsultTest
@@ -23,6 +24,9 @@ protected:
         db().exec(
             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0016', 'A1', '예약', "
                            "'Y'), ('C0016', 'A2', '취소', 'Y'), ('C0016', 'A9', '미사용', 'N')"));
+        // The members the consultations are taken from.
+        db().exec(QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('0012345600', '홍길동'), "
+                                 "('0012345601', '홍가족'), ('0077777700', '새회원'), ('0055555500', '옛회원')"));
         screen = new TfrmCAI040;
         screen->resize(1000, 600);
         ASSERT_TRUE(showActive(screen));
@@ -104,6 +108,65 @@ TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT KEY_SEQ FROM CA040DT WHERE MEMBER_NO = '0012345601' AND "
                                              "INPUT_REMARK = '새 상담'")),
               QStringLiteral("8"));
+}
+
+// A consultation's member, code and dates hold what they name: a member of
+// the register, a code of the consultation list, a real day. Anything else is
+// refused by the column's title and no row is written, the good change to a
+// listed consultation beside it neither.
+TEST_P(CAI040Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
+{
+    struct Case {
+        CAI040Col column;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {CAI040Col::CAI040MemberNo, "-999999999", "회원번호"}, {CAI040Col::CAI040MemberNo, "' ", "회원번호"},
+        {CAI040Col::CAI040MemberNo, "1112345600", "회원번호"}, // listed nowhere in the member register
+        {CAI040Col::CAI040ConsultCode, "Z9", "코드"},          {CAI040Col::CAI040ConsultCode, "%_\\;", "코드"},
+        {CAI040Col::InputDate, "20260230", "접수일자"},        {CAI040Col::OutputDate, "2026-02-30", "처리일자"},
+        {CAI040Col::OutputDate, "abcdefgh", "처리일자"},
+    };
+    const QString stored = QStringLiteral("SELECT COUNT(*) || MAX(INPUT_REMARK) || MAX(CONSULT_CODE) FROM CA040DT");
+    const QString before = testDb().scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        search();
+        type(grid(), 0, CAI040Col::InputRemark, QStringLiteral("바뀐 상담"));
+        press(screen, Qt::Key_F4);
+        const int row = grid()->currentRow();
+        type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0077777700"));
+        type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
+        type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
+        type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
+        type(grid(), row, c.column, QString::fromUtf8(c.text));
+        prompter.clear();
+        prompter.answers.push_back(true);
+        press(screen, Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(testDb().scalar(stored), before);
+        prompter.answers.push_back(true);
+        press(screen, Qt::Key_F8);
+    }
+
+    // What the columns hold is stored as typed.
+    search();
+    press(screen, Qt::Key_F4);
+    const int row = grid()->currentRow();
+    type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0077777700"));
+    type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A2"));
+    type(grid(), row, CAI040Col::InputDate, QStringLiteral("20280229"));
+    type(grid(), row, CAI040Col::OutputDate, QStringLiteral("20280301"));
+    type(grid(), row, CAI040Col::InputRemark, QStringLiteral("윤일 상담"));
+    prompter.clear();
+    prompter.answers.push_back(true);
+    press(screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT CONSULT_CODE || INPUT_DATE || OUTPUT_DATE FROM CA040DT WHERE "
+                                             "MEMBER_NO = '0077777700'")),
+              QStringLiteral("A22028022920280301"));
 }
 
 NUVE_DB_TEST(CAI040Test);

@@ -155,6 +155,40 @@ TEST_P(BlockTest, AnInvalidCancellationDateIsRefusedAndNothingIsWritten)
     EXPECT_EQ(stored("SELECT APP_DATE FROM CA080MS WHERE EVENT_NO = '4100000100' AND SEQ_NO = 1"), daysFromToday(1));
 }
 
+// Whatever is typed into 자동취소일자 that is no real day is refused by the
+// column's title; neither block nor its history is written.
+TEST_P(BlockTest, ACancellationDateThatIsNoDayIsRefusedByTheColumnsTitle)
+{
+    auto screen = open<TfrmCAI050>();
+    // The event number is a member's number: only its digits are taken.
+    screen->wedEventNo->setFocus();
+    QTest::keyClicks(screen->wedEventNo, QStringLiteral("41a-' %_\\;00"));
+    EXPECT_EQ(screen->wedEventNo->text(), QStringLiteral("4100"));
+    screen->wedEventNo->clear();
+    widgets::Grid *grid = screen->rgrGrid;
+    const int appDate = grid->columnIndex(QStringLiteral("APP_DATE"));
+    const char *stored = "SELECT COUNT(*) || MAX(APP_DATE) || MIN(APP_DATE) FROM CA080MS";
+    const QString before = this->stored(stored);
+    for (const char *text : {"20260230", "2026-02-30", "-9999999", "' ", "%_\\;"}) {
+        SCOPED_TRACE(text);
+        screen->wmeTo->setText(daysFromToday(30));
+        press(screen.get(), Qt::Key_F3);
+        ASSERT_EQ(grid->rowCount(), 2);
+        grid->setCurrentCell(0, appDate);
+        grid->model()->setData(grid->model()->index(0, appDate), daysFromToday(3), Qt::EditRole);
+        grid->setCurrentCell(1, appDate);
+        grid->model()->setData(grid->model()->index(1, appDate), QString::fromLatin1(text), Qt::EditRole);
+        prompter.clear();
+        prompter.answers.push_back(true);
+        press(screen.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("자동취소일자을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(this->stored(stored), before);
+        EXPECT_EQ(this->stored("SELECT COUNT(*) FROM CA080MH"), QStringLiteral("0"));
+        prompter.answers.push_back(true);
+        press(screen.get(), Qt::Key_F8);
+    }
+}
+
 NUVE_DB_TEST(BlockTest);
 
 } // namespace

@@ -497,6 +497,23 @@ TEST_P(LotteryReportsTest, ReportsSendTheRoundAndTheSecondField)
     expectReport(special, u"/REPORT/예약관리/특별회원추첨현황.mrd"_s, u"/rp [5][20271231]"_s);
 }
 
+// The validity is a day: one that is no real day is refused by its caption and
+// never reaches the report server.
+TEST_P(LotteryReportsTest, AValidityThatIsNoDayIsRefusedByItsCaption)
+{
+    TfrmCFS081 special;
+    special.show();
+    for (const char *text : {"20270230", "2027123", "' %_\\;"}) {
+        SCOPED_TRACE(text);
+        peer.requests.clear();
+        prompter.clear();
+        special.wcbUpjangCode->setText(QString::fromLatin1(text));
+        QTest::keyClick(&special, Qt::Key_F3);
+        EXPECT_EQ(prompter.texts(), QStringList{u"유효기간을(를) 정확히 입력하십시오."_s});
+        EXPECT_TRUE(peer.requests.empty());
+    }
+}
+
 NUVE_DB_TEST(LotteryReportsTest);
 
 } // namespace

@@ -413,6 +413,114 @@ TEST_P(LotteryScreensTest, RoundRegisterDeletesTheRoundAndStartsOver)
     EXPECT_EQ(s->rgrDetail->rowCount(), 0);
 }
 
+// A round's criteria hold a code of the criteria list, a rank, an earlier
+// round that exists and real days: anything else is refused by the column's
+// title before the round or any criterion is written.
+TEST_P(LotteryScreensTest, RoundCriteriaRefuseWhatTheirColumnsCannotHold)
+{
+    const QString lotCnt = augustRound();
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"LOT_CODE", "77", "기준코드"},
+        {"LOT_CODE", "' ", "기준코드"},
+        {"LOT_RANK", "1a", "순위"},
+        {"LOT_RANK", "-1", "순위"},
+        {"PRI_LOT_CNT", "-999999999", "이전회차"},
+        {"PRI_LOT_CNT", "%_\\;", "이전회차"},
+        {"LOT_END_DATE", "20260230", "적용종료일"},
+    };
+    const QString stored = u"SELECT COUNT(*) || MAX(LOT_CNT_NAME) FROM CF010MS"_s;
+    const QString before = scalar(stored);
+    auto s = open<TfrmCFI010>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        s->wedLotCnt->setText(lotCnt);
+        press(s.get(), Qt::Key_F3);
+        ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+        s->wedLotCntName->setText(u"바뀐 추첨"_s); // a good change of the round waits too
+        s->rgrDetail->setFocus();
+        s->bbtAdd->click();
+        const int row = s->rgrDetail->rowCount() - 1;
+        s->rgrDetail->setValue(row, u"LOT_CODE"_s, u"01"_s);
+        s->rgrDetail->setValue(row, u"LOT_RANK"_s, u"1"_s);
+        s->rgrDetail->setValue(row, u"LOT_BGN_DATE"_s, date(0));
+        s->rgrDetail->setValue(row, u"LOT_END_DATE"_s, date(5));
+        s->rgrDetail->setValue(row, QString::fromLatin1(c.field), QString::fromUtf8(c.text));
+        prompter.clear();
+        prompter.answers = {true};
+        press(s.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(u"error"_s),
+                  QStringList{QString::fromUtf8(c.title) + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(scalar(stored), before);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF010DT"_s), u"0"_s);
+        prompter.answers = {true};
+        press(s.get(), Qt::Key_F8);
+    }
+
+    // An earlier round that exists and a rank are stored as typed; the
+    // earlier round brings its stay as the criterion's days.
+    const QString earlier = augustRound();
+    s->wedLotCnt->setText(lotCnt);
+    press(s.get(), Qt::Key_F3);
+    s->rgrDetail->setFocus();
+    s->bbtAdd->click();
+    s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"02"_s);
+    s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"12"_s);
+    s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
+    s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"PRI_LOT_CNT"_s));
+    s->rgrDetail->setValue(0, u"PRI_LOT_CNT"_s, earlier);
+    prompter.clear();
+    prompter.answers = {true};
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar(u"SELECT LOT_CODE || '/' || LOT_RANK || '/' || PRI_LOT_CNT || '/' || LOT_BGN_DATE || '/' || "
+                     "LOT_END_DATE FROM CF010DT"_s),
+              u"02/12/%1/%2/%3"_s.arg(earlier, QString::number(today.year() + 1) + u"0801"_s,
+                                      QString::number(today.year() + 1) + u"0810"_s));
+}
+
+// A criterion's rank in the code popup is a number: anything else is refused
+// by the column's title and the popup stays open with nothing stored; a rank
+// that is one closes it as a save does.
+TEST_P(LotteryScreensTest, TheCriteriaPopupRefusesARankThatIsNoNumberAndStaysOpen)
+{
+    const QString lotCnt = augustRound();
+    TfrmCFH004 popup;
+    popup.LotCnt = lotCnt;
+    popup.StatusCode = u"01"_s;
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    auto *grid = popup.frmGrid->findChild<widgets::Grid *>(u"rgrGrid"_s);
+    ASSERT_TRUE(grid);
+    ASSERT_GE(grid->rowCount(), 1);
+    const int use = grid->columnIndex(u"USE_YN"_s), rank = grid->columnIndex(u"LOT_RANK"_s);
+    for (const char *text : {"1a", "-1", "' ", "%_\\;"}) {
+        SCOPED_TRACE(text);
+        grid->setCurrentCell(0, rank);
+        grid->setValue(0, use, u"Y"_s);
+        grid->setValue(0, rank, QString::fromLatin1(text));
+        prompter.clear();
+        prompter.answers = {true};
+        popup.frmGrid->findChild<QPushButton *>(u"bbtSave"_s)->click();
+        EXPECT_EQ(prompter.texts(), QStringList{u"순위을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(popup.result(), int(QDialog::Rejected));
+        EXPECT_TRUE(popup.isVisible());
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CF010DT"_s), u"0"_s);
+    }
+    grid->setValue(0, rank, u"4"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    popup.frmGrid->findChild<QPushButton *>(u"bbtSave"_s)->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(popup.result(), int(QDialog::Accepted));
+    EXPECT_EQ(scalar(u"SELECT LOT_CODE || '/' || LOT_RANK FROM CF010DT"_s), u"01/4"_s);
+}
+
 // The quota screen asks before it generates, then lists every night.
 TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
 {

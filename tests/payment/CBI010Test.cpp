@@ -208,6 +208,41 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
     }
 }
 
+// A deposit's day, pay method, amount and reservation hold what they name;
+// anything else is refused by the column's title before a deposit is written,
+// the good change to a listed one beside it neither.
+TEST_P(CBI010Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
+{
+    struct Case {
+        int column;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {CBI010Col::AppDate, "20260230", "입금일자"},     {CBI010Col::AppDate, "' ", "입금일자"},
+        {CBI010Col::PayCode, "999", "입금방법"},          {CBI010Col::PayCode, "%_\\;", "입금방법"},
+        {CBI010Col::RsvAmt, "12a00", "예약금"},           {CBI010Col::RsvAmt, "-5000", "예약금"},
+        {CBI010Col::RsvNoView, "-999999999", "예약번호"}, {CBI010Col::RsvNoView, "' ", "예약번호"},
+    };
+    const QString stored = QStringLiteral("SELECT CAST(COUNT(*) AS VARCHAR(20)) || '/' || CAST(SUM(RSV_AMT) AS "
+                                          "VARCHAR(30)) || '/' || MAX(REMARKS) FROM CB010MS");
+    const QString before = testDb().scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        open(new TfrmCBI010);
+        search();
+        type(rowOf(QStringLiteral("김호텔")), CBI010Col::Remarks, QStringLiteral("바뀐 참고"));
+        const int row = newRow(QStringLiteral("200"), QStringLiteral("1000"));
+        type(row, c.column, QString::fromUtf8(c.text));
+        prompter->clear();
+        prompter->answers = {true};
+        screen->bbtSave->click();
+        EXPECT_EQ(prompter->texts(),
+                  QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(testDb().scalar(stored), before);
+    }
+}
+
 TEST_P(CBI010Test, ANewDepositIsSavedWithAnAllocatedKeyAndItsPhoneEnciphered)
 {
     search();

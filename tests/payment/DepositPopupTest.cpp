@@ -116,6 +116,23 @@ TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay
     EXPECT_TRUE(popup->notice->grbCardLms->isVisible());
 }
 
+// Installment months are digits: anything else typed or pasted into them
+// never arrives.
+TEST_P(DepositPopup, InstallmentMonthsTakeDigitsOnly)
+{
+    auto popup = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get()));
+    const auto typeInto = [](QLineEdit *field, QWidget *page, QTabWidget *pages) {
+        pages->setCurrentWidget(page);
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("-1a' %_\\;2"));
+        return field->text();
+    };
+    EXPECT_EQ(typeInto(popup->card->wedHalbu, popup->card->tabCard, popup->pgcInput), QStringLiteral("12"));
+    EXPECT_EQ(typeInto(popup->easy->wedEasyHalbu, popup->easy->tabEasy, popup->pgcInput), QStringLiteral("12"));
+}
+
 TEST_P(DepositPopup, DateRulesForOtherCheckIns)
 {
     struct Case {

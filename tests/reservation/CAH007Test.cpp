@@ -115,6 +115,40 @@ TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
     EXPECT_TRUE(CAH007Cells(again->rgrGrid).text(1, TfrmCAH007::Column::colUDate).endsWith(QStringLiteral(",윤하람")));
 }
 
+// A discount rate is a number, a tenth allowed: any other text is refused by
+// the column's title and no night is written, the good change to another
+// night neither; a rate with its tenth is stored as typed.
+TEST_P(CAH007Test, ARateThatIsNoNumberIsRefusedByTheColumnsTitle)
+{
+    const QString stored = QStringLiteral("SELECT SUM(USE_AMT) || '/' || SUM(HALIN_RATE) FROM CA011DT");
+    const QString before = testDb().scalar(stored);
+    for (const char *text : {"1a", "' ", "%_\\;", "-999999999x", "12.5.1"}) {
+        SCOPED_TRACE(text);
+        auto popup = open();
+        widgets::Grid *grid = popup->rgrGrid;
+        grid->setCurrentCell(0, TfrmCAH007::colHalinRate);
+        grid->setValue(0, TfrmCAH007::colHalinRate, QStringLiteral("10"));
+        grid->setCurrentCell(2, TfrmCAH007::colHalinRate);
+        grid->setValue(2, TfrmCAH007::colHalinRate, QString::fromLatin1(text));
+        prompter.clear();
+        prompter.answers = {true};
+        press(popup.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("할인율을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(testDb().scalar(stored), before);
+    }
+
+    auto popup = open();
+    widgets::Grid *grid = popup->rgrGrid;
+    grid->setCurrentCell(2, TfrmCAH007::colHalinRate);
+    grid->setValue(2, TfrmCAH007::colHalinRate, QStringLiteral("12.5"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(night(QStringLiteral("20250312"), QStringLiteral("HALIN_RATE")).toDouble(), 12.5);
+    EXPECT_EQ(night(QStringLiteral("20250312"), QStringLiteral("USE_AMT")), QStringLiteral("87500"));
+}
+
 TEST_P(CAH007Test, TickingMomOverFollowsTheCalendarOfTheNight)
 {
     struct Case {

@@ -166,6 +166,44 @@ TEST_P(CAH015Test, AFailedSaveKeepsThePopupOpenWithTheError)
     EXPECT_EQ(stored().at(1), QStringLiteral("2//서하늘/010-2222-3333"));
 }
 
+// A companion's member number is one of the member register or none: any
+// other text is refused by the column's title and no companion is written,
+// the good change beside it neither; a member's number is stored as typed.
+TEST_P(CAH015Test, AMemberNumberTheRegisterDoesNotKnowIsRefusedByTheColumnsTitle)
+{
+    const QStringList before = stored();
+    for (const char *text : {"-999999999", "0012312300", "' ", "%_\\;"}) {
+        SCOPED_TRACE(text);
+        auto popup = open(Golf);
+        widgets::Grid *grid = popup->rgrGrid;
+        grid->setValue(1, TfrmCAH015::colTelNo, QStringLiteral("010-5555-6666"));
+        popup->bbtAdd->click();
+        const int row = grid->rowCount() - 1;
+        grid->setCurrentCell(row, TfrmCAH015::colMemberNo);
+        grid->setValue(row, TfrmCAH015::colMemberNo, QString::fromLatin1(text));
+        grid->setValue(row, TfrmCAH015::colGuestName, QStringLiteral("오누리"));
+        prompter.clear();
+        prompter.answers = {true};
+        press(popup.get(), Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("회원번호을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(popup->isVisible());
+    }
+
+    auto popup = open(Golf);
+    widgets::Grid *grid = popup->rgrGrid;
+    popup->bbtAdd->click();
+    const int row = grid->rowCount() - 1;
+    grid->setCurrentCell(row, TfrmCAH015::colMemberNo);
+    grid->setValue(row, TfrmCAH015::colMemberNo, QStringLiteral("0055500200"));
+    grid->setValue(row, TfrmCAH015::colGuestName, QStringLiteral("나래솔"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(stored().value(2), QStringLiteral("3/0055500200/나래솔/"));
+}
+
 NUVE_DB_TEST(CAH015Test);
 
 } // namespace

@@ -135,6 +135,23 @@ TEST_P(CAH024Test, DetailTextByNightsRoomsAndGuestType)
     EXPECT_TRUE(prompter.shown.empty());
 }
 
+// Nights, rooms and the discount rate are counts: letters, signs and
+// punctuation typed or pasted into them never arrive, the digits do.
+TEST_P(CAH024Test, TheCountFieldsTakeDigitsOnly)
+{
+    TfrmCAH024 p;
+    fill(p, 1, 2);
+    ASSERT_TRUE(showActive(&p));
+    for (QLineEdit *field : {static_cast<QLineEdit *>(p.wedNights), static_cast<QLineEdit *>(p.wedRoomCnt),
+                             static_cast<QLineEdit *>(p.edt_DcRate)}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("-1a' %_\\;2"));
+        EXPECT_EQ(field->text(), QStringLiteral("12"));
+    }
+}
+
 TEST_P(CAH024Test, StaysThatCannotBePackagedAreRefused)
 {
     // Eleven nights: refused before anything is listed.

@@ -47,6 +47,58 @@ protected:
     }
 };
 
+// A golf waiting entry's day, time, course and member hold a real day, a
+// real time, a course of the list and a member of the register; any other
+// text is refused by the column's title and no entry is written, the good
+// change to the other entry neither. A good time is stored as typed.
+TEST_P(GolfConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
+{
+    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"COME_TIME", "2460", "시간"},           {"COME_TIME", "%_\\;", "시간"},
+        {"COURSE_CODE", "ZZ", "코스"},           {"COURSE_CODE", "' ", "코스"},
+        {"MEMBER_NO", "-999999999", "회원번호"}, {"MEMBER_NO", "0077777700", "회원번호"},
+        {"COME_DATE", "20260230", "내장일자"},
+    };
+    const QString stored = QStringLiteral(
+        "SELECT COUNT(*) || MAX(COME_TIME) || MAX(COURSE_CODE) || MAX(MEMBER_NO) || MAX(REMARKS) FROM CC020MS");
+    const QString before = scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::unique_ptr<TfrmCCI021> s;
+        ASSERT_NO_FATAL_FAILURE(search(s));
+        ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+        s->rgrGrid->setCurrentRow(0);
+        s->rgrGrid->setValue(0, QStringLiteral("REMARKS"), QStringLiteral("바뀐 참고"));
+        s->rgrGrid->setCurrentRow(1);
+        s->rgrGrid->setValue(1, QString::fromLatin1(c.field), QString::fromUtf8(c.text));
+        prompter.clear();
+        prompter.answers = {true, true};
+        s->bbtSave->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(scalar(stored), before);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+    }
+
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
+    s->rgrGrid->setCurrentRow(1);
+    s->rgrGrid->setValue(1, QStringLiteral("COME_TIME"), QStringLiteral("0730"));
+    s->rgrGrid->setCurrentRow(0);
+    prompter.clear();
+    prompter.answers = {true, true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE COME_TIME = '0730'")), QStringLiteral("1"));
+}
+
 // One entry confirmed into its tee slot, the other deleted, in one save.
 TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
 {

@@ -116,6 +116,48 @@ TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'W'")), QStringLiteral("2"));
 }
 
+// A waiting entry's day, nights and rooms hold a real day and counts; any
+// other text is refused by the column's title and neither entry is written
+// nor anything booked, the good change to the other entry neither.
+TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
+{
+    addHotelEntry(QStringLiteral("갑손님"), 10);
+    addHotelEntry(QStringLiteral("을손님"), 11);
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"CHECKIN_DATE", "20260230", "입실일자"},
+        {"CHECKIN_DATE", "' ", "입실일자"},
+        {"NIGHTS", "2a", "박수"},
+        {"NIGHTS", "-1", "박수"},
+        {"ROOM_CNT", "%_\\;", "객실수"},
+        {"GUEST_TYPE", "999", "우대"},
+    };
+    const QString stored = QStringLiteral(
+        "SELECT COUNT(*) || MAX(CHECKIN_DATE) || SUM(NIGHTS) || SUM(ROOM_CNT) || MAX(REMARKS) FROM CC010MS");
+    const QString before = scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto s = openConfirm(date(10), date(14));
+        ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+        const int good = rowOf(*s, QStringLiteral("갑손님")), bad = rowOf(*s, QStringLiteral("을손님"));
+        s->rgrDetail->setCurrentRow(good);
+        s->rgrDetail->setValue(good, QStringLiteral("REMARKS"), QStringLiteral("바뀐 참고"));
+        s->rgrDetail->setCurrentRow(bad);
+        s->rgrDetail->setValue(bad, QString::fromLatin1(c.field), QString::fromUtf8(c.text));
+        prompter.clear();
+        prompter.answers = {true, true};
+        s->bbtSave->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(scalar(stored), before);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+    }
+}
+
 // Another desk cancels the entry between the search and the save: the clerk
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(HotelConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)

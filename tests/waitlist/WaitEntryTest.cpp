@@ -497,6 +497,28 @@ TEST_P(GolfWaitEntryTest, PersonsNeedOnlyDigitsAndAPastDayIsRefused)
     }
 }
 
+// The person count takes digits only, typed or pasted; so do the hotel
+// entry's nights and rooms.
+TEST_P(GolfWaitEntryTest, TheCountsTakeDigitsOnly)
+{
+    const auto typeInto = [](QLineEdit *field) {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("-1a' %_\\;2"));
+        return field->text();
+    };
+    auto golf = openEntry();
+    EXPECT_EQ(typeInto(golf->wedPersonCnt), QStringLiteral("12"));
+    TfrmCCI010 hotel;
+    hotel.resize(1400, 900);
+    ASSERT_TRUE(showActive(&hotel));
+    hotel.wmeFrom->setText(date(0));
+    hotel.wmeTo->setText(date(20));
+    hotel.bbtSearch->click();
+    EXPECT_EQ(typeInto(hotel.wedNights), QStringLiteral("12"));
+    EXPECT_EQ(typeInto(hotel.wedRoomCnt), QStringLiteral("12"));
+}
+
 TEST_P(GolfWaitEntryTest, ACopyIsSavedAsANewEntry)
 {
     auto s = openEntry();

@@ -232,6 +232,58 @@ TEST_P(RoundRegisterTest, APostWithBadDatesIsRefusedOnItsColumn)
     }
 }
 
+// The intake days and the closing and publishing times hold real days and
+// times; anything else is refused on 저장 by the column's title, and no round
+// is written, the good change to the listed one neither.
+TEST_P(RoundRegisterTest, ADayOrTimeThatIsNoneIsRefusedByTheColumnsTitleOnSave)
+{
+    struct Case {
+        const char *field;
+        const char *text;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"ACCEPT_TIME", "2460", "마감시간"},    {"ACCEPT_TIME", "%_\\;", "마감시간"},
+        {"PUBLISH_TIME", "9a", "배정확인시간"}, {"ACCEPT_BGN_DATE", "20300230", "접수기간(FROM)"},
+        {"PUBLISH_DATE", "' ", "배정확인일"},
+    };
+    const QString stored = u"SELECT COUNT(*) || MAX(LOT_NAME) FROM CC040MS"_s;
+    const QString before = scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        screen->bbtSearch->click();
+        ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
+        screen->cdsGrid->edit();
+        setCell("LOT_NAME", u"바뀐 회차"_s);
+        screen->cdsGrid->post();
+        screen->bbtAdd->click();
+        fillNew(u"8월 주말"_s);
+        setCell(c.field, QString::fromUtf8(c.text));
+        screen->cdsGrid->post();
+        prompter.clear();
+        prompter.answers = {true};
+        screen->bbtSave->click();
+        EXPECT_EQ(prompter.texts(u"error"_s),
+                  QStringList{QString::fromUtf8(c.title) + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(scalar(stored), before);
+        screen->cdsGrid->cancelUpdates();
+        prompter.answers = {true};
+        screen->bbtCancel->click();
+    }
+
+    screen->bbtSearch->click();
+    screen->bbtAdd->click();
+    fillNew(u"8월 주말"_s);
+    setCell("ACCEPT_TIME", u"2359"_s);
+    setCell("PUBLISH_DATE", u"20320229"_s);
+    screen->cdsGrid->post();
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar("SELECT ACCEPT_TIME || PUBLISH_DATE FROM CC040MS WHERE LOT_NAME = '8월 주말'"), u"235920320229"_s);
+}
+
 TEST_P(RoundRegisterTest, ScoringAnUnsavedRoundIsRefused)
 {
     screen->bbtSearch->click();
@@ -317,6 +369,48 @@ TEST_P(RoundRegisterTest, TheCodePopupSavesTheTickedCodes)
     EXPECT_EQ(points.first().toDouble(), 10.0) << "the code's default points";
     EXPECT_EQ(scalar("SELECT LOT_CODE || ':' || CAST(LOT_SCORE AS INTEGER) FROM CC040DT WHERE LOT_CNT = 1"), u"02:6"_s);
     EXPECT_EQ(column(screen->rgrSub, u"LOT_CODE"_s), QStringList{u"02"_s}) << "the register shows the new codes";
+}
+
+// A code's points are a number, a fraction and a minus allowed (restrictions
+// subtract): any other text is refused by the column's title, the popup stays
+// open and no code is stored.
+TEST_P(RoundRegisterTest, TheCodePopupRefusesPointsThatAreNoNumber)
+{
+    exec({"DELETE FROM CC040DT"});
+    screen->bbtSearch->click();
+    QStringList shown;
+    int result = -1;
+    QString typed;
+    prompter.onModal = [&](QDialog &dialog) {
+        auto *codes = dialog.findChild<TfrmCCH002 *>();
+        if (!codes) return int(QDialog::Rejected);
+        EXPECT_TRUE(showActive(&dialog));
+        widgets::Grid *g = codes->rgrGrid;
+        const int row = int(column(g, u"LOT_CODE"_s).indexOf(u"09"_s));
+        g->setCurrentCell(row, g->columnIndex(u"USE_YN"_s));
+        g->setValue(row, g->columnIndex(u"USE_YN"_s), u"Y"_s);
+        g->setValue(row, g->columnIndex(u"LOT_SCORE"_s), typed);
+        prompter.clear();
+        prompter.answers = {true};
+        codes->bbtSave->click();
+        shown = prompter.texts();
+        result = codes->ModalResult;
+        return int(QDialog::Rejected);
+    };
+    for (const char *text : {"1a", "' ", "%_\\;", "--2", "2.5.1"}) {
+        SCOPED_TRACE(text);
+        typed = QString::fromLatin1(text);
+        screen->rgrSub->setFocus();
+        emit screen->rgrSub->doubleClicked(QModelIndex());
+        EXPECT_EQ(shown, QStringList{u"점수을(를) 정확히 입력하십시오."_s});
+        EXPECT_NE(result, int(QDialog::Accepted));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC040DT"), u"0"_s);
+    }
+    typed = u"-2.5"_s;
+    screen->rgrSub->setFocus();
+    emit screen->rgrSub->doubleClicked(QModelIndex());
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(scalar("SELECT LOT_CODE FROM CC040DT WHERE LOT_CNT = 1 AND LOT_SCORE = -2.5"), u"09"_s);
 }
 
 NUVE_DB_TEST(RoundRegisterTest);
