@@ -188,7 +188,9 @@ void fillCheckOutViews(widgets::Grid *grid)
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QDate in = QDate::fromString(grid->text(r, HCheckIn), QStringLiteral("yyyyMMdd"));
         if (in.isValid())
-            grid->setValue(r, 4, in.addDays(grid->text(r, 3).toInt()).toString(QStringLiteral("yy/MM/dd")));
+            grid->setValue(
+                r, QStringLiteral("CHECKOUT_VIEW"),
+                in.addDays(grid->text(r, QStringLiteral("NIGHTS")).toInt()).toString(QStringLiteral("yy/MM/dd")));
     }
 }
 

@@ -157,7 +157,7 @@ void Forecast::connectGrids()
     rgrFct->setCellColour([this, stayCell](int row, int col) -> QColor {
         if (stayCell(rgrFct, 1, row, col)) return StayColour;
         if (rgrFct->column(col).title == u"TOT") return TotalColour;
-        if (col == 0) return SeasonColours.value(rgrFct->text(row, 2).trimmed());
+        if (col == 0) return SeasonColours.value(rgrFct->text(row, QStringLiteral("SEASON_CODE")).trimmed());
         return {};
     });
     rgrFct->setCellTextColour([this, stayCell](int row, int col) -> QColor {

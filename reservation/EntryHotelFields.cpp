@@ -491,7 +491,7 @@ void HotelPage::takeForecastPick()
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int r = rgrFct->currentRow();
-    wmeCheckInDate->setText(rgrFct->text(r, 1));
+    wmeCheckInDate->setText(rgrFct->text(r, QStringLiteral("USE_DATE")));
     const int index = wcbRoomType->indexOfCode(forecast->forecastRoomType(rgrFct->currentColumn()));
     wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
     wcbUpjangCode->setFocus();

@@ -312,7 +312,7 @@ void HotelPage::buildSubPages(QWidget *parent)
     rgrUse = grid(tstUse, "rgrUse");
     rgrUse->setCellColour([this](int row, int col) -> QColor {
         if (col != 5) return {};
-        const QColor c = state.UseColours.value(rgrUse->text(row, 0).trimmed());
+        const QColor c = state.UseColours.value(rgrUse->text(row, QStringLiteral("USE_CODE")).trimmed());
         return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });
     auto *use = new QVBoxLayout(tstUse);

@@ -449,11 +449,11 @@ void Options::popConSultClick(int item)
     } else {
         if (m_desk.rgrConsult->rowCount() == 0) return;
         const int r = m_desk.rgrConsult->currentRow();
-        shared::ConsultDate = m_desk.rgrConsult->text(r, 0);
-        shared::ConsultKeySeq = m_desk.rgrConsult->text(r, 4);
+        shared::ConsultDate = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_DATE"));
+        shared::ConsultKeySeq = m_desk.rgrConsult->text(r, QStringLiteral("KEY_SEQ"));
         if (item == 1) {
-            shared::ConsultCode = m_desk.rgrConsult->text(r, 3);
-            shared::ConsultRemarks = m_desk.rgrConsult->text(r, 1);
+            shared::ConsultCode = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_CODE"));
+            shared::ConsultRemarks = m_desk.rgrConsult->text(r, QStringLiteral("REMARKS"));
         }
         shared::ConsultEditStatus = item == 1 ? QStringLiteral("1") : QStringLiteral("3");
     }

@@ -22,7 +22,7 @@ void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
 bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo)
 {
     for (int r = 0; r < grid->rowCount(); ++r) {
-        if (ExpandRsvNo(grid->text(r, 2)) != rsvNo) continue;
+        if (ExpandRsvNo(grid->text(r, QStringLiteral("RSV_NO_VIEW"))) != rsvNo) continue;
         grid->setCurrentRow(r);
         grid->setFocus();
         return true;

@@ -49,8 +49,8 @@ TfrmCZI020::TfrmCZI020(QWidget *parent)
     setObjectName(QStringLiteral("frmCZI020"));
     registerQuery(qryMaster);
     registerQuery(qryDetail);
-    m_focusColor = FocusColour;
-    m_leaveColor = colours::Window;
+    m_focusColour = FocusColour;
+    m_leaveColour = colours::Window;
     build();
     wireGrid(rgrMaster);
     wireGrid(rgrDetail);

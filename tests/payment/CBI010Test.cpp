@@ -214,7 +214,7 @@ TEST_P(CBI010Test, RowChecksNameTheColumnAndAnEmptyAmountSkipsTheRest)
 TEST_P(CBI010Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 {
     struct Case {
-        int column;
+        CBI010Col column;
         const char *text;
         const char *title;
     };

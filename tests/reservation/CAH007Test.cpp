@@ -126,10 +126,10 @@ TEST_P(CAH007Test, ARateThatIsNoNumberIsRefusedByTheColumnsTitle)
         SCOPED_TRACE(text);
         auto popup = open();
         widgets::Grid *grid = popup->rgrGrid;
-        grid->setCurrentCell(0, TfrmCAH007::colHalinRate);
-        grid->setValue(0, TfrmCAH007::colHalinRate, QStringLiteral("10"));
-        grid->setCurrentCell(2, TfrmCAH007::colHalinRate);
-        grid->setValue(2, TfrmCAH007::colHalinRate, QString::fromLatin1(text));
+        grid->setCurrentCell(0, CAH007Cells::index(TfrmCAH007::Column::colHalinRate));
+        grid->setValue(0, CAH007Cells::index(TfrmCAH007::Column::colHalinRate), QStringLiteral("10"));
+        grid->setCurrentCell(2, CAH007Cells::index(TfrmCAH007::Column::colHalinRate));
+        grid->setValue(2, CAH007Cells::index(TfrmCAH007::Column::colHalinRate), QString::fromLatin1(text));
         prompter.clear();
         prompter.answers = {true};
         press(popup.get(), Qt::Key_F2);
@@ -139,8 +139,8 @@ TEST_P(CAH007Test, ARateThatIsNoNumberIsRefusedByTheColumnsTitle)
 
     auto popup = open();
     widgets::Grid *grid = popup->rgrGrid;
-    grid->setCurrentCell(2, TfrmCAH007::colHalinRate);
-    grid->setValue(2, TfrmCAH007::colHalinRate, QStringLiteral("12.5"));
+    grid->setCurrentCell(2, CAH007Cells::index(TfrmCAH007::Column::colHalinRate));
+    grid->setValue(2, CAH007Cells::index(TfrmCAH007::Column::colHalinRate), QStringLiteral("12.5"));
     prompter.clear();
     prompter.answers = {true};
     press(popup.get(), Qt::Key_F2);
