@@ -215,7 +215,8 @@ TEST_P(AllowancesTest, ACountIsRefusedByItsTitleUnlessItIsAWholeNumber)
             EXPECT_EQ(prompter.texts(),
                       QStringList{QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
             EXPECT_EQ(scalar(stored), before);
-            EXPECT_EQ(s->rgrGrid->currentColumn(), widgets::TypedGrid<Col>::index(c.column)) << "the refused cell is shown";
+            EXPECT_EQ(s->rgrGrid->currentColumn(), widgets::TypedGrid<Col>::index(c.column))
+                << "the refused cell is shown";
             prompter.answers = {true};
             press(s, Qt::Key_F8);
         } else {
