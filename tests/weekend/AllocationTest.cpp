@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
+#include "tests/support/Workstations.h"
 #include "tests/weekend/WeekendFixture.h"
 #include "weekend/CCH005.h"
 #include "weekend/CCH007.h"
@@ -9,9 +10,6 @@
 
 #include <QPushButton>
 
-#include <latch>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -323,25 +321,8 @@ TEST_P(AllocationTest, TwoWorkstationsConfirmingTheLastSlotLeaveOneBooking)
     for (int round = 0; round < 10; ++round) {
         exec({"DELETE FROM CA020MS", "UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE TEE_TIME = '0700'",
               "UPDATE CC032DT SET RSV_NO = NULL", "UPDATE CC030MS SET STATUS_CODE = 'RW'"});
-        std::latch start(2);
-        std::mutex guard;
-        QStringList errors;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 2; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    db::Database conn(u"weekend-ws-%1"_s.arg(w));
-                    conn.setSettings(settings);
-                    conn.open();
-                    start.arrive_and_wait();
-                    confirm(conn, w + 1);
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    errors << QString::fromUtf8(e.what());
-                }
-            });
-        for (std::thread &t : threads)
-            t.join();
+        const QStringList errors =
+            runWorkstations(settings, 2, [&](db::Database &conn, int w) { confirm(conn, w + 1); });
         SCOPED_TRACE(round);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS WHERE COME_TIME = '0700' AND COURSE_CODE = 'IC'"), u"1"_s);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC032DT WHERE RSV_NO IS NOT NULL"), u"1"_s);
@@ -378,28 +359,12 @@ TEST_P(AllocationTest, AWithdrawalAndAConfirmationAtOnceLeaveNoBookingBehind)
     for (int round = 0; round < 10; ++round) {
         exec({"DELETE FROM CA020MS", "UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE TEE_TIME = '0700'",
               "UPDATE CC032DT SET RSV_NO = NULL", "UPDATE CC030MS SET STATUS_CODE = 'RW'"});
-        std::latch start(2);
-        std::mutex guard;
-        QStringList errors;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 2; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    db::Database conn(u"weekend-ws-%1"_s.arg(w));
-                    conn.setSettings(settings);
-                    conn.open();
-                    start.arrive_and_wait();
-                    if (w == 0)
-                        confirm(conn, 1);
-                    else
-                        withdraw(conn);
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    errors << QString::fromUtf8(e.what());
-                }
-            });
-        for (std::thread &t : threads)
-            t.join();
+        const QStringList errors = runWorkstations(settings, 2, [&](db::Database &conn, int w) {
+            if (w == 0)
+                confirm(conn, 1);
+            else
+                withdraw(conn);
+        });
         SCOPED_TRACE(round);
         EXPECT_EQ(scalar("SELECT STATUS_CODE FROM CC030MS WHERE WAIT_SEQ = 1"), u"RC"_s);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM CA020MS WHERE STATUS_CODE <> 'RC'"), u"0"_s);
