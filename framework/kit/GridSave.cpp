@@ -310,14 +310,15 @@ void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &data
         if (const int column = refusedColumn(*grid, entry.cells, database); column >= 0)
             refuseCell(grid, rowOfRowId(grid, entry.rowId), column);
     }
-    // A changed row whose post a screen's check refused has no entry, yet it
-    // is a change of this save: nothing is stored while it holds what its
-    // columns cannot.
-    for (int row = 0; row < grid->rowCount(); ++row) {
+    // The current row, changed but refused by a screen's check when posted,
+    // has no entry, yet it is a change of this save: nothing is stored while
+    // it holds what its columns cannot. Rows only filled in by the screen
+    // keep what the database gave them.
+    if (const int row = grid->currentRow(); row >= 0) {
         const widgets::RowState state = grid->rowState(row);
-        if (state != widgets::RowState::Inserted && state != widgets::RowState::Changed) continue;
-        if (const int column = refusedColumn(*grid, rowTexts(grid, row), database); column >= 0)
-            refuseCell(grid, row, column);
+        if (state == widgets::RowState::Inserted || state == widgets::RowState::Changed)
+            if (const int column = refusedColumn(*grid, rowTexts(grid, row), database); column >= 0)
+                refuseCell(grid, row, column);
     }
 }
 
