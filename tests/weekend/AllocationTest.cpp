@@ -10,7 +10,6 @@
 
 #include <QPushButton>
 
-
 using namespace Qt::StringLiterals;
 
 namespace
