@@ -1,5 +1,6 @@
 #include "platform/widgets/ScrollColumn.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -15,6 +16,11 @@ ScrollColumn::ScrollColumn(QWidget *column, QWidget *parent) : QScrollArea(paren
     setFocusPolicy(Qt::NoFocus);
     setWidget(column);
     column->installEventFilter(this);
+    // A field given the focus by the screen, not by Tab, is scrolled into
+    // view as well: the clerk types where the caret is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+    });
 }
 
 QSize ScrollColumn::minimumSizeHint() const
