@@ -187,9 +187,8 @@ TEST_P(AllocationTest, AnImpossibleDateOrTimeInAWishIsRefusedByTheColumnsTitle)
     }
 }
 
-// Clerks allocate in list order: an unscored application comes first on
-// both engines, before the highest score and before a negative one (the
-// restrictions subtract).
+// A day that is none, typed into the wish's record, is refused once by the
+// column's title and nothing is stored.
 TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsStored)
 {
     show();
@@ -209,6 +208,9 @@ TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsSt
     EXPECT_EQ(scalar("SELECT COME_DATE FROM CC032DT WHERE WAIT_SEQ = 1"), u"20300705"_s);
 }
 
+// Clerks allocate in list order: an unscored application comes first on
+// both engines, before the highest score and before a negative one (the
+// restrictions subtract).
 TEST_P(AllocationTest, AnUnscoredApplicationIsListedBeforeTheScoredOnes)
 {
     addApplication(u"20300601"_s, 3, u"3000000100"_s, u"RW"_s, {{u"20300706"_s, u"0800"_s, u"IC"_s}});
