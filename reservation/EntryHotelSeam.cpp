@@ -5,6 +5,7 @@
 #include "common/Member.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Controls.h"
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"

@@ -3,6 +3,7 @@
 // applied, run, confirmed and transferred.
 #include "platform/db/Query.h"
 #include "server/Numbers.h"
+#include "server/procedures/Members.h"
 #include "server/seed/Demo.h"
 
 #include <QDate>
