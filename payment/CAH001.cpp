@@ -210,7 +210,9 @@ void TfrmCAH001::wire()
     for (QRadioButton *r : {bank->rbtBankAccept, bank->rbtBankGuest, notice->sms_accept, notice->sms_guest})
         connect(r, &QRadioButton::clicked, this, act(&TfrmCAH001::RecipientClick));
     bank->whenChanged([this] { notice->BuildNoticeText(); });
-    connect(wedRsvNo, &QLineEdit::editingFinished, this, [this] { wedRsvNo->setText(ShortRsvNo(wedRsvNo->text())); });
+    // The field's own connection: it also finishes editing as the popup closes, when the popup is half destroyed.
+    connect(wedRsvNo, &QLineEdit::editingFinished, wedRsvNo,
+            [edit = wedRsvNo] { edit->setText(ShortRsvNo(edit->text())); });
 }
 
 void TfrmCAH001::FormShow()

@@ -74,8 +74,9 @@ void BankTab::build(QTabWidget *pages)
 
     QObject::connect(bbtBankSave, &QPushButton::clicked, tabBank,
                      [this] { runAction([this] { bbtBankSaveClick(); }); });
-    QObject::connect(wedBankName, &QLineEdit::editingFinished, tabBank,
-                     [this] { wedBankName->setText(wedBankName->text().trimmed()); });
+    // Captures the field, not the tab part: the field finishes editing as the popup closes, after its parts are gone.
+    QObject::connect(wedBankName, &QLineEdit::editingFinished, wedBankName,
+                     [edit = wedBankName] { edit->setText(edit->text().trimmed()); });
 }
 
 void BankTab::whenChanged(const std::function<void()> &handler)

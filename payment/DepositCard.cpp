@@ -77,8 +77,9 @@ void CardTab::build(QTabWidget *pages)
 
     QObject::connect(bbtCardSave, &QPushButton::clicked, tabCard,
                      [this] { runAction([this] { bbtCardSaveClick(); }); });
-    QObject::connect(wedCardName, &QLineEdit::editingFinished, tabCard,
-                     [this] { wedCardName->setText(wedCardName->text().trimmed()); });
+    // Captures the field, not the tab part: the field finishes editing as the popup closes, after its parts are gone.
+    QObject::connect(wedCardName, &QLineEdit::editingFinished, wedCardName,
+                     [edit = wedCardName] { edit->setText(edit->text().trimmed()); });
 }
 
 void CardTab::buildButtons()
