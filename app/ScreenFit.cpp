@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSocket>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -68,6 +70,18 @@ void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A connection or request under root that has not yet been answered or failed.
+bool waitsForPeer(const QWidget *root)
+{
+    for (const QAbstractSocket *socket : root->findChildren<QAbstractSocket *>()) {
+        const auto state = socket->state();
+        if (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState) return true;
+    }
+    for (const QNetworkReply *reply : root->findChildren<QNetworkReply *>())
+        if (reply->isRunning()) return true;
+    return false;
 }
 
 QString caption(const QAbstractButton *b)
@@ -274,17 +288,34 @@ QStringList cuts(const QWidget *screen)
 bool settle(QWidget *root, int quietMs, int maxMs)
 {
     constexpr int Slice = 20;
+    // Quiet only counts once the loop has run a few times in it: on a busy
+    // machine one slice can take longer than the whole quiet stretch.
+    constexpr int QuietSlices = 3;
     MoveWatch watch(root);
     QElapsedTimer clock;
     clock.start();
-    int quietSince = 0;
+    qint64 quietSince = 0;
+    int quietSlices = 0;
     int seen = 0;
-    while (clock.elapsed() < maxMs) {
+    qint64 waited = 0;
+    while (clock.elapsed() - waited < maxMs) {
+        const qint64 sliceStart = clock.elapsed();
         runFor(Slice);
+        // A report server's answer or refusal lays the screen out again: a
+        // screen that still waits for one has not come to rest, however long
+        // the answer takes, and that time is not the layout's.
+        if (waitsForPeer(root)) {
+            waited += clock.elapsed() - sliceStart;
+            seen = watch.count;
+            quietSince = clock.elapsed();
+            quietSlices = 0;
+            continue;
+        }
         if (watch.count != seen) {
             seen = watch.count;
-            quietSince = int(clock.elapsed());
-        } else if (clock.elapsed() - quietSince >= quietMs) {
+            quietSince = clock.elapsed();
+            quietSlices = 0;
+        } else if (++quietSlices >= QuietSlices && clock.elapsed() - quietSince >= quietMs) {
             return true;
         }
     }

@@ -12,6 +12,8 @@ namespace screenfit
 
 // Runs the event loop until a stretch of quietMs goes by without a resize or
 // a layout request under root, or until maxMs have passed; true when quiet.
+// While a connection or request under root waits for its peer (a report
+// server), the screen is not quiet and the wait does not count to maxMs.
 bool settle(QWidget *root, int quietMs = 60, int maxMs = 4000);
 
 // The widgets under root (named by their object names) that were resized or
