@@ -28,6 +28,7 @@ namespace
 {
 
 const QString RefundDeskLevel = QStringLiteral("55");
+const QString NegativeRefundText = QStringLiteral("환불금이 0원보다 적습니다. 금액을 확인하십시오.");
 
 // The reservation's one-line summary; the hotel's with member number and guest name.
 const QString HotelSummary = QStringLiteral(
@@ -589,9 +590,14 @@ void TfrmCBI020::edtChange(QWidget *control)
     if (control == wedRsvNo) wlbRsvInfo->clear();
 }
 
+qint64 TfrmCBI020::refundDue() const
+{
+    return wneRsvAmt->value() - wnePenaltyAmt->value() - wneUseAmt->value();
+}
+
 void TfrmCBI020::recalcRefund()
 {
-    wneRefundAmt->setValue(wneRsvAmt->value() - wnePenaltyAmt->value() - wneUseAmt->value());
+    wneRefundAmt->setValue(refundDue());
 }
 
 void TfrmCBI020::edtExit(QWidget *control)
@@ -693,17 +699,21 @@ void TfrmCBI020::bbtCheckClick()
         if (wneRsvAmt->value() < 1000) refuse(QStringLiteral("최소 1000원 이상은 입력하십시오."), wneRsvAmt);
         if (wneRsvAmt->value() < wnePenaltyAmt->value())
             refuse(QStringLiteral("위약금액을(를) 정확히 입력하십시오."), wnePenaltyAmt);
+        if (refundDue() < 0) refuse(NegativeRefundText, wneUseAmt);
         if (wedBankCode->text().trimmed().isEmpty())
             refuse(QStringLiteral("환불은행을(를) 정확히 입력하십시오."), wedBankCode);
         if (!IsAllDigits(wedAcctNo->text().trimmed()))
             refuse(QStringLiteral("환불계좌번호을(를) 정확히 입력하십시오."), wedAcctNo);
         if (wedDepositor->text().trimmed().isEmpty())
             refuse(QStringLiteral("예금주을(를) 정확히 입력하십시오."), wedDepositor);
+        // The request stores the refund its amounts give, also when none of them was typed.
+        recalcRefund();
         copyRequestSide(recordRow());
     } else if (panFin->isEnabled()) {
         if (!ckbAcceptYn->isChecked()) refuse(QStringLiteral("환불신청 후 환불확정을 하십시오."), ckbRefundYn);
         if (!ckbRefundYn->isChecked()) refuse(QStringLiteral("환불확정을(를) 정확히 입력하십시오."), ckbRefundYn);
         if (!validDate(wmeRefundDate)) refuse(QStringLiteral("환불일자을(를) 정확히 입력하십시오."), wmeRefundDate);
+        if (wneRefundAmt->value() < 0) refuse(NegativeRefundText, wneRefundAmt);
         if (!IsAllDigits(wedAcctNo->text().trimmed()))
             refuse(QStringLiteral("환불계좌번호을(를) 정확히 입력하십시오."), wedAcctNo);
         copyConfirmSide(recordRow());

@@ -95,6 +95,8 @@ private:
     void readLevel();
     void readReservation();
     QString depositList(const QString &rsvNo);
+    // 예약금 less 위약금 less 사용금.
+    qint64 refundDue() const;
     void recalcRefund();
     void applySides();
     int recordRow();

@@ -373,21 +373,14 @@ void TfrmCCI032::bbtSaveClick()
 {
     ShowStatusMessage(QString());
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) return;
-    if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
+    // No application or wish is stored, nor the save asked for, until every
+    // edited row holds what its columns allow.
+    for (data::ClientDataSet *dataSet : {cdsGrid, cdsHotel, cdsGolf})
+        postAndCheck(*dataSet);
+    if (!AskYesNo(framework::gridsave::SaveQuestion)) return;
     framework::WaitCursor wait;
-    dtsGrid->commitEditor();
-    rgrHotel->post();
-    rgrGolf->post();
     // Every edited application and every edited wish go in one transaction.
     framework::saveInTransaction(qryQuery.database(), [this] {
-        const std::pair<widgets::Grid *, data::ClientDataSet *> edited[] = {
-            {rgrGrid, cdsGrid}, {rgrHotel, cdsHotel}, {rgrGolf, cdsGolf}};
-        // No application or wish is stored until every edited row holds what its columns allow.
-        for (const auto &[grid, dataSet] : edited) {
-            if (!dataSet->isActive()) continue;
-            dataSet->checkBrowseMode();
-            framework::gridsave::checkRows(grid, *dataSet, qryQuery.database());
-        }
         saveChanges(*cdsGrid, *rgrGrid, prcProc);
         saveChanges(*cdsHotel, *rgrHotel, prcHotel);
         saveChanges(*cdsGolf, *rgrGolf, prcGolf);

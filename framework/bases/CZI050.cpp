@@ -73,9 +73,11 @@ void EditableDataGrid::reload()
     if (m_ds->isActive() && m_ds->currentRow() >= 0) followDataSet(m_ds->currentRow());
 }
 
-void EditableDataGrid::commitEditor()
+bool EditableDataGrid::commitEditor()
 {
+    m_postRefused = false;
     if (m_grid) m_grid->post();
+    return !m_postRefused;
 }
 
 void EditableDataGrid::updateRow(int row)
@@ -149,7 +151,10 @@ void EditableDataGrid::rowPosted(int row)
     if (!m_ds || m_syncing || !m_ds->isEditing()) return;
     if (m_ds->rowId(row) != m_ds->currentRowId()) return;
     const QScopedValueRollback syncing(m_syncing, true);
+    // Stays set when the post is refused: the refusal ends at the grid's signal.
+    m_postRefused = true;
     m_ds->checkBrowseMode();
+    m_postRefused = false;
 }
 
 // ---------------------------------------------------------------- TfrmCZI050
@@ -303,16 +308,14 @@ void TfrmCZI050::bbtDeleteClick()
 void TfrmCZI050::bbtSaveClick()
 {
     TfrmCZI000::bbtSaveClick();
-    if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
+    postAndCheck(*cdsGrid); // stamps the record being edited
+    if (!AskYesNo(gridsave::SaveQuestion)) return;
 
     WaitCursor wait;
     IsSaved = false;
     data::ApplyResult result;
     saveInTransaction(qryQuery.database(), [&] {
         if (!cdsGrid->isActive()) return;
-        dtsGrid->commitEditor();
-        cdsGrid->checkBrowseMode(); // stamps the record being edited
-        gridsave::checkRows(rgrGrid, *cdsGrid, qryQuery.database());
         BeforeApplyUpdates();
         if (cdsGrid->changeCount() > 0) {
             result = dspGrid.applyUpdates(*cdsGrid, 0);
@@ -385,6 +388,15 @@ EditableDataGrid *TfrmCZI050::linkOf(const data::ClientDataSet &dataSet) const
     for (EditableDataGrid *link : links)
         if (link->dataSet() == &dataSet) return link;
     return nullptr;
+}
+
+void TfrmCZI050::postAndCheck(data::ClientDataSet &dataSet)
+{
+    if (!dataSet.isActive()) return;
+    EditableDataGrid *link = linkOf(dataSet);
+    if (link && !link->commitEditor()) Abort();
+    dataSet.checkBrowseMode();
+    if (link) gridsave::checkRows(link->grid(), dataSet, qryQuery.database());
 }
 
 void TfrmCZI050::OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid)

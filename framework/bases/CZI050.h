@@ -37,8 +37,10 @@ public:
     // The dataset field shown in a grid column; -1 when none.
     int fieldOfColumn(int column) const;
     void reload();
-    // Commits the grid's open cell editor into the dataset.
-    void commitEditor();
+    // Commits the grid's open cell editor into the dataset and posts the row
+    // edited in the grid; false when the screen refused that post (and told
+    // the clerk so).
+    bool commitEditor();
 
 private:
     void updateRow(int row);
@@ -51,6 +53,7 @@ private:
     QPointer<data::ClientDataSet> m_ds;
     QPointer<widgets::Grid> m_grid;
     bool m_syncing = false;
+    bool m_postRefused = false;
 };
 
 } // namespace framework
@@ -88,6 +91,11 @@ public:
     virtual void rgrGridColumnTitleClick(int column);
     // Opens a further dataset for a further grid of a descendant.
     void OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid);
+    // Before a save's question: posts what the clerk typed into the dataset's
+    // grid and the record being edited, with the screen's checks on posting,
+    // then checks the changed rows by their columns (gridsave::checkRows).
+    // A refusal aborts, so the clerk is never asked to save what cannot be.
+    void postAndCheck(data::ClientDataSet &dataSet);
 
     QWidget *panPanel = nullptr;
     widgets::Grid *rgrGrid = nullptr;

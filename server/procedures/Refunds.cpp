@@ -37,7 +37,7 @@ const QList<std::pair<QString, QString>> &textColumns()
 const QStringList &amountParams()
 {
     static const QStringList names = {QStringLiteral("ARSV_AMT"), QStringLiteral("APENALTY_AMT"),
-                                      QStringLiteral("AUSE_AMT"), QStringLiteral("AREFUND_AMT")};
+                                      QStringLiteral("AUSE_AMT")};
     return names;
 }
 
@@ -67,12 +67,26 @@ QString levelOf(const db::ProcCall &call, const QString &empNo)
     return q.eof() ? QString() : q.asString(QStringLiteral("PROJECT_LEVEL")).trimmed();
 }
 
-void bindRecord(db::Query &q, db::ProcCall &call, const QString &refundEmpNo, const QString &now)
+// The refund the record stores: the request side's is what the deposit
+// leaves after the penalty and what was used; the desk confirms the amount it
+// gives. Neither is ever below zero.
+qint64 refundOf(const db::ProcCall &call, bool refundDesk)
+{
+    const qint64 refund = refundDesk ? amountOf(call, QStringLiteral("AREFUND_AMT"))
+                                     : amountOf(call, QStringLiteral("ARSV_AMT")) -
+                                           amountOf(call, QStringLiteral("APENALTY_AMT")) -
+                                           amountOf(call, QStringLiteral("AUSE_AMT"));
+    if (refund < 0) call.raise(QStringLiteral("환불금이 0원보다 적습니다. 금액을 확인하십시오."));
+    return refund;
+}
+
+void bindRecord(db::Query &q, db::ProcCall &call, qint64 refund, const QString &refundEmpNo, const QString &now)
 {
     for (const auto &[column, param] : textColumns())
         q.setParam(column, call.in(param).trimmed());
     for (const QString &param : amountParams())
         q.setParam(param.mid(1), amountOf(call, param));
+    q.setParam(QStringLiteral("REFUND_AMT"), refund);
     q.setParam(QStringLiteral("ACCEPT_YN"), refundsYn(call.in(QStringLiteral("AACCEPT_YN"))));
     q.setParam(QStringLiteral("REFUND_YN"), refundsYn(call.in(QStringLiteral("AREFUND_YN"))));
     q.setParam(QStringLiteral("REFUND_EMP_NO"), refundEmpNo);
@@ -104,6 +118,7 @@ void refundSave(db::ProcCall &call)
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
 
     if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
+    const qint64 refund = refundOf(call, refundDesk);
     if (status == QLatin1String("2")) {
         key = server::nextKey(call.db(), {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")});
         db::Query add = call.query(QStringLiteral(
@@ -116,7 +131,7 @@ void refundSave(db::ProcCall &call)
             ":EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
         add.setParam(QStringLiteral("KEY_SEQ"), key);
         add.setParam(QStringLiteral("RSV_NO"), rsvNo);
-        bindRecord(add, call, confirming ? empNo : QString(), now);
+        bindRecord(add, call, refund, confirming ? empNo : QString(), now);
         add.execSql();
     } else {
         // Checked and written in one statement: a record confirmed meanwhile
@@ -136,7 +151,7 @@ void refundSave(db::ProcCall &call)
                 .arg(refundDesk ? QString() : QStringLiteral(" AND REFUND_YN <> 'Y'")));
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         upd.setParam(QStringLiteral("RSV_NO"), rsvNo);
-        bindRecord(upd, call, confirming ? empNo : QString(), now);
+        bindRecord(upd, call, refund, confirming ? empNo : QString(), now);
         // A confirmation saved again keeps who confirmed it first.
         upd.setParam(QStringLiteral("KEEP_EMP"), confirming ? QStringLiteral("Y") : QStringLiteral("N"));
         if (upd.execSql() == 0) {

@@ -239,10 +239,10 @@ void demoLotteryMembers(db::Database &db, const QDate &today, const QString &now
         const QString name = QString::fromUtf8(names[k]);
         const QString mobile = QStringLiteral("010-3%1-%2").arg(200 + k * 7).arg(4100 + k * 13);
         demoExec(db,
-                 QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, "
-                                "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, HOME_TEL, MOBILE_TEL, "
-                                "ZIP_CODE, ADDRESS, USE_DATE_FROM, USE_DATE_TO) VALUES (:M, :NAME, :M, '01', 'E', "
-                                "'100', '20', '00', :HOME, :MOB, '232950', :ADDR, :F, :T)"),
+                 QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, "
+                                "MEMBER_GROUP_CODE, COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, HOME_TEL, "
+                                "MOBILE_TEL, ZIP_CODE, ADDRESS, USE_DATE_FROM, USE_DATE_TO) VALUES (:M, :NAME, :M, :M, "
+                                "'01', 'E', '100', '20', '00', :HOME, :MOB, '232950', :ADDR, :F, :T)"),
                  {{QStringLiteral("M"), no},
                   {QStringLiteral("NAME"), name},
                   {QStringLiteral("HOME"), server::encipherPersonal(db, QStringLiteral("033-33%1-1200").arg(k))},

@@ -396,11 +396,13 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                         server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
         refund.setParam(QStringLiteral("R"), cancelled[i]);
         refund.setParam(QStringLiteral("APP"), demoD8(app));
-        refund.setParam(QStringLiteral("PEN"), i % 2 ? 20000 : 0);
+        const int penalty = i % 2 ? 20000 : 0;
+        refund.setParam(QStringLiteral("PEN"), penalty);
         refund.setParam(QStringLiteral("ACC"), stage > 0 ? QStringLiteral("Y") : QStringLiteral("N"));
         refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app)) : none);
         refund.setParam(QStringLiteral("ACCE"), stage > 0 ? QVariant(QStringLiteral("F5501")) : none);
-        refund.setParam(QStringLiteral("REF"), stage == 2 ? (i % 2 ? 180000 : 200000) : 0);
+        // The deposit less the penalty, nothing used: the refund the screen computes.
+        refund.setParam(QStringLiteral("REF"), 200000 - penalty);
         refund.setParam(QStringLiteral("REFYN"), stage == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
         refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(app)) : none);
         refund.setParam(QStringLiteral("REFE"), stage == 2 ? QVariant(QStringLiteral("F5501")) : none);

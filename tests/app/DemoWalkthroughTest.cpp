@@ -182,7 +182,8 @@ TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
 }
 
 // The demo's refunds are what the refund screen accepts: every account number
-// is digits only, and the desk confirms an accepted refund as it stands.
+// is digits only, every refund the one its amounts give, and the desk
+// confirms an accepted refund as it stands.
 TEST_P(DemoWalkthroughTest, TheRefundDeskConfirmsADemoRefundAsItStands)
 {
     db::Query accounts(db(), QStringLiteral("SELECT ACCT_NO FROM CB020MS"));
@@ -192,6 +193,10 @@ TEST_P(DemoWalkthroughTest, TheRefundDeskConfirmsADemoRefundAsItStands)
         EXPECT_TRUE(IsAllDigits(accounts.asString(QStringLiteral("ACCT_NO"))))
             << accounts.asString(QStringLiteral("ACCT_NO")).toStdString();
     ASSERT_GT(count, 0);
+    // Each refund is what its deposit leaves after the penalty and what was used.
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS WHERE REFUND_AMT <> RSV_AMT - PENALTY_AMT - USE_AMT")),
+        QStringLiteral("0"));
 
     shared::EmpNo = QStringLiteral("F5501");
     shared::UserName = QStringLiteral("윤환불");
@@ -217,6 +222,36 @@ TEST_P(DemoWalkthroughTest, TheRefundDeskConfirmsADemoRefundAsItStands)
               QStringLiteral("Y"));
     shared::EmpNo.clear();
     shared::UserName.clear();
+}
+
+// A lottery winner's stay, transferred into a reservation, is in the entry's
+// list of that member as CAS010 lists it ("추첨 n회차 당첨").
+TEST_P(DemoWalkthroughTest, ALotteryWinnersStayIsInTheEntrysListOfThatMember)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    db::Query won(db(), QStringLiteral("SELECT C.RSV_NO, C.MEMBER_NO FROM CA010MS C "
+                                       "JOIN AA010MS A ON A.MEMBER_NO = C.MEMBER_NO "
+                                       "WHERE C.REMARKS LIKE '추첨 %회차 당첨' AND A.COMMODITY_TYPE = 'E' "
+                                       "AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY ORDER BY C.RSV_NO"));
+    won.setParam(QStringLiteral("TODAY"), db().serverToday());
+    won.open();
+    ASSERT_FALSE(won.eof()) << "no winner of the lottery's own members holds a stay to come";
+    const QString rsvNo = won.asString(QStringLiteral("RSV_NO"));
+    const QString memberNo = won.asString(QStringLiteral("MEMBER_NO"));
+    won.close();
+
+    TfrmCAI010 entry;
+    entry.resize(1400, 900);
+    ASSERT_TRUE(showActive(&entry));
+    entry.wedAccept->setText(memberNo);
+    key(entry, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    const auto *list = named<widgets::Grid>(entry, "rgrPreRsv");
+    QStringList listed;
+    for (int r = 0; r < list->rowCount(); ++r)
+        listed << list->text(r, QStringLiteral("RSV_NO"));
+    EXPECT_TRUE(listed.contains(rsvNo)) << memberNo.toStdString() << " lists " << listed.join(u' ').toStdString();
+    shared::EmpNo.clear();
 }
 
 NUVE_DB_TEST(DemoWalkthroughTest);

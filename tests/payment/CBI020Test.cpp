@@ -75,6 +75,44 @@ protected:
         q.execSql();
     }
 
+    // Record 7 as raised with these amounts; requested when acceptYn is "Y".
+    void addRecord(qint64 deposit, qint64 penalty, qint64 used, qint64 refund, const QString &acceptYn)
+    {
+        db::Query q(db(), QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, "
+                                         "PENALTY_AMT, USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, "
+                                         "ACCT_NO, DEPOSITOR, REFUND_AMT, REFUND_YN) VALUES (7, :RSV, "
+                                         "'24.07.01,김입금,200000,무통장', :D, :RSVAMT, :PEN, :USE, :YN, :ACCD, :ACCE, "
+                                         "'국민', '123456', '김예금', :REF, 'N')"));
+        const bool requested = acceptYn == QLatin1String("Y");
+        q.setParam(QStringLiteral("RSV"), CBI020Rsv);
+        q.setParam(QStringLiteral("D"), cbi020DaysFromToday(-1));
+        q.setParam(QStringLiteral("RSVAMT"), deposit);
+        q.setParam(QStringLiteral("PEN"), penalty);
+        q.setParam(QStringLiteral("USE"), used);
+        q.setParam(QStringLiteral("YN"), acceptYn);
+        q.setParam(QStringLiteral("ACCD"), requested ? QVariant(cbi020DaysFromToday(-1)) : QVariant());
+        q.setParam(QStringLiteral("ACCE"), requested ? QVariant(QStringLiteral("R1001")) : QVariant());
+        q.setParam(QStringLiteral("REF"), refund);
+        q.execSql();
+    }
+    // PR_CBI020_01 as the grid save calls it: record 7 changed ("1") or a new one ("2").
+    void saveOnServer(const QString &empNo, const QString &status, const QString &refundYn,
+                      const QStringList &depositPenaltyUsedRefund)
+    {
+        db::StoredProc proc(db(), QStringLiteral("PR_CBI020_01"));
+        proc.setParam(QStringLiteral("AKEY_SEQ"), status == QLatin1String("1") ? QStringLiteral("7") : QString());
+        proc.setParam(QStringLiteral("ARSV_NO"), CBI020Rsv);
+        proc.setParam(QStringLiteral("AAPP_DATE"), cbi020DaysFromToday(-1));
+        const char *const amounts[] = {"ARSV_AMT", "APENALTY_AMT", "AUSE_AMT", "AREFUND_AMT"};
+        for (int i = 0; i < 4; ++i)
+            proc.setParam(QString::fromLatin1(amounts[i]), depositPenaltyUsedRefund.value(i));
+        proc.setParam(QStringLiteral("AACCEPT_YN"), QStringLiteral("Y"));
+        proc.setParam(QStringLiteral("AREFUND_YN"), refundYn);
+        proc.setParam(QStringLiteral("AU_EMP_NO"), empNo);
+        proc.setParam(QStringLiteral("AEDITSTATUS"), status);
+        proc.execProc();
+    }
+
     void open(const QString &empNo)
     {
         shared::EmpNo = empNo;
@@ -320,6 +358,87 @@ TEST_P(CBI020Test, TheDeskConfirmsAndTheRequestSideCannotChangeItAfterwards)
     search();
     EXPECT_TRUE(screen->ckbRefundYn->isChecked());
     EXPECT_FALSE(screen->bbtCheck->isEnabled());
+}
+
+const QString NegativeRefund = QStringLiteral("환불금이 0원보다 적습니다. 금액을 확인하십시오.");
+
+// 50,000 deposited, 30,000 penalty, 30,000 used: a refund of -10,000 is
+// refused by the request side, by the desk and by the server, and nothing
+// is stored or confirmed.
+TEST_P(CBI020Test, ARefundBelowZeroIsRefusedEverywhereAndNothingIsStored)
+{
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 50000);
+    open(QStringLiteral("R1001"));
+    search();
+    fillRequest(50000, 30000);
+    screen->wneUseAmt->setText(QStringLiteral("30000"));
+    prompter->clear();
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")), QStringList{NegativeRefund});
+    EXPECT_EQ(screen->focusWidget(), screen->wneUseAmt);
+    prompter->clear();
+    save();
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")), QStringList{NegativeRefund});
+    EXPECT_TRUE(prompter->texts(QStringLiteral("question")).isEmpty());
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CB020MS")), QStringLiteral("0"));
+    delete screen;
+    screen = nullptr;
+
+    const QString staff = QStringLiteral("R1001");
+    const QStringList negative = {QStringLiteral("50,000"), QStringLiteral("30000"), QStringLiteral("30000"),
+                                  QStringLiteral("0")};
+    for (const QString &status : {QStringLiteral("2"), QStringLiteral("1")}) {
+        SCOPED_TRACE(status.toStdString());
+        try {
+            saveOnServer(staff, status, QStringLiteral("N"), negative);
+            ADD_FAILURE() << "stored";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.text().contains(NegativeRefund)) << e.text().toStdString();
+        }
+        if (status == QLatin1String("2")) addRecord(50000, 30000, 0, 20000, QStringLiteral("Y"));
+    }
+    EXPECT_EQ(stored(QStringLiteral("USE_AMT || '/' || REFUND_AMT")), QStringLiteral("0/20000"));
+
+    // A record stored before this check: the desk confirms no refund below zero.
+    db().exec(QStringLiteral("UPDATE CB020MS SET USE_AMT = 30000, REFUND_AMT = -10000"));
+    open(Desk);
+    search();
+    screen->ckbRefundYn->click();
+    prompter->clear();
+    press(screen, Qt::Key_F3);
+    EXPECT_EQ(prompter->texts(QStringLiteral("error")), QStringList{NegativeRefund});
+    save();
+    EXPECT_THROW(saveOnServer(Desk, QStringLiteral("1"), QStringLiteral("Y"),
+                              {QStringLiteral("50000"), QStringLiteral("30000"), QStringLiteral("30000"),
+                               QStringLiteral("-10,000")}),
+                 db::DbError);
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("N/-10000"));
+}
+
+// A record raised with its refund never worked out (200,000 less 20,000 shown
+// as 0): ticking 환불신청 without retyping an amount stores 180,000, and so
+// does the server, whatever refund the request hands it.
+TEST_P(CBI020Test, ARequestStoresTheRefundItsAmountsGive)
+{
+    addRecord(200000, 20000, 0, 0, QStringLiteral("N"));
+    open(QStringLiteral("R1001"));
+    search();
+    ASSERT_EQ(screen->wneRsvAmt->value(), 200000);
+    screen->ckbAcceptYn->click();
+    prompter->clear();
+    save();
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("ACCEPT_YN || '/' || REFUND_AMT")), QStringLiteral("Y/180000"));
+    EXPECT_EQ(screen->wneRefundAmt->value(), 180000);
+
+    saveOnServer(QStringLiteral("R1001"), QStringLiteral("1"), QStringLiteral("N"),
+                 {QStringLiteral("200000"), QStringLiteral("20000"), QStringLiteral("50000"), QStringLiteral("0")});
+    EXPECT_EQ(stored(QStringLiteral("REFUND_AMT")), QStringLiteral("130000"));
+    // The desk confirms the amount it gives.
+    saveOnServer(
+        Desk, QStringLiteral("1"), QStringLiteral("Y"),
+        {QStringLiteral("200000"), QStringLiteral("20000"), QStringLiteral("50000"), QStringLiteral("125,000")});
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("Y/125000"));
 }
 
 // The server, not the client, guards the confirmation.

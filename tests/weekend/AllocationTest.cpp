@@ -178,6 +178,7 @@ TEST_P(AllocationTest, AnImpossibleDateOrTimeInAWishIsRefusedByTheColumnsTitle)
         screen->bbtSave->click();
         const QString title = golf->column(golf->columnIndex(QString::fromLatin1(field))).title;
         EXPECT_EQ(prompter.texts(u"error"_s), QStringList{title + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(prompter.texts(u"question"_s), QStringList{}) << "refused before the save is asked for";
         EXPECT_EQ(prompter.texts(u"info"_s), QStringList{});
         EXPECT_EQ(scalar("SELECT COUNT(*) || MAX(COME_DATE || COME_TIME) || COALESCE(MAX(REMARKS), '') FROM CC032DT "
                          "WHERE WAIT_SEQ = 1"),
@@ -203,6 +204,7 @@ TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsSt
     QCoreApplication::processEvents();
     const QStringList errors = prompter.texts(u"error"_s);
     ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_EQ(prompter.texts(u"question"_s), QStringList{});
     EXPECT_TRUE(errors.at(0).contains(u"내장일자"_s)) << errors.at(0).toStdString();
     EXPECT_FALSE(errors.at(0).contains(u"COME_DATE"_s)) << errors.at(0).toStdString();
     EXPECT_EQ(scalar("SELECT COME_DATE FROM CC032DT WHERE WAIT_SEQ = 1"), u"20300705"_s);

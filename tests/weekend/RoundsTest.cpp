@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -265,6 +267,7 @@ TEST_P(RoundRegisterTest, ADayOrTimeThatIsNoneIsRefusedByTheColumnsTitleOnSave)
         screen->bbtSave->click();
         EXPECT_EQ(prompter.texts(u"error"_s),
                   QStringList{QString::fromUtf8(c.title) + u"을(를) 정확히 입력하십시오."_s});
+        EXPECT_EQ(prompter.texts(u"question"_s), QStringList{}) << "refused before the save is asked for";
         EXPECT_EQ(scalar(stored), before);
         screen->cdsGrid->cancelUpdates();
         prompter.answers = {true};
@@ -282,6 +285,48 @@ TEST_P(RoundRegisterTest, ADayOrTimeThatIsNoneIsRefusedByTheColumnsTitleOnSave)
     screen->bbtSave->click();
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
     EXPECT_EQ(scalar("SELECT ACCEPT_TIME || PUBLISH_DATE FROM CC040MS WHERE LOT_NAME = '8월 주말'"), u"235920320229"_s);
+}
+
+// 저장 with a round the screen's own checks refuse, typed into the grid or
+// still being edited: refused once, before the save is asked for.
+TEST_P(RoundRegisterTest, ARoundTheChecksRefuseIsRefusedBeforeTheSaveIsAskedFor)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        QString error;
+    };
+    const auto typeCell = [this](const QString &field, const QString &text) {
+        widgets::Grid *grid = screen->rgrGrid;
+        const int c = grid->columnIndex(field);
+        grid->setCurrentCell(grid->currentRow(), c);
+        grid->model()->setData(grid->model()->index(grid->currentRow(), c), text, Qt::EditRole);
+    };
+    const Case cases[] = {
+        {"typed into the grid", [&] { typeCell(u"ASSIGN_END_DATE"_s, u"20300230"_s); },
+         u"배정일자을(를) 정확히 입력하십시오."_s},
+        {"record still being edited", [&] { setCell("CALC_END_DATE", u"20291231"_s); },
+         u"일자 기간을 정확히 입력하십시오."_s},
+    };
+    const QString stored = u"SELECT COUNT(*) || MAX(LOT_NAME) FROM CC040MS"_s;
+    const QString before = scalar(stored);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->bbtSearch->click();
+        screen->bbtAdd->click();
+        fillNew(u"8월 주말"_s);
+        c.spoil();
+        prompter.clear();
+        prompter.answers = {true};
+        screen->bbtSave->click();
+        EXPECT_EQ(prompter.texts(u"question"_s), QStringList{});
+        EXPECT_EQ(prompter.texts(u"error"_s), QStringList{c.error});
+        EXPECT_EQ(scalar(stored), before);
+        screen->cdsGrid->cancel();
+        screen->cdsGrid->cancelUpdates();
+        prompter.answers = {true};
+        screen->bbtCancel->click();
+    }
 }
 
 TEST_P(RoundRegisterTest, ScoringAnUnsavedRoundIsRefused)
