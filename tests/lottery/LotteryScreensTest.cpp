@@ -583,6 +583,29 @@ TEST_P(LotteryScreensTest, RoundCriteriaRefuseWhatTheirColumnsCannotHold)
                                       QString::number(today.year() + 1) + u"0810"_s));
 }
 
+// A criterion's 코드명 follows its code as it is entered: a code in use
+// names itself, one out of use or unknown leaves the name empty.
+TEST_P(LotteryScreensTest, RoundCriteriaNameTheirCodeAsItIsEntered)
+{
+    const QString lotCnt = augustRound();
+    auto s = open<TfrmCFI010>();
+    s->wedLotCnt->setText(lotCnt);
+    press(s.get(), Qt::Key_F3);
+    ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    s->rgrDetail->setFocus();
+    s->bbtAdd->click();
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"LOT_CODE"_s));
+    const struct {
+        const char *code, *name;
+    } cases[] = {{"02", "직전 회차 미당첨"}, {"09", ""}, {"77", ""}, {"01", "직전 성수기 미이용"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        s->rgrDetail->setValue(0, u"LOT_CODE"_s, QString::fromLatin1(c.code));
+        EXPECT_EQ(s->rgrDetail->text(0, u"DETAIL_NAME"_s), QString::fromUtf8(c.name));
+    }
+}
+
 // A criterion's rank in the code popup is a number: anything else is refused
 // by the column's title and the popup stays open with nothing stored; a rank
 // that is one closes it as a save does.
