@@ -21,9 +21,10 @@ namespace
 // window), behaves as the program's other windows do, whatever its server
 // answered: Escape and F12 close it; it takes the keyboard when it opens
 // and gives it back to the window it was opened from when it closes; and the
-// window the clerk goes on to comes in front of it. A window manager does
-// the last two by itself; a bare X display does none of them. Embedded in a
-// tab, the viewer's screen keeps its own keys and this does nothing.
+// window the clerk goes on to comes in front of it. A window manager moves
+// the keyboard and the windows by itself; a bare X display does neither.
+// Embedded in a tab, the viewer's screen keeps its own keys and this does
+// nothing.
 class ReportWindowKeeper : public QObject
 {
 public:
