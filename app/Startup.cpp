@@ -46,6 +46,19 @@ std::future<void> applyApplicationLook()
     return fontList;
 }
 
+void showMainWindow(QWidget &window)
+{
+    // The screen's working area first: without a window manager nobody
+    // maximises the window, which would open at the size of its empty tab area.
+    if (const QScreen *screen = window.screen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    // Nor does anybody give it the keyboard: no key would reach it until a click.
+    window.raise();
+    window.activateWindow();
+    // No tab is open yet: the keys (the menus' letters, F12) go to the window itself.
+    if (!window.focusWidget()) window.setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int runClient(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -91,10 +104,7 @@ int runClient(int argc, char **argv)
         mainWindow.raise();
         mainWindow.activateWindow();
     });
-    // The screen's working area first: without a window manager nobody
-    // maximises the window, which would open at the size of its empty tab area.
-    if (const QScreen *screen = mainWindow.screen()) mainWindow.setGeometry(screen->availableGeometry());
-    mainWindow.showMaximized();
+    showMainWindow(mainWindow);
     const int result = QApplication::exec();
     instance.release();
     return result;

@@ -2,10 +2,17 @@
 
 #include <QFont>
 
+class QWidget;
+
 #include <future>
 
 // The program: single instance, data module, main window, message loop.
 int runClient(int argc, char **argv);
+
+// Shows the main window over the screen's working area, maximised, as the
+// active window holding the keyboard: with no window manager to do it, keys
+// typed right after the start reach it all the same.
+void showMainWindow(QWidget &window);
 
 // The interface's font and style, set once after the QApplication: a Hangul
 // font of its own, so that Korean captions need no search through the

@@ -289,7 +289,13 @@ void TfrmCFI010::rgrDetailValueChanged()
     const int column = rgrDetail->currentIndex().column();
     if (row < 0 || column < 0) return;
     const QString field = rgrDetail->column(column).fieldName;
-    if (field == u"PRI_LOT_CNT"_s) {
+    if (field == u"LOT_CODE"_s) {
+        // The name shows as the code is entered, not once the round is read back.
+        QString name;
+        const QString code = rgrDetail->text(row, column).trimmed();
+        if (!code.isEmpty()) GetCodeName(u"C0205"_s, code, {u"Y"_s}, name);
+        gridsave::setCellQuietly(rgrDetail, row, rgrDetail->columnIndex(u"DETAIL_NAME"_s), name);
+    } else if (field == u"PRI_LOT_CNT"_s) {
         // A criterion over an earlier round applies over that round's stay.
         const lottery::HeldRound round = lottery::lookUpRound(rgrDetail->text(row, column).trimmed(), false);
         if (!round.valid()) return;

@@ -56,6 +56,13 @@ qint64 keyNumber(const QString &text)
     return SafeStrToInt64(text.trimmed());
 }
 
+// The lottery takes no room of the member's product: no wish can name a hotel or room type.
+QString notInLotteryText(const QString &commodity)
+{
+    return u"회원의 상품("_s + (commodity.isEmpty() ? u"없음"_s : commodity) +
+           u")은(는) 이번 추첨 대상 상품이 아닙니다.\r신청할 수 있는 호텔과 객실유형이 없습니다."_s;
+}
+
 } // namespace
 
 TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
@@ -342,6 +349,11 @@ void TfrmCFI020::selectMember(const lottery::LotMember &m)
     loadProductLists(CommodityType);
     fillWishRows();
     checkMembership();
+    if (m_roomTypes.isEmpty()) {
+        // Said once here, rather than as a room type to enter on every wish.
+        ShowErrorBox(notInLotteryText(CommodityType));
+        enableEntry(false);
+    }
 }
 
 void TfrmCFI020::loadProductLists(const QString &commodity)
@@ -386,6 +398,7 @@ void TfrmCFI020::fillWishRows()
 {
     rgrDetail->clear();
     grdDetailShadow.clear();
+    if (m_roomTypes.isEmpty()) return; // nothing of the product to wish for
     const int wishes = int(SafeStrToInt64(Round.WishCnt));
     for (int i = 1; i <= wishes; ++i) {
         const int row = rgrDetail->appendRow();
@@ -520,6 +533,7 @@ void TfrmCFI020::checkWishRow(int row)
         ErrFocus(rgrDetail, rgrDetail->columnIndex(field));
     };
     const QString roomType = cell(row, u"ROOM_TYPE"_s);
+    if (roomType.isEmpty() && m_roomTypes.isEmpty()) refuse(notInLotteryText(CommodityType), u"ROOM_TYPE"_s);
     if (roomType.isEmpty() || (!m_roomTypes.isEmpty() && !m_roomTypes.contains(roomType)))
         refuse(u"객실유형"_s + EnterCorrectlyText, u"ROOM_TYPE"_s);
     const QString checkin = cell(row, u"CHECKIN_DATE"_s);
@@ -647,6 +661,16 @@ void TfrmCFI020::ExecDetail()
 
 void TfrmCFI020::bbtCancelClick()
 {
+    // A new application that holds nothing yet goes back to the search
+    // fields; any other leaves its application for the round's next one,
+    // where the clerk types the next member.
+    const bool untouched = AcceptNo.isEmpty() && wedMemberNo->text().trimmed().isEmpty();
+    clearApplication();
+    if (!untouched && Round.valid()) startNextApplication();
+}
+
+void TfrmCFI020::clearApplication()
+{
     TfrmCZI020::bbtCancelClick();
     m_hotels.clear();
     m_roomTypes.clear();
@@ -656,6 +680,26 @@ void TfrmCFI020::bbtCancelClick()
         wedAcceptNo->clear();
     }
     wlbAcceptNo->clear();
+    AcceptNo.clear();
     memInfo->clear();
     wedLotCnt->setFocus();
+}
+
+void TfrmCFI020::startNextApplication()
+{
+    // An empty 접수번호 searches a new application; the search focuses 회원번호.
+    bbtSearchClick();
+}
+
+void TfrmCFI020::bbtAddClick()
+{
+    // An application stored as shown takes a further wish in the wish grid
+    // while the round allows one; otherwise 신규 goes on to the next application.
+    const bool stored = !AcceptNo.isEmpty() && !IsModified;
+    if (stored && (ActiveGrid != 2 || rgrDetail->rowCount() >= SafeStrToInt64(Round.WishCnt))) {
+        clearApplication();
+        startNextApplication();
+        return;
+    }
+    TfrmCZI020::bbtAddClick();
 }

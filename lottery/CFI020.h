@@ -30,6 +30,7 @@ public:
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
+    void bbtAddClick() override;
     void bbtDeleteClick() override;
     void GridBeforeInsert(widgets::Grid *grid) override;
     void GridAfterPost(widgets::Grid *grid, int row) override;
@@ -98,6 +99,10 @@ private:
     QString cell(int row, const QString &field) const;
     void enableEntry(bool on);
     void pushToMaster(widgets::Label *label);
+    // The inherited cancel and the screen's own fields: back to the search fields.
+    void clearApplication();
+    // A new application of the round held, the keyboard in 회원번호.
+    void startNextApplication();
 
     QStringList m_hotels, m_roomTypes; // the product rows: hotel and room type, in order
     QString m_cellBefore;              // the current cell's text before its edit

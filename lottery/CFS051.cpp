@@ -171,6 +171,7 @@ void TfrmCFS051::bbtSearchClick()
     for (widgets::Label *l : std::as_const(DetailLabels))
         l->clear();
     lookUpRoundField(false);
+    refreshRound();
     if (wlbLotCnt->text().isEmpty()) fail(u"추첨 회차을(를) 정확히 입력하십시오."_s, wedLotCnt);
     checkRange(Accept, u"접수번호을(를) 정확히 입력하십시오."_s);
     checkRange(Member, u"회원번호을(를) 정확히 입력하십시오."_s);

@@ -179,6 +179,16 @@ void LotInquiry::lookUpRoundField(bool force)
     if (found.valid()) roundShown();
 }
 
+void LotInquiry::refreshRound()
+{
+    if (!Round.valid() || wlbLotCnt->text().isEmpty()) return;
+    const lottery::HeldRound now = lottery::lookUpRound(Round.LotCnt, false);
+    if (!now.valid()) return;
+    Round = now;
+    wlbLotCnt->setText(now.LotCntName);
+    wlbStatusCode->setText(now.StatusCodeName);
+}
+
 void LotInquiry::sbtLotCntClick()
 {
     lookUpRoundField(true);

@@ -81,6 +81,9 @@ protected:
 
     // Looks the round field up (on leaving it when no name is shown, or forced).
     void lookUpRoundField(bool force);
+    // Reads the round shown again: its status moves on while the screen stays
+    // open (the transfer runs on a screen of its own).
+    void refreshRound();
     // The round has just been set from a lookup.
     virtual void roundShown() {}
     virtual void printList(bool preview) = 0;

@@ -2,9 +2,11 @@
 
 #include "common/Globals.h"
 #include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "weekend/CCH001.h"
@@ -34,6 +36,16 @@ const QString CCI030Select =
     " WHERE M.STATUS_CODE IN ('RS', 'RW', 'RU', 'RC')"_s;
 
 const QString CCI030KeyFilter = u" WHERE WAIT_DATE = :WAIT_DATE AND WAIT_SEQ = :WAIT_SEQ"_s;
+
+// A number that names a round: looking it up opens no popup.
+bool isRound(db::Database &database, const QString &lotCnt)
+{
+    if (lotCnt.isEmpty() || !IsAllDigits(lotCnt)) return false;
+    db::Query q(database, u"SELECT COUNT(*) AS N FROM CC040MS WHERE LOT_CNT = :LOT_CNT"_s);
+    q.setParam(u"LOT_CNT"_s, lotCnt.toLongLong());
+    q.open();
+    return q.asInt(u"N"_s) == 1;
+}
 
 } // namespace
 
@@ -166,6 +178,10 @@ void TfrmCCI030::edtExit(QWidget *control)
 
 void TfrmCCI030::bbtSearchClick()
 {
+    // 조회 pressed in 회차 takes the round typed there, as leaving the field
+    // would; a number that is no round's is still refused below.
+    if (Search.round.unresolved() && isRound(qryQuery.database(), Search.round.edit->text().trimmed()))
+        Search.lookupRound(false);
     Search.check(true, [this](QWidget *control, const QString &message) {
         ShowErrorBox(message);
         ErrFocus(control);

@@ -40,6 +40,9 @@ TfrmCZS020::TfrmCZS020(QWidget *parent)
     layout->addWidget(Panel1);
     layout->addWidget(Rdviewer401, 1);
 
+    // Shown as a window, it closes on Escape too, before any report.
+    framework::keepReportWindow(Rdviewer401);
+
     connect(bbSearch, &QPushButton::clicked, this, &TfrmCZS020::searchPressed);
     connect(bbtClose, &QPushButton::clicked, this, &TfrmCZS020::bbtCloseClick);
 }

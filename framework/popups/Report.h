@@ -24,5 +24,17 @@ QString ReportParamValue(const QString &value);
 QString ReportParamString(const QStringList &values, const QString &separator = QString());
 
 // Has the viewer load the report at the address (ReportServerBase() + the
-// report's path) with the parameter string and show it.
+// report's path) with the parameter string and show it, keeping its window
+// as keepReportWindow does.
 void OpenReport(viewer::ReportViewer *viewer, const QString &address, const QString &params);
+
+namespace framework
+{
+// Whenever the widget holding the viewer is a window of its own (a report
+// window, or a report screen shown outside a tab), Escape and F12 close it
+// whatever the report server answered, it takes the keyboard when it opens
+// and gives it back to the window it was opened from when it closes, and
+// the window the clerk goes on to comes in front of it. Embedded in a tab it
+// does nothing. Once per holder; OpenReport calls it too.
+void keepReportWindow(viewer::ReportViewer *viewer);
+} // namespace framework

@@ -85,6 +85,8 @@ ReportViewer::ReportViewer(QWidget *parent)
     layout->addWidget(m_message);
     layout->addWidget(m_view, 1);
 
+    // The keyboard given to the viewer goes to its pages, which it scrolls.
+    setFocusProxy(m_view);
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setDocument(m_document);
     applyZoom();

@@ -6,14 +6,18 @@
 
 #include "common/Messages.h"
 #include "framework/bases/ZZI000.h"
+#include "messaging/CYS050.h"
 #include "server/Schema.h"
 #include "setup/calendars/CXH002.h"
+#include "tests/peers/ReportServerPeer.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -203,6 +207,67 @@ TEST_P(KeyboardHomeTest, AFunctionKeyActsRightAfterWhateverClosed)
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
+}
+
+// A report window opened from a screen takes the keyboard, closes on Escape
+// typed on the server with its report server down, and hands the keyboard
+// back to the screen; a click on the main window brings it in front of a
+// report window left open, so the next screens are not hidden under it.
+TEST_P(KeyboardHomeTest, AReportWindowTakesTheKeysAndStaysOutOfTheWay)
+{
+    writeIni(QStringLiteral("Main.ini"), QStringLiteral("REPORT/SERVER"),
+             QStringLiteral("http://127.0.0.1:%1").arg(ReportServerPeer::closedPort()));
+    TfrmC0Main &w = clerksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(w.OpenProgram(QStringLiteral("CYS050"), QStringLiteral("CYS050")));
+    auto *screen = qobject_cast<TfrmCYS050 *>(w.tabScreen(w.pgcTabs->currentIndex()));
+    ASSERT_NE(screen, nullptr);
+    QAction *search = hotKey(screen, Qt::Key_F3);
+    ASSERT_NE(search, nullptr);
+    QTest::qWait(20);
+
+    screen->bbtTeamPrint->click();
+    QPointer<QWidget> report(screen->lastReportWindow());
+    ASSERT_FALSE(report.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == report; }, 10000))
+        << "the report window never had the keyboard";
+    ASSERT_TRUE(typeOnServer(QStringLiteral("Escape")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }, 10000)) << "Escape typed did not close it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000))
+        << "the main window is not given the keyboard back";
+    QSignalSpy ran(search, &QAction::triggered);
+    ASSERT_TRUE(typeOnServer(QStringLiteral("F3")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.count() == 1; }, 10000)) << "F3 typed did nothing";
+
+    // Left open, it goes behind the main window once the clerk clicks there.
+    screen->bbtTeamPrint->click();
+    report = screen->lastReportWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == report; }, 10000));
+    const QRect both = report->geometry().intersected(w.geometry());
+    QRegion mainOnly(w.geometry());
+    mainOnly -= report->geometry();
+    ASSERT_FALSE(both.isEmpty() || mainOnly.isEmpty()) << "the windows should overlap";
+    const auto windowAt = [](const QPoint &p) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                    QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+        tool.waitForFinished(-1);
+        for (const QString &line : QString::fromLatin1(tool.readAllStandardOutput()).split(u'\n'))
+            if (line.startsWith(QLatin1String("WINDOW="))) return line.mid(7).toULongLong();
+        return 0ULL;
+    };
+    ASSERT_EQ(windowAt(both.center()), report->winId()) << "a new report window opens in front";
+    const QPoint click = mainOnly.begin()->center();
+    ASSERT_TRUE(mainOnly.contains(click));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(click.x()), QString::number(click.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")}),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowAt(both.center()) == w.winId(); }, 10000))
+        << "the report window stays in front of the main window";
+    report->close();
 }
 
 NUVE_DB_TEST(KeyboardHomeTest);

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using viewer::ReportViewer;
 
 namespace
@@ -368,14 +370,23 @@ TEST_F(ViewerScreensTest, F12AsksTheMainWindowToDropTheTabOfAnEmbeddedScreen)
     EXPECT_TRUE(settled(report->Rdviewer401));
 }
 
-TEST_F(ViewerScreensTest, F12ClosesAndFreesTheScreenShownAsAWindow)
+TEST_F(ViewerScreensTest, F12AndEscapeCloseAndFreeTheScreenShownAsAWindow)
 {
     FakeHost host;
-    auto *screen = new TwoDateReport;
-    QPointer<QWidget> alive(screen);
-    screen->show();
-    QTest::keyClick(screen, Qt::Key_F12);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+    // Whatever the server says: here it does not answer.
+    setServer(QStringLiteral("http://127.0.0.1:%1").arg(ReportServerPeer::closedPort()));
+    const std::function<QWidget *()> screens[] = {[] { return new TwoDateReport; },
+                                                  [] { return new TfrmSRI070(nullptr, QDate(2024, 3, 1)); }};
+    for (const auto &make : screens) {
+        for (const Qt::Key key : {Qt::Key_F12, Qt::Key_Escape}) {
+            QWidget *screen = make();
+            SCOPED_TRACE(screen->objectName().toStdString() + " " + QKeySequence(key).toString().toStdString());
+            QPointer<QWidget> alive(screen);
+            screen->show();
+            QTest::keyClick(screen, key);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+        }
+    }
     EXPECT_TRUE(host.window.closeRequests.empty());
 }
 

@@ -350,6 +350,31 @@ TEST_P(LotteryInquiriesTest, RankingListsByRankThenScoreAndSortsByATitleInstead)
     EXPECT_TRUE(text.contains(FormatDate8(u"20260702"_s))) << "the score event prints under its application";
 }
 
+// The round moves on while the screen stays open (confirmed, then transferred
+// on screens of their own): each search shows the status it has now.
+TEST_P(LotteryInquiriesTest, ResultsPerApplicantShowTheRoundsStatusAsItIsNow)
+{
+    const QString lot = makeRound(10, 19);
+    application(lot, u"0020000100"_s, {{10, 2}});
+    auto s = open<TfrmCFS051>();
+    ASSERT_EQ(s->wedLotCnt->text(), lot);
+    EXPECT_EQ(s->wlbStatusCode->text(), u"접수"_s);
+    const struct {
+        const char *code, *name;
+    } steps[] = {{"05", "추첨확정"}, {"04", "예약이관"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.code);
+        db::Query moved(db(), u"UPDATE CF010MS SET STATUS_CODE = :S WHERE LOT_CNT = :L"_s);
+        moved.setParam(u"S"_s, QString::fromLatin1(step.code));
+        moved.setParam(u"L"_s, lot.toInt());
+        moved.execSql();
+        search(*s);
+        EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(s->wlbStatusCode->text(), QString::fromUtf8(step.name));
+        EXPECT_EQ(s->Round.StatusCode, QString::fromLatin1(step.code));
+    }
+}
+
 // The won-count filter at a hotel, the reservation number as shown, the
 // range buttons, and the masked phones on paper.
 TEST_P(LotteryInquiriesTest, ResultsPerApplicantFilterByWonWishesAtTheHotel)

@@ -20,6 +20,7 @@
 #include "tests/support/GridColumn.h"
 #include "tests/support/HeldRow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -214,6 +215,104 @@ TEST_P(LotteryScreensTest, IntakeShowsThePoppedRoundsPeriodsAndTheWishesNames)
     EXPECT_EQ(shownColumn(*s->rgrDetail, u"ROOM_TYPE"_s), QStringList(3, u"디럭스"_s));
     EXPECT_EQ(s->rgrDetail->text(0, u"UPJANG_CODE"_s) + s->rgrDetail->text(0, u"ROOM_TYPE"_s), u"1001DX"_s)
         << "the codes are kept";
+}
+
+// Between applications the clerk stays on the keys: after a save, 신규(F4)
+// from the full wish grid and 취소(F8) both open the round's next application
+// with the keyboard in 회원번호, where a typed member number lands; 취소 on a
+// new application that holds nothing goes back to 추첨회차.
+TEST_P(LotteryScreensTest, IntakeGoesOnToTheNextApplicationFromTheKeys)
+{
+    const QString lot = augustRound();
+    const QString year = QString::number(today.year() + 1);
+    auto s = open<TfrmCFI020>();
+    const auto typeMember = [&](const QString &member) {
+        QWidget *typing = QApplication::focusWidget();
+        QTest::keyClicks(typing, member);
+        QTest::keyClick(typing, Qt::Key_Tab);
+    };
+    const auto fileOne = [&](const QString &member, const QString &checkin) {
+        ASSERT_EQ(QApplication::focusWidget(), s->wedMemberNo);
+        typeMember(member);
+        ASSERT_FALSE(s->wlbMemberNo->text().isEmpty()) << prompter.texts().join(u'|').toStdString();
+        s->rgrDetail->setFocus();
+        s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"CHECKIN_DATE"_s));
+        s->rgrDetail->setValue(0, u"CHECKIN_DATE"_s, year + checkin);
+        s->rgrDetail->setValue(0, u"NIGHTS"_s, u"1"_s);
+        prompter.answers = {true};
+        press(s.get(), Qt::Key_F2);
+        ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+        ASSERT_FALSE(s->wedAcceptNo->text().isEmpty());
+        s->rgrDetail->setFocus(); // the keys are in the wish grid, all of whose 3 wishes are there
+        ASSERT_EQ(s->rgrDetail->rowCount(), 3);
+    };
+
+    press(s.get(), Qt::Key_F3);
+    const struct {
+        const char *member, *checkin;
+        Qt::Key next;
+    } flows[] = {{"0020000200", "0802", Qt::Key_F4}, {"0020000100", "0803", Qt::Key_F8}};
+    for (const auto &f : flows) {
+        SCOPED_TRACE(f.member);
+        fileOne(QString::fromLatin1(f.member), QString::fromLatin1(f.checkin));
+        prompter.clear();
+        press(s.get(), f.next);
+        EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+        EXPECT_EQ(s->wedLotCnt->text(), lot);
+        EXPECT_TRUE(s->wedAcceptNo->text().isEmpty());
+        EXPECT_TRUE(s->wedMemberNo->text().isEmpty());
+        EXPECT_TRUE(s->wedMemberNo->isEnabled());
+        EXPECT_EQ(s->rgrDetail->rowCount(), 0);
+    }
+    // The next member typed after F8 is the one of a new application.
+    fileOne(u"0020000200"_s, u"0804"_s);
+    EXPECT_EQ(joined(u"SELECT MEMBER_NO FROM CF020MS ORDER BY ACCEPT_NO"_s), u"0020000200,0020000100,0020000200"_s);
+    EXPECT_EQ(joined(u"SELECT COUNT(*) FROM CF020DT"_s), u"3"_s);
+
+    // A new application not yet given its member: F8 goes back to the search fields.
+    press(s.get(), Qt::Key_F8);
+    ASSERT_EQ(QApplication::focusWidget(), s->wedMemberNo);
+    prompter.clear();
+    press(s.get(), Qt::Key_F8);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+    EXPECT_TRUE(s->inSearchMode());
+    EXPECT_EQ(QApplication::focusWidget(), s->wedLotCnt);
+
+    // A member typed but not saved: F8 asks first, and a No keeps the application.
+    press(s.get(), Qt::Key_F3);
+    typeMember(u"0020000200"_s);
+    ASSERT_EQ(s->wlbMemberNo->text(), u"나래"_s);
+    prompter.clear();
+    prompter.answers = {false};
+    press(s.get(), Qt::Key_F8);
+    EXPECT_EQ(prompter.texts(u"question"_s).size(), 1);
+    EXPECT_EQ(s->wedMemberNo->text(), u"0020000200"_s);
+    EXPECT_EQ(s->rgrDetail->rowCount(), 3);
+    // Its full wish grid still refuses a fourth wish: nothing of it is stored yet.
+    s->rgrDetail->setFocus();
+    prompter.clear();
+    press(s.get(), Qt::Key_F4);
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"최대 희망차수(3)를 초과할 수 없습니다."_s});
+}
+
+// A member whose product takes no part in the lottery is told so at once;
+// no wish rows without a hotel or room type are offered.
+TEST_P(LotteryScreensTest, IntakeSaysWhenTheMembersProductIsNotInTheLottery)
+{
+    augustRound();
+    exec("UPDATE BB010MS SET COMMODITY_TYPE = 'K' WHERE MEMBER_NO = '0020000200'");
+    auto s = open<TfrmCFI020>();
+    press(s.get(), Qt::Key_F3);
+    prompter.clear();
+    leave(s->wedMemberNo, u"0020000200"_s);
+    EXPECT_EQ(s->wlbMemberNo->text(), u"나래"_s);
+    EXPECT_EQ(
+        prompter.texts(u"error"_s),
+        QStringList{
+            u"회원의 상품(K)은(는) 이번 추첨 대상 상품이 아닙니다.\r신청할 수 있는 호텔과 객실유형이 없습니다."_s});
+    EXPECT_EQ(s->rgrDetail->rowCount(), 0);
+    EXPECT_FALSE(s->bbtSave->isEnabled());
+    EXPECT_FALSE(s->bbtAdd->isEnabled());
 }
 
 // Only a Sunday's 요일 is red, on the hotels' and the condo village's quotas.
@@ -482,6 +581,29 @@ TEST_P(LotteryScreensTest, RoundCriteriaRefuseWhatTheirColumnsCannotHold)
                      "LOT_END_DATE FROM CF010DT"_s),
               u"02/12/%1/%2/%3"_s.arg(earlier, QString::number(today.year() + 1) + u"0801"_s,
                                       QString::number(today.year() + 1) + u"0810"_s));
+}
+
+// A criterion's 코드명 follows its code as it is entered: a code in use
+// names itself, one out of use or unknown leaves the name empty.
+TEST_P(LotteryScreensTest, RoundCriteriaNameTheirCodeAsItIsEntered)
+{
+    const QString lotCnt = augustRound();
+    auto s = open<TfrmCFI010>();
+    s->wedLotCnt->setText(lotCnt);
+    press(s.get(), Qt::Key_F3);
+    ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    s->rgrDetail->setFocus();
+    s->bbtAdd->click();
+    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+    s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"LOT_CODE"_s));
+    const struct {
+        const char *code, *name;
+    } cases[] = {{"02", "직전 회차 미당첨"}, {"09", ""}, {"77", ""}, {"01", "직전 성수기 미이용"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        s->rgrDetail->setValue(0, u"LOT_CODE"_s, QString::fromLatin1(c.code));
+        EXPECT_EQ(s->rgrDetail->text(0, u"DETAIL_NAME"_s), QString::fromUtf8(c.name));
+    }
 }
 
 // A criterion's rank in the code popup is a number: anything else is refused

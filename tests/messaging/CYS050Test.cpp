@@ -1,11 +1,17 @@
 #include "messaging/CYS050.h"
+#include "common/Globals.h"
 #include "platform/viewer/ReportViewer.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
+#include "tests/peers/ReportServerPeer.h"
 #include "tests/support/MessagingFixture.h"
+#include "tests/support/ScreenHelpers.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -102,6 +108,41 @@ TEST_P(CYS050Test, TypedCodesShowTheirNamesAndTheReportOpensInItsOwnWindow)
     EXPECT_FALSE(second.isNull());
     delete first.data();
     delete second.data();
+}
+
+// With the report server down the report window still closes on Escape and
+// on F12, and the keyboard goes back to the screen it was opened from.
+TEST_P(CYS050Test, TheReportWindowClosesOnEscapeAndF12WithTheServerDown)
+{
+    QTemporaryDir folder;
+    const QString exePath = shared::ExePath;
+    shared::ExePath = folder.path() + u'/';
+    const auto restore = qScopeGuard([&] { shared::ExePath = exePath; });
+    QFile ini(shared::ExePath + QStringLiteral("Main.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[REPORT]\nSERVER=http://127.0.0.1:" + QByteArray::number(ReportServerPeer::closedPort()) + "\n");
+    ini.close();
+
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->wmeAppDateFrom->setFocus();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F12}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        screen->bbtTeamPrint->click();
+        QPointer<QWidget> report(screen->lastReportWindow());
+        ASSERT_FALSE(report.isNull());
+        auto *viewer = report->findChild<viewer::ReportViewer *>(QStringLiteral("Rdviewer401"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->status() == viewer::ReportViewer::Status::Failed; }, 10000));
+        EXPECT_TRUE(viewer->message().startsWith(QStringLiteral("리포트 서버("))) << viewer->message().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(report)) << "the report window takes the keyboard";
+        EXPECT_TRUE(report->isAncestorOf(QApplication::focusWidget()));
+
+        press(report, key);
+        flushDeletes();
+        EXPECT_TRUE(report.isNull()) << "closed and freed";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get())) << "the keyboard goes back to the screen";
+        EXPECT_EQ(QApplication::focusWidget(), screen->wmeAppDateFrom);
+    }
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 } // namespace

@@ -386,6 +386,29 @@ TEST_P(IntakeListTest, SearchChecksAndNameFilter)
     EXPECT_EQ(listed(), QStringList{u"1"_s});
 }
 
+// A round typed into 회차 counts when 조회(F3) is pressed there, without
+// leaving the field first.
+TEST_P(IntakeListTest, ARoundTypedCountsWhenF3IsPressedInItsField)
+{
+    addApplication(u"20300603"_s, 1, u"2000000100"_s, u"RS"_s, {{u"20300811"_s, u"0700"_s, u"IC"_s}});
+    exec({"INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
+          "CALC_YN) VALUES (2, '8월 주말', '20300801', '20300831', '20300101', '20300731', 'N')",
+          "UPDATE CC030MS SET LOT_CNT = 2 WHERE WAIT_DATE = '20300603'"});
+    show();
+    ASSERT_EQ(screen->Search.round.label->text(), u"7월 주말"_s);
+    widgets::Edit *round = screen->Search.round.edit;
+    round->setFocus();
+    round->selectAll();
+    QTest::keyClicks(round, u"2"_s);
+    ASSERT_TRUE(screen->Search.round.label->text().isEmpty()) << "typing forgets the round shown";
+    prompter.clear();
+    press(screen, Qt::Key_F3);
+    EXPECT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(screen->Search.round.label->text(), u"8월 주말"_s);
+    EXPECT_EQ(screen->Search.wmeBgnDate->unmaskedText(), u"20300801"_s) << "the round's period, as on leaving";
+    EXPECT_EQ(column(screen->rgrGrid, u"WAIT_DATE"_s), QStringList{u"20300603"_s});
+}
+
 TEST_P(IntakeListTest, TheJumpOpensOnTheApplication)
 {
     addApplication(u"20300602"_s, 1, u"2000000100"_s, u"RU"_s, {{u"20300710"_s, u"0700"_s, u"IC"_s}});

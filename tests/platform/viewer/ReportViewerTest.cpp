@@ -3,6 +3,7 @@
 #include "tests/peers/ReportServerPeer.h"
 #include "tests/support/Printers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -238,4 +239,17 @@ TEST(ReportViewerTest, ZoomRatioAndAutoAdjustDriveTheView)
     }
     EXPECT_EQ(viewer.property("ZoomRatio").toInt(), 10);
     EXPECT_EQ(viewer.property("AutoAdjust").toInt(), 0);
+}
+
+// The keyboard given to the viewer (as a report window does when it opens)
+// lands on its pages, where the paging keys scroll them.
+TEST(ReportViewerTest, TheKeyboardGivenToTheViewerGoesToItsPages)
+{
+    ReportViewer viewer;
+    viewer.resize(400, 300);
+    viewer.show();
+    QApplication::setActiveWindow(&viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    viewer.setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), viewer.findChild<QPdfView *>(QStringLiteral("pdfView")));
 }
