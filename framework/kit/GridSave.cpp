@@ -252,9 +252,9 @@ void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, con
 
 QString columnCaption(const widgets::GridColumn &column)
 {
+    if (column.groupTitle.trimmed().isEmpty()) return column.title;
     const QString title = column.title.trimmed(), group = column.groupTitle.trimmed();
-    if (group.isEmpty() || title.isEmpty()) return group + title;
-    return group + u' ' + title;
+    return title.isEmpty() ? group : group + u' ' + title;
 }
 
 bool cellFits(const widgets::GridColumn &column, const QString &text, db::Database &database)
