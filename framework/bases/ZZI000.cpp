@@ -51,6 +51,7 @@ bool holdsNoRealDay(const QWidget *control)
     return edit && edit->places() == 8 && edit->isComplete() && !edit->isValidDate();
 }
 
+// Whether the control sits in the layout or in one nested in it.
 bool holds(QLayout *layout, const QWidget *control)
 {
     for (int i = 0; i < layout->count(); ++i) {
