@@ -10,6 +10,8 @@ class TfrmCYI090 : public TfrmCZI010
 public:
     explicit TfrmCYI090(QWidget *parent = nullptr);
 
+    void bbtSaveClick() override;
+
 protected:
     void FormShow() override;
 };

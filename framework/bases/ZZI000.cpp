@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QSettings>
 
@@ -49,45 +51,90 @@ bool holdsNoRealDay(const QWidget *control)
     return edit && edit->places() == 8 && edit->isComplete() && !edit->isValidDate();
 }
 
-// The label before a control in its layout, nested layouts included.
-QLabel *labelBefore(QLayout *layout, const QWidget *control)
+// Whether the control sits in the layout or in one nested in it.
+bool holds(QLayout *layout, const QWidget *control)
 {
-    if (!layout) return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == control || (item->layout() && holds(item->layout(), control))) return true;
+    }
+    return false;
+}
+
+// The widgets before a control on its row of its layout, nearest first; a
+// control in a nested layout has those of that layout.
+QList<QWidget *> widgetsBefore(QLayout *layout, const QWidget *control)
+{
+    QList<QWidget *> before;
+    if (!layout) return before;
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         const int at = grid->indexOf(control);
         if (at >= 0) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(at, &row, &column, &rows, &columns);
             for (int c = column - 1; c >= 0; --c)
-                if (QLayoutItem *item = grid->itemAtPosition(row, c))
-                    if (auto *label = qobject_cast<QLabel *>(item->widget())) return label;
-            return nullptr;
+                if (QLayoutItem *item = grid->itemAtPosition(row, c); item && item->widget())
+                    if (before.isEmpty() || before.last() != item->widget()) before << item->widget();
+            return before;
         }
     }
-    QLabel *last = nullptr;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == control) return last;
-        if (auto *label = qobject_cast<QLabel *>(item->widget())) last = label;
-        if (QLabel *inner = labelBefore(item->layout(), control)) return inner;
+        if (item->widget() == control) return before;
+        if (item->layout() && holds(item->layout(), control)) return widgetsBefore(item->layout(), control);
+        if (item->widget()) before.prepend(item->widget());
     }
+    return {};
+}
+
+QList<QWidget *> widgetsBefore(const QWidget *control)
+{
+    return control->parentWidget() ? widgetsBefore(control->parentWidget()->layout(), control) : QList<QWidget *>{};
+}
+
+// What names the control beside it: a caption label (a "wlb" label shows a
+// value, such as a weekday) or a check box that switches the field on.
+QString captionText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->objectName().startsWith(QLatin1String("wlb")) ? QString() : label->text();
+    if (const auto *box = qobject_cast<const QCheckBox *>(w)) return box->text();
+    return {};
+}
+
+// The caption widget of a control: the label that is its buddy, else the
+// nearest caption before it.
+const QWidget *captionOf(const QWidget *control)
+{
+    for (const QLabel *label : control->window()->findChildren<QLabel *>())
+        if (label->buddy() == control && !captionText(label).isEmpty()) return label;
+    for (const QWidget *w : widgetsBefore(control))
+        if (!captionText(w).isEmpty()) return w;
     return nullptr;
 }
 
-// The name a message gives the field: its label's text.
-QString fieldCaption(const QWidget *control)
+// The "~" between a period's two dates (some screens draw it as "∼" or "～").
+bool isPeriodSeparator(const QString &caption)
 {
-    QString caption;
-    for (const QLabel *label : control->window()->findChildren<QLabel *>())
-        if (label->buddy() == control) caption = label->text();
-    if (caption.isEmpty() && control->parentWidget())
-        if (const QLabel *label = labelBefore(control->parentWidget()->layout(), control)) caption = label->text();
+    return caption == u"~" || caption == u"\u223C" || caption == u"\uFF5E";
+}
+
+// The name a message gives the field: its caption's text. The end of a
+// period stands after "~": the period is named by its start's caption.
+QString fieldCaption(const QWidget *control, int depth = 0)
+{
+    const QWidget *captionWidget = captionOf(control);
+    QString caption = captionWidget ? captionText(captionWidget) : QString();
     // "* 조회일자:" (a field that must be filled) names 조회일자.
     caption.remove(QLatin1Char('&'));
     caption.remove(QLatin1Char(':'));
     caption.remove(QLatin1Char('*'));
     caption = caption.trimmed();
-    return caption.isEmpty() ? QStringLiteral("일자") : caption;
+    if (isPeriodSeparator(caption) && depth < 4)
+        for (const QWidget *w : widgetsBefore(captionWidget))
+            if (const auto *start = qobject_cast<const widgets::MaskEdit *>(w); start && start->places() == 8)
+                return fieldCaption(start, depth + 1);
+    return caption.isEmpty() || isPeriodSeparator(caption) ? QStringLiteral("일자") : caption;
 }
 
 // A screen the system opens modally sits in a dialog of its own.

@@ -109,7 +109,7 @@ void prepareShadowGrid(QStringList &fieldNames, const db::Query &query, ShadowGr
     for (int c = 0; c < sources.size(); ++c) {
         if (sources.at(c) < 0) continue;
         shadow.titles[c] = QStringLiteral("A") + fields.at(sources.at(c));
-        shadow.captions[c] = grid->column(c).title;
+        shadow.captions[c] = columnCaption(grid->column(c));
     }
 }
 
@@ -250,6 +250,13 @@ void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, con
     }
 }
 
+QString columnCaption(const widgets::GridColumn &column)
+{
+    if (column.groupTitle.trimmed().isEmpty()) return column.title;
+    const QString title = column.title.trimmed(), group = column.groupTitle.trimmed();
+    return title.isEmpty() ? group : group + u' ' + title;
+}
+
 bool cellFits(const widgets::GridColumn &column, const QString &text, db::Database &database)
 {
     using widgets::CellKind;
@@ -296,7 +303,8 @@ int refusedColumn(const widgets::Grid &grid, const QStringList &cells, db::Datab
 {
     const widgets::GridColumn &refused = grid->column(column);
     if (row >= 0) grid->setCurrentCell(row, column);
-    ShowErrorBox((refused.title.isEmpty() ? refused.fieldName : refused.title) + EnterCorrectlyText);
+    const QString caption = columnCaption(refused);
+    ShowErrorBox((caption.isEmpty() ? refused.fieldName : caption) + EnterCorrectlyText);
     focusAndAbort(grid, column);
 }
 

@@ -115,12 +115,16 @@ bool forgetNewRow(const widgets::Grid *grid, int row, ShadowGrid &shadow);
 // into the grid.
 void sendRows(const ShadowGrid &shadow, db::StoredProc &proc, int &curRowId, const std::function<void()> &execute);
 
+// The name a message gives a column: its title as the clerk reads it, under
+// the band of its group when it has one ("예약방법 코드" where five columns are
+// titled "코드"); empty for a column without either.
+QString columnCaption(const widgets::GridColumn &column);
 // Whether a cell's text is what its column's kind allows (widgets::CellKind);
 // a lookup runs on the database.
 bool cellFits(const widgets::GridColumn &column, const QString &text, db::Database &database);
 // Before a save: every changed or added row holds in each column what the
 // column allows. The first cell that does not is made current, named by its
-// column's title ("<title>을(를) 정확히 입력하십시오.") and the save aborted,
+// column's caption ("<caption>을(를) 정확히 입력하십시오.") and the save aborted,
 // so nothing is stored until every row passes.
 void checkRows(widgets::Grid *grid, const ShadowGrid &shadow, db::Database &database);
 // The same over the changes of a client dataset the grid shows.

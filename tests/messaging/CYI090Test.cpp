@@ -76,4 +76,46 @@ TEST_P(CYI090Test, ADuplicateCodeRollsBackTheWholeSave)
               (QStringList{QStringLiteral("Q001|시험 발송 명단|Y|"), QStringLiteral("Q002|예약실 직원|N|")}));
 }
 
+// A stored query is changed by its code: a code typed over a stored row's
+// that names no saved query is refused in plain words before the question,
+// on its cell, and nothing is written; put back, the change is saved.
+TEST_P(CYI090Test, ACodeTypedOverAStoredRowThatNamesNoQueryIsRefusedInPlainWords)
+{
+    TfrmCYI090 screen;
+    screen.show();
+    screen.bbtSearchClick();
+    const QStringList before = savedQueries();
+    struct Case {
+        const char *code, *said;
+    };
+    const Case cases[] = {
+        {"O'Br", "코드가 O'Br인 조회문이 없습니다.\r새 조회문은 신규(F4)로 추가하십시오."},
+        {"  ", "코드을(를) 정확히 입력하십시오."},
+    };
+    widgets::Grid *grid = screen.rgrGrid;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        grid->setCurrentCell(1, 2);
+        grid->setValue(1, 0, QString::fromUtf8(c.code));
+        grid->setValue(1, 1, QStringLiteral("바뀐 이름"));
+        grid->post();
+        grid->setCurrentCell(0, 2);
+        prompter->clear();
+        prompter->answers = {true};
+        framework::runAction([&] { screen.bbtSaveClick(); });
+        EXPECT_EQ(prompter->texts(), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_EQ(savedQueries(), before);
+    }
+    grid->setValue(1, 0, QStringLiteral("Q002"));
+    grid->post();
+    prompter->clear();
+    prompter->answers = {true};
+    framework::runAction([&] { screen.bbtSaveClick(); });
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    EXPECT_EQ(savedQueries(),
+              (QStringList{QStringLiteral("Q001|시험 발송 명단|Y|"), QStringLiteral("Q002|바뀐 이름|N|D0001")}));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/widgets/Edits.h"
+#include "tests/support/NoRealDay.h"
 #include "tests/weekend/WeekendFixture.h"
 #include "weekend/CCS061.h"
 #include "weekend/CCS062.h"
@@ -98,6 +99,20 @@ TEST_P(VisitorsByClassTest, WithoutAProspectNumberTheVisitKeepsItsClass)
     EXPECT_EQ(column(screen.rgrGrid, u"USE_DATE"_s), (QStringList{u"2030-07-06"_s, u"계"_s}))
         << "the start is carried into the end while typed";
     EXPECT_EQ(numbers(column(screen.rgrGrid, u"C_GENERAL"_s)).value(0), u"1"_s);
+}
+
+// The end of the period stands after its "~": a day there that does not
+// exist is refused by the period's caption and nothing is counted.
+TEST_P(VisitorsByClassTest, ADayThatDoesNotExistIsRefusedByThePeriodsCaption)
+{
+    TfrmCCS061 screen;
+    screen.resize(1500, 600);
+    ASSERT_TRUE(showActive(&screen));
+    screen.wmeFrom->setText(u"20300701"_s);
+    const LeftWithNoRealDay left = leaveWithNoRealDay(screen, "wmeTo", prompter);
+    EXPECT_EQ(left.said, QStringList{u"내장일자을(를) 정확히 입력하십시오."_s});
+    EXPECT_TRUE(left.keptFocus);
+    EXPECT_EQ(screen.rgrGrid->rowCount(), 0);
 }
 
 NUVE_DB_TEST(VisitorsByClassTest);

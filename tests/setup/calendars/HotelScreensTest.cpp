@@ -12,6 +12,7 @@
 #include "setup/calendars/CXI071.h"
 #include "setup/calendars/RecountPopup.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/NoRealDay.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,28 @@ TEST_P(Generation, NothingChosenOrABadRangeIsRefusedBeforeTheQuestion)
         EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << c.to;
         EXPECT_TRUE(s->wmeSeasonTo->hasFocus()) << c.to;
     }
+    EXPECT_EQ(rows("CX011MS", "2025"), 0);
+}
+
+// A range is named by the check box that chooses it: a day that does not
+// exist, left in either of its dates, is refused by that name and nothing is
+// generated.
+TEST_P(Generation, ADayThatDoesNotExistIsRefusedByTheRangesName)
+{
+    seedBaseDay(QStringLiteral("20241231"));
+    exec("DELETE FROM CX011MS"); // no last day: the start is the clerk's to type
+    auto s = openScreen<TfrmCXI070>();
+    framework::runAction([&] { s->bbtSearchClick(); });
+    s->ckbSeason->click();
+    ASSERT_TRUE(s->wmeSeasonFrom->isEnabled());
+    for (const char *field : {"wmeSeasonFrom", "wmeSeasonTo"}) {
+        SCOPED_TRACE(field);
+        const LeftWithNoRealDay left = leaveWithNoRealDay(*s, field, prompter);
+        EXPECT_EQ(left.said, QStringList{QStringLiteral("호텔 시즌을(를) 정확히 입력하십시오.")});
+        EXPECT_TRUE(left.keptFocus);
+        named<widgets::MaskEdit>(*s, field)->setText(QStringLiteral("20250101"));
+    }
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
     EXPECT_EQ(rows("CX011MS", "2025"), 0);
 }
 

@@ -65,8 +65,9 @@ protected:
 NUVE_DB_TEST(RateCellsTest);
 
 // Every editable column of the rate screens holds only what it names: a
-// refused cell is named once by its title and nothing of the save is
-// written; a value the column can hold is stored as typed.
+// refused cell is named once by its title, under its band's where the
+// column has one, and nothing of the save is written; a value the column can
+// hold is stored as typed.
 TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
 {
     const std::function<Desk()> roomCharges = [] { return openDesk<TfrmCXI080>(&TfrmCXI080::rgrGrid); };
@@ -83,9 +84,9 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         const char *stored; // the statement that reads it back
     };
     const Case cases[] = {
-        {&roomCharges, "AMT03", "12만", "G", nullptr},
-        {&roomCharges, "AMT03", "' ", "G", nullptr},
-        {&roomCharges, "AMT01", "9999999999999999999", "H", nullptr},
+        {&roomCharges, "AMT03", "12만", "가족호텔 G", nullptr},
+        {&roomCharges, "AMT03", "' ", "가족호텔 G", nullptr},
+        {&roomCharges, "AMT01", "9999999999999999999", "가족호텔 H", nullptr},
         {&roomCharges, "AMT03", "121000", nullptr,
          "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM2 = '100' AND MENU_ITEM3 = 'G'"},
         {&roomLines, "UNIT_AMT", "%_\\;", "객실요금", nullptr},
@@ -95,8 +96,8 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         {&greenFees, "FEE_A0", "25560.5원", " 9홀[A0]", nullptr},
         {&greenFees, "FEE_A0", "9999999999999999999", " 9홀[A0]", nullptr},
         {&greenFees, "FEE_Z7", "26514", nullptr, "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM4 = 'Z7'"},
-        {&guestTypes, "ITEM12", "ZZ", "코드", nullptr},
-        {&guestTypes, "ITEM15", "' OR '1'='1", "코드", nullptr},
+        {&guestTypes, "ITEM12", "ZZ", "예약방법 코드", nullptr},
+        {&guestTypes, "ITEM15", "' OR '1'='1", "예약구분 코드", nullptr},
         {&packages, "SEASON_CODE", "08x", "시즌구분", nullptr},
         {&packages, "PKG_CODE", "%_\\;", "패키지구분", nullptr},
         {&packages, "ROOM_CODE", "ZZ", "객실형구분", nullptr},

@@ -7,9 +7,11 @@
 #include "setup/status/CXS021.h"
 #include "setup/status/CXS022.h"
 #include "tests/setup/usage/UsageFixture.h"
+#include "tests/support/NoRealDay.h"
 
 #include <QDate>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -275,6 +277,30 @@ TEST_P(StatusTest, DailyCountsCheckTheirDates)
         s->wmeCheckDateTo->setText(QString::fromLatin1(c.to));
         press(s, Qt::Key_F3);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)});
+    }
+}
+
+// The end of a period stands after its "~" (or "∼"): a day there that does
+// not exist is refused by the period's caption and nothing is listed.
+TEST_P(StatusTest, ADayThatDoesNotExistIsRefusedByThePeriodsCaption)
+{
+    inventory("20260301", "1002", "G", "01", "01", "USE_CNT = 20");
+    struct Case {
+        std::function<QWidget *()> open;
+        const char *from, *to, *caption;
+    };
+    const Case cases[] = {
+        {[this] { return open<TfrmCXS020>(); }, "wmeFrom", "wmeTo", "관리일자"},
+        {[this] { return open<TfrmCXI066>(); }, "wmeCheckDateFrom", "wmeCheckDateTo", "행사일자"},
+    };
+    for (const Case &c : cases) {
+        QWidget *s = c.open();
+        SCOPED_TRACE(s->objectName().toStdString());
+        named<widgets::MaskEdit>(*s, c.from)->setText(QStringLiteral("20260301"));
+        const LeftWithNoRealDay left = leaveWithNoRealDay(*s, c.to, prompter);
+        EXPECT_EQ(left.said, QStringList{QString::fromUtf8(c.caption) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_TRUE(left.keptFocus);
+        EXPECT_EQ(rows(), 0);
     }
 }
 
