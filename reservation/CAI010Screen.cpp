@@ -10,6 +10,7 @@
 #include "framework/kit/Controls.h"
 #include "framework/kit/KeyHandling.h"
 #include "framework/lookups/CodeLists.h"
+#include "platform/widgets/Edits.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
@@ -322,7 +323,8 @@ bool TfrmCAI010::eventFilter(QObject *watched, QEvent *event)
                                       Qt::Key_End,       Qt::Key_Home, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Escape};
         // A function key is the screen's, not the field's.
         const bool passes = std::find(std::begin(passing), std::end(passing), key->key()) != std::end(passing) ||
-                            (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+                            (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35) ||
+                            widgets::MaskEdit::keepsKey(*key);
         const QString text = key->text();
         const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == u'-' || text[0] == u'.') &&
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

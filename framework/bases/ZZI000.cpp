@@ -44,13 +44,6 @@ using namespace framework;
 namespace
 {
 
-// A date field holding all its digits that make no real day ("2026-02-30").
-bool holdsNoRealDay(const QWidget *control)
-{
-    const auto *edit = qobject_cast<const widgets::MaskEdit *>(control);
-    return edit && edit->places() == 8 && edit->isComplete() && !edit->isValidDate();
-}
-
 // Whether the control sits in the layout or in one nested in it.
 bool holds(QLayout *layout, const QWidget *control)
 {
@@ -354,6 +347,8 @@ bool TfrmZZI000::edtKeyPress(QWidget *control)
     QWidget *next = nextFocusable(control);
     if (!next) return false;
     next->setFocus(Qt::TabFocusReason);
+    // The field refused to be left and said why: no search on top of it.
+    if (next->window()->focusWidget() != next) return true;
     if (m_enterPressesSearch && next->objectName() == QLatin1String("bbtSearch"))
         if (auto *button = qobject_cast<QAbstractButton *>(next)) button->click();
     return true;
@@ -381,13 +376,17 @@ void TfrmZZI000::ErrFocus(QWidget *control, int column)
 
 void TfrmZZI000::refuseNoRealDay(QWidget *control, Qt::FocusReason reason)
 {
-    if (!holdsNoRealDay(control) || !isVisible()) return;
+    auto *edit = qobject_cast<widgets::MaskEdit *>(control);
+    if (!edit || !edit->holdsBadDate() || !isVisible()) return;
     // Another window or a menu took the keyboard: the field is left for now only.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return;
     // 종료 and 취소 let the field go.
     if (const QWidget *next = QApplication::focusWidget())
         if (next->objectName() == QLatin1String("bbtClose") || next->objectName() == QLatin1String("bbtCancel")) return;
+    // Said once for a value: the field takes the focus back once, and the
+    // next move away goes where the clerk moves (the checks of 확인 and 저장 remain).
+    if (!edit->refuseOnce()) return;
     ShowErrorBox(fieldCaption(control) + EnterCorrectlyText);
     ErrFocus(control);
 }

@@ -97,7 +97,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Leaving a date field that holds no real day shows the field's message and stays there.
+    // Leaving a date field that holds no real day (or part of a date) shows
+    // the field's message and stays there, once for that value.
     void refuseNoRealDay(QWidget *control, Qt::FocusReason reason);
     void placeCloseKey();
     void searchButtonLast();

@@ -24,6 +24,8 @@ namespace framework::aids
 
 bool maskedEditAccepts(const QKeyEvent &event)
 {
+    // Ctrl+A brings "a" or a control character, as the keyboard gives it.
+    if (widgets::MaskEdit::keepsKey(event)) return true;
     const QString text = event.text();
     // Keys without a character (arrows, Delete, function keys) are no input.
     if (text.isEmpty()) return true;

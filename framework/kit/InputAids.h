@@ -21,7 +21,8 @@ namespace framework::aids
 {
 
 // A masked edit takes only digits, '-', '.' and the editing keys (Backspace,
-// Tab, Enter, Esc); any other character is refused without a word.
+// Tab, Enter, Esc) and the keys it always keeps (Ctrl+A); any other
+// character is refused without a word.
 bool maskedEditAccepts(const QKeyEvent &event);
 
 // A field that holds a count takes digits only, as the amount fields do:

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -173,6 +174,11 @@ private:
 // put it there), and deleting in the middle takes the digits from there to
 // the end, so that none slides into the place of another ("2026-12-22" never
 // becomes "2202-61-22"). At the end, typing and deleting work as usual.
+//
+// The digits typed in a row since the cursor was put somewhere are a run: a
+// digit of the run that finds no place left shows that the clerk is typing a
+// whole value, so the run is laid in anew from the first place ("20261223"
+// typed on the day of "2026-12-22" is 2026-12-23, not 2026-12-20).
 class TypeOver : public QObject
 {
 public:
@@ -181,20 +187,29 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_edit || m_edit->isReadOnly()) return false;
-        if (event->type() == QEvent::KeyPress) {
+        // The type first: the edit gets other events while it is destroyed.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::MouseButtonPress &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::FocusIn)
+            return false;
+        if (watched != m_edit) return false;
+        if (type != QEvent::KeyPress && type != QEvent::InputMethod) {
+            m_run.clear(); // the cursor is put somewhere anew
+            return false;
+        }
+        if (m_edit->isReadOnly()) return false;
+        if (type == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // Moving, deleting and shortcuts end the run; a refused letter does not.
+            if (key->text().isEmpty() || !key->text().at(0).isPrint()) m_run.clear();
             if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
             if (key->key() == Qt::Key_Backspace) return cut(true);
             if (key->key() == Qt::Key_Delete) return cut(false);
             return typeOver(key->text());
         }
         // A Korean input method in its full-width mode commits its digits this way.
-        if (event->type() == QEvent::InputMethod) {
-            const auto *im = static_cast<QInputMethodEvent *>(event);
-            return im->preeditString().isEmpty() && im->replacementLength() == 0 && typeOver(im->commitString());
-        }
-        return false;
+        const auto *im = static_cast<QInputMethodEvent *>(event);
+        return im->preeditString().isEmpty() && im->replacementLength() == 0 && typeOver(im->commitString());
     }
 
 private:
@@ -207,9 +222,19 @@ private:
         m_edit->setCursorPosition(int(m_edit->QLineEdit::text().size()));
     }
 
+    // Where the last digit of the run left the edit; anything else since
+    // (code set the text, the cursor moved) ends the run.
+    void runLeft(const QString &text, int cursor)
+    {
+        m_runText = text;
+        m_runCursor = cursor;
+    }
+
     bool typeOver(const QString &typed)
     {
         if (typed.size() != 1 || !typed.at(0).isDigit()) return false;
+        const QString digit = digitsOf(typed);
+        if (m_edit->hasSelectedText() || shown() != m_runText || m_edit->cursorPosition() != m_runCursor) m_run.clear();
         if (m_edit->hasSelectedText()) {
             // A selection to the end is typed anew; one in the middle is typed over.
             const int start = m_edit->selectionStart();
@@ -222,13 +247,26 @@ private:
         qsizetype at = m_edit->cursorPosition();
         while (at < text.size() && !text.at(at).isDigit())
             ++at;
-        if (at >= text.size()) {
-            if (m_edit->isComplete()) return true; // nothing after the last place
+        if (at >= text.size() && !m_edit->isComplete()) {
+            // At the end: typed as usual.
+            m_run += digit;
+            const QString after = m_edit->applyMask(m_edit->unmaskedText() + digit);
+            runLeft(after, int(after.size()));
             m_edit->setCursorPosition(int(text.size()));
             return false;
         }
-        m_edit->setSelection(int(at), 1);
-        m_edit->insert(digitsOf(typed));
+        if (at >= text.size()) {
+            // No place left: the run is a value of its own, or too long for one.
+            if (m_run.size() + 1 > m_edit->places()) return true;
+            m_run += digit;
+            m_edit->setText(m_run);
+            m_edit->setCursorPosition(int(shown().size()));
+        } else {
+            m_run += digit;
+            m_edit->setSelection(int(at), 1);
+            m_edit->insert(digit);
+        }
+        runLeft(shown(), m_edit->cursorPosition());
         return true;
     }
 
@@ -259,6 +297,9 @@ private:
     }
 
     MaskEdit *m_edit;
+    QString m_run; // the digits typed in a row
+    QString m_runText;
+    int m_runCursor = -1;
 };
 
 // Only digits; a full-width digit comes in as its ASCII one.
@@ -285,13 +326,29 @@ DigitEdit::DigitEdit(QWidget *parent) : Edit(parent)
 
 MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), parent) {}
 
-MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : QLineEdit(parent)
+MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : QLineEdit(parent), m_typeOver(new TypeOver(this))
 {
     setValidator(new MaskValidator(this));
-    installEventFilter(new TypeOver(this));
+    installEventFilter(m_typeOver);
     setMask(mask);
     // setText bypasses the validator: lay out what code puts in, too.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::reformat);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_refused != QLineEdit::text()) m_refused.reset();
+    });
+}
+
+MaskEdit::~MaskEdit()
+{
+    // QWidget's destructor still sends the edit events (hiding it, moving the
+    // focus away), when it is no line edit any more: the filter must not see them.
+    removeEventFilter(m_typeOver);
+    delete m_typeOver;
+}
+
+bool MaskEdit::keepsKey(const QKeyEvent &event)
+{
+    return event.matches(QKeySequence::SelectAll);
 }
 
 void MaskEdit::setMask(const QString &mask)
@@ -376,6 +433,18 @@ bool MaskEdit::isValidDate() const
     if (!isComplete()) return false;
     if (places() != 8) return true;
     return QDate::fromString(unmaskedText(), QStringLiteral("yyyyMMdd")).isValid();
+}
+
+bool MaskEdit::holdsBadDate() const
+{
+    return places() == 8 && !isEmpty() && !isValidDate();
+}
+
+bool MaskEdit::refuseOnce()
+{
+    if (m_refused == QLineEdit::text()) return false;
+    m_refused = QLineEdit::text();
+    return true;
 }
 
 // NumberEdit ----------------------------------------------------------------

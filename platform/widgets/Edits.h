@@ -7,6 +7,10 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <optional>
+
+class QKeyEvent;
+
 // The screens' edit controls. Each carries its `hint`: the name of the column
 // (query field or procedure parameter stem) it is bound to.
 
@@ -74,6 +78,13 @@ public:
 // can be typed; the literals appear as the digits after them are typed, so
 // text() is "2024-01-31" when filled and empty when nothing is typed, also
 // when read through QLineEdit. setText takes "20240131" or "2024-01-31".
+//
+// Typing on every screen alike: a digit typed inside a filled value takes the
+// place of the one there (a click or Home put the cursor there), Ctrl+A
+// selects the whole value and what is typed then replaces it, and digits
+// typed in a row that find no place left are a value of their own, laid in
+// from the first place: a full date typed after a click anywhere is that
+// date, never a mix of it and the old one.
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
@@ -82,6 +93,11 @@ class MaskEdit : public QLineEdit
 public:
     explicit MaskEdit(QWidget *parent = nullptr); // mask "9999-99-99"
     explicit MaskEdit(const QString &mask, QWidget *parent = nullptr);
+    ~MaskEdit() override;
+
+    // Keys the edit keeps whatever keys a screen holds back from its masked
+    // edits: Ctrl+A, which selects the whole value.
+    static bool keepsKey(const QKeyEvent &event);
 
     void setMask(const QString &mask);
     QString mask() const { return m_mask; }
@@ -90,6 +106,12 @@ public:
     bool isEmpty() const { return unmaskedText().isEmpty(); }
     bool isComplete() const;  // every place filled
     bool isValidDate() const; // complete and, for a date mask, a real date
+    // A date mask holding digits that make no date: part of one, or all of
+    // them and no real day ("2026-02-30"). An empty edit holds no date at all.
+    bool holdsBadDate() const;
+    // A value is refused once: true the first time it is asked for the value
+    // the edit holds, false for that value again; a change makes it new.
+    bool refuseOnce();
 
     // The digits laid into the mask, as far as they go.
     QString applyMask(const QString &digits) const;
@@ -111,6 +133,8 @@ private:
     QString m_mask;
     int m_minimumWidth = 0;
     bool m_reformatting = false;
+    QObject *m_typeOver = nullptr;
+    std::optional<QString> m_refused; // the value last refused
 };
 
 // Whole numbers (or, with decimals > 0, fixed-point numbers) shown with

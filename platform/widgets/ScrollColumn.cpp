@@ -18,9 +18,16 @@ ScrollColumn::ScrollColumn(QWidget *column, QWidget *parent) : QScrollArea(paren
     column->installEventFilter(this);
     // A field given the focus by the screen, not by Tab, is scrolled into
     // view as well: the clerk types where the caret is.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_followFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
     });
+}
+
+ScrollColumn::~ScrollColumn()
+{
+    // QObject ends the connection only after QWidget has deleted the fields,
+    // and deleting the focused one moves the focus: by then this is no scroll area.
+    disconnect(m_followFocus);
 }
 
 QSize ScrollColumn::minimumSizeHint() const
@@ -46,7 +53,7 @@ bool ScrollColumn::eventFilter(QObject *watched, QEvent *event)
 {
     // The column's own needs changed (a field shown, another font): the
     // layout around the area asks again.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+    if (event->type() == QEvent::LayoutRequest && watched == widget()) {
         const QSize needs = widget()->minimumSizeHint();
         if (needs != m_needs) {
             m_needs = needs;

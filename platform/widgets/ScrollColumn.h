@@ -13,6 +13,7 @@ class ScrollColumn : public QScrollArea
 {
 public:
     explicit ScrollColumn(QWidget *column, QWidget *parent = nullptr);
+    ~ScrollColumn() override;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -22,6 +23,7 @@ protected:
 
 private:
     QSize m_needs;
+    QMetaObject::Connection m_followFocus;
 };
 
 } // namespace widgets

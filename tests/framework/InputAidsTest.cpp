@@ -42,6 +42,9 @@ TEST(InputAidsTest, MaskedEditTakesDigitsSignsAndEditingKeysOnly)
         {Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, true},
         {Qt::Key_Left, QString(), Qt::NoModifier, true}, // no character: not input
         {Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, true},
+        // Ctrl+A selects the whole date, whichever text the keyboard gives it.
+        {Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, true},
+        {Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier, true},
         {Qt::Key_A, QStringLiteral("a"), Qt::NoModifier, false},
         {Qt::Key_Slash, QStringLiteral("/"), Qt::NoModifier, false},
         {Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier, false},

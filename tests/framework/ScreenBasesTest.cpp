@@ -427,6 +427,26 @@ TEST(InquiryBase, EnterMovesOnAndPressesSearchWhenItIsNext)
     EXPECT_EQ(screen.searches, 1);
 }
 
+// Enter in a date that is no day: the field's message once and no search;
+// Enter again on the same date moves on and presses 조회, whose own checks
+// are the screen's.
+TEST(InquiryBase, EnterOnADateThatIsNoneSaysItOnceAndSearchesNotOnTopOfIt)
+{
+    ScriptedPrompter prompter;
+    SearchPanelScreen screen(false);
+    screen.setTabOrder(screen.wmeDate, screen.bbtSearch);
+    ASSERT_TRUE(showActive(&screen));
+    screen.wmeDate->setFocus();
+    screen.wmeDate->setText(QStringLiteral("20260230"));
+    press(&screen, Qt::Key_Return);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("일자을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(QApplication::focusWidget(), screen.wmeDate);
+    EXPECT_EQ(screen.searches, 0);
+    press(&screen, Qt::Key_Return);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(screen.searches, 1);
+}
+
 TEST(InquiryBase, ReadOnlyEditsTakeTheFocusColourToo)
 {
     // Unlike the screen base, the list screens colour a read-only edit like any other.

@@ -607,6 +607,87 @@ TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
     EXPECT_FALSE(named<widgets::Edit>(*s, "wedCompType")->isVisible());
     EXPECT_FALSE(named<QLabel>(*s, "Label73")->isVisible());
 }
+
+// Where a click into the check-in date puts the cursor: before character `at`
+// of the shown text, or right of the text (-1).
+QPoint placeIn(widgets::MaskEdit &date, int at)
+{
+    if (at < 0) return {date.width() - 6, date.height() / 2};
+    const int kept = date.cursorPosition();
+    date.setCursorPosition(at);
+    const int x = date.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    date.setCursorPosition(kept);
+    return {x, date.height() / 2};
+}
+
+// The check-in date of the entry and of the desk takes a date typed whole
+// wherever a click put the cursor, or after Ctrl+A, and the check-out follows
+// it; a date that is none is kept as typed and said once when left: the
+// focus comes back once, then goes, and what is typed next stays where it goes.
+TEST_P(RoomTwinTest, ACheckInDateTypedWholeIsThatDateAndANoneIsSaidOnce)
+{
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "the desk" : "the entry");
+        auto s = openScreen(desk);
+        searchMember(*s);
+        auto *checkIn = named<widgets::MaskEdit>(*s, "wmeCheckInDate");
+        auto *nights = named<widgets::Edit>(*s, "wedNights");
+        auto *rooms = named<widgets::Edit>(*s, "wedRoomCnt");
+        auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+        nights->setText(QStringLiteral("2"));
+
+        struct Case {
+            const char *name;
+            int at;         // where the click puts the cursor (-1: right of the text)
+            bool selectAll; // Ctrl+A after the click
+            const char *typed;
+            const char *shown;
+            const char *checkOut; // nullptr: a date that is none, said when left
+        };
+        const Case cases[] = {
+            {"on the day digits", 8, false, "20261223", "2026-12-23", "2026-12-25"},
+            {"on the month, typed with dashes", 5, false, "2027-01-15", "2027-01-15", "2027-01-17"},
+            {"Ctrl+A", 9, true, "20270115", "2027-01-15", "2027-01-17"},
+            {"right of the text", -1, false, "20270115", "2027-01-15", "2027-01-17"},
+            {"on the day digits, no 13th month: not 2026-12-20", 8, false, "20261332", "2026-13-32", nullptr},
+            {"before the year, no 13th month", 0, false, "20261332", "2026-13-32", nullptr},
+            {"part of a date", -1, false, "202701", "2027-01", nullptr},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            checkIn->setText(QStringLiteral("20261222"));
+            rooms->setFocus();
+            QTest::mouseClick(checkIn, Qt::LeftButton, {}, placeIn(*checkIn, c.at));
+            ASSERT_TRUE(checkIn->hasFocus());
+            if (c.selectAll) QTest::keyClick(checkIn, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(checkIn, QString::fromLatin1(c.typed));
+            EXPECT_EQ(checkIn->text(), QString::fromLatin1(c.shown));
+            prompter.clear();
+            click(nights);
+            if (c.checkOut) {
+                EXPECT_TRUE(prompter.shown.empty()) << prompter.last().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), nights);
+                EXPECT_EQ(named<widgets::Label>(*s, "wlbCheckOutDate")->text(), QString::fromLatin1(c.checkOut));
+                continue;
+            }
+            EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("입실일을(를) 정확히 입력하십시오.")});
+            EXPECT_EQ(QApplication::focusWidget(), checkIn) << "the field takes the focus back once";
+            // Clicks and keys elsewhere: no box again, the focus goes where the clerk moves it.
+            click(rooms);
+            EXPECT_EQ(QApplication::focusWidget(), rooms);
+            checkIn->setFocus();
+            QTest::keyClick(checkIn, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), checkIn);
+            click(nights);
+            nights->selectAll();
+            press(s.get(), Qt::Key_3);
+            EXPECT_EQ(nights->text(), QStringLiteral("3"));
+            EXPECT_EQ(checkIn->text(), QString::fromLatin1(c.shown)) << "no key went into the date";
+            EXPECT_EQ(prompter.shown.size(), 1u) << prompter.texts().join(u'|').toStdString();
+            nights->setText(QStringLiteral("2"));
+        }
+    }
+}
 } // namespace
 
 NUVE_DB_TEST(RoomTwinTest);

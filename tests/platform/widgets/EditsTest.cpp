@@ -104,7 +104,7 @@ TEST(MaskEdit, TypingOverAFilledMaskReplacesItsDigitsFromTheCursor)
         {"Home, the year only", "9999-99-99", "20240131", -1, "2026", "2026-01-31"},
         {"the month, over the literal", "9999-99-99", "20240131", 4, "07", "2024-07-31"},
         {"the last digit", "9999-99-99", "20240131", 9, "5", "2024-01-35"},
-        {"on past the end: nothing more", "9999-99-99", "20240131", 8, "123", "2024-01-12"},
+        {"on past the end: the digits in a row are a date of their own", "9999-99-99", "20240131", 8, "123", "123"},
         {"a time", "99:99", "0930", -1, "1415", "14:15"},
         {"a partial date grows at its end", "9999-99-99", "2024", -1, "202501", "2025-01"},
     };
@@ -175,7 +175,7 @@ TEST(MaskEdit, DigitsOfAClickedDateKeepTheirPlaces)
         {"before a literal", "20261222", 4, false, "11", "2026-11-22", true},
         {"in the month, on into the day", "20261222", 6, false, "125", "2026-11-25", true},
         {"the last digit", "20261222", 9, false, "8", "2026-12-28", true},
-        {"past the end: nothing", "20261222", 10, false, "5", "2026-12-22", true},
+        {"past the end: typed anew", "20261222", 10, false, "5", "5", false},
         {"a partial date is typed over, not pushed", "2026122", 1, false, "2", "2226-12-2", false},
         {"a selected month is typed over", "20261222", 6, true, "0", "2026-02-22", true},
         {"a selected day is typed anew", "20261222", 9, true, "3", "2026-12-3", false},
@@ -222,6 +222,110 @@ TEST(MaskEdit, DigitsOfAClickedDateKeepTheirPlaces)
         EXPECT_EQ(e->text(), QString::fromLatin1(c.after));
         EXPECT_EQ(e->isValidDate(), c.realDay);
     }
+}
+
+// However the cursor came into a filled value, a whole value typed is that
+// value: digits typed in a row that find no place left start it anew, and
+// Ctrl+A selects all of it. What is typed is kept as typed, a day that is
+// none included, never mixed with the old value into another day.
+TEST(MaskEdit, AWholeDateTypedAfterAClickIsThatDate)
+{
+    enum Place { Click, DoubleClick, RightOfTheText, CtrlA };
+    struct Case {
+        const char *name;
+        const char *mask;
+        const char *before;
+        Place place;
+        int at; // before this character of the shown text, for a click
+        const char *typed;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"a click on the day", "9999-99-99", "20261222", Click, 8, "20261223", "2026-12-23"},
+        {"a click on the last digit", "9999-99-99", "20261222", Click, 9, "20270115", "2027-01-15"},
+        {"a click on the month", "9999-99-99", "20261222", Click, 5, "20270115", "2027-01-15"},
+        {"a click in the year", "9999-99-99", "20261222", Click, 2, "20270115", "2027-01-15"},
+        {"a click before the first digit", "9999-99-99", "20261222", Click, 0, "20270115", "2027-01-15"},
+        {"a click right of the text", "9999-99-99", "20261222", RightOfTheText, 0, "20270115", "2027-01-15"},
+        {"typed with its dashes", "9999-99-99", "20261222", Click, 8, "2027-01-15", "2027-01-15"},
+        {"Ctrl+A", "9999-99-99", "20261222", CtrlA, 0, "20270115", "2027-01-15"},
+        {"a double click on the day", "9999-99-99", "20261222", DoubleClick, 9, "20270115", "2027-01-15"},
+        {"more digits than places: the date and no more", "9999-99-99", "20261222", Click, 8, "2027011599",
+         "2027-01-15"},
+        {"a day that is none stays as typed", "9999-99-99", "20261222", Click, 8, "20261332", "2026-13-32"},
+        {"part of a date stays a part", "9999-99-99", "20261222", RightOfTheText, 0, "202701", "2027-01"},
+        {"a time", "99:99", "0930", Click, 3, "1415", "14:15"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QLineEdit(&window);
+        auto *e = new MaskEdit(QString::fromLatin1(c.mask), &window);
+        layout->addWidget(other);
+        layout->addWidget(e);
+        window.resize(240, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        e->setText(QString::fromLatin1(c.before));
+        other->setFocus();
+        const int middle = e->height() / 2;
+        switch (c.place) {
+        case Click:
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(cursorX(*e, c.at), middle));
+            ASSERT_EQ(e->cursorPosition(), c.at);
+            break;
+        case DoubleClick:
+            QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(cursorX(*e, c.at), middle));
+            break;
+        case RightOfTheText:
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 6, middle));
+            ASSERT_EQ(e->cursorPosition(), int(e->text().size()));
+            break;
+        case CtrlA:
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(cursorX(*e, 8), middle));
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(e->selectedText(), e->text());
+            break;
+        }
+        ASSERT_TRUE(e->hasFocus());
+        QTest::keyClicks(e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.after));
+    }
+}
+
+// Leaving a date that is none is refused once for that value: the field
+// takes the focus back once, and the clerk can move on after that.
+TEST(MaskEdit, ADateThatIsNoneIsRefusedOncePerValue)
+{
+    struct Case {
+        const char *mask;
+        const char *text;
+        bool bad;
+    };
+    const Case cases[] = {
+        {"9999-99-99", "", false},        {"9999-99-99", "20261223", false}, {"9999-99-99", "20260230", true},
+        {"9999-99-99", "20261301", true}, {"9999-99-99", "202612", true},    {"99:99", "12", false},
+    };
+    for (const Case &c : cases) {
+        MaskEdit e(QString::fromLatin1(c.mask));
+        e.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(e.holdsBadDate(), c.bad) << c.mask << " " << c.text;
+    }
+
+    MaskEdit e;
+    e.setText(QStringLiteral("20260230"));
+    EXPECT_TRUE(e.refuseOnce());
+    EXPECT_FALSE(e.refuseOnce()) << "the same value again";
+    e.setText(QStringLiteral("20260231"));
+    EXPECT_TRUE(e.refuseOnce()) << "another value";
+    // Typed away and back: a new value, though it reads as the first.
+    e.setCursorPosition(int(e.text().size()));
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, QStringLiteral("1"));
+    EXPECT_EQ(e.text(), QStringLiteral("2026-02-31"));
+    EXPECT_TRUE(e.refuseOnce());
 }
 
 TEST(NumberEdit, ThousandsSeparatorsAndValue)
