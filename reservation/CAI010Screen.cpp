@@ -19,6 +19,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryTeeSheet.h"
+#include "reservation/PageKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,6 +136,7 @@ void TfrmCAI010::FormCreate()
     hotel->wireButtons();
     golf->wireButtons();
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
+    new reservation::PageKeys(pgcMain, this);
 
     static const struct {
         const char *caption;
