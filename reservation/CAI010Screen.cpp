@@ -20,6 +20,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryTeeSheet.h"
+#include "reservation/PageKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,6 +137,7 @@ void TfrmCAI010::FormCreate()
     hotel->wireButtons();
     golf->wireButtons();
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { runAction([this] { pgcMainChange(); }); });
+    new reservation::PageKeys(pgcMain, this);
 
     static const struct {
         const char *caption;

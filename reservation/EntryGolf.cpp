@@ -23,6 +23,7 @@
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
+#include "framework/kit/GridRows.h"
 #include "framework/kit/HintBinding.h"
 #include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
@@ -407,6 +408,7 @@ void GolfBooking::buildGolfPage()
         .field(QStringLiteral("예약구분"), wcbRsvGubunG);
     left->addWidget(panRsvWayG);
     rgrPreRsvG = grid(m_desk.tstGolf, "rgrPreRsvG");
+    framework::keepRows(rgrPreRsvG, 3);
     left->addWidget(rgrPreRsvG, 1);
     split->addLayout(left, 5);
 
@@ -996,17 +998,17 @@ void GolfBooking::fieldLeft(QWidget *control)
     const std::pair<QLineEdit *, QLineEdit *> names[] = {{wedGuestNameG, wedAcceptNameG},
                                                          {wedGuestNameGW, wedAcceptNameGW}};
     for (const auto &[from, to] : names)
-        if (control == from && to->text().isEmpty()) to->setText(from->text());
+        if (control == from) fillIfEmpty(to, from->text());
     const std::pair<QLineEdit *, QLineEdit *> mobiles[] = {{wmeMobileNoG, wedAcceptTelNoG}, {wmeMobileNoGW, nullptr}};
     for (const auto &[mobile, tel] : mobiles)
         if (control == mobile) {
             mobile->setText(FormatMobileNo(mobile->text()));
-            if (tel && tel->text().isEmpty()) tel->setText(mobile->text());
+            if (tel) fillIfEmpty(tel, mobile->text());
         }
     if (control == wmeGuestTelNoG) wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
     if (control == wmeGuestTelNoGW) {
         wmeGuestTelNoGW->setText(FormatTelNo(wmeGuestTelNoGW->text()));
-        if (wmeAcceptTelNoGW->text().isEmpty()) wmeAcceptTelNoGW->setText(wmeGuestTelNoGW->text());
+        fillIfEmpty(wmeAcceptTelNoGW, wmeGuestTelNoGW->text());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
@@ -433,19 +434,19 @@ void HotelPage::fieldLeft(QWidget *control)
         } else if (control == wedCompType) {
             refuseCodeOnce(wedCompType, wlbCompType, m_refusedCompType, QStringLiteral("COMP 코드를 확인하십시오."));
         } else if (control == wedGuestName) {
-            if (wedAcceptName->text().isEmpty()) wedAcceptName->setText(wedGuestName->text());
+            fillIfEmpty(wedAcceptName, wedGuestName->text());
         } else if (control == wmeMobileNo) {
             wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
-            if (wedAcceptTelNo->text().isEmpty()) wedAcceptTelNo->setText(wmeMobileNo->text());
+            fillIfEmpty(wedAcceptTelNo, wmeMobileNo->text());
         } else if (control == wmeGuestTelNo) {
             wmeGuestTelNo->setText(FormatTelNo(wmeGuestTelNo->text()));
         } else if (control == wedGuestNameW) {
-            if (wedAcceptNameW->text().isEmpty()) wedAcceptNameW->setText(wedGuestNameW->text());
+            fillIfEmpty(wedAcceptNameW, wedGuestNameW->text());
         } else if (control == wmeMobileNoW) {
             wmeMobileNoW->setText(FormatMobileNo(wmeMobileNoW->text()));
         } else if (control == wmeGuestTelNoW) {
             wmeGuestTelNoW->setText(FormatTelNo(wmeGuestTelNoW->text()));
-            if (wmeAcceptTelNoW->text().isEmpty()) wmeAcceptTelNoW->setText(wmeGuestTelNoW->text());
+            fillIfEmpty(wmeAcceptTelNoW, wmeGuestTelNoW->text());
         }
     }
     if (control == wedGuestType) {

@@ -260,16 +260,20 @@ void HotelPage::buildHotelPage()
         .field(QStringLiteral("요금유형"), wcbRateType);
     left->addWidget(panRsvWay);
 
-    panPreRsvBack = new QWidget(panRsvInfoBack);
+    // The list stands under the scrolling fields, not in them: a short
+    // display scrolls the fields and still shows the list's first rows.
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(new widgets::ScrollColumn(panRsvInfoBack, m_desk.tstHotel));
+    panPreRsvBack = new QWidget(m_desk.tstHotel);
     panPreRsvBack->setObjectName(QStringLiteral("panPreRsvBack"));
     auto *pre = new QVBoxLayout(panPreRsvBack);
     pre->setContentsMargins(0, 0, 0, 0);
     rgrPreRsv = grid(panPreRsvBack, "rgrPreRsv");
     framework::keepRows(rgrPreRsv, 3);
     pre->addWidget(rgrPreRsv);
-    left->addWidget(panPreRsvBack, 1);
-
-    split->addWidget(new widgets::ScrollColumn(panRsvInfoBack, m_desk.tstHotel), 5);
+    column->addWidget(panPreRsvBack, 1);
+    split->addLayout(column, 5);
     auto *right = new QWidget(m_desk.tstHotel);
     right->setObjectName(QStringLiteral("panHotelLists"));
     // The lists give way on a narrow display, so that the entry fields and the

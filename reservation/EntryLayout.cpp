@@ -1,5 +1,6 @@
 #include "reservation/EntryLayout.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 using framework::FormBuilder;
@@ -40,6 +41,17 @@ void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPage
         .row()
         .add(out.waitSave);
     book->setTabEnabled(book->indexOf(wait), false);
+}
+
+void fillIfEmpty(QLineEdit *field, const QString &text)
+{
+    if (!field->text().isEmpty()) return;
+    field->setText(text);
+    field->selectAll();
+    // A click that brought the focus places the caret after this: select again once it has.
+    QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus()) field->selectAll();
+    });
 }
 
 } // namespace reservation

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -139,5 +140,10 @@ struct ListPageControls {
 };
 
 void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out);
+
+// A field the clerk left empty takes what another field holds (the applicant
+// the guest's name, a telephone the mobile), selected: the clerk who comes to
+// it, by Tab or by a click, types over it instead of after it.
+void fillIfEmpty(QLineEdit *field, const QString &text);
 
 } // namespace reservation

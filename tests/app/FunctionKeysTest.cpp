@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -229,6 +230,77 @@ TEST_P(FunctionKeysTest, EntryOpensWithTheFocusInItsSearchField)
     keysPress(&w, Qt::Key_0);
     keysPress(&w, Qt::Key_1);
     EXPECT_EQ(entry->wedAccept->text(), QStringLiteral("01"));
+}
+
+// On the entry a page's letter turns to that page though a menu of the
+// window carries the same letter (대기/주말(&G)), and Ctrl+PgDn and Ctrl+PgUp
+// go from page to page wherever the focus is; the menus keep their other
+// letters, and their own while another screen is shown.
+TEST_P(FunctionKeysTest, EntryPagesAreReachedByTheirLettersBeforeTheMenus)
+{
+    TfrmC0Main &w = clerksWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto menuOf = [&w](const QString &caption) -> QMenu * {
+        for (QAction *a : w.mmuMenu->actions())
+            if (a->text() == caption) return a->menu();
+        return nullptr;
+    };
+    QMenu *waits = menuOf(QStringLiteral("대기/주말(&G)"));
+    QMenu *bookings = menuOf(QStringLiteral("예약(&R)"));
+    ASSERT_TRUE(waits && bookings);
+    ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAI010"), QStringLiteral("CAI010")));
+    auto *entry = qobject_cast<TfrmCAI010 *>(w.tabScreen(w.pgcTabs->currentIndex()));
+    ASSERT_NE(entry, nullptr);
+    // A member found opens the pages.
+    entry->wedAccept->setFocus();
+    entry->wedAccept->setText(QStringLiteral("100211"));
+    QTest::keyClick(entry->wedAccept, Qt::Key_Return);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(entry->pgcMain->isEnabled()) << m_prompter.texts().join(u'|').toStdString();
+
+    const auto pressWithFocus = [&w](QWidget *focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        if (focus) focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key, modifiers);
+    };
+    // A menu that opened is closed, and the window has the keyboard again.
+    const auto closeMenu = [&w] {
+        if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    auto *list = entry->findChild<QWidget *>(QStringLiteral("rgrPreRsv"));
+    const struct {
+        QWidget *focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *page;
+    } steps[] = {
+        {entry->wedAccept, Qt::Key_G, Qt::AltModifier, "tstGolf"},
+        {nullptr, Qt::Key_H, Qt::AltModifier, "tstHotel"},
+        {list, Qt::Key_G, Qt::AltModifier, "tstGolf"},
+        {nullptr, Qt::Key_PageUp, Qt::ControlModifier, "tstHotel"},
+        {list, Qt::Key_PageDown, Qt::ControlModifier, "tstGolf"},
+        {entry->wedAccept, Qt::Key_PageDown, Qt::ControlModifier, "tstHotel"},
+        {w.pgcTabs->tabBar(), Qt::Key_G, Qt::AltModifier, "tstGolf"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(step.modifiers, step.key)).toString().toStdString() + " in " +
+                     (step.focus ? step.focus->objectName().toStdString() : "where the focus was"));
+        pressWithFocus(step.focus, step.key, step.modifiers);
+        EXPECT_EQ(entry->pgcMain->currentWidget()->objectName().toStdString(), step.page);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        ASSERT_TRUE(closeMenu());
+    }
+
+    // The menus' own letters: another one on the entry, theirs on another screen.
+    pressWithFocus(entry->wedAccept, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), bookings);
+    ASSERT_TRUE(closeMenu());
+    ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAS051"), QStringLiteral("CAS051")));
+    pressWithFocus(nullptr, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), waits);
+    closeMenu();
 }
 
 NUVE_DB_TEST(FunctionKeysTest);

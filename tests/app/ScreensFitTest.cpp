@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 
 namespace
@@ -53,6 +55,7 @@ protected:
         m_scale = widgets::widthScale();
         m_style = QApplication::style()->name();
         m_look = applyApplicationLook();
+        m_lookFont = QApplication::font();
     }
     void TearDown() override
     {
@@ -63,13 +66,35 @@ protected:
         QApplication::setStyle(m_style);
     }
     void everyScreenFits(QSize size, double fontScale, bool cutsOnly);
+    // The window shown at the size, in the program's font times fontScale;
+    // the look's name for the failures.
+    QString showAt(TfrmC0Main &w, QSize size, double fontScale);
 
 private:
-    QFont m_font;
+    QFont m_font, m_lookFont; // before the program's look, and its own
     widgets::WidthScale m_scale;
     QString m_style;
     std::future<void> m_look;
 };
+
+QString ScreensFitTest::showAt(TfrmC0Main &w, QSize size, double fontScale)
+{
+    w.ProgramCount = -1;
+    w.move(0, 0);
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QFont font = m_lookFont;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    widgets::setWidthScale(widgets::widthScaleFor(font));
+    w.resize(size);
+    screenfit::settle(&w);
+    return QStringLiteral("%1×%2 (%3, %4 pt)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(QGuiApplication::platformName())
+        .arg(font.pointSizeF());
+}
 
 // Each screen fills its tab and no more, shows every button of its bar
 // inside the window, and once laid out stays still: no resize or layout pass
@@ -81,25 +106,13 @@ private:
 // One test a look, so that none takes minutes on a busy machine.
 void ScreensFitTest::everyScreenFits(QSize size, double fontScale, bool cutsOnly)
 {
-    const QString platform = QGuiApplication::platformName();
     TfrmC0Main &w = mainWindow();
-    w.ProgramCount = -1;
-    w.move(0, 0);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QStringList ids;
     for (const QString &id : registeredProgramIds())
         if (hasScreen(id)) ids << id;
     ASSERT_FALSE(ids.isEmpty());
 
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * fontScale);
-    QApplication::setFont(font);
-    widgets::setWidthScale(widgets::widthScaleFor(font));
-    w.resize(size);
-    screenfit::settle(&w);
-    const QString where =
-        QStringLiteral("%1×%2 (%3, %4 pt)").arg(size.width()).arg(size.height()).arg(platform).arg(font.pointSizeF());
+    const QString where = showAt(w, size, fontScale);
     // The window keeps the size it was given: no screen may hold it wider.
     EXPECT_EQ(w.size(), size) << where.toStdString();
     for (const QString &id : ids) {
@@ -145,6 +158,39 @@ TEST_P(ScreensFitTest, EveryScreenFitsItsTabAndSettlesAt1600x1000)
 TEST_P(ScreensFitTest, NothingIsCutAt1600x1000InAFontAQuarterLarger)
 {
     everyScreenFits(QSize(1600, 1000), 1.25, true);
+}
+
+// The member's reservation lists of the entry, hotel and golf, lie whole in
+// view under the fields, with room for their first three rows: on a short
+// display and in the larger font the fields scroll, the list stays.
+TEST_P(ScreensFitTest, TheEntrysListsKeepTheirFirstRowsInView)
+{
+    const struct {
+        QSize size;
+        double fontScale;
+    } looks[] = {{QSize(1280, 800), 1.0}, {QSize(1600, 1000), 1.0}, {QSize(1600, 1000), 1.25}};
+    TfrmC0Main &w = mainWindow();
+    for (const auto &look : looks) {
+        const QString where = showAt(w, look.size, look.fontScale);
+        ASSERT_TRUE(w.OpenProgram(QStringLiteral("CAI010"), QStringLiteral("CAI010")));
+        QWidget *screen = w.tabScreen(w.pgcTabs->currentIndex());
+        auto *pages = screen->findChild<QTabWidget *>(QStringLiteral("pgcMain"));
+        ASSERT_NE(pages, nullptr);
+        for (const auto &[page, list] : {std::pair{"tstHotel", "rgrPreRsv"}, {"tstGolf", "rgrPreRsvG"}}) {
+            pages->setCurrentWidget(screen->findChild<QWidget *>(QString::fromLatin1(page)));
+            screenfit::settle(&w);
+            const auto *grid = screen->findChild<widgets::Grid *>(QString::fromLatin1(list));
+            ASSERT_NE(grid, nullptr) << list;
+            const QRect shown = grid->visibleRegion().boundingRect();
+            const int rows = grid->verticalHeader()->defaultSectionSize();
+            EXPECT_EQ(shown, grid->rect()) << list << " at " << where.toStdString() << ": " << shown.height() << " of "
+                                           << grid->height() << " px in view";
+            EXPECT_GE(grid->viewport()->visibleRegion().boundingRect().height(), 3 * rows)
+                << list << " at " << where.toStdString() << ", rows of " << rows << " px";
+        }
+        w.closeProgramTab(QStringLiteral("CAI010"));
+        flushDeletes();
+    }
 }
 
 NUVE_DB_TEST(ScreensFitTest);

@@ -2,6 +2,7 @@
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryTeeSheet.h"
+#include "tests/reservation/Typing.h"
 #include "tests/support/GolfFixture.h"
 #include "tests/support/NamedControl.h"
 
@@ -135,6 +136,31 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("예약할 수 없습니다"))) << prompter.last().toStdString();
     EXPECT_TRUE(ownEnabled(named(*other, "panComeDate")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
+}
+
+// The applicant takes the player's name when the clerk clicks into it, and
+// that name stands selected: the applicant typed then replaces it.
+TEST_P(GolfBookingTest, ApplicantTypedAfterAClickReplacesThePlayersName)
+{
+    auto s = open();
+    searchMember(*s);
+    fillSlot(*s, date(2), QStringLiteral("0710"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    auto *player = named<widgets::Edit>(*s, "wedGuestNameG");
+    auto *applicant = named<widgets::Edit>(*s, "wedAcceptNameG");
+    ASSERT_TRUE(applicant->text().isEmpty());
+    ASSERT_TRUE(showActive(s.get())); // the check's progress window took the activation
+    player->setFocus();
+    player->setText(QStringLiteral("황해솔"));
+    clickAndType(applicant, QStringLiteral("나누리"));
+    EXPECT_EQ(applicant->text(), QStringLiteral("나누리"));
+
+    named<widgets::Edit>(*s, "wmeMobileNoG")->setText(QStringLiteral("010-1234-5678"));
+    named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-1234-5678"));
+    prompter.answers = {true};
+    keyOn(applicant, Qt::Key_F2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME || '/' || ACCEPT_NAME FROM CA020MS")),
+              QStringLiteral("황해솔/나누리"));
 }
 
 TEST_P(GolfBookingTest, SaveWithoutAnyChangeOnThePageIsRefused)

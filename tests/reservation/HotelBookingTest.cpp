@@ -2,6 +2,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "tests/reservation/Typing.h"
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
 
@@ -59,6 +60,24 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
     EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsv")
                   ->text(named<widgets::Grid>(*s, "rgrPreRsv")->currentRow(), QStringLiteral("RSV_NO")),
               QStringLiteral("9900001234"));
+}
+
+// The applicant takes the guest's name when the clerk clicks into it, and
+// that name stands selected: the applicant typed then replaces it.
+TEST_P(HotelBookingTest, ApplicantTypedAfterAClickReplacesTheGuestsName)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("1"));
+    key(*s, Qt::Key_F4);
+    auto *guest = named<widgets::Edit>(*s, "wedGuestName");
+    auto *applicant = named<widgets::Edit>(*s, "wedAcceptName");
+    applicant->clear();
+    ASSERT_TRUE(showActive(s.get())); // the check's progress window took the activation
+    guest->setFocus();
+    guest->setText(QStringLiteral("황해솔"));
+    clickAndType(applicant, QStringLiteral("김신청"));
+    EXPECT_EQ(applicant->text(), QStringLiteral("김신청"));
 }
 
 // Each refused condition names its field, and nothing reaches the server.
