@@ -38,8 +38,6 @@ const QList<widgets::GridColumn> CAI050Columns{
     {.title = QStringLiteral("자동취소일자"),
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,
-     .displayFormat = CAI050Date,
-     .maxLength = 8,
      .kind = widgets::CellKind::Date},
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),

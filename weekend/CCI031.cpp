@@ -40,13 +40,8 @@ const QString CodesSql = u"SELECT D.LOT_CODE, Z.DETAIL_NAME AS LOT_CODE_NAME, D.
 
 widgets::GridColumn dateColumn(const QString &title, const QString &field)
 {
-    return {.title = title,
-            .fieldName = field,
-            .width = 75,
-            .alignment = Qt::AlignCenter,
-            .displayFormat = u"####-##-##"_s,
-            .maxLength = 8,
-            .kind = widgets::CellKind::Date};
+    return {
+        .title = title, .fieldName = field, .width = 75, .alignment = Qt::AlignCenter, .kind = widgets::CellKind::Date};
 }
 
 } // namespace
@@ -79,16 +74,12 @@ TfrmCCI031::TfrmCCI031(QWidget *parent) : TfrmCZI050(parent), qrySub(qryQuery.da
          .fieldName = u"ACCEPT_TIME"_s,
          .width = 50,
          .alignment = Qt::AlignCenter,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
          .kind = widgets::CellKind::Time},
         dateColumn(u"배정확인일"_s, u"PUBLISH_DATE"_s),
         {.title = u"배정확인시간"_s,
          .fieldName = u"PUBLISH_TIME"_s,
          .width = 60,
          .alignment = Qt::AlignCenter,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
          .kind = widgets::CellKind::Time},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
         {.title = u"사번"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
