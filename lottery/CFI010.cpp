@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "lottery/CFH004.h"
@@ -51,7 +52,7 @@ const QList<widgets::GridColumn> CriteriaColumns = {
     {.title = u"적용시작일"_s, .fieldName = u"LOT_BGN_DATE"_s, .width = 80, .kind = widgets::CellKind::Date},
     {.title = u"적용종료일"_s, .fieldName = u"LOT_END_DATE"_s, .width = 80, .kind = widgets::CellKind::Date},
     {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 250, .maxLength = 50},
-    {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true}};
+    hiddenColumn("순번", "KEY_SEQ", true)};
 
 } // namespace
 

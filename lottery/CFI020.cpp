@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/CodeList.h"
@@ -44,7 +45,7 @@ const QList<widgets::GridColumn> CFI020WishColumns = {
     {.title = u"라온채신청"_s, .fieldName = u"RAO_ACCEPT_YN"_s, .width = 65, .checkColumn = true},
     {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55, .readOnly = true},
     {.title = u"리모델링객실신청여부"_s, .fieldName = u"REMODEL_YN"_s, .width = 120, .checkColumn = true},
-    {.title = u"SPARE"_s, .fieldName = u"SPARE"_s, .visible = false, .readOnly = true}};
+    hiddenColumn("SPARE", "SPARE", true)};
 
 qint64 keyNumber(const QString &text)
 {

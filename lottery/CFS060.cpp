@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "lottery/ResultNotice.h"
 #include "notices/LmsNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -49,10 +50,7 @@ QList<GridColumn> cfs060Columns()
                            .checkColumn = true}};
     out << resultColumns();
     out << GridColumn{.title = QStringLiteral("접수번호"), .fieldName = QStringLiteral("ACCEPT_NO"), .width = 60}
-        << GridColumn{.title = QStringLiteral("주소"),
-                      .fieldName = QStringLiteral("ADDRESS"),
-                      .width = 200,
-                      .visible = false}
+        << framework::hiddenColumn("주소", "ADDRESS", false, 200)
         << GridColumn{.title = QStringLiteral("핸드폰번호"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 100};
     for (GridColumn &c : out)
         if (c.fieldName != QLatin1String("SMS")) c.readOnly = true;
@@ -62,8 +60,7 @@ QList<GridColumn> cfs060Columns()
 QList<GridColumn> channelColumns(bool withChannel)
 {
     QList<GridColumn> out = resultColumns();
-    out << GridColumn{
-        .title = QStringLiteral("접수번호"), .fieldName = QStringLiteral("ACCEPT_NO"), .width = 60, .visible = false};
+    out << framework::hiddenColumn("접수번호", "ACCEPT_NO", false, 60);
     if (withChannel)
         out << GridColumn{.title = QStringLiteral("예약방법"), .fieldName = QStringLiteral("RSV_WAY"), .width = 80};
     for (GridColumn &c : out)

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -82,9 +83,9 @@ TfrmCCI031::TfrmCCI031(QWidget *parent) : TfrmCZI050(parent), qrySub(qryQuery.da
          .alignment = Qt::AlignCenter,
          .kind = widgets::CellKind::Time},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
-        {.title = u"사번"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
-        {.title = u"시간"_s, .fieldName = u"U_DATE"_s, .visible = false},
-        {.title = u"Ip"_s, .fieldName = u"U_IP"_s, .visible = false},
+        framework::hiddenColumn("사번", "U_EMP_NO"),
+        framework::hiddenColumn("시간", "U_DATE"),
+        framework::hiddenColumn("Ip", "U_IP"),
     });
 
     auto *codes = new QWidget(panPanel);

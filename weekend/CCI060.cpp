@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
@@ -55,7 +56,7 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
          .maxLength = 10,
          .kind = widgets::CellKind::Key,
          .lookup = u"SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO = :key"_s},
-        {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
+        framework::hiddenColumn("순번", "KEY_SEQ", true),
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80, .readOnly = true},
         {.title = u"제한시작일"_s, .fieldName = u"LIMIT_BGN_DATE"_s, .width = 75, .kind = widgets::CellKind::Date},
         {.title = u"제한종료일"_s, .fieldName = u"LIMIT_END_DATE"_s, .width = 75, .kind = widgets::CellKind::Date},
