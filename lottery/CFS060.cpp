@@ -4,6 +4,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridColumns.h"
+#include "framework/kit/SaveRun.h"
 #include "lottery/ResultNotice.h"
 #include "notices/LmsNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -172,7 +173,7 @@ void TfrmCFS060::SpeedButton2Click()
                                       .rsvNo = lottery::HighestRsvNo(wishes)};
         }
     } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         return;
     }
     if (texts.isEmpty()) {
