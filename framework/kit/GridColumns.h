@@ -4,6 +4,11 @@
 
 #include <QString>
 
+namespace widgets
+{
+class Grid;
+}
+
 namespace framework
 {
 
@@ -18,5 +23,11 @@ inline widgets::GridColumn hiddenColumn(const char *title, const char *field, bo
             .visible = false,
             .readOnly = readOnly};
 }
+
+// A grid of slot groups side by side, each group's fields named alike up to
+// their first "_" ("IC1_TIME", "IC1_STATUS"): whether column `col` is its
+// group's field `field`, and the text of its group's field `field` on `row`.
+bool isGroupField(const widgets::Grid &grid, int col, const char *field);
+QString groupFieldText(const widgets::Grid &grid, int row, int col, const char *field);
 
 } // namespace framework
