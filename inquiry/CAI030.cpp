@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -50,14 +51,14 @@ const QList<widgets::GridColumn> CAI030Columns{
      .fieldName = QStringLiteral("cancel_remarks"),
      .width = 250,
      .maxLength = 100},
-    {.title = QStringLiteral("해지자사번"), .fieldName = QStringLiteral("cancel_emp_no"), .visible = false},
+    framework::hiddenColumn("해지자사번", "cancel_emp_no"),
     {.title = QStringLiteral("해지자명"),
      .fieldName = QStringLiteral("cancel_emp_name"),
      .width = 80,
      .readOnly = true},
-    {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false},
-    {.title = QStringLiteral("이전해지여부"), .fieldName = QStringLiteral("pre_cancel_yn"), .visible = false},
-    {.title = QStringLiteral("추첨코드"), .fieldName = QStringLiteral("lot_code"), .visible = false},
+    framework::hiddenColumn("실예약번호", "rsv_no"),
+    framework::hiddenColumn("이전해지여부", "pre_cancel_yn"),
+    framework::hiddenColumn("추첨코드", "lot_code"),
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -16,27 +17,29 @@ namespace
 
 const QList<widgets::GridColumn> CAI041Columns{
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
-    {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .visible = false},
-    {.title = QStringLiteral("코드"), .fieldName = QStringLiteral("CONSULT_CODE"), .visible = false},
+    framework::hiddenColumn("순번", "KEY_SEQ"),
+    framework::hiddenColumn("코드", "CONSULT_CODE"),
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70, .readOnly = true},
-    {.title = QStringLiteral("신청자"), .fieldName = QStringLiteral("APP_NAME"), .visible = false},
-    {.title = QStringLiteral("연락처1"), .fieldName = QStringLiteral("M_TEL1"), .visible = false},
-    {.title = QStringLiteral("연락처2"), .fieldName = QStringLiteral("M_TEL2"), .visible = false},
+    framework::hiddenColumn("신청자", "APP_NAME"),
+    framework::hiddenColumn("연락처1", "M_TEL1"),
+    framework::hiddenColumn("연락처2", "M_TEL2"),
     {.title = QStringLiteral("시작일자"),
      .fieldName = QStringLiteral("INPUT_DATE"),
      .width = 70,
+     .displayFormat = widgets::asStored(),
      .kind = widgets::CellKind::Date},
     {.title = QStringLiteral("종료일자"),
      .fieldName = QStringLiteral("OUTPUT_DATE"),
      .width = 70,
+     .displayFormat = widgets::asStored(),
      .kind = widgets::CellKind::Date},
     {.title = QStringLiteral("회원예약 참고사항 내용"),
      .fieldName = QStringLiteral("INPUT_REMARK"),
      .width = 300,
      .maxLength = 100},
-    {.title = QStringLiteral("INPUT_ID"), .fieldName = QStringLiteral("INPUT_ID"), .visible = false},
-    {.title = QStringLiteral("OUTPUT_REMARK"), .fieldName = QStringLiteral("OUTPUT_REMARK"), .visible = false},
-    {.title = QStringLiteral("OUTPUT_ID"), .fieldName = QStringLiteral("OUTPUT_ID"), .visible = false},
+    framework::hiddenColumn("INPUT_ID", "INPUT_ID"),
+    framework::hiddenColumn("OUTPUT_REMARK", "OUTPUT_REMARK"),
+    framework::hiddenColumn("OUTPUT_ID", "OUTPUT_ID"),
     {.title = QStringLiteral("입력/변경자"), .fieldName = QStringLiteral("U_EMP_NAME"), .width = 70, .readOnly = true},
     {.title = QStringLiteral("입력/변경일시"), .fieldName = QStringLiteral("U_DATE"), .width = 130, .readOnly = true},
 };

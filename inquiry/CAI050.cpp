@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -25,10 +26,7 @@ const QList<widgets::GridColumn> CAI050Columns{
     shown(QStringLiteral("EVENT_NAME"), QStringLiteral("EVENT_NAME"), 140),
     shown(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40),
     shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE"), 40),
-    {.title = QStringLiteral("영업장명"),
-     .fieldName = QStringLiteral("UPJANG_NAME"),
-     .visible = false,
-     .readOnly = true},
+    framework::hiddenColumn("영업장명", "UPJANG_NAME", true),
     shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, CAI050Date),
     shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, CAI050Date),
     shown(QStringLiteral("룸타입"), QStringLiteral("ROOM_TYPE"), 50),
@@ -38,8 +36,6 @@ const QList<widgets::GridColumn> CAI050Columns{
     {.title = QStringLiteral("자동취소일자"),
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,
-     .displayFormat = CAI050Date,
-     .maxLength = 8,
      .kind = widgets::CellKind::Date},
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP010.h"
@@ -39,7 +40,7 @@ const QList<GridColumn> &cas010Columns()
          .width = 35,
          .alignment = Centre,
          .checkColumn = true},
-        {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("SMS_GUBUN"), .width = 40, .visible = false},
+        framework::hiddenColumn("발송여부", "SMS_GUBUN", false, 40),
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},

@@ -1,6 +1,7 @@
 #include "inquiry/CAS013.h"
 
 #include "common/Globals.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP013.h"
@@ -38,7 +39,7 @@ const QList<GridColumn> &cas013Columns()
          .width = 35,
          .alignment = Centre,
          .checkColumn = true},
-        {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("SMS_GUBUN"), .width = 40, .visible = false},
+        framework::hiddenColumn("발송여부", "SMS_GUBUN", false, 40),
         {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
         {.title = QStringLiteral("객실유형"),
          .fieldName = QStringLiteral("ROOM_TYPE"),

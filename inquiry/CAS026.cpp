@@ -90,7 +90,7 @@ TfrmCAS026::TfrmCAS026(QWidget *parent) : TfrmCZS010(parent)
         .stretch();
     rgrGrid->setColumns(CAS026Columns);
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), 2)); });
+        framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), QStringLiteral("RSV_NO"))); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP028.h"
 #include "platform/widgets/Edits.h"
@@ -43,7 +44,7 @@ const QList<widgets::GridColumn> CAS028Columns{
      .displayFormat = QStringLiteral("#,##0")},
     {.title = QStringLiteral("C/O"), .fieldName = QStringLiteral("CHECKOUT_YN"), .width = 35},
     {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("U_DATE"), .width = 130},
-    {.title = QStringLiteral("참고사항"), .fieldName = QStringLiteral("REMARKS"), .visible = false},
+    framework::hiddenColumn("참고사항", "REMARKS"),
 };
 
 // The fee of a round: the one recorded on its round record, else its price.

@@ -106,7 +106,7 @@ TfrmCAS051::TfrmCAS051(QWidget *parent) : TfrmCZS010(parent)
     connect(sbtMember, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberClick(); }); });
     connect(wcbUpjang, &QComboBox::activated, this, [this] { framework::runAction([this] { wcbUpjangChange(); }); });
     connect(rgrGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), 0)); });
+        framework::runAction([&] { OpenRsvEntry(rgrGrid->text(index.row(), QStringLiteral("EVENT_NO"))); });
     });
 }
 

@@ -38,10 +38,10 @@ void ConsultBase::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifier
 {
     TfrmCZI010::GridKeyDown(grid, key, modifiers);
     const int row = grid->currentRow();
-    if (key != Qt::Key_F1 || row < 0 || grid->currentColumn() != consultCodeColumn()) return;
-    QString code = grid->text(row, consultCodeColumn()), name;
+    if (key != Qt::Key_F1 || row < 0 || grid->currentColumn() != grid->columnIndex(ConsultCodeField)) return;
+    QString code = grid->text(row, ConsultCodeField), name;
     if (SelectCode(QStringLiteral("C0016"), code, name, {QStringLiteral("Y")}))
-        grid->setValue(row, consultCodeColumn(), code);
+        grid->setValue(row, ConsultCodeField, code);
 }
 
 QString ConsultBase::memberFilter(const QString &column) const

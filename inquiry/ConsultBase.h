@@ -24,8 +24,8 @@ protected:
     // The filter line on the member's first eight digits, when the field has any.
     QString memberFilter(const QString &column) const;
     void bindMemberFilter(db::Query &query) const;
-    // The grid column of the consultation code.
-    int consultCodeColumn() const { return 2; }
+    // The grid field of the consultation code.
+    static inline const QString ConsultCodeField = QStringLiteral("CONSULT_CODE");
 };
 
 } // namespace inquiry

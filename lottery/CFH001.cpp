@@ -1,5 +1,6 @@
 #include "lottery/CFH001.h"
 
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 
 #include <QPushButton>
@@ -18,7 +19,7 @@ TfrmCFH001::TfrmCFH001(QWidget *parent) : TfrmCZH010(parent)
     setGridColumns(
         {{.title = u"추첨회차"_s, .fieldName = u"LOT_CNT"_s, .width = 55},
          {.title = u"추첨회차명"_s, .fieldName = u"LOT_CNT_NAME"_s, .width = 150},
-         {.title = u"자료상태"_s, .fieldName = u"STATUS_CODE"_s, .visible = false},
+         hiddenColumn("자료상태", "STATUS_CODE"),
          {.title = u"자료상태명"_s, .fieldName = u"STATUS_CODE_NAME"_s, .width = 70},
          {.title = u"접수시작일"_s, .fieldName = u"ACCEPT_DATE_FROM"_s, .width = 75, .displayFormat = dateMask},
          {.title = u"접수종료일"_s, .fieldName = u"ACCEPT_DATE_TO"_s, .width = 75, .displayFormat = dateMask},
@@ -26,13 +27,13 @@ TfrmCFH001::TfrmCFH001(QWidget *parent) : TfrmCZH010(parent)
          {.title = u"투숙종료일"_s, .fieldName = u"CHECK_DATE_TO"_s, .width = 75, .displayFormat = dateMask},
          {.title = u"최대제한박수"_s, .fieldName = u"LIMIT_NIGHTS"_s, .width = 70},
          {.title = u"최대희망차수"_s, .fieldName = u"WISH_CNT"_s, .width = 70},
-         {.title = u"발표일자"_s, .fieldName = u"PUBLISH_DATE"_s, .visible = false},
-         {.title = u"추첨기준코드1"_s, .fieldName = u"SAME_CODE1"_s, .visible = false},
-         {.title = u"추첨기준코드명1"_s, .fieldName = u"SAME_CODE_NAME1"_s, .visible = false},
-         {.title = u"추첨기준코드2"_s, .fieldName = u"SAME_CODE2"_s, .visible = false},
-         {.title = u"추첨기준코드명2"_s, .fieldName = u"SAME_CODE_NAME2"_s, .visible = false},
-         {.title = u"추첨기준코드3"_s, .fieldName = u"SAME_CODE3"_s, .visible = false},
-         {.title = u"추첨기준코드명3"_s, .fieldName = u"SAME_CODE_NAME3"_s, .visible = false}});
+         hiddenColumn("발표일자", "PUBLISH_DATE"),
+         hiddenColumn("추첨기준코드1", "SAME_CODE1"),
+         hiddenColumn("추첨기준코드명1", "SAME_CODE_NAME1"),
+         hiddenColumn("추첨기준코드2", "SAME_CODE2"),
+         hiddenColumn("추첨기준코드명2", "SAME_CODE_NAME2"),
+         hiddenColumn("추첨기준코드3", "SAME_CODE3"),
+         hiddenColumn("추첨기준코드명3", "SAME_CODE_NAME3")});
     resize(720, 420);
 }
 

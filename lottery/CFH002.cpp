@@ -3,6 +3,7 @@
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 
 #include <QPushButton>
@@ -17,15 +18,15 @@ TfrmCFH002::TfrmCFH002(QWidget *parent) : TfrmCZH010(parent)
     wedAcceptNo = new widgets::Edit(panSearch);
     wedAcceptNo->setObjectName(QStringLiteral("wedAcceptNo"));
     addSearchField(QStringLiteral("접수번호/명"), wedAcceptNo);
-    setGridColumns({{.title = u"추첨회차"_s, .fieldName = u"LOT_CNT"_s, .visible = false},
+    setGridColumns({hiddenColumn("추첨회차", "LOT_CNT"),
                     {.title = u"접수번호"_s, .fieldName = u"ACCEPT_NO"_s, .width = 60},
                     {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
                     {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 90},
                     {.title = u"주회원번호"_s, .fieldName = u"MAIN_MEMBER_NO"_s, .width = 80},
                     {.title = u"주회원명"_s, .fieldName = u"MAIN_MEMBER_NAME"_s, .width = 90},
                     {.title = u"접수자명"_s, .fieldName = u"ACCEPT_NAME"_s, .width = 90},
-                    {.title = u"전화번호"_s, .fieldName = u"TEL"_s, .visible = false},
-                    {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .visible = false}});
+                    hiddenColumn("전화번호", "TEL"),
+                    hiddenColumn("주소", "ADDRESS")});
     panInfo->show();
     panInfo->setEnabled(true);
     // panInfo keeps the base's layout: the fields sit in a row of their own.

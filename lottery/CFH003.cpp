@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 
 #include <QPushButton>
@@ -19,18 +20,18 @@ TfrmCFH003::TfrmCFH003(QWidget *parent) : TfrmCZH010(parent)
     addSearchField(QStringLiteral("회원번호/명"), wedMember);
     setGridColumns({{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
                     {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 90},
-                    {.title = u"주민번호"_s, .fieldName = u"ID_NO"_s, .visible = false},
+                    hiddenColumn("주민번호", "ID_NO"),
                     {.title = u"주회원번호"_s, .fieldName = u"MAIN_MEMBER_NO"_s, .width = 80},
-                    {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .visible = false},
-                    {.title = u"팩스번호"_s, .fieldName = u"FAX_NO"_s, .visible = false},
-                    {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .visible = false},
-                    {.title = u"E-Mail"_s, .fieldName = u"E_MAIL"_s, .visible = false},
-                    {.title = u"우편번호"_s, .fieldName = u"ZIP_CODE"_s, .visible = false},
-                    {.title = u"주소1"_s, .fieldName = u"ADDRESS1"_s, .visible = false},
-                    {.title = u"주소2"_s, .fieldName = u"ADDRESS2"_s, .visible = false},
+                    hiddenColumn("전화번호", "GUEST_TEL_NO"),
+                    hiddenColumn("팩스번호", "FAX_NO"),
+                    hiddenColumn("휴대폰", "MOBILE_NO"),
+                    hiddenColumn("E-Mail", "E_MAIL"),
+                    hiddenColumn("우편번호", "ZIP_CODE"),
+                    hiddenColumn("주소1", "ADDRESS1"),
+                    hiddenColumn("주소2", "ADDRESS2"),
                     {.title = u"회원정보"_s, .fieldName = u"MEMBER_INFO"_s, .width = 180},
-                    {.title = u"상품코드"_s, .fieldName = u"COMMODITY_TYPE"_s, .visible = false},
-                    {.title = u"구좌"_s, .fieldName = u"ACCOUNT_CODE"_s, .visible = false}});
+                    hiddenColumn("상품코드", "COMMODITY_TYPE"),
+                    hiddenColumn("구좌", "ACCOUNT_CODE")});
     resize(520, 420);
 }
 

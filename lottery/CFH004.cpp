@@ -3,6 +3,7 @@
 #include "common/Utils.h"
 #include "framework/bases/CZI010.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "platform/widgets/Grid.h"
 
@@ -34,7 +35,7 @@ public:
         popHotkeyDelete->setEnabled(false);
         rgrGrid->setInsertOnDown(false);
         rgrGrid->setColumns(
-            {{.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
+            {hiddenColumn("순번", "KEY_SEQ", true),
              {.title = u"사용"_s, .fieldName = u"USE_YN"_s, .width = 40, .checkColumn = true},
              {.title = u"기준코드"_s, .fieldName = u"LOT_CODE"_s, .width = 60, .readOnly = true},
              {.title = u"코드명"_s, .fieldName = u"LOT_CODE_NAME"_s, .width = 200, .readOnly = true, .maxLength = 50},
@@ -43,7 +44,7 @@ public:
               .width = 50,
               .alignment = Qt::AlignRight | Qt::AlignVCenter,
               .kind = widgets::CellKind::Number},
-             {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .visible = false},
+             hiddenColumn("점수", "LOT_SCORE"),
              {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 250, .maxLength = 200}});
     }
 

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "lottery/CFH004.h"
@@ -48,20 +49,10 @@ const QList<widgets::GridColumn> CriteriaColumns = {
      .maxLength = 16,
      .kind = widgets::CellKind::Key,
      .lookup = u"SELECT LOT_CNT FROM CF010MS WHERE CAST(LOT_CNT AS VARCHAR(16)) = :key"_s},
-    {.title = u"적용시작일"_s,
-     .fieldName = u"LOT_BGN_DATE"_s,
-     .width = 80,
-     .displayFormat = u"####-##-##"_s,
-     .maxLength = 8,
-     .kind = widgets::CellKind::Date},
-    {.title = u"적용종료일"_s,
-     .fieldName = u"LOT_END_DATE"_s,
-     .width = 80,
-     .displayFormat = u"####-##-##"_s,
-     .maxLength = 8,
-     .kind = widgets::CellKind::Date},
+    {.title = u"적용시작일"_s, .fieldName = u"LOT_BGN_DATE"_s, .width = 80, .kind = widgets::CellKind::Date},
+    {.title = u"적용종료일"_s, .fieldName = u"LOT_END_DATE"_s, .width = 80, .kind = widgets::CellKind::Date},
     {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 250, .maxLength = 50},
-    {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true}};
+    hiddenColumn("순번", "KEY_SEQ", true)};
 
 } // namespace
 

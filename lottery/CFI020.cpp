@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/CodeList.h"
@@ -28,12 +29,7 @@ const QList<widgets::GridColumn> CFI020WishColumns = {
     {.title = u"희망차수"_s, .fieldName = u"WISH_CNT"_s, .width = 55, .alignment = Qt::AlignCenter, .readOnly = true},
     {.title = u"호텔구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 75, .readOnly = true},
     {.title = u"객실유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 60, .maxLength = 4},
-    {.title = u"입실일자"_s,
-     .fieldName = u"CHECKIN_DATE"_s,
-     .width = 80,
-     .displayFormat = u"####-##-##"_s,
-     .maxLength = 8,
-     .kind = widgets::CellKind::Date},
+    {.title = u"입실일자"_s, .fieldName = u"CHECKIN_DATE"_s, .width = 80, .kind = widgets::CellKind::Date},
     {.title = u"박수"_s,
      .fieldName = u"NIGHTS"_s,
      .width = 40,
@@ -49,7 +45,7 @@ const QList<widgets::GridColumn> CFI020WishColumns = {
     {.title = u"라온채신청"_s, .fieldName = u"RAO_ACCEPT_YN"_s, .width = 65, .checkColumn = true},
     {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55, .readOnly = true},
     {.title = u"리모델링객실신청여부"_s, .fieldName = u"REMODEL_YN"_s, .width = 120, .checkColumn = true},
-    {.title = u"SPARE"_s, .fieldName = u"SPARE"_s, .visible = false, .readOnly = true}};
+    hiddenColumn("SPARE", "SPARE", true)};
 
 qint64 keyNumber(const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "lottery/CFS056.h"
 
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -229,7 +230,7 @@ TfrmCFS057::TfrmCFS057(QWidget *parent) : LotVillage(parent, "frmCFS057", "라�
         {.title = u"당첨확정"_s, .fieldName = u"WIN_YN"_s, .width = 55},
         {.title = u"라온채신청"_s, .fieldName = u"RAO_ACCEPT_YN"_s, .width = 65},
         {.title = u"라온채확정"_s, .fieldName = u"RAO_YN"_s, .width = 65},
-        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO2"_s, .width = 80, .visible = false},
+        framework::hiddenColumn("회원번호", "MEMBER_NO2", false, 80),
     });
     // The statement's own order gives way to a title sort.
     SetDefaultOrder(u" ORDER BY ACCEPT_NO, WISH_CNT"_s);

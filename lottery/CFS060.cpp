@@ -3,6 +3,8 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
+#include "framework/kit/SaveRun.h"
 #include "lottery/ResultNotice.h"
 #include "notices/LmsNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -49,10 +51,7 @@ QList<GridColumn> cfs060Columns()
                            .checkColumn = true}};
     out << resultColumns();
     out << GridColumn{.title = QStringLiteral("접수번호"), .fieldName = QStringLiteral("ACCEPT_NO"), .width = 60}
-        << GridColumn{.title = QStringLiteral("주소"),
-                      .fieldName = QStringLiteral("ADDRESS"),
-                      .width = 200,
-                      .visible = false}
+        << framework::hiddenColumn("주소", "ADDRESS", false, 200)
         << GridColumn{.title = QStringLiteral("핸드폰번호"), .fieldName = QStringLiteral("MOBILE_NO"), .width = 100};
     for (GridColumn &c : out)
         if (c.fieldName != QLatin1String("SMS")) c.readOnly = true;
@@ -62,8 +61,7 @@ QList<GridColumn> cfs060Columns()
 QList<GridColumn> channelColumns(bool withChannel)
 {
     QList<GridColumn> out = resultColumns();
-    out << GridColumn{
-        .title = QStringLiteral("접수번호"), .fieldName = QStringLiteral("ACCEPT_NO"), .width = 60, .visible = false};
+    out << framework::hiddenColumn("접수번호", "ACCEPT_NO", false, 60);
     if (withChannel)
         out << GridColumn{.title = QStringLiteral("예약방법"), .fieldName = QStringLiteral("RSV_WAY"), .width = 80};
     for (GridColumn &c : out)
@@ -175,7 +173,7 @@ void TfrmCFS060::SpeedButton2Click()
                                       .rsvNo = lottery::HighestRsvNo(wishes)};
         }
     } catch (const db::DbError &e) {
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         return;
     }
     if (texts.isEmpty()) {

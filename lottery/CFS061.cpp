@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/SaveRun.h"
 #include "lottery/LotNotice.h"
 #include "notices/LmsNotice.h"
@@ -128,7 +129,7 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
                    {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
                    {.title = u"상품구분"_s, .fieldName = u"COMMODITY_NAME"_s, .width = 90},
                    {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 100, .visible = false}};
+                   framework::hiddenColumn("주소", "ADDRESS", false, 100)};
         break;
     case Kind::Internet:
         columns = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},

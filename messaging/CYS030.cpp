@@ -4,6 +4,7 @@
 #include "common/Shell.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "messaging/SmsExport.h"
 #include "notices/SmsTran.h"
 #include "platform/db/Query.h"
@@ -188,11 +189,7 @@ TfrmCYS030::TfrmCYS030(QWidget *parent) : TfrmZZI000(parent)
         {.title = QStringLiteral("메세지"), .fieldName = QStringLiteral("TR_MSG"), .width = 300, .readOnly = true},
         {.title = QStringLiteral("전송결과"), .fieldName = QStringLiteral("RESULT"), .width = 160, .readOnly = true},
         {.title = QStringLiteral("보낸사람"), .fieldName = QStringLiteral("SENDER"), .width = 80, .readOnly = true},
-        {.title = QStringLiteral("tr_id"),
-         .fieldName = QStringLiteral("TR_NUM"),
-         .width = 60,
-         .visible = false,
-         .readOnly = true},
+        framework::hiddenColumn("tr_id", "TR_NUM", true, 60),
     });
     RealGrid1->setEditable(true);
     main->addWidget(RealGrid1, 1);

@@ -2,6 +2,7 @@
 
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/Pickers.h"
 #include "framework/popups/Report.h"
 #include "platform/db/TextOrNull.h"
@@ -102,11 +103,8 @@ TfrmCYS050::TfrmCYS050(QWidget *parent) : TfrmCZS010(parent)
          .fieldName = QStringLiteral("DEST_NO"),
          .width = 110,
          .alignment = Qt::AlignCenter},
-        {.title = QStringLiteral("전송상태"),
-         .fieldName = QStringLiteral("STATUS_CODE"),
-         .width = 60,
-         .visible = false},
-        {.title = QStringLiteral("전송대상자"), .fieldName = QStringLiteral("APP_ETC2"), .width = 80, .visible = false},
+        framework::hiddenColumn("전송상태", "STATUS_CODE", false, 60),
+        framework::hiddenColumn("전송대상자", "APP_ETC2", false, 80),
         {.title = QStringLiteral("전송대상자2"), .fieldName = QStringLiteral("APP_ETC2"), .width = 80},
     });
     FixedColumns = true;

@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridExport.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
@@ -45,7 +46,7 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QS
          .checkColumn = true,
          .defaultValue = No},
         {.title = QStringLiteral("발송여부"), .fieldName = QStringLiteral("sms_gubun"), .width = 55, .readOnly = true},
-        {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false},
+        framework::hiddenColumn("순번", "key_seq"),
         {.title = QStringLiteral("입금일자"),
          .fieldName = QStringLiteral("app_date"),
          .width = 80,
@@ -68,10 +69,7 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QS
          .width = 55,
          .checkColumn = true,
          .defaultValue = No},
-        {.title = QStringLiteral("입금자사번"),
-         .fieldName = QStringLiteral("ipgum_emp_no"),
-         .visible = false,
-         .readOnly = true},
+        framework::hiddenColumn("입금자사번", "ipgum_emp_no", true),
         {.title = QStringLiteral("입금확인자"),
          .fieldName = QStringLiteral("ipgum_emp_name"),
          .width = 70,
@@ -103,10 +101,10 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QS
          .width = 55,
          .readOnly = true,
          .defaultValue = No},
-        {.title = QStringLiteral("실예약번호"), .fieldName = QStringLiteral("rsv_no"), .visible = false},
-        {.title = QStringLiteral("예약상태코드"), .fieldName = QStringLiteral("status_code"), .visible = false},
-        {.title = QStringLiteral("입실여부"), .fieldName = QStringLiteral("checkin_yn"), .visible = false},
-        {.title = QStringLiteral("결제여부"), .fieldName = QStringLiteral("agree_yn"), .visible = false},
+        framework::hiddenColumn("실예약번호", "rsv_no"),
+        framework::hiddenColumn("예약상태코드", "status_code"),
+        framework::hiddenColumn("입실여부", "checkin_yn"),
+        framework::hiddenColumn("결제여부", "agree_yn"),
         {.title = QStringLiteral("가상계좌번호"),
          .fieldName = QStringLiteral("acct_no"),
          .width = 110,

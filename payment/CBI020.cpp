@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "notices/ConfirmedNotice.h"
 #include "notices/SmsTran.h"
@@ -110,7 +111,7 @@ const QList<widgets::GridColumn> &cbi020GridColumns()
     const QString date = QStringLiteral("####-##-##");
     // Two lines a record: the request above, the refund under the matching request column.
     static const QList<GridColumn> columns = {
-        {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("key_seq"), .visible = false, .readOnly = true},
+        hiddenColumn("순번", "key_seq", true),
         {.title = QStringLiteral("예약번호"),
          .fieldName = QStringLiteral("rsv_no_view"),
          .width = 70,
@@ -149,10 +150,7 @@ const QList<widgets::GridColumn> &cbi020GridColumns()
          .alignment = centre,
          .displayFormat = date,
          .readOnly = true},
-        {.title = QStringLiteral("신청자"),
-         .fieldName = QStringLiteral("accept_emp_no"),
-         .visible = false,
-         .readOnly = true},
+        hiddenColumn("신청자", "accept_emp_no", true),
         {.title = QStringLiteral("신청자명"),
          .fieldName = QStringLiteral("penalty_emp_name"),
          .width = 60,
@@ -207,10 +205,7 @@ const QList<widgets::GridColumn> &cbi020GridColumns()
          .readOnly = true,
          .line = 1,
          .under = QStringLiteral("accept_date")},
-        {.title = QStringLiteral("확인자"),
-         .fieldName = QStringLiteral("refund_emp_no"),
-         .visible = false,
-         .readOnly = true},
+        hiddenColumn("확인자", "refund_emp_no", true),
         {.title = QStringLiteral("확인자명"),
          .fieldName = QStringLiteral("refund_emp_name"),
          .width = 60,
@@ -223,12 +218,9 @@ const QList<widgets::GridColumn> &cbi020GridColumns()
          .readOnly = true,
          .line = 1,
          .under = QStringLiteral("accept_remarks")},
-        {.title = QStringLiteral("실예약번호"),
-         .fieldName = QStringLiteral("rsv_no"),
-         .visible = false,
-         .readOnly = true},
-        {.title = QStringLiteral("예약참고"), .fieldName = QStringLiteral("remarks"), .visible = false},
-        {.title = QStringLiteral("SMS"), .fieldName = QStringLiteral("sms_gubun"), .visible = false},
+        hiddenColumn("실예약번호", "rsv_no", true),
+        hiddenColumn("예약참고", "remarks"),
+        hiddenColumn("SMS", "sms_gubun"),
         {.title = QStringLiteral("사용금액"),
          .fieldName = QStringLiteral("use_amt"),
          .width = 75,

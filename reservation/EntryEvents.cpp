@@ -11,6 +11,7 @@
 #include "common/Progress.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
@@ -34,7 +35,6 @@ namespace
 
 using framework::align::Centre;
 using framework::align::Right;
-const QString SaveError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
 // Hotel block columns, by their fields.
 const QString HRsvNo = QStringLiteral("RSV_NO_VIEW"), HConfirm = QStringLiteral("CONFIRM_YN"),
@@ -427,7 +427,7 @@ void Events::rgrEventSubClick()
         } catch (const db::DbError &e) {
             g->setValue(r, HConfirm, QStringLiteral("N"));
             rgrEvent->setFocus();
-            ShowErrorBox(SaveError + e.text());
+            ShowErrorBox(framework::saveFailedText(e.text()));
             framework::Abort();
         }
     }
@@ -466,7 +466,7 @@ void Events::rgrEventSubGClick()
             g->setValue(r, GConfirm, QStringLiteral("N"));
             g->setCurrentColumn(g->columnIndex(GDate));
             rgrEventG->setFocus();
-            ShowErrorBox(SaveError + e.text());
+            ShowErrorBox(framework::saveFailedText(e.text()));
             framework::Abort();
         }
     }
@@ -528,7 +528,7 @@ void Events::rgrInventorySubClick()
         } catch (const db::DbError &e) {
             show(!confirming);
             rgrInventory->setFocus();
-            ShowErrorBox(SaveError + e.text());
+            ShowErrorBox(framework::saveFailedText(e.text()));
             framework::Abort();
         }
     }

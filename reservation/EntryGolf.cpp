@@ -27,6 +27,7 @@
 #include "framework/kit/HintBinding.h"
 #include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
+#include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
@@ -683,7 +684,7 @@ void GolfBooking::bbtSaveGClick()
         m_desk.requests.selectRsvRow();
     } catch (const db::DbError &e) {
         finish();
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         throw;
     }
     finish();

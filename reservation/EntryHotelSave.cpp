@@ -14,6 +14,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/HintBinding.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
@@ -194,7 +195,7 @@ void HotelBooking::bbtSaveClick()
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
         rgrPreRsv->setFocus();
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         throw;
     }
 

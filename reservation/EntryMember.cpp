@@ -267,15 +267,7 @@ void MemberInfo::runUsageProc(const QString &proc, widgets::Grid *grid)
     db::StoredProc prc(qryQuery.database(), proc);
     prc.setParam(QStringLiteral("amember_no"), m_state.Member->MemberNo);
     prc.execProc();
-    const QStringList names = prc.paramNames();
-    QList<QVariantList> rows;
-    for (int r = 0; r < 6; ++r) {
-        QVariantList row;
-        for (int c = 0; c < 6; ++c)
-            row << prc.asString(names.value(r * 6 + c));
-        rows << row;
-    }
-    grid->setRows(rows);
+    grid->setRows(prc.asTable(6, 6));
     grid->setVisible(!grid->text(0, 0).trimmed().isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
+#include "framework/kit/SaveRun.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
@@ -47,7 +48,7 @@ bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &par
     } catch (const db::DbError &e) {
         ShowProgressBox(QString(), false);
         focus->setFocus();
-        ShowErrorBox(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.text());
+        ShowErrorBox(framework::saveFailedText(e.text()));
         throw;
     }
     ShowProgressBox(QString(), false);

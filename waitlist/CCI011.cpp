@@ -33,15 +33,13 @@ namespace
 
 QList<widgets::GridColumn> cci011Columns()
 {
-    widgets::GridColumn checkin = confirmColumn(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 8);
-    checkin.displayFormat = QStringLiteral("####-##-##");
-    checkin.kind = widgets::CellKind::Date;
     QList<widgets::GridColumn> columns = waitlist::confirmTicks();
     columns << QList<widgets::GridColumn>{
         confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
         confirmColumn(QStringLiteral("업장구분"), QStringLiteral("UPJANG_CODE"), 50, 0, true, false),
         confirmColumn(QStringLiteral("객실유형"), QStringLiteral("ROOM_TYPE"), 55, 4),
-        checkin,
+        confirmColumn(QStringLiteral("입실일자"), QStringLiteral("CHECKIN_DATE"), 75, 0, false, true,
+                      widgets::CellKind::Date),
         confirmColumn(QStringLiteral("박수"), QStringLiteral("NIGHTS"), 35, 2, false, true, widgets::CellKind::Number),
         confirmColumn(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 45, 2, false, true,
                       widgets::CellKind::Number),

@@ -34,13 +34,11 @@ namespace
 
 QList<widgets::GridColumn> cci021Columns()
 {
-    widgets::GridColumn comeDate = confirmColumn(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 8);
-    comeDate.displayFormat = QStringLiteral("####-##-##");
-    comeDate.kind = widgets::CellKind::Date;
     QList<widgets::GridColumn> columns = waitlist::confirmTicks();
     columns << QList<widgets::GridColumn>{
         confirmColumn(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 70, 0, true),
-        comeDate,
+        confirmColumn(QStringLiteral("내장일자"), QStringLiteral("COME_DATE"), 75, 0, false, true,
+                      widgets::CellKind::Date),
         confirmColumn(QStringLiteral("시간"), QStringLiteral("COME_TIME"), 45, 4, false, true, widgets::CellKind::Time),
         confirmColumn(QStringLiteral("코스"), QStringLiteral("COURSE_CODE"), 35, 2, false, true,
                       widgets::CellKind::Code,

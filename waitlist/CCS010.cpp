@@ -4,6 +4,7 @@
 #include "common/Jumps.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
@@ -60,8 +61,8 @@ TfrmCCS010::TfrmCCS010(QWidget *parent)
           .displayFormat = QStringLiteral("0,")},
          {.title = QStringLiteral("입력자"), .fieldName = QStringLiteral("INPUT_NAME"), .width = 60},
          {.title = QStringLiteral("비고"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
-         {.title = QStringLiteral("신청일자"), .fieldName = QStringLiteral("WAIT_DATE"), .width = 70, .visible = false},
-         {.title = QStringLiteral("순번"), .fieldName = QStringLiteral("KEY_SEQ"), .width = 40, .visible = false}});
+         framework::hiddenColumn("신청일자", "WAIT_DATE", false, 70),
+         framework::hiddenColumn("순번", "KEY_SEQ", false, 40)});
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
         framework::runAction(
             [this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true}); });

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Jumps.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -37,7 +38,7 @@ TfrmCCS020::TfrmCCS020(QWidget *parent)
          {.title = QStringLiteral("코스"), .fieldName = QStringLiteral("COURSE_CODE"), .width = 35},
          {.title = QStringLiteral("신청일자"), .fieldName = QStringLiteral("WAIT_DATE_VIEW"), .width = 75},
          {.title = QStringLiteral("비고"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
-         {.title = QStringLiteral("대기순번"), .fieldName = QStringLiteral("WAIT_SEQ"), .width = 40, .visible = false},
+         framework::hiddenColumn("대기순번", "WAIT_SEQ", false, 40),
          {.title = QStringLiteral("입력일,입력자"), .fieldName = QStringLiteral("INPUT_INFO"), .width = 140}});
 }
 

@@ -1,5 +1,6 @@
 #include "weekend/CCH002.h"
 
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/HostedPopup.h"
 #include "platform/widgets/Grid.h"
 
@@ -29,7 +30,7 @@ TfrmCCH002::TfrmCCH002(QWidget *parent) : TfrmCZI010(parent)
     setObjectName(u"frmCCH002"_s);
     setWindowTitle(u"골프 기준 점수 등록"_s);
     rgrGrid->setColumns({
-        {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
+        framework::hiddenColumn("순번", "KEY_SEQ", true),
         {.title = u"사용"_s,
          .fieldName = u"USE_YN"_s,
          .width = 40,

@@ -1,5 +1,6 @@
 #include "weekend/CCH007.h"
 
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/HostedPopup.h"
 #include "platform/widgets/Grid.h"
 
@@ -13,7 +14,7 @@ TfrmCCH007::TfrmCCH007(QWidget *parent) : TfrmCZI010(parent)
     setObjectName(u"frmCCH007"_s);
     setWindowTitle(u"주말 신청 통보 내역"_s);
     rgrGrid->setColumns({
-        {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
+        framework::hiddenColumn("순번", "KEY_SEQ", true),
         {.title = u"확인자명"_s, .fieldName = u"CONFIRM_NAME"_s, .width = 90, .maxLength = 30},
         {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 100, .maxLength = 20},
         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 100},

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -64,8 +65,8 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
     bbtDelete->setEnabled(false);
 
     rgrGrid->setColumns({
-        {.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 80, .visible = false, .readOnly = true},
-        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
+        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 80),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
         {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
         {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
@@ -40,13 +41,8 @@ const QString CodesSql = u"SELECT D.LOT_CODE, Z.DETAIL_NAME AS LOT_CODE_NAME, D.
 
 widgets::GridColumn dateColumn(const QString &title, const QString &field)
 {
-    return {.title = title,
-            .fieldName = field,
-            .width = 75,
-            .alignment = Qt::AlignCenter,
-            .displayFormat = u"####-##-##"_s,
-            .maxLength = 8,
-            .kind = widgets::CellKind::Date};
+    return {
+        .title = title, .fieldName = field, .width = 75, .alignment = Qt::AlignCenter, .kind = widgets::CellKind::Date};
 }
 
 } // namespace
@@ -79,21 +75,17 @@ TfrmCCI031::TfrmCCI031(QWidget *parent) : TfrmCZI050(parent), qrySub(qryQuery.da
          .fieldName = u"ACCEPT_TIME"_s,
          .width = 50,
          .alignment = Qt::AlignCenter,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
          .kind = widgets::CellKind::Time},
         dateColumn(u"배정확인일"_s, u"PUBLISH_DATE"_s),
         {.title = u"배정확인시간"_s,
          .fieldName = u"PUBLISH_TIME"_s,
          .width = 60,
          .alignment = Qt::AlignCenter,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
          .kind = widgets::CellKind::Time},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
-        {.title = u"사번"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
-        {.title = u"시간"_s, .fieldName = u"U_DATE"_s, .visible = false},
-        {.title = u"Ip"_s, .fieldName = u"U_IP"_s, .visible = false},
+        framework::hiddenColumn("사번", "U_EMP_NO"),
+        framework::hiddenColumn("시간", "U_DATE"),
+        framework::hiddenColumn("Ip", "U_IP"),
     });
 
     auto *codes = new QWidget(panPanel);

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CAH014.h"
@@ -83,8 +84,8 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         b->setEnabled(false);
     }
     rgrGrid->setColumns({
-        {.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 80, .visible = false, .readOnly = true},
-        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
+        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 80),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
         {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
         {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
@@ -92,7 +93,7 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         {.title = u"요금구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 50, .readOnly = true},
         {.title = u"할인구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 50, .readOnly = true},
         {.title = u"투숙/내장"_s, .fieldName = u"GUEST_NAME"_s, .width = 70},
-        {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .visible = false},
+        framework::hiddenColumn("주민번호", "GUEST_ID_NO", false, 100),
         {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
         {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
         {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .kind = widgets::CellKind::Number},
@@ -121,42 +122,39 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         grids->addWidget(g);
         return g;
     };
-    rgrHotel = grid(
-        "rgrHotel",
-        {{.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 60, .visible = false, .readOnly = true},
-         {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
-         {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
-         tick(u"RSV_YN"_s),
-         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"입실일자"_s,
-          .fieldName = u"CHECKIN_DATE"_s,
-          .width = 75,
-          .displayFormat = u"####-##-##"_s,
-          .kind = widgets::CellKind::Date},
-         {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .kind = widgets::CellKind::Number},
-         {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .kind = widgets::CellKind::Number},
-         {.title = u"업장구분"_s, .fieldName = u"UPJANG_CODE"_s, .width = 40, .visible = false, .readOnly = true},
-         {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
-         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
-    rgrGolf = grid(
-        "rgrGolf",
-        {{.title = u"대기신청일자"_s, .fieldName = u"WAIT_DATE"_s, .width = 60, .visible = false, .readOnly = true},
-         {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
-         {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .width = 30, .visible = false, .readOnly = true},
-         tick(u"RSV_YN"_s),
-         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-         {.title = u"내장일자"_s,
-          .fieldName = u"COME_DATE"_s,
-          .width = 75,
-          .displayFormat = u"####-##-##"_s,
-          .kind = widgets::CellKind::Date},
-         {.title = u"시간"_s,
-          .fieldName = u"COME_TIME"_s,
-          .width = 45,
-          .displayFormat = u"##:##"_s,
-          .kind = widgets::CellKind::Time},
-         {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
-         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
+    rgrHotel = grid("rgrHotel",
+                    {framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 60),
+                     framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 30),
+                     framework::hiddenColumn("순번", "KEY_SEQ", true, 30),
+                     tick(u"RSV_YN"_s),
+                     {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
+                     {.title = u"입실일자"_s,
+                      .fieldName = u"CHECKIN_DATE"_s,
+                      .width = 75,
+                      .displayFormat = u"####-##-##"_s,
+                      .kind = widgets::CellKind::Date},
+                     {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 35, .kind = widgets::CellKind::Number},
+                     {.title = u"객실수"_s, .fieldName = u"ROOM_CNT"_s, .width = 40, .kind = widgets::CellKind::Number},
+                     framework::hiddenColumn("업장구분", "UPJANG_CODE", true, 40),
+                     {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
+                     {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
+    rgrGolf = grid("rgrGolf", {framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 60),
+                               framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 30),
+                               framework::hiddenColumn("순번", "KEY_SEQ", true, 30),
+                               tick(u"RSV_YN"_s),
+                               {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
+                               {.title = u"내장일자"_s,
+                                .fieldName = u"COME_DATE"_s,
+                                .width = 75,
+                                .displayFormat = u"####-##-##"_s,
+                                .kind = widgets::CellKind::Date},
+                               {.title = u"시간"_s,
+                                .fieldName = u"COME_TIME"_s,
+                                .width = 45,
+                                .displayFormat = u"##:##"_s,
+                                .kind = widgets::CellKind::Time},
+                               {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
+                               {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
     rgrConfirm =
         grid("rgrConfirm", {{.title = u"확인자명"_s, .fieldName = u"CONFIRM_NAME"_s, .width = 70, .readOnly = true},
                             {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 90, .readOnly = true},

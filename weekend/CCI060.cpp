@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
@@ -55,20 +56,10 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
          .maxLength = 10,
          .kind = widgets::CellKind::Key,
          .lookup = u"SELECT MEMBER_NO FROM BB010MS WHERE MEMBER_NO = :key"_s},
-        {.title = u"순번"_s, .fieldName = u"KEY_SEQ"_s, .visible = false, .readOnly = true},
+        framework::hiddenColumn("순번", "KEY_SEQ", true),
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80, .readOnly = true},
-        {.title = u"제한시작일"_s,
-         .fieldName = u"LIMIT_BGN_DATE"_s,
-         .width = 75,
-         .displayFormat = u"####-##-##"_s,
-         .maxLength = 8,
-         .kind = widgets::CellKind::Date},
-        {.title = u"제한종료일"_s,
-         .fieldName = u"LIMIT_END_DATE"_s,
-         .width = 75,
-         .displayFormat = u"####-##-##"_s,
-         .maxLength = 8,
-         .kind = widgets::CellKind::Date},
+        {.title = u"제한시작일"_s, .fieldName = u"LIMIT_BGN_DATE"_s, .width = 75, .kind = widgets::CellKind::Date},
+        {.title = u"제한종료일"_s, .fieldName = u"LIMIT_END_DATE"_s, .width = 75, .kind = widgets::CellKind::Date},
         {.title = u"해지여부"_s,
          .fieldName = u"CANCEL_YN"_s,
          .width = 50,
@@ -83,12 +74,7 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
          // the restriction codes, as the code lookup offers them
          .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0105' AND ITEM6 = 'Y' AND DETAIL = :key"_s},
         {.title = u"추첨코드명"_s, .fieldName = u"LOT_CODE_NAME"_s, .width = 100, .readOnly = true},
-        {.title = u"추첨적용일자"_s,
-         .fieldName = u"APP_DATE"_s,
-         .width = 75,
-         .displayFormat = u"####-##-##"_s,
-         .maxLength = 8,
-         .kind = widgets::CellKind::Date},
+        {.title = u"추첨적용일자"_s, .fieldName = u"APP_DATE"_s, .width = 75, .kind = widgets::CellKind::Date},
         {.title = u"비 고"_s, .fieldName = u"REMARKS"_s, .width = 200, .maxLength = 200},
     });
     // A restriction is ended by ticking 해지여부, not deleted.

@@ -7,6 +7,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -98,10 +99,10 @@ TfrmCCS030::TfrmCCS030(QWidget *parent)
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
         {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .width = 200, .readOnly = true},
-        {.title = u"골프예약사항"_s, .fieldName = u"GOLF_WISHES"_s, .width = 300, .visible = false, .readOnly = true},
-        {.title = u"호텔예약사항"_s, .fieldName = u"HOTEL_WISHES"_s, .width = 300, .visible = false, .readOnly = true},
-        {.title = u"대기순번"_s, .fieldName = u"WAIT_SEQ"_s, .width = 40, .visible = false, .readOnly = true},
-        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 40, .visible = false, .readOnly = true},
+        framework::hiddenColumn("골프예약사항", "GOLF_WISHES", true, 300),
+        framework::hiddenColumn("호텔예약사항", "HOTEL_WISHES", true, 300),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
+        framework::hiddenColumn("회차", "LOT_CNT", true, 40),
     });
     rgrGrid->setCellColour([this](int row, int c) {
         if (c != rgrGrid->columnIndex(u"STATUS_NAME"_s)) return QColor();

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
@@ -19,35 +20,47 @@ using widgets::GridColumn;
 namespace
 {
 
-// Slot groups of a tee line: course, time, status, text; the slot text of
-// group g sits in column 4 + 4g.
-constexpr int FirstSlotColumn = 4;
-constexpr int GroupWidth = 4;
+// Slot groups of a tee line, part 1 In and Out, then parts 2 and 3: course,
+// time, status, text, each group's fields named after it ("IC1_TIME").
 constexpr int Groups = 6;
 
-bool isSlotColumn(int col)
+bool isSlotColumn(const widgets::Grid &grid, int col)
 {
-    return col >= FirstSlotColumn && col < 1 + Groups * GroupWidth + 1 && col % GroupWidth == 0;
+    return framework::isGroupField(grid, col, "TEXT");
+}
+
+// A field of the slot group of column `col`, on the row.
+QString slotField(const widgets::Grid &grid, int row, int col, const char *field)
+{
+    return framework::groupFieldText(grid, row, col, field).trimmed();
 }
 
 QList<GridColumn> teeColumns()
 {
-    QList<GridColumn> cols = {{.title = QStringLiteral("일자"), .visible = false}};
+    QList<GridColumn> cols = {
+        {.title = QStringLiteral("일자"), .fieldName = QStringLiteral("USE_DATE"), .visible = false}};
     for (int g = 0; g < Groups; ++g) {
         const bool in = g % 2 == 0;
         const bool timeShown = in; // the first, third and fifth group show their time
-        cols << GridColumn{.title = in ? QStringLiteral("In코스") : QStringLiteral("Out코스"), .visible = false}
+        const QString group = (in ? QStringLiteral("IC") : QStringLiteral("OC")) + QString::number(g / 2 + 1) + u'_';
+        cols << GridColumn{.title = in ? QStringLiteral("In코스") : QStringLiteral("Out코스"),
+                           .fieldName = group + QStringLiteral("COURSE"),
+                           .visible = false}
              << GridColumn{.title = QStringLiteral("시간"),
+                           .fieldName = group + QStringLiteral("TIME"),
                            .width = 45,
                            .alignment = Qt::AlignCenter,
                            .displayFormat = QStringLiteral("##:##"),
                            .visible = timeShown,
                            .readOnly = true}
-             << GridColumn{.title = in ? QStringLiteral("In_S") : QStringLiteral("Out_S"), .visible = false}
-             << GridColumn{.title = in ? QStringLiteral("In") : QStringLiteral("Out"), .width = 70};
+             << GridColumn{.title = in ? QStringLiteral("In_S") : QStringLiteral("Out_S"),
+                           .fieldName = group + QStringLiteral("STATUS"),
+                           .visible = false}
+             << GridColumn{.title = in ? QStringLiteral("In") : QStringLiteral("Out"),
+                           .fieldName = group + QStringLiteral("TEXT"),
+                           .width = 70};
     }
-    cols << GridColumn{.title = QStringLiteral("LINE_SEQ"), .visible = false}
-         << GridColumn{.title = QStringLiteral("RSV_CNT"), .visible = false};
+    cols << framework::hiddenColumn("LINE_SEQ", "LINE_SEQ") << framework::hiddenColumn("RSV_CNT", "RSV_CNT");
     return cols;
 }
 
@@ -169,19 +182,19 @@ void TfrmCAH014::rgrGridDblClick()
     }
     const int row = rgrGrid->currentRow();
     const int col = rgrGrid->currentColumn();
-    if (rgrGrid->rowCount() == 0 || row < 0 || !isSlotColumn(col)) return;
-    const QString status = rgrGrid->text(row, col - 1).trimmed();
+    if (rgrGrid->rowCount() == 0 || row < 0 || !isSlotColumn(*rgrGrid, col)) return;
+    const QString status = slotField(*rgrGrid, row, col, "STATUS");
     if (status != QLatin1String("RP") && status != QLatin1String("RI")) return;
     UseDate = date;
-    CourseCode = rgrGrid->text(row, col - 3).trimmed();
-    ComeTime = rgrGrid->text(row, col - 2).trimmed();
+    CourseCode = slotField(*rgrGrid, row, col, "COURSE");
+    ComeTime = slotField(*rgrGrid, row, col, "TIME");
     choose(QDialog::Accepted);
 }
 
 QColor TfrmCAH014::rgrGridDrawCell(int row, int col) const
 {
-    if (!isSlotColumn(col)) return {};
-    return colourOf(StatusColours.value(rgrGrid->text(row, col - 1).trimmed()));
+    if (!isSlotColumn(*rgrGrid, col)) return {};
+    return colourOf(StatusColours.value(slotField(*rgrGrid, row, col, "STATUS")));
 }
 
 void TfrmCAH014::bbtCloseClick()

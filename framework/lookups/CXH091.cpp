@@ -1,4 +1,5 @@
 #include "framework/lookups/CXH091.h"
+#include "framework/kit/GridColumns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ TfrmCXH091::TfrmCXH091(QWidget *parent)
     : TfrmCodeNamePicker(DepartmentSql,
                          {{.title = u"부서코드"_s, .fieldName = u"AFF_DEPT_CODE"_s, .width = 90},
                           {.title = u"부서명"_s, .fieldName = u"AFF_DEPT_NAME"_s, .width = 160},
-                          {.title = u"사용여부"_s, .fieldName = u"USE_YN"_s, .width = 80, .visible = false}},
+                          framework::hiddenColumn("사용여부", "USE_YN", false, 80)},
                          parent)
 {
     setObjectName(QStringLiteral("frmCXH091"));

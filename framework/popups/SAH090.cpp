@@ -23,7 +23,14 @@ using namespace framework;
 namespace
 {
 const QColor HelpCellColour(186, 235, 171);
+
+// The grid field of the statement's field `c`: the first is the code taken,
+// the second its name.
+QString helpField(int c)
+{
+    return QStringLiteral("F%1").arg(c);
 }
+} // namespace
 
 TfrmSAH090::TfrmSAH090(QWidget *parent) : TfrmZZH010(parent)
 {
@@ -110,7 +117,7 @@ void TfrmSAH090::bbtSearchClick()
     for (int c = 0; c < columnCount; ++c) {
         widgets::GridColumn column;
         column.title = rows.isEmpty() ? QString() : rows.at(0).value(c);
-        column.fieldName = QStringLiteral("F%1").arg(c);
+        column.fieldName = helpField(c);
         column.width = 120;
         column.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         columns << column;
@@ -143,8 +150,8 @@ void TfrmSAH090::bbtOKClick()
 {
     if (grdR_Help->rowCount() > 0) {
         const int row = qMax(0, grdR_Help->currentRow());
-        HelpCode = grdR_Help->text(row, 0);
-        HelpName = grdR_Help->columnCount() > 1 ? grdR_Help->text(row, 1) : QString();
+        HelpCode = grdR_Help->text(row, helpField(0));
+        HelpName = grdR_Help->columnCount() > 1 ? grdR_Help->text(row, helpField(1)) : QString();
     }
     TfrmZZH010::bbtOKClick();
 }

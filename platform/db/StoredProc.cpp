@@ -160,6 +160,19 @@ QString StoredProc::asString(const QString &name) const
     return variantText(value(name));
 }
 
+QList<QVariantList> StoredProc::asTable(int rows, int columns) const
+{
+    const QStringList names = paramNames();
+    QList<QVariantList> table;
+    for (int r = 0; r < rows; ++r) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c)
+            row << asString(names.value(r * columns + c));
+        table << row;
+    }
+    return table;
+}
+
 int StoredProc::inputLength(Database &db, const ProcDef &def, const ProcParamDecl &param)
 {
     if (param.length > 0 || def.tables.isEmpty()) return param.length;

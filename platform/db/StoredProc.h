@@ -95,6 +95,9 @@ public:
     void setParam(const QString &name, const QVariant &value); // throws when undeclared
     QVariant value(const QString &name) const;
     QString asString(const QString &name) const;
+    // A table a procedure answers in its parameters: `rows` rows of `columns`
+    // cells, cell (r, c) the text of declared parameter r * columns + c.
+    QList<QVariantList> asTable(int rows, int columns) const;
     void clearParams() { m_values.clear(); }
 
     // The caption of the field or the title of the column a parameter takes

@@ -68,6 +68,28 @@ QString formatThousands(qint64 value)
     return negative ? QLatin1Char('-') + grouped : grouped;
 }
 
+GridColumn withKindDefaults(GridColumn column)
+{
+    if (column.displayFormat == asStored()) {
+        column.displayFormat = QString();
+        return column;
+    }
+    if (!column.displayFormat.isEmpty() || column.maxLength != 0) return column;
+    switch (column.kind) {
+    case CellKind::Date:
+        column.displayFormat = QStringLiteral("####-##-##");
+        column.maxLength = 8;
+        break;
+    case CellKind::Time:
+        column.displayFormat = QStringLiteral("##:##");
+        column.maxLength = 4;
+        break;
+    default:
+        break;
+    }
+    return column;
+}
+
 QString formatCell(const QVariant &value, const QString &displayFormat)
 {
     if (value.isNull()) return QString();

@@ -26,6 +26,8 @@ enum class SortMark { None, Ascending, Descending };
 
 // What an edited cell of a column may hold; the grid saves refuse any other
 // text before anything is sent, naming the column. An empty cell passes.
+// A Date or Time column declared with neither a display format nor a length
+// takes its kind's (see withKindDefaults).
 enum class CellKind {
     Text,   // anything
     Date,   // "yyyymmdd" of a real day
@@ -88,6 +90,20 @@ struct GridColumn {
 
     bool isRightAligned() const { return alignment & Qt::AlignRight; }
 };
+
+// The display format of a date or time column shown as stored ("20070101"),
+// with no length: it keeps the kind's mask and length away and is dropped
+// when the column is declared.
+inline QString asStored()
+{
+    return QStringLiteral("(as stored)");
+}
+
+// A column as a grid declares it (GridModel::setColumns, addColumn): a Date
+// column that names neither a display format nor a length takes "####-##-##"
+// and 8, a Time column "##:##" and 4; one that names either keeps what it
+// names.
+GridColumn withKindDefaults(GridColumn column);
 
 // The cell text a display format gives. A mask is applied only when the
 // value has exactly as many characters as the mask has places; any other

@@ -26,7 +26,10 @@ GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
 void GridModel::setColumns(const QList<GridColumn> &columns)
 {
     beginResetModel();
-    m_columns = columns;
+    m_columns.clear();
+    m_columns.reserve(columns.size());
+    for (const GridColumn &c : columns)
+        m_columns.append(withKindDefaults(c));
     m_marks = QList<SortMark>(columns.size(), SortMark::None);
     for (Row &row : m_rows) {
         row.cells.resize(columns.size());
@@ -39,7 +42,7 @@ int GridModel::addColumn(const GridColumn &column)
 {
     const int col = int(m_columns.size());
     beginInsertColumns(QModelIndex(), col, col);
-    m_columns.append(column);
+    m_columns.append(withKindDefaults(column));
     m_marks.append(SortMark::None);
     for (Row &row : m_rows)
         row.cells.append(column.defaultValue);

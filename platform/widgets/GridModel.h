@@ -46,7 +46,8 @@ class GridModel : public QAbstractTableModel
 public:
     explicit GridModel(QObject *parent = nullptr);
 
-    // Columns.
+    // Columns. setColumns and addColumn take declarations, filled with their
+    // kind's defaults (withKindDefaults); setColumn puts back a column as given.
     void setColumns(const QList<GridColumn> &columns);
     int addColumn(const GridColumn &column); // index of the new column; rows get its default
     const QList<GridColumn> &columns() const { return m_columns; }

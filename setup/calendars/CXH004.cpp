@@ -61,12 +61,7 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
         .field(u"코스"_s, wedCourseCode)
         .stretch();
     rgrGrid->setColumns({
-        {.title = u"시간"_s,
-         .fieldName = u"tee_time"_s,
-         .width = 50,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Time},
+        {.title = u"시간"_s, .fieldName = u"tee_time"_s, .width = 50, .kind = widgets::CellKind::Time},
         {.title = u"부구분"_s,
          .fieldName = u"bu_code"_s,
          .width = 50,

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridFill.h"
 #include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
@@ -193,12 +194,12 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
          .displayFormat = u"####-##-##"_s,
          .readOnly = true},
         {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 48, .readOnly = true},
-        {.title = u"시즌코드"_s, .fieldName = u"season_code"_s, .visible = false, .readOnly = true},
-        {.title = u"업장코드"_s, .fieldName = u"upjang_code"_s, .visible = false, .readOnly = true},
+        hiddenColumn("시즌코드", "season_code", true),
+        hiddenColumn("업장코드", "upjang_code", true),
         {.title = u"유형"_s, .fieldName = u"room_type"_s, .width = 36, .readOnly = true},
         {.title = u"전망"_s, .fieldName = u"room_view"_s, .width = 36, .readOnly = true},
-        {.title = u"전용코드"_s, .fieldName = u"exclusive_code"_s, .visible = false, .readOnly = true},
-        {.title = u"전용"_s, .fieldName = u"exclusive_name"_s, .visible = false, .readOnly = true},
+        hiddenColumn("전용코드", "exclusive_code", true),
+        hiddenColumn("전용", "exclusive_name", true),
         cxi020Count(u"전체객실"_s, u"use_cnt"_s),
         cxi020Count(u"고장객실"_s, u"defect_cnt"_s),
         cxi020Count(u"Inventory"_s, u"inventory_cnt"_s),
@@ -239,7 +240,7 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         cxi020Count(u"도착예정"_s, u"in_type_plan_cnt"_s),
         cxi020Count(u"퇴실예정"_s, u"out_type_plan_cnt"_s),
         cxi020Count(u"잔여객실"_s, u"left_cnt"_s),
-        {.title = u"관리일자"_s, .fieldName = u"use_date"_s, .visible = false},
+        hiddenColumn("관리일자", "use_date"),
     });
     rgrSub1->setEditable(false);
     rgrSub1->setMaximumHeight(180);

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "framework/kit/KeyHandling.h"
 #include "framework/kit/SaveRun.h"
@@ -147,23 +148,13 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
          .maxLength = 2,
          .kind = widgets::CellKind::Code,
          .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :key AND ITEM2 = 'Y'"_s},
-        {.title = u"일출시"_s,
-         .fieldName = u"SUNRISE_TIME"_s,
-         .width = 44,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Time},
-        {.title = u"일몰시"_s,
-         .fieldName = u"SUNSET_TIME"_s,
-         .width = 44,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Time},
+        {.title = u"일출시"_s, .fieldName = u"SUNRISE_TIME"_s, .width = 44, .kind = widgets::CellKind::Time},
+        {.title = u"일몰시"_s, .fieldName = u"SUNSET_TIME"_s, .width = 44, .kind = widgets::CellKind::Time},
         {.title = u"인터넷가능"_s, .fieldName = u"INT_RSV_YN"_s, .width = 60, .checkColumn = true},
-        {.title = u"비고"_s, .fieldName = u"REMARKS"_s, .visible = false},
-        {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
-        {.title = u"U_DATE"_s, .fieldName = u"U_DATE"_s, .visible = false},
-        {.title = u"U_IP"_s, .fieldName = u"U_IP"_s, .visible = false},
+        hiddenColumn("비고", "REMARKS"),
+        hiddenColumn("U_EMP_NO", "U_EMP_NO"),
+        hiddenColumn("U_DATE", "U_DATE"),
+        hiddenColumn("U_IP", "U_IP"),
     });
     qryQuery.setSql(DaySql);
     dspGrid.setTableName(u"CX030MS"_s);
@@ -186,7 +177,7 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     rgrGap = new widgets::Grid(right);
     rgrGap->setObjectName(u"rgrGap"_s);
     rgrGap->setColumns({
-        {.title = u"관리일자"_s, .fieldName = u"USE_DATE"_s, .visible = false},
+        hiddenColumn("관리일자", "USE_DATE"),
         {.title = u"코스"_s,
          .fieldName = u"COURSE_CODE"_s,
          .width = 40,
@@ -199,22 +190,12 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
          .maxLength = 2,
          .kind = widgets::CellKind::Code,
          .codes = {u"1"_s, u"2"_s, u"3"_s}},
-        {.title = u"시작시"_s,
-         .fieldName = u"BGN_TIME"_s,
-         .width = 48,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Time},
-        {.title = u"종료시"_s,
-         .fieldName = u"END_TIME"_s,
-         .width = 48,
-         .displayFormat = u"##:##"_s,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Time},
+        {.title = u"시작시"_s, .fieldName = u"BGN_TIME"_s, .width = 48, .kind = widgets::CellKind::Time},
+        {.title = u"종료시"_s, .fieldName = u"END_TIME"_s, .width = 48, .kind = widgets::CellKind::Time},
         {.title = u"시간간격"_s, .fieldName = u"GAP_TIME"_s, .width = 100, .maxLength = 50},
-        {.title = u"U_EMP_NO"_s, .fieldName = u"U_EMP_NO"_s, .visible = false},
-        {.title = u"U_DATE"_s, .fieldName = u"U_DATE"_s, .visible = false},
-        {.title = u"U_IP"_s, .fieldName = u"U_IP"_s, .visible = false},
+        hiddenColumn("U_EMP_NO", "U_EMP_NO"),
+        hiddenColumn("U_DATE", "U_DATE"),
+        hiddenColumn("U_IP", "U_IP"),
     });
     rgrGap->setEditable(true);
     rgrGap->setMaximumHeight(170);

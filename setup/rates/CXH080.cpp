@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -72,11 +73,7 @@ TfrmCXH080::TfrmCXH080(QWidget *parent) : TfrmCZI010(parent)
          .fieldName = QStringLiteral("MENU_ITEM4"),
          .width = 60,
          .readOnly = true},
-        {.title = QStringLiteral("MENU_ITEM5"),
-         .fieldName = QStringLiteral("MENU_ITEM5"),
-         .width = 40,
-         .visible = false,
-         .readOnly = true},
+        framework::hiddenColumn("MENU_ITEM5", "MENU_ITEM5", true, 40),
         {.title = QStringLiteral("객실요금"),
          .fieldName = QStringLiteral("UNIT_AMT"),
          .width = 80,

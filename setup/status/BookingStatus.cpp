@@ -4,6 +4,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "setup/usage/UsageKit.h"
@@ -66,8 +67,7 @@ QList<widgets::GridColumn> bookingStatusColumns(bool monthly)
     out.push_back(
         {.title = QStringLiteral("총계"), .fieldName = QStringLiteral("TOT"), .width = 50, .alignment = Right});
     for (const char *hidden : {"SORT_DATE", "KIND", "GRP_KEY"})
-        out.push_back(
-            {.title = QString::fromLatin1(hidden), .fieldName = QString::fromLatin1(hidden), .visible = false});
+        out.push_back(framework::hiddenColumn(hidden, hidden));
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
@@ -54,8 +55,8 @@ const QList<widgets::GridColumn> CXS020Columns{
     cxs020Count("당일퇴실수", "TODAY_OUT"),
     cxs020Count("인터네 운영수", "INT_ROOMS", false),
     cxs020Count("인터넷 예약수", "INT_RSV"),
-    {.title = QStringLiteral("USE_DATE"), .fieldName = QStringLiteral("USE_DATE"), .visible = false},
-    {.title = QStringLiteral("DISPLAY_SEQ"), .fieldName = QStringLiteral("DISPLAY_SEQ"), .visible = false},
+    framework::hiddenColumn("USE_DATE", "USE_DATE"),
+    framework::hiddenColumn("DISPLAY_SEQ", "DISPLAY_SEQ"),
 };
 
 // The inventory rows of the hotel rolled up per date and room type; the

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/widgets/Grid.h"
 
@@ -42,7 +43,7 @@ const QList<widgets::GridColumn> CDI040Columns{
      .kind = widgets::CellKind::Number},
     cdi040Count("Helvo호텔", "FREE_HELVO_CNT"),
     cdi040Count("가족호텔", "FREE_FAMILY_CNT"),
-    {.title = QStringLiteral("무료사용종료일자"), .fieldName = QStringLiteral("FREE_END_DATE"), .visible = false},
+    framework::hiddenColumn("무료사용종료일자", "FREE_END_DATE"),
 };
 
 // Every golf-member guest type but "033", with its benefits; a type

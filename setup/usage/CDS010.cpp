@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
@@ -43,14 +44,14 @@ enum class CDS010Col {
 };
 
 const QList<widgets::GridColumn> CDS010Columns{
-    {.title = QStringLiteral("사용일코드"), .fieldName = QStringLiteral("USE_CODE"), .visible = false},
+    framework::hiddenColumn("사용일코드", "USE_CODE"),
     {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 40},
     {.title = QStringLiteral("유형"), .fieldName = QStringLiteral("ROOM_TYPE"), .width = 36},
     {.title = QStringLiteral("룸번호"), .fieldName = QStringLiteral("ROOM_NO"), .width = 50},
     {.title = QStringLiteral("우대구분"), .fieldName = QStringLiteral("GUEST_TYPE_NAME"), .width = 110},
     {.title = QStringLiteral("입실일자"), .fieldName = QStringLiteral("CHECKIN_VIEW"), .width = 110},
     {.title = QStringLiteral("박수"), .fieldName = QStringLiteral("NIGHTS"), .width = 36, .alignment = Right},
-    {.title = QStringLiteral("퇴실일자"), .fieldName = QStringLiteral("CHECKOUT_DATE"), .visible = false},
+    framework::hiddenColumn("퇴실일자", "CHECKOUT_DATE"),
     {.title = QStringLiteral("객실수"), .fieldName = QStringLiteral("ROOM_CNT"), .width = 44, .alignment = Right},
     {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70},
     {.title = QStringLiteral("투숙객명"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 80},
@@ -59,12 +60,12 @@ const QList<widgets::GridColumn> CDS010Columns{
      .width = 80,
      .alignment = Right,
      .displayFormat = QStringLiteral("#,##0")},
-    {.title = QStringLiteral("호텔"), .fieldName = QStringLiteral("UPJANG_NAME"), .visible = false},
+    framework::hiddenColumn("호텔", "UPJANG_NAME"),
     {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
     {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 80},
     {.title = QStringLiteral("본인"), .fieldName = QStringLiteral("USER_CODE_NAME"), .width = 50},
     {.title = QStringLiteral("비고"), .fieldName = QStringLiteral("REMARKS"), .width = 200},
-    {.title = QStringLiteral("CHECKIN_DATE"), .fieldName = QStringLiteral("CHECKIN_DATE"), .visible = false},
+    framework::hiddenColumn("CHECKIN_DATE", "CHECKIN_DATE"),
 };
 
 QString checkinView(const char *date, const QString &kindName)

@@ -56,13 +56,7 @@ void fillSummary(widgets::Grid *grid, db::Database &db, const QString &procName,
         proc.setParam(QStringLiteral("amember_no"), memberNo);
         proc.setParam(QStringLiteral("aannual"), annual);
         proc.execProc();
-        const QStringList names = proc.paramNames();
-        for (int r = 0; r < 6; ++r) {
-            QVariantList row;
-            for (int c = 0; c < 6; ++c)
-                row << proc.asString(names.value(6 * r + c));
-            rows << row;
-        }
+        rows = proc.asTable(6, 6);
     } catch (const db::DbError &e) {
         // A half-read table would pass for the member's figures.
         ShowErrorBox(QStringLiteral("사용실적을 읽지 못했습니다.\r\r에러내용:\r") + e.text());

@@ -250,6 +250,56 @@ TEST(GridModel, NewRowsTakeColumnDefaults)
     EXPECT_TRUE(m.isRowEmpty(1));
 }
 
+TEST(GridModel, DateAndTimeColumnsTakeTheirKindsMaskAndLengthUnlessTheyNameEither)
+{
+    const auto kinded = [](const char *field, CellKind kind, const QString &format = {}, int length = 0) {
+        GridColumn c = col(field, format);
+        c.kind = kind;
+        c.maxLength = length;
+        return c;
+    };
+    GridModel m;
+    m.setColumns({
+        kinded("DAY", CellKind::Date),
+        kinded("TM", CellKind::Time),
+        kinded("MASKED", CellKind::Date, "####-##-##"),
+        kinded("CUT", CellKind::Date, {}, 8),
+        kinded("TYPED", CellKind::Date, asStored()),
+        kinded("CODE", CellKind::Text),
+    });
+    const int more = m.addColumn(kinded("LATER", CellKind::Time));
+    struct Expected {
+        const char *format;
+        int length;
+    };
+    const Expected expected[] = {
+        {"####-##-##", 8}, {"##:##", 4}, {"####-##-##", 0}, {"", 8}, {"", 0}, {"", 0}, {"##:##", 4},
+    };
+    ASSERT_EQ(m.columnCount(), int(std::size(expected)));
+    for (int c = 0; c < m.columnCount(); ++c) {
+        SCOPED_TRACE(m.column(c).fieldName.toStdString());
+        EXPECT_EQ(m.column(c).displayFormat, QString::fromLatin1(expected[c].format));
+        EXPECT_EQ(m.column(c).maxLength, expected[c].length);
+    }
+    m.loadRow({"20260101", "0930", "20260102", "20260103", "20260104", "20260105", "1015"});
+    EXPECT_EQ(m.displayText(0, 0), "2026-01-01");
+    EXPECT_EQ(m.displayText(0, 1), "09:30");
+    EXPECT_EQ(m.displayText(0, 4), "20260104");
+    EXPECT_EQ(m.displayText(0, more), "10:15");
+    EXPECT_TRUE(m.setData(m.index(0, 0), "2026-01-31", Qt::EditRole));
+    EXPECT_EQ(m.text(0, 0), "2026-01-");
+    EXPECT_TRUE(m.setData(m.index(0, 4), "2026-01-31", Qt::EditRole));
+    EXPECT_EQ(m.text(0, 4), "2026-01-31");
+
+    // A column put back as given stays as it was declared: the shown-as-stored
+    // date takes no mask the second time.
+    GridColumn typed = m.column(4);
+    typed.readOnly = true;
+    m.setColumn(4, typed);
+    EXPECT_EQ(m.column(4).displayFormat, QString());
+    EXPECT_EQ(m.column(4).maxLength, 0);
+}
+
 TEST(GridModel, ColumnSumHandlesBigValuesAndText)
 {
     GridModel m;
