@@ -225,7 +225,7 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     int failed = 0, rawBase = 0;
     const auto project = [&] {
         for (int i = 0; i < Saves; ++i) {
-            screen.state.HotelEditStatus = QStringLiteral("2");
+            screen.state.HotelEditStatus = reservation::EditStatus::New;
             screen.state.HotelRsvNo.clear();
             if (const auto refusal = screen.hotel->SendHotelSave(); refusal && ++failed == 1)
                 std::fprintf(stderr, "refused: %s\n", qPrintable(*refusal));

@@ -34,6 +34,7 @@ class EventsSeam;
 class GolfBooking;
 class HotelBooking;
 class HotelPage;
+class ListMenu;
 class MemberInfo;
 class Options;
 class TeeSheet;
@@ -124,6 +125,8 @@ public:
     // ---- the event sub-pages are their own part; the options and popup buttons another
     reservation::Events *events = nullptr;
     reservation::Options *options = nullptr;
+    // The menu of both pages' reservation lists.
+    reservation::ListMenu *listMenu = nullptr;
     void buildEventsAndOptions();
 
     // ---- hooks of the list handlers that arrive later

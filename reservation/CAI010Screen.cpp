@@ -16,6 +16,7 @@
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryLayout.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryRead.h"
@@ -82,6 +83,8 @@ TfrmCAI010::TfrmCAI010(QWidget *parent, const HotelPart &makeHotel)
     registerQuery(teeSheet->qryQuery);
     golf = new reservation::GolfBooking(*this, state, *hotel, *events, *teeSheet);
     options = new reservation::Options(*this, state, *hotel, *golf, *memberInfo);
+    hotel->useOptions(*options);
+    listMenu = new reservation::ListMenu(*this);
     buildLayout();
     // The waiting fields of both pages are made in turn, the hotel's between the golf page's.
     golf->buildGolfBooking();
@@ -99,12 +102,8 @@ void TfrmCAI010::wireParts()
     requests.reportSave = [this] { ReportSaved(); };
     requests.reloadUsage = [this] { LoadMemberUsage(); };
     requests.reloadConsults = [this] { LoadConsultations(); };
-    hotel->golfList = {.status = [this] { return golf->listedStatus(); },
-                       .showDeposit = [this](const QString &text) { golf->showDeposit(text); },
-                       .open = [this] { golf->GolfRsvDblClick(); },
-                       .menu = [this] { golf->GolfRsvPopup(); },
-                       .act = [this](QAction *item) { golf->GolfRsvClick(item); },
-                       .startNew = [this] { golf->NewGolfEntry(); }};
+    hotel->serveList(*listMenu);
+    golf->serveList(*listMenu);
     events->hotelListChanged = [this] { hotel->LoadHotelRsvList(); };
     events->golfListChanged = [this] { ReloadGolfList(); };
     teeSheet->bookingOpened = [this](const QString &rsvNo, bool cancel) { OpenTeeSlotBooking(rsvNo, cancel); };
@@ -229,9 +228,7 @@ void TfrmCAI010::bbtCancelClick()
         state.PointChoice.clear();
         shared::RaoYn.clear();
         hotel->clearMarks();
-        using Box = reservation::HotelSeam::Box;
-        for (Box box : {Box::Package, Box::Raben, Box::Coupon, Box::Raon})
-            hotel->setTicked(box, false);
+        options->untickBoxes();
         golf->untickVillage();
     }
     hotel->clearSortMarks();
@@ -276,7 +273,8 @@ void TfrmCAI010::hotKeyClick(int key)
     case Qt::Key_F8:
         return pressFirst({bbtCancel});
     case Qt::Key_F5:
-        return hotel->popHotkeyNewClick();
+        wlbMsg->setText(QStringLiteral("신규 예약 중..."));
+        return golfActive() ? golf->NewGolfEntry() : hotel->popHotkeyNewClick();
     default:
         return;
     }
@@ -410,7 +408,7 @@ void TfrmCAI010::OpenTeeSlotBooking(const QString &rsvNo, bool cancel)
     bbtSearch->click();
     if (!cancel) return;
     if (!golfActive() || !state.RsvRowFound || golf->listedRsvNo() != rsvNo) return;
-    hotel->popPreRsvClick(hotel->popPreRsvKeyCanCel);
+    listMenu->popPreRsvClick(listMenu->popPreRsvKeyCanCel);
 }
 
 void TfrmCAI010::buildEventsAndOptions()

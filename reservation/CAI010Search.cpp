@@ -5,6 +5,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryRead.h"
@@ -104,8 +105,8 @@ void TfrmCAI010::bbtSearchClick()
         state.HotelListStale = true;
         state.GolfListStale = true;
         state.GolfSavedFlag = false;
-        state.HotelEditStatus = QStringLiteral("2");
-        state.GolfEditStatus = QStringLiteral("2");
+        state.HotelEditStatus = reservation::EditStatus::New;
+        state.GolfEditStatus = reservation::EditStatus::New;
         hotel->presetStay(GetToday());
 
         auto rsvValue = [&](const char *column) {
@@ -191,7 +192,7 @@ void TfrmCAI010::bbtSearchClick()
         if (!state.HotelRsvNo.isEmpty() || !state.GolfRsvNo.isEmpty()) {
             SelectCurrentRsvRow();
             if (state.RsvRowFound) {
-                hotel->openListRow();
+                listMenu->openCurrentRow();
             } else {
                 const QString status = GetRsvStatusText(FirstNonEmpty(state.HotelRsvNo, state.GolfRsvNo));
                 if (!status.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "reservation/EntryLayout.h"
 #include "reservation/EntryLookups.h"
 #include "reservation/EntryRead.h"
+#include "reservation/EntrySave.h"
 #include "reservation/EntryState.h"
 #include "reservation/EntryTeeSheet.h"
 #include "reservation/EntryWait.h"
@@ -27,11 +28,7 @@
 #include "framework/kit/HintBinding.h"
 #include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
-#include "framework/kit/SaveRun.h"
 #include "framework/lookups/CodeLists.h"
-#include "platform/db/DbError.h"
-#include "platform/db/SavepointGuard.h"
-#include "platform/db/StoredProc.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,6 +58,11 @@ namespace
 {
 
 using framework::align::Centre;
+
+bool openGolfStatus(const QString &status)
+{
+    return status == QLatin1String("RR") || status == QLatin1String("RU");
+}
 
 // The golf reservation list (qryPreRsv1G / qryPreRsv2G), in field order.
 QList<GridColumn> golfListColumns()
@@ -312,17 +314,6 @@ void GolfBooking::buttonClicked(QWidget *sender)
         bbtClick(sender);
 }
 
-std::optional<QString> GolfBooking::listedStatus() const
-{
-    if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return std::nullopt;
-    return rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
-}
-
-void GolfBooking::showDeposit(const QString &text)
-{
-    wlbRsvAmtG->setText(text);
-}
-
 void GolfBooking::buildGolfPage()
 {
     m_desk.tstGolf = page(m_desk.pgcMain, "tstGolf", QStringLiteral(" &Golf"));
@@ -487,15 +478,6 @@ void GolfBooking::buildGolfLists()
 
     rgrPreRsvG->setColumns(golfListColumns());
     rgrPreRsvG->setTitlesClickable(true);
-    // The list's menu is the hotel list's: its handlers act on the active page.
-    rgrPreRsvG->setContextMenuPolicy(Qt::CustomContextMenu);
-    onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const QModelIndex index = rgrPreRsvG->indexAt(at);
-        if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
-        m_hotel.popupListMenu(rgrPreRsvG->viewport()->mapToGlobal(at));
-    });
-    onSignal(rgrPreRsvG, &QAbstractItemView::doubleClicked, this, [this] { m_hotel.openListRow(); });
-    onSignal(rgrPreRsvG, &widgets::Grid::currentRowChanged, this, [this] { m_hotel.listRowMoved(); });
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
         if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
@@ -506,6 +488,22 @@ void GolfBooking::buildGolfLists()
     onSignal(pgcGolf, &QTabWidget::currentChanged, this, [this] { pgcGolfChange(); });
     m_teeSheet.buildTeeSheet();
     m_teeSheet.slotPicked = [this](const TeeSlot *slot) { OpenTeeSlot(slot); };
+}
+
+void GolfBooking::serveList(ListMenu &menu)
+{
+    // The menu is for the row under the click: it becomes the current row first.
+    onSignal(rgrPreRsvG, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = rgrPreRsvG->indexAt(at);
+        if (index.isValid()) rgrPreRsvG->setCurrentCell(index.row(), index.column());
+    });
+    menu.serve({.grid = rgrPreRsvG,
+                .page = m_desk.tstGolf,
+                .open = openGolfStatus,
+                .cancelled = QStringLiteral("RC"),
+                .prepare = {},
+                .act = [this](ListMenu::Item item) { GolfRsvAct(item); },
+                .opened = [this] { GolfRsvDblClick(); }});
 }
 
 void GolfBooking::pgcGolfChange()
@@ -604,7 +602,7 @@ void GolfBooking::bbtSaveGClick()
 {
     if (!framework::canPress(bbtSaveG)) framework::Abort();
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
-    if (state.GolfEditStatus != QLatin1String("3")) {
+    if (state.GolfEditStatus != EditStatus::Cancel) {
         const QString name = wedGuestNameG->text().trimmed();
         if (name.isEmpty()) m_desk.Refuse(wedGuestNameG, QStringLiteral("내장객명을(를) 정확히 입력하십시오."));
         if (IsAllDigits(name))
@@ -614,80 +612,32 @@ void GolfBooking::bbtSaveGClick()
         if (wmeMobileNoG->text().trimmed().isEmpty())
             m_desk.Refuse(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
     }
-    const QString acceptName = wedAcceptNameG->text().trimmed();
-    if (acceptName.isEmpty()) m_desk.Refuse(wedAcceptNameG, QStringLiteral("신청자을(를) 정확히 입력하십시오."));
-    if (IsAllDigits(acceptName))
-        m_desk.Refuse(wedAcceptNameG, QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-    if (wedAcceptTelNoG->text().trimmed().isEmpty())
-        m_desk.Refuse(wedAcceptTelNoG, QStringLiteral("신청자연락처을(를) 정확히 입력하십시오."));
-    if (!state.GolfChanged) {
-        ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
-        framework::Abort();
-    }
-    if (!AskYesNo(QStringLiteral("저장(G) 하시겠습니까?"))) framework::Abort();
-
-    db::Database &db = qryQuery.database();
-    if (!db.isOpen()) db.open();
-    const auto finish = [this] {
-        ShowProgressBox(QString(), false);
+    const BookingSave save(m_desk, qryQuery.database());
+    save.checkApplicant(wedAcceptNameG, wedAcceptTelNoG);
+    save.confirm(state.GolfChanged, QStringLiteral("저장(G) 하시겠습니까?"));
+    // A golf package's rain cancel with its food used is a status of its own.
+    const BookingSave::Call call{.procedure = QStringLiteral("PR_CAI020_01"),
+                                 .rsvNo = state.GolfRsvNo,
+                                 .acceptNo = FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo),
+                                 .memberNo = state.Member->MemberNo,
+                                 .editStatus = chk_FoodChk->isChecked() ? QStringLiteral("4")
+                                                                        : EditStatusText(int(state.GolfEditStatus)),
+                                 .page = m_desk.tstGolf,
+                                 .extras = {}};
+    if (save.send(call, rgrPreRsvG, state.GolfRsvNo)) {
+        state.GolfSavedFlag = true;
+        BookingSave::rememberGuest(*state.Member, guest());
+        for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
+            m_desk.EnablePanel(w, false, false);
         rgrPreRsvG->setFocus();
-    };
-    try {
-        ShowProgressBox(QStringLiteral("예약 사항을 저장 중입니다..."), true);
-        QString answer; // the refusal, else the reservation number
-        const bool saved = db::runTransactionIf(db, [&] {
-            db::StoredProc prcGolf(db, QStringLiteral("PR_CAI020_01"));
-            prcGolf.setParam(QStringLiteral("ARSV_NO"), state.GolfRsvNo);
-            prcGolf.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(state.GolfRsvNo, state.Member->MemberNo));
-            prcGolf.setParam(QStringLiteral("AMEMBER_NO"), state.Member->MemberNo);
-            prcGolf.setParam(QStringLiteral("AEDITSTATUS"),
-                             chk_FoodChk->isChecked() ? QStringLiteral("4") : state.GolfEditStatus);
-            prcGolf.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-            prcGolf.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-            // "A" + hint of every control of the golf page, four levels down.
-            framework::hints::bindPageToProc(m_desk.tstGolf, PageDepth, prcGolf);
-            prcGolf.execProc();
-            const bool accepted = prcGolf.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
-            answer = prcGolf.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
-            return accepted;
-        });
-        if (!saved) {
-            finish();
-            ShowErrorBox(answer);
-        } else {
-            state.GolfRsvNo = answer;
-            state.GolfSavedFlag = true;
-            state.Member->GuestName = wedGuestNameG->text();
-            state.Member->GuestIdNo = wedGuestIdNoG->text();
-            state.Member->MobileNo = wmeMobileNoG->text();
-            state.Member->GuestTelNo = wmeGuestTelNoG->text();
-            for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
-                m_desk.EnablePanel(w, false, false);
-            finish();
-            const QString n = QString::number(ShortRsvNo(state.GolfRsvNo).toLongLong());
-            QString msg = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
-            if (state.GolfEditStatus == QLatin1String("1")) {
-                msg += QStringLiteral("(을)를 변경하였습니다.");
-            } else if (state.GolfEditStatus == QLatin1String("2")) {
-                ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]                 "));
-                state.GolfEditStatus = QStringLiteral("1");
-                msg += QStringLiteral("로 예약 되었습니다.");
-            } else if (state.GolfEditStatus == QLatin1String("3")) {
-                msg += QStringLiteral("(을)를 취소하였습니다.");
-            }
-            m_desk.wlbMsg->setText(msg);
-            m_desk.requests.reportSave();
-            // The day's counts above the sheet change with it.
-            m_teeSheet.Reload();
-            LoadGolfRsvList();
-        }
-        m_desk.requests.selectRsvRow();
-    } catch (const db::DbError &e) {
-        finish();
-        ShowErrorBox(framework::saveFailedText(e.text()));
-        throw;
+        save.report(state.GolfEditStatus, state.GolfRsvNo);
+        m_desk.requests.reportSave();
+        // The day's counts above the sheet change with it.
+        m_teeSheet.Reload();
+        LoadGolfRsvList();
     }
-    finish();
+    m_desk.requests.selectRsvRow();
+    rgrPreRsvG->setFocus();
 }
 
 void GolfBooking::LoadGolfRsvList()
@@ -738,9 +688,9 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
     m_desk.EnablePanel(panComeDate, true, false);
     m_desk.EnablePanel(panGuestG, false, false);
     m_desk.EnablePanel(panAcceptG, false, false);
-    if (state.GolfEditStatus == QLatin1String("3")) {
+    if (state.GolfEditStatus == EditStatus::Cancel) {
         state.GolfRsvNo.clear();
-        state.GolfEditStatus = QStringLiteral("2");
+        state.GolfEditStatus = EditStatus::New;
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     if (!slot) return;
@@ -757,7 +707,7 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
         // A reserved slot opens its reservation for change: left in new
         // mode, the next save would book a second reservation under it.
         state.GolfRsvNo = slot->rsvNo;
-        state.GolfEditStatus = QStringLiteral("1");
+        state.GolfEditStatus = EditStatus::Change;
     }
     wmeComeDate->setFocus();
 }
@@ -775,45 +725,21 @@ void GolfBooking::LoadSlotReservation(const QString &rsvNo)
     fillControlsFromQuery(qryQuery, m_desk.tstGolf);
 }
 
-namespace
-{
-
-bool openGolfStatus(const QString &status)
-{
-    return status == QLatin1String("RR") || status == QLatin1String("RU");
-}
-
-} // namespace
-
 void GolfBooking::GolfRsvDblClick()
 {
     if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
     const QString status = rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
     if (openGolfStatus(status))
-        GolfRsvAct(HotelSeam::ListItem::Change);
+        GolfRsvAct(ListMenu::Item::Change);
     else if (status == QLatin1String("RC"))
-        GolfRsvAct(HotelSeam::ListItem::Copy);
+        GolfRsvAct(ListMenu::Item::Copy);
     m_desk.bbtRAO_YN->hide();
 }
 
-void GolfBooking::GolfRsvPopup()
-{
-    if (rgrPreRsvG->rowCount() == 0 || rgrPreRsvG->currentRow() < 0) return;
-    const bool open =
-        openGolfStatus(rgrPreRsvG->text(rgrPreRsvG->currentRow(), QStringLiteral("STATUS_CODE")).trimmed());
-    m_hotel.offerListItems(open);
-}
-
-void GolfBooking::GolfRsvClick(QAction *item)
-{
-    GolfRsvAct(m_hotel.listItem(item));
-}
-
-void GolfBooking::GolfRsvAct(HotelSeam::ListItem item)
+void GolfBooking::GolfRsvAct(ListMenu::Item item)
 {
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    if (item == HotelSeam::ListItem::None) return;
     auto *acceptCaption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
     if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
@@ -822,17 +748,17 @@ void GolfBooking::GolfRsvAct(HotelSeam::ListItem item)
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == HotelSeam::ListItem::Change) {
+    if (item == ListMenu::Item::Change) {
         for (QWidget *w : {panComeDate, static_cast<QWidget *>(pgcGolf), m_desk.panGolfBtn})
             m_desk.EnablePanel(w, true, false);
-        state.GolfEditStatus = QStringLiteral("1");
+        state.GolfEditStatus = EditStatus::Change;
         state.GolfRsvNo = rowRsvNo;
         m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         wmeComeDate->setFocus();
-    } else if (item == HotelSeam::ListItem::Cancel) {
+    } else if (item == ListMenu::Item::Cancel) {
         m_desk.EnablePanel(panAcceptG, true, false);
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
-        state.GolfEditStatus = QStringLiteral("3");
+        state.GolfEditStatus = EditStatus::Cancel;
         state.GolfRsvNo = rowRsvNo;
         if (acceptCaption) acceptCaption->setText(QStringLiteral("* 취소자명"));
         wedAcceptNameG->clear();
@@ -863,12 +789,17 @@ void GolfBooking::GolfRsvAct(HotelSeam::ListItem item)
             m_desk.EnablePanel(w, true, false);
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.GolfRsvNo.clear();
-        state.GolfEditStatus = QStringLiteral("2");
+        state.GolfEditStatus = EditStatus::New;
         m_desk.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         wmeComeDate->setFocus();
     }
     framework::hints::loadPageFromRow(m_desk.tstGolf, PageDepth, *rgrPreRsvG, GolfListFields);
-    m_hotel.showDepositTotals();
+    showDepositTotals();
+}
+
+void GolfBooking::showDepositTotals()
+{
+    wlbRsvAmtG->setText(depositTotals(qryQuery.database(), state.GolfRsvNo));
 }
 
 void GolfBooking::LoadGolfUsage()
@@ -891,7 +822,7 @@ void GolfBooking::NewGolfEntry()
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, false, true);
     m_desk.EnablePanel(m_teeSheet.sheetPage(), true, false);
-    state.GolfEditStatus = QStringLiteral("2");
+    state.GolfEditStatus = EditStatus::New;
     if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
         caption->setText(QStringLiteral("* 신청자"));
     state.GolfRsvNo.clear();

@@ -3,6 +3,7 @@
 #include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryGolfSeam.h"
 #include "reservation/EntryHotelSeam.h"
+#include "reservation/EntryListMenu.h"
 
 #include "platform/db/Query.h"
 
@@ -78,9 +79,9 @@ public:
     void setListColumns(const QList<widgets::GridColumn> &list, const QList<widgets::GridColumn> &events);
     void clearSortMarks();
     void wireButtons();
-    // The golf list as the hotel list's menu shares it: its current row's status, none without one.
-    std::optional<QString> listedStatus() const;
-    void showDeposit(const QString &text);
+    void showDepositTotals() override;
+    // The list served by the entry's list menu.
+    void serveList(ListMenu &menu);
 
     // ---- building, booking and lists
     void buildGolfPage();
@@ -98,11 +99,9 @@ public:
     // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).
     void OpenTeeSlot(const TeeSlot *slot);
     void LoadSlotReservation(const QString &rsvNo);
-    // The golf list's double click and menu (change, cancel, copy of a row).
+    // The golf list's double click and its menu's items (change, cancel, copy of a row).
     void GolfRsvDblClick();
-    void GolfRsvPopup();
-    void GolfRsvClick(QAction *item);
-    void GolfRsvAct(HotelSeam::ListItem item);
+    void GolfRsvAct(ListMenu::Item item);
     // The golf "&Use" list of its period.
     void LoadGolfUsage();
     void NewGolfEntry();

@@ -18,6 +18,8 @@ public:
     // The golf list of the member.
     virtual QString listedRsvNo() const = 0; // the current row's, empty without rows
     virtual void focusList() = 0;
+    // The reservation's deposits, read again.
+    virtual void showDepositTotals() = 0;
 };
 
 } // namespace reservation

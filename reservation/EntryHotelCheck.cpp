@@ -67,43 +67,6 @@ void HotelBooking::RunDiscountCheck()
     if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 }
 
-// The condo-village designation survives a change only inside the stored
-// stay: same family hotel and room type, no more nights or rooms (compared as
-// numbers), no earlier check-in and no later checkout.
-void HotelBooking::SettleCondoVillage()
-{
-    if (!ckbRaoYn->isChecked()) {
-        ckbRaoYn->setEnabled(false);
-    } else {
-        qryQuery.setSql(QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
-                                       "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
-        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
-        qryQuery.open();
-        bool keeps = false;
-        if (!qryQuery.eof()) {
-            const QString checkin = wmeCheckInDate->unmaskedText();
-            const QString checkout = AddDaysToDate(checkin, int(SafeStrToInt64(wedNights->text())));
-            keeps = wcbUpjangCode->currentText() == QStringLiteral("가족호텔") &&
-                    wcbRoomType->code() == qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
-                    SafeStrToInt64(wedNights->text()) <= qryQuery.asInt(QStringLiteral("NIGHTS")) &&
-                    SafeStrToInt64(wedRoomCnt->text()) <= qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
-                    checkin >= qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
-                    checkout <= qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
-        }
-        qryQuery.close();
-        const QString number = ShortRsvNo(state.HotelRsvNo);
-        if (keeps) {
-            ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
-        } else {
-            ckbRaoYn->setChecked(false);
-            ShowInfoBox(QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.") + number);
-        }
-        ckbRaoYn->setEnabled(false);
-    }
-    shared::RaoYn = ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    wLabRao_YN->setText(shared::RaoYn);
-}
-
 void HotelBooking::bbtCheckClick()
 {
     if (!state.ReducedEntry) Memo2->hide();
@@ -112,7 +75,7 @@ void HotelBooking::bbtCheckClick()
     const QString accept = m_desk.wedAccept->text();
     const QString checkin = wmeCheckInDate->unmaskedText();
     if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
-        state.HotelEditStatus == QLatin1String("2")) {
+        state.HotelEditStatus == EditStatus::New) {
         const qint64 nights = SafeStrToInt64(wedNights->text());
         const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
         qryQuery.setSql(QStringLiteral(
@@ -165,7 +128,7 @@ void HotelBooking::bbtCheckClick()
 
     wcbUpjangCode->setFocus();
     ckbTaxYn->setChecked(true);
-    if (!state.ReducedEntry) ckpApply->setChecked(false);
+    if (!state.ReducedEntry) m_options->tickPoint(false);
     if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(state.Member->GuestIdNo);
     if (wedGuestName->text().isEmpty()) wedGuestName->setText(state.Member->MemberName);
     if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(state.Member->GuestTelNo);
@@ -193,13 +156,13 @@ void HotelBooking::bbtCheckClick()
         qryQuery.close();
         if (state.PointFlag == QLatin1String("P")) {
             ShowInfoBox(QStringLiteral("포인트 예약 변경입니다") + ShortRsvNo(state.HotelRsvNo));
-            ckpApply->setChecked(true);
+            m_options->tickPoint(true);
             bbtSave->setEnabled(true);
         } else {
-            ckpApply->setChecked(false);
+            m_options->tickPoint(false);
         }
     }
-    SettleCondoVillage();
+    m_options->settleVillage();
 
     if (wedGuestType->text() == QLatin1String("215")) {
         if (!memRemarks->toPlainText().isEmpty())

@@ -154,7 +154,7 @@ std::optional<HotelPage::GolfKinds> HotelPage::ApplyMemberKindDefaults()
 // the room count; they do not stop the entry.
 void HotelPage::quotaCheckOnExit()
 {
-    if (state.HotelEditStatus == QLatin1String("3")) return;
+    if (state.HotelEditStatus == EditStatus::Cancel) return;
     const QString type = wedGuestType->text();
     const qint64 wanted = figure(wedNights->text()) * figure(wedRoomCnt->text());
     auto refuse = [this](const QString &message) {
@@ -168,7 +168,7 @@ void HotelPage::quotaCheckOnExit()
     } else if (type == QLatin1String("812")) {
         if (wanted + figure(wlb812USE->text()) > figure(wlb812TOT->text()))
             refuse(QStringLiteral("숙박권 사용한도를 초과 하였습니다."));
-    } else if (type == QLatin1String("101") && state.HotelEditStatus != QLatin1String("1")) {
+    } else if (type == QLatin1String("101") && state.HotelEditStatus != EditStatus::Change) {
         const QuotaRules rules = QuotaRules::load(qryQuery);
         qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(NIGHTS * ROOM_CNT), 0) AS N FROM CA010MS "
                                        "WHERE MEMBER_NO = :M AND CHECKIN_DATE BETWEEN :F AND :T "
@@ -486,9 +486,9 @@ void HotelPage::takeForecastPick()
         m_desk.EnablePanel(w, false, false);
     widgets::Grid *rgrFct = forecast->rgrFct;
     if (rgrFct->rowCount() == 0) return;
-    if (state.HotelEditStatus == u"3") {
+    if (state.HotelEditStatus == EditStatus::Cancel) {
         state.HotelRsvNo.clear();
-        state.HotelEditStatus = QStringLiteral("2");
+        state.HotelEditStatus = EditStatus::New;
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     const int r = rgrFct->currentRow();

@@ -19,10 +19,8 @@
 #include "framework/kit/HintBinding.h"
 #include "platform/db/DbError.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -49,22 +47,17 @@ void HotelBooking::connectHotelBooking()
 {
     framework::onSignal(bbtCheck, &QPushButton::clicked, this, [this] { bbtCheckClick(); });
     framework::onSignal(bbtSave, &QPushButton::clicked, this, [this] { bbtSaveClick(); });
+}
 
-    popPreRsv = new QMenu(&m_desk.screen());
-    popPreRsv->setObjectName(QStringLiteral("popPreRsv"));
-    popPreRsvKeyUpdate = popPreRsv->addAction(QStringLiteral("예약 변경(&U)"));
-    popPreRsvKeyCanCel = popPreRsv->addAction(QStringLiteral("예약 취소(&D)"));
-    popPreRsvKeyCopy = popPreRsv->addAction(QStringLiteral("예약 복사(&C)"));
-    for (QAction *item : {popPreRsvKeyUpdate, popPreRsvKeyCanCel, popPreRsvKeyCopy})
-        framework::onSignal(item, &QAction::triggered, this, [this, item] { popPreRsvClick(item); });
-
-    rgrPreRsv->setContextMenuPolicy(Qt::CustomContextMenu);
-    framework::onSignal(rgrPreRsv, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        popPreRsvPopup();
-        popPreRsv->popup(rgrPreRsv->viewport()->mapToGlobal(at));
-    });
-    framework::onSignal(rgrPreRsv, &QAbstractItemView::doubleClicked, this, [this] { rgrPreRsvDblClick(); });
-    framework::onSignal(rgrPreRsv, &widgets::Grid::currentRowChanged, this, [this] { rgrPreRsvRowChange(); });
+void HotelBooking::serveList(ListMenu &menu)
+{
+    menu.serve({.grid = rgrPreRsv,
+                .page = m_desk.tstHotel,
+                .open = openHotelStatus,
+                .cancelled = QStringLiteral("C"),
+                .prepare = [this] { state.RemodelSurcharge = ComputeRemodelSurcharge(); },
+                .act = [this](ListMenu::Item item) { openListRow(item); },
+                .opened = [this] { rgrPreRsvDblClick(); }});
 }
 
 QString HotelBooking::preRsvCell(const QString &field) const
@@ -109,27 +102,14 @@ qint64 HotelBooking::ComputeRemodelSurcharge()
 
 void HotelBooking::rgrPreRsvDblClick()
 {
-    if (m_desk.golfActive()) return golfList.open();
     if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     state.RemodelSurcharge = ComputeRemodelSurcharge();
     const QString status = preRsvCell(QStringLiteral("STATUS_CODE"));
     if (openHotelStatus(status))
-        popPreRsvClick(popPreRsvKeyUpdate);
+        openListRow(ListMenu::Item::Change);
     else if (status == QLatin1String("C"))
-        popPreRsvClick(popPreRsvKeyCopy);
+        openListRow(ListMenu::Item::Copy);
     m_desk.bbtRAO_YN->hide();
-}
-
-void HotelBooking::popPreRsvPopup()
-{
-    if (m_desk.golfActive()) return golfList.menu();
-    if (!m_desk.hotelActive()) return;
-    state.RemodelSurcharge = ComputeRemodelSurcharge();
-    if (rgrPreRsv->rowCount() == 0) return;
-    const bool open = openHotelStatus(preRsvCell(QStringLiteral("STATUS_CODE")));
-    popPreRsvKeyUpdate->setVisible(open);
-    popPreRsvKeyCanCel->setVisible(open);
-    popPreRsvKeyCopy->setVisible(true);
 }
 
 // The point reservation flag of the stored reservation, for member type 100 or 101.
@@ -163,9 +143,8 @@ void HotelBooking::LoadHotelRow()
     forecast->LoadForecast();
 }
 
-void HotelBooking::popPreRsvClick(QAction *item)
+void HotelBooking::openListRow(ListMenu::Item item)
 {
-    if (m_desk.golfActive()) return golfList.act(item);
     if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
@@ -179,25 +158,25 @@ void HotelBooking::popPreRsvClick(QAction *item)
     const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
-    if (item == popPreRsvKeyUpdate) {
-        state.HotelEditStatus = QStringLiteral("1");
+    if (item == ListMenu::Item::Change) {
+        state.HotelEditStatus = EditStatus::Change;
         state.HotelRsvNo = rowRsvNo;
         m_desk.wlbMsg->setText(QStringLiteral("예약번호 ") + n + QStringLiteral(" 변경 중..."));
         LoadRoomAssignment();
         if (ReadPointFlag()) {
             state.PointChoice = state.PointFlag;
-            Label67->setText(state.PointFlag == QLatin1String("P") ? QStringLiteral("P") : QString());
+            m_options->showPointMark(state.PointFlag == QLatin1String("P"));
         }
         for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_desk.panHotelBtn})
             m_desk.EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
-    } else if (item == popPreRsvKeyCanCel) {
+    } else if (item == ListMenu::Item::Cancel) {
         state.HotelRsvNo = rowRsvNo;
         if (ReadPointFlag()) {
             const bool point = state.PointFlag == QLatin1String("P");
             if (point) ShowInfoBox(QStringLiteral("포인트 예약 취소 입니다 "));
-            Label67->setText(point ? QStringLiteral("P") : QString());
+            m_options->showPointMark(point);
         }
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         bool gondola = false; // the room desk does not look for a gondola booking
@@ -212,7 +191,7 @@ void HotelBooking::popPreRsvClick(QAction *item)
         }
         m_desk.wlbMsg->setText((gondola ? QStringLiteral("[곤도라 예약되어 있슴]") : QString()) +
                                QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
-        state.HotelEditStatus = QStringLiteral("3");
+        state.HotelEditStatus = EditStatus::Cancel;
         wlbAcceptName->setText(QStringLiteral("* 취소자명"));
         wedAcceptName->clear();
         wedAcceptTelNo->clear();
@@ -221,18 +200,16 @@ void HotelBooking::popPreRsvClick(QAction *item)
         ckbApply->setEnabled(false);
         wedAcceptName->setFocus();
         LoadHotelRow();
-    } else if (item == popPreRsvKeyCopy) {
+    } else {
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.HotelRsvNo.clear();
-        state.HotelEditStatus = QStringLiteral("2");
+        state.HotelEditStatus = EditStatus::New;
         m_desk.wlbMsg->setText(QStringLiteral("예약 복사 중..."));
         for (QWidget *w : {panUpjang, static_cast<QWidget *>(pgcHotel), m_desk.panHotelBtn})
             m_desk.EnablePanel(w, true, false);
         wcbUpjangCode->setFocus();
         LoadHotelRow();
         if (state.WooDae->MemberNo.startsWith(QLatin1String("00"))) wedGuestType->setText(state.WooDae->GuestType);
-    } else {
-        return;
     }
     ReloadHotelAmounts();
     ShowDepositTotals();
@@ -240,14 +217,12 @@ void HotelBooking::popPreRsvClick(QAction *item)
 
 void HotelBooking::popHotkeyNewClick()
 {
-    m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
-    if (m_desk.golfActive()) return golfList.startNew();
     if (!m_desk.hotelActive()) return;
     m_desk.EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         m_desk.EnablePanel(w, false, true);
     m_desk.EnablePanel(tstForeCast, true, false);
-    state.HotelEditStatus = QStringLiteral("2");
+    state.HotelEditStatus = EditStatus::New;
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.HotelRsvNo.clear();
     state.RoomsAssigned = false;
@@ -262,21 +237,6 @@ void HotelBooking::popHotkeyNewClick()
     LoadHotelRsvList();
     m_member.reloadUsageDays();
     wcbUpjangCode->setFocus();
-}
-
-void HotelBooking::rgrPreRsvRowChange()
-{
-    std::optional<QString> status;
-    if (m_desk.hotelActive()) {
-        if (rgrPreRsv->rowCount() > 0 && rgrPreRsv->currentRow() >= 0)
-            status = rgrPreRsv->text(rgrPreRsv->currentRow(), QStringLiteral("STATUS_CODE")).trimmed();
-    } else if (m_desk.golfActive()) {
-        status = golfList.status();
-    }
-    if (!status) return;
-    const bool open = *status != (m_desk.hotelActive() ? QStringLiteral("C") : QStringLiteral("RC"));
-    for (QPushButton *b : {m_desk.bbtRsvAmt, m_desk.bbtAssign, m_desk.bbtCharge})
-        b->setEnabled(open);
 }
 
 void HotelBooking::LoadRoomAssignment()
@@ -308,19 +268,7 @@ void HotelBooking::LoadRoomAssignment()
 
 void HotelBooking::ShowDepositTotals()
 {
-    const bool hotel = m_desk.hotelActive();
-    qryQuery.setSql(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
-                                   "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
-                                   "  FROM CB010MS WHERE RSV_NO = :R"));
-    qryQuery.setParam(QStringLiteral("R"), hotel ? state.HotelRsvNo : state.GolfRsvNo);
-    qryQuery.open();
-    const QString text = FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("UNPAID")))) + u'/' +
-                         FormatThousands(QString::number(qryQuery.asInt(QStringLiteral("PAID"))));
-    qryQuery.close();
-    if (hotel)
-        wlbRsvAmt->setText(text);
-    else
-        golfList.showDeposit(text);
+    wlbRsvAmt->setText(depositTotals(qryQuery.database(), state.HotelRsvNo));
 }
 
 } // namespace reservation

@@ -39,20 +39,6 @@ using widgets::MaskEdit;
 namespace reservation
 {
 
-namespace
-{
-
-// Palettes, not style sheets: a style sheet repolishes everything below it.
-void redBold(QLabel *label)
-{
-    setTextColour(label, QColor(0xFF, 0, 0));
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-}
-
-} // namespace
-
 HotelPage::HotelPage(EntryDesk &desk, EntryState &entryState, MemberSeam &member, EventsSeam &events)
     : QObject(&desk.screen()), m_desk(desk), state(entryState), m_member(member), m_events(events),
       qryQuery(desk.database())
@@ -100,13 +86,7 @@ void HotelPage::buildHotelPage()
     wlb812USE = valueLabel(panUpjang, "wlb812USE", 28);
     wlb500TOT = valueLabel(panUpjang, "wlb500TOT", 28);
     wlb500USE = valueLabel(panUpjang, "wlb500USE", 28);
-    chkPKG = new CheckBox(QStringLiteral("PKG선택"), panUpjang);
-    chkPKG->setObjectName(QStringLiteral("chkPKG"));
-    chkRaben = new CheckBox(QStringLiteral("라벤 휴"), panUpjang);
-    chkRaben->setObjectName(QStringLiteral("chkRaben"));
-    chkcoupon = new CheckBox(QStringLiteral("쿠폰"), panUpjang);
-    chkcoupon->setObjectName(QStringLiteral("chkcoupon"));
-    chkcoupon->hide();
+    m_options->buildBoxes(OptionsSeam::Row::Conditions, panUpjang);
     bbtCheck = button(panUpjang, "bbtCheck", QStringLiteral("확인(F4)"));
     Memo2 = make<widgets::Memo>(panUpjang, "Memo2");
     Memo2->setReadOnly(true);
@@ -151,13 +131,9 @@ void HotelPage::buildHotelPage()
         .field(QStringLiteral("숙 박 권"), wlb812TOT)
         .field(QStringLiteral("/"), wlb812USE)
         .field(QStringLiteral("우대권 외"), wlb500TOT)
-        .field(QStringLiteral("/"), wlb500USE)
-        .add(chkPKG)
-        .add(chkRaben)
-        .add(chkcoupon)
-        .add(bbtCheck)
-        .row()
-        .add(Memo2, 8);
+        .field(QStringLiteral("/"), wlb500USE);
+    m_options->placeBoxes(OptionsSeam::Row::Conditions, up);
+    up.add(bbtCheck).row().add(Memo2, 8);
     left->addWidget(panUpjang);
 
     panAmt = panel(panRsvInfoBack, "panAmt");
@@ -165,17 +141,17 @@ void HotelPage::buildHotelPage()
     wnlTotAmt = make<widgets::NumberLabel>(panAmt, "wnlTotAmt", "Tot_Amt");
     wlbRsvAmt = valueLabel(panAmt, "wlbRsvAmt", 80);
     redBold(wlbRsvAmt);
-    wLabRao_YN = make<Label>(panAmt, "wLabRao_YN");
+    m_options->buildBoxes(OptionsSeam::Row::Amounts, panAmt);
     ckbRateChangeYn = make<CheckBox>(panAmt, "ckbRateChangeYn", "Rate_Change_YN");
     ckbRateChangeYn->setTristate(true);
     ckbRateChangeYn->setCheckState(Qt::PartiallyChecked);
     ckbRateChangeYn->hide();
-    FormBuilder(panAmt)
-        .field(QStringLiteral("입실일요금"), wnlUseAmt)
+    FormBuilder amt(panAmt);
+    amt.field(QStringLiteral("입실일요금"), wnlUseAmt)
         .field(QStringLiteral("총요금"), wnlTotAmt)
-        .field(QStringLiteral("예약금"), wlbRsvAmt)
-        .add(wLabRao_YN)
-        .add(ckbRateChangeYn);
+        .field(QStringLiteral("예약금"), wlbRsvAmt);
+    m_options->placeBoxes(OptionsSeam::Row::Amounts, amt);
+    amt.add(ckbRateChangeYn);
     left->addWidget(panAmt);
 
     panGuest = panel(panRsvInfoBack, "panGuest");
@@ -187,12 +163,9 @@ void HotelPage::buildHotelPage()
     ckbTaxYn->setChecked(true);
     wmeMobileNo = sized(make<Edit>(panGuest, "wmeMobileNo", "Mobile_No"), 20);
     wmeGuestTelNo = sized(make<Edit>(panGuest, "wmeGuestTelNo", "Guest_Tel_No"), 20);
-    ckbVipYn = make<CheckBox>(panGuest, "ckbVipYn", "Vip_Yn");
-    ckbVipYn->setText(QStringLiteral("Vip 여부"));
-    ckbRaoYn = make<CheckBox>(panGuest, "ckbRaoYn", "Rao_Yn");
-    ckbRaoYn->setText(QStringLiteral("라온채"));
-    FormBuilder(panGuest)
-        .field(QStringLiteral("* 투숙객명"), wedGuestName)
+    m_options->buildBoxes(OptionsSeam::Row::Guest, panGuest);
+    FormBuilder guest(panGuest);
+    guest.field(QStringLiteral("* 투숙객명"), wedGuestName)
         .field(QStringLiteral("국 적"), wcbNationCode)
         .row()
         .field(QStringLiteral("주민번호"), wedGuestIdNo)
@@ -200,9 +173,8 @@ void HotelPage::buildHotelPage()
         .row()
         .field(QStringLiteral("* 휴 대 폰"), wmeMobileNo)
         .field(QStringLiteral("연 락 처"), wmeGuestTelNo)
-        .row()
-        .add(ckbVipYn)
-        .add(ckbRaoYn);
+        .row();
+    m_options->placeBoxes(OptionsSeam::Row::Guest, guest);
     left->addWidget(panGuest);
 
     panAccept = panel(panRsvInfoBack, "panAccept");
@@ -214,18 +186,10 @@ void HotelPage::buildHotelPage()
     ckbAutoCanCelYn->setText(QStringLiteral("자동취소"));
     ckbApply = make<CheckBox>(panAccept, "ckbApply");
     ckbApply->setText(QStringLiteral("골프 적용"));
-    ckpApply = make<CheckBox>(panAccept, "ckpApply");
-    ckpApply->setText(QStringLiteral("포인트적용"));
-    ckpApply->hide();
-    ckpNoTax = make<CheckBox>(panAccept, "ckpNoTax");
-    ckpNoTax->setText(QStringLiteral("영세 적용"));
-    Label67 = new QLabel(QStringLiteral("P"), panAccept);
-    Label67->setObjectName(QStringLiteral("Label67"));
-    Label67->hide();
+    m_options->buildBoxes(OptionsSeam::Row::Applicant, panAccept);
     Label74 = new QLabel(QStringLiteral("F"), panAccept);
     Label74->setObjectName(QStringLiteral("Label74"));
-    for (QLabel *l : {Label67, Label74})
-        redBold(l);
+    redBold(Label74);
     bbtSave = button(panAccept, "bbtSave", QStringLiteral("저장(F2)"));
     FormBuilder acc(panAccept);
     acc.field(QStringLiteral("* 신청자명"), wedAcceptName);
@@ -236,12 +200,9 @@ void HotelPage::buildHotelPage()
         .field(QStringLiteral("예약참고"), memRemarks, 3)
         .row()
         .add(ckbAutoCanCelYn)
-        .add(ckbApply)
-        .add(ckpApply)
-        .add(ckpNoTax)
-        .add(Label67)
-        .add(Label74)
-        .add(bbtSave);
+        .add(ckbApply);
+    m_options->placeBoxes(OptionsSeam::Row::Applicant, acc);
+    acc.add(Label74).add(bbtSave);
     left->addWidget(panAccept);
 
     panRsvWay = panel(panRsvInfoBack, "panRsvWay");

@@ -3,6 +3,7 @@
 #include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryHotelSeam.h"
 #include "reservation/EntryMemberSeam.h"
+#include "reservation/EntryOptionsSeam.h"
 
 #include "platform/db/Query.h"
 
@@ -40,6 +41,8 @@ class HotelPage : public QObject, public HotelSeam
 {
 public:
     HotelPage(EntryDesk &desk, EntryState &state, MemberSeam &member, EventsSeam &events);
+    // The options part, which builds its boxes on the page: given before the page is built.
+    void useOptions(OptionsSeam &options) { m_options = &options; }
 
     // ---- what the other parts may ask (EntryHotelSeam.cpp)
     HotelStay stay() const override;
@@ -48,13 +51,6 @@ public:
     void takePackage(const HotelStay &stay) override;
     void setGuestType(const QString &type) override;
     void focusNights() override;
-    bool ticked(Box box) const override;
-    void setTicked(Box box, bool on) override;
-    void onClicked(Box box, std::function<void()> handler) override;
-    void onToggled(Box box, std::function<void(bool)> handler) override;
-    void showPointMark(bool on) override;
-    QString villageChoice() const override;
-    void setVillageChoice(const QString &choice) override;
     bool listEmpty() const override;
     QString listedRsvNo() const override;
     void focusList() override;
@@ -70,7 +66,7 @@ public:
     void beginEntry();
     // The guest type's caption a non-member is named in.
     void nameGuestType(const QString &name);
-    // The mark "F" of a tax-free reservation beside the boxes; both marks cleared.
+    // The mark "F" of a tax-free reservation beside the option boxes; it and the point mark cleared.
     void showTaxMark(bool on);
     void clearMarks();
     void showPassword(bool show);
@@ -169,26 +165,25 @@ protected:
     QLabel *lblPasswordNo = nullptr;
     widgets::Edit *wedPasswordNo = nullptr;
     widgets::Label *wlb812TOT = nullptr, *wlb812USE = nullptr, *wlb500TOT = nullptr, *wlb500USE = nullptr;
-    widgets::CheckBox *chkPKG = nullptr, *chkRaben = nullptr, *chkcoupon = nullptr;
     QPushButton *bbtCheck = nullptr;
     widgets::Memo *Memo2 = nullptr;
 
     // ---- amounts, guest, applicant, way
     QWidget *panAmt = nullptr;
     widgets::NumberLabel *wnlUseAmt = nullptr, *wnlTotAmt = nullptr;
-    widgets::Label *wlbRsvAmt = nullptr, *wLabRao_YN = nullptr;
+    widgets::Label *wlbRsvAmt = nullptr;
     widgets::CheckBox *ckbRateChangeYn = nullptr;
     QWidget *panGuest = nullptr;
     widgets::Edit *wedGuestName = nullptr, *wedGuestIdNo = nullptr;
     widgets::CodeCombo *wcbNationCode = nullptr;
-    widgets::CheckBox *ckbTaxYn = nullptr, *ckbVipYn = nullptr, *ckbRaoYn = nullptr;
+    widgets::CheckBox *ckbTaxYn = nullptr;
     widgets::Edit *wmeMobileNo = nullptr, *wmeGuestTelNo = nullptr; // masks removed: free text
     QWidget *panAccept = nullptr;
     QLabel *wlbAcceptName = nullptr;
     widgets::Edit *wedAcceptName = nullptr, *wedAcceptTelNo = nullptr;
     widgets::Memo *memRemarks = nullptr;
-    widgets::CheckBox *ckbAutoCanCelYn = nullptr, *ckbApply = nullptr, *ckpApply = nullptr, *ckpNoTax = nullptr;
-    QLabel *Label67 = nullptr, *Label74 = nullptr; // "P" and "F"
+    widgets::CheckBox *ckbAutoCanCelYn = nullptr, *ckbApply = nullptr;
+    QLabel *Label74 = nullptr; // "F"
     QPushButton *bbtSave = nullptr;
     QWidget *panRsvWay = nullptr;
     widgets::CodeCombo *wcbRsvWay = nullptr, *wcbRsvGubun = nullptr, *wcbMarketSegment = nullptr,
@@ -216,13 +211,13 @@ protected:
     EntryState &state;
     MemberSeam &m_member;
     EventsSeam &m_events;
+    OptionsSeam *m_options = nullptr;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
 
 private:
     void buildSubPages(QWidget *parent);
     void buttonClicked(QWidget *sender);
-    QAbstractButton *optionBox(Box box) const;
     // A code field whose name was not found: said once per value typed.
     void refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,
                         const QString &message);

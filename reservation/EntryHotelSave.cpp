@@ -1,25 +1,20 @@
-// 저장(F2) of the hotel page: the guest and applicant checked, then one
-// hotel reservation saved through PR_CAI010_01 in one transaction.
+// 저장(F2) of the hotel page: the guest checked, then one hotel reservation
+// saved through PR_CAI010_01 in the save frame both pages share.
 #include "reservation/EntryHotel.h"
 
 #include "reservation/EntryDesk.h"
+#include "reservation/EntrySave.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Member.h"
 #include "common/Messages.h"
-#include "common/Progress.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
-#include "framework/kit/HintBinding.h"
-#include "framework/kit/SaveRun.h"
-#include "platform/db/DbError.h"
-#include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryForecast.h"
-#include "reservation/EntryLayout.h"
 #include "reservation/EntryRead.h"
 
 #include <QPushButton>
@@ -132,32 +127,22 @@ void HotelBooking::NoticeOutletDiscount()
         ShowInfoBox(QStringLiteral("영업장 할인 내역이 있습니다. 할인된 금액 : ") + QString::number(discount));
 }
 
+BookingSave::Call HotelBooking::hotelSaveCall()
+{
+    return {.procedure = HotelSaveProc(),
+            .rsvNo = state.HotelRsvNo,
+            .acceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo),
+            .memberNo = state.Member->MemberNo,
+            .editStatus = EditStatusText(int(state.HotelEditStatus)),
+            .page = m_desk.tstHotel,
+            .extras = [this](db::StoredProc &proc) { BindHotelSaveExtras(proc); }};
+}
+
 std::optional<QString> HotelBooking::SendHotelSave()
 {
-    db::Database &db = qryQuery.database();
-    if (!db.isOpen()) db.open();
-    QString refusal, rsvNo;
-    const bool saved = db::runTransactionIf(db, [&] {
-        db::StoredProc prcHotel(db, HotelSaveProc());
-        prcHotel.setParam(QStringLiteral("AACCEPT_NO"), FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo));
-        prcHotel.setParam(QStringLiteral("ARSV_NO"), state.HotelRsvNo);
-        BindHotelSaveExtras(prcHotel);
-        prcHotel.setParam(QStringLiteral("AMEMBER_NO"), state.Member->MemberNo);
-        prcHotel.setParam(QStringLiteral("AEDITSTATUS"), state.HotelEditStatus);
-        prcHotel.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
-        prcHotel.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
-        // "A" + hint of every control of the hotel page, four levels down.
-        framework::hints::bindPageToProc(m_desk.tstHotel, PageDepth, prcHotel);
-        prcHotel.execProc();
-        if (prcHotel.asString(QStringLiteral("AMSGCODE")) != QLatin1String("0000")) {
-            refusal = prcHotel.asString(QStringLiteral("AMSG"));
-            return false;
-        }
-        rsvNo = prcHotel.asString(QStringLiteral("ARSV_NO"));
-        return true;
-    });
-    if (!saved) return refusal;
-    state.HotelRsvNo = rsvNo;
+    const BookingSave::Answer answer = BookingSave::run(qryQuery.database(), hotelSaveCall());
+    if (!answer.saved) return answer.text;
+    state.HotelRsvNo = answer.text;
     return std::nullopt;
 }
 
@@ -165,60 +150,20 @@ void HotelBooking::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
     m_desk.requests.leaveField(wmeGuestTelNo);
-    if (state.HotelEditStatus == QLatin1String("3")) NoticeOutletDiscount();
+    const bool cancel = state.HotelEditStatus == EditStatus::Cancel;
+    if (cancel) NoticeOutletDiscount();
 
-    if (state.HotelEditStatus != QLatin1String("3")) CheckHotelGuest();
-    if (wedAcceptName->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자"), wedAcceptName);
-    if (IsAllDigits(wedAcceptName->text().trimmed())) {
-        ShowErrorBox(QStringLiteral("숫자로 구성된 신청자명을 입력할 수 없습니다."));
-        m_desk.FocusAndAbort(wedAcceptName);
-    }
-    if (wedAcceptTelNo->text().trimmed().isEmpty()) RefuseEntry(QStringLiteral("신청자연락처"), wedAcceptTelNo);
-    if (!state.HotelChanged) {
-        ShowErrorBox(QStringLiteral("변경된 데이타가 존재하지 않습니다."));
-        framework::Abort();
-    }
-
-    // Declined: nothing is sent and nothing is reported as saved.
-    if (!AskYesNo(QStringLiteral("저장(H) 하시겠습니까?"))) return;
-
-    const QString status = state.HotelEditStatus;
-    bool saved = false;
-    try {
-        ProgressScope progress(QStringLiteral("예약 사항을 저장 중입니다..."));
-        const std::optional<QString> refusal = SendHotelSave();
-        saved = !refusal;
-        if (refusal) {
-            ShowProgressBox(QString(), false);
-            ShowErrorBox(*refusal);
-        }
-    } catch (const db::DbError &e) {
-        ShowProgressBox(QString(), false);
-        rgrPreRsv->setFocus();
-        ShowErrorBox(framework::saveFailedText(e.text()));
-        throw;
-    }
-
+    if (!cancel) CheckHotelGuest();
+    const BookingSave save(m_desk, qryQuery.database());
+    save.checkApplicant(wedAcceptName, wedAcceptTelNo);
+    save.confirm(state.HotelChanged, QStringLiteral("저장(H) 하시겠습니까?"));
+    const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo);
     if (saved) {
-        state.Member->GuestName = wedGuestName->text();
-        state.Member->GuestIdNo = wedGuestIdNo->text();
-        state.Member->MobileNo = wmeMobileNo->text();
-        state.Member->GuestTelNo = wmeGuestTelNo->text();
+        BookingSave::rememberGuest(*state.Member, guest());
         for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
             m_desk.EnablePanel(w, false, false);
         rgrPreRsv->setFocus();
-        const QString n = QString::number(SafeStrToInt64(ShortRsvNo(state.HotelRsvNo)));
-        QString message = QStringLiteral("예약번호  [") + n + QStringLiteral("] ");
-        if (status == QLatin1String("1")) {
-            message += QStringLiteral("(을)를 변경하였습니다.");
-        } else if (status == QLatin1String("2")) {
-            ShowInfoBox(QStringLiteral("예약번호  [") + n + QStringLiteral("]") + QString(17, u' '));
-            state.HotelEditStatus = QStringLiteral("1");
-            message += QStringLiteral("로 예약 되었습니다.");
-        } else {
-            message += QStringLiteral("(을)를 취소하였습니다.");
-        }
-        m_desk.wlbMsg->setText(message);
+        save.report(state.HotelEditStatus, state.HotelRsvNo);
         forecast->LoadForecast();
         // The corporate allotments count the nights just saved or given back.
         if (!state.ReducedEntry) forecast->LoadAllotments();

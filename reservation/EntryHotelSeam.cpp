@@ -46,6 +46,7 @@ void onUserTabChange(QTabWidget *tabs, QObject *context, std::function<void()> h
 HotelStay HotelPage::stay() const
 {
     return {.place = wcbUpjangCode->code(),
+            .placeName = wcbUpjangCode->currentText(),
             .roomType = wcbRoomType->code(),
             .roomTypeName = wcbRoomType->currentText(),
             .exclusive = wcbExclusiveCode->code(),
@@ -92,65 +93,6 @@ void HotelPage::setGuestType(const QString &type)
 void HotelPage::focusNights()
 {
     wedNights->setFocus();
-}
-
-QAbstractButton *HotelPage::optionBox(Box box) const
-{
-    switch (box) {
-    case Box::Package:
-        return chkPKG;
-    case Box::Raben:
-        return chkRaben;
-    case Box::Coupon:
-        return chkcoupon;
-    case Box::NoTax:
-        return ckpNoTax;
-    case Box::Vip:
-        return ckbVipYn;
-    case Box::Point:
-        return ckpApply;
-    case Box::Raon:
-        return ckbRaoYn;
-    }
-    return nullptr;
-}
-
-bool HotelPage::ticked(Box box) const
-{
-    return optionBox(box)->isChecked();
-}
-
-void HotelPage::setTicked(Box box, bool on)
-{
-    optionBox(box)->setChecked(on);
-}
-
-void HotelPage::onClicked(Box box, std::function<void()> handler)
-{
-    framework::onSignal(optionBox(box), &QAbstractButton::clicked, this, std::move(handler));
-}
-
-void HotelPage::onToggled(Box box, std::function<void(bool)> handler)
-{
-    framework::onSignal(optionBox(box), &QAbstractButton::toggled, this, std::move(handler));
-}
-
-void HotelPage::showPointMark(bool on)
-{
-    if (on)
-        Label67->setText(QStringLiteral("P"));
-    else
-        Label67->clear();
-}
-
-QString HotelPage::villageChoice() const
-{
-    return wLabRao_YN->text();
-}
-
-void HotelPage::setVillageChoice(const QString &choice)
-{
-    wLabRao_YN->setText(choice);
 }
 
 bool HotelPage::listEmpty() const
@@ -212,7 +154,7 @@ void HotelPage::showTaxMark(bool on)
 void HotelPage::clearMarks()
 {
     // Cleared, not emptied: an emptied label keeps its place in the row.
-    Label67->clear();
+    m_options->showPointMark(false);
     Label74->clear();
 }
 
@@ -353,27 +295,6 @@ void HotelBooking::reloadAmounts()
 void HotelBooking::showDepositTotals()
 {
     ShowDepositTotals();
-}
-
-HotelSeam::ListItem HotelBooking::listItem(const QAction *action) const
-{
-    if (action == popPreRsvKeyUpdate) return ListItem::Change;
-    if (action == popPreRsvKeyCanCel) return ListItem::Cancel;
-    if (action == popPreRsvKeyCopy) return ListItem::Copy;
-    return ListItem::None;
-}
-
-void HotelBooking::offerListItems(bool open)
-{
-    popPreRsvKeyUpdate->setVisible(open);
-    popPreRsvKeyCanCel->setVisible(open);
-    popPreRsvKeyCopy->setVisible(true);
-}
-
-void HotelBooking::popupListMenu(const QPoint &globalAt)
-{
-    popPreRsvPopup();
-    popPreRsv->popup(globalAt);
 }
 
 bool HotelBooking::passwordMatches(const QString &typed) const

@@ -121,6 +121,16 @@ inline void setTextColour(QWidget *label, const QColor &colour)
     label->setPalette(p);
 }
 
+// A red bold mark or amount. Palettes, not style sheets: a style sheet
+// repolishes everything below it.
+inline void redBold(QLabel *label)
+{
+    setTextColour(label, QColor(0xFF, 0, 0));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
 // The Event and Wait pages, alike on the hotel and the golf page: what
 // differs is named by data, and the controls land in the screen's members.
 struct ListPageNames {

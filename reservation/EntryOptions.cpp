@@ -17,8 +17,10 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Builders.h"
 #include "framework/kit/Controls.h"
 #include "framework/lookups/Lookups.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryPopups.h"
 #include "reservation/EntryRead.h"
 
@@ -26,6 +28,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -88,6 +91,116 @@ Options::Options(EntryDesk &desk, EntryState &entryState, HotelSeam &hotel, Golf
     setObjectName(QStringLiteral("options"));
 }
 
+void Options::buildBoxes(Row row, QWidget *panel)
+{
+    switch (row) {
+    case Row::Conditions:
+        chkPKG = new widgets::CheckBox(QStringLiteral("PKG선택"), panel);
+        chkPKG->setObjectName(QStringLiteral("chkPKG"));
+        chkRaben = new widgets::CheckBox(QStringLiteral("라벤 휴"), panel);
+        chkRaben->setObjectName(QStringLiteral("chkRaben"));
+        chkcoupon = new widgets::CheckBox(QStringLiteral("쿠폰"), panel);
+        chkcoupon->setObjectName(QStringLiteral("chkcoupon"));
+        chkcoupon->hide();
+        break;
+    case Row::Amounts:
+        wLabRao_YN = framework::make<widgets::Label>(panel, "wLabRao_YN");
+        break;
+    case Row::Guest:
+        ckbVipYn = framework::make<widgets::CheckBox>(panel, "ckbVipYn", "Vip_Yn");
+        ckbVipYn->setText(QStringLiteral("Vip 여부"));
+        ckbRaoYn = framework::make<widgets::CheckBox>(panel, "ckbRaoYn", "Rao_Yn");
+        ckbRaoYn->setText(QStringLiteral("라온채"));
+        break;
+    case Row::Applicant:
+        ckpApply = framework::make<widgets::CheckBox>(panel, "ckpApply");
+        ckpApply->setText(QStringLiteral("포인트적용"));
+        ckpApply->hide();
+        ckpNoTax = framework::make<widgets::CheckBox>(panel, "ckpNoTax");
+        ckpNoTax->setText(QStringLiteral("영세 적용"));
+        Label67 = new QLabel(QStringLiteral("P"), panel);
+        Label67->setObjectName(QStringLiteral("Label67"));
+        Label67->hide();
+        redBold(Label67);
+        break;
+    }
+}
+
+void Options::placeBoxes(Row row, framework::FormBuilder &layout)
+{
+    switch (row) {
+    case Row::Conditions:
+        layout.add(chkPKG).add(chkRaben).add(chkcoupon);
+        break;
+    case Row::Amounts:
+        layout.add(wLabRao_YN);
+        break;
+    case Row::Guest:
+        layout.add(ckbVipYn).add(ckbRaoYn);
+        break;
+    case Row::Applicant:
+        layout.add(ckpApply).add(ckpNoTax).add(Label67);
+        break;
+    }
+}
+
+void Options::tickPoint(bool on)
+{
+    ckpApply->setChecked(on);
+}
+
+void Options::showPointMark(bool on)
+{
+    if (on)
+        Label67->setText(QStringLiteral("P"));
+    else
+        Label67->clear();
+}
+
+void Options::untickBoxes()
+{
+    showPointMark(false);
+    for (widgets::CheckBox *box : {chkPKG, chkRaben, chkcoupon, ckbRaoYn})
+        box->setChecked(false);
+}
+
+// The condo-village designation survives a change only inside the stored
+// stay: same family hotel and room type, no more nights or rooms (compared as
+// numbers), no earlier check-in and no later checkout.
+void Options::settleVillage()
+{
+    if (!ckbRaoYn->isChecked()) {
+        ckbRaoYn->setEnabled(false);
+    } else {
+        qryQuery.setSql(QStringLiteral("SELECT ROOM_TYPE, NIGHTS, ROOM_CNT, CHECKIN_DATE, CHECKOUT_DATE FROM CA010MS "
+                                       "WHERE RSV_NO = :R AND STATUS_CODE IN ('R', 'U')"));
+        qryQuery.setParam(QStringLiteral("R"), state.HotelRsvNo);
+        qryQuery.open();
+        bool keeps = false;
+        if (!qryQuery.eof()) {
+            const HotelStay stay = m_hotel.stay();
+            const QString checkout = AddDaysToDate(stay.checkIn, stay.nights);
+            keeps = stay.placeName == QStringLiteral("가족호텔") &&
+                    stay.roomType == qryQuery.asString(QStringLiteral("ROOM_TYPE")).trimmed() &&
+                    stay.nights <= qryQuery.asInt(QStringLiteral("NIGHTS")) &&
+                    stay.rooms <= qryQuery.asInt(QStringLiteral("ROOM_CNT")) &&
+                    stay.checkIn >= qryQuery.asString(QStringLiteral("CHECKIN_DATE")).trimmed() &&
+                    checkout <= qryQuery.asString(QStringLiteral("CHECKOUT_DATE")).trimmed();
+        }
+        qryQuery.close();
+        const QString number = ShortRsvNo(state.HotelRsvNo);
+        if (keeps) {
+            ShowInfoBox(QStringLiteral("라온채 추첨객실 정상적인변경이며 라온채 지정이 변경되지 않습니다.") + number);
+        } else {
+            ckbRaoYn->setChecked(false);
+            ShowInfoBox(QStringLiteral("라온채 추첨객실이며 예약변경으로 인해 라온채 지정이 취소됩니다.") + number);
+        }
+        ckbRaoYn->setEnabled(false);
+    }
+    shared::RaoYn = ckbRaoYn->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    wLabRao_YN->setText(shared::RaoYn);
+}
+
 void Options::build()
 {
     const SmsGroup hotel = buildSmsGroup(m_desk.panHotelBtn, "Hotel", QStringLiteral("투숙객"));
@@ -130,16 +243,15 @@ void Options::build()
     m_desk.onPress(m_desk.sbtn_special, [this] { sbtn_specialClick(); });
     m_desk.onPress(m_desk.bbt_GolfPkg, [this] { bbt_GolfPkgClick(); });
     // Clicks of the user; the screen's own unticking runs nothing.
-    using Box = HotelSeam::Box;
-    m_hotel.onClicked(Box::Package, [this] { chkPKGClick(); });
-    m_hotel.onClicked(Box::Raben, [this] { chkRabenClick(); });
-    m_hotel.onClicked(Box::NoTax, [this] { ckpApplyClick(); });
+    onSignal(chkPKG, &QAbstractButton::clicked, this, [this] { chkPKGClick(); });
+    onSignal(chkRaben, &QAbstractButton::clicked, this, [this] { chkRabenClick(); });
+    onSignal(ckpNoTax, &QAbstractButton::clicked, this, [this] { ckpApplyClick(); });
     // The VIP popup opens whenever the box becomes ticked, also by loading a reservation.
-    m_hotel.onToggled(Box::Vip, [this](bool on) {
+    onSignal(ckbVipYn, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) ckbVipYnClick();
     });
     // The hotel check ticks the hidden point box; each change is handled.
-    m_hotel.onToggled(Box::Point, [this](bool) { ckpApplyClick(); });
+    onSignal(ckpApply, &QAbstractButton::toggled, this, [this](bool) { ckpApplyClick(); });
 }
 
 // ---- options
@@ -191,25 +303,23 @@ void Options::choosePackage()
 
 void Options::chkPKGClick()
 {
-    using Box = HotelSeam::Box;
-    if (m_hotel.ticked(Box::Package) && m_hotel.stay().nights > 10) {
+    if (chkPKG->isChecked() && m_hotel.stay().nights > 10) {
         ShowErrorBox(QStringLiteral("패키지 박수는 10박까지 가능합니다."));
         m_hotel.focusNights();
         return;
     }
-    if (!m_hotel.ticked(Box::Package)) return;
-    m_hotel.setTicked(Box::Raben, false);
-    m_hotel.setTicked(Box::Coupon, false);
+    if (!chkPKG->isChecked()) return;
+    chkRaben->setChecked(false);
+    chkcoupon->setChecked(false);
     choosePackage();
 }
 
 void Options::chkRabenClick()
 {
-    using Box = HotelSeam::Box;
     m_hotel.setGuestType(QStringLiteral("205"));
-    if (!m_hotel.ticked(Box::Raben)) return;
-    m_hotel.setTicked(Box::Package, false);
-    m_hotel.setTicked(Box::Coupon, false);
+    if (!chkRaben->isChecked()) return;
+    chkPKG->setChecked(false);
+    chkcoupon->setChecked(false);
     choosePackage();
 }
 
@@ -238,9 +348,8 @@ void Options::ckbVipYnClick()
 
 void Options::bbtRAO_YNClick()
 {
-    ShowInfo(m_hotel.ticked(HotelSeam::Box::Raon)
-                 ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
-                 : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
+    ShowInfo(ckbRaoYn->isChecked() ? QStringLiteral("라온채 지정 예약번호입니다. 확인하시기 바랍니다.")
+                                   : QStringLiteral("라온채 지정 안된 예약번호입니다. 확인하시기 바랍니다."));
     const QString rsvNo = m_desk.hotelActive() ? state.HotelRsvNo : state.GolfRsvNo;
     if (rsvNo.isEmpty()) {
         ShowErrorBox(NoRsvNo);
@@ -256,8 +365,8 @@ void Options::bbtRAO_YNClick()
                                                                 .RaoYn = QString()});
     m_desk.requests.selectRsvRow();
     if (!r.accepted) return; // nothing was designated: no message saying so
-    if (!r.RaoYnChoice.isEmpty()) m_hotel.setVillageChoice(r.RaoYnChoice);
-    shared::RaoYn = m_hotel.villageChoice();
+    if (!r.RaoYnChoice.isEmpty()) wLabRao_YN->setText(r.RaoYnChoice);
+    shared::RaoYn = wLabRao_YN->text();
     m_hotel.focusList();
     m_desk.wlbMsg->setText(m_desk.wlbMsg->text() + QStringLiteral("(을)를 변경하였습니다."));
     ShowInfo(QStringLiteral("라온채 객실 등록을 하였습니다. 저장버튼을 누르세요. "));
@@ -271,17 +380,17 @@ void Options::sbtn_specialClick()
 void Options::ckpApplyClick()
 {
     if (state.Member->GuestType != u"100" && m_hotel.stay().guestType != u"101") {
-        m_hotel.showPointMark(false);
-        m_hotel.setTicked(HotelSeam::Box::Point, false);
+        showPointMark(false);
+        ckpApply->setChecked(false);
         return;
     }
-    if (m_hotel.ticked(HotelSeam::Box::Point)) {
+    if (ckpApply->isChecked()) {
         ShowInfo(QStringLiteral("포인트 예약 입니다"));
         state.PointChoice = QStringLiteral("P");
-        m_hotel.showPointMark(true);
+        showPointMark(true);
     } else {
         state.PointChoice = QStringLiteral("N");
-        m_hotel.showPointMark(false);
+        showPointMark(false);
     }
 }
 
@@ -336,7 +445,10 @@ void Options::openDeposit(const QString &rsvNo, const QString &date, const QStri
         throw;
     }
     shared::SmsMode.clear();
-    m_hotel.showDepositTotals();
+    if (m_desk.hotelActive())
+        m_hotel.showDepositTotals();
+    else if (m_desk.golfActive())
+        m_golf.showDepositTotals();
 }
 
 void Options::bbtRsvAmtClick()

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "reservation/EntryOptionsSeam.h"
+
 #include "platform/db/Query.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 namespace widgets
 {
 class CheckBox;
-}
+class Label;
+} // namespace widgets
 
 namespace reservation
 {
@@ -30,12 +34,21 @@ struct EntryState;
 // groups and the consultation menu (children of the screen, so found by name
 // through it); the pages' stay, guest, boxes and lists it asks of their parts
 // through their seams.
-class Options : public QObject
+class Options : public QObject, public OptionsSeam
 {
 public:
     Options(EntryDesk &desk, EntryState &state, HotelSeam &hotel, GolfSeam &golf, MemberSeam &member);
 
+    // ---- what the hotel part asks (the boxes are built with its page)
+    void buildBoxes(Row row, QWidget *panel) override;
+    void placeBoxes(Row row, framework::FormBuilder &layout) override;
+    void tickPoint(bool on) override;
+    void settleVillage() override;
+    void showPointMark(bool on) override;
+
     void build(); // the notice groups, the consultation menu and the handlers
+    // The search cancelled: the boxes unticked and the point mark cleared.
+    void untickBoxes();
 
     // Kept between the package popup and the hotel check.
     QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;
@@ -63,6 +76,13 @@ public:
     void bbtdillerClick();
 
 private:
+    // ---- the option boxes on the hotel page
+    widgets::CheckBox *chkPKG = nullptr, *chkRaben = nullptr, *chkcoupon = nullptr; // conditions
+    widgets::Label *wLabRao_YN = nullptr;                                           // amounts: the village choice
+    widgets::CheckBox *ckbVipYn = nullptr, *ckbRaoYn = nullptr;                     // guest
+    widgets::CheckBox *ckpApply = nullptr, *ckpNoTax = nullptr;                     // applicant
+    QLabel *Label67 = nullptr;                                                      // "P"
+
     QPushButton *sbtn_sendsmsHotel = nullptr, *sbtn_sendsmsGolf = nullptr;
     widgets::CheckBox *ck_guestHotel = nullptr, *ck_acceptHotel = nullptr, *ck_guestGolf = nullptr,
                       *ck_acceptGolf = nullptr;

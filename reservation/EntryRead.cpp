@@ -53,4 +53,17 @@ QString today(db::Database &db)
     return db.isOpen() ? db.serverToday() : QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
+QString depositTotals(db::Database &db, const QString &rsvNo)
+{
+    db::Query q(db, QStringLiteral("SELECT COALESCE(SUM(CASE WHEN IPGUM_YN = 'N' THEN RSV_AMT END), 0) AS UNPAID,\n"
+                                   "       COALESCE(SUM(CASE WHEN IPGUM_YN = 'Y' THEN RSV_AMT END), 0) AS PAID\n"
+                                   "  FROM CB010MS WHERE RSV_NO = :R"));
+    q.setParam(QStringLiteral("R"), rsvNo);
+    q.open();
+    const QString text = FormatThousands(QString::number(q.asInt(QStringLiteral("UNPAID")))) + u'/' +
+                         FormatThousands(QString::number(q.asInt(QStringLiteral("PAID"))));
+    q.close();
+    return text;
+}
+
 } // namespace reservation

@@ -30,4 +30,7 @@ bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo);
 // The server's date (yyyymmdd) over the connection; the workstation's while it is closed.
 QString today(db::Database &db);
 
+// The deposits of a reservation as its page shows them: "unpaid/paid".
+QString depositTotals(db::Database &db, const QString &rsvNo);
+
 } // namespace reservation

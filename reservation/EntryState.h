@@ -11,6 +11,10 @@ class TWooDaeClass;
 namespace reservation
 {
 
+// The mode of a reservation being entered; its save procedure takes the
+// number as text (EditStatusText).
+enum class EditStatus { Change = 1, New = 2, Cancel = 3 };
+
 // What the pages of the reservation entry share: the guest found, the
 // place's dates, the modes and the reservations being entered. The pages
 // read and write it; none keeps a copy.
@@ -24,9 +28,9 @@ struct EntryState {
     TMemberClass *Member = nullptr;
     TWooDaeClass *WooDae = nullptr;
 
-    // ---- the reservations and their modes ("1" change, "2" new, "3" cancel)
+    // ---- the reservations and their modes
     QString HotelRsvNo, GolfRsvNo;
-    QString HotelEditStatus = QStringLiteral("2"), GolfEditStatus = QStringLiteral("2");
+    EditStatus HotelEditStatus = EditStatus::New, GolfEditStatus = EditStatus::New;
     bool HotelChanged = false, GolfChanged = false;
     bool HotelListStale = false, GolfListStale = false;
     bool GolfSavedFlag = false;

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "server/Schema.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
@@ -122,8 +123,8 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
         if (named<widgets::Grid>(entry, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
     ASSERT_GE(row, 0);
     named<widgets::Grid>(entry, "rgrPreRsv")->setCurrentRow(row);
-    entry.hotel->popPreRsvPopup();
-    entry.hotel->popPreRsvKeyCanCel->trigger();
+    entry.listMenu->popPreRsvPopup();
+    entry.listMenu->popPreRsvKeyCanCel->trigger();
     prompter.clear();
     prompter.answers = {true, true};
     key(entry, Qt::Key_F2);
@@ -163,7 +164,7 @@ TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
         if (named<widgets::Grid>(entry, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO")) == rsvNo)
             named<widgets::Grid>(entry, "rgrPreRsv")->setCurrentRow(r);
     entry.hotel->rgrPreRsvDblClick();
-    ASSERT_EQ(entry.state.HotelEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(entry.state.HotelEditStatus, reservation::EditStatus::Change);
     named<widgets::Edit>(entry, "wedNights")->setFocus();
     named<widgets::Edit>(entry, "wedNights")->setText(QStringLiteral("3"));
     named<widgets::Edit>(entry, "wedPasswordNo")->setFocus();

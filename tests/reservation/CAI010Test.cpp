@@ -143,7 +143,7 @@ TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
     for (QWidget *w : {named(*s, "panGuest"), named(*s, "panAccept"), named(*s, "panRsvWay"), named(*s, "panAmt")})
         EXPECT_FALSE(ownEnabled(w)) << w->objectName().toStdString();
     EXPECT_TRUE(ownEnabled(s->panCommBtn));
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::New);
     EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("1"));
     EXPECT_EQ(named<widgets::Label>(*s, "wlbMainMemberNo")->text(), QStringLiteral("0012345600"));
     // The ticket account: stay tickets 4 with one night used, preferential 11.
@@ -293,7 +293,7 @@ TEST_P(CAI010Test, StayTicketQuotaWarnsWhenTheNightsPassTheLimit)
     // While cancelling no quota is checked.
     prompter.clear();
     named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("2"));
-    s->state.HotelEditStatus = QStringLiteral("3");
+    s->state.HotelEditStatus = reservation::EditStatus::Cancel;
     leaveGuestType(*s, QStringLiteral("812"));
     EXPECT_FALSE(prompter.texts().contains(QStringLiteral("숙박권 사용한도를 초과 하였습니다.")));
 }

@@ -5,6 +5,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
@@ -322,7 +323,7 @@ TEST_P(RoomTwinTest, DeclinedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(s->statusMessage(), status);
     EXPECT_EQ(s->wlbMsg->text(), line);
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::New);
     EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
     EXPECT_EQ(rows(), QStringLiteral("0"));
     EXPECT_FALSE(db().inTransaction());
@@ -365,7 +366,7 @@ TEST_P(RoomTwinTest, SaveAndChangeThroughTheDesksProcedure)
     // Open it as a change and add a night.
     selectRow(*s, rsvNo);
     s->hotel->rgrPreRsvDblClick();
-    ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(named<widgets::Edit>(*s, "wmeGuestTelNo")->text(), QStringLiteral("033-610-1234"));
     enterStay(*s, date(10), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
@@ -496,7 +497,7 @@ TEST_P(RoomTwinTest, GuestListComparesTheEnteredNumbersAsTheyStand)
         ASSERT_EQ(s->state.Member->MobileNo, QStringLiteral("0"));
         EXPECT_EQ(listedRsvNos(*s), c.listed) << c.desk;
         // The found reservation opens for change with its numbers readable.
-        EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
+        EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Change);
         EXPECT_EQ(named<widgets::Edit>(*s, "wmeGuestTelNo")->text(), QStringLiteral("033-610-1234"));
     }
 }
@@ -520,15 +521,15 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
 
     selectRow(*s, rsvNo);
     prompter.clear();
-    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
     EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
     EXPECT_TRUE(s->state.PointChoice.isEmpty());
     EXPECT_TRUE(named<QLabel>(*s, "Label67")->text().isEmpty());
 
-    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyCanCel);
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(SafeStrToInt64(ShortRsvNo(rsvNo))));
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel);
 }
 
 // The pricing's notices 2004 to 2006 only inform when it still allows the
@@ -568,7 +569,7 @@ TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
     EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
     EXPECT_TRUE(s->bbtPerson->isVisible());
     EXPECT_FALSE(s->bbtAssign->isVisible());
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::New);
     EXPECT_TRUE(ownEnabled(named(*s, "panUpjang")));
     EXPECT_EQ(named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(), 0);
     EXPECT_TRUE(s->state.HotelListStale);

@@ -3,6 +3,7 @@
 
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 
 #include "common/Globals.h"
@@ -67,8 +68,8 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     EXPECT_EQ(allotment(*s, date(11), "G_TOT"), QStringLiteral("4"));
 
     selectRow(*s, no);
-    s->hotel->popPreRsvPopup();
-    s->hotel->popPreRsvKeyCanCel->trigger();
+    s->listMenu->popPreRsvPopup();
+    s->listMenu->popPreRsvKeyCanCel->trigger();
     named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
     save(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),

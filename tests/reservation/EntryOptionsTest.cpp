@@ -395,7 +395,7 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     ASSERT_GE(named<widgets::CodeCombo>(*s, "wcbRoomType")->indexOfCode(QStringLiteral("DX")), 0);
     fillForecast(*s->hotel->forecast->rgrFct, 3);
     s->hotel->forecast->rgrFct->setColumnVisible(dx, true);
-    s->state.HotelEditStatus = QStringLiteral("3");
+    s->state.HotelEditStatus = reservation::EditStatus::Cancel;
     s->state.HotelRsvNo = QStringLiteral("9900000101");
 
     const QPoint cell =
@@ -404,7 +404,7 @@ TEST_P(EntryOptionsTest, ForecastPickTakesDateAndRoomTypeAndMarksTheStay)
     QTest::mouseDClick(s->hotel->forecast->rgrFct->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeCheckInDate")->unmaskedText(), date(2));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("DX"));
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::New);
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
 

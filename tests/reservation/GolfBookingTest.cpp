@@ -1,6 +1,7 @@
 #include "framework/lookups/CAH014.h"
 #include "reservation/EntryEvents.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryTeeSheet.h"
 #include "tests/reservation/Typing.h"
 #include "tests/support/GolfFixture.h"
@@ -99,7 +100,7 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("예약번호  [") + n + QStringLiteral("]                 ")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [") + n + QStringLiteral("] 로 예약 되었습니다."));
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || PERSON_CNT || MEMBER_NO || COURSE_CODE FROM CA020MS "
                                     "WHERE RSV_NO = '%1'")
                          .arg(rsvNo)),
@@ -229,7 +230,7 @@ TEST_P(GolfBookingTest, ReservedSlotOpensItsBookingForChange)
     ASSERT_GE(row, 0);
     named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
-    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     named<widgets::Edit>(*s, "wedPersonCnt")->setText(QStringLiteral("2"));
     checkAndFill(*s);
     prompter.clear();
@@ -354,21 +355,21 @@ TEST_P(GolfBookingTest, SlotDoubleClickAndMenuFollowTheSlot)
     EXPECT_FALSE(menuShows(row, 2)) << "the time column";
     EXPECT_FALSE(menuShows(row, 10)) << "the free OC slot";
 
-    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    ASSERT_EQ(s->state.GolfEditStatus, reservation::EditStatus::New);
     named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
     keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630"));
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText(), QStringLiteral("0630"));
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeDate")->unmaskedText(), day);
 
-    s->state.GolfEditStatus = QStringLiteral("3");
+    s->state.GolfEditStatus = reservation::EditStatus::Cancel;
     prompter.clear();
     named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row + 1, 10); // 0640 OC, blocked
     keyOn(named<widgets::Grid>(*s, "rgrTeeOff"), Qt::Key_Space);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::New);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbCourseCode")->code(), QStringLiteral("OC"));
     ASSERT_EQ(prompter.texts(QStringLiteral("info")).size(), 1);
@@ -394,7 +395,7 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
 
     const QString n = QString::number(rsvNo.mid(2).toLongLong());
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Cancel);
     EXPECT_EQ(s->state.GolfRsvNo, rsvNo);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 ") + n + QStringLiteral(" 취소 중..."));
     auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
@@ -425,10 +426,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
     for (QPushButton *b : {s->bbtRsvAmt, s->bbtAssign, s->bbtCharge})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " on a cancelled row";
-    s->hotel->popPreRsvPopup();
-    EXPECT_FALSE(s->hotel->popPreRsvKeyUpdate->isVisible());
-    EXPECT_FALSE(s->hotel->popPreRsvKeyCanCel->isVisible());
-    EXPECT_TRUE(s->hotel->popPreRsvKeyCopy->isVisible());
+    s->listMenu->popPreRsvPopup();
+    EXPECT_FALSE(s->listMenu->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->listMenu->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->listMenu->popPreRsvKeyCopy->isVisible());
     prompter.clear();
     ASSERT_TRUE(showActive(s.get()));
     const QRect cell = list->visualRect(list->model()->index(list->currentRow(), 2));
@@ -437,7 +438,7 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")),
               QStringList{QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다.")});
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::New);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeTime")->unmaskedText(), QStringLiteral("0630"))
         << "the copy keeps the entry";
@@ -482,9 +483,9 @@ TEST_P(GolfBookingTest, ListCancelOfAGolfPackageSettlesItsFoodUse)
         for (int r = 0; r < list->rowCount(); ++r)
             if (list->text(r, QStringLiteral("RSV_NO")) == c.rsvNo) list->setCurrentRow(r);
         prompter.clear();
-        s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyCanCel);
+        s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyCanCel);
         EXPECT_EQ(s->state.GolfRsvNo, c.rsvNo);
-        EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("3"));
+        EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Cancel);
         QStringList want = {QStringLiteral("취소자명을(를) 입력하십시오.")};
         if (c.message && QLatin1String(c.kind) == QLatin1String("info")) want << QString::fromUtf8(c.message);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")), want) << c.rsvNo.toStdString();
@@ -519,8 +520,8 @@ TEST_P(GolfBookingTest, ListChangeShowsTheBookingsDeposits)
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
     ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
-    s->hotel->popPreRsvClick(s->hotel->popPreRsvKeyUpdate);
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(named<widgets::Label>(*s, "wlbRsvAmtG")->text(), QStringLiteral("35,000/20,000"));
 }
 
@@ -547,7 +548,7 @@ TEST_P(GolfBookingTest, SheetMenuCancelTouchesNoOtherBooking)
     prompter.clear();
     s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
     EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(QStringLiteral("취소자명을(를) 입력하십시오.")));
-    EXPECT_NE(s->state.GolfEditStatus, QStringLiteral("3"));
+    EXPECT_NE(s->state.GolfEditStatus, reservation::EditStatus::Cancel);
     EXPECT_NE(s->state.GolfRsvNo, listed);
 }
 
@@ -733,13 +734,13 @@ TEST_P(GolfBookingTest, NewEntryOnTheGolfPageStartsAFreshBooking)
     checkAndFill(*s);
     prompter.answers = {true};
     keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
-    ASSERT_EQ(s->state.GolfEditStatus, QStringLiteral("1"));
+    ASSERT_EQ(s->state.GolfEditStatus, reservation::EditStatus::Change);
     const QString saved = s->state.GolfRsvNo;
 
     named<widgets::Edit>(*s, "wedChargeGubun")->clear();
     keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::New);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
     EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeComeDate")->unmaskedText(), date(0));
     ASSERT_GT(named<widgets::Grid>(*s, "rgrTeeOff")->rowCount(), 0);

@@ -2,6 +2,7 @@
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "tests/reservation/Typing.h"
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
@@ -41,7 +42,7 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
     EXPECT_TRUE(
         prompter.texts(QStringLiteral("info")).contains(QStringLiteral("예약번호  [1234]") + QString(17, u' ')));
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [1234] 로 예약 되었습니다."));
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
 
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '/' || GUEST_NAME || '/' || ACCEPT_NAME || '/' || "
@@ -130,16 +131,18 @@ TEST_P(HotelBookingTest, SameNightOfTheSameAccountIsRefusedForANewStayOnly)
     n.execSql();
     const QString duplicate =
         QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다.");
+    using reservation::EditStatus;
     for (const auto &[status, nights, refused] :
-         {std::tuple{"2", "2", false}, std::tuple{"2", "3", true}, std::tuple{"1", "3", false}}) {
+         {std::tuple{EditStatus::New, "2", false}, std::tuple{EditStatus::New, "3", true},
+          std::tuple{EditStatus::Change, "3", false}}) {
         auto s = open();
         searchMember(*s);
         enterStay(*s, date(10), QString::fromLatin1(nights));
-        s->state.HotelEditStatus = QString::fromLatin1(status);
+        s->state.HotelEditStatus = status;
         prompter.clear();
         key(*s, Qt::Key_F4);
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << status << "/" << nights;
-        EXPECT_EQ(ownEnabled(named(*s, "panGuest")), !refused) << status << "/" << nights;
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")).contains(duplicate), refused) << int(status) << "/" << nights;
+        EXPECT_EQ(ownEnabled(named(*s, "panGuest")), !refused) << int(status) << "/" << nights;
     }
 }
 
@@ -203,7 +206,7 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
 
     selectRow(*s, no);
     s->hotel->rgrPreRsvDblClick();
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("1"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Change);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(no.mid(2).toInt()));
     EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
     EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 300000);
@@ -330,10 +333,10 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     gondola.execSql();
 
     selectRow(*s, no);
-    s->hotel->popPreRsvPopup();
-    EXPECT_TRUE(s->hotel->popPreRsvKeyCanCel->isVisible());
-    s->hotel->popPreRsvKeyCanCel->trigger();
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("3"));
+    s->listMenu->popPreRsvPopup();
+    EXPECT_TRUE(s->listMenu->popPreRsvKeyCanCel->isVisible());
+    s->listMenu->popPreRsvKeyCanCel->trigger();
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("[곤도라 예약되어 있슴]예약번호 %1 취소 중...").arg(n));
     // The canceller starts as the reservation's applicant; the guest checks do not apply.
     EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptName")->text(), QStringLiteral("김신청"));
@@ -351,14 +354,14 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
               QStringLiteral("C"));
 
     selectRow(*s, no);
-    s->hotel->popPreRsvPopup();
-    EXPECT_FALSE(s->hotel->popPreRsvKeyUpdate->isVisible());
-    EXPECT_FALSE(s->hotel->popPreRsvKeyCanCel->isVisible());
-    EXPECT_TRUE(s->hotel->popPreRsvKeyCopy->isVisible());
+    s->listMenu->popPreRsvPopup();
+    EXPECT_FALSE(s->listMenu->popPreRsvKeyUpdate->isVisible());
+    EXPECT_FALSE(s->listMenu->popPreRsvKeyCanCel->isVisible());
+    EXPECT_TRUE(s->listMenu->popPreRsvKeyCopy->isVisible());
     s->hotel->rgrPreRsvDblClick();
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약 복사 중..."));
     EXPECT_TRUE(s->state.HotelRsvNo.isEmpty());
-    EXPECT_EQ(s->state.HotelEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::New);
     EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("3"));
     key(*s, Qt::Key_F4);
     enterGuest(*s);
@@ -419,8 +422,8 @@ TEST_P(HotelBookingTest, CancelledStaysRoomsAreOfferedToAnotherStay)
 
     // The entry's cancel.
     selectRow(*s, byEntry);
-    s->hotel->popPreRsvPopup();
-    s->hotel->popPreRsvKeyCanCel->trigger();
+    s->listMenu->popPreRsvPopup();
+    s->listMenu->popPreRsvKeyCanCel->trigger();
     named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
     save(*s);
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(byEntry)),
@@ -599,9 +602,9 @@ TEST_P(HotelBookingTest, CancellingTodaysStayTellsTheOutletDiscounts)
         EXPECT_FALSE(prompter.texts(QStringLiteral("info")).contains(notice)) << c.name;
 
         selectRow(*s, no);
-        s->hotel->popPreRsvPopup();
-        s->hotel->popPreRsvKeyCanCel->trigger();
-        ASSERT_EQ(s->state.HotelEditStatus, QStringLiteral("3")) << c.name;
+        s->listMenu->popPreRsvPopup();
+        s->listMenu->popPreRsvKeyCanCel->trigger();
+        ASSERT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel) << c.name;
         prompter.clear();
         save(*s);
         EXPECT_EQ(prompter.texts(QStringLiteral("info")).contains(notice), c.noticed)

@@ -41,7 +41,7 @@ TEST_P(WaitEntryTest, GolfWaitWithoutTimeIsRegistered)
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || '|' || COALESCE(COME_TIME, '') || '|' || COME_DATE || '|' "
                                     "|| MEMBER_NO || '|' || REMARKS FROM CC020MS")),
               QStringLiteral("RW||") + date(6) + QStringLiteral("|0012345600|오전 희망"));
-    EXPECT_EQ(s->state.GolfEditStatus, QStringLiteral("2"));
+    EXPECT_EQ(s->state.GolfEditStatus, reservation::EditStatus::New);
     EXPECT_TRUE(s->state.GolfRsvNo.isEmpty());
 }
 
