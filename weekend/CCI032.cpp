@@ -122,12 +122,17 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         grids->addWidget(g);
         return g;
     };
-    rgrHotel = grid("rgrHotel",
-                    {framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 60),
-                     framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 30),
-                     framework::hiddenColumn("순번", "KEY_SEQ", true, 30),
-                     tick(u"RSV_YN"_s),
-                     {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
+    // Both wish lists lead with the wish's key, the tick and the booking made.
+    const QList<widgets::GridColumn> wishLead = {
+        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 60),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 30),
+        framework::hiddenColumn("순번", "KEY_SEQ", true, 30),
+        tick(u"RSV_YN"_s),
+        {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true}};
+    rgrHotel =
+        grid("rgrHotel",
+             wishLead +
+                 QList<widgets::GridColumn>{
                      {.title = u"입실일자"_s,
                       .fieldName = u"CHECKIN_DATE"_s,
                       .width = 75,
@@ -138,23 +143,20 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
                      framework::hiddenColumn("업장구분", "UPJANG_CODE", true, 40),
                      {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
                      {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
-    rgrGolf = grid("rgrGolf", {framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 60),
-                               framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 30),
-                               framework::hiddenColumn("순번", "KEY_SEQ", true, 30),
-                               tick(u"RSV_YN"_s),
-                               {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 70, .readOnly = true},
-                               {.title = u"내장일자"_s,
-                                .fieldName = u"COME_DATE"_s,
-                                .width = 75,
-                                .displayFormat = u"####-##-##"_s,
-                                .kind = widgets::CellKind::Date},
-                               {.title = u"시간"_s,
-                                .fieldName = u"COME_TIME"_s,
-                                .width = 45,
-                                .displayFormat = u"##:##"_s,
-                                .kind = widgets::CellKind::Time},
-                               {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
-                               {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
+    rgrGolf =
+        grid("rgrGolf",
+             wishLead + QList<widgets::GridColumn>{{.title = u"내장일자"_s,
+                                                    .fieldName = u"COME_DATE"_s,
+                                                    .width = 75,
+                                                    .displayFormat = u"####-##-##"_s,
+                                                    .kind = widgets::CellKind::Date},
+                                                   {.title = u"시간"_s,
+                                                    .fieldName = u"COME_TIME"_s,
+                                                    .width = 45,
+                                                    .displayFormat = u"##:##"_s,
+                                                    .kind = widgets::CellKind::Time},
+                                                   {.title = u"코스"_s, .fieldName = u"COURSE_CODE"_s, .width = 35},
+                                                   {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 120}});
     rgrConfirm =
         grid("rgrConfirm", {{.title = u"확인자명"_s, .fieldName = u"CONFIRM_NAME"_s, .width = 70, .readOnly = true},
                             {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 90, .readOnly = true},
