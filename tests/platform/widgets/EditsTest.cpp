@@ -154,6 +154,20 @@ int cursorX(MaskEdit &e, int at)
     return x;
 }
 
+// The edit shown in an active window below another field, as on a screen.
+bool showBelowAnother(QWidget &window, QLineEdit *&other, MaskEdit *e)
+{
+    auto *layout = new QVBoxLayout(&window);
+    other = new QLineEdit(&window);
+    e->setParent(&window);
+    layout->addWidget(other);
+    layout->addWidget(e);
+    window.resize(240, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 } // namespace
 
 // A click anywhere in a filled date, then keys: the digits keep their places,
@@ -191,15 +205,9 @@ TEST(MaskEdit, DigitsOfAClickedDateKeepTheirPlaces)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *other = new QLineEdit(&window);
+        QLineEdit *other = nullptr;
         auto *e = new MaskEdit(&window);
-        layout->addWidget(other);
-        layout->addWidget(e);
-        window.resize(240, 80);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showBelowAnother(window, other, e));
         e->setText(QString::fromLatin1(c.before));
         other->setFocus();
         const QPoint at(cursorX(*e, c.clickAt), e->height() / 2);
@@ -259,15 +267,9 @@ TEST(MaskEdit, AWholeDateTypedAfterAClickIsThatDate)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        auto *other = new QLineEdit(&window);
+        QLineEdit *other = nullptr;
         auto *e = new MaskEdit(QString::fromLatin1(c.mask), &window);
-        layout->addWidget(other);
-        layout->addWidget(e);
-        window.resize(240, 80);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showBelowAnother(window, other, e));
         e->setText(QString::fromLatin1(c.before));
         other->setFocus();
         const int middle = e->height() / 2;
