@@ -107,11 +107,13 @@ TEST_P(HistoryTest, ChecksItsFieldsInOrder)
                           Case{"20260331", "20260301", "1234567801", "일자 기간을 정확히 입력하십시오."},
                           Case{"20260301", "20260331", "", "회원번호을(를) 정확히 입력하십시오."}}) {
         prompter.clear();
+        // The dates first: the last case's refusal left the focus in one,
+        // which would refuse its old value when left.
+        screen->wmeDateFrom->setText(QString::fromLatin1(c.from));
+        screen->wmeDateTo->setText(QString::fromLatin1(c.to));
         screen->wedMember->setFocus();
         screen->wedMember->setText(QString::fromLatin1(c.member));
         screen->wcbAnnual->setFocus();
-        screen->wmeDateFrom->setText(QString::fromLatin1(c.from));
-        screen->wmeDateTo->setText(QString::fromLatin1(c.to));
         press(screen.get(), Qt::Key_F3);
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.message)}) << c.from;
     }
