@@ -137,6 +137,9 @@ public:
 
 protected:
     void FormShow() override;
+    // The room desk's reduced entry (EntryState::ReducedEntry): each part
+    // drops what the desk does without.
+    void reduceEntry();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

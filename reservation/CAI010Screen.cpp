@@ -174,6 +174,15 @@ void TfrmCAI010::connectChanges()
     });
 }
 
+void TfrmCAI010::reduceEntry()
+{
+    state.ReducedEntry = true;
+    hotel->reduceEntry();
+    golf->reduceEntry();
+    options->reduceEntry();
+    memberInfo->reduceEntry();
+}
+
 void TfrmCAI010::FormShow()
 {
     TfrmZZI000::FormShow();

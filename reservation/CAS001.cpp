@@ -11,6 +11,7 @@
 #include "framework/kit/Actions.h"
 #include "reservation/CAI010Sql.h"
 #include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryMember.h"
 
 #include <QGroupBox>
@@ -38,34 +39,13 @@ public:
     void NoticeOutletDiscount() override {}
     void ApplyPlaceDefaults(const QString &place) override;
 
-    // The entry's options, points and allotment counts are not the desk's;
-    // its guest and applicant names are shorter and the telephone required.
-    void reduce();
+    // Besides what the entry's hotel page drops: no inventory page or
+    // village column, the desk's room types; the guest and applicant names
+    // shorter and the telephone required.
+    void reduceEntry() override;
     // A field of the page left as the desk checks it; false when not the page's.
     bool deskFieldLeft(QWidget *control);
 };
-
-// The mobile number is optional and comes first; the telephone is required.
-void markTelephoneRequired(QLabel *label)
-{
-    if (label->text() == QStringLiteral("* 휴 대 폰"))
-        label->setText(QStringLiteral("  휴 대 폰"));
-    else if (label->text() == QStringLiteral("연 락 처"))
-        label->setText(QStringLiteral("* 연 락 처"));
-}
-
-// The applicant telephone follows the guest telephone, not the mobile number.
-void telephoneLeft(widgets::Edit *tel, widgets::Edit *accept)
-{
-    tel->setText(FormatTelNo(tel->text()));
-    accept->setText(FirstNonEmpty(accept->text(), tel->text()));
-}
-
-// A control of the desk's other parts, found by the name it carries.
-template <class T = QWidget> T *named(const QObject &screen, const char *name)
-{
-    return screen.findChild<T *>(QString::fromLatin1(name));
-}
 
 RoomDeskHotel &deskHotel(reservation::HotelBooking *hotel)
 {
@@ -80,7 +60,6 @@ TfrmCAS001::TfrmCAS001(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCAS001"));
     setWindowTitle(QStringLiteral("객실 예약입력조회"));
-    state.ReducedEntry = true;
     dropEntryOnlyControls();
 }
 
@@ -88,35 +67,10 @@ void TfrmCAS001::dropEntryOnlyControls()
 {
     // Every guest class is searched.
     rbtAll->setChecked(true);
-    QList<QWidget *> absent{GroupBox1, rgrReason, bbt_GolfPkg, bbtVIP,   sbtn_special,
-                            bbtRAO_YN, edtdiller, bbtdiller,   wlbdiller};
-    // Of the parts: the options, the golf page's village box, food check and
-    // save, the allotments, the usage grids, the company and the gondola booking.
-    for (const char *name :
-         {"ckpApply",          "ckpNoTax",         "ckbRaoYn1",      "Label67",         "Label74",
-          "wLabRao_YN",        "ckbRaoYn",         "wlb812TOT",      "wlb812USE",       "wlb500TOT",
-          "wlb500USE",         "chkPKG",           "chkRaben",       "chkcoupon",       "Memo2",
-          "sbtn_sendsmsHotel", "sbtn_sendsmsGolf", "chk_FoodChk",    "bbtSaveG",        "panRsvWayG",
-          "rgrGiwonHotelUse",  "rgrGolfHotelUse",  "wlbCompanyName", "wlbGon_Use_date", "wlbGon_FROM_TIME",
-          "wlbGon_SALE_QTY",   "wlbGon_Rsv_no"})
-        absent << named(*this, name);
-    absent << hotel->forecast->Panel10;
-    for (QWidget *w : absent)
-        if (w) {
-            w->hide();
-            w->setEnabled(false);
-        }
-    // Their captions go with them; the guest type of the member strip is named in full.
-    for (QLabel *caption : findChildren<QLabel *>())
-        if (caption->buddy() && std::find(absent.begin(), absent.end(), caption->buddy()) != absent.end())
-            caption->hide();
-        else if (caption->buddy() == named(*this, "wlbGuestTypeName"))
-            caption->setText(QStringLiteral("우대구분"));
-    deskHotel(hotel).reduce();
-    // The mobile number is optional and comes first; the telephone is required.
-    for (QLabel *label : named(*this, "panGuestG")->findChildren<QLabel *>())
-        markTelephoneRequired(label);
-    setTabOrder(named(*this, "wmeMobileNoG"), named(*this, "wmeGuestTelNoG"));
+    reservation::dropControls(
+        {GroupBox1, rgrReason, bbt_GolfPkg, bbtVIP, sbtn_special, bbtRAO_YN, edtdiller, bbtdiller, wlbdiller});
+    // Each part drops its own.
+    reduceEntry();
 
     // 동반자 lies beside the hotel buttons, so enabling the common buttons covers it.
     panCommBtn->layout()->addWidget(panGolfBtn);
@@ -148,20 +102,14 @@ void TfrmCAS001::HotelTabExtras()
 
 void TfrmCAS001::edtExit(QWidget *control)
 {
-    if (deskHotel(hotel).deskFieldLeft(control)) return;
     // The golf page's telephones as the hotel page's.
-    if (control == named(*this, "wmeMobileNoG")) {
-        auto *mobile = static_cast<widgets::Edit *>(control);
-        mobile->setText(FormatMobileNo(mobile->text()));
-    } else if (control == named(*this, "wmeGuestTelNoG")) {
-        telephoneLeft(static_cast<widgets::Edit *>(control), named<widgets::Edit>(*this, "wedAcceptTelNoG"));
-    } else {
-        TfrmCAI010::edtExit(control);
-    }
+    if (deskHotel(hotel).deskFieldLeft(control) || golf->reducedFieldLeft(control)) return;
+    TfrmCAI010::edtExit(control);
 }
 
-void RoomDeskHotel::reduce()
+void RoomDeskHotel::reduceEntry()
 {
+    HotelBooking::reduceEntry();
     pgcHotel->removeTab(pgcHotel->indexOf(tstInventory));
     // The list reads no condo-village flag: its column stays, hidden.
     rgrPreRsv->setColumnVisible(rgrPreRsv->columnIndex(QStringLiteral("RAO_YN")), false);
@@ -170,8 +118,7 @@ void RoomDeskHotel::reduce()
     wedGuestName->setMaxLength(30);
     wedAcceptName->setMaxLength(30);
     ckbApply->setText(QStringLiteral("골프적용"));
-    for (QLabel *label : panGuest->findChildren<QLabel *>())
-        markTelephoneRequired(label);
+    reservation::markTelephoneRequired(panGuest);
     QWidget::setTabOrder(wmeMobileNo, wmeGuestTelNo);
 }
 
@@ -183,7 +130,7 @@ bool RoomDeskHotel::deskFieldLeft(QWidget *control)
     } else if (control == wmeMobileNo) {
         wmeMobileNo->setText(FormatMobileNo(wmeMobileNo->text()));
     } else if (control == wmeGuestTelNo) {
-        telephoneLeft(wmeGuestTelNo, wedAcceptTelNo);
+        reservation::telephoneLeft(wmeGuestTelNo, wedAcceptTelNo);
     } else {
         return false;
     }

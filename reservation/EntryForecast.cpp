@@ -149,28 +149,29 @@ void Forecast::connectGrids()
         const QString out = entryForecastShownDateDigits(m_stay.checkOut->text());
         return !date.isEmpty() && date >= m_stay.checkIn->unmaskedText() && date < out;
     };
-    auto stayCell = [this, inStay](widgets::Grid *g, int dateCol, int row, int col) {
+    auto stayCell = [this, inStay](widgets::Grid *g, int row, int col) {
         // The allotment grid's titles are its room types; the forecast's are their names.
         const QString type = g == rgrFct ? forecastRoomType(col) : g->column(col).title;
-        return type == m_stay.roomType->code() && !m_stay.roomType->code().isEmpty() && inStay(g->text(row, dateCol));
+        return type == m_stay.roomType->code() && !m_stay.roomType->code().isEmpty() &&
+               inStay(g->text(row, QStringLiteral("USE_DATE")));
     };
     rgrFct->setCellColour([this, stayCell](int row, int col) -> QColor {
-        if (stayCell(rgrFct, 1, row, col)) return StayColour;
+        if (stayCell(rgrFct, row, col)) return StayColour;
         if (rgrFct->column(col).title == u"TOT") return TotalColour;
-        if (col == 0) return SeasonColours.value(rgrFct->text(row, QStringLiteral("SEASON_CODE")).trimmed());
+        if (rgrFct->column(col).fieldName == u"USE_DATE_VIEW")
+            return SeasonColours.value(rgrFct->text(row, QStringLiteral("SEASON_CODE")).trimmed());
         return {};
     });
     rgrFct->setCellTextColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrFct, 1, row, col) ? QColor(Qt::white) : QColor();
+        return stayCell(rgrFct, row, col) ? QColor(Qt::white) : QColor();
     });
-    rgrNoRoom->setCellColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrNoRoom, 0, row, col) ? StayColour : QColor();
-    });
+    rgrNoRoom->setCellColour(
+        [this, stayCell](int row, int col) -> QColor { return stayCell(rgrNoRoom, row, col) ? StayColour : QColor(); });
     rgrNoRoom->setCellTextColour([this, stayCell](int row, int col) -> QColor {
-        return stayCell(rgrNoRoom, 0, row, col) ? QColor(Qt::white) : QColor();
+        return stayCell(rgrNoRoom, row, col) ? QColor(Qt::white) : QColor();
     });
-    rgrFct->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrFct, 1, row, col); });
-    rgrNoRoom->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrNoRoom, 0, row, col); });
+    rgrFct->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrFct, row, col); });
+    rgrNoRoom->setCellBold([this, stayCell](int row, int col) { return stayCell(rgrNoRoom, row, col); });
 }
 
 void Forecast::useDeskRoomTypes()
@@ -190,9 +191,9 @@ void Forecast::useDeskRoomTypes()
 
 void Forecast::scrollToDay(const QString &day)
 {
-    for (const auto &[grid, col] : {std::pair{rgrFct, 1}, std::pair{rgrNoRoom, 0}})
+    for (widgets::Grid *grid : {rgrFct, rgrNoRoom})
         for (int r = 0; r < grid->rowCount(); ++r)
-            if (KeepDigits(grid->text(r, col)) == day) {
+            if (KeepDigits(grid->text(r, QStringLiteral("USE_DATE"))) == day) {
                 grid->scrollTo(grid->model()->index(qMax(0, r - 3), 0), QAbstractItemView::PositionAtTop);
                 break;
             }
@@ -345,7 +346,7 @@ void Forecast::ShowRateHint()
     // The room desk quotes the rate of the member type 100 where the entry quotes 310.
     q.setParam(QStringLiteral("G"), m_desk ? QStringLiteral("100") : QStringLiteral("310"));
     q.setParam(QStringLiteral("U"), m_stay.place->code());
-    q.setParam(QStringLiteral("D"), rgrFct->text(rgrFct->currentRow(), 1));
+    q.setParam(QStringLiteral("D"), rgrFct->text(rgrFct->currentRow(), QStringLiteral("USE_DATE")));
     q.open();
     QString hint;
     for (; !q.eof(); q.next())

@@ -40,7 +40,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <array>
 
 using framework::FormBuilder;
 using framework::make;
@@ -213,6 +212,24 @@ void GolfBooking::untickVillage()
     ckbRaoYn1->setChecked(false);
 }
 
+void GolfBooking::reduceEntry()
+{
+    dropControls({ckbRaoYn1, chk_FoodChk, bbtSaveG, panRsvWayG});
+    markTelephoneRequired(panGuestG);
+    QWidget::setTabOrder(wmeMobileNoG, wmeGuestTelNoG);
+}
+
+bool GolfBooking::reducedFieldLeft(QWidget *control)
+{
+    if (control == wmeMobileNoG)
+        wmeMobileNoG->setText(FormatMobileNo(wmeMobileNoG->text()));
+    else if (control == wmeGuestTelNoG)
+        telephoneLeft(wmeGuestTelNoG, wedAcceptTelNoG);
+    else
+        return false;
+    return true;
+}
+
 void GolfBooking::showUsagePage()
 {
     pgcGolf->setCurrentWidget(tstUseG);
@@ -230,25 +247,18 @@ bool GolfBooking::appliesToHotel() const
 
 HotelGuest GolfBooking::guest() const
 {
-    return {.name = wedGuestNameG->text(),
-            .idNo = wedGuestIdNoG->text(),
-            .mobile = wmeMobileNoG->text(),
-            .tel = wmeGuestTelNoG->text(),
-            .acceptName = wedAcceptNameG->text(),
-            .acceptTel = wedAcceptTelNoG->text()};
+    return guestFields().read();
+}
+
+GuestFields GolfBooking::guestFields() const
+{
+    return {wedGuestNameG, wedGuestIdNoG, wmeMobileNoG, wmeGuestTelNoG, wedAcceptNameG, wedAcceptTelNoG};
 }
 
 void GolfBooking::takeFromHotel(const QString &checkIn, const HotelGuest &from)
 {
     wmeComeDate->setText(checkIn);
-    const std::array<std::pair<QLineEdit *, QString>, 6> fields = {{{wedGuestNameG, from.name},
-                                                                    {wedGuestIdNoG, from.idNo},
-                                                                    {wmeMobileNoG, from.mobile},
-                                                                    {wmeGuestTelNoG, from.tel},
-                                                                    {wedAcceptNameG, from.acceptName},
-                                                                    {wedAcceptTelNoG, from.acceptTel}}};
-    for (const auto &[to, text] : fields)
-        if (to->text().isEmpty()) to->setText(text);
+    guestFields().fillEmpty(from);
 }
 
 void GolfBooking::presetEmpty(const QString &today)
@@ -480,7 +490,10 @@ void GolfBooking::buildGolfLists()
     rgrPreRsvG->setTitlesClickable(true);
     // The applicant's caption turns into the canceller's while a cancel is entered.
     for (auto *label : panAcceptG->findChildren<QLabel *>())
-        if (label->buddy() == wedAcceptNameG) label->setObjectName(QStringLiteral("wlbAcceptNameG"));
+        if (label->buddy() == wedAcceptNameG) {
+            wlbAcceptNameG = label;
+            wlbAcceptNameG->setObjectName(QStringLiteral("wlbAcceptNameG"));
+        }
 
     m_desk.onPress(bbtCheckG, [this] { bbtCheckGClick(); });
     m_desk.onPress(bbtSaveG, [this] { bbtSaveGClick(); });
@@ -740,9 +753,8 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
 {
     const int row = rgrPreRsvG->currentRow();
     if (rgrPreRsvG->rowCount() == 0 || row < 0) return;
-    auto *acceptCaption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
     pgcGolf->setCurrentIndex(0);
-    if (acceptCaption) acceptCaption->setText(QStringLiteral("* 신청자"));
+    wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
     for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, m_desk.panGolfBtn})
         m_desk.EnablePanel(w, false, false);
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
@@ -760,7 +772,7 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
         ShowInfoBox(QStringLiteral("취소자명을(를) 입력하십시오."));
         state.GolfEditStatus = EditStatus::Cancel;
         state.GolfRsvNo = rowRsvNo;
-        if (acceptCaption) acceptCaption->setText(QStringLiteral("* 취소자명"));
+        wlbAcceptNameG->setText(QStringLiteral("* 취소자명"));
         wedAcceptNameG->clear();
         wedAcceptTelNoG->clear();
         ckbAutoCanCelYnG->setEnabled(false);
@@ -823,8 +835,7 @@ void GolfBooking::NewGolfEntry()
         m_desk.EnablePanel(w, false, true);
     m_desk.EnablePanel(m_teeSheet.sheetPage(), true, false);
     state.GolfEditStatus = EditStatus::New;
-    if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("wlbAcceptNameG")))
-        caption->setText(QStringLiteral("* 신청자"));
+    wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
     state.GolfRsvNo.clear();
     wmeComeDate->setText(GetToday());
     // the first block's tee time of the sheet's first row

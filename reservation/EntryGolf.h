@@ -29,6 +29,7 @@ namespace reservation
 {
 
 class EntryDesk;
+struct GuestFields;
 class EventsSeam;
 class HotelSeam;
 struct EntryState;
@@ -63,6 +64,11 @@ public:
     // The search cancelled: the page back to its first sub-page, its village box unticked.
     void resetPage();
     void untickVillage();
+    // The room desk's reduced entry: no village box, food check, save or way
+    // of booking; the telephone required, not the mobile number, and it is
+    // the telephones, not the mobile number, that fill the applicant's.
+    void reduceEntry();
+    bool reducedFieldLeft(QWidget *control);
     void showUsagePage();
     bool selectListRow(const QString &rsvNo);
     // The guest and applicant, as the hotel page's; the hotel page's date and
@@ -116,6 +122,7 @@ public:
 
 private:
     void buttonClicked(QWidget *sender);
+    GuestFields guestFields() const;
 
     // ---- the page's controls
     QWidget *panComeDate = nullptr;
@@ -133,6 +140,7 @@ private:
                   *wmeGuestTelNoG = nullptr;
     widgets::CheckBox *ckbRaoYn1 = nullptr;
     QWidget *panAcceptG = nullptr;
+    QLabel *wlbAcceptNameG = nullptr; // its caption turns into the canceller's
     widgets::Edit *wedAcceptNameG = nullptr, *wedAcceptTelNoG = nullptr;
     widgets::Memo *memRemarksG = nullptr;
     widgets::CheckBox *ckbApplyG = nullptr;

@@ -249,8 +249,7 @@ void HotelPage::ShowRoomViews()
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
     wcbRoomView->setVisible((helvo || state.ReducedEntry) && choice);
     // The view combo has a caption of its own when the exclusive code's is not shown.
-    if (auto *caption = m_desk.screen().findChild<QLabel *>(QStringLiteral("lblRoomView")))
-        caption->setVisible(wcbRoomView->isVisibleTo(&m_desk.screen()) &&
+    lblRoomView->setVisible(wcbRoomView->isVisibleTo(&m_desk.screen()) &&
                             !lblExclusiveCode->isVisibleTo(&m_desk.screen()));
     Memo2->setVisible(helvo && !state.ReducedEntry);
 }

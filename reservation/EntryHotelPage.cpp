@@ -99,14 +99,14 @@ void HotelPage::buildHotelPage()
         .field(QStringLiteral("전용"), wcbExclusiveCode);
     lblExclusiveCode = up.lastCaption();
     // The view combo's own caption shares the cell of 전용's: never both are shown.
-    auto *viewCaption = new QLabel(QStringLiteral("전망"), panUpjang);
-    viewCaption->setObjectName(QStringLiteral("lblRoomView"));
-    viewCaption->setBuddy(wcbRoomView);
-    viewCaption->hide();
+    lblRoomView = new QLabel(QStringLiteral("전망"), panUpjang);
+    lblRoomView->setObjectName(QStringLiteral("lblRoomView"));
+    lblRoomView->setBuddy(wcbRoomView);
+    lblRoomView->hide();
     {
         int row = 0, column = 0, rows = 0, columns = 0;
         up.layout()->getItemPosition(up.layout()->indexOf(lblExclusiveCode), &row, &column, &rows, &columns);
-        up.layout()->addWidget(viewCaption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        up.layout()->addWidget(lblRoomView, row, column, Qt::AlignRight | Qt::AlignVCenter);
     }
     up.add(wcbRoomView)
         .row()
@@ -276,7 +276,7 @@ void HotelPage::buildSubPages(QWidget *parent)
     bbtUse = button(tstUse, "bbtUse", QStringLiteral("조회"));
     rgrUse = grid(tstUse, "rgrUse");
     rgrUse->setCellColour([this](int row, int col) -> QColor {
-        if (col != 5) return {};
+        if (rgrUse->column(col).fieldName != u"CHECKIN_VIEW") return {};
         const QColor c = state.UseColours.value(rgrUse->text(row, QStringLiteral("USE_CODE")).trimmed());
         return c.isValid() ? c : QColor(Qt::black); // a code without a colour paints colour value 0
     });

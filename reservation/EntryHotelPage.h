@@ -26,6 +26,7 @@ namespace reservation
 {
 
 class EntryDesk;
+struct GuestFields;
 class EventsSeam;
 class Forecast;
 struct EntryState;
@@ -35,8 +36,8 @@ struct EntryState;
 // forecast, the defaults a member, a place or a room type presets, the code
 // lookups of its fields and its lists. The booking made on it is the
 // HotelBooking built on top; the message line and the panels around the
-// pages it reaches through the desk, the member panel and the event
-// sub-pages directly.
+// pages it reaches through the desk, the member panel, the options (whose
+// boxes stand on its panels) and the event sub-pages through their seams.
 class HotelPage : public QObject, public HotelSeam
 {
 public:
@@ -72,6 +73,9 @@ public:
     void showPassword(bool show);
     // The fields shown by code only, hidden when the screen is made.
     void hideOptionalFields();
+    // The room desk's reduced entry: the page's allotment counts, its
+    // messages, the tax mark and the corporate allotments go.
+    virtual void reduceEntry();
     // The exclusive code and whether it is offered.
     void showExclusive(const QString &code, bool shown);
     // The screen shown: the check-in date today, the forecast sub-page up.
@@ -150,7 +154,7 @@ protected:
     QWidget *panUpjang = nullptr;
     widgets::CodeCombo *wcbUpjangCode = nullptr, *wcbRoomType = nullptr, *wcbExclusiveCode = nullptr,
                        *wcbRoomView = nullptr, *wcbUserCode = nullptr;
-    QLabel *lblExclusiveCode = nullptr;
+    QLabel *lblExclusiveCode = nullptr, *lblRoomView = nullptr;
     widgets::MaskEdit *wmeCheckInDate = nullptr;
     widgets::Label *wlbCheckInDate = nullptr, *wlbCheckOutDate = nullptr, *wlbCheckOutYoil = nullptr;
     widgets::Edit *wedNights = nullptr, *wedRoomCnt = nullptr;
@@ -217,6 +221,7 @@ protected:
 
 private:
     void buildSubPages(QWidget *parent);
+    GuestFields guestFields() const;
     void buttonClicked(QWidget *sender);
     // A code field whose name was not found: said once per value typed.
     void refuseCodeOnce(widgets::Edit *field, const QLabel *name, std::optional<QString> &refused,

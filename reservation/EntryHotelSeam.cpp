@@ -7,6 +7,8 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
 #include "reservation/EntryDesk.h"
+#include "reservation/EntryForecast.h"
+#include "reservation/EntryLayout.h"
 #include "reservation/EntryRead.h"
 #include "reservation/EntryState.h"
 
@@ -18,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <array>
 #include <memory>
 
 namespace reservation
@@ -59,12 +60,12 @@ HotelStay HotelPage::stay() const
 
 HotelGuest HotelPage::guest() const
 {
-    return {.name = wedGuestName->text(),
-            .idNo = wedGuestIdNo->text(),
-            .mobile = wmeMobileNo->text(),
-            .tel = wmeGuestTelNo->text(),
-            .acceptName = wedAcceptName->text(),
-            .acceptTel = wedAcceptTelNo->text()};
+    return guestFields().read();
+}
+
+GuestFields HotelPage::guestFields() const
+{
+    return {wedGuestName, wedGuestIdNo, wmeMobileNo, wmeGuestTelNo, wedAcceptName, wedAcceptTelNo};
 }
 
 double HotelPage::roomAmount() const
@@ -171,6 +172,11 @@ void HotelPage::hideOptionalFields()
     showPassword(false);
 }
 
+void HotelPage::reduceEntry()
+{
+    dropControls({Label74, wlb812TOT, wlb812USE, wlb500TOT, wlb500USE, Memo2, forecast->Panel10});
+}
+
 void HotelPage::showExclusive(const QString &code, bool shown)
 {
     wcbExclusiveCode->setCode(code);
@@ -202,14 +208,7 @@ bool HotelPage::appliesToGolf() const
 void HotelPage::takeFromGolf(const QString &playDate, const HotelGuest &from)
 {
     wmeCheckInDate->setText(playDate);
-    const std::array<std::pair<QLineEdit *, QString>, 6> fields = {{{wedGuestName, from.name},
-                                                                    {wedGuestIdNo, from.idNo},
-                                                                    {wmeMobileNo, from.mobile},
-                                                                    {wmeGuestTelNo, from.tel},
-                                                                    {wedAcceptName, from.acceptName},
-                                                                    {wedAcceptTelNo, from.acceptTel}}};
-    for (const auto &[to, text] : fields)
-        if (to->text().isEmpty()) to->setText(text);
+    guestFields().fillEmpty(from);
 }
 
 bool HotelPage::selectListRow(const QString &rsvNo)

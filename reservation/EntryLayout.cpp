@@ -1,7 +1,13 @@
 #include "reservation/EntryLayout.h"
 
+#include "reservation/EntryHotelSeam.h"
+
+#include "common/Formats.h"
+
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using framework::FormBuilder;
 using framework::make;
@@ -52,6 +58,55 @@ void fillIfEmpty(QLineEdit *field, const QString &text)
     QTimer::singleShot(0, field, [field] {
         if (field->hasFocus()) field->selectAll();
     });
+}
+
+void dropControls(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *w : controls) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    if (controls.size() == 0) return;
+    for (QLabel *caption : (*controls.begin())->window()->findChildren<QLabel *>())
+        if (caption->buddy() && std::find(controls.begin(), controls.end(), caption->buddy()) != controls.end())
+            caption->hide();
+}
+
+void markTelephoneRequired(QWidget *panel)
+{
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("* 휴 대 폰"))
+            label->setText(QStringLiteral("  휴 대 폰"));
+        else if (label->text() == QStringLiteral("연 락 처"))
+            label->setText(QStringLiteral("* 연 락 처"));
+}
+
+void telephoneLeft(widgets::Edit *tel, widgets::Edit *accept)
+{
+    tel->setText(FormatTelNo(tel->text()));
+    accept->setText(FirstNonEmpty(accept->text(), tel->text()));
+}
+
+HotelGuest GuestFields::read() const
+{
+    return {.name = name->text(),
+            .idNo = idNo->text(),
+            .mobile = mobile->text(),
+            .tel = tel->text(),
+            .acceptName = acceptName->text(),
+            .acceptTel = acceptTel->text()};
+}
+
+void GuestFields::fillEmpty(const HotelGuest &from) const
+{
+    const std::pair<QLineEdit *, QString> fields[] = {{name, from.name},
+                                                      {idNo, from.idNo},
+                                                      {mobile, from.mobile},
+                                                      {tel, from.tel},
+                                                      {acceptName, from.acceptName},
+                                                      {acceptTel, from.acceptTel}};
+    for (const auto &[to, text] : fields)
+        if (to->text().isEmpty()) to->setText(text);
 }
 
 } // namespace reservation

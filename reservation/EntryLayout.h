@@ -16,6 +16,8 @@
 namespace reservation
 {
 
+struct HotelGuest;
+
 // The depth a page of the entry binds its controls to procedures and list
 // rows: four levels, so that the waiting-list sub-page's own guest fields
 // further down stay out.
@@ -150,6 +152,22 @@ struct ListPageControls {
 };
 
 void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPageControls &out);
+
+// Controls the room desk's reduced entry does without: hidden and disabled,
+// and the captions that name them hidden with them.
+void dropControls(std::initializer_list<QWidget *> controls);
+// The room desk's guest panels: the mobile number optional, the telephone required.
+void markTelephoneRequired(QWidget *panel);
+// A telephone of the room desk left: formatted, and the applicant's taken from it where empty.
+void telephoneLeft(widgets::Edit *tel, widgets::Edit *accept);
+
+// The guest and applicant fields of a page, read as the other parts see the
+// guest; the other page's guest taken where they are empty.
+struct GuestFields {
+    QLineEdit *name, *idNo, *mobile, *tel, *acceptName, *acceptTel;
+    HotelGuest read() const;
+    void fillEmpty(const HotelGuest &from) const;
+};
 
 // A field the clerk left empty takes what another field holds (the applicant
 // the guest's name, a telephone the mobile), selected: the clerk who comes to

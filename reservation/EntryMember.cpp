@@ -142,6 +142,14 @@ void MemberInfo::buildUsageGrids(QWidget *page)
     hideUsage();
 }
 
+void MemberInfo::reduceEntry()
+{
+    dropControls({rgrGiwonHotelUse, rgrGolfHotelUse, wlbCompanyName, wlbGon_Use_date, wlbGon_FROM_TIME, wlbGon_SALE_QTY,
+                  wlbGon_Rsv_no});
+    for (QLabel *caption : panMemerInfo->findChildren<QLabel *>())
+        if (caption->buddy() == wlbGuestTypeName) caption->setText(QStringLiteral("우대구분"));
+}
+
 void MemberInfo::placeUsageGrids(QBoxLayout *layout)
 {
     for (widgets::Grid *g : {rgrUseDay, rgrGiwonHotelUse, rgrGolfHotelUse}) {
@@ -152,7 +160,7 @@ void MemberInfo::placeUsageGrids(QBoxLayout *layout)
 
 bool MemberInfo::useDaysBlank() const
 {
-    return rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, 0).trimmed().isEmpty();
+    return rgrUseDay->rowCount() == 0 || rgrUseDay->text(0, QStringLiteral("GUBUN")).trimmed().isEmpty();
 }
 
 void MemberInfo::hideUsage()
@@ -268,7 +276,7 @@ void MemberInfo::runUsageProc(const QString &proc, widgets::Grid *grid)
     prc.setParam(QStringLiteral("amember_no"), m_state.Member->MemberNo);
     prc.execProc();
     grid->setRows(prc.asTable(6, 6));
-    grid->setVisible(!grid->text(0, 0).trimmed().isEmpty());
+    grid->setVisible(!grid->text(0, QStringLiteral("GUBUN")).trimmed().isEmpty());
 }
 
 void MemberInfo::LoadUsageDays()
@@ -366,7 +374,7 @@ void MemberInfo::LoadGolfHotelUse()
         left << rule[i] - used[i] - booked[i];
     rgrGolfHotelUse->setRows({row(QStringLiteral("규정일수"), rule), row(QStringLiteral("사용일수"), used),
                               row(QStringLiteral("예약일수"), booked), row(QStringLiteral("잔여일수"), left)});
-    rgrGolfHotelUse->setVisible(!rgrGolfHotelUse->text(0, 1).isEmpty());
+    rgrGolfHotelUse->setVisible(!rgrGolfHotelUse->text(0, QStringLiteral("TOT")).isEmpty());
 }
 
 void MemberInfo::LoadMemberAddress()

@@ -59,6 +59,9 @@ public:
     void buildMemberStrip(QWidget *parent);
     void buildAddress(QWidget *parent);
     void buildUsageGrids(QWidget *page) override;
+    // The room desk's reduced entry: no group usage, company or gondola; the
+    // guest type named in full.
+    void reduceEntry();
     void hideUsage();
 
     void LoadMemberInfo();

@@ -164,6 +164,12 @@ void Options::untickBoxes()
         box->setChecked(false);
 }
 
+void Options::reduceEntry()
+{
+    dropControls({ckpApply, ckpNoTax, Label67, wLabRao_YN, ckbRaoYn, chkPKG, chkRaben, chkcoupon, sbtn_sendsmsHotel,
+                  sbtn_sendsmsGolf});
+}
+
 // The condo-village designation survives a change only inside the stored
 // stay: same family hotel and room type, no more nights or rooms (compared as
 // numbers), no earlier check-in and no later checkout.

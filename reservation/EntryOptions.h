@@ -30,9 +30,10 @@ struct EntryState;
 // The options around the reservation entry: package, VIP, village, point
 // flag and golf package, the forecast's pick, the notices of both pages and
 // the buttons that open the popups of the current reservation (deposit,
-// rooms, rates, companions, consultation notes, dealer). It owns the notice
-// groups and the consultation menu (children of the screen, so found by name
-// through it); the pages' stay, guest, boxes and lists it asks of their parts
+// rooms, rates, companions, consultation notes, dealer). It owns the option
+// boxes and the marks beside them, which it makes on the hotel page's panels
+// while the page builds them (OptionsSeam), the notice groups and the
+// consultation menu; the pages' stay, guest and lists it asks of their parts
 // through their seams.
 class Options : public QObject, public OptionsSeam
 {
@@ -49,6 +50,8 @@ public:
     void build(); // the notice groups, the consultation menu and the handlers
     // The search cancelled: the boxes unticked and the point mark cleared.
     void untickBoxes();
+    // The room desk's reduced entry: no options, points, village or notices.
+    void reduceEntry();
 
     // Kept between the package popup and the hotel check.
     QString PkgCheckInDate, PkgGuestType, PkgUpjangCode, PkgRoomType, PkgDetailText, PackageNo;

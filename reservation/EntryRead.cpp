@@ -60,8 +60,8 @@ QString depositTotals(db::Database &db, const QString &rsvNo)
                                    "  FROM CB010MS WHERE RSV_NO = :R"));
     q.setParam(QStringLiteral("R"), rsvNo);
     q.open();
-    const QString text = FormatThousands(QString::number(q.asInt(QStringLiteral("UNPAID")))) + u'/' +
-                         FormatThousands(QString::number(q.asInt(QStringLiteral("PAID"))));
+    QString text = FormatThousands(QString::number(q.asInt(QStringLiteral("UNPAID")))) + u'/' +
+                   FormatThousands(QString::number(q.asInt(QStringLiteral("PAID"))));
     q.close();
     return text;
 }

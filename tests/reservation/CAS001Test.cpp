@@ -578,6 +578,24 @@ TEST_P(RoomTwinTest, GolfReservationSearchEndsOnTheHotelPage)
     EXPECT_EQ(popups.opened, QStringList{QStringLiteral("companions")});
 }
 
+// Each part drops the controls the desk does without: every one is there to
+// be found by its name, hidden and shut.
+TEST_P(RoomTwinTest, EveryPartDropsItsEntryOnlyControls)
+{
+    auto s = openTwin();
+    for (const char *name :
+         {"ckpApply",          "ckpNoTax",         "ckbRaoYn1",      "Label67",         "Label74",
+          "wLabRao_YN",        "ckbRaoYn",         "wlb812TOT",      "wlb812USE",       "wlb500TOT",
+          "wlb500USE",         "chkPKG",           "chkRaben",       "chkcoupon",       "Memo2",
+          "sbtn_sendsmsHotel", "sbtn_sendsmsGolf", "chk_FoodChk",    "bbtSaveG",        "panRsvWayG",
+          "rgrGiwonHotelUse",  "rgrGolfHotelUse",  "wlbCompanyName", "wlbGon_Use_date", "wlbGon_FROM_TIME",
+          "wlbGon_SALE_QTY",   "wlbGon_Rsv_no",    "Panel10"}) {
+        QWidget *control = named(*s, name);
+        EXPECT_TRUE(control->isHidden()) << name;
+        EXPECT_FALSE(ownEnabled(control)) << name;
+    }
+}
+
 // The entry's extras are gone with their captions; the guest-type button
 // looks the type up and opens no Comp entry.
 TEST_P(RoomTwinTest, LayoutDropsTheEntrysExtrasWithTheirCaptions)
