@@ -12,6 +12,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 
 #include <QBoxLayout>
@@ -41,19 +42,18 @@ const std::pair<const char *, const char *> Blocks[] = {{"1", "IC"}, {"1", "OC"}
 // and the block's other fields are found by that name.
 bool isSlotColumn(const widgets::Grid *grid, int col)
 {
-    return col >= 0 && col < grid->columnCount() && grid->column(col).fieldName.endsWith(QLatin1String("_GUEST_NAME"));
+    return framework::isGroupField(*grid, col, "GUEST_NAME");
 }
 
 bool isTimeColumn(const widgets::Grid *grid, int col)
 {
-    return col >= 0 && col < grid->columnCount() && grid->column(col).fieldName.endsWith(QLatin1String("_TEE_TIME"));
+    return framework::isGroupField(*grid, col, "TEE_TIME");
 }
 
 // A field of the block the column `col` belongs to, on the row.
 QString slotField(const widgets::Grid *grid, int row, int col, const char *field)
 {
-    const QString &name = grid->column(col).fieldName;
-    return grid->text(row, name.left(name.indexOf(u'_') + 1) + QLatin1String(field)).trimmed();
+    return framework::groupFieldText(*grid, row, col, field).trimmed();
 }
 
 // A colour constant in the system's $00BBGGRR order.
