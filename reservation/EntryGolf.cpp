@@ -806,6 +806,8 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
         wmeComeDate->setFocus();
     }
     framework::hints::loadPageFromRow(m_desk.tstGolf, PageDepth, *rgrPreRsvG, GolfListFields);
+    // The row brings back its applicant as the canceller: what is typed replaces it.
+    if (item == ListMenu::Item::Cancel) wedAcceptNameG->selectAll();
     showDepositTotals();
 }
 

@@ -200,6 +200,8 @@ void HotelBooking::openListRow(ListMenu::Item item)
         ckbApply->setEnabled(false);
         wedAcceptName->setFocus();
         LoadHotelRow();
+        // The row brings back its applicant as the canceller: what is typed replaces it.
+        wedAcceptName->selectAll();
     } else {
         ShowInfoBox(QStringLiteral("기존 예약 사항을 복사하여 새로운 예약번호으로 입력합니다."));
         state.HotelRsvNo.clear();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace
@@ -384,6 +385,9 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     const QString rsvNo = book(db(), day, QStringLiteral("0630"), QStringLiteral("0012345600"));
     ASSERT_FALSE(book(db(), date(6), QStringLiteral("0700"), QStringLiteral("0012345600")).isEmpty());
     ASSERT_FALSE(rsvNo.isEmpty());
+    db::Query applicant(db(), QStringLiteral("UPDATE CA020MS SET ACCEPT_NAME = '김신청' WHERE RSV_NO = :R"));
+    applicant.setParam(QStringLiteral("R"), rsvNo);
+    applicant.execSql();
     auto s = open();
     searchMember(*s);
     named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
@@ -406,7 +410,10 @@ TEST_P(GolfBookingTest, SheetMenuCancelsTheSlotsBookingThroughTheCancelEntry)
     EXPECT_FALSE(named<widgets::CheckBox>(*s, "ckbAutoCanCelYnG")->isEnabled());
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestNameG")->text(), QStringLiteral("손님0630")) << "the booking is shown";
 
-    named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("취소자"));
+    // The canceller starts as the booking's applicant; typed over, it is replaced, not added to.
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("김신청"));
+    typeWord(named<widgets::Edit>(*s, "wedAcceptNameG"), QStringLiteral("취소자"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("취소자"));
     named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
     prompter.clear();
     prompter.answers = {true};

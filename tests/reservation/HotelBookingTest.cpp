@@ -343,7 +343,8 @@ TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
     named<widgets::Edit>(*s, "wedGuestName")->clear();
     EXPECT_EQ(named<QLabel>(*s, "wlbAcceptName")->text(), QStringLiteral("* 취소자명"));
     EXPECT_TRUE(ownEnabled(named(*s, "panAccept")));
-    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    // Typed over, the applicant is replaced, not added to.
+    typeWord(named<widgets::Edit>(*s, "wedAcceptName"), QStringLiteral("박취소"));
     save(*s);
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호  [%1] (을)를 취소하였습니다.").arg(n));
     EXPECT_EQ(

@@ -5,13 +5,19 @@
 #include <QLineEdit>
 #include <QTest>
 
-// The clerk clicks into a field and types a word through the input method,
-// as Hangul is typed (key clicks cannot carry it).
+// The clerk types a word into the field as it stands, through the input
+// method, as Hangul is typed (key clicks cannot carry it).
+inline void typeWord(QLineEdit *field, const QString &word)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(word);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+// The same after a click into the field.
 inline void clickAndType(QLineEdit *field, const QString &word)
 {
     QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
     QCoreApplication::processEvents();
-    QInputMethodEvent commit;
-    commit.setCommitString(word);
-    QCoreApplication::sendEvent(field, &commit);
+    typeWord(field, word);
 }
