@@ -19,23 +19,21 @@ TfrmCFH005::TfrmCFH005(QWidget *parent) : TfrmCZI010(parent)
     setWindowTitle(u"당첨 여부 조정"_s);
     const auto Right = Qt::AlignRight | Qt::AlignVCenter;
     const auto Centre = Qt::AlignCenter;
+    const auto date = [&](const QString &title, const QString &field) {
+        return widgets::GridColumn{.title = title,
+                                   .fieldName = field,
+                                   .width = 80,
+                                   .alignment = Centre,
+                                   .displayFormat = u"####-##-##"_s,
+                                   .readOnly = true};
+    };
     rgrGrid->setColumns({
         {.title = u"차수"_s, .fieldName = u"WISH_CNT"_s, .width = 40, .alignment = Right, .readOnly = true},
         {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 60, .alignment = Centre, .readOnly = true},
         {.title = u"객실유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 60, .alignment = Centre, .readOnly = true},
-        {.title = u"입실일자"_s,
-         .fieldName = u"CHECKIN_DATE"_s,
-         .width = 80,
-         .alignment = Centre,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
+        date(u"입실일자"_s, u"CHECKIN_DATE"_s),
         {.title = u"박수"_s, .fieldName = u"NIGHTS"_s, .width = 40, .alignment = Right, .readOnly = true},
-        {.title = u"퇴실일자"_s,
-         .fieldName = u"CHECKOUT_DATE"_s,
-         .width = 80,
-         .alignment = Centre,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
+        date(u"퇴실일자"_s, u"CHECKOUT_DATE"_s),
         {.title = u"예약번호"_s, .fieldName = u"RSV_NO"_s, .width = 75, .alignment = Centre, .readOnly = true},
         {.title = u"당첨"_s,
          .fieldName = u"WIN_YN"_s,

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/kit/GridColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -29,12 +29,7 @@ namespace
 const QString Period = u"일자 기간을 정확히 입력하십시오."_s;
 
 const QList<widgets::GridColumn> CriteriaColumns = {
-    {.title = u"기준코드"_s,
-     .fieldName = u"LOT_CODE"_s,
-     .width = 60,
-     .maxLength = 2,
-     .kind = widgets::CellKind::Code,
-     .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0205' AND DETAIL = :key"_s},
+    commonCodeColumn(u"기준코드"_s, u"LOT_CODE"_s, 60, 2, "C0205"),
     {.title = u"코드명"_s, .fieldName = u"DETAIL_NAME"_s, .width = 160, .readOnly = true},
     {.title = u"순위"_s,
      .fieldName = u"LOT_RANK"_s,
@@ -66,12 +61,8 @@ TfrmCFI010::TfrmCFI010(QWidget *parent) : TfrmCZI020(parent)
 
     wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
     wedLotCnt->setMaximumWidth(70);
-    // A search field's change is no master column: it is hooked here.
-    connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedLotCnt); }); });
-    sbtLotCnt = make<QPushButton>(panSearch, "sbtLotCnt");
-    sbtLotCnt->setText(u"..."_s);
-    sbtLotCnt->setMaximumWidth(28);
-    connect(sbtLotCnt, &QPushButton::clicked, this, [this] { runAction([this] { sbtLotCntClick(); }); });
+    lottery::hookEdtChange(*this, wedLotCnt);
+    sbtLotCnt = lottery::lookupPushButton(panSearch, "sbtLotCnt", this, [this] { sbtLotCntClick(); });
     wlbLotCnt = make<widgets::Label>(panSearch, "wlbLotCnt");
     wlbLotCnt->setMinimumWidth(160);
     wlbStatusCode = make<widgets::Label>(panSearch, "wlbStatusCode");
@@ -88,11 +79,7 @@ TfrmCFI010::TfrmCFI010(QWidget *parent) : TfrmCZI020(parent)
         .add(lblRemarks)
         .stretch();
 
-    panMaster->show();
-    auto *group = new QGroupBox(panMaster);
-    auto *masterLayout = new QVBoxLayout(panMaster);
-    masterLayout->setContentsMargins(0, 0, 0, 0);
-    masterLayout->addWidget(group);
+    QGroupBox *group = lottery::masterGroup(panMaster);
     wedLotCntName = make<widgets::Edit>(group, "wedLotCntName", "lot_cnt_name");
     wedLotCntName->setMaxLength(30);
     wmeAcceptDateFrom = make<widgets::MaskEdit>(group, "wmeAcceptDateFrom", "accept_date_from");
@@ -132,9 +119,7 @@ void TfrmCFI010::FormShow()
     const framework::CodeList codes = framework::readCodes({.head = u"C0202"_s, .inUse = 1});
     for (widgets::CodeCombo *c : {wcbSameCode1, wcbSameCode2, wcbSameCode3})
         framework::setList(c, codes);
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    lottery::typeLastRound(wedLotCnt);
     runAction([this] { edtExit(wedLotCnt); });
 }
 

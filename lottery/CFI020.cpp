@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -70,28 +69,21 @@ TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
     prcDetail.setProcName(u"PR_CFI020_02"_s);
 
     wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
-    sbtLotCnt = make<QPushButton>(panSearch, "sbtLotCnt");
+    sbtLotCnt = lottery::lookupPushButton(panSearch, "sbtLotCnt", this, [this] { sbtLotCntClick(); });
     wlbLotCnt = make<widgets::Label>(panSearch, "wlbLotCnt");
     wlbLotCntInfo = make<widgets::Label>(panSearch, "wlbLotCntInfo");
     wlbStatusCode = make<widgets::Label>(panSearch, "wlbStatusCode");
     wlbStatusCode->hide();
     wedAcceptNo = make<widgets::Edit>(panSearch, "wedAcceptNo");
-    sbtAcceptNo = make<QPushButton>(panSearch, "sbtAcceptNo");
+    sbtAcceptNo = lottery::lookupPushButton(panSearch, "sbtAcceptNo", this, [this] { sbtAcceptNoClick(); });
     wlbAcceptNo = make<widgets::Label>(panSearch, "wlbAcceptNo");
-    for (QPushButton *b : {sbtLotCnt, sbtAcceptNo}) {
-        b->setText(u"..."_s);
-        b->setMaximumWidth(28);
-    }
     wedLotCnt->setMaximumWidth(70);
     wedAcceptNo->setMaximumWidth(90);
-    // A search field's change is no master column: it is hooked here.
-    connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedLotCnt); }); });
-    connect(wedAcceptNo, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedAcceptNo); }); });
+    for (QLineEdit *e : {wedLotCnt, wedAcceptNo})
+        lottery::hookEdtChange(*this, e);
     wlbLotCnt->setMinimumWidth(150);
     wlbLotCntInfo->setMinimumWidth(330);
     wlbAcceptNo->setMinimumWidth(100);
-    connect(sbtLotCnt, &QPushButton::clicked, this, [this] { runAction([this] { sbtLotCntClick(); }); });
-    connect(sbtAcceptNo, &QPushButton::clicked, this, [this] { runAction([this] { sbtAcceptNoClick(); }); });
     FormBuilder(searchFields)
         .field(u"* 추첨회차"_s, wedLotCnt)
         .add(sbtLotCnt)
@@ -104,13 +96,9 @@ TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
         .add(wlbAcceptNo)
         .stretch();
 
-    panMaster->show();
-    auto *group = new QGroupBox(u"접수자 기본 내역"_s, panMaster);
-    auto *masterLayout = new QVBoxLayout(panMaster);
-    masterLayout->setContentsMargins(0, 0, 0, 0);
-    masterLayout->addWidget(group);
+    QGroupBox *group = lottery::masterGroup(panMaster, u"접수자 기본 내역"_s);
     wedMemberNo = make<widgets::Edit>(group, "wedMemberNo", "member_no");
-    sbtMemberNo = make<QPushButton>(group, "sbtMemberNo");
+    sbtMemberNo = lottery::lookupPushButton(group, "sbtMemberNo", this, [this] { sbtMemberNoClick(); });
     wlbMemberNo = make<widgets::Label>(group, "wlbMemberNo", "member_name");
     wlbIdNo = make<widgets::Label>(group, "wlbIdNo", "id_no");
     wedGuestTelNo = make<widgets::Edit>(group, "wedGuestTelNo", "guest_tel_no");
@@ -123,7 +111,7 @@ TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
     ckbEMailYn->hide();
     wmeZipCode = make<widgets::MaskEdit>(group, "wmeZipCode", "zip_code");
     wmeZipCode->setMask(u"999-999"_s);
-    sbtZipCode = make<QPushButton>(group, "sbtZipCode");
+    sbtZipCode = lottery::lookupPushButton(group, "sbtZipCode", this, [this] { sbtZipCodeClick(); });
     wedAddress1 = make<widgets::Edit>(group, "wedAddress1", "address1");
     wedAddress1->setReadOnly(true);
     wedAddress2 = make<widgets::Edit>(group, "wedAddress2", "address2");
@@ -138,12 +126,6 @@ TfrmCFI020::TfrmCFI020(QWidget *parent) : TfrmCZI020(parent)
     memInfo->setReadOnly(true);
     memInfo->setFocusPolicy(Qt::NoFocus);
     memInfo->setMaximumHeight(70);
-    for (QPushButton *b : {sbtMemberNo, sbtZipCode}) {
-        b->setText(u"..."_s);
-        b->setMaximumWidth(28);
-    }
-    connect(sbtMemberNo, &QPushButton::clicked, this, [this] { runAction([this] { sbtMemberNoClick(); }); });
-    connect(sbtZipCode, &QPushButton::clicked, this, [this] { runAction([this] { sbtZipCodeClick(); }); });
     wedGuestTelNo->setMaxLength(20);
     wedFaxNo->setMaxLength(20);
     wedEMail->setMaxLength(30);
@@ -189,9 +171,7 @@ void TfrmCFI020::FormShow()
     TfrmCZI020::FormShow();
     const framework::CodeList codes = framework::readCodes({.head = u"C0017"_s, .inUse = 1});
     framework::setList(wcbRsvWay, codes);
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    lottery::typeLastRound(wedLotCnt);
     runAction([this] { edtExit(wedLotCnt); });
 }
 

@@ -85,12 +85,8 @@ TfrmCFI040::TfrmCFI040(QWidget *parent, const Variant &variant)
 
     wedLotCnt = make<widgets::Edit>(panSearch, "wedLotCnt");
     wedLotCnt->setMaxLength(30);
-    // A search field's change is no master column: it is hooked here.
-    connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedLotCnt); }); });
-    bbtLotCnt = make<QPushButton>(panSearch, "bbtLotCnt");
-    bbtLotCnt->setText(u"..."_s);
-    bbtLotCnt->setMaximumWidth(28);
-    connect(bbtLotCnt, &QPushButton::clicked, this, [this] { runAction([this] { bbtLotCntClick(); }); });
+    lottery::hookEdtChange(*this, wedLotCnt);
+    bbtLotCnt = lottery::lookupPushButton(panSearch, "bbtLotCnt", this, [this] { bbtLotCntClick(); });
     wlbLotCnt = make<widgets::Label>(panSearch, "wlbLotCnt");
     wlbLotCnt->setMinimumWidth(160);
     wlbStatusCode = make<widgets::Label>(panSearch, "wlbStatusCode");
@@ -135,9 +131,7 @@ void TfrmCFI040::FormShow()
     TfrmCZI020::FormShow();
     lottery::fillHotels(wcbUpjangCode);
     wcbUpjangCodeChange();
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    lottery::typeLastRound(wedLotCnt);
     runAction([this] { edtExit(wedLotCnt); });
 }
 

@@ -136,26 +136,19 @@ TfrmCFS020::TfrmCFS020(QWidget *parent) : LotInquiry(parent, u"frmCFS020"_s, u"�
     // 상세 내역: labels filled by hint from the current application.
     panInfo->show();
     framework::FormBuilder detail(panInfo2);
-    const auto label = [&](const char *name, const char *hint) {
-        auto *l = make<widgets::Label>(panInfo2, name, hint);
-        l->setMinimumWidth(80);
-        DetailLabels << l;
-        return l;
-    };
-    wlbAcceptDate = label("wlbAcceptDate", "ACCEPT_DATE");
-    wlbAcceptYoil = label("wlbAcceptYoil", nullptr);
-    wlbZipCode = label("wlbZipCode", "ZIP_CODE");
+    wlbAcceptDate = detailLabel("wlbAcceptDate", "ACCEPT_DATE");
+    wlbAcceptYoil = detailLabel("wlbAcceptYoil", nullptr);
+    wlbZipCode = detailLabel("wlbZipCode", "ZIP_CODE");
     detail.field(u"접수일자"_s, wlbAcceptDate).add(wlbAcceptYoil).row();
-    detail.field(u"접수자명"_s, label("wlbAcceptName", "ACCEPT_NAME")).row();
-    detail.field(u"자택전화"_s, label("wlbGuestTelNo", "GUEST_TEL_NO")).row();
-    detail.field(u"휴대폰"_s, label("wlbMobileNo", "MOBILE_NO")).row();
-    detail.field(u"Fax"_s, label("wlbFaxNo", "FAX_NO")).row();
-    detail.field(u"E-Mail"_s, label("wlbEMail", "E_MAIL")).add(label("wlbEMailYn", "E_MAIL_YN")).row();
+    detail.field(u"접수자명"_s, detailLabel("wlbAcceptName", "ACCEPT_NAME")).row();
+    detail.field(u"자택전화"_s, detailLabel("wlbGuestTelNo", "GUEST_TEL_NO")).row();
+    detail.field(u"휴대폰"_s, detailLabel("wlbMobileNo", "MOBILE_NO")).row();
+    detail.field(u"Fax"_s, detailLabel("wlbFaxNo", "FAX_NO")).row();
+    detail.field(u"E-Mail"_s, detailLabel("wlbEMail", "E_MAIL")).add(detailLabel("wlbEMailYn", "E_MAIL_YN")).row();
     detail.field(u"주 소"_s, wlbZipCode).row();
-    detail.add(new QLabel(panInfo2)).add(label("wlbAddress1", "ADDRESS1"), 2).row();
-    detail.add(new QLabel(panInfo2)).add(label("wlbAddress2", "ADDRESS2"), 2).row();
-    detail.field(u"비 고"_s, label("wlbRemarks", "REMARKS")).row();
-    detail.field(u"예약방법"_s, label("wlbRsvWay", "RSV_WAY_NAME")).stretch();
+    addAddressLines(detail);
+    detail.field(u"비 고"_s, detailLabel("wlbRemarks", "REMARKS")).row();
+    detail.field(u"예약방법"_s, detailLabel("wlbRsvWay", "RSV_WAY_NAME")).stretch();
 }
 
 void TfrmCFS020::edtChange(QWidget *control)
@@ -187,8 +180,7 @@ void TfrmCFS020::bindParams(db::Query &query) const
 
 void TfrmCFS020::bbtSearchClick()
 {
-    for (widgets::Label *l : std::as_const(DetailLabels))
-        l->clear();
+    clearDetailLabels();
     lookUpRoundField(false);
     if (wlbLotCnt->text().isEmpty()) fail(u"추첨회차을(를) 정확히 입력하십시오."_s, wedLotCnt);
     checkRange(Accept, u"접수번호을(를) 정확히 입력하십시오."_s);

@@ -31,7 +31,6 @@ public:
     widgets::Label *wlbAcceptDate = nullptr;
     widgets::Label *wlbAcceptYoil = nullptr;
     widgets::Label *wlbZipCode = nullptr;
-    QList<widgets::Label *> DetailLabels;
 
 protected:
     void printList(bool preview) override;

@@ -112,19 +112,14 @@ TfrmCFS030::TfrmCFS030(QWidget *parent)
 
     panInfo->show();
     framework::FormBuilder detail(panInfo2);
-    const auto label = [&](const char *name, const char *hint) {
-        auto *l = make<widgets::Label>(panInfo2, name, hint);
-        l->setMinimumWidth(80);
-        DetailLabels << l;
-        return l;
-    };
-    detail.field(u"예약방법"_s, label("wlbRsvWay", "RSV_WAY_NAME")).row();
-    detail.field(u"전화번호"_s, label("wlbGuestTelNo", "GUEST_TEL_NO")).add(label("wlbMobileNo", "MOBILE_NO")).row();
-    detail.field(u"E-Mail"_s, label("wlbEMail", "E_MAIL"), 2).row();
-    detail.field(u"주소"_s, label("wlbZipCode", "ZIP_CODE")).row();
-    detail.add(new QLabel(panInfo2)).add(label("wlbAddress1", "ADDRESS1"), 2).row();
-    detail.add(new QLabel(panInfo2)).add(label("wlbAddress2", "ADDRESS2"), 2).row();
-    detail.field(u"비고"_s, label("wlbRemarks", "REMARKS"), 2).stretch();
+    detail.field(u"예약방법"_s, detailLabel("wlbRsvWay", "RSV_WAY_NAME")).row();
+    detail.field(u"전화번호"_s, detailLabel("wlbGuestTelNo", "GUEST_TEL_NO"))
+        .add(detailLabel("wlbMobileNo", "MOBILE_NO"))
+        .row();
+    detail.field(u"E-Mail"_s, detailLabel("wlbEMail", "E_MAIL"), 2).row();
+    detail.field(u"주소"_s, detailLabel("wlbZipCode", "ZIP_CODE")).row();
+    addAddressLines(detail);
+    detail.field(u"비고"_s, detailLabel("wlbRemarks", "REMARKS"), 2).stretch();
 }
 
 QString TfrmCFS030::statement() const
@@ -166,8 +161,7 @@ void TfrmCFS030::bindParams(db::Query &query) const
 
 void TfrmCFS030::bbtSearchClick()
 {
-    for (widgets::Label *l : std::as_const(DetailLabels))
-        l->clear();
+    clearDetailLabels();
     lookUpRoundField(false);
     if (wlbLotCnt->text().isEmpty()) fail(u"추첨 회차을(를) 정확히 입력하십시오."_s, wedLotCnt);
     checkRange(Accept, u"입력번호을(를) 정확히 입력하십시오."_s);

@@ -27,7 +27,6 @@ public:
     widgets::Grid *rgrDetail = nullptr;
     data::ClientDataSet *cdsDetail = nullptr;
     db::Query qryDetail;
-    QList<widgets::Label *> DetailLabels;
 
 protected:
     void printList(bool preview) override;

@@ -101,17 +101,11 @@ TfrmCFS051::TfrmCFS051(QWidget *parent) : LotInquiry(parent, u"frmCFS051"_s, u"�
 
     panInfo->show();
     framework::FormBuilder detail(panInfo2);
-    const auto label = [&](const char *name, const char *hint) {
-        auto *l = make<widgets::Label>(panInfo2, name, hint);
-        l->setMinimumWidth(80);
-        DetailLabels << l;
-        return l;
-    };
-    wlbZipCode = label("wlbZipCode", "ZIP_CODE");
-    detail.field(u"주소"_s, wlbZipCode).add(label("wlbAddress1", "ADDRESS1"), 2).row();
-    detail.add(new QLabel(panInfo2)).add(label("wlbAddress2", "ADDRESS2"), 3).row();
-    detail.field(u"E-Mail"_s, label("wlbEMail", "E_MAIL"), 3).row();
-    detail.field(u"비고"_s, label("wlbRemarks", "REMARKS"), 3).stretch();
+    wlbZipCode = detailLabel("wlbZipCode", "ZIP_CODE");
+    detail.field(u"주소"_s, wlbZipCode).add(detailLabel("wlbAddress1", "ADDRESS1"), 2).row();
+    detail.add(new QLabel(panInfo2)).add(detailLabel("wlbAddress2", "ADDRESS2"), 3).row();
+    detail.field(u"E-Mail"_s, detailLabel("wlbEMail", "E_MAIL"), 3).row();
+    detail.field(u"비고"_s, detailLabel("wlbRemarks", "REMARKS"), 3).stretch();
 }
 
 void TfrmCFS051::roundShown()
@@ -168,8 +162,7 @@ void TfrmCFS051::bindParams(db::Query &query) const
 
 void TfrmCFS051::bbtSearchClick()
 {
-    for (widgets::Label *l : std::as_const(DetailLabels))
-        l->clear();
+    clearDetailLabels();
     lookUpRoundField(false);
     refreshRound();
     if (wlbLotCnt->text().isEmpty()) fail(u"추첨 회차을(를) 정확히 입력하십시오."_s, wedLotCnt);

@@ -18,7 +18,6 @@ public:
     widgets::Edit *wedWinCntBgn = nullptr;
     widgets::Edit *wedWinCntEnd = nullptr;
     widgets::Label *wlbZipCode = nullptr;
-    QList<widgets::Label *> DetailLabels;
 
 protected:
     void roundShown() override;

@@ -16,6 +16,11 @@ const QString Nights = u"JOIN CX011MS C ON C.UPJANG_CODE = D.UPJANG_CODE AND C.U
                        "AND C.USE_DATE < D.CHECKOUT_DATE"_s;
 const QString AnyRoomType = u"(D.ROOM_TYPE = :Room_Type OR COALESCE(:Room_Type, '') = '')"_s;
 
+widgets::GridColumn villageCount(const QString &title, const QString &field, int width)
+{
+    return {.title = title, .fieldName = field, .width = width, .alignment = Qt::AlignRight | Qt::AlignVCenter};
+}
+
 } // namespace
 
 namespace lottery
@@ -144,41 +149,28 @@ void LotVillage::bbtSearchClick()
     LotList::bbtSearchClick();
 }
 
-void LotVillage::markSundays()
+void LotVillage::setDayColumns(const QList<widgets::GridColumn> &counts)
 {
+    rgrGrid->setColumns(
+        QList<widgets::GridColumn>{
+            {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
+            {.title = u"요일"_s, .fieldName = u"YOIL_NAME"_s, .width = 35},
+            {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40}} +
+        counts);
     rgrGrid->setCellTextColour([this](int row, int column) {
         if (rgrGrid->column(column).fieldName != QLatin1String("YOIL_NAME")) return QColor();
         return isRedWeekday(rgrGrid->text(row, column)) ? QColor(Qt::red) : QColor();
     });
+    SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
 }
 
 } // namespace lottery
 
 TfrmCFS056::TfrmCFS056(QWidget *parent) : LotVillage(parent, "frmCFS056", "라온채 일자별 추첨 결과 현황 조회")
 {
-    rgrGrid->setColumns({
-        {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        {.title = u"요일"_s, .fieldName = u"YOIL_NAME"_s, .width = 35},
-        {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
-        {.title = u"총객실수"_s,
-         .fieldName = u"USE_CNT"_s,
-         .width = 60,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"라온채신청"_s,
-         .fieldName = u"RAO_ACCEPT_CNT"_s,
-         .width = 65,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"라온채확정"_s,
-         .fieldName = u"RAO_CNT"_s,
-         .width = 65,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"라온채당첨율"_s,
-         .fieldName = u"RAO_RATE"_s,
-         .width = 75,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-    });
-    markSundays();
-    SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
+    setDayColumns(
+        {villageCount(u"총객실수"_s, u"USE_CNT"_s, 60), villageCount(u"라온채신청"_s, u"RAO_ACCEPT_CNT"_s, 65),
+         villageCount(u"라온채확정"_s, u"RAO_CNT"_s, 65), villageCount(u"라온채당첨율"_s, u"RAO_RATE"_s, 75)});
 }
 
 void TfrmCFS056::setQuery()
@@ -252,52 +244,19 @@ void TfrmCFS057::setQuery()
 
 TfrmCFS058::TfrmCFS058(QWidget *parent) : LotVillage(parent, "frmCFS058", "추첨 리모델링 객실 신청현황 조회")
 {
-    rgrGrid->setColumns({
-        {.title = u"일자"_s, .fieldName = u"USE_DATE"_s, .width = 75, .displayFormat = u"####-##-##"_s},
-        {.title = u"요일"_s, .fieldName = u"YOIL_NAME"_s, .width = 35},
-        {.title = u"유형"_s, .fieldName = u"ROOM_TYPE"_s, .width = 40},
-        {.title = u"총객실수"_s,
-         .fieldName = u"ROOM_CNT"_s,
-         .width = 60,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"추첨객실수"_s,
-         .fieldName = u"USE_CNT"_s,
-         .width = 65,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"신청객실수"_s,
-         .fieldName = u"REQU_CNT"_s,
-         .width = 65,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"당첨객실수"_s,
-         .fieldName = u"WIN_CNT"_s,
-         .width = 65,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"당첨률"_s, .fieldName = u"WIN_RATE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"리모델링신청수"_s,
-         .fieldName = u"REQU_CNT_REMODEL"_s,
-         .width = 85,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"리모델링당첨수"_s,
-         .fieldName = u"WIN_CNT_REMODEL"_s,
-         .width = 85,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"라온채신청수"_s,
-         .fieldName = u"REQU_CNT_RAO"_s,
-         .width = 75,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"라온채당첨수"_s,
-         .fieldName = u"WIN_CNT_RAO"_s,
-         .width = 75,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-    });
-    markSundays();
+    setDayColumns({villageCount(u"총객실수"_s, u"ROOM_CNT"_s, 60), villageCount(u"추첨객실수"_s, u"USE_CNT"_s, 65),
+                   villageCount(u"신청객실수"_s, u"REQU_CNT"_s, 65), villageCount(u"당첨객실수"_s, u"WIN_CNT"_s, 65),
+                   villageCount(u"당첨률"_s, u"WIN_RATE"_s, 50),
+                   villageCount(u"리모델링신청수"_s, u"REQU_CNT_REMODEL"_s, 85),
+                   villageCount(u"리모델링당첨수"_s, u"WIN_CNT_REMODEL"_s, 85),
+                   villageCount(u"라온채신청수"_s, u"REQU_CNT_RAO"_s, 75),
+                   villageCount(u"라온채당첨수"_s, u"WIN_CNT_RAO"_s, 75)});
     const QColor inactive = palette().color(QPalette::Inactive, QPalette::Highlight).lighter(170);
     rgrGrid->setCellColour([this, inactive](int, int column) {
         static const QStringList shaded{u"USE_DATE"_s, u"YOIL_NAME"_s,        u"ROOM_TYPE"_s,      u"ROOM_CNT"_s,
                                         u"USE_CNT"_s,  u"REQU_CNT_REMODEL"_s, u"WIN_CNT_REMODEL"_s};
         return shaded.contains(rgrGrid->column(column).fieldName) ? inactive : QColor();
     });
-    SetDefaultOrder(u" ORDER BY USE_DATE, ROOM_TYPE"_s);
 }
 
 void TfrmCFS058::setQuery()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "lottery/LotList.h"
+#include "platform/widgets/GridColumn.h"
+
+#include <QList>
 
 namespace lottery
 {
@@ -25,8 +28,9 @@ protected:
     void FormShow() override;
     // The screen's statement and any parameters of its own.
     virtual void setQuery() = 0;
-    // Sunday (or a longer day name) in red in the 요일 column.
-    void markSundays();
+    // The per-day lists: the day, its weekday (Sunday, or a longer day name,
+    // in red) and the room type before counts, in order of day and type.
+    void setDayColumns(const QList<widgets::GridColumn> &counts);
 };
 
 } // namespace lottery

@@ -112,15 +112,16 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
 
     QList<widgets::GridColumn> columns;
     const widgets::GridColumn tick{.title = u"SMS"_s, .fieldName = u"SMS"_s, .width = 35, .checkColumn = true};
+    // The member's columns of the DM lists.
+    const QList<widgets::GridColumn> member = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
+                                               {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
+                                               {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
+                                               {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+                                               {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+                                               {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360}};
     switch (kind) {
     case Kind::NonApplicants:
-        columns = {tick,
-                   {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
-                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
-                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
-                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
-                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360}};
+        columns = QList<widgets::GridColumn>{tick} + member;
         break;
     case Kind::Invitation:
         columns = {tick,
@@ -132,22 +133,12 @@ TfrmCFS061::TfrmCFS061(QWidget *parent, Kind kind)
                    framework::hiddenColumn("주소", "ADDRESS", false, 100)};
         break;
     case Kind::Internet:
-        columns = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
-                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
-                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
-                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
-                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360},
-                   {.title = u"접수번호"_s, .fieldName = u"ACCEPT_NO"_s, .width = 60},
-                   {.title = u"접수방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 80}};
+        columns =
+            member + QList<widgets::GridColumn>{{.title = u"접수번호"_s, .fieldName = u"ACCEPT_NO"_s, .width = 60},
+                                                {.title = u"접수방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 80}};
         break;
     case Kind::NonApplicantsNotInternet:
-        columns = {{.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
-                   {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
-                   {.title = u"상품구분"_s, .fieldName = u"COMMODITY_TYPE"_s, .width = 55},
-                   {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
-                   {.title = u"휴대폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-                   {.title = u"주소"_s, .fieldName = u"ADDRESS"_s, .width = 360}};
+        columns = member;
         break;
     }
     rgrGrid->setColumns(columns);

@@ -62,14 +62,9 @@ LotInquiry::LotInquiry(QWidget *parent, const QString &objectName, const QString
     wlbLotCnt = nameLabel(panSearch, "wlbLotCnt", 160);
     wlbStatusCode = nameLabel(panSearch, "wlbStatusCode", 70);
     connect(sbtLotCnt, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtLotCntClick(); }); });
-    hookChange(wedLotCnt);
-}
-
-void LotInquiry::hookChange(QLineEdit *edit)
-{
     // The base hooks only the date edits' changes; a lookup field's change
     // clears what was looked up for it.
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
+    hookEdtChange(*this, wedLotCnt);
 }
 
 void LotInquiry::bbtPrintClick()
@@ -91,10 +86,28 @@ void LotInquiry::FormShow()
         lottery::fillHotels(wcbUpjangCode);
         wcbUpjangCodeChange();
     }
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    typeLastRound(wedLotCnt);
     framework::runAction([this] { lookUpRoundField(false); });
+}
+
+widgets::Label *LotInquiry::detailLabel(const char *name, const char *hint)
+{
+    auto *l = make<widgets::Label>(panInfo2, name, hint);
+    l->setMinimumWidth(80);
+    DetailLabels << l;
+    return l;
+}
+
+void LotInquiry::addAddressLines(framework::FormBuilder &detail)
+{
+    detail.add(new QLabel(panInfo2)).add(detailLabel("wlbAddress1", "ADDRESS1"), 2).row();
+    detail.add(new QLabel(panInfo2)).add(detailLabel("wlbAddress2", "ADDRESS2"), 2).row();
+}
+
+void LotInquiry::clearDetailLabels()
+{
+    for (widgets::Label *l : std::as_const(DetailLabels))
+        l->clear();
 }
 
 void LotInquiry::addRoundField(framework::FormBuilder &form, const QString &caption)
@@ -135,7 +148,7 @@ RangeLookup LotInquiry::makeRange(RangeLookup::Kind kind, const char *from, cons
     r.from = make<widgets::Edit>(panSearch, from);
     r.to = make<widgets::Edit>(panSearch, to);
     for (widgets::Edit *e : {r.from, r.to}) {
-        hookChange(e);
+        hookEdtChange(*this, e);
         e->setMaxLength(maxLength);
         widgets::setDesignedWidth(e, 80);
     }

@@ -61,12 +61,22 @@ public:
     widgets::CodeCombo *wcbCommodityType = nullptr;
     widgets::CodeCombo *wcbRoomType = nullptr;
     lottery::HeldRound Round;
+    // The labels of the detail panel (panInfo2), filled from the current
+    // application by hint.
+    QList<widgets::Label *> DetailLabels;
     // Where the print goes instead of the printer (tests, PDF export); empty prints.
     QString PdfPath;
 
 protected:
     LotInquiry(QWidget *parent, const QString &objectName, const QString &caption);
     void FormShow() override;
+
+    // A label of the detail panel, at least 80 wide.
+    widgets::Label *detailLabel(const char *name, const char *hint);
+    // The two address lines of the detail panel, each on a row of its own
+    // under the zip code, two columns wide.
+    void addAddressLines(framework::FormBuilder &detail);
+    void clearDetailLabels();
 
     // The round row of the search panel.
     void addRoundField(framework::FormBuilder &form, const QString &caption);
@@ -105,7 +115,6 @@ protected:
     static QString rangeCondition(const lottery::RangeLookup &range);
 
 private:
-    void hookChange(QLineEdit *edit);
     bool m_settingRange = false;
 };
 

@@ -68,9 +68,7 @@ LotList::LotList(QWidget *parent, RoundField mode, bool period) : TfrmCZS010(par
 void LotList::FormShow()
 {
     TfrmCZS010::FormShow();
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    typeLastRound(wedLotCnt);
 }
 
 void LotList::edtExit(QWidget *control)

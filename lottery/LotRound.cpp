@@ -81,6 +81,38 @@ void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, const Q
                                      .failureText = ListReadFailedText});
 }
 
+void typeLastRound(widgets::Edit *edit)
+{
+    QString last;
+    GetLastLotRound(last);
+    edit->setText(last);
+}
+
+void hookEdtChange(TfrmZZI000 &screen, QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, &screen,
+                     [&screen, edit] { framework::runAction([&] { screen.edtChange(edit); }); });
+}
+
+QPushButton *lookupPushButton(QWidget *panel, const char *name, QObject *context, const std::function<void()> &click)
+{
+    auto *b = make<QPushButton>(panel, name);
+    b->setText(QStringLiteral("..."));
+    b->setMaximumWidth(28);
+    QObject::connect(b, &QPushButton::clicked, context, [click] { framework::runAction(click); });
+    return b;
+}
+
+QGroupBox *masterGroup(QWidget *panMaster, const QString &title)
+{
+    panMaster->show();
+    auto *group = new QGroupBox(title, panMaster);
+    auto *layout = new QVBoxLayout(panMaster);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    return group;
+}
+
 } // namespace lottery
 
 namespace
@@ -112,12 +144,8 @@ LotRun::LotRun(QWidget *parent, const Setup &setup) : TfrmCZI000(parent), prcPro
     wedLotCnt = make<widgets::Edit>(grpRound, "wedLotCnt");
     wedLotCnt->setMaxLength(30);
     wedLotCnt->setMaximumWidth(80);
-    // A search field's change is no master column: it is hooked here.
-    connect(wedLotCnt, &QLineEdit::textChanged, this, [this] { runAction([this] { edtChange(wedLotCnt); }); });
-    bbtLotCnt = make<QPushButton>(grpRound, "bbtLotCnt");
-    bbtLotCnt->setText(QStringLiteral("..."));
-    bbtLotCnt->setMaximumWidth(28);
-    connect(bbtLotCnt, &QPushButton::clicked, this, [this] { runAction([this] { bbtLotCntClick(); }); });
+    hookEdtChange(*this, wedLotCnt);
+    bbtLotCnt = lookupPushButton(grpRound, "bbtLotCnt", this, [this] { bbtLotCntClick(); });
     wlbLotCnt = label("wlbLotCnt", 180);
     wlbStatusCode = label("wlbStatusCode", 80);
     wlbAcceptDateFrom = label("wlbAcceptDateFrom", 80);
@@ -167,9 +195,7 @@ void LotRun::FormShow()
         m_setup.name != QLatin1String("frmCFI051"))
         prcProc.setProcName(m_setup.procedure);
     EnterEditMode();
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    typeLastRound(wedLotCnt);
     runAction([this] { edtExit(wedLotCnt); });
     wedLotCnt->setFocus();
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 namespace lottery
@@ -17,6 +18,7 @@ inline const QString NoRoundText = QStringLiteral("추첨 회차을(를) 정확�
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 
 namespace widgets
 {
@@ -62,6 +64,19 @@ void fillProducts(widgets::CodeCombo *combo, const QString &upjangCode, const QS
 // "전체" and the room types of the hotel's blocks (of one product when given)
 // in their display order, codes shown unless names.
 void fillRoomTypes(widgets::CodeCombo *combo, const QString &upjangCode, const QString &product, bool names = false);
+
+// The number of the last round, the round field's opening value.
+void typeLastRound(widgets::Edit *edit);
+
+// A field that is no column of the screen's grids: its changes reach the
+// screen's edtChange through this hook.
+void hookEdtChange(TfrmZZI000 &screen, QLineEdit *edit);
+
+// The "..." button of a lookup field, 28 wide; a click runs click as an action.
+QPushButton *lookupPushButton(QWidget *panel, const char *name, QObject *context, const std::function<void()> &click);
+
+// The master panel of an entry screen shown, filled by one group box.
+QGroupBox *masterGroup(QWidget *panMaster, const QString &title = {});
 
 // The run screens of the lottery (scoring, ranking, confirmations, the
 // transfer): a round display, and 저장 that asks, calls the screen's

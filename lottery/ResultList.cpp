@@ -156,9 +156,7 @@ void LotResult::FormShow()
 {
     TfrmCZS010::FormShow();
     fillHotels();
-    QString last;
-    GetLastLotRound(last);
-    wedLotCnt->setText(last);
+    lottery::typeLastRound(wedLotCnt);
     lookUpTypedRound();
 }
 

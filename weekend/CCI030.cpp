@@ -1,6 +1,5 @@
 #include "weekend/CCI030.h"
 
-#include "common/Globals.h"
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
@@ -15,9 +14,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -64,47 +61,31 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
     bbtDelete->hide();
     bbtDelete->setEnabled(false);
 
-    rgrGrid->setColumns({
-        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 80),
-        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
-        {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
-        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
-        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
-        {.title = u"우대"_s, .fieldName = u"GUEST_TYPE"_s, .width = 40, .readOnly = true},
-        {.title = u"요금구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 50, .readOnly = true},
-        {.title = u"할인구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 50, .readOnly = true},
-        {.title = u"투숙자"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
-        {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .readOnly = true},
-        {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100, .readOnly = true},
-        {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100, .readOnly = true},
-        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .readOnly = true},
-        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
-        {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
-        {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160, .readOnly = true},
-        {.title = u"최종수정자명"_s, .fieldName = u"EMP_K_NAME"_s, .width = 70, .readOnly = true},
-        {.title = u"최종수정일자"_s, .fieldName = u"U_DATE"_s, .width = 120, .readOnly = true},
-    });
+    rgrGrid->setColumns(weekend::applicationColumns() +
+                        QList<widgets::GridColumn>{
+                            {.title = u"투숙자"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
+                            {.title = u"주민번호"_s, .fieldName = u"GUEST_ID_NO"_s, .width = 100, .readOnly = true},
+                            {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100, .readOnly = true},
+                            {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100, .readOnly = true},
+                            {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .readOnly = true},
+                            {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
+                            {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
+                            {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160, .readOnly = true},
+                            {.title = u"최종수정자명"_s, .fieldName = u"EMP_K_NAME"_s, .width = 70, .readOnly = true},
+                            {.title = u"최종수정일자"_s, .fieldName = u"U_DATE"_s, .width = 120, .readOnly = true},
+                        });
     cdsGrid->setReadOnly(true);
 
-    auto *details = new QWidget(panPanel);
-    details->setObjectName(u"panDetail"_s);
-    auto *detailLayout = new QVBoxLayout(details);
-    detailLayout->setContentsMargins(0, 4, 0, 0);
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"* 그리드를 더블클릭하시면 해당 접수자를 수정하실수 있습니다."_s, details));
-    top->addStretch();
-    ckbCompanyYn = framework::make<widgets::CheckBox>(details, "ckbCompanyYn");
-    ckbCompanyYn->setText(u"동반자"_s);
-    top->addWidget(ckbCompanyYn);
-    detailLayout->addLayout(top);
-    auto *grids = new QHBoxLayout;
+    const weekend::WishPanel details = weekend::addWishPanel(
+        panPanel, u"* 그리드를 더블클릭하시면 해당 접수자를 수정하실수 있습니다."_s, "ckbCompanyYn", u"동반자"_s);
+    ckbCompanyYn = details.box;
     const auto grid = [&](const char *name, const QList<widgets::GridColumn> &columns) {
-        auto *g = framework::make<widgets::Grid>(details, name);
+        auto *g = framework::make<widgets::Grid>(details.panel, name);
         g->setColumns(columns);
         g->setEditable(false);
         g->setRowSelect(true);
         g->installEventFilter(this);
-        grids->addWidget(g);
+        details.grids->addWidget(g);
         connect(g, &QAbstractItemView::doubleClicked, this,
                 [this] { framework::runAction([this] { rgrGridDblClick(); }); });
         return g;
@@ -133,8 +114,6 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
                             {.title = u"동반자"_s, .fieldName = u"GUEST_NAME"_s, .width = 70, .readOnly = true},
                             {.title = u"전화번호"_s, .fieldName = u"TEL_NO"_s, .width = 100, .readOnly = true}});
     rgrCompany->hide();
-    detailLayout->addLayout(grids);
-    panPanel->layout()->addWidget(details);
     rgrGrid->installEventFilter(this);
 
     qryHotel.setSql(u"SELECT CHECKIN_DATE, NIGHTS, ROOM_CNT, ROOM_TYPE, REMARKS FROM CC031DT"_s + CCI030KeyFilter +
@@ -160,15 +139,7 @@ TfrmCCI030::TfrmCCI030(QWidget *parent)
 void TfrmCCI030::FormShow()
 {
     TfrmCZI050::FormShow();
-    Search.setRound(shared::LastGolfLotRound);
-    if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return;
-    Search.setRound(shared::PendingLotCnt);
-    Search.member.wedMember->clear();
-    Search.member.wlbMember->clear();
-    Search.wedGuestName->clear();
-    Search.wmeBgnDate->setText(shared::PendingDateFrom);
-    Search.wmeEndDate->setText(shared::PendingDateTo);
-    framework::runAction([this] { bbtSearchClick(); });
+    if (Search.openPending()) framework::runAction([this] { bbtSearchClick(); });
 }
 
 void TfrmCCI030::edtExit(QWidget *control)

@@ -18,11 +18,9 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -83,43 +81,31 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
         b->hide();
         b->setEnabled(false);
     }
-    rgrGrid->setColumns({
-        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 80),
-        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
-        {.title = u"상태"_s, .fieldName = u"STATUS_NAME"_s, .width = 50, .readOnly = true},
-        {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80, .readOnly = true},
-        {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 70, .readOnly = true},
-        {.title = u"우대"_s, .fieldName = u"GUEST_TYPE"_s, .width = 40, .readOnly = true},
-        {.title = u"요금구분"_s, .fieldName = u"CHARGE_GUBUN"_s, .width = 50, .readOnly = true},
-        {.title = u"할인구분"_s, .fieldName = u"RATE_GUBUN"_s, .width = 50, .readOnly = true},
-        {.title = u"투숙/내장"_s, .fieldName = u"GUEST_NAME"_s, .width = 70},
-        framework::hiddenColumn("주민번호", "GUEST_ID_NO", false, 100),
-        {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
-        {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
-        {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .kind = widgets::CellKind::Number},
-        {.title = u"점수"_s, .fieldName = u"LOT_SCORE"_s, .width = 50, .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
-        {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
-        {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160},
-    });
+    rgrGrid->setColumns(
+        weekend::applicationColumns() +
+        QList<widgets::GridColumn>{
+            {.title = u"투숙/내장"_s, .fieldName = u"GUEST_NAME"_s, .width = 70},
+            framework::hiddenColumn("주민번호", "GUEST_ID_NO", false, 100),
+            {.title = u"전화번호"_s, .fieldName = u"GUEST_TEL_NO"_s, .width = 100},
+            {.title = u"핸드폰"_s, .fieldName = u"MOBILE_NO"_s, .width = 100},
+            {.title = u"인원"_s, .fieldName = u"PERSON_CNT"_s, .width = 35, .kind = widgets::CellKind::Number},
+            {.title = u"점수"_s,
+             .fieldName = u"LOT_SCORE"_s,
+             .width = 50,
+             .alignment = Qt::AlignRight | Qt::AlignVCenter},
+            {.title = u"회차"_s, .fieldName = u"LOT_CNT"_s, .width = 35, .readOnly = true},
+            {.title = u"예약방법"_s, .fieldName = u"RSV_WAY_NAME"_s, .width = 60, .readOnly = true},
+            {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160},
+        });
 
-    auto *details = new QWidget(panPanel);
-    details->setObjectName(u"panDetail"_s);
-    auto *detailLayout = new QVBoxLayout(details);
-    detailLayout->setContentsMargins(0, 4, 0, 0);
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"* 결과 확인 그리드를 더블클릭하시면 내용을 입력하실수 있습니다."_s, details));
-    top->addStretch();
-    ckbConfirmYn = framework::make<widgets::CheckBox>(details, "ckbConfirmYn");
-    ckbConfirmYn->setText(u"통보 확인"_s);
-    top->addWidget(ckbConfirmYn);
-    detailLayout->addLayout(top);
-    auto *grids = new QHBoxLayout;
+    const weekend::WishPanel details = weekend::addWishPanel(
+        panPanel, u"* 결과 확인 그리드를 더블클릭하시면 내용을 입력하실수 있습니다."_s, "ckbConfirmYn", u"통보 확인"_s);
+    ckbConfirmYn = details.box;
     const auto grid = [&](const char *name, const QList<widgets::GridColumn> &columns) {
-        auto *g = framework::make<widgets::Grid>(details, name);
+        auto *g = framework::make<widgets::Grid>(details.panel, name);
         g->setColumns(columns);
         g->installEventFilter(this);
-        grids->addWidget(g);
+        details.grids->addWidget(g);
         return g;
     };
     // Both wish lists lead with the wish's key, the tick and the booking made.
@@ -165,8 +151,6 @@ TfrmCCI032::TfrmCCI032(QWidget *parent)
     rgrConfirm->setEditable(false);
     rgrConfirm->setRowSelect(true);
     rgrConfirm->hide();
-    detailLayout->addLayout(grids);
-    panPanel->layout()->addWidget(details);
 
     cdsHotel = new data::ClientDataSet(this);
     cdsHotel->setObjectName(u"cdsHotel"_s);
@@ -215,15 +199,7 @@ void TfrmCCI032::FormShow()
     prcProc.setProcName(u"PR_CCI032_01"_s);
     prcHotel.setProcName(u"PR_CCI032_02"_s);
     prcGolf.setProcName(u"PR_CCI032_03"_s);
-    Search.setRound(shared::LastGolfLotRound);
-    if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return;
-    Search.setRound(shared::PendingLotCnt);
-    Search.member.wedMember->clear();
-    Search.member.wlbMember->clear();
-    Search.wedGuestName->clear();
-    Search.wmeBgnDate->setText(shared::PendingDateFrom);
-    Search.wmeEndDate->setText(shared::PendingDateTo);
-    framework::runAction([this] { bbtSearchClick(); });
+    if (Search.openPending()) framework::runAction([this] { bbtSearchClick(); });
 }
 
 void TfrmCCI032::edtExit(QWidget *control)

@@ -13,7 +13,6 @@
 
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -42,13 +41,8 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
     setWindowTitle(u"주말 신청 제한 등록"_s);
     wmeLimitDate = framework::make<widgets::MaskEdit>(panSearch, "wmeLimitDate");
     wmeAppDate = framework::make<widgets::MaskEdit>(panSearch, "wmeAppDate");
-    framework::FormBuilder(searchFields)
-        .field(u"회원명/No"_s, Member.wedMember)
-        .add(Member.sbtMember)
-        .add(Member.wlbMember)
-        .field(u"제한일자"_s, wmeLimitDate)
-        .field(u"적용일자"_s, wmeAppDate)
-        .stretch();
+    framework::FormBuilder form(searchFields);
+    weekend::addMemberField(form, Member).field(u"제한일자"_s, wmeLimitDate).field(u"적용일자"_s, wmeAppDate).stretch();
     rgrGrid->setColumns({
         {.title = u"회원번호"_s,
          .fieldName = u"MEMBER_NO"_s,
@@ -80,8 +74,7 @@ TfrmCCI060::TfrmCCI060(QWidget *parent) : TfrmCZI010(parent), Member(panSearch, 
     // A restriction is ended by ticking 해지여부, not deleted.
     bbtDelete->hide();
     bbtDelete->setEnabled(false);
-    connect(Member.sbtMember, &QToolButton::clicked, this,
-            [this] { framework::runAction([this] { Member.lookupMember(true); }); });
+    weekend::hookMemberButton(Member);
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this,
              [this](int row, int column) { framework::runAction([=, this] { cellChanged(row, column); }); });
     connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {

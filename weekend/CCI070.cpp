@@ -1,5 +1,6 @@
 #include "weekend/CCI070.h"
 
+#include "framework/kit/CodeColumns.h"
 #include "platform/widgets/Grid.h"
 
 #include <QPushButton>
@@ -12,19 +13,9 @@ TfrmCCI070::TfrmCCI070(QWidget *parent) : TfrmCZI010(parent)
     setWindowTitle(u"골프 예약 오픈 일정"_s);
     const QStringList YesNo{u"Y"_s, u"N"_s};
     rgrGrid->setColumns({
-        {.title = u"주중구분"_s,
-         .fieldName = u"APP_CODE"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :key"_s},
+        framework::commonCodeColumn(u"주중구분"_s, u"APP_CODE"_s, 50, 2, "C0013"),
         {.title = u"주중구분명"_s, .fieldName = u"APP_CODE_NAME"_s, .width = 70, .readOnly = true},
-        {.title = u"회원구분"_s,
-         .fieldName = u"MEM_GUBUN"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'B0027' AND DETAIL = :key"_s},
+        framework::commonCodeColumn(u"회원구분"_s, u"MEM_GUBUN"_s, 50, 2, "B0027"),
         {.title = u"회원구분명"_s, .fieldName = u"MEM_GUBUN_NAME"_s, .width = 90, .readOnly = true},
         {.title = u"오픈일자"_s,
          .fieldName = u"OPEN_DATE"_s,
@@ -32,18 +23,8 @@ TfrmCCI070::TfrmCCI070(QWidget *parent) : TfrmCZI010(parent)
          .maxLength = 2,
          .kind = widgets::CellKind::Number},
         {.title = u"오픈시간"_s, .fieldName = u"OPEN_TIME"_s, .width = 50, .kind = widgets::CellKind::Time},
-        {.title = u"사용가능유무"_s,
-         .fieldName = u"USE_YN"_s,
-         .width = 70,
-         .maxLength = 1,
-         .kind = widgets::CellKind::Code,
-         .codes = YesNo},
-        {.title = u"인터넷가능여부"_s,
-         .fieldName = u"INT_RSV_YN"_s,
-         .width = 80,
-         .maxLength = 1,
-         .kind = widgets::CellKind::Code,
-         .codes = YesNo},
+        framework::fixedCodeColumn(u"사용가능유무"_s, u"USE_YN"_s, 70, 1, YesNo),
+        framework::fixedCodeColumn(u"인터넷가능여부"_s, u"INT_RSV_YN"_s, 80, 1, YesNo),
         {.title = u"참고사항"_s, .fieldName = u"REMARKS"_s, .width = 160, .maxLength = 8},
         {.title = u"입력사번"_s, .fieldName = u"U_EMP_NO"_s, .width = 60, .readOnly = true},
         {.title = u"일자"_s, .fieldName = u"U_DATE"_s, .width = 120, .readOnly = true},

@@ -11,7 +11,6 @@
 #include "platform/widgets/Grid.h"
 
 #include <QPushButton>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -58,13 +57,8 @@ TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch, 
     setWindowTitle(u"회원 주말 점수 조회"_s);
     wmeBgnDate = framework::make<widgets::MaskEdit>(panSearch, "wmeBgnDate");
     wlbBgnDate = framework::make<widgets::Label>(panSearch, "wlbBgnDate");
-    framework::FormBuilder(searchFields)
-        .field(u"회원명/No"_s, Member.wedMember)
-        .add(Member.sbtMember)
-        .add(Member.wlbMember)
-        .field(u"* 내장일자"_s, wmeBgnDate)
-        .add(wlbBgnDate)
-        .stretch();
+    framework::FormBuilder form(searchFields);
+    weekend::addMemberField(form, Member).field(u"* 내장일자"_s, wmeBgnDate).add(wlbBgnDate).stretch();
     rgrGrid->setColumns({
         {.title = u"회원번호"_s, .fieldName = u"MEMBER_NO"_s, .width = 80},
         {.title = u"회원명"_s, .fieldName = u"MEMBER_NAME"_s, .width = 80},
@@ -103,8 +97,7 @@ TfrmCCS033::TfrmCCS033(QWidget *parent) : TfrmCZS010(parent), Member(panSearch, 
                   u" = :MEMBER_KEY\n"
                   "   AND E.APP_DATE >= :YEAR_START AND E.APP_DATE < :APP_DATE\n"
                   " ORDER BY E.APP_DATE"_s);
-    connect(Member.sbtMember, &QToolButton::clicked, this,
-            [this] { framework::runAction([this] { Member.lookupMember(true); }); });
+    weekend::hookMemberButton(Member);
 }
 
 void TfrmCCS033::FormShow()

@@ -4,10 +4,14 @@
 #include "common/Globals.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace weekend
 {
@@ -75,18 +79,13 @@ ApplicationSearch::ApplicationSearch(QWidget *panel, const char *nameField)
     wlbEndDate = make<widgets::Label>(panel, "wlbEndDate");
     QObject::connect(round.button, &QToolButton::clicked, round.edit,
                      [this] { framework::runAction([this] { lookupRound(true); }); });
-    QObject::connect(member.sbtMember, &QToolButton::clicked, member.wedMember,
-                     [this] { framework::runAction([this] { member.lookupMember(true); }); });
+    hookMemberButton(member);
 }
 
 void ApplicationSearch::layout(framework::FormBuilder &form, const QString &nameCaption)
 {
-    form.field(QStringLiteral("회차"), round.edit)
-        .add(round.button)
-        .add(round.label)
-        .field(QStringLiteral("회원명/No"), member.wedMember)
-        .add(member.sbtMember)
-        .add(member.wlbMember)
+    form.field(QStringLiteral("회차"), round.edit).add(round.button).add(round.label);
+    addMemberField(form, member)
         .field(nameCaption, wedGuestName)
         .row()
         .field(QStringLiteral("* 내장일자"), wmeBgnDate)
@@ -100,6 +99,19 @@ void ApplicationSearch::lookupRound(bool force)
     if (!round.lookup(force)) return;
     wmeBgnDate->setText(round.Round.AssignBgnDate);
     wmeEndDate->setText(round.Round.AssignEndDate);
+}
+
+bool ApplicationSearch::openPending()
+{
+    setRound(shared::LastGolfLotRound);
+    if (shared::PendingWaitDate.isEmpty() || shared::PendingKeySeq.isEmpty()) return false;
+    setRound(shared::PendingLotCnt);
+    member.wedMember->clear();
+    member.wlbMember->clear();
+    wedGuestName->clear();
+    wmeBgnDate->setText(shared::PendingDateFrom);
+    wmeEndDate->setText(shared::PendingDateTo);
+    return true;
 }
 
 void ApplicationSearch::setRound(const QString &lotCnt)
@@ -156,6 +168,54 @@ void ApplicationSearch::bind(db::Query &q, bool withKey, const QString &namePatt
         q.setParam(QStringLiteral("guest_name"), namePattern);
         q.setParam(QStringLiteral("accept_name"), namePattern);
     }
+}
+
+void hookMemberButton(framework::MemberField &member)
+{
+    QObject::connect(member.sbtMember, &QToolButton::clicked, member.wedMember,
+                     [&member] { framework::runAction([&member] { member.lookupMember(true); }); });
+}
+
+framework::FormBuilder &addMemberField(framework::FormBuilder &form, framework::MemberField &member)
+{
+    return form.field(QStringLiteral("회원명/No"), member.wedMember).add(member.sbtMember).add(member.wlbMember);
+}
+
+QList<widgets::GridColumn> applicationColumns()
+{
+    return {
+        framework::hiddenColumn("대기신청일자", "WAIT_DATE", true, 80),
+        framework::hiddenColumn("대기순번", "WAIT_SEQ", true, 40),
+        {.title = QStringLiteral("상태"), .fieldName = QStringLiteral("STATUS_NAME"), .width = 50, .readOnly = true},
+        {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80, .readOnly = true},
+        {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70, .readOnly = true},
+        {.title = QStringLiteral("우대"), .fieldName = QStringLiteral("GUEST_TYPE"), .width = 40, .readOnly = true},
+        {.title = QStringLiteral("요금구분"),
+         .fieldName = QStringLiteral("CHARGE_GUBUN"),
+         .width = 50,
+         .readOnly = true},
+        {.title = QStringLiteral("할인구분"), .fieldName = QStringLiteral("RATE_GUBUN"), .width = 50, .readOnly = true},
+    };
+}
+
+WishPanel addWishPanel(QWidget *panPanel, const QString &hint, const char *boxName, const QString &boxCaption)
+{
+    WishPanel p;
+    p.panel = new QWidget(panPanel);
+    p.panel->setObjectName(QStringLiteral("panDetail"));
+    auto *layout = new QVBoxLayout(p.panel);
+    layout->setContentsMargins(0, 4, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(hint, p.panel));
+    top->addStretch();
+    p.box = framework::make<widgets::CheckBox>(p.panel, boxName);
+    p.box->setText(boxCaption);
+    top->addWidget(p.box);
+    layout->addLayout(top);
+    p.grids = new QHBoxLayout;
+    layout->addLayout(p.grids);
+    panPanel->layout()->addWidget(p.panel);
+    return p;
 }
 
 } // namespace weekend

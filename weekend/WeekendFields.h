@@ -2,17 +2,21 @@
 
 #include "framework/lookups/Lookups.h"
 #include "framework/lookups/MemberField.h"
+#include "platform/widgets/GridColumn.h"
 #include "weekend/CCH003.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
 namespace widgets
 {
+class CheckBox;
 class Edit;
 class Label;
 } // namespace widgets
@@ -54,6 +58,8 @@ public:
 // number where it can be, and typing forgets the name shown.
 inline const framework::MemberFieldStyle WeekendMember{
     .nameWidth = 80, .expandNumber = true, .forgetNameWhenTyped = true};
+// Its button forces the member popup.
+void hookMemberButton(framework::MemberField &member);
 
 } // namespace weekend
 
@@ -80,6 +86,10 @@ class ApplicationSearch
 public:
     ApplicationSearch(QWidget *panel, const char *nameField);
     void layout(framework::FormBuilder &form, const QString &nameCaption);
+    // The search a list opens with: the last golf round, or the round and
+    // period of an application pending from another screen, no member or
+    // name; true for the latter, which the list then runs.
+    bool openPending();
 
     RoundField round;
     framework::MemberField member;
@@ -101,5 +111,21 @@ public:
     QString filters(bool withKey);
     void bind(db::Query &q, bool withKey, const QString &namePattern);
 };
+
+// caption "회원명/No", the member field, its button and its name.
+framework::FormBuilder &addMemberField(framework::FormBuilder &form, framework::MemberField &member);
+
+// The columns an application list leads with: its key (hidden), its status,
+// the member and the member's classes.
+QList<widgets::GridColumn> applicationColumns();
+
+// The panel of an application's wishes under the list of applications: a
+// hint and a check box on top, the wish grids side by side under them.
+struct WishPanel {
+    QWidget *panel = nullptr;
+    widgets::CheckBox *box = nullptr;
+    QHBoxLayout *grids = nullptr;
+};
+WishPanel addWishPanel(QWidget *panPanel, const QString &hint, const char *boxName, const QString &boxCaption);
 
 } // namespace weekend

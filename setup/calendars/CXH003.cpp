@@ -12,7 +12,6 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/calendars/CalendarKit.h"
 
 #include <QDialog>
 
@@ -45,43 +44,25 @@ TfrmCXH003::TfrmCXH003(QWidget *parent) : TfrmCZI010(parent)
     setObjectName(u"frmCXH003"_s);
     setWindowTitle(u"일자복사"_s);
     withoutAddAndDelete();
-    wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate");
-    wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
-    wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate");
-    wlbToDate = make<widgets::Label>(panSearch, "wlbToDate");
+    m_days.build(panSearch, "FromDate", "ToDate");
     wcbBusiCode = make<widgets::CodeCombo>(panSearch, "wcbBusiCode");
     wcbUseCode = make<widgets::CodeCombo>(panSearch, "wcbUseCode");
     wlbSelDate = make<widgets::Label>(panSearch, "wlbSelDate");
-    FormBuilder(searchFields)
-        .field(u"  기준일자"_s, wlbSelDate, 6)
-        .row()
-        .field(u"* 관리일자"_s, wmeFromDate)
-        .add(wlbFromDate)
-        .field(u"~"_s, wmeToDate)
-        .add(wlbToDate)
-        .row()
-        .field(u"영업구분"_s, wcbBusiCode)
-        .field(u"사용일구분"_s, wcbUseCode)
-        .stretch();
+    FormBuilder form(searchFields);
+    form.field(u"  기준일자"_s, wlbSelDate, 6).row();
+    m_days.addTo(form, u"* 관리일자"_s).row();
+    form.field(u"영업구분"_s, wcbBusiCode).field(u"사용일구분"_s, wcbUseCode).stretch();
+    const auto time = [](const QString &title, const QString &field) {
+        return widgets::GridColumn{
+            .title = title, .fieldName = field, .width = 44, .displayFormat = u"##:##"_s, .readOnly = true};
+    };
     rgrGrid->setColumns({
-        {.title = u"관리일자"_s,
-         .fieldName = u"use_date"_s,
-         .width = 72,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
-        {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 30, .readOnly = true},
+        setup::calendars::dayColumn(u"관리일자"_s, u"use_date"_s),
+        setup::calendars::weekdayColumn(30),
         {.title = u"영업구분"_s, .fieldName = u"busi_name"_s, .width = 60, .readOnly = true},
         {.title = u"사용일구분"_s, .fieldName = u"use_name"_s, .width = 60, .readOnly = true},
-        {.title = u"일출시"_s,
-         .fieldName = u"sunrise_time"_s,
-         .width = 44,
-         .displayFormat = u"##:##"_s,
-         .readOnly = true},
-        {.title = u"일몰시"_s,
-         .fieldName = u"sunset_time"_s,
-         .width = 44,
-         .displayFormat = u"##:##"_s,
-         .readOnly = true},
+        time(u"일출시"_s, u"sunrise_time"_s),
+        time(u"일몰시"_s, u"sunset_time"_s),
         {.title = u"선택"_s, .fieldName = u"app_yn"_s, .width = 40, .checkColumn = true},
     });
     rgrGrid->setInsertOnDown(false);
@@ -118,8 +99,7 @@ void TfrmCXH003::FormShow()
 
 void TfrmCXH003::bbtSearchClick()
 {
-    const QString check = u"관리일자을(를) 정확히 입력하십시오."_s;
-    setup::calendars::checkRange(wmeFromDate, wmeToDate, check, check, wmeFromDate);
+    m_days.check(wmeFromDate);
     qryQuery.setParam(u"FROM_DATE"_s, wmeFromDate->unmaskedText());
     qryQuery.setParam(u"TO_DATE"_s, wmeToDate->unmaskedText());
     qryQuery.setParam(u"BUSI_CODE"_s, wcbBusiCode->code());

@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI010.h"
 #include "platform/widgets/TypedGrid.h"
+#include "setup/calendars/CalendarKit.h"
 
 namespace widgets
 {
@@ -41,4 +42,5 @@ protected:
 private:
     enum class CXH003Col;
     widgets::TypedGrid<CXH003Col> rgrGridCols{rgrGrid};
+    setup::calendars::DayRange m_days{wmeFromDate, wlbFromDate, wmeToDate, wlbToDate};
 };

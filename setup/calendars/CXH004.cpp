@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/kit/InputAids.h"
 #include "framework/kit/SaveRun.h"
@@ -62,18 +63,8 @@ TfrmCXH004::TfrmCXH004(QWidget *parent) : TfrmCZI010(parent)
         .stretch();
     rgrGrid->setColumns({
         {.title = u"시간"_s, .fieldName = u"tee_time"_s, .width = 50, .kind = widgets::CellKind::Time},
-        {.title = u"부구분"_s,
-         .fieldName = u"bu_code"_s,
-         .width = 50,
-         .maxLength = 1,
-         .kind = widgets::CellKind::Code,
-         .codes = {u"1"_s, u"2"_s, u"3"_s}},
-        {.title = u"코스"_s,
-         .fieldName = u"course_code"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .codes = {u"IC"_s, u"OC"_s}},
+        fixedCodeColumn(u"부구분"_s, u"bu_code"_s, 50, 1, {u"1"_s, u"2"_s, u"3"_s}),
+        fixedCodeColumn(u"코스"_s, u"course_code"_s, 50, 2, {u"IC"_s, u"OC"_s}),
         {.title = u"상태"_s,
          .fieldName = u"status_code"_s,
          .width = 80,

@@ -6,11 +6,11 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "setup/calendars/CalendarKit.h"
 
 #include <QAction>
 
@@ -78,58 +78,26 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
         u"시즌입력"_s, QKeySequence(Qt::Key_F7), [this] { bbtSeasonClick(); }, bbtSeason);
     seasonKey->setEnabled(false);
 
-    wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate", "accept_from_date");
-    wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
-    wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate", "accept_to_date");
-    wlbToDate = make<widgets::Label>(panSearch, "wlbToDate");
+    m_days.build(panSearch, "FromDate", "ToDate", "accept_from_date", "accept_to_date");
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode", "Upjang_Code");
-    FormBuilder(searchFields)
-        .field(u"* 관리일자"_s, wmeFromDate)
-        .add(wlbFromDate)
-        .field(u"~"_s, wmeToDate)
-        .add(wlbToDate)
-        .field(u"* 호텔구분"_s, wcbUpjangCode)
-        .stretch();
+    FormBuilder form(searchFields);
+    m_days.addTo(form, u"* 관리일자"_s).field(u"* 호텔구분"_s, wcbUpjangCode).stretch();
 
     rgrDetail->setColumns({
-        {.title = u"관리일자"_s,
-         .fieldName = u"use_date"_s,
-         .width = 72,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
-        {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 30, .readOnly = true},
-        {.title = u"호텔시즌"_s,
-         .fieldName = u"season_code"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0012' AND DETAIL = :key AND ITEM1 = 'Y'"_s},
+        setup::calendars::dayColumn(u"관리일자"_s, u"use_date"_s),
+        setup::calendars::weekdayColumn(30),
+        commonCodeColumn(u"호텔시즌"_s, u"season_code"_s, 50, 2, "C0012", "ITEM1 = 'Y'"),
         {.title = u"호텔시즌명"_s, .fieldName = u"season_name"_s, .width = 80, .readOnly = true},
-        {.title = u" 호텔  사용일"_s,
-         .fieldName = u"use_code"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :key AND ITEM1 = 'Y'"_s},
+        commonCodeColumn(u" 호텔  사용일"_s, u"use_code"_s, 50, 2, "C0013", "ITEM1 = 'Y'"),
         {.title = u"호텔사용일구분"_s, .fieldName = u"use_name"_s, .width = 90, .readOnly = true},
-        {.title = u"Mom Over Yn"_s,
-         .fieldName = u"mom_over_yn"_s,
-         .width = 70,
-         .maxLength = 1,
-         .kind = widgets::CellKind::Code,
-         .codes = {u"Y"_s, u"N"_s}},
+        fixedCodeColumn(u"Mom Over Yn"_s, u"mom_over_yn"_s, 70, 1, {u"Y"_s, u"N"_s}),
         {.title = u"할증율"_s,
          .fieldName = u"halin_rate"_s,
          .width = 50,
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .type = widgets::ColumnType::Float,
          .kind = widgets::CellKind::Decimal},
-        {.title = u"주말구분"_s,
-         .fieldName = u"week_code"_s,
-         .width = 50,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0020' AND DETAIL = :key AND ITEM1 = 'Y'"_s},
+        commonCodeColumn(u"주말구분"_s, u"week_code"_s, 50, 2, "C0020", "ITEM1 = 'Y'"),
         {.title = u"주말구분명"_s, .fieldName = u"week_name"_s, .width = 70, .readOnly = true},
         {.title = u"피크여부"_s, .fieldName = u"peak_yn"_s, .width = 50, .checkColumn = true},
     });
@@ -149,9 +117,7 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
 void TfrmCXI010::FormShow()
 {
     TfrmCZI020::FormShow();
-    const QString today = GetToday();
-    wmeFromDate->setText(today);
-    wmeToDate->setText(AddDaysToDate(today, 30));
+    m_days.showDays(30);
     framework::fillHotels(wcbUpjangCode, {});
 }
 
@@ -160,14 +126,12 @@ void TfrmCXI010::edtChange(QWidget *control)
     TfrmCZI020::edtChange(control);
     // A changed start carries into the end. Merely leaving it must not: the
     // clerk who clicks 조회 would see the opening period cut to one day.
-    if (control == wmeFromDate && IsValidDate8(wmeFromDate->unmaskedText()))
-        wmeToDate->setText(wmeFromDate->unmaskedText());
+    m_days.carry(control);
 }
 
 void TfrmCXI010::bbtSearchClick()
 {
-    const QString check = u"관리일자을(를) 정확히 입력하십시오."_s;
-    setup::calendars::checkRange(wmeFromDate, wmeToDate, check, check, wmeToDate);
+    m_days.check(wmeToDate);
     m_upjangCode = wcbUpjangCode->code();
     qryDetail.setParam(u"UPJANG_CODE"_s, m_upjangCode);
     qryDetail.setParam(u"FROM_DATE"_s, wmeFromDate->unmaskedText());

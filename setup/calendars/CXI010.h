@@ -2,6 +2,7 @@
 
 #include "framework/bases/CZI020.h"
 #include "platform/widgets/TypedGrid.h"
+#include "setup/calendars/CalendarKit.h"
 
 namespace widgets
 {
@@ -41,5 +42,6 @@ protected:
 
 private:
     widgets::TypedGrid<CXI010Col> rgrDetailCols{rgrDetail};
+    setup::calendars::DayRange m_days{wmeFromDate, wlbFromDate, wmeToDate, wlbToDate};
     QString m_upjangCode; // the hotel of the rows shown
 };

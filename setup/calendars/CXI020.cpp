@@ -13,7 +13,6 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "setup/calendars/CXH002.h"
-#include "setup/calendars/CalendarKit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -59,7 +58,6 @@ namespace
 const QString NamedHotel = u"1001"_s;
 const QString FamilyHotel = u"1002"_s;
 const QString NationalHotel = u"1003"_s;
-const QString CXI020Cancelled = u"재집계가 취소되었습니다..."_s;
 
 const QString LeftRooms = u"(A.USE_CNT + A.OUT_TYPE_PLAN_CNT) - (A.DEFECT_CNT + A.INVENTORY_CNT + A.RINVENTORY_CNT + "
                           "A.STAY_CNT + A.STAY_TYPE_PLAN_CNT + A.IN_TYPE_PLAN_CNT)"_s;
@@ -149,21 +147,15 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
     registerQuery(qrySub1);
     withoutAddAndDelete();
 
-    wmeFromDate = make<widgets::MaskEdit>(panSearch, "wmeFromDate");
-    wlbFromDate = make<widgets::Label>(panSearch, "wlbFromDate");
-    wmeToDate = make<widgets::MaskEdit>(panSearch, "wmeToDate");
-    wlbToDate = make<widgets::Label>(panSearch, "wlbToDate");
+    m_days.build(panSearch, "FromDate", "ToDate");
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     wcbRoomView = make<widgets::CodeCombo>(panSearch, "wcbRoomView");
     wcbExclusiveCode = make<widgets::CodeCombo>(panSearch, "wcbExclusiveCode");
     ckbUnassigned = make<widgets::CheckBox>(panSearch, "ckbUnassigned");
     ckbUnassigned->setText(u"미지정"_s);
-    FormBuilder(searchFields)
-        .field(u"* 관리일자"_s, wmeFromDate)
-        .add(wlbFromDate)
-        .field(u"~"_s, wmeToDate)
-        .add(wlbToDate)
+    FormBuilder form(searchFields);
+    m_days.addTo(form, u"* 관리일자"_s)
         .field(u"* 호텔구분"_s, wcbUpjangCode)
         .field(u"유형"_s, wcbRoomType)
         .field(u"전망"_s, wcbRoomView)
@@ -188,12 +180,8 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
         addToButtonBar(box);
 
     rgrGrid->setColumns({
-        {.title = u"일자"_s,
-         .fieldName = u"use_date"_s,
-         .width = 72,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
-        {.title = u"요일"_s, .fieldName = u"dy"_s, .width = 48, .readOnly = true},
+        setup::calendars::dayColumn(u"일자"_s, u"use_date"_s),
+        setup::calendars::weekdayColumn(48),
         hiddenColumn("시즌코드", "season_code", true),
         hiddenColumn("업장코드", "upjang_code", true),
         {.title = u"유형"_s, .fieldName = u"room_type"_s, .width = 36, .readOnly = true},
@@ -258,9 +246,7 @@ void TfrmCXI020::FormShow()
 {
     TfrmCZI010::FormShow();
     prcProc.setProcName(u"PR_CXI020_01"_s);
-    const QString today = GetToday();
-    wmeFromDate->setText(today);
-    wmeToDate->setText(AddDaysToDate(today, 30));
+    m_days.showDays(30);
     framework::fillCodes(wcbExclusiveCode, {.head = u"C0014"_s, .inUse = 1});
     framework::fillHotels(wcbUpjangCode, {});
     wcbUpjangCodeChange();
@@ -269,8 +255,7 @@ void TfrmCXI020::FormShow()
 void TfrmCXI020::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    if (control == wmeFromDate && IsValidDate8(wmeFromDate->unmaskedText()))
-        wmeToDate->setText(wmeFromDate->unmaskedText());
+    m_days.carry(control);
 }
 
 void TfrmCXI020::wcbUpjangCodeChange()
@@ -302,8 +287,7 @@ void TfrmCXI020::wcbRoomTypeChange()
 
 void TfrmCXI020::bbtSearchClick()
 {
-    const QString check = u"관리일자을(를) 정확히 입력하십시오."_s;
-    setup::calendars::checkRange(wmeFromDate, wmeToDate, check, check, wmeFromDate);
+    m_days.check(wmeFromDate);
     const QString hotel = wcbUpjangCode->code();
     const QString from = wmeFromDate->unmaskedText(), to = wmeToDate->unmaskedText();
     // The statement goes by the hotel's code; a combo the hotel hides does not filter.
@@ -379,23 +363,12 @@ void TfrmCXI020::bbtReCalcClick()
     QString from, to;
     {
         TfrmCXH002 popup;
-        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(CXI020Cancelled);
+        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(setup::calendars::RecountCancelledText);
         from = popup.FromDate;
         to = popup.ToDate;
     }
-    const QString hotel = wcbUpjangCode->code();
-    {
-        WaitCursor wait;
-        saveInTransaction(prcReCalc.database(), [&] {
-            prcReCalc.clearParams();
-            prcReCalc.setParam(u"AUpjang_Code"_s, hotel);
-            prcReCalc.setParam(u"AFrom_Date"_s, from);
-            prcReCalc.setParam(u"ATo_Date"_s, to);
-            prcReCalc.execProc();
-        });
-    }
-    ShowStatusMessage(u"자료를 저장했습니다."_s);
-    ShowInfoBox(u"재집계가 완료되었습니다..."_s);
+    setup::calendars::runRecount(
+        *this, prcReCalc, {{u"AUpjang_Code"_s, wcbUpjangCode->code()}, {u"AFrom_Date"_s, from}, {u"ATo_Date"_s, to}});
     IsModified = false;
     TfrmCZI010::bbtCancelClick();
     rgrSub1->clear();

@@ -3,6 +3,7 @@
 #include "framework/bases/CZI010.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/TypedGrid.h"
+#include "setup/calendars/CalendarKit.h"
 
 namespace widgets
 {
@@ -57,4 +58,5 @@ private:
 private:
     enum class CXI020Col;
     widgets::TypedGrid<CXI020Col> rgrGridCols{rgrGrid};
+    setup::calendars::DayRange m_days{wmeFromDate, wlbFromDate, wmeToDate, wlbToDate};
 };

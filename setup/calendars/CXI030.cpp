@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/kit/GridColumns.h"
 #include "framework/kit/GridSave.h"
 #include "framework/kit/KeyHandling.h"
@@ -20,7 +21,6 @@
 #include "setup/calendars/CXH003.h"
 #include "setup/calendars/CXH004.h"
 #include "setup/calendars/CXH005.h"
-#include "setup/calendars/CalendarKit.h"
 #include "setup/calendars/TeeSheet.h"
 
 #include <QHBoxLayout>
@@ -34,7 +34,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CXI030Cancelled = u"재집계가 취소되었습니다..."_s;
 const QString TitleHint = u"타이틀을 클릭하시면 전체 변경을 하실수 있습니다."_s;
 const QString DropQuestion =
     u"저장하지 않은 시간간격 또는 티업시간 변경이 있습니다.\r변경된 자료를 취소하시겠습니까?"_s;
@@ -101,22 +100,15 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     bbtAdd->hide();
     bbtDelete->hide();
 
-    wmeBgnDate = make<widgets::MaskEdit>(panSearch, "wmeBgnDate");
-    wlbBgnDate = make<widgets::Label>(panSearch, "wlbBgnDate");
-    wmeEndDate = make<widgets::MaskEdit>(panSearch, "wmeEndDate");
-    wlbEndDate = make<widgets::Label>(panSearch, "wlbEndDate");
+    m_days.build(panSearch, "BgnDate", "EndDate");
     ckbIntAllTime = make<widgets::CheckBox>(panButtons, "ckbIntAllTime");
     ckbIntAllTime->setText(u"인터넷AllTime"_s);
     ckbIntAllDay = make<widgets::CheckBox>(panButtons, "ckbIntAllDay");
     ckbIntAllDay->setText(u"인터넷AllDay"_s);
     addToButtonBar(ckbIntAllTime);
     addToButtonBar(ckbIntAllDay);
-    FormBuilder(searchFields)
-        .field(u"* 관리일자"_s, wmeBgnDate)
-        .add(wlbBgnDate)
-        .field(u"~"_s, wmeEndDate)
-        .add(wlbEndDate)
-        .stretch();
+    FormBuilder form(searchFields);
+    m_days.addTo(form, u"* 관리일자"_s).stretch();
     onClick(ckbIntAllTime, [this] { ckbIntAllTimeClick(); });
 
     bbtCopyDay = addButton(u"bbtCopyDay"_s, u"일자복사(F5)"_s, [this] { bbtCopyDayClick(); });
@@ -131,23 +123,9 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
         u"시간추가"_s, QKeySequence(Qt::Key_F7), [this] { bbtAddTimeClick(); }, bbtAddTime);
 
     rgrGrid->setColumns({
-        {.title = u"관리일자"_s,
-         .fieldName = u"USE_DATE"_s,
-         .width = 72,
-         .displayFormat = u"####-##-##"_s,
-         .readOnly = true},
-        {.title = u"영업코드"_s,
-         .fieldName = u"BUSI_CODE"_s,
-         .width = 48,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0021' AND DETAIL = :key AND ITEM1 = 'Y'"_s},
-        {.title = u"사용코드"_s,
-         .fieldName = u"USE_CODE"_s,
-         .width = 48,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL = :key AND ITEM2 = 'Y'"_s},
+        setup::calendars::dayColumn(u"관리일자"_s, u"USE_DATE"_s),
+        commonCodeColumn(u"영업코드"_s, u"BUSI_CODE"_s, 48, 2, "C0021", "ITEM1 = 'Y'"),
+        commonCodeColumn(u"사용코드"_s, u"USE_CODE"_s, 48, 2, "C0013", "ITEM2 = 'Y'"),
         {.title = u"일출시"_s, .fieldName = u"SUNRISE_TIME"_s, .width = 44, .kind = widgets::CellKind::Time},
         {.title = u"일몰시"_s, .fieldName = u"SUNSET_TIME"_s, .width = 44, .kind = widgets::CellKind::Time},
         {.title = u"인터넷가능"_s, .fieldName = u"INT_RSV_YN"_s, .width = 60, .checkColumn = true},
@@ -178,18 +156,8 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     rgrGap->setObjectName(u"rgrGap"_s);
     rgrGap->setColumns({
         hiddenColumn("관리일자", "USE_DATE"),
-        {.title = u"코스"_s,
-         .fieldName = u"COURSE_CODE"_s,
-         .width = 40,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .codes = {u"IC"_s, u"OC"_s}},
-        {.title = u" 부  구분"_s,
-         .fieldName = u"BU_CODE"_s,
-         .width = 40,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .codes = {u"1"_s, u"2"_s, u"3"_s}},
+        fixedCodeColumn(u"코스"_s, u"COURSE_CODE"_s, 40, 2, {u"IC"_s, u"OC"_s}),
+        fixedCodeColumn(u" 부  구분"_s, u"BU_CODE"_s, 40, 2, {u"1"_s, u"2"_s, u"3"_s}),
         {.title = u"시작시"_s, .fieldName = u"BGN_TIME"_s, .width = 48, .kind = widgets::CellKind::Time},
         {.title = u"종료시"_s, .fieldName = u"END_TIME"_s, .width = 48, .kind = widgets::CellKind::Time},
         {.title = u"시간간격"_s, .fieldName = u"GAP_TIME"_s, .width = 100, .maxLength = 50},
@@ -292,9 +260,7 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
 void TfrmCXI030::FormShow()
 {
     TfrmCZI050::FormShow();
-    const QString today = GetToday();
-    wmeBgnDate->setText(today);
-    wmeEndDate->setText(AddDaysToDate(today, 60));
+    m_days.showDays(60);
     const framework::CodeList statuses = framework::readCodes({.head = u"C0103"_s, .inUse = 1, .items = {3}});
     for (int i = 0; i < statuses.size(); ++i)
         m_statusColours.insert(statuses.codes.at(i), colourOf(statuses.items.at(i).value(0)));
@@ -306,8 +272,7 @@ void TfrmCXI030::FormShow()
 void TfrmCXI030::edtExit(QWidget *control)
 {
     TfrmCZI050::edtExit(control);
-    if (control == wmeBgnDate && IsValidDate8(wmeBgnDate->unmaskedText()))
-        wmeEndDate->setText(wmeBgnDate->unmaskedText());
+    m_days.carry(control);
 }
 
 bool TfrmCXI030::dayPending() const
@@ -317,8 +282,7 @@ bool TfrmCXI030::dayPending() const
 
 void TfrmCXI030::bbtSearchClick()
 {
-    setup::calendars::checkRange(wmeBgnDate, wmeEndDate, u"관리일자"_s + EnterCorrectlyText,
-                                 u"관리일자"_s + EnterCorrectlyText, wmeBgnDate);
+    m_days.check(wmeBgnDate);
     if (dayPending() && !AskYesNo(DropQuestion)) return;
     qryQuery.setParam(u"BGN_DATE"_s, wmeBgnDate->unmaskedText());
     qryQuery.setParam(u"END_DATE"_s, wmeEndDate->unmaskedText());
@@ -609,26 +573,20 @@ void TfrmCXI030::bbtAddTimeClick()
 void TfrmCXI030::bbtReCalcClick()
 {
     if (!AskYesNo(u"선택 관리 기간의 Tee Off 대를 재집계를 하시겠습니까 ?\r현재 수정중인 건은 취소됩니다."_s))
-        return ShowInfoBox(CXI030Cancelled);
+        return ShowInfoBox(setup::calendars::RecountCancelledText);
     // Changes not yet saved are not dropped unasked.
     if ((IsModified || dayPending()) && !AskYesNo(u"변경된 자료가 있습니다. 자료를 취소하시겠습니까?"_s))
-        return ShowInfoBox(CXI030Cancelled);
+        return ShowInfoBox(setup::calendars::RecountCancelledText);
     QString from, to;
     {
         TfrmCXH005 popup(this);
-        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(CXI030Cancelled);
+        if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(setup::calendars::RecountCancelledText);
         from = popup.FromDate;
         to = popup.ToDate;
     }
+    // The wait cursor stays until the days are read again.
     WaitCursor wait;
-    saveInTransaction(qryQuery.database(), [&] {
-        prcReCalc.clearParams();
-        prcReCalc.setParam(u"ABgn_Date"_s, from);
-        prcReCalc.setParam(u"AEnd_Date"_s, to);
-        prcReCalc.execProc();
-    });
-    ShowStatusMessage(u"자료를 저장했습니다."_s);
-    ShowInfoBox(u"재집계가 완료되었습니다..."_s);
+    setup::calendars::runRecount(*this, prcReCalc, {{u"ABgn_Date"_s, from}, {u"AEnd_Date"_s, to}});
     IsModified = false;
     SheetChanged = false;
     if (cdsGap->isActive()) cdsGap->cancelUpdates();

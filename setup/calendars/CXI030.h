@@ -3,6 +3,7 @@
 #include "framework/bases/CZI050.h"
 #include "platform/data/Provider.h"
 #include "platform/db/StoredProc.h"
+#include "setup/calendars/CalendarKit.h"
 
 #include <QHash>
 
@@ -72,4 +73,5 @@ private:
     void setSheetCell(int row, int column, const QString &value);
     QHash<QString, QColor> m_statusColours;
     bool m_loading = false;
+    setup::calendars::DayRange m_days{wmeBgnDate, wlbBgnDate, wmeEndDate, wlbEndDate};
 };

@@ -8,12 +8,12 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/widgets/Edits.h"
+#include "setup/calendars/CalendarKit.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -34,11 +34,7 @@ TfrmCXI070::TfrmCXI070(QWidget *parent)
 {
     setObjectName(u"frmCXI070"_s);
     setWindowTitle(u"차년도 달력 생성"_s);
-    auto *layout = new QVBoxLayout(panMain);
-    grpSelect = new QGroupBox(u"선택 항목"_s, panMain);
-    grpSelect->setObjectName(u"grpSelect"_s);
-    layout->addWidget(grpSelect, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addStretch(1);
+    grpSelect = setup::calendars::selectionGroup(panMain);
     const auto box = [this](const char *name, const QString &caption) {
         auto *b = make<widgets::CheckBox>(grpSelect, name);
         b->setText(caption);

@@ -12,13 +12,13 @@
 #include "framework/lookups/Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
+#include "setup/calendars/CalendarKit.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 using namespace framework;
 using namespace Qt::StringLiterals;
@@ -45,11 +45,7 @@ TfrmCXI071::TfrmCXI071(QWidget *parent) : TfrmCZI000(parent), prcProc(screenData
 {
     setObjectName(u"frmCXI071"_s);
     setWindowTitle(u"예약할당"_s);
-    auto *layout = new QVBoxLayout(panMain);
-    grpSelect = new QGroupBox(u"선택 항목"_s, panMain);
-    grpSelect->setObjectName(u"grpSelect"_s);
-    layout->addWidget(grpSelect, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addStretch(1);
+    grpSelect = setup::calendars::selectionGroup(panMain);
     QWidget *g = grpSelect;
     wedRsvCnt = make<widgets::Edit>(g, "wedRsvCnt");
     wedRsvCnt->setMaxLength(3);

@@ -13,17 +13,9 @@ RecountPopup::RecountPopup(QWidget *parent, const QString &name, const QString &
 {
     setObjectName(name);
     setWindowTitle(caption);
-    using framework::make;
-    wmeReCalcFrom = make<widgets::MaskEdit>(panMain, "wmeReCalcFrom");
-    wlbReCalcFrom = make<widgets::Label>(panMain, "wlbReCalcFrom");
-    wmeReCalcTo = make<widgets::MaskEdit>(panMain, "wmeReCalcTo");
-    wlbReCalcTo = make<widgets::Label>(panMain, "wlbReCalcTo");
-    framework::FormBuilder(panMain)
-        .field(QStringLiteral("재집계일자"), wmeReCalcFrom)
-        .add(wlbReCalcFrom)
-        .field(QStringLiteral("~"), wmeReCalcTo)
-        .add(wlbReCalcTo)
-        .stretch();
+    m_days.build(panMain, "ReCalcFrom", "ReCalcTo");
+    framework::FormBuilder form(panMain);
+    m_days.addTo(form, QStringLiteral("재집계일자")).stretch();
     resize(420, 110);
 }
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZH004.h"
-
-namespace widgets
-{
-class Label;
-class MaskEdit;
-} // namespace widgets
+#include "setup/calendars/CalendarKit.h"
 
 namespace setup::calendars
 {
@@ -27,6 +22,9 @@ public:
 
 protected:
     RecountPopup(QWidget *parent, const QString &name, const QString &caption);
+
+private:
+    DayRange m_days{wmeReCalcFrom, wlbReCalcFrom, wmeReCalcTo, wlbReCalcTo};
 };
 
 } // namespace setup::calendars

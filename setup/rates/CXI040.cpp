@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Pickers.h"
 #include "platform/db/DbError.h"
@@ -42,11 +43,7 @@ TfrmCXI040::TfrmCXI040(QWidget *parent) : TfrmCZI020(parent)
     rgrDetail->setColumns({
         {.title = QStringLiteral("사용자Id"), .fieldName = QStringLiteral("EMP_NO"), .width = 80, .readOnly = true},
         {.title = QStringLiteral("사용자명"), .fieldName = QStringLiteral("EMP_NAME"), .width = 100, .readOnly = true},
-        {.title = QStringLiteral("예약권한"),
-         .fieldName = QStringLiteral("RSV_LIMIT"),
-         .width = 120,
-         .kind = widgets::CellKind::Code,
-         .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0002' AND DETAIL = :key")},
+        framework::commonCodeColumn(QStringLiteral("예약권한"), QStringLiteral("RSV_LIMIT"), 120, 0, "C0002"),
         {.title = QStringLiteral("Check"),
          .fieldName = QStringLiteral("ADMIN_YN"),
          .width = 50,

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/CodeColumns.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -39,25 +40,10 @@ TfrmCXI130::TfrmCXI130(QWidget *parent) : TfrmCZI010(parent)
          .maxLength = 4,
          .kind = widgets::CellKind::Key,
          .lookup = QStringLiteral("SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_CODE = :key")},
-        {.title = QStringLiteral("시즌구분"),
-         .fieldName = QStringLiteral("SEASON_CODE"),
-         .width = 60,
-         .maxLength = 2,
-         .kind = widgets::CellKind::Code,
-         .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0012' AND DETAIL = :key")},
-        {.title = QStringLiteral("패키지구분"),
-         .fieldName = QStringLiteral("PKG_CODE"),
-         .width = 70,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Code,
-         .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'C0901' AND DETAIL = :key")},
+        framework::commonCodeColumn(QStringLiteral("시즌구분"), QStringLiteral("SEASON_CODE"), 60, 2, "C0012"),
+        framework::commonCodeColumn(QStringLiteral("패키지구분"), QStringLiteral("PKG_CODE"), 70, 4, "C0901"),
         {.title = QStringLiteral("할인구분"), .fieldName = QStringLiteral("DC_CODE"), .width = 60, .maxLength = 3},
-        {.title = QStringLiteral("객실형구분"),
-         .fieldName = QStringLiteral("ROOM_CODE"),
-         .width = 70,
-         .maxLength = 4,
-         .kind = widgets::CellKind::Code,
-         .lookup = QStringLiteral("SELECT DETAIL FROM ZX010MS WHERE HEAD = 'DA009' AND DETAIL = :key")},
+        framework::commonCodeColumn(QStringLiteral("객실형구분"), QStringLiteral("ROOM_CODE"), 70, 4, "DA009"),
         {.title = QStringLiteral("인원"),
          .fieldName = QStringLiteral("INWON"),
          .width = 40,

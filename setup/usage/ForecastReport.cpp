@@ -12,7 +12,7 @@ namespace setup::usage
 {
 
 ForecastReport::ForecastReport(QWidget *parent, const QString &code, const QString &title, bool sendsTaskDate)
-    : UsageReport(parent, code, title), m_sendsTaskDate(sendsTaskDate)
+    : MemberReport(parent, code, title), m_sendsTaskDate(sendsTaskDate)
 {
     auto *caption = new QLabel(QStringLiteral("적용일자"), Panel1);
     edt_Task_Date = new widgets::MaskEdit(Panel1);
@@ -23,12 +23,7 @@ ForecastReport::ForecastReport(QWidget *parent, const QString &code, const QStri
     addCondition(edt_Task_Date);
     caption->setVisible(sendsTaskDate);
     edt_Task_Date->setVisible(sendsTaskDate);
-    wedMember = new widgets::Edit(Panel1);
-    wedMember->setObjectName(QStringLiteral("wedMember"));
-    sbtMember = new QToolButton(Panel1);
-    sbtMember->setObjectName(QStringLiteral("sbtMember"));
-    wlbMember = new widgets::Label(Panel1);
-    wlbMember->setObjectName(QStringLiteral("wlbMember"));
+    buildMemberField();
     for (QWidget *w :
          {static_cast<QWidget *>(wedMember), static_cast<QWidget *>(sbtMember), static_cast<QWidget *>(wlbMember)})
         w->hide();

@@ -1,28 +1,17 @@
 #pragma once
 
-#include "setup/usage/UsageReport.h"
-
-class QToolButton;
-
-namespace widgets
-{
-class Edit;
-class Label;
-} // namespace widgets
+#include "setup/usage/MemberReport.h"
 
 namespace setup::usage
 {
 
 // The forecast and reservation-status reports: the range, the application
 // date (sent by CXI060 only) and a member field that takes no part.
-class ForecastReport : public UsageReport
+class ForecastReport : public MemberReport
 {
     Q_OBJECT
 public:
     widgets::MaskEdit *edt_Task_Date = nullptr;
-    widgets::Edit *wedMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
 
 protected:
     ForecastReport(QWidget *parent, const QString &code, const QString &title, bool sendsTaskDate);

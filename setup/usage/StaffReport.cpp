@@ -12,16 +12,11 @@
 namespace setup::usage
 {
 
-StaffReport::StaffReport(QWidget *parent, const QString &code, const QString &title) : UsageReport(parent, code, title)
+StaffReport::StaffReport(QWidget *parent, const QString &code, const QString &title) : MemberReport(parent, code, title)
 {
-    wedMember = new widgets::Edit(Panel1);
-    wedMember->setObjectName(QStringLiteral("wedMember"));
+    buildMemberField();
     widgets::setDesignedWidth(wedMember, 90);
-    sbtMember = new QToolButton(Panel1);
-    sbtMember->setObjectName(QStringLiteral("sbtMember"));
     sbtMember->setText(QStringLiteral("..."));
-    wlbMember = new widgets::Label(Panel1);
-    wlbMember->setObjectName(QStringLiteral("wlbMember"));
     wlbMember->setMinimumWidth(80);
     addCondition(new QLabel(QStringLiteral("직원명/No"), Panel1));
     addCondition(wedMember);

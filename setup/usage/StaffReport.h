@@ -1,29 +1,17 @@
 #pragma once
 
-#include "setup/usage/UsageReport.h"
-
-class QToolButton;
-
-namespace widgets
-{
-class Edit;
-class Label;
-} // namespace widgets
+#include "setup/usage/MemberReport.h"
 
 namespace setup::usage
 {
 
 // The staff reports of the second report host: the range and one employee
 // (직원명/No) found through the member popup.
-class StaffReport : public UsageReport
+class StaffReport : public MemberReport
 {
     Q_OBJECT
 public:
     void sbtMemberClick();
-
-    widgets::Edit *wedMember = nullptr;
-    QToolButton *sbtMember = nullptr;
-    widgets::Label *wlbMember = nullptr;
 
 protected:
     StaffReport(QWidget *parent, const QString &code, const QString &title);
