@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
 {
