@@ -15,11 +15,16 @@ widgets::GridColumn inquiry::shown(const QString &title, const QString &field, i
     return {.title = title, .fieldName = field, .width = width, .displayFormat = format, .readOnly = true};
 }
 
+widgets::GridColumn inquiry::shownDate(const QString &title, const QString &field, int width)
+{
+    return shown(title, field, width, QStringLiteral("####-##-##"));
+}
+
 namespace
 {
 
 using inquiry::shown;
-const QString CAI050Date = inquiry::dateMask();
+using inquiry::shownDate;
 
 const QList<widgets::GridColumn> CAI050Columns{
     shown(QStringLiteral("EVENT_NO"), QStringLiteral("EVENT_NO"), 80),
@@ -27,12 +32,12 @@ const QList<widgets::GridColumn> CAI050Columns{
     shown(QStringLiteral("순번"), QStringLiteral("SEQ_NO"), 40),
     shown(QStringLiteral("상태"), QStringLiteral("STATUS_CODE"), 40),
     framework::hiddenColumn("영업장명", "UPJANG_NAME", true),
-    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, CAI050Date),
-    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, CAI050Date),
+    shownDate(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80),
+    shownDate(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80),
     shown(QStringLiteral("룸타입"), QStringLiteral("ROOM_TYPE"), 50),
     shown(QStringLiteral("숙박일"), QStringLiteral("NIGHTS"), 50),
     shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 50),
-    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, CAI050Date),
+    shownDate(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80),
     {.title = QStringLiteral("자동취소일자"),
      .fieldName = QStringLiteral("APP_DATE"),
      .width = 90,

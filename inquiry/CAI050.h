@@ -11,12 +11,9 @@ class Edit;
 
 namespace inquiry
 {
-// A block list column the user cannot type in; the mask of its date columns.
+// A block list column the user cannot type in, and one holding a date.
 widgets::GridColumn shown(const QString &title, const QString &field, int width, const QString &format = QString());
-inline QString dateMask()
-{
-    return QStringLiteral("####-##-##");
-}
+widgets::GridColumn shownDate(const QString &title, const QString &field, int width);
 } // namespace inquiry
 
 // 단체예약블럭 관리: the group room blocks of a period; only their automatic

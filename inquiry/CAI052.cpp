@@ -8,7 +8,7 @@ namespace
 {
 
 using inquiry::shown;
-const QString CAI052Date = inquiry::dateMask();
+using inquiry::shownDate;
 
 const QList<widgets::GridColumn> CAI052Columns{
     shown(QStringLiteral("연회번호"), QStringLiteral("EVENT_NO"), 80),
@@ -18,12 +18,12 @@ const QList<widgets::GridColumn> CAI052Columns{
     shown(QStringLiteral("연회명"), QStringLiteral("EVENT_NAME"), 140),
     shown(QStringLiteral("영업장명"), QStringLiteral("UPJANG_NAME"), 90),
     shown(QStringLiteral("룸타입"), QStringLiteral("ROOM_TYPE"), 50),
-    shown(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80, CAI052Date),
-    shown(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80, CAI052Date),
+    shownDate(QStringLiteral("체크인"), QStringLiteral("DATE_FROM"), 80),
+    shownDate(QStringLiteral("체크아웃"), QStringLiteral("DATE_TO"), 80),
     shown(QStringLiteral("숙박일"), QStringLiteral("NIGHTS"), 50),
     shown(QStringLiteral("객실수"), QStringLiteral("ROOM_CNT"), 50),
-    shown(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80, CAI052Date),
-    shown(QStringLiteral("자동취소일자"), QStringLiteral("APP_DATE"), 90, CAI052Date),
+    shownDate(QStringLiteral("확정일자"), QStringLiteral("TASK_DATE"), 80),
+    shownDate(QStringLiteral("자동취소일자"), QStringLiteral("APP_DATE"), 90),
     shown(QStringLiteral("금액"), QStringLiteral("SALE_AMT_TOT"), 90, QStringLiteral("#,##0")),
     shown(QStringLiteral("예약번호"), QStringLiteral("RSV_NO"), 80),
     shown(QStringLiteral("비 고"), QStringLiteral("REMARKS"), 200),

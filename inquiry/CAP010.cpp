@@ -3,12 +3,12 @@
 #include "framework/kit/ListPrint.h"
 
 using framework::listprint::Column;
+using framework::listprint::ColumnKind;
 
 TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP002(empNo, database)
 {
     setObjectName(QStringLiteral("frmCAP010"));
     qrlTitle->caption = QStringLiteral("호텔 예약자");
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     // The list's rows carry the guest's mobile, not GUEST_TEL_NO: that one is
     // printed, masked as on every printed list.
     framework::listprint::layOutColumns(
@@ -21,19 +21,24 @@ TfrmCAP010::TfrmCAP010(const QString &empNo, db::Database *database) : TfrmCZP00
             {.title = QStringLiteral("전화번호"),
              .field = QStringLiteral("MOBILE_NO"),
              .width = 22,
-             .formatter = framework::listprint::maskedOf(QStringLiteral("MOBILE_NO"))},
+             .kind = ColumnKind::Masked},
             {.title = QStringLiteral("객실유형"), .field = QStringLiteral("ROOM_TYPE"), .width = 12},
             {.title = QStringLiteral("입실일자"),
              .field = QStringLiteral("CHECKIN_DATE"),
              .width = 19,
-             .formatter = framework::listprint::dateOf(QStringLiteral("CHECKIN_DATE"))},
-            {.title = QStringLiteral("박수"), .field = QStringLiteral("NIGHTS"), .width = 8, .alignment = right},
-            {.title = QStringLiteral("객실수"), .field = QStringLiteral("ROOM_CNT"), .width = 10, .alignment = right},
+             .kind = ColumnKind::Date},
+            {.title = QStringLiteral("박수"),
+             .field = QStringLiteral("NIGHTS"),
+             .width = 8,
+             .kind = ColumnKind::Number},
+            {.title = QStringLiteral("객실수"),
+             .field = QStringLiteral("ROOM_CNT"),
+             .width = 10,
+             .kind = ColumnKind::Number},
             {.title = QStringLiteral("총요금"),
              .field = QStringLiteral("TOT_AMT"),
              .width = 20,
-             .alignment = right,
-             .displayFormat = QStringLiteral("#,##0")},
+             .kind = ColumnKind::Money},
             {.title = QStringLiteral("객실번호"), .field = QStringLiteral("ROOM_NO"), .width = 24},
             {.title = QStringLiteral("예약방법"), .field = QStringLiteral("RSV_WAY"), .width = 14},
             {.title = QStringLiteral("신청자"), .field = QStringLiteral("ACCEPT_NAME"), .width = 20},

@@ -2,12 +2,13 @@
 
 #include "framework/kit/ListPrint.h"
 
+using framework::listprint::ColumnKind;
+
 TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
 {
     setObjectName(QStringLiteral("frmCAP020"));
     qrlTitle->caption = QStringLiteral("골프 예약자");
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     // The reservation list's statement has no GUEST_TEL_NO: there the column
     // stays empty; the full list fills it, masked as on every printed list.
     framework::listprint::layOutColumns(
@@ -20,7 +21,7 @@ TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *pa
                    {.title = QStringLiteral("전화번호"),
                     .field = QStringLiteral("GUEST_TEL_NO"),
                     .width = 20,
-                    .formatter = framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
+                    .kind = ColumnKind::Masked},
                    {.title = QStringLiteral("내장일자"), .field = QStringLiteral("COME_DATE"), .width = 19},
                    {.title = QStringLiteral("시간"), .field = QStringLiteral("COME_TIME"), .width = 10},
                    {.title = QStringLiteral("코스"), .field = QStringLiteral("COURSE_CODE"), .width = 8},
@@ -30,8 +31,7 @@ TfrmCAP020::TfrmCAP020(const QString &empNo, db::Database *database, QObject *pa
                    {.title = QStringLiteral("입장료"),
                     .field = QStringLiteral("USE_AMT"),
                     .width = 14,
-                    .alignment = right,
-                    .displayFormat = QStringLiteral("#,##0")},
+                    .kind = ColumnKind::Money},
                    {.title = QStringLiteral("동반자"), .field = QStringLiteral("PARTNER"), .width = 14},
                    {.title = QStringLiteral("호텔내역"), .field = QStringLiteral("H_RSV_INFO"), .width = 16},
                    {.title = QStringLiteral("예약\n구분"), .field = QStringLiteral("RSV_WAY_NAME"), .width = 12},

@@ -2,6 +2,8 @@
 
 #include "framework/kit/ListPrint.h"
 
+using framework::listprint::ColumnKind;
+
 TfrmCAP026::TfrmCAP026(const QString &empNo, db::Database *database, QObject *parent)
     : TfrmCZP002(empNo, database, parent)
 {
@@ -19,15 +21,14 @@ TfrmCAP026::TfrmCAP026(const QString &empNo, db::Database *database, QObject *pa
                    {.title = QStringLiteral("전화번호"),
                     .field = QStringLiteral("GUEST_TEL_NO"),
                     .width = 20,
-                    .formatter = framework::listprint::maskedOf(QStringLiteral("GUEST_TEL_NO"))},
+                    .kind = ColumnKind::Masked},
                    {.title = QStringLiteral("내장일자"), .field = QStringLiteral("COME_DATE"), .width = 19},
                    {.title = QStringLiteral("시간"), .field = QStringLiteral("COME_TIME"), .width = 10},
                    {.title = QStringLiteral("코스"), .field = QStringLiteral("COURSE_CODE"), .width = 8},
                    {.title = QStringLiteral("이용금액"),
                     .field = QStringLiteral("USE_AMT"),
                     .width = 15,
-                    .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                    .displayFormat = QStringLiteral("#,##0")},
+                    .kind = ColumnKind::Money},
                    {.title = QStringLiteral("상태"), .field = QStringLiteral("STATUS_CODE_NAME"), .width = 12},
                    {.title = QStringLiteral("예약\n구분"), .field = QStringLiteral("RSV_WAY_NAME"), .width = 12},
                    {.title = QStringLiteral("참고사항"), .field = QStringLiteral("REMARKS"), .width = 40},

@@ -6,7 +6,6 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
-#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP010.h"
@@ -34,14 +33,7 @@ using framework::align::Right;
 // Columns in the order of the statement's fields.
 const QList<GridColumn> &cas010Columns()
 {
-    static const QList<GridColumn> list{
-        {.title = QStringLiteral("SMS"),
-         .fieldName = QStringLiteral("SMS"),
-         .width = 35,
-         .alignment = Centre,
-         .checkColumn = true},
-        framework::hiddenColumn("발송여부", "SMS_GUBUN", false, 40),
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
+    static const QList<GridColumn> own{
         {.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 80},
         {.title = QStringLiteral("회원명"), .fieldName = QStringLiteral("MEMBER_NAME"), .width = 70},
         {.title = QStringLiteral("투숙객"), .fieldName = QStringLiteral("GUEST_NAME"), .width = 70},
@@ -91,12 +83,13 @@ const QList<GridColumn> &cas010Columns()
          .displayFormat = QStringLiteral("#,##0"),
          .footer = FooterKind::Sum},
     };
+    static const QList<GridColumn> list = inquiry::NoticeList::leadingColumns() + own;
     return list;
 }
 
 } // namespace
 
-TfrmCAS010::TfrmCAS010(QWidget *parent) : HotelList(parent)
+TfrmCAS010::TfrmCAS010(QWidget *parent) : NoticeList(parent)
 {
     setObjectName(QStringLiteral("frmCAS010"));
     setWindowTitle(QStringLiteral("호텔 예약 현황"));
@@ -122,10 +115,7 @@ TfrmCAS010::TfrmCAS010(QWidget *parent) : HotelList(parent)
 
 void TfrmCAS010::buildNoticePanel(bool sms)
 {
-    panSms = new QWidget(panButtons);
-    panSms->setObjectName(QStringLiteral("panSms"));
-    auto *row = new QHBoxLayout(panSms);
-    row->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *row = openNoticePanel();
     if (sms) {
         SpeedButton1 = make<QToolButton>(panSms, "SpeedButton1");
         SpeedButton1->setText(QStringLiteral("문자전송"));
@@ -133,20 +123,9 @@ void TfrmCAS010::buildNoticePanel(bool sms)
         connect(SpeedButton1, &QToolButton::clicked, this,
                 [this] { framework::runAction([this] { SpeedButton1Click(); }); });
     } else {
-        SpeedButton2 = make<QToolButton>(panSms, "SpeedButton2");
-        SpeedButton2->setText(QStringLiteral("LMS문자전송"));
-        row->addWidget(SpeedButton2);
+        addLmsButton(row);
     }
-    CheckBox1 = make<QCheckBox>(panSms, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    ck_guest = make<QCheckBox>(panSms, "ck_guest");
-    ck_guest->setText(QStringLiteral("투숙객"));
-    ck_accept = make<QCheckBox>(panSms, "ck_accept");
-    ck_accept->setText(QStringLiteral("신청자"));
-    row->addWidget(CheckBox1);
-    row->addWidget(ck_guest);
-    row->addWidget(ck_accept);
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
+    addRecipientBoxes(row);
     if (sms) {
         ck_rsv = make<QCheckBox>(panSms, "ck_rsv");
         ck_rsv->setText(QStringLiteral("예약발송"));
@@ -161,21 +140,13 @@ void TfrmCAS010::buildNoticePanel(bool sms)
     lblNote = make<QLabel>(panSms, "lblNote");
     lblNote->setText(QStringLiteral("* 취소된 건은 예약 History에서 조회하십시오."));
     row->addWidget(lblNote);
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bar->insertWidget(bar->count() > 0 ? 1 : 0, panSms);
 }
 
 void TfrmCAS010::FormShow()
 {
-    HotelList::FormShow();
+    NoticeList::FormShow();
     FillHotels(QStringLiteral("1002"));
-    framework::fillCodes(wcbMemberCode, {.head = QStringLiteral("B0001"), .inUse = 1, .withAll = true});
     framework::fillCodes(wcbRsvWay, {.head = QStringLiteral("C0017"), .inUse = 1, .withAll = true});
-    framework::fillCodes(wcbGuestType, {.head = QStringLiteral("Z0006"), .inUse = 1, .withAll = true});
-    QString today;
-    today = GetToday();
-    wmeCheckDateFrom->setText(today);
-    wmeCheckDateTo->setText(today);
 }
 
 QString TfrmCAS010::ListSelect()
@@ -227,25 +198,22 @@ inquiry::HotelList::Filter TfrmCAS010::ListFilter()
     // Every stay with a night in the period: the check-out day has none.
     f.add(QStringLiteral(" WHERE C1.STATUS_CODE IN ('R', 'U')\n"
                          "   AND C1.CHECKIN_DATE <= :DATE_TO AND C1.CHECKOUT_DATE > :DATE_FROM"));
-    const auto optional = [&](const QString &value, const QString &line, const QString &name) {
-        if (!value.isEmpty()) f.add(line, name, value);
-    };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
-             QStringLiteral("UPJANG_CODE"));
-    optional(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wcbMemberCode->code(), QStringLiteral("   AND B1.MEMBER_GROUP_CODE = :MEMBER_CODE"),
-             QStringLiteral("MEMBER_CODE"));
-    optional(wcbRsvWay->code(), QStringLiteral("   AND C1.RSV_WAY = :RSV_WAY"), QStringLiteral("RSV_WAY"));
-    optional(wcbGuestType->code(), QStringLiteral("   AND C1.GUEST_TYPE = :GUEST_TYPE"), QStringLiteral("GUEST_TYPE"));
-    optional(wmeMobileNo->text(), QStringLiteral("   AND REPLACE(FN_ZA010MS_04(C1.MOBILE_NO), '-', '') = :MOBILE_NO"),
-             QStringLiteral("MOBILE_NO"));
-    optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
-             QStringLiteral("MAIN_MEMBER_NO"));
-    optional(LikePattern(wedGuestName->text()),
-             QStringLiteral("   AND (C1.GUEST_NAME LIKE :GUEST_NAME OR C1.ACCEPT_NAME LIKE :GUEST_NAME)"),
-             QStringLiteral("GUEST_NAME"));
-    optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
-             QStringLiteral("   AND C1.RSV_NO LIKE :RSV_NO"), QStringLiteral("RSV_NO"));
+    f.addIf(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
+            QStringLiteral("UPJANG_CODE"));
+    f.addIf(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
+    f.addIf(wcbMemberCode->code(), QStringLiteral("   AND B1.MEMBER_GROUP_CODE = :MEMBER_CODE"),
+            QStringLiteral("MEMBER_CODE"));
+    f.addIf(wcbRsvWay->code(), QStringLiteral("   AND C1.RSV_WAY = :RSV_WAY"), QStringLiteral("RSV_WAY"));
+    f.addIf(wcbGuestType->code(), QStringLiteral("   AND C1.GUEST_TYPE = :GUEST_TYPE"), QStringLiteral("GUEST_TYPE"));
+    f.addIf(wmeMobileNo->text(), QStringLiteral("   AND REPLACE(FN_ZA010MS_04(C1.MOBILE_NO), '-', '') = :MOBILE_NO"),
+            QStringLiteral("MOBILE_NO"));
+    f.addIf(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
+            QStringLiteral("MAIN_MEMBER_NO"));
+    f.addIf(LikePattern(wedGuestName->text()),
+            QStringLiteral("   AND (C1.GUEST_NAME LIKE :GUEST_NAME OR C1.ACCEPT_NAME LIKE :GUEST_NAME)"),
+            QStringLiteral("GUEST_NAME"));
+    f.addIf(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
+            QStringLiteral("   AND C1.RSV_NO LIKE :RSV_NO"), QStringLiteral("RSV_NO"));
     return f;
 }
 
@@ -259,7 +227,7 @@ void TfrmCAS010::bbtSearchClick()
     }
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
-    HotelList::bbtSearchClick();
+    NoticeList::bbtSearchClick();
 
     // The totals count exactly the rows of the list: same source, same conditions.
     const auto totals = Totals(TotalsSelect() + u'\n' + ListFrom(), filter);
@@ -274,22 +242,14 @@ void TfrmCAS010::bbtPrintClick()
 {
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP010, ClosePrintForm> print(new TfrmCAP010(shared::EmpNo, &qryQuery.database()));
-    print->qrlCondition->caption =
-        PeriodCaption() + QStringLiteral(" : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
-        wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
-        QStringLiteral(", ") + comboText(wcbRoomType) + QStringLiteral(", 회원구분 : ") + comboText(wcbMemberCode) +
-        QStringLiteral(", ") + comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
-        QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") + wedGuestName->text() +
-        QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
+    print->qrlCondition->caption = PeriodCondition(PeriodCaption()) + QStringLiteral(", 호텔구분 : ") +
+                                   comboText(wcbUpjangCode) + QStringLiteral(", ") + comboText(wcbRoomType) +
+                                   QStringLiteral(", 회원구분 : ") + comboText(wcbMemberCode) + QStringLiteral(", ") +
+                                   comboText(wcbRsvWay) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
+                                   QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙/신청자명 : ") +
+                                   wedGuestName->text() + QStringLiteral(", 예약번호 : ") + wedRsvNo->text();
     framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGridFooters.footerText(FooterCol::RoomCnt));
-    print->CopyQuery(qryQuery);
-    print->OpenQuery();
-    RunPrintForm(*print, m_previewing);
-}
-
-void TfrmCAS010::CheckBox1Click()
-{
-    SetAllTicks(CheckBox1->isChecked());
+    PrintList(*print);
 }
 
 void TfrmCAS010::ck_rsvClick()
@@ -301,6 +261,6 @@ void TfrmCAS010::ck_rsvClick()
 void TfrmCAS010::SpeedButton1Click()
 {
     if (!cdsQuery->isActive()) return;
-    notices::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약되어있음"));
+    notices::NoticeBatch batch = TickedNotice(QStringLiteral(" 예약되어있음"));
     notices::SendSmsBatch(qryQuery.database(), batch, ck_rsv->isChecked() ? dtp_rsv->date() : QDate());
 }

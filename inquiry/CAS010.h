@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inquiry/HotelList.h"
+#include "inquiry/NoticeList.h"
 #include "platform/widgets/TypedGrid.h"
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class CheckBox;
 
 // Hotel reservation list: live reservations whose stay touches a period,
 // room and base-rate totals, the print CAP010, and the SMS to ticked rows.
-class TfrmCAS010 : public inquiry::HotelList
+class TfrmCAS010 : public inquiry::NoticeList
 {
     Q_OBJECT
 public:
@@ -23,19 +23,11 @@ public:
     void bbtSearchClick() override;
     void bbtPrintClick() override;
     void SpeedButton1Click();
-    void CheckBox1Click();
     void ck_rsvClick();
 
-    widgets::CodeCombo *wcbMemberCode = nullptr;
     widgets::CodeCombo *wcbRsvWay = nullptr;
-    widgets::CodeCombo *wcbGuestType = nullptr;
     widgets::Edit *wmeMobileNo = nullptr;
-    QWidget *panSms = nullptr;
     QToolButton *SpeedButton1 = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *ck_guest = nullptr;
-    QCheckBox *ck_accept = nullptr;
     QCheckBox *ck_rsv = nullptr;
     QDateEdit *dtp_rsv = nullptr;
     QLabel *lblNote = nullptr;

@@ -66,10 +66,7 @@ void TfrmCAS011::FormShow()
 {
     HotelList::FormShow();
     FillHotels(QString(""));
-    QString today;
-    today = GetToday();
-    wmeCheckDateFrom->setText(today);
-    wmeCheckDateTo->setText(today);
+    SetPeriodDays(0);
 }
 
 void TfrmCAS011::edtExit(QWidget *control)
@@ -92,16 +89,13 @@ void TfrmCAS011::bbtSearchClick()
     if (!MainMemberNo.isEmpty())
         f.add(QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO AND LENGTH(B1.MEMBER_NO) > 8"),
               QStringLiteral("MAIN_MEMBER_NO"), MainMemberNo);
-    const auto optional = [&](const QString &value, const QString &line, const QString &name) {
-        if (!value.isEmpty()) f.add(line, name, value);
-    };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
-             QStringLiteral("UPJANG_CODE"));
-    optional(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
-             QStringLiteral("   AND C1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
-    optional(LikePattern(wedGuestName->text()), QStringLiteral("   AND C1.GUEST_NAME LIKE :GUEST_NAME"),
-             QStringLiteral("GUEST_NAME"));
+    f.addIf(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
+            QStringLiteral("UPJANG_CODE"));
+    f.addIf(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
+    f.addIf(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
+            QStringLiteral("   AND C1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
+    f.addIf(LikePattern(wedGuestName->text()), QStringLiteral("   AND C1.GUEST_NAME LIKE :GUEST_NAME"),
+            QStringLiteral("GUEST_NAME"));
     SetListQuery(
         QStringLiteral(
             "SELECT SUBSTR(C1.RSV_NO, 3, 8) || '-' || CAST(C1.KEY_SEQ AS VARCHAR(10)) AS RSV_NO, C1.MEMBER_NO,\n"
@@ -146,12 +140,9 @@ void TfrmCAS011::bbtPrintClick()
 {
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP011, ClosePrintForm> print(new TfrmCAP011(shared::EmpNo, &qryQuery.database()));
-    print->qrlCondition->caption = QStringLiteral("* 입실/유숙 : ") + wmeCheckDateFrom->unmaskedText() +
-                                   QStringLiteral(" ~ ") + wmeCheckDateTo->unmaskedText() +
-                                   QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 투숙객 : ") +
-                                   wedMember->text() + QStringLiteral(", ") + wlbMember->text() +
-                                   QStringLiteral(", 투숙자명 : ") + wedGuestName->text();
-    print->CopyQuery(qryQuery);
-    print->OpenQuery();
-    RunPrintForm(*print, m_previewing);
+    print->qrlCondition->caption = PeriodCondition(QStringLiteral("* 입실/유숙")) + QStringLiteral(", 예약번호 : ") +
+                                   wedRsvNo->text() + QStringLiteral(", 투숙객 : ") + wedMember->text() +
+                                   QStringLiteral(", ") + wlbMember->text() + QStringLiteral(", 투숙자명 : ") +
+                                   wedGuestName->text();
+    PrintList(*print);
 }

@@ -1,7 +1,6 @@
 #include "inquiry/CAS013.h"
 
 #include "common/Globals.h"
-#include "framework/kit/GridColumns.h"
 #include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP013.h"
@@ -12,14 +11,12 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
-#include "notices/BatchNotice.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QToolButton>
 
 using framework::make;
 using widgets::FooterKind;
@@ -33,14 +30,7 @@ using framework::align::Right;
 
 const QList<GridColumn> &cas013Columns()
 {
-    static const QList<GridColumn> list{
-        {.title = QStringLiteral("SMS"),
-         .fieldName = QStringLiteral("SMS"),
-         .width = 35,
-         .alignment = Centre,
-         .checkColumn = true},
-        framework::hiddenColumn("발송여부", "SMS_GUBUN", false, 40),
-        {.title = QStringLiteral("예약번호"), .fieldName = QStringLiteral("RSV_NO"), .width = 70, .alignment = Centre},
+    static const QList<GridColumn> own{
         {.title = QStringLiteral("객실유형"),
          .fieldName = QStringLiteral("ROOM_TYPE"),
          .width = 50,
@@ -97,6 +87,7 @@ const QList<GridColumn> &cas013Columns()
          .width = 40,
          .alignment = Centre},
     };
+    static const QList<GridColumn> list = inquiry::NoticeList::leadingColumns() + own;
     return list;
 }
 
@@ -112,7 +103,7 @@ const QString CAS013Source = QStringLiteral(
 
 } // namespace
 
-TfrmCAS013::TfrmCAS013(QWidget *parent) : HotelList(parent)
+TfrmCAS013::TfrmCAS013(QWidget *parent) : NoticeList(parent)
 {
     setObjectName(QStringLiteral("frmCAS013"));
     setWindowTitle(QStringLiteral("도착 예정자 조회"));
@@ -136,45 +127,22 @@ TfrmCAS013::TfrmCAS013(QWidget *parent) : HotelList(parent)
     rgrGrid->setColumns(cas013Columns());
     FixedColumns = true;
 
-    auto *panSms = new QWidget(panButtons);
-    panSms->setObjectName(QStringLiteral("panSms"));
-    auto *row = new QHBoxLayout(panSms);
-    row->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 = make<QToolButton>(panSms, "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("LMS문자전송"));
+    QHBoxLayout *row = openNoticePanel();
+    addLmsButton(row);
     ckbRsvAmtYn = make<QCheckBox>(panSms, "ckbRsvAmtYn");
     ckbRsvAmtYn->setText(QStringLiteral("예약금 확인"));
-    CheckBox1 = make<QCheckBox>(panSms, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("전체 선택/해제"));
-    ck_guest = make<QCheckBox>(panSms, "ck_guest");
-    ck_guest->setText(QStringLiteral("투숙객"));
-    ck_accept = make<QCheckBox>(panSms, "ck_accept");
-    ck_accept->setText(QStringLiteral("신청자"));
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, ckbRsvAmtYn, CheckBox1, ck_guest, ck_accept})
-        row->addWidget(w);
-    if (auto *bar = qobject_cast<QBoxLayout *>(panButtons->layout()))
-        bar->insertWidget(bar->count() > 0 ? 1 : 0, panSms);
+    row->addWidget(ckbRsvAmtYn);
+    addRecipientBoxes(row);
     bbtCharge = addButton(QStringLiteral("bbtCharge"), QStringLiteral("요금변경"), [this] { bbtChargeClick(); });
     bbtCharge->setEnabled(false);
-    const auto act = [this](auto handler) {
-        return [this, handler] { framework::runAction([this, handler] { (this->*handler)(); }); };
-    };
-    connect(SpeedButton2, &QToolButton::clicked, this, act(&TfrmCAS013::SpeedButton2Click));
-    connect(CheckBox1, &QCheckBox::clicked, this, act(&TfrmCAS013::CheckBox1Click));
-    connect(ckbRsvAmtYn, &QCheckBox::clicked, this, act(&TfrmCAS013::ckbRsvAmtYnClick));
+    connect(ckbRsvAmtYn, &QCheckBox::clicked, this, [this] { framework::runAction([this] { ckbRsvAmtYnClick(); }); });
     panInfo->hide();
 }
 
 void TfrmCAS013::FormShow()
 {
-    HotelList::FormShow();
+    NoticeList::FormShow();
     FillHotels(QString(""));
-    framework::fillCodes(wcbMemberCode, {.head = QStringLiteral("B0001"), .inUse = 1, .withAll = true});
-    framework::fillCodes(wcbGuestType, {.head = QStringLiteral("Z0006"), .inUse = 1, .withAll = true});
-    QString today;
-    today = GetToday();
-    wmeCheckDateFrom->setText(today);
-    wmeCheckDateTo->setText(today);
     wcbCheckInYn->selectFirst();
     wcbExclusiveCode->selectFirst();
 }
@@ -189,25 +157,22 @@ void TfrmCAS013::bbtSearchClick()
                 {QStringLiteral("DATE_TO"), wmeCheckDateTo->unmaskedText()},
                 {QStringLiteral("CRLF"), QStringLiteral("\r\n")}};
     f.add(QStringLiteral(" WHERE 1 = 1"));
-    const auto optional = [&](const QString &value, const QString &line, const QString &name) {
-        if (!value.isEmpty()) f.add(line, name, value);
-    };
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND A1.UPJANG_CODE = :UPJANG_CODE"),
-             QStringLiteral("UPJANG_CODE"));
-    optional(wcbRoomType->code(), QStringLiteral("   AND A1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
-             QStringLiteral("   AND A1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
-    optional(LikePattern(wedGuestName->text()),
-             QStringLiteral("   AND (A1.GUEST_NAME LIKE :GUEST_NAME OR A1.ACCEPT_NAME LIKE :GUEST_NAME)"),
-             QStringLiteral("GUEST_NAME"));
-    optional(wcbCheckInYn->code(), QStringLiteral("   AND A1.CHECKIN_YN = :CHECKIN_YN"), QStringLiteral("CHECKIN_YN"));
-    optional(wcbExclusiveCode->code(), QStringLiteral("   AND A1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE"),
-             QStringLiteral("EXCLUSIVE_CODE"));
-    optional(wcbGuestType->code(), QStringLiteral("   AND A1.GUEST_TYPE = :GUEST_TYPE"), QStringLiteral("GUEST_TYPE"));
-    optional(MainMemberNo, QStringLiteral("   AND A1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
-             QStringLiteral("MAIN_MEMBER_NO"));
-    optional(wcbMemberCode->code(), QStringLiteral("   AND A1.MEMBER_CODE = :MEMBER_CODE"),
-             QStringLiteral("MEMBER_CODE"));
+    f.addIf(wcbUpjangCode->code(), QStringLiteral("   AND A1.UPJANG_CODE = :UPJANG_CODE"),
+            QStringLiteral("UPJANG_CODE"));
+    f.addIf(wcbRoomType->code(), QStringLiteral("   AND A1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
+    f.addIf(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
+            QStringLiteral("   AND A1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
+    f.addIf(LikePattern(wedGuestName->text()),
+            QStringLiteral("   AND (A1.GUEST_NAME LIKE :GUEST_NAME OR A1.ACCEPT_NAME LIKE :GUEST_NAME)"),
+            QStringLiteral("GUEST_NAME"));
+    f.addIf(wcbCheckInYn->code(), QStringLiteral("   AND A1.CHECKIN_YN = :CHECKIN_YN"), QStringLiteral("CHECKIN_YN"));
+    f.addIf(wcbExclusiveCode->code(), QStringLiteral("   AND A1.EXCLUSIVE_CODE = :EXCLUSIVE_CODE"),
+            QStringLiteral("EXCLUSIVE_CODE"));
+    f.addIf(wcbGuestType->code(), QStringLiteral("   AND A1.GUEST_TYPE = :GUEST_TYPE"), QStringLiteral("GUEST_TYPE"));
+    f.addIf(MainMemberNo, QStringLiteral("   AND A1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
+            QStringLiteral("MAIN_MEMBER_NO"));
+    f.addIf(wcbMemberCode->code(), QStringLiteral("   AND A1.MEMBER_CODE = :MEMBER_CODE"),
+            QStringLiteral("MEMBER_CODE"));
     SetListQuery(
         QStringLiteral(
             "SELECT 'N' AS SMS, A1.SMS_GUBUN, SUBSTR(A1.RSV_NO, 3, 8) AS RSV_NO, A1.ROOM_TYPE, A1.ROOM_VIEW,\n"
@@ -223,7 +188,7 @@ void TfrmCAS013::bbtSearchClick()
             "       A1.GUEST_TYPE, A1.UPJANG_CODE\n") +
             CAS013Source,
         f);
-    HotelList::bbtSearchClick();
+    NoticeList::bbtSearchClick();
     const auto totals = Totals(QStringLiteral("SELECT COALESCE(SUM(A1.ROOM_CNT), 0) AS ROOM_CNT,\n"
                                               "       COALESCE(SUM(A1.CHECKIN_ROOM_CNT), 0) AS CHECKIN_ROOM_CNT\n") +
                                    CAS013Source,
@@ -250,7 +215,7 @@ QString TfrmCAS013::CurrentRsvNo() const
 
 void TfrmCAS013::rgrGridRowChange()
 {
-    HotelList::rgrGridRowChange();
+    NoticeList::rgrGridRowChange();
     if (ckbRsvAmtYn->isChecked()) loadDeposits();
 }
 
@@ -293,36 +258,25 @@ void TfrmCAS013::bbtChargeClick()
     RateChangePopup()(rsvNo);
 }
 
-void TfrmCAS013::CheckBox1Click()
-{
-    SetAllTicks(CheckBox1->isChecked());
-}
-
 void TfrmCAS013::SpeedButton2Click()
 {
-    if (!cdsQuery->isActive()) return;
-    notices::NoticeBatch batch = TickedNotice(ck_guest, ck_accept, QStringLiteral(" 예약확정[NuveKorvel리조트]"));
-    batch.storedRsvNo = [](const QString &rowNo) { return ExpandRsvNo(rowNo); };
-    notices::SendLmsBatch(qryQuery.database(), batch);
+    SendLms(QStringLiteral(" 예약확정[NuveKorvel리조트]"), [](const QString &rowNo) { return ExpandRsvNo(rowNo); });
 }
 
 void TfrmCAS013::bbtPrintClick()
 {
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP013, ClosePrintForm> print(new TfrmCAP013(shared::EmpNo, &qryQuery.database()));
-    print->qrlCondition2->caption =
-        QStringLiteral("* 입실일자 : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
-        wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
-        QStringLiteral(", ") + comboText(wcbRoomType) + QStringLiteral(", 고객구분 : ") + comboText(wcbMemberCode) +
-        QStringLiteral(", ") + comboText(wcbGuestType) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
-        QStringLiteral(", ") + wlbMember->text();
+    print->qrlCondition2->caption = PeriodCondition(QStringLiteral("* 입실일자")) + QStringLiteral(", 호텔구분 : ") +
+                                    comboText(wcbUpjangCode) + QStringLiteral(", ") + comboText(wcbRoomType) +
+                                    QStringLiteral(", 고객구분 : ") + comboText(wcbMemberCode) + QStringLiteral(", ") +
+                                    comboText(wcbGuestType) + QStringLiteral(", 회원명/No : ") + wedMember->text() +
+                                    QStringLiteral(", ") + wlbMember->text();
     print->qrlCondition->caption = QStringLiteral("투숙/신청자명 : ") + wedGuestName->text() +
                                    QStringLiteral(", 예약번호 : ") + wedRsvNo->text() + QStringLiteral(", 입실 : ") +
                                    comboText(wcbCheckInYn) + QStringLiteral(", 전용 : ") + comboText(wcbExclusiveCode);
     framework::listprint::addSummary(*print, QStringLiteral("Tot : ") + rgrGridFooters.footerText(FooterCol::RoomCnt) +
                                                  QStringLiteral("   ") +
                                                  rgrGridFooters.footerText(FooterCol::CheckinRoomCnt));
-    print->CopyQuery(qryQuery);
-    print->OpenQuery();
-    RunPrintForm(*print, m_previewing);
+    PrintList(*print);
 }

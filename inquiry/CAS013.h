@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inquiry/HotelList.h"
+#include "inquiry/NoticeList.h"
 #include "platform/widgets/TypedGrid.h"
 
 #include <functional>
@@ -9,7 +9,7 @@ class QCheckBox;
 
 // Expected hotel arrivals: reservations checking in within a range, their
 // deposits beside the list, the nightly rate popup, the LMS to ticked rows.
-class TfrmCAS013 : public inquiry::HotelList
+class TfrmCAS013 : public inquiry::NoticeList
 {
     Q_OBJECT
 public:
@@ -20,19 +20,12 @@ public:
     void rgrGridRowChange() override;
     void ckbRsvAmtYnClick();
     void bbtChargeClick();
-    void SpeedButton2Click();
-    void CheckBox1Click();
+    void SpeedButton2Click() override;
 
-    widgets::CodeCombo *wcbMemberCode = nullptr;
-    widgets::CodeCombo *wcbGuestType = nullptr;
     widgets::CodeCombo *wcbCheckInYn = nullptr;
     widgets::CodeCombo *wcbExclusiveCode = nullptr;
     QPushButton *bbtCharge = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
     QCheckBox *ckbRsvAmtYn = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *ck_guest = nullptr;
-    QCheckBox *ck_accept = nullptr;
 
     // Grid columns of the room totals.
     enum class FooterCol { RoomCnt = 17, CheckinRoomCnt = 21 };

@@ -157,26 +157,22 @@ void TfrmCAS016::bbtSearchClick()
     f.params = {{QStringLiteral("U_DATE_FROM"), stamp(wmeDateFrom, wmeTimeFrom, "01")},
                 {QStringLiteral("U_DATE_TO"), stamp(wmeDateTo, wmeTimeTo, "59")}};
     f.add(QStringLiteral(" WHERE C1.U_DATE BETWEEN :U_DATE_FROM AND :U_DATE_TO"));
-    const auto optional = [&](const QString &value, const QString &line, const QString &name) {
-        if (!value.isEmpty()) f.add(line, name, value);
-    };
-    optional(wcbStatusCode->code(), QStringLiteral("   AND C1.STATUS_CODE = :STATUS_CODE"),
-             QStringLiteral("STATUS_CODE"));
-    optional(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
-             QStringLiteral("UPJANG_CODE"));
-    optional(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wcbRsvWay->code(), QStringLiteral("   AND C1.RSV_WAY = :RSV_WAY"), QStringLiteral("RSV_WAY"));
-    optional(wmeBgnDate->unmaskedText(), QStringLiteral("   AND C1.CHECKIN_DATE >= :BGN_DATE"),
-             QStringLiteral("BGN_DATE"));
-    optional(wmeEndDate->unmaskedText(), QStringLiteral("   AND C1.CHECKIN_DATE <= :END_DATE"),
-             QStringLiteral("END_DATE"));
-    optional(wcbCheckinCode->code(), QStringLiteral("   AND C1.CHECKIN_YN = :CHECKIN_YN"),
-             QStringLiteral("CHECKIN_YN"));
-    optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
-             QStringLiteral("MAIN_MEMBER_NO"));
-    optional(LikePattern(wedGuestName->text()),
-             QStringLiteral("   AND (C1.GUEST_NAME LIKE :GUEST_NAME OR C1.ACCEPT_NAME LIKE :GUEST_NAME)"),
-             QStringLiteral("GUEST_NAME"));
+    f.addIf(wcbStatusCode->code(), QStringLiteral("   AND C1.STATUS_CODE = :STATUS_CODE"),
+            QStringLiteral("STATUS_CODE"));
+    f.addIf(wcbUpjangCode->code(), QStringLiteral("   AND C1.UPJANG_CODE = :UPJANG_CODE"),
+            QStringLiteral("UPJANG_CODE"));
+    f.addIf(wcbRoomType->code(), QStringLiteral("   AND C1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
+    f.addIf(wcbRsvWay->code(), QStringLiteral("   AND C1.RSV_WAY = :RSV_WAY"), QStringLiteral("RSV_WAY"));
+    f.addIf(wmeBgnDate->unmaskedText(), QStringLiteral("   AND C1.CHECKIN_DATE >= :BGN_DATE"),
+            QStringLiteral("BGN_DATE"));
+    f.addIf(wmeEndDate->unmaskedText(), QStringLiteral("   AND C1.CHECKIN_DATE <= :END_DATE"),
+            QStringLiteral("END_DATE"));
+    f.addIf(wcbCheckinCode->code(), QStringLiteral("   AND C1.CHECKIN_YN = :CHECKIN_YN"), QStringLiteral("CHECKIN_YN"));
+    f.addIf(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
+            QStringLiteral("MAIN_MEMBER_NO"));
+    f.addIf(LikePattern(wedGuestName->text()),
+            QStringLiteral("   AND (C1.GUEST_NAME LIKE :GUEST_NAME OR C1.ACCEPT_NAME LIKE :GUEST_NAME)"),
+            QStringLiteral("GUEST_NAME"));
     SetListQuery(QStringLiteral("SELECT ") + shortStamp(QStringLiteral("C1.U_DATE")) +
                      QStringLiteral(
                          " AS U_DATE, Z1.EMP_NAME, SUBSTR(C1.RSV_NO, 3, 8) AS RSV_NO, C1.MEMBER_NO,\n"
@@ -211,7 +207,5 @@ void TfrmCAS016::bbtPrintClick()
         QStringLiteral(",   입실일자 : ") + FormatDatePeriod(wmeBgnDate->unmaskedText(), wmeEndDate->unmaskedText());
     framework::listprint::addSummary(*print, QStringLiteral("Cnt : ") + rgrGridFooters.footerText(FooterCol::RsvNo) +
                                                  QStringLiteral("   ") + rgrGridFooters.footerText(FooterCol::RoomCnt));
-    print->CopyQuery(qryQuery);
-    print->OpenQuery();
-    RunPrintForm(*print, m_previewing);
+    PrintList(*print);
 }

@@ -2,13 +2,9 @@
 
 #include "common/Formats.h"
 #include "common/Utils.h"
-#include "framework/kit/Actions.h"
-#include "notices/BatchNotice.h"
-#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -40,8 +36,6 @@ TfrmCAS017::TfrmCAS017(QWidget *parent) : TfrmCAS010(parent)
     dtp_rsv = nullptr;
     SpeedButton1 = nullptr;
     buildNoticePanel(false);
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { framework::runAction([this] { SpeedButton2Click(); }); });
 }
 
 void TfrmCAS017::FormShow()
@@ -80,7 +74,7 @@ void TfrmCAS017::bbtSearchClick()
     const Filter filter = ListFilter();
     SetListQuery(ListSelect() + u'\n' + ListFrom(), filter);
     // Its own statement is set above; CAS010's search would set another.
-    HotelList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
+    NoticeList::bbtSearchClick(); // NOLINT(bugprone-parent-virtual-call)
     const auto totals =
         Totals(QStringLiteral("SELECT COALESCE(SUM(C1.ROOM_CNT), 0) AS ROOM_CNT\n") + ListFrom(), filter);
     rgrGridFooters.setFooterText(FooterCol::RoomCnt,
@@ -89,9 +83,6 @@ void TfrmCAS017::bbtSearchClick()
 
 void TfrmCAS017::SpeedButton2Click()
 {
-    if (!cdsQuery->isActive()) return;
-    notices::NoticeBatch batch =
-        TickedNotice(ck_guest, ck_accept, QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트]."));
-    batch.storedRsvNo = [](const QString &rowNo) { return QStringLiteral("99") + rowNo; };
-    notices::SendLmsBatch(qryQuery.database(), batch);
+    SendLms(QStringLiteral(" 객실예약 미입금으로 자동취소[NuveKorvel리조트]."),
+            [](const QString &rowNo) { return QStringLiteral("99") + rowNo; });
 }

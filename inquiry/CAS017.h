@@ -11,7 +11,7 @@ public:
     explicit TfrmCAS017(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void SpeedButton2Click();
+    void SpeedButton2Click() override;
 
 protected:
     void FormShow() override;

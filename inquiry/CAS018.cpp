@@ -85,10 +85,7 @@ void TfrmCAS018::FormShow()
     framework::fillCodes(wcbOutYn, {.head = QStringLiteral("DA000"), .withAll = true});
     // The second check-out code.
     if (wcbOutYn->count() > 2) wcbOutYn->setCurrentIndex(2);
-    QString today;
-    today = GetToday();
-    wmeCheckDateFrom->setText(today);
-    wmeCheckDateTo->setText(today);
+    SetPeriodDays(0);
 }
 
 void TfrmCAS018::edtExit(QWidget *control)
@@ -110,9 +107,6 @@ void TfrmCAS018::bbtSearchClick()
                          "  JOIN ZX010MS O1 ON O1.HEAD = 'DA000' AND O1.DETAIL = D1.OUT_YN\n"
                          "  LEFT JOIN BB010MS B1 ON B1.MEMBER_NO = D1.MEMBER_NO\n"
                          " WHERE D1.CHECKIN_DATE <= :DATE_TO AND D1.CHECKOUT_DATE >= :DATE_FROM"));
-    const auto optional = [&](const QString &value, const QString &line, const QString &name) {
-        if (!value.isEmpty()) f.add(line, name, value);
-    };
     // Any hotel but a blank one; a chosen hotel alone, which SQLite would
     // otherwise read by the hotel range rather than by the stay's dates.
     if (wcbUpjangCode->code().isEmpty())
@@ -120,15 +114,15 @@ void TfrmCAS018::bbtSearchClick()
     else
         f.add(QStringLiteral("   AND D1.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"),
               wcbUpjangCode->code());
-    optional(wcbRoomType->code(), QStringLiteral("   AND D1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
-    optional(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
-             QStringLiteral("   AND D1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
-    optional(wedRoomNo->text(), QStringLiteral("   AND D1.ROOM_NO = :ROOM_NO"), QStringLiteral("ROOM_NO"));
-    optional(wedGuestName->text().isEmpty() ? QString() : wedGuestName->text() + u'%',
-             QStringLiteral("   AND D1.GUEST_NAME LIKE :GUEST_NAME"), QStringLiteral("GUEST_NAME"));
-    optional(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
-             QStringLiteral("MAIN_MEMBER_NO"));
-    optional(wcbOutYn->code(), QStringLiteral("   AND D1.OUT_YN = :OUT_YN"), QStringLiteral("OUT_YN"));
+    f.addIf(wcbRoomType->code(), QStringLiteral("   AND D1.ROOM_TYPE = :ROOM_TYPE"), QStringLiteral("ROOM_TYPE"));
+    f.addIf(wedRsvNo->text().isEmpty() ? QString() : ExpandRsvNo(wedRsvNo->text()),
+            QStringLiteral("   AND D1.RSV_NO = :RSV_NO"), QStringLiteral("RSV_NO"));
+    f.addIf(wedRoomNo->text(), QStringLiteral("   AND D1.ROOM_NO = :ROOM_NO"), QStringLiteral("ROOM_NO"));
+    f.addIf(wedGuestName->text().isEmpty() ? QString() : wedGuestName->text() + u'%',
+            QStringLiteral("   AND D1.GUEST_NAME LIKE :GUEST_NAME"), QStringLiteral("GUEST_NAME"));
+    f.addIf(MainMemberNo, QStringLiteral("   AND B1.MAIN_MEMBER_NO = :MAIN_MEMBER_NO"),
+            QStringLiteral("MAIN_MEMBER_NO"));
+    f.addIf(wcbOutYn->code(), QStringLiteral("   AND D1.OUT_YN = :OUT_YN"), QStringLiteral("OUT_YN"));
     SetListQuery(CAS018Select, f);
     HotelList::bbtSearchClick();
     rgrGridFooters.setFooterText(FooterCol::RoomNo, widgets::formatThousands(rgrGrid->rowCount()));
@@ -139,13 +133,10 @@ void TfrmCAS018::bbtPrintClick()
     TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP018, ClosePrintForm> print(new TfrmCAP018(shared::EmpNo, &qryQuery.database()));
     print->qrlCondition->caption =
-        QStringLiteral("* 유숙일자 : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
-        wmeCheckDateTo->unmaskedText() + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
+        PeriodCondition(QStringLiteral("* 유숙일자")) + QStringLiteral(", 호텔구분 : ") + comboText(wcbUpjangCode) +
         QStringLiteral(", ") + comboText(wcbRoomType) + QStringLiteral(", 객실번호 : ") + wedRoomNo->text() +
         QStringLiteral(", 회원명/No : ") + wedMember->text() + QStringLiteral(", ") + wlbMember->text() +
         QStringLiteral(", 투숙객 : ") + wedGuestName->text() + QStringLiteral(", 예약번호 : ") + wedRsvNo->text() +
         QStringLiteral(", 퇴실 : ") + comboText(wcbOutYn);
-    print->CopyQuery(qryQuery);
-    print->OpenQuery();
-    RunPrintForm(*print, m_previewing);
+    PrintList(*print);
 }

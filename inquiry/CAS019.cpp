@@ -110,10 +110,7 @@ TfrmCAS019::TfrmCAS019(QWidget *parent) : HotelList(parent)
 void TfrmCAS019::FormShow()
 {
     HotelList::FormShow();
-    QString today;
-    today = GetToday();
-    wmeCheckDateFrom->setText(today);
-    wmeCheckDateTo->setText(AddDaysToDate(today, 30));
+    SetPeriodDays(30);
     cmbPkg->setCurrentIndex(0);
     CmbDealer->setCurrentIndex(0);
 }

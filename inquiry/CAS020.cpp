@@ -80,7 +80,7 @@ QString TfrmCAS020::selectPart() const
 }
 
 TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString &title, bool codeBoxes)
-    : TfrmCZS010(parent)
+    : PrintedList(parent)
 {
     using framework::make;
     setObjectName(objectName);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/MemberField.h"
+#include "inquiry/PrintedList.h"
 
 #include <QList>
 
@@ -23,7 +23,7 @@ class Edit;
 } // namespace widgets
 
 // 골프 예약 현황: golf reservations of a play-date period.
-class TfrmCAS020 : public TfrmCZS010, public framework::MemberField, public framework::PeriodField
+class TfrmCAS020 : public inquiry::PrintedList, public framework::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:
@@ -32,11 +32,6 @@ public:
     void bbtSearchClick() override;
     void edtExit(QWidget *control) override;
     void sbtMemberClick();
-    void bbtPrintClick() override { printList(false); }
-    void bbtPreviewClick() override { printList(true); }
-
-    // Where the print goes instead of the printer (tests, PDF export); empty prints.
-    QString PdfPath;
 
     widgets::CodeCombo *wcbCourse = nullptr;
     widgets::CodeCombo *wcbCharge = nullptr;
@@ -55,7 +50,7 @@ protected:
     virtual QString statusFilter() const { return QStringLiteral("('RR', 'RU', 'PI', 'PO', 'PC')"); }
     // The period and member checks of the search, in their order; a failure stops the action.
     void checkSearch();
-    virtual void printList(bool preview);
+    void printList(bool preview) override;
     // "* 내장일자 : from ~ to" and the member and name parts every golf print condition shares.
     QString periodCondition() const;
     // Extra filter lines, and their values once the statement is set.

@@ -183,7 +183,7 @@ void TfrmCAS022::bbtLmsClick()
     ShowInfoBox(QStringLiteral("문자 전송이 완료되었습니다"));
 }
 
-void TfrmCAS022::printTeeSheet(bool preview)
+void TfrmCAS022::printList(bool preview)
 {
     std::unique_ptr<TfrmCAP022, ClosePrintForm> form(new TfrmCAP022(shared::EmpNo, qryQuery.database()));
     WaitCursor wait;

@@ -16,15 +16,14 @@ public:
     void bbtSearchClick() override;
     void bbtLmsClick();
     void chkAllClick(bool checked);
-    void bbtPrintClick() override { printTeeSheet(false); }
-    void bbtPreviewClick() override { printTeeSheet(true); }
 
     widgets::CodeCombo *wcbArrival = nullptr;
     QCheckBox *chkAll = nullptr;
     QPushButton *bbtLms = nullptr;
 
 protected:
-    void printTeeSheet(bool preview);
+    // The tee sheet of the period, not the list.
+    void printList(bool preview) override;
     void FormShow() override;
     QString selectPart() const override;
     QString statusFilter() const override { return QStringLiteral("('RR', 'RU', 'PI', 'PO')"); }

@@ -63,7 +63,7 @@ QString stamp(const QString &date8, const QString &hhmm, const char *seconds)
 
 } // namespace
 
-TfrmCAS026::TfrmCAS026(QWidget *parent) : TfrmCZS010(parent)
+TfrmCAS026::TfrmCAS026(QWidget *parent) : PrintedList(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCAS026"));

@@ -69,7 +69,7 @@ TfrmCAS028::TfrmCAS028(QWidget *parent) : TfrmCAS028(parent, QStringLiteral("frm
     rgrGrid->setColumns(CAS028Columns);
 }
 
-TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : TfrmCZS010(parent)
+TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : PrintedList(parent)
 {
     using framework::make;
     setObjectName(objectName);
@@ -168,7 +168,7 @@ void TfrmCAS028::bbtSearchClick()
     TfrmCZS010::bbtSearchClick();
 }
 
-void TfrmCAS028::printTeeSheet(bool preview)
+void TfrmCAS028::printList(bool preview)
 {
     preview ? TfrmZZS010::bbtPreviewClick() : TfrmZZS010::bbtPrintClick();
     std::unique_ptr<TfrmCAP028, ClosePrintForm> form(new TfrmCAP028(shared::EmpNo, qryQuery.database()));

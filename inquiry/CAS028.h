@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/MemberField.h"
+#include "inquiry/PrintedList.h"
 
 namespace widgets
 {
@@ -12,20 +12,15 @@ class Edit;
 
 // 라운딩 결과 조회: the round records of the golf course, one row per player
 // and round, with the played tee sheet as its print.
-class TfrmCAS028 : public TfrmCZS010, public framework::MemberField, public framework::PeriodField
+class TfrmCAS028 : public inquiry::PrintedList, public framework::MemberField, public framework::PeriodField
 {
     Q_OBJECT
 public:
     explicit TfrmCAS028(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void bbtPrintClick() override { printTeeSheet(false); }
-    void bbtPreviewClick() override { printTeeSheet(true); }
     void edtExit(QWidget *control) override;
     void sbtMemberClick();
-
-    // Where the print goes instead of the printer (tests, PDF export); empty prints.
-    QString PdfPath;
 
     widgets::CodeCombo *wcbCourse = nullptr;
     widgets::Edit *wedName = nullptr;
@@ -40,5 +35,6 @@ protected:
     void checkSearch();
 
 private:
-    void printTeeSheet(bool preview);
+    // The played tee sheet of the period.
+    void printList(bool preview) override;
 };

@@ -30,7 +30,7 @@ const QList<widgets::GridColumn> CAS030Columns{
 
 } // namespace
 
-TfrmCAS030::TfrmCAS030(QWidget *parent) : TfrmCZS010(parent)
+TfrmCAS030::TfrmCAS030(QWidget *parent) : PrintedList(parent)
 {
     setObjectName(QStringLiteral("frmCAS030"));
     setWindowTitle(QStringLiteral("위약 해지 조회"));

@@ -82,7 +82,7 @@ QString select()
 
 } // namespace
 
-TfrmCAS100::TfrmCAS100(QWidget *parent) : TfrmCZS010(parent)
+TfrmCAS100::TfrmCAS100(QWidget *parent) : PrintedList(parent)
 {
     using framework::make;
     setObjectName(QStringLiteral("frmCAS100"));

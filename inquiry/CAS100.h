@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
+#include "inquiry/PrintedList.h"
 
 class QToolButton;
 
@@ -12,21 +12,16 @@ class Label;
 } // namespace widgets
 
 // 단체 예약 현황: the room blocks of the group events overlapping a period.
-class TfrmCAS100 : public TfrmCZS010, public framework::PeriodField
+class TfrmCAS100 : public inquiry::PrintedList, public framework::PeriodField
 {
     Q_OBJECT
 public:
     explicit TfrmCAS100(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void bbtPrintClick() override { printList(false); }
-    void bbtPreviewClick() override { printList(true); }
     void edtExit(QWidget *control) override;
     void sbtGroupClick();
     void sbtEventClick();
-
-    // Where the print goes instead of the printer (tests, PDF export); empty prints.
-    QString PdfPath;
 
     widgets::Edit *wedGroup = nullptr;
     QToolButton *sbtGroup = nullptr;
@@ -39,7 +34,7 @@ protected:
     void FormShow() override;
 
 private:
-    void printList(bool preview);
+    void printList(bool preview) override;
     // Group "40" for the group field, "41" for the event field; the popup only from the button.
     void lookup(widgets::Edit *field, widgets::Label *name, const QString &group, bool force);
 };

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/ListPrint.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
-#include <QCheckBox>
 #include <QToolButton>
 
 using framework::make;
@@ -115,6 +115,13 @@ void HotelList::sbtMemberClick()
     lookupMember(wedMember->text(), true);
 }
 
+void HotelList::SetPeriodDays(int days)
+{
+    const QString today = GetToday();
+    wmeCheckDateFrom->setText(today);
+    wmeCheckDateTo->setText(days == 0 ? today : AddDaysToDate(today, days));
+}
+
 void HotelList::CheckPeriod(const QString &fieldName)
 {
     const QString message = fieldName + QStringLiteral("을(를) 정확히 입력하십시오.");
@@ -149,6 +156,11 @@ void HotelList::Filter::add(const QString &line, const QString &name, const QVar
 {
     lines << line;
     params.insert(name, value);
+}
+
+void HotelList::Filter::addIf(const QString &value, const QString &line, const QString &name)
+{
+    if (!value.isEmpty()) add(line, name, value);
 }
 
 void HotelList::SetListQuery(const QString &sql, const Filter &filter)
@@ -197,10 +209,15 @@ void HotelList::bbtPreviewClick()
     bbtPrintClick();
 }
 
-void HotelList::RunPrintForm(TfrmZZP010 &form, bool preview)
+void HotelList::PrintList(TfrmZZP010 &form)
 {
-    form.Prepare();
-    form.deliver(QString(), preview);
+    framework::listprint::runListPrint(form, qryQuery, QString(), m_previewing);
+}
+
+QString HotelList::PeriodCondition(const QString &caption) const
+{
+    return caption + QStringLiteral(" : ") + wmeCheckDateFrom->unmaskedText() + QStringLiteral(" ~ ") +
+           wmeCheckDateTo->unmaskedText();
 }
 
 QString HotelList::comboText(const widgets::CodeCombo *combo) const
@@ -211,31 +228,6 @@ QString HotelList::comboText(const widgets::CodeCombo *combo) const
 QString HotelList::MaskedPhone(const QString &phone)
 {
     return report::MaskPhone(phone);
-}
-
-notices::NoticeBatch HotelList::TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant,
-                                             const QString &ending)
-{
-    notices::NoticeBatch batch;
-    batch.dataSet = cdsQuery;
-    batch.grid = rgrGrid;
-    batch.toGuest = toGuest->isChecked();
-    batch.toApplicant = toApplicant->isChecked();
-    batch.screen = programId();
-    batch.ending = ending;
-    return batch;
-}
-
-void HotelList::SetAllTicks(bool on)
-{
-    if (!cdsQuery->isActive()) return;
-    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
-    for (cdsQuery->first(); !cdsQuery->eof(); cdsQuery->next()) {
-        cdsQuery->edit();
-        tick.setValue(on ? QStringLiteral("Y") : QStringLiteral("N"));
-        cdsQuery->post();
-    }
-    cdsQuery->first();
 }
 
 } // namespace inquiry

@@ -3,13 +3,11 @@
 #include "framework/bases/CZS010.h"
 #include "framework/kit/Builders.h"
 #include "framework/lookups/MemberField.h"
-#include "notices/BatchNotice.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
 
-class QCheckBox;
 class QToolButton;
 class TfrmZZP010;
 
@@ -68,6 +66,9 @@ protected:
     void FillHotels(const QString &preselect);
     void FillRoomTypes();
 
+    // Today, and today plus days.
+    void SetPeriodDays(int days);
+
     // Period, member and reservation-number checks in the lists' order.
     void CheckPeriod(const QString &fieldName = QStringLiteral("입실일자"));
     void CheckMemberAndRsvNo();
@@ -81,6 +82,8 @@ protected:
         QHash<QString, QVariant> params;
         void add(const QString &line) { lines << line; }
         void add(const QString &line, const QString &name, const QVariant &value);
+        // The line and its value only when the value is set.
+        void addIf(const QString &value, const QString &line, const QString &name);
         QString where() const { return lines.join(u'\n'); }
     };
     // Sets the list's statement (ending with the spare line the sort takes) and values.
@@ -88,16 +91,14 @@ protected:
     // Runs a one-row statement with the filter's values; its fields by name.
     QHash<QString, QVariant> Totals(const QString &sql, const Filter &filter);
 
-    // Shows the print form as 출력 or 미리보기 asked; every list prints the same way.
-    void RunPrintForm(TfrmZZP010 &form, bool preview);
-    bool m_previewing = false;
+    // Gives the print form the list's rows and prints or previews it as 출력
+    // or 미리보기 asked; every list prints the same way.
+    void PrintList(TfrmZZP010 &form);
     void bbtPreviewClick() override;
 
+    // The print condition's start: "caption : from ~ to".
+    QString PeriodCondition(const QString &caption) const;
     QString comboText(const widgets::CodeCombo *combo) const;
-    // Every row's tick in the first column on or off.
-    void SetAllTicks(bool on);
-    // The ticked rows as this screen's notice, to the recipients the boxes tick.
-    notices::NoticeBatch TickedNotice(const QCheckBox *toGuest, const QCheckBox *toApplicant, const QString &ending);
     // The phone shown on a printed list.
     static QString MaskedPhone(const QString &phone);
 
@@ -105,6 +106,7 @@ protected:
 
 private:
     framework::FormBuilder m_form;
+    bool m_previewing = false;
 };
 
 } // namespace inquiry

@@ -11,6 +11,35 @@ namespace framework::listprint
 using report::ReportField;
 using report::ReportLabel;
 
+namespace
+{
+
+// The value's box as the column and its kind have it.
+void formatValue(ReportField &value, const Column &c)
+{
+    value.alignment = c.alignment;
+    value.displayFormat = c.displayFormat;
+    value.formatter = c.formatter;
+    switch (c.kind) {
+    case ColumnKind::Text:
+        break;
+    case ColumnKind::Date:
+        value.formatter = dateOf(c.field);
+        break;
+    case ColumnKind::Masked:
+        value.formatter = maskedOf(c.field);
+        break;
+    case ColumnKind::Money:
+        value.displayFormat = QStringLiteral("#,##0");
+        [[fallthrough]];
+    case ColumnKind::Number:
+        value.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        break;
+    }
+}
+
+} // namespace
+
 bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const QList<Column> &columns,
                    const Placement &at)
 {
@@ -44,9 +73,7 @@ bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const
                                         QRectF(secondX + CaptionWidth, 0.5 + LineHeight, c.width, LineHeight), c.field);
             secondX += CaptionWidth + c.width + 2 * Gap;
         }
-        value->alignment = c.alignment;
-        value->displayFormat = c.displayFormat;
-        value->formatter = c.formatter;
+        formatValue(*value, c);
     }
     if (twoLines) detail.height = 2 * LineHeight + 1.5;
     return twoLines;

@@ -19,6 +19,16 @@ namespace framework::listprint
 
 using Format = std::function<QString(const report::ReportRecord &)>;
 
+// What a column holds, and so how its value prints; a kind other than Text
+// sets what the table would otherwise write out on every such column.
+enum class ColumnKind {
+    Text,   // as the column's own formatter, alignment and format say
+    Date,   // "yyyymmdd" as "yyyy-mm-dd": dateOf(field)
+    Masked, // a phone (or id) number masked: maskedOf(field)
+    Number, // right-aligned
+    Money,  // right-aligned, "#,##0"
+};
+
 struct Column {
     QString title{};
     QString field{};
@@ -28,6 +38,9 @@ struct Column {
     QString displayFormat{};
     // 1: a second detail line, its title printed before the value.
     int line = 0;
+    // Date and Masked give the formatter, Number the alignment, Money both the
+    // alignment and the format: the column leaves those to its kind.
+    ColumnKind kind = ColumnKind::Text;
 };
 
 // Where a table of columns goes on its bands.
