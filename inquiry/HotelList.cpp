@@ -225,9 +225,4 @@ QString HotelList::comboText(const widgets::CodeCombo *combo) const
     return combo ? combo->currentText() : QString();
 }
 
-QString HotelList::MaskedPhone(const QString &phone)
-{
-    return report::MaskPhone(phone);
-}
-
 } // namespace inquiry

@@ -99,8 +99,6 @@ protected:
     // The print condition's start: "caption : from ~ to".
     QString PeriodCondition(const QString &caption) const;
     QString comboText(const widgets::CodeCombo *combo) const;
-    // The phone shown on a printed list.
-    static QString MaskedPhone(const QString &phone);
 
     framework::FormBuilder *form() { return &m_form; }
 
