@@ -3,6 +3,7 @@
 // statements (list and totals) read to the end on the bare connection.
 // Target: the screen within 1.5x the raw statements.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -111,10 +112,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = QStringLiteral("R1001");
-    const bool ok = bench::onFreshDatabases(QStringLiteral("lists"), runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("lists"), runBench, QStringLiteral("R1001"), false);
 }

@@ -3,6 +3,7 @@
 // against its statement run raw on the bare connection and read to the end.
 // Target: each list within 1.5x.
 #include "BenchKit.h"
+#include "LotteryRound.h"
 #include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
@@ -28,29 +29,10 @@
 namespace
 {
 
-const int Applications =
-    qEnvironmentVariableIntValue("NUVE_BENCH_APPS") ? qEnvironmentVariableIntValue("NUVE_BENCH_APPS") : 50000;
+using namespace lotbench;
+
+const int Applications = applications();
 constexpr int Runs = 5;
-constexpr int StayDays = 30;
-const QDate First(2031, 7, 1);
-
-QString day(int d)
-{
-    return First.addDays(d).toString(QStringLiteral("yyyyMMdd"));
-}
-
-void exec(db::Database &db, const QString &sql, const QList<std::pair<QString, QVariant>> &params = {})
-{
-    db::Query q(db, sql);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    q.execSql();
-}
-
-QString numbers(int n)
-{
-    return QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(n);
-}
 
 // "77" + eight digits of I: one member per application.
 const QString MemberOfI =
@@ -107,16 +89,7 @@ void prepare(db::Database &db)
                                 "27) + 1 + MOD(I + :W, 3) AS VARCHAR(2)))), CASE WHEN MOD(I, 4) = :W THEN 'Y' ELSE "
                                 "'N' END, 'D0001', '2031-01-01 10:00:00' FROM N"),
              {{QStringLiteral("W"), w}});
-    for (int d = 0; d < StayDays + 3; ++d) {
-        exec(db,
-             QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, "
-                            "HALIN_RATE) VALUES (:D, '1002', '01', '01', 'N', 0)"),
-             {{QStringLiteral("D"), day(d)}});
-        exec(db,
-             QStringLiteral("INSERT INTO CF040MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, "
-                            "USE_CNT) VALUES (:D, '1002', 'G', 'E', 2000, 2000)"),
-             {{QStringLiteral("D"), day(d)}});
-    }
+    lotbench::stayDays(db, false);
     tx.commit();
     db.exec(QStringLiteral("ANALYZE"));
 }

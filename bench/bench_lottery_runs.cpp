@@ -3,6 +3,7 @@
 // its procedure call against the raw set-based statements of the same shape
 // run on the bare connection. Target: each run within 1.5x.
 #include "BenchKit.h"
+#include "LotteryRound.h"
 #include "common/ZZD000.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
@@ -19,24 +20,10 @@
 namespace
 {
 
-const int Applications =
-    qEnvironmentVariableIntValue("NUVE_BENCH_APPS") ? qEnvironmentVariableIntValue("NUVE_BENCH_APPS") : 50000;
+using namespace lotbench;
+
+const int Applications = applications();
 constexpr int Runs = 3;
-constexpr int StayDays = 30;
-const QDate First(2031, 7, 1);
-
-QString day(int d)
-{
-    return First.addDays(d).toString(QStringLiteral("yyyyMMdd"));
-}
-
-void exec(db::Database &db, const QString &sql, const QList<std::pair<QString, QVariant>> &params = {})
-{
-    db::Query q(db, sql);
-    for (const auto &[name, value] : params)
-        q.setParam(name, value);
-    q.execSql();
-}
 
 // The last `width` digits of a whole number, zero-padded, on both engines.
 QString padded(const char *expr, int width)
@@ -44,12 +31,6 @@ QString padded(const char *expr, int width)
     return QStringLiteral("SUBSTR('0000000000' || CAST(%1 AS VARCHAR(10)), LENGTH(CAST(%1 AS VARCHAR(10))) + %2)")
         .arg(QLatin1String(expr))
         .arg(11 - width);
-}
-
-// Numbers 1..n as a statement's source, the same on both engines.
-QString numbers(int n)
-{
-    return QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) ").arg(n);
 }
 
 void prepare(db::Database &db)
@@ -107,20 +88,7 @@ void prepare(db::Database &db)
     exec(db,
          QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
                         "MENU_ITEM5, UNIT_AMT) VALUES ('1002', 'D1001', '01', '100', 'G', '1', '1', 100000)"));
-    for (int d = 0; d < StayDays + 3; ++d) {
-        exec(db,
-             QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, "
-                            "HALIN_RATE) VALUES (:D, '1002', '01', '01', 'N', 0)"),
-             {{QStringLiteral("D"), day(d)}});
-        exec(db,
-             QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
-                            "USE_CNT) VALUES (:D, '1002', 'G', '00', '01', 5000)"),
-             {{QStringLiteral("D"), day(d)}});
-        exec(db,
-             QStringLiteral("INSERT INTO CF040MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, COMMODITY_TYPE, ROOM_CNT, "
-                            "USE_CNT) VALUES (:D, '1002', 'G', 'E', 2000, 2000)"),
-             {{QStringLiteral("D"), day(d)}});
-    }
+    lotbench::stayDays(db, true);
     tx.commit();
 }
 

@@ -8,6 +8,7 @@
 //   screen's search with its grid against its statement read to the end.
 // Target: each within 1.5x its floor.
 #include "BenchKit.h"
+#include "ScreenBench.h"
 #include "common/Globals.h"
 #include "common/ZZD000.h"
 #include "framework/kit/Actions.h"
@@ -231,10 +232,5 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    server::install();
-    shared::EmpNo = QStringLiteral("R1001");
-    const bool ok = bench::onFreshDatabases(QStringLiteral("usage"), runBench);
-    return ok ? 0 : 1;
+    return bench::screensMain(argc, argv, QStringLiteral("usage"), runBench, QStringLiteral("R1001"), false);
 }

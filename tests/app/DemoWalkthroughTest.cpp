@@ -34,6 +34,29 @@ protected:
         EXPECT_TRUE(showActive(&w));
         press(&w, k);
     }
+    // The entry shown, the member searched (F3) by its whole number.
+    void searchMember(TfrmCAI010 &entry, const QString &memberNo)
+    {
+        entry.resize(1400, 900);
+        ASSERT_TRUE(showActive(&entry));
+        entry.wedAccept->setText(memberNo);
+        key(entry, Qt::Key_F3);
+    }
+    // The day a week from today, as yyyymmdd.
+    QString aWeekFromToday()
+    {
+        return QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"))
+            .addDays(7)
+            .toString(QStringLiteral("yyyyMMdd"));
+    }
+    // The guest and the applicant of the stay checked, as the clerk types them.
+    static void fillGuest(TfrmCAI010 &entry)
+    {
+        named<widgets::Edit>(entry, "wedGuestName")->setText(QStringLiteral("한손님"));
+        named<widgets::Edit>(entry, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+        named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("김신청"));
+        named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+    }
     // Two nights of a family-hotel room from the owners' inventory, password given.
     static void fillOwnersStay(TfrmCAI010 &entry, const QString &checkin)
     {
@@ -54,14 +77,10 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
 {
     shared::EmpNo = QStringLiteral("D0001");
     shared::UserName = QStringLiteral("데모사원");
-    const QDate today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
-    const QString checkin = today.addDays(7).toString(QStringLiteral("yyyyMMdd"));
+    const QString checkin = aWeekFromToday();
 
     TfrmCAI010 entry;
-    entry.resize(1400, 900);
-    ASSERT_TRUE(showActive(&entry));
-    entry.wedAccept->setText(QStringLiteral("0010010000"));
-    key(entry, Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(searchMember(entry, QStringLiteral("0010010000")));
     ASSERT_EQ(entry.state.Member->MemberNo, QStringLiteral("0010010000"));
 
     fillOwnersStay(entry, checkin);
@@ -71,10 +90,7 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
     key(entry, Qt::Key_F4);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
 
-    named<widgets::Edit>(entry, "wedGuestName")->setText(QStringLiteral("한손님"));
-    named<widgets::Edit>(entry, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
-    named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("김신청"));
-    named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+    fillGuest(entry);
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
@@ -138,20 +154,13 @@ TEST_P(DemoWalkthroughTest, BookFindDepositAndCancelADemoStay)
 TEST_P(DemoWalkthroughTest, AnOwnersLongerStayShowsOnCheckWhatTheSaveStores)
 {
     shared::EmpNo = QStringLiteral("D0001");
-    const QDate today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
-    const QString checkin = today.addDays(7).toString(QStringLiteral("yyyyMMdd"));
+    const QString checkin = aWeekFromToday();
 
     TfrmCAI010 entry;
-    entry.resize(1400, 900);
-    ASSERT_TRUE(showActive(&entry));
-    entry.wedAccept->setText(QStringLiteral("0010010000"));
-    key(entry, Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(searchMember(entry, QStringLiteral("0010010000")));
     fillOwnersStay(entry, checkin);
     key(entry, Qt::Key_F4);
-    named<widgets::Edit>(entry, "wedGuestName")->setText(QStringLiteral("한손님"));
-    named<widgets::Edit>(entry, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
-    named<widgets::Edit>(entry, "wedAcceptName")->setText(QStringLiteral("김신청"));
-    named<widgets::Edit>(entry, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+    fillGuest(entry);
     prompter.answers = {true};
     key(entry, Qt::Key_F2);
     const QString rsvNo = entry.state.HotelRsvNo;
@@ -242,10 +251,7 @@ TEST_P(DemoWalkthroughTest, ALotteryWinnersStayIsInTheEntrysListOfThatMember)
     won.close();
 
     TfrmCAI010 entry;
-    entry.resize(1400, 900);
-    ASSERT_TRUE(showActive(&entry));
-    entry.wedAccept->setText(memberNo);
-    key(entry, Qt::Key_F3);
+    ASSERT_NO_FATAL_FAILURE(searchMember(entry, memberNo));
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
     const auto *list = named<widgets::Grid>(entry, "rgrPreRsv");
     QStringList listed;

@@ -42,13 +42,11 @@ protected:
 TEST_P(LotteryTransferFault, ALostConnectionUndoesTheTransferAndItRunsAgain)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "a server session to lose is a PostgreSQL matter";
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
     apply(lot, "0020000200", {{14, 3}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     const QString won = scalar(u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'"_s);
     ASSERT_NE(won, u"0"_s);
     const QString before = state();

@@ -11,6 +11,7 @@
 #include "tests/peers/ReportServerPeer.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
+#include "tests/support/ReportViewing.h"
 
 #include <QDialog>
 #include <QFile>
@@ -91,27 +92,6 @@ public:
     db::Database &queryConnection() override { throw db::DbError(QStringLiteral("none"), QString()); }
     HostWindow window;
 };
-
-class RecordingPrinter : public viewer::ReportPrinter
-{
-public:
-    RecordingPrinter() : m_previous(viewer::setReportPrinter(this)) {}
-    ~RecordingPrinter() override { viewer::setReportPrinter(m_previous); }
-    bool print(QPdfDocument &document, const QString &title) override
-    {
-        printed.push_back({title, document.pageCount()});
-        return true;
-    }
-    std::vector<std::pair<QString, int>> printed;
-
-private:
-    viewer::ReportPrinter *m_previous;
-};
-
-bool settled(const ReportViewer *viewer)
-{
-    return QTest::qWaitFor([&] { return viewer->status() != ReportViewer::Status::Loading; }, 10000);
-}
 
 // Points "Main.ini" beside the program at a report server for one test.
 class ViewerScreensTest : public ::testing::Test

@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/TypedGrid.h"
 #include "tests/inquiry/PenaltyFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
@@ -15,24 +16,16 @@ enum class CAI030Col {
     CancelEmpName = 10
 };
 
-class CAI030Test : public PenaltyTest
+class CAI030Test : public OneScreenTest<PenaltyTest, TfrmCAI030>
 {
 protected:
     void SetUp() override
     {
-        PenaltyTest::SetUp();
-        screen = new TfrmCAI030;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
+        ASSERT_NO_FATAL_FAILURE((OneScreenTest<PenaltyTest, TfrmCAI030>::SetUp()));
         screen->wmeFrom->setText(daysFromToday(-30));
         screen->wmeTo->setText(daysFromToday(0));
         press(screen, Qt::Key_F3);
         ASSERT_EQ(grid()->rowCount(), 3);
-    }
-    void TearDown() override
-    {
-        delete screen;
-        PenaltyTest::TearDown();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
     widgets::TypedGrid<CAI030Col> cells() { return widgets::TypedGrid<CAI030Col>(grid()); }
@@ -60,7 +53,6 @@ protected:
         prompter.answers.push_back(true);
         press(screen, Qt::Key_F2);
     }
-    TfrmCAI030 *screen = nullptr;
 };
 
 const QString ReasonMissing = QStringLiteral("해지사유을(를) 정확히 입력하십시오.");

@@ -1,6 +1,7 @@
 #include "inquiry/CAI040.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/ConsultFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
@@ -15,31 +16,30 @@ enum class CAI040Col {
     OutputDate = 10
 };
 
-class CAI040Test : public ConsultTest
+class CAI040Test : public OneScreenTest<ConsultTest, TfrmCAI040>
 {
 protected:
-    void SetUp() override
+    void seedBeforeScreen() override
     {
-        ConsultTest::SetUp();
         db().exec(
             QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0016', 'A1', '예약', "
                            "'Y'), ('C0016', 'A2', '취소', 'Y'), ('C0016', 'A9', '미사용', 'N')"));
         // The members the consultations are taken from.
         db().exec(QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('0012345600', '홍길동'), "
                                  "('0012345601', '홍가족'), ('0077777700', '새회원'), ('0055555500', '옛회원')"));
-        screen = new TfrmCAI040;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        ConsultTest::TearDown();
     }
     widgets::Grid *grid() { return screen->rgrGrid; }
-    void search() { press(screen, Qt::Key_F3); }
-
-    TfrmCAI040 *screen = nullptr;
+    // A new row (F4) for `member`: consultation A1 of today, "새 상담"; its row.
+    int addConsultation(const QString &member = QStringLiteral("0077777700"))
+    {
+        press(screen, Qt::Key_F4);
+        const int row = grid()->currentRow();
+        type(grid(), row, CAI040Col::CAI040MemberNo, member);
+        type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
+        type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
+        type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
+        return row;
+    }
 };
 
 TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
@@ -67,12 +67,7 @@ TEST_P(CAI040Test, ListsConsultationsOfTheNextMonthByCodeOnly)
 TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
 {
     search();
-    press(screen, Qt::Key_F4);
-    const int row = grid()->currentRow();
-    type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0077777700"));
-    type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
-    type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
-    type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
+    addConsultation();
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
@@ -91,14 +86,8 @@ TEST_P(CAI040Test, NewConsultationsAreNumberedAboveTheMembersLog)
     addRow(QStringLiteral("0055555500"), 2, QStringLiteral("A1"), QStringLiteral("이전"), 0, QStringLiteral("옛 2"));
     search();
     for (const QString &member :
-         {QStringLiteral("0055555500"), QStringLiteral("0055555500"), QStringLiteral("0012345601")}) {
-        press(screen, Qt::Key_F4);
-        const int row = grid()->currentRow();
-        type(grid(), row, CAI040Col::CAI040MemberNo, member);
-        type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
-        type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
-        type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
-    }
+         {QStringLiteral("0055555500"), QStringLiteral("0055555500"), QStringLiteral("0012345601")})
+        addConsultation(member);
     prompter.answers.push_back(true);
     press(screen, Qt::Key_F2);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
@@ -134,12 +123,7 @@ TEST_P(CAI040Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
         SCOPED_TRACE(c.text);
         search();
         type(grid(), 0, CAI040Col::InputRemark, QStringLiteral("바뀐 상담"));
-        press(screen, Qt::Key_F4);
-        const int row = grid()->currentRow();
-        type(grid(), row, CAI040Col::CAI040MemberNo, QStringLiteral("0077777700"));
-        type(grid(), row, CAI040Col::CAI040ConsultCode, QStringLiteral("A1"));
-        type(grid(), row, CAI040Col::InputDate, daysFromToday(0));
-        type(grid(), row, CAI040Col::InputRemark, QStringLiteral("새 상담"));
+        const int row = addConsultation();
         type(grid(), row, c.column, QString::fromUtf8(c.text));
         prompter.clear();
         prompter.answers.push_back(true);

@@ -1,6 +1,7 @@
 #include "inquiry/CAI041.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/ConsultFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
@@ -16,26 +17,22 @@ enum class CAI041Col {
     Changer = 13
 };
 
-class CAI041Test : public ConsultTest
+class CAI041Test : public OneScreenTest<ConsultTest, TfrmCAI041>
 {
 protected:
-    void SetUp() override
-    {
-        ConsultTest::SetUp();
-        screen = new TfrmCAI041;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        ConsultTest::TearDown();
-    }
     widgets::Grid *grid() { return screen->rgrGrid; }
     widgets::TypedGrid<CAI041Col> cells() { return widgets::TypedGrid<CAI041Col>(grid()); }
-    void search() { press(screen, Qt::Key_F3); }
-
-    TfrmCAI041 *screen = nullptr;
+    // The new member 0055555500 (신회원) searched and a new note started (F4)
+    // on the first row.
+    void startNewMembersNote(int &row)
+    {
+        screen->wedMember->setText(QStringLiteral("0055555500"));
+        screen->wlbMember->setText(QStringLiteral("신회원"));
+        search();
+        press(screen, Qt::Key_F4);
+        row = grid()->currentRow();
+        ASSERT_EQ(row, 0);
+    }
 };
 
 TEST_P(CAI041Test, EightDigitsFindEveryMemberSharingThemAndNamelessNotesNever)
@@ -57,12 +54,8 @@ TEST_P(CAI041Test, EightDigitsFindEveryMemberSharingThemAndNamelessNotesNever)
 
 TEST_P(CAI041Test, ANewNoteOfATenDigitMemberIsFilledAndSavedAsTheNote)
 {
-    screen->wedMember->setText(QStringLiteral("0055555500"));
-    screen->wlbMember->setText(QStringLiteral("신회원"));
-    search();
-    press(screen, Qt::Key_F4);
-    const int row = grid()->currentRow();
-    ASSERT_EQ(row, 0);
+    int row = -1;
+    ASSERT_NO_FATAL_FAILURE(startNewMembersNote(row));
     EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberNo), QStringLiteral("0055555500"));
     EXPECT_EQ(cells().text(row, CAI041Col::CAI041ConsultCode), QStringLiteral("00"));
     EXPECT_EQ(cells().text(row, CAI041Col::CAI041MemberName), QStringLiteral("신회원"));
@@ -172,12 +165,8 @@ TEST_P(CAI041Test, AnImpossibleDateIsRefusedByTheColumnsTitle)
 
 TEST_P(CAI041Test, ATooLongStartDateIsRefusedByItsTitleAndNothingIsStored)
 {
-    screen->wedMember->setText(QStringLiteral("0055555500"));
-    screen->wlbMember->setText(QStringLiteral("신회원"));
-    search();
-    press(screen, Qt::Key_F4);
-    const int row = grid()->currentRow();
-    ASSERT_EQ(row, 0);
+    int row = -1;
+    ASSERT_NO_FATAL_FAILURE(startNewMembersNote(row));
     type(grid(), row, CAI041Col::StartDate, QString(300, u'1'));
     type(grid(), row, CAI041Col::Remark, QStringLiteral("고층 선호"));
     const QString before = testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA040DT"));

@@ -2,7 +2,7 @@
 #include "inquiry/CAI052.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PenaltyFixture.h"
+#include "tests/inquiry/PeriodChecks.h"
 
 #include <QPushButton>
 
@@ -39,13 +39,7 @@ protected:
         q.setParam(QStringLiteral("APP"), daysFromToday(from - 1));
         q.execSql();
     }
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto screen = std::make_unique<Screen>();
-        screen->resize(1000, 600);
-        EXPECT_TRUE(showActive(screen.get()));
-        return screen;
-    }
+    template <class Screen> std::unique_ptr<Screen> open() { return shownScreen<Screen>(1000, 600); }
     static QStringList keys(const widgets::Grid *grid, const QStringList &fields)
     {
         QStringList out;
@@ -82,22 +76,12 @@ TEST_P(BlockTest, ListsBlocksWhollyInsideThePeriodAndChecksTheDates)
     press(screen.get(), Qt::Key_F3);
     EXPECT_EQ(keys(screen->rgrGrid, {QStringLiteral("EVENT_NO")}), QStringList{QStringLiteral("4100000200")});
 
-    struct Case {
-        QString from, to, message;
-    };
-    const QList<Case> cases{
-        {QStringLiteral("2026"), daysFromToday(1), QStringLiteral("시작일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(1), QStringLiteral("20261232"), QStringLiteral("종료일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(2), daysFromToday(1), QStringLiteral("일자 기간을 정확히 입력하십시오.")},
-    };
     press(screen.get(), Qt::Key_F8);
-    for (const Case &c : cases) {
-        prompter.clear();
-        screen->wmeFrom->setText(c.from);
-        screen->wmeTo->setText(c.to);
-        press(screen.get(), Qt::Key_F3);
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{c.message});
-    }
+    expectPeriodsRefused(
+        *screen, prompter,
+        {{QStringLiteral("2026"), daysFromToday(1), QStringLiteral("시작일자을(를) 정확히 입력하십시오.")},
+         {daysFromToday(1), QStringLiteral("20261232"), QStringLiteral("종료일자을(를) 정확히 입력하십시오.")},
+         {daysFromToday(2), daysFromToday(1), QStringLiteral("일자 기간을 정확히 입력하십시오.")}});
 }
 
 TEST_P(BlockTest, SavingTheCancellationDateUpdatesTheBlockAndLogsIt)

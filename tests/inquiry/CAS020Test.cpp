@@ -2,28 +2,13 @@
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
 
-class CAS020Test : public GolfListTest
+class CAS020Test : public OneScreenTest<GolfListTest, TfrmCAS020>
 {
-protected:
-    void SetUp() override
-    {
-        GolfListTest::SetUp();
-        screen = new TfrmCAS020;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        GolfListTest::TearDown();
-    }
-    void search() { press(screen, Qt::Key_F3); }
-
-    TfrmCAS020 *screen = nullptr;
 };
 
 TEST_P(CAS020Test, ABadPeriodIsRefusedWithTheManagementDateMessage)

@@ -2,6 +2,7 @@
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QRegularExpression>
 
@@ -10,25 +11,16 @@ namespace
 
 // Three changes of one reservation, one of another outside the period, and
 // a header row (KEY_SEQ 0) that is never listed.
-class CAS021Test : public GolfListTest
+class CAS021Test : public OneScreenTest<GolfListTest, TfrmCAS021>
 {
 protected:
-    void SetUp() override
+    void seedBeforeScreen() override
     {
-        GolfListTest::SetUp();
         addChange(QStringLiteral("9900000011"), 0, QStringLiteral("RR"), daysFromToday(1));
         addChange(QStringLiteral("9900000011"), 1, QStringLiteral("RR"), daysFromToday(1));
         addChange(QStringLiteral("9900000011"), 2, QStringLiteral("RU"), daysFromToday(1));
         addChange(QStringLiteral("9900000011"), 3, QStringLiteral("RC"), daysFromToday(2));
         addChange(QStringLiteral("9900000012"), 1, QStringLiteral("RR"), daysFromToday(60));
-        screen = new TfrmCAS021;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        GolfListTest::TearDown();
     }
     void addChange(const QString &rsvNo, int keySeq, const QString &status, const QString &day)
     {
@@ -44,9 +36,6 @@ protected:
         q.setParam(QStringLiteral("REM"), QStringLiteral("변경\r\n요청"));
         q.execSql();
     }
-    void search() { press(screen, Qt::Key_F3); }
-
-    TfrmCAS021 *screen = nullptr;
 };
 
 TEST_P(CAS021Test, ListsEveryChangeAsItsOwnRow)

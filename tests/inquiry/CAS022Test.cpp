@@ -3,6 +3,7 @@
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -29,24 +30,16 @@ TEST(GolfNoticeText, NameDateAndTimeAndLongNamesCutToTenBytes)
         EXPECT_EQ(notices::golfArrivalText(c.name, QStringLiteral("20260715"), QStringLiteral("0730")), c.expected);
 }
 
-class CAS022Test : public GolfListTest
+class CAS022Test : public OneScreenTest<GolfListTest, TfrmCAS022>
 {
 protected:
     void SetUp() override
     {
-        GolfListTest::SetUp();
-        screen = new TfrmCAS022;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
+        ASSERT_NO_FATAL_FAILURE((OneScreenTest<GolfListTest, TfrmCAS022>::SetUp()));
         screen->wmeFrom->setText(daysFromToday(1));
         screen->wmeTo->setText(daysFromToday(1));
         press(screen, Qt::Key_F3);
         ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
-    }
-    void TearDown() override
-    {
-        delete screen;
-        GolfListTest::TearDown();
     }
     int rowOf(const QString &guest) const
     {
@@ -63,8 +56,6 @@ protected:
                        q.asString(QStringLiteral("APP_ETC1"));
         return out;
     }
-
-    TfrmCAS022 *screen = nullptr;
 };
 
 TEST_P(CAS022Test, TickedGuestsGetTheirConfirmation)

@@ -14,13 +14,7 @@ namespace
 class GolfListPrintTest : public GolfListTest
 {
 protected:
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto screen = std::make_unique<Screen>();
-        screen->resize(1000, 600);
-        EXPECT_TRUE(showActive(screen.get()));
-        return screen;
-    }
+    template <class Screen> std::unique_ptr<Screen> open() { return shownScreen<Screen>(1000, 600); }
     template <class Screen> static QString print(Screen &screen)
     {
         return printedText([&](const QString &path) {

@@ -1,28 +1,13 @@
 #include "inquiry/CAS026.h"
 #include "platform/widgets/Edits.h"
 #include "tests/inquiry/GolfFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
 
-class CAS026Test : public GolfListTest
+class CAS026Test : public OneScreenTest<GolfListTest, TfrmCAS026>
 {
-protected:
-    void SetUp() override
-    {
-        GolfListTest::SetUp();
-        screen = new TfrmCAS026;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        GolfListTest::TearDown();
-    }
-    void search() { press(screen, Qt::Key_F3); }
-
-    TfrmCAS026 *screen = nullptr;
 };
 
 TEST_P(CAS026Test, WindowChecksRefuseInOrder)

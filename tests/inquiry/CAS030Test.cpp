@@ -4,6 +4,7 @@
 #include "tests/inquiry/PenaltyFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GridColumn.h"
+#include "tests/support/ScreenFixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,25 +12,10 @@
 namespace
 {
 
-class CAS030Test : public PenaltyTest
+class CAS030Test : public OneScreenTest<PenaltyTest, TfrmCAS030>
 {
 protected:
-    void SetUp() override
-    {
-        PenaltyTest::SetUp();
-        screen = new TfrmCAS030;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        PenaltyTest::TearDown();
-    }
-    void search() { press(screen, Qt::Key_F3); }
     QStringList column(int col) const { return sortedGridColumn(*screen->rgrGrid, col); }
-
-    TfrmCAS030 *screen = nullptr;
 };
 
 struct CheckCase {

@@ -1,21 +1,21 @@
 #include "inquiry/CAS100.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PenaltyFixture.h"
+#include "tests/inquiry/PeriodChecks.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace
 {
 
 // Events around the next month: one overlapping its start, one inside, one
 // after it, one of another group; blocks in use and one released.
-class CAS100Test : public DbTest
+class CAS100Test : public OneScreenTest<DbTest, TfrmCAS100>
 {
 protected:
-    void SetUp() override
+    void seedBeforeScreen() override
     {
-        DbTest::SetUp();
         db().exec(QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('4000000100', '한빛상사'), "
                                  "('4000000200', '누리건설')"));
         addEvent(QStringLiteral("4100000001"), QStringLiteral("4000000100"), -3, 1);
@@ -27,14 +27,6 @@ protected:
         addBlock(QStringLiteral("4100000002"), 2, QStringLiteral("N"), QString()); // released
         addBlock(QStringLiteral("4100000003"), 1, QStringLiteral("Y"), QString());
         addBlock(QStringLiteral("4100000004"), 1, QStringLiteral("Y"), QString());
-        screen = new TfrmCAS100;
-        screen->resize(1000, 600);
-        ASSERT_TRUE(showActive(screen));
-    }
-    void TearDown() override
-    {
-        delete screen;
-        DbTest::TearDown();
     }
     void addEvent(const QString &eventNo, const QString &member, int from, int to)
     {
@@ -66,7 +58,6 @@ protected:
     }
 
     ScriptedPrompter prompter;
-    TfrmCAS100 *screen = nullptr;
 };
 
 TEST_P(CAS100Test, ListsTheBlocksInUseOfEventsOverlappingThePeriod)
@@ -91,21 +82,7 @@ TEST_P(CAS100Test, ListsTheBlocksInUseOfEventsOverlappingThePeriod)
 
 TEST_P(CAS100Test, ChecksThePeriodInOrder)
 {
-    struct Case {
-        QString from, to, message;
-    };
-    const QList<Case> cases{
-        {QStringLiteral("20260230"), daysFromToday(1), QStringLiteral("시작일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(1), QStringLiteral("2026"), QStringLiteral("종료일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(3), daysFromToday(1), QStringLiteral("일자 기간을 정확히 입력하십시오.")},
-    };
-    for (const Case &c : cases) {
-        prompter.clear();
-        screen->wmeFrom->setText(c.from);
-        screen->wmeTo->setText(c.to);
-        press(screen, Qt::Key_F3);
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{c.message});
-    }
+    expectPeriodsRefused(*screen, prompter, periodRefusals());
 }
 
 TEST_P(CAS100Test, PrintsTheListedBlocksWithTheFooter)

@@ -1,7 +1,7 @@
 #include "inquiry/CAS120.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "tests/inquiry/PenaltyFixture.h"
+#include "tests/inquiry/PeriodChecks.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
 
@@ -139,22 +139,7 @@ TEST_P(CAS120Test, TheMemberNameIsMatchedAsTextOnly)
 
 TEST_P(CAS120Test, ChecksThePeriodInOrderAndHasNoPrint)
 {
-    struct Case {
-        QString from, to, message;
-    };
-    const QList<Case> cases{
-        {QStringLiteral("20260230"), daysFromToday(1), QStringLiteral("시작일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(1), QStringLiteral("2026"), QStringLiteral("종료일자을(를) 정확히 입력하십시오.")},
-        {daysFromToday(3), daysFromToday(1), QStringLiteral("일자 기간을 정확히 입력하십시오.")},
-    };
-    for (const Case &c : cases) {
-        prompter.clear();
-        screen->wmeFrom->setText(c.from);
-        screen->wmeTo->setText(c.to);
-        press(screen, Qt::Key_F3);
-        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{c.message});
-        EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
-    }
+    expectPeriodsRefused(*screen, prompter, periodRefusals(), [&] { EXPECT_EQ(screen->rgrGrid->rowCount(), 0); });
     EXPECT_FALSE(screen->bbtPrint->isVisible());
     EXPECT_FALSE(screen->bbtPreview->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("법인 객실 할당 사용 현황"));

@@ -73,13 +73,7 @@ protected:
             .data(Qt::DisplayRole)
             .toString();
     }
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto screen = std::make_unique<Screen>();
-        screen->resize(1000, 600);
-        EXPECT_TRUE(showActive(screen.get()));
-        return screen;
-    }
+    template <class Screen> std::unique_ptr<Screen> open() { return shownScreen<Screen>(1000, 600); }
 };
 
 // The C++ bodies SQLite runs and the PostgreSQL schema's functions give the same answers.

@@ -1,4 +1,4 @@
-#include "tests/support/LotteryFixture.h"
+#include "tests/lottery/LotteryScreenFixture.h"
 
 #include "common/Formats.h"
 #include "common/Utils.h"
@@ -9,7 +9,6 @@
 #include "lottery/CFS030.h"
 #include "lottery/CFS050.h"
 #include "lottery/CFS051.h"
-#include "lottery/Register.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
@@ -27,27 +26,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class LotteryInquiriesTest : public LotteryTest
+class LotteryInquiriesTest : public LotteryScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        LotteryTest::SetUp();
-        lottery::registerScreens([](const QString &, std::function<QWidget *()>) {});
-    }
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto s = std::make_unique<Screen>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
-    }
-    static void leave(QLineEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->setText(text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
     void addMember(const QString &no, const QString &name, const char *product = "E")
     {
         db::Query q(db(), u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, COMMODITY_TYPE, GUEST_TYPE) "

@@ -28,13 +28,7 @@ namespace
 class LotteryNoticesTest : public LotteryTest
 {
 protected:
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto s = std::make_unique<Screen>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
-    }
+    template <class Screen> std::unique_ptr<Screen> open() { return shownScreen<Screen>(); }
     void sql(const QString &text, const Params &params = {})
     {
         db::Query q(db(), text);

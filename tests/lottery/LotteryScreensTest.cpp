@@ -1,4 +1,4 @@
-#include "tests/support/LotteryFixture.h"
+#include "tests/lottery/LotteryScreenFixture.h"
 
 #include "common/Utils.h"
 #include "lottery/CFH001.h"
@@ -12,7 +12,6 @@
 #include "lottery/CFI050.h"
 #include "lottery/CFI051.h"
 #include "lottery/CFI060.h"
-#include "lottery/Register.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/widgets/Edits.h"
@@ -31,27 +30,47 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-class LotteryScreensTest : public LotteryTest
+class LotteryScreensTest : public LotteryScreenTest
 {
 protected:
-    void SetUp() override
+    // F2 with "yes" to the question, nothing said before it kept.
+    void saveAnew(QWidget *s)
     {
-        LotteryTest::SetUp();
-        lottery::registerScreens([](const QString &, std::function<QWidget *()>) {});
+        prompter.clear();
+        prompter.answers = {true};
+        press(s, Qt::Key_F2);
     }
-    template <class Screen> std::unique_ptr<Screen> open()
+    // A new round typed into the register: 동계 추첨, intake days 0 to 5,
+    // stay from day 10 to `checkTo`, published on day 6, 3 nights and 2 wishes.
+    void typeNewRound(TfrmCFI010 &s, const QString &checkTo)
     {
-        auto s = std::make_unique<Screen>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
+        s.wedLotCntName->setText(u"동계 추첨"_s);
+        s.wmeAcceptDateFrom->setText(date(0));
+        s.wmeAcceptDateTo->setText(date(5));
+        s.wmeCheckDateFrom->setText(date(10));
+        s.wmeCheckDateTo->setText(checkTo);
+        s.wmePublishDate->setText(date(6));
+        s.wneNights->setText(u"3"_s);
+        s.wneWishCnt->setText(u"2"_s);
     }
-    // Leaves a field as the user does, so its exit handler runs.
-    static void leave(QLineEdit *field, const QString &text)
+    // A criterion row added in the register's grid, applied over days 0 to 5; its row.
+    int addCriterionRow(TfrmCFI010 &s, const QString &code, const QString &rank)
     {
-        field->setFocus();
-        field->setText(text);
-        QTest::keyClick(field, Qt::Key_Tab);
+        s.rgrDetail->setFocus();
+        s.bbtAdd->click();
+        const int row = s.rgrDetail->rowCount() - 1;
+        s.rgrDetail->setValue(row, u"LOT_CODE"_s, code);
+        s.rgrDetail->setValue(row, u"LOT_RANK"_s, rank);
+        s.rgrDetail->setValue(row, u"LOT_BGN_DATE"_s, date(0));
+        s.rgrDetail->setValue(row, u"LOT_END_DATE"_s, date(5));
+        return row;
+    }
+    // The round `lot` of augustRound() searched in the register.
+    void showAugustRound(TfrmCFI010 &s, const QString &lot)
+    {
+        s.wedLotCnt->setText(lot);
+        press(&s, Qt::Key_F3);
+        ASSERT_EQ(s.wlbLotCnt->text(), u"하계 추첨"_s);
     }
     // A round over next year's 08-01 to 08-10, at most 3 nights and 3 wishes.
     QString augustRound()
@@ -147,9 +166,7 @@ TEST_P(LotteryScreensTest, IntakeKeepsWishesInsideTheRoundsRules)
     s->rgrDetail->setValue(0, u"CHECKIN_DATE"_s, year + u"0805"_s);
     s->rgrDetail->setValue(0, u"NIGHTS"_s, u"2"_s);
     s->wedGuestTelNo->setText(u"033-610-9999"_s);
-    prompter.clear();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    saveAnew(s.get());
     ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(s->wedAcceptNo->text(), u"1"_s);
     EXPECT_EQ(s->wlbAcceptNo->text(), u"나래"_s);
@@ -348,28 +365,14 @@ TEST_P(LotteryScreensTest, RoundRegisterSavesANewRoundAndLocksATransferredOne)
     auto s = open<TfrmCFI010>();
     s->wedLotCnt->clear();
     press(s.get(), Qt::Key_F3);
-    s->wedLotCntName->setText(u"동계 추첨"_s);
-    s->wmeAcceptDateFrom->setText(date(0));
-    s->wmeAcceptDateTo->setText(date(5));
-    s->wmeCheckDateFrom->setText(date(10));
-    s->wmeCheckDateTo->setText(date(5));
-    s->wmePublishDate->setText(date(6));
-    s->wneNights->setText(u"3"_s);
-    s->wneWishCnt->setText(u"2"_s);
+    typeNewRound(*s, date(5));
     prompter.answers = {true};
     press(s.get(), Qt::Key_F2);
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{u"일자 기간을 정확히 입력하십시오."_s});
     s->wmeCheckDateTo->setText(date(19));
     // A criterion row in the same save takes the new round's number.
-    s->rgrDetail->setFocus();
-    s->bbtAdd->click();
-    s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"01"_s);
-    s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"1"_s);
-    s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
-    s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
-    prompter.clear();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    ASSERT_EQ(addCriterionRow(*s, u"01"_s, u"1"_s), 0);
+    saveAnew(s.get());
     ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(s->wedLotCnt->text(), u"1"_s);
     EXPECT_EQ(s->wlbStatusCode->text(), u"접수"_s);
@@ -421,20 +424,8 @@ TEST_P(LotteryScreensTest, RoundRegisterRetriesAfterAnotherDeskAndFailsWithoutAK
         auto s = open<TfrmCFI010>();
         s->wedLotCnt->clear();
         press(s.get(), Qt::Key_F3);
-        s->wedLotCntName->setText(u"동계 추첨"_s);
-        s->wmeAcceptDateFrom->setText(date(0));
-        s->wmeAcceptDateTo->setText(date(5));
-        s->wmeCheckDateFrom->setText(date(10));
-        s->wmeCheckDateTo->setText(date(19));
-        s->wmePublishDate->setText(date(6));
-        s->wneNights->setText(u"3"_s);
-        s->wneWishCnt->setText(u"2"_s);
-        s->rgrDetail->setFocus();
-        s->bbtAdd->click();
-        s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"01"_s);
-        s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"1"_s);
-        s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
-        s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
+        typeNewRound(*s, date(19));
+        ASSERT_EQ(addCriterionRow(*s, u"01"_s, u"1"_s), 0);
         prompter.clear();
         prompter.answers = {true};
         std::unique_ptr<HeldRow> other;
@@ -460,9 +451,7 @@ TEST_P(LotteryScreensTest, RoundRegisterRetriesAfterAnotherDeskAndFailsWithoutAK
             EXPECT_TRUE(s->rgrDetail->text(0, u"KEY_SEQ"_s).isEmpty());
             EXPECT_TRUE(s->IsModified);
             other->release();
-            prompter.clear();
-            prompter.answers = {true};
-            press(s.get(), Qt::Key_F2);
+            saveAnew(s.get());
         }
         ASSERT_TRUE(prompter.texts(u"error"_s).isEmpty()) << prompter.last().toStdString();
         if (other) {
@@ -494,9 +483,7 @@ TEST_P(LotteryScreensTest, RoundRegisterDeletesTheRoundAndStartsOver)
 {
     const QString lotCnt = augustRound();
     auto s = open<TfrmCFI010>();
-    s->wedLotCnt->setText(lotCnt);
-    press(s.get(), Qt::Key_F3);
-    ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    ASSERT_NO_FATAL_FAILURE(showAugustRound(*s, lotCnt));
     ASSERT_FALSE(s->wlbStatusCode->text().isEmpty());
     s->wedLotCntName->setFocus();
     prompter.clear();
@@ -537,21 +524,11 @@ TEST_P(LotteryScreensTest, RoundCriteriaRefuseWhatTheirColumnsCannotHold)
     auto s = open<TfrmCFI010>();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        s->wedLotCnt->setText(lotCnt);
-        press(s.get(), Qt::Key_F3);
-        ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+        ASSERT_NO_FATAL_FAILURE(showAugustRound(*s, lotCnt));
         s->wedLotCntName->setText(u"바뀐 추첨"_s); // a good change of the round waits too
-        s->rgrDetail->setFocus();
-        s->bbtAdd->click();
-        const int row = s->rgrDetail->rowCount() - 1;
-        s->rgrDetail->setValue(row, u"LOT_CODE"_s, u"01"_s);
-        s->rgrDetail->setValue(row, u"LOT_RANK"_s, u"1"_s);
-        s->rgrDetail->setValue(row, u"LOT_BGN_DATE"_s, date(0));
-        s->rgrDetail->setValue(row, u"LOT_END_DATE"_s, date(5));
+        const int row = addCriterionRow(*s, u"01"_s, u"1"_s);
         s->rgrDetail->setValue(row, QString::fromLatin1(c.field), QString::fromUtf8(c.text));
-        prompter.clear();
-        prompter.answers = {true};
-        press(s.get(), Qt::Key_F2);
+        saveAnew(s.get());
         EXPECT_EQ(prompter.texts(u"error"_s),
                   QStringList{QString::fromUtf8(c.title) + u"을(를) 정확히 입력하십시오."_s});
         EXPECT_EQ(scalar(stored), before);
@@ -565,17 +542,10 @@ TEST_P(LotteryScreensTest, RoundCriteriaRefuseWhatTheirColumnsCannotHold)
     const QString earlier = augustRound();
     s->wedLotCnt->setText(lotCnt);
     press(s.get(), Qt::Key_F3);
-    s->rgrDetail->setFocus();
-    s->bbtAdd->click();
-    s->rgrDetail->setValue(0, u"LOT_CODE"_s, u"02"_s);
-    s->rgrDetail->setValue(0, u"LOT_RANK"_s, u"12"_s);
-    s->rgrDetail->setValue(0, u"LOT_BGN_DATE"_s, date(0));
-    s->rgrDetail->setValue(0, u"LOT_END_DATE"_s, date(5));
+    ASSERT_EQ(addCriterionRow(*s, u"02"_s, u"12"_s), 0);
     s->rgrDetail->setCurrentCell(0, s->rgrDetail->columnIndex(u"PRI_LOT_CNT"_s));
     s->rgrDetail->setValue(0, u"PRI_LOT_CNT"_s, earlier);
-    prompter.clear();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    saveAnew(s.get());
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
     EXPECT_EQ(scalar(u"SELECT LOT_CODE || '/' || LOT_RANK || '/' || PRI_LOT_CNT || '/' || LOT_BGN_DATE || '/' || "
                      "LOT_END_DATE FROM CF010DT"_s),
@@ -589,9 +559,7 @@ TEST_P(LotteryScreensTest, RoundCriteriaNameTheirCodeAsItIsEntered)
 {
     const QString lotCnt = augustRound();
     auto s = open<TfrmCFI010>();
-    s->wedLotCnt->setText(lotCnt);
-    press(s.get(), Qt::Key_F3);
-    ASSERT_EQ(s->wlbLotCnt->text(), u"하계 추첨"_s);
+    ASSERT_NO_FATAL_FAILURE(showAugustRound(*s, lotCnt));
     s->rgrDetail->setFocus();
     s->bbtAdd->click();
     ASSERT_EQ(s->rgrDetail->rowCount(), 1);
@@ -696,9 +664,8 @@ TEST_P(LotteryScreensTest, QuotaGenerationAsksAndListsTheRoundsNights)
 // a transaction of its own, and each screen's completion message.
 TEST_P(LotteryScreensTest, RunScreensRunTheirStepAndReport)
 {
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
     const struct {
         std::function<lottery::LotRun *()> make;
@@ -812,12 +779,10 @@ TEST_P(LotteryScreensTest, NoRoundChosenClaimsNoTransferAndLocksNothing)
 // under a savepoint and the owner decides.
 TEST_P(LotteryScreensTest, TransferInsideAnotherScreensTransactionLeavesTheCommitToItsOwner)
 {
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     auto s = open<TfrmCFI060>();
     db().startTransaction();
     exec("UPDATE CF010MS SET LOT_CNT_NAME = '다른 화면의 변경'");

@@ -29,13 +29,19 @@ protected:
     // A round with two applicants who both win, run through to its transfer.
     void transferTwoWins()
     {
-        const QString lot = makeRound(10, 19);
-        ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-        ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+        QString lot;
+        ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
         apply(lot, "0020000100", {{12, 3}});
         apply(lot, "0020000200", {{14, 2}});
-        for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
-            ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+        ASSERT_NO_FATAL_FAILURE(confirmRound(lot, true));
+    }
+    // What `query` lists once the two wins are transferred beside the row
+    // `existing` puts in first.
+    void expectAfterTransfer(const char *existing, const char *query, const char *listed)
+    {
+        exec(QString::fromUtf8(existing));
+        ASSERT_NO_FATAL_FAILURE(transferTwoWins());
+        EXPECT_EQ(joined(QString::fromUtf8(query)), QString::fromUtf8(listed));
     }
 };
 
@@ -233,13 +239,11 @@ TEST_P(LotteryServerTest, RunsRankConfirmInOrderAndNeverOversellAQuota)
 TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
 {
     exec("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RSV_NO', 500)");
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     const QString a1 = apply(lot, "0020000100", {{12, 3}});
     const QString a2 = apply(lot, "0020000200", {{14, 2}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     EXPECT_TRUE(run("PR_CFI060_01", QStringLiteral("abc")).contains(QStringLiteral("추첨 회차")));
     ASSERT_TRUE(run("PR_CFI060_01", lot).isEmpty());
 
@@ -335,36 +339,28 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
 // passed 32 bits still takes the transfer's deposits above them.
 TEST_P(LotteryServerTest, TransferNumbersDepositsAboveKeysPast32Bits)
 {
-    exec("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE) VALUES (5000000000, '5000000000', '100', "
-         "'20250101')");
-    transferTwoWins();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(joined(QStringLiteral("SELECT KEY_SEQ FROM CB010MS WHERE PAY_CODE = '115' ORDER BY KEY_SEQ")),
-              QStringLiteral("5000000001,5000000002"));
+    expectAfterTransfer("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE) VALUES (5000000000, '5000000000', "
+                        "'100', '20250101')",
+                        "SELECT KEY_SEQ FROM CB010MS WHERE PAY_CODE = '115' ORDER BY KEY_SEQ", "5000000001,5000000002");
 }
 
 // A reservation number written past the allocator's count (an import, a
 // restored table) is never handed out again by the transfer.
 TEST_P(LotteryServerTest, TransferNumbersReservationsPastTheHighestHeld)
 {
-    exec("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) "
-         "VALUES ('9900000500', 'R', '1002', '20250101', 1, '20250102', 1)");
-    transferTwoWins();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
-              QStringLiteral("9900000500,9900000501,9900000502"));
+    expectAfterTransfer("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                        "ROOM_CNT) VALUES ('9900000500', 'R', '1002', '20250101', 1, '20250102', 1)",
+                        "SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO", "9900000500,9900000501,9900000502");
 }
 
 // A stay without a rate or without rooms stops the whole transfer.
 TEST_P(LotteryServerTest, TransferThatCannotBookEveryWinChangesNothing)
 {
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
     apply(lot, "0020000200", {{16, 1}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     EXPECT_TRUE(run("PR_CFI060_01", QStringLiteral("999")).contains(QStringLiteral("추첨 회차")));
 
     db::Query full(db(), QStringLiteral("UPDATE CX020MS SET STAY_CNT = 5 WHERE USE_DATE = :D"));
@@ -489,13 +485,11 @@ TEST_P(LotteryServerTest, TransferNightsJoinTheRoomsOnlyToTheWonWishes)
 TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 3}});
     apply(lot, "0020000200", {{14, 2}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     const QString confirmed = scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS WHERE LOT_CNT = %1").arg(lot));
     // Night 14 has two rooms left, and the transfer needs both.
     exec(QStringLiteral("UPDATE CX020MS SET STAY_CNT = 3 WHERE USE_DATE = '%1'").arg(date(14)));
@@ -568,9 +562,8 @@ TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
 TEST_P(LotteryServerTest, TwoWorkstationsStartingTheSameRunAtOnce)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
     apply(lot, "0020000200", {{12, 2}});
     ASSERT_TRUE(run("PR_CFI030_01", lot).isEmpty());

@@ -15,9 +15,8 @@ protected:
     // and one criterion that scores for every application.
     QString quotaRound()
     {
-        const QString lot = makeRound(10, 19);
-        EXPECT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-        EXPECT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+        QString lot;
+        roundWithQuotas(lot);
         return lot;
     }
     void rooms(int day, int n)
@@ -74,13 +73,11 @@ protected:
 // message, and the round keeps its wins and its rooms as they were.
 TEST_P(QuotaTakeTest, AQuotaChangedMeanwhileStopsTheConfirmation)
 {
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     apply(lot, "0020000100", {{12, 2}});
     apply(lot, "0020000200", {{12, 1}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     const QString wins = u"SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'"_s;
     const QString taken = u"SELECT SUM(WIN_CNT) FROM CF040MS"_s;
     ASSERT_EQ(scalar(wins), u"2"_s);

@@ -1,10 +1,9 @@
-#include "tests/support/LotteryFixture.h"
+#include "tests/lottery/LotteryScreenFixture.h"
 
 #include "framework/kit/Actions.h"
 #include "framework/popups/CZH001.h"
 #include "lottery/CFH005.h"
 #include "lottery/CFS060.h"
-#include "lottery/Register.h"
 #include "lottery/ResultLetter.h"
 #include "lottery/ResultNotice.h"
 #include "platform/data/ClientDataSet.h"
@@ -39,13 +38,12 @@ namespace
 //   3  0020000300 no membership row, product F, no mobile
 //   4  0020000101 corporate through its main member, product E, no mobile, by visit
 //   5  0020000300 product F over the internet, no zip code
-class ResultListTest : public LotteryTest
+class ResultListTest : public LotteryScreenTest
 {
 protected:
     void SetUp() override
     {
-        LotteryTest::SetUp();
-        lottery::registerScreens([](const QString &, std::function<QWidget *()>) {});
+        LotteryScreenTest::SetUp();
         exec("UPDATE AA010MS SET BUYING_CODE = 'C' WHERE MEMBER_NO = '0020000100'");
         exec("UPDATE AA010MS SET BUYING_CODE = 'P' WHERE MEMBER_NO = '0020000200'");
     }
@@ -116,13 +114,6 @@ protected:
         }
     }
 
-    template <class Screen> std::unique_ptr<Screen> open()
-    {
-        auto s = std::make_unique<Screen>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        return s;
-    }
     // Searches round `lot` in the family hotel with radio 1 or 2.
     void search(lottery::LotResult &s, const QString &lot, bool variant1 = true)
     {
@@ -327,12 +318,10 @@ TEST_P(ResultListTest, WinAdjustmentRefusesBadFlagsAndUnknownWishes)
 TEST_P(ResultListTest, AnAdjustmentDuringATransferWaitsAndIsRefused)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
-    const QString lot = makeRound(10, 19);
-    ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-    ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    QString lot;
+    ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     const QString accept = apply(lot, "0020000100", {{12, 3}, {16, 1}});
-    for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
-        ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+    ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
 
     const db::ConnectionSettings settings = db().settings();
     db::Database first(u"result-ws-1"_s);
@@ -456,13 +445,10 @@ protected:
         ResultListTest::SetUp();
         exec("UPDATE AA010MS SET BUYING_CODE = 'C'");
         exec("INSERT INTO ZZ_SEQUENCE (SEQ_NAME, LAST_NO) VALUES ('RSV_NO', 500)");
-        lot = makeRound(10, 19);
-        ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
-        ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
         a1 = apply(lot, "0020000100", {{12, 3}});
         a2 = apply(lot, "0020000200", {{14, 2}});
-        for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
-            ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+        ASSERT_NO_FATAL_FAILURE(confirmRound(lot, true));
         // An application of another product without any transferred wish.
         db::Query q(db(), u"INSERT INTO CF020MS (LOT_CNT, ACCEPT_NO, MEMBER_NO, MOBILE_NO, ACCEPT_DATE, ACCEPT_NAME) "
                           "VALUES (:L, 90, '0020000300', FN_ENCIPHER_PERSONAL('010-9999-0000'), :D, '신청인')"_s);

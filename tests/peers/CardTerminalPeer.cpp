@@ -1,7 +1,7 @@
 #include "tests/peers/CardTerminalPeer.h"
+#include "tests/peers/Loopback.h"
 
 #include <QStringEncoder>
-#include <stdexcept>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -41,18 +41,7 @@ void put(QByteArray &reply, int from, int width, const QString &value)
 
 CardTerminalPeer::CardTerminalPeer()
 {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    // A peer that could not take its loopback port must not listen anywhere else.
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 4) != 0)
-        throw std::runtime_error("test peer: no loopback port");
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    m_listenFd = listenOnLoopback(m_port, true);
     m_thread = std::thread([this] { serve(); });
 }
 

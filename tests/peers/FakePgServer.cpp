@@ -1,9 +1,9 @@
 #include "tests/peers/FakePgServer.h"
+#include "tests/peers/Loopback.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,17 +36,9 @@ quint32 beInt(const char *p)
 FakePgServer::FakePgServer(QString sqlState, QString message)
     : m_sqlState(std::move(sqlState)), m_message(std::move(message))
 {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    // A peer that could not take its loopback port must not listen anywhere else.
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 4) != 0)
-        throw std::runtime_error("test peer: no loopback port");
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    std::uint16_t port = 0;
+    m_listenFd = listenOnLoopback(port);
+    m_port = port;
     m_thread = std::thread([this] { serve(); });
 }
 

@@ -28,23 +28,22 @@ protected:
         DbTest::SetUp();
         shared::EmpNo = QStringLiteral("D0007");
         shared::LocalIP = QStringLiteral("10.0.0.7");
-        for (const char *sql : {
-                 "INSERT INTO ZA010MS (EMP_NO, EMP_NAME) VALUES ('D0007', '윤하람')",
-                 "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
-                 "CHECKOUT_DATE, ROOM_CNT, GUEST_TYPE, GUEST_NAME) VALUES ('9900000101', 'R', '1001', 'DX', "
-                 "'20250310', 3, '20250313', 1, '100', '한가온')",
-                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
-                 "VALUES ('9900000101', '20250310', 'DX', '01', 100000, 0, 100000)",
-                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
-                 "VALUES ('9900000101', '20250311', 'DX', '01', 120000, 0, 120000)",
-                 "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
-                 "VALUES ('9900000101', '20250312', 'DX', '01', 100000, 0, 100000)",
-                 "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250310', '1001', "
-                 "'N', 0)",
-                 "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250311', '1001', "
-                 "'Y', 20)",
-             })
-            db::Query(db(), QString::fromUtf8(sql)).execSql();
+        exec({
+            "INSERT INTO ZA010MS (EMP_NO, EMP_NAME) VALUES ('D0007', '윤하람')",
+            "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+            "CHECKOUT_DATE, ROOM_CNT, GUEST_TYPE, GUEST_NAME) VALUES ('9900000101', 'R', '1001', 'DX', "
+            "'20250310', 3, '20250313', 1, '100', '한가온')",
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+            "VALUES ('9900000101', '20250310', 'DX', '01', 100000, 0, 100000)",
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+            "VALUES ('9900000101', '20250311', 'DX', '01', 120000, 0, 120000)",
+            "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, SEASON_CODE, UNIT_AMT, HALIN_RATE, USE_AMT) "
+            "VALUES ('9900000101', '20250312', 'DX', '01', 100000, 0, 100000)",
+            "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250310', '1001', "
+            "'N', 0)",
+            "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, MOM_OVER_YN, HALIN_RATE) VALUES ('20250311', '1001', "
+            "'Y', 20)",
+        });
     }
 
     std::unique_ptr<TfrmCAH007> open(const QString &rsvNo = CAH007Rsv)

@@ -28,21 +28,20 @@ protected:
     {
         DbTest::SetUp();
         shared::EmpNo = QStringLiteral("D0015");
-        for (const char *sql : {
-                 "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO) VALUES ('0055500100', '마루한', "
-                 "'0055500100')",
-                 "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO) VALUES ('0055500200', '나래솔', "
-                 "'0055500200')",
-                 "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE) VALUES ('9900000301', "
-                 "'R', '20250315', '0730', 'IC')",
-                 "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE) VALUES ('9900000302', "
-                 "'R', '20250316', '0800', 'OC')",
-                 "INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO) VALUES ('9900000301', 1, "
-                 "'0055500100', '마루한', '010-1000-2000')",
-                 "INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO) VALUES ('9900000301', 2, "
-                 "NULL, '서하늘', '010-2222-3333')",
-             })
-            db::Query(db(), QString::fromUtf8(sql)).execSql();
+        exec({
+            "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO) VALUES ('0055500100', '마루한', "
+            "'0055500100')",
+            "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO) VALUES ('0055500200', '나래솔', "
+            "'0055500200')",
+            "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE) VALUES ('9900000301', "
+            "'R', '20250315', '0730', 'IC')",
+            "INSERT INTO CA020MS (RSV_NO, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE) VALUES ('9900000302', "
+            "'R', '20250316', '0800', 'OC')",
+            "INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO) VALUES ('9900000301', 1, "
+            "'0055500100', '마루한', '010-1000-2000')",
+            "INSERT INTO CA021DT (RSV_NO, KEY_SEQ, MEMBER_NO, GUEST_NAME, TEL_NO) VALUES ('9900000301', 2, "
+            "NULL, '서하늘', '010-2222-3333')",
+        });
     }
 
     std::unique_ptr<TfrmCAH015> open(const QString &rsvNo)

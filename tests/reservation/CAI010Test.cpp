@@ -8,6 +8,7 @@
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
+#include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -27,45 +28,32 @@ namespace
 
 // One member of the ticket account "00123456", a cancelled walk-in booking of
 // last week, the rooms of two hotels and the ticket guest types.
-class CAI010Test : public DbTest
+class CAI010Test : public DeskTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
-        for (const char *sql : {
-                 "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-                 "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-                 "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
-                 "'20991231')",
-                 "INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, "
-                 "FULL_PAYMENT_CODE) VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')",
-                 "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
-                 "VALUES ('00123456', 10, 6, 3, 3)",
-                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')",
-                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'S', '00')",
-                 "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')",
-                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '812', '숙박권', 'Y')",
-                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '500', '우대권', 'Y')",
-                 "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y') "
-                 "ON CONFLICT (HEAD, DETAIL) DO NOTHING",
-                 "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1001', '812')",
-                 "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '812')",
-             })
-            exec(sql);
+        DeskTest::SetUp();
+        addMember();
+        exec({
+            "INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, "
+            "FULL_PAYMENT_CODE) VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')",
+            "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+            "VALUES ('00123456', 10, 6, 3, 3)",
+            "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '01')",
+            "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'S', '00')",
+            "INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')",
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '812', '숙박권', 'Y')",
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '500', '우대권', 'Y')",
+            "INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y') "
+            "ON CONFLICT (HEAD, DETAIL) DO NOTHING",
+            "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1001', '812')",
+            "INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES ('1002', '812')",
+        });
         // One stay ticket night already booked inside the default counting window.
         booking("9900005001", "R", "0012345600", "812", "20250301", 1, 1);
         booking("9900007001", "C", nullptr, "201", date(-10), 2, 1);
     }
-
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     void booking(const char *no, const char *status, const char *member, const char *guestType, const QString &in,
                  int nights, int rooms)
@@ -121,7 +109,6 @@ protected:
     }
 
     ScriptedPrompter prompter;
-    QDate today;
 };
 
 TEST_P(CAI010Test, SixDigitsAndEnterFindTheMemberAndShowTheSearchedConditions)
@@ -221,17 +208,16 @@ TEST_P(CAI010Test, GroupUsageGridsShowOnlyWithAnEntitlement)
 {
     // Members of guest types 209 and 210; only the first account has an entitlement,
     // and only its nights booked on guest type 209 count there.
-    for (const char *sql : {
-             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0055500000', '가온', '0055500000', '0055500000', '01', "
-             "'209', '20200101', '20991231')",
-             "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-             "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0066600000', '다온', '0066600000', '0066600000', '01', "
-             "'210', '20200101', '20991231')",
-             "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
-             "VALUES ('00555000', 4, 2, 0, 0)",
-         })
-        exec(sql);
+    exec({
+        "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+        "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0055500000', '가온', '0055500000', '0055500000', '01', "
+        "'209', '20200101', '20991231')",
+        "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+        "GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0066600000', '다온', '0066600000', '0066600000', '01', "
+        "'210', '20200101', '20991231')",
+        "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+        "VALUES ('00555000', 4, 2, 0, 0)",
+    });
     const QString year = today.toString(QStringLiteral("yyyy"));
     for (const auto &[rsv, type] : {std::pair{"9900008001", "209"}, std::pair{"9900008002", "201"}}) {
         db::Query q(db(), QStringLiteral("INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, "

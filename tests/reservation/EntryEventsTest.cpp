@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -30,19 +31,12 @@ const QString Event = QStringLiteral("4100230000");
 // of three DX rooms (an open one in ten days, an open one of last week, a
 // withdrawn one) and two tee-time blocks (the second marked "N"); five DX
 // rooms on every night around them and the tee sheet of the golf day.
-class EntryEventsTest : public DbTest
+class EntryEventsTest : public DeskTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
+        DeskTest::SetUp();
         exec(QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, DATE_FROM, "
                             "DATE_TO, CONFIRM_DATE) VALUES ('4100230000', '4100230000', '02', '가을 웨딩', '행사담당', "
                             ":D, :D, :D)"),
@@ -77,7 +71,6 @@ protected:
         if (q.hasParam(QStringLiteral("D"))) q.setParam(QStringLiteral("D"), d);
         q.execSql();
     }
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     // The DX rooms the inventory holds as booked on day `d`.
     int booked(int d)
@@ -138,7 +131,6 @@ protected:
     }
 
     ScriptedPrompter prompter;
-    QDate today;
 };
 
 TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)

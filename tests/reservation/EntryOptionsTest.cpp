@@ -11,6 +11,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
+#include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -100,20 +101,13 @@ struct FakePopups : reservation::EntryPopups {
 };
 
 // The event "4100230000" as a member, and two bookings of the walk-in guest 한가람.
-class EntryOptionsTest : public DbTest
+class EntryOptionsTest : public DeskTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
+        DeskTest::SetUp();
         shared::SmsMode.clear();
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
         booking(QStringLiteral("9900000101"), 5);
         booking(QStringLiteral("9900000102"), 9);
         previous = reservation::setPopups(&fake);
@@ -122,10 +116,8 @@ protected:
     void TearDown() override
     {
         reservation::setPopups(previous);
-        DbTest::TearDown();
+        DeskTest::TearDown();
     }
-
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     // Days 1..days in the forecast, every room count 5.
     void fillForecast(widgets::Grid &forecast, int days) const
@@ -170,7 +162,6 @@ protected:
     QStringList deposits;
     FakePopups fake;
     reservation::EntryPopups *previous = nullptr;
-    QDate today;
 };
 
 TEST_P(EntryOptionsTest, PackageTickIsLimitedToTenNightsAndOnlyAConfirmedChoiceComesBack)

@@ -18,6 +18,7 @@
 #include "reservation/EntryOptions.h"
 #include "reservation/EntryPopups.h"
 #include "tests/reservation/EntrySearch.h"
+#include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -43,23 +44,17 @@ template <class Popup> Popup *popupIn(QDialog &dialog)
 
 // The built-in popups on the entry; the event member "4100230000" and its
 // hotel booking 9900000101 in five days (two nights), made by 한가람.
-class EntryPopupsTest : public DbTest
+class EntryPopupsTest : public DeskTest
 {
 public: // the case tables below call back into the fixture
-    using DbTest::exec;
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
+    using DeskTest::date;
+    using DeskTest::exec;
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
+        DeskTest::SetUp();
         shared::RaoYn.clear();
         shared::RaoYnChoice.clear();
         previous = reservation::setPopups(nullptr);
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
         db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
                                          "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME) VALUES "
                                          "('9900000101', 'R', '1002', 'G', :IN, 2, :OUT, 1, '한가람')"));
@@ -70,10 +65,8 @@ public: // the case tables below call back into the fixture
     void TearDown() override
     {
         reservation::setPopups(previous);
-        DbTest::TearDown();
+        DeskTest::TearDown();
     }
-
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
 
     std::unique_ptr<TfrmCAI010> open(int kind, const QString &search) { return searchedEntry(kind, search); }
     std::unique_ptr<TfrmCAI010> openBooking()
@@ -98,7 +91,6 @@ public: // the case tables below call back into the fixture
 
     ScriptedPrompter prompter;
     reservation::EntryPopups *previous = nullptr;
-    QDate today;
     int shown = 0;
 };
 

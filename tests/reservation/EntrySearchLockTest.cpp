@@ -33,16 +33,15 @@ protected:
     {
         DbTest::SetUp();
         shared::EmpNo = QStringLiteral("D0001");
-        for (const char *sql : {
-                 "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-                 "COMMODITY_TYPE, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0012345600', '나누리', "
-                 "'0012345600', '0012345600', '01', 'E', '001', '20200101', '20991231')",
-                 "INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, "
-                 "FULL_PAYMENT_CODE) VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')",
-                 "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
-                 "VALUES ('00123456', 10, 6, 3, 3)",
-             })
-            db::Query(db(), QString::fromUtf8(sql)).execSql();
+        exec({
+            "INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
+            "COMMODITY_TYPE, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES ('0012345600', '나누리', "
+            "'0012345600', '0012345600', '01', 'E', '001', '20200101', '20991231')",
+            "INSERT INTO AA010MS (MEMBER_NO, SALEINLOT_CNT, COMMODITY_TYPE, BUYING_CODE, BOND_CODE, "
+            "FULL_PAYMENT_CODE) VALUES ('0012345600', '01', 'E', 'P', '04', 'Y')",
+            "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+            "VALUES ('00123456', 10, 6, 3, 3)",
+        });
         second = testDb().openSecond(QStringLiteral("other_desk"));
         if (second->engine() == db::Engine::Sqlite) second->exec(QStringLiteral("PRAGMA busy_timeout = 0"));
         for (const char *name : {"PR_DC_MAIN", "PR_CAI010_20", "PR_CAI010_40", "PR_CAI010_50", "PR_CAI010_51"})

@@ -6,6 +6,7 @@
 #include "tests/reservation/Typing.h"
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
+#include "tests/support/Workstations.h"
 
 #include "common/Utils.h"
 #include "platform/db/StoredProc.h"
@@ -16,9 +17,8 @@
 #include <QPushButton>
 #include <QRegion>
 
-#include <latch>
+#include <functional>
 #include <mutex>
-#include <thread>
 #include <tuple>
 
 namespace
@@ -513,18 +513,7 @@ TEST_P(HotelBookingTest, NewStayRefusedOnALaterNightGivesBackTheNightsItTook)
         q.execSql();
     }
     db::StoredProc proc(db(), QStringLiteral("PR_CAI010_01"));
-    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
-                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
-                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
-                                                       {"AROOM_TYPE", QStringLiteral("G")},
-                                                       {"ACHECKIN_DATE", date(10)},
-                                                       {"ANIGHTS", QStringLiteral("2")},
-                                                       {"AROOM_CNT", QStringLiteral("2")},
-                                                       {"AGUEST_TYPE", QStringLiteral("100")},
-                                                       {"AGUEST_NAME", QStringLiteral("손님")},
-                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
-    for (const auto &[name, value] : params)
-        proc.setParam(QString::fromLatin1(name), value);
+    setStay(proc, QStringLiteral("2"), QStringLiteral("손님"));
     proc.execProc();
     EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("2005"));
     EXPECT_EQ(proc.asString(QStringLiteral("AMSG")),
@@ -625,44 +614,23 @@ TEST_P(HotelBookingTest, LastFreeRoomIsSoldOnceUnderConcurrentSaves)
         setRooms(1);
         exec("DELETE FROM CA011DT");
         exec("DELETE FROM CA010MS");
-        std::latch start(2);
         std::mutex guard;
-        QStringList codes, messages, errors;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 2; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    auto conn = testDb().openSecond(QStringLiteral("hotel-%1-%2").arg(round).arg(w));
-                    db::StoredProc proc(*conn, QStringLiteral("PR_CAI010_01"));
-                    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
-                                                                       {"AMEMBER_NO", QStringLiteral("0012345600")},
-                                                                       {"AUPJANG_CODE", QStringLiteral("1002")},
-                                                                       {"AROOM_TYPE", QStringLiteral("G")},
-                                                                       {"ACHECKIN_DATE", date(10)},
-                                                                       {"ANIGHTS", QStringLiteral("2")},
-                                                                       {"AROOM_CNT", QStringLiteral("1")},
-                                                                       {"AGUEST_TYPE", QStringLiteral("100")},
-                                                                       {"AGUEST_NAME", QStringLiteral("손님%1").arg(w)},
-                                                                       {"AU_EMP_NO", QStringLiteral("D0001")}};
-                    for (const auto &[name, value] : params)
-                        proc.setParam(QString::fromLatin1(name), value);
-                    // Every other round names the inventory row, as the screen does.
-                    if (round % 2) {
-                        proc.setParam(QStringLiteral("AROOM_VIEW"), QStringLiteral("00"));
-                        proc.setParam(QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("01"));
-                    }
-                    start.arrive_and_wait();
-                    proc.execProc();
-                    std::lock_guard lock(guard);
-                    codes << proc.asString(QStringLiteral("AMSGCODE"));
-                    messages << proc.asString(QStringLiteral("AMSG"));
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    errors << QString::fromUtf8(e.what());
+        QStringList codes, messages;
+        const QStringList errors =
+            runWorkstationsReadied(db().settings(), 2, [&](db::Database &conn, int w, const std::function<void()> &go) {
+                db::StoredProc proc(conn, QStringLiteral("PR_CAI010_01"));
+                setStay(proc, QStringLiteral("1"), QStringLiteral("손님%1").arg(w));
+                // Every other round names the inventory row, as the screen does.
+                if (round % 2) {
+                    proc.setParam(QStringLiteral("AROOM_VIEW"), QStringLiteral("00"));
+                    proc.setParam(QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("01"));
                 }
+                go();
+                proc.execProc();
+                std::lock_guard lock(guard);
+                codes << proc.asString(QStringLiteral("AMSGCODE"));
+                messages << proc.asString(QStringLiteral("AMSG"));
             });
-        for (std::thread &t : threads)
-            t.join();
         ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         codes.sort();
         ASSERT_EQ(codes.size(), 2);

@@ -3,7 +3,9 @@
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/widgets/Grid.h"
 #include "server/seed/Calendar.h"
+#include "tests/support/DeskFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -19,26 +21,16 @@
 // with rules for (IC,1) and (OC,2) laid out from 06:00 every 10 minutes, a
 // price of 100,000 a night for guest types 100 and 201, and member
 // "0012345600" of guest type 100.
-class CalendarTest : public DbTest
+class CalendarTest : public DeskTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
+        DeskTest::SetUp();
         shared::LocalIP = QStringLiteral("10.0.0.7");
         server::seeds::seedCodes(db());
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
         exec("INSERT INTO DZ010MS (UPJANG_CODE) VALUES ('1004') ON CONFLICT (UPJANG_CODE) DO NOTHING");
-        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-             "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
-             "'20991231')");
+        addMember();
         exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00'), ('1002', 'S', '00') "
              "ON CONFLICT (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) DO NOTHING");
         for (const char *season : {"01", "02", "03", "04"})
@@ -57,8 +49,24 @@ protected:
              "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
     }
 
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
     int number(const QString &sql) { return scalar(sql).toInt(); }
+
+    // What a save left of `text` typed into `field` of grid `g`: with a
+    // `title`, refused by that column's title, nothing of `everything`
+    // changed from `before` and the refused cell shown; without, stored as
+    // typed, as the statement `stored` reads it back.
+    void expectCellSaved(widgets::Grid *g, const QString &field, const QString &text, const char *title,
+                         const char *stored, const QString &everything, const QString &before)
+    {
+        if (title) {
+            EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(title) + EnterCorrectlyText});
+            EXPECT_EQ(scalar(everything), before);
+            EXPECT_EQ(g->currentColumn(), g->columnIndex(field)) << "the refused cell is shown";
+        } else {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            EXPECT_EQ(scalar(QString::fromLatin1(stored)), text);
+        }
+    }
 
     // Everything the generation continues from, on one day.
     void seedBaseDay(const QString &day)
@@ -202,6 +210,5 @@ protected:
         db::ProcDef m_original;
     };
 
-    QDate today;
     ScriptedPrompter prompter;
 };

@@ -5,6 +5,7 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
+#include "tests/support/EntryFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -21,7 +22,7 @@
 
 // The golf side of the reservation entry: the calendar's tee sheets of both
 // years and one golf member "00123456" (charge kind 10, rate kind 00).
-class GolfFixture : public DbTest
+class GolfFixture : public EntryDeskTest
 {
 protected:
     QStringList seeds() const override
@@ -32,34 +33,14 @@ protected:
 
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
+        EntryDeskTest::SetUp();
         shared::LocalIP = QStringLiteral("127.0.0.1");
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
-        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-             "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
-             "'20991231')");
-    }
-
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-
-    std::unique_ptr<TfrmCAI010> open()
-    {
-        auto screen = std::make_unique<TfrmCAI010>();
-        screen->resize(1400, 900);
-        EXPECT_TRUE(showActive(screen.get()));
-        return screen;
     }
 
     // Finds the member by six digits and turns to the golf page.
     void searchMember(TfrmCAI010 &s)
     {
-        s.wedAccept->setFocus();
-        s.wedAccept->clear();
-        QTest::keyClicks(s.wedAccept, QStringLiteral("123456"));
-        QTest::keyClick(s.wedAccept, Qt::Key_Return);
-        EXPECT_TRUE(showActive(&s));
+        typeMember(s);
         s.pgcMain->setCurrentWidget(s.tstGolf);
     }
 
@@ -110,5 +91,4 @@ protected:
     }
 
     ScriptedPrompter prompter;
-    QDate today;
 };

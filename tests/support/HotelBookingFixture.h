@@ -5,6 +5,8 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "tests/support/EntryFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -13,28 +15,18 @@
 #include <QDate>
 
 #include <memory>
+#include <utility>
 
 // The family hotel (1002) with room type G in view 00: a calendar, a price
 // of 100,000 a night for guest type 100 and a given number of rooms for the
 // next three weeks; member "0012345600" of guest type 100.
-class HotelBookingTest : public DbTest
+class HotelBookingTest : public EntryDeskTest
 {
 protected:
-    QStringList seeds() const override
-    {
-        return {QStringLiteral("framework"), QStringLiteral("members"), QStringLiteral("lookups")};
-    }
-
     void SetUp() override
     {
-        DbTest::SetUp();
-        shared::EmpNo = QStringLiteral("D0001");
+        EntryDeskTest::SetUp();
         shared::RaoYn.clear();
-        today = QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"));
-        exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, MEMBER_GROUP_CODE, "
-             "COMMODITY_TYPE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('0012345600', '나누리', '0012345600', '0012345600', '01', 'E', '100', '10', '00', '20200101', "
-             "'20991231')");
         exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')");
         exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y') "
              "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
@@ -52,8 +44,6 @@ protected:
         setRooms(5);
     }
 
-    QString date(int days) const { return today.addDays(days).toString(QStringLiteral("yyyyMMdd")); }
-
     // Every day of the three weeks gets `rooms` sellable rooms, none booked.
     void setRooms(int rooms)
     {
@@ -67,6 +57,25 @@ protected:
         }
     }
 
+    // What a desk hands the booking procedure (PR_CAI010_01) for a new stay
+    // of member "0012345600": two nights of room G from day 10, `rooms` rooms
+    // for `guest`.
+    void setStay(db::StoredProc &proc, const QString &rooms, const QString &guest) const
+    {
+        const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("2")},
+                                                           {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                           {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                           {"AROOM_TYPE", QStringLiteral("G")},
+                                                           {"ACHECKIN_DATE", date(10)},
+                                                           {"ANIGHTS", QStringLiteral("2")},
+                                                           {"AROOM_CNT", rooms},
+                                                           {"AGUEST_TYPE", QStringLiteral("100")},
+                                                           {"AGUEST_NAME", guest},
+                                                           {"AU_EMP_NO", QStringLiteral("D0001")}};
+        for (const auto &[name, value] : params)
+            proc.setParam(QString::fromLatin1(name), value);
+    }
+
     // The rooms booked in the inventory on day `d`.
     int booked(int d)
     {
@@ -74,21 +83,9 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<TfrmCAI010> open()
-    {
-        auto screen = std::make_unique<TfrmCAI010>();
-        screen->resize(1400, 900);
-        EXPECT_TRUE(showActive(screen.get()));
-        return screen;
-    }
-
     void searchMember(TfrmCAI010 &s)
     {
-        s.wedAccept->setFocus();
-        s.wedAccept->clear();
-        QTest::keyClicks(s.wedAccept, QStringLiteral("123456"));
-        QTest::keyClick(s.wedAccept, Qt::Key_Return);
-        EXPECT_TRUE(showActive(&s));
+        typeMember(s);
         ASSERT_EQ(s.state.Member->MemberNo, QStringLiteral("0012345600"));
     }
 
@@ -153,5 +150,4 @@ protected:
     }
 
     ScriptedPrompter prompter;
-    QDate today;
 };

@@ -137,6 +137,25 @@ protected:
                                                      {QStringLiteral("ALOT_BGN_DATE"), bgn},
                                                      {QStringLiteral("ALOT_END_DATE"), end}});
     }
+    // A round over days 10 to 19 with its quotas generated (PR_CFI040_02) and
+    // the criterion 01 that scores every application; its number in `lot`.
+    void roundWithQuotas(QString &lot)
+    {
+        lot = makeRound(10, 19);
+        ASSERT_TRUE(run("PR_CFI040_02", lot).isEmpty());
+        ASSERT_TRUE(addCriterion(lot, "01", 1, 10, date(0), date(5)).isEmpty());
+    }
+    // The round's applications scored, ranked and confirmed, then, when
+    // asked, transferred into reservations; every step must pass.
+    void confirmRound(const QString &lot, bool transfer = false)
+    {
+        for (const char *proc : {"PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03"})
+            ASSERT_TRUE(run(proc, lot).isEmpty()) << proc;
+        if (transfer) {
+            ASSERT_TRUE(run("PR_CFI060_01", lot).isEmpty()) << "PR_CFI060_01";
+        }
+    }
+
     struct Wish {
         int checkin; // day
         int nights;

@@ -4,6 +4,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 // Shows a widget as the active window, so that its hot keys and focus work offscreen.
 inline bool showActive(QWidget *w)
 {
@@ -11,6 +15,15 @@ inline bool showActive(QWidget *w)
     w->activateWindow();
     QApplication::setActiveWindow(w->window());
     return QTest::qWaitForWindowActive(w->window());
+}
+
+// A new screen of the given size, shown as the active window.
+template <class Screen> std::unique_ptr<Screen> shownScreen(int width = 1400, int height = 900)
+{
+    auto s = std::make_unique<Screen>();
+    s->resize(width, height);
+    EXPECT_TRUE(showActive(s.get()));
+    return s;
 }
 
 // Presses a key where the user's focus is (the widget itself when nothing inside has it).

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 // The engines this run tests on: SQLite always, PostgreSQL when NUVE_PG_HOST
@@ -54,6 +55,12 @@ protected:
     // A statement of the test's own (rows set up, a row changed behind a
     // screen's back): the rows it changed.
     int exec(const QString &sql) { return db::Query(db(), sql).execSql(); }
+    // Statements of the test's own, run in order.
+    void exec(std::initializer_list<const char *> statements)
+    {
+        for (const char *sql : statements)
+            db::Query(db(), QString::fromUtf8(sql)).execSql();
+    }
     QString scalar(const QString &sql) { return m_db->scalar(sql); }
 
     std::unique_ptr<TestDatabase> m_db;

@@ -13,10 +13,12 @@
 #include <vector>
 
 // Runs one body per workstation on threads of their own, each on its own
-// connection of the given settings, all let go at the same moment; the
+// connection of the given settings; a body readies what it needs on its
+// connection, then calls `go`, where all are let go at the same moment. The
 // errors raised, one per failed workstation.
-inline QStringList runWorkstations(const db::ConnectionSettings &settings, int workstations,
-                                   const std::function<void(db::Database &, int)> &body)
+inline QStringList
+runWorkstationsReadied(const db::ConnectionSettings &settings, int workstations,
+                       const std::function<void(db::Database &, int, const std::function<void()> &go)> &body)
 {
     std::latch start(workstations);
     std::mutex guard;
@@ -26,15 +28,18 @@ inline QStringList runWorkstations(const db::ConnectionSettings &settings, int w
     for (int w = 0; w < workstations; ++w)
         threads.emplace_back([&, w] {
             bool waited = false;
+            const std::function<void()> go = [&] {
+                waited = true;
+                start.arrive_and_wait();
+            };
             try {
                 db::Database db(QStringLiteral("workstation-%1").arg(w));
                 db.setSettings(settings);
                 db.open();
-                waited = true;
-                start.arrive_and_wait();
-                body(db, w);
+                body(db, w, go);
+                if (!waited) start.count_down();
             } catch (const std::exception &e) {
-                // A workstation that could not connect still lets the others go.
+                // A workstation that could not connect or ready its work still lets the others go.
                 if (!waited) start.count_down();
                 std::lock_guard lock(guard);
                 errors << QString::fromUtf8(e.what());
@@ -43,4 +48,15 @@ inline QStringList runWorkstations(const db::ConnectionSettings &settings, int w
     for (std::thread &t : threads)
         t.join();
     return errors;
+}
+
+// As above, each body let go as soon as its connection is open.
+inline QStringList runWorkstations(const db::ConnectionSettings &settings, int workstations,
+                                   const std::function<void(db::Database &, int)> &body)
+{
+    return runWorkstationsReadied(settings, workstations,
+                                  [&](db::Database &db, int w, const std::function<void()> &go) {
+                                      go();
+                                      body(db, w);
+                                  });
 }

@@ -1,8 +1,8 @@
-#include "platform/db/DbError.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GolfFixture.h"
 #include "tests/support/HeldRow.h"
+#include "tests/waitlist/WaitScreens.h"
 #include "waitlist/CCI021.h"
 
 #include <QPushButton>
@@ -35,15 +35,31 @@ protected:
         ASSERT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
     }
 
-    // The screen shown and searched over the entries' days.
-    void search(std::unique_ptr<TfrmCCI021> &s)
+    // 박골프 at 07:10 and 최대기 at 07:20.
+    void addTwoEntries()
     {
-        s = std::make_unique<TfrmCCI021>();
-        s->resize(1400, 900);
-        ASSERT_TRUE(showActive(s.get()));
-        s->wmeFrom->setText(date(0));
-        s->wmeTo->setText(date(10));
-        s->bbtSearch->click();
+        addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+        addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    }
+
+    // The screen shown and searched over the entries' days.
+    void search(std::unique_ptr<TfrmCCI021> &s) { openWaitScreen(s, date(0), date(10)); }
+
+    // The screen searched, listing the two entries.
+    void searchTwo(std::unique_ptr<TfrmCCI021> &s)
+    {
+        ASSERT_NO_FATAL_FAILURE(search(s));
+        ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    }
+
+    // 박골프's entry alone, searched and ticked for confirmation.
+    void searchOneTicked(std::unique_ptr<TfrmCCI021> &s)
+    {
+        addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
+        ASSERT_NO_FATAL_FAILURE(search(s));
+        ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+        s->rgrGrid->setCurrentRow(0);
+        s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
     }
 };
 
@@ -53,8 +69,7 @@ protected:
 // change to the other entry neither. A good time is stored as typed.
 TEST_P(GolfConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 {
-    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
-    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    addTwoEntries();
     struct Case {
         const char *field;
         const char *text;
@@ -72,8 +87,7 @@ TEST_P(GolfConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         std::unique_ptr<TfrmCCI021> s;
-        ASSERT_NO_FATAL_FAILURE(search(s));
-        ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+        ASSERT_NO_FATAL_FAILURE(searchTwo(s));
         s->rgrGrid->setCurrentRow(0);
         s->rgrGrid->setValue(0, QStringLiteral("REMARKS"), QStringLiteral("바뀐 참고"));
         s->rgrGrid->setCurrentRow(1);
@@ -102,11 +116,9 @@ TEST_P(GolfConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 // One entry confirmed into its tee slot, the other deleted, in one save.
 TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
 {
-    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
-    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    addTwoEntries();
     std::unique_ptr<TfrmCCI021> s;
-    ASSERT_NO_FATAL_FAILURE(search(s));
-    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(searchTwo(s));
     s->rgrGrid->setCurrentRow(0);
     s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
     s->rgrGrid->setCurrentRow(1);
@@ -135,12 +147,10 @@ TEST_P(GolfConfirmTest, ATickedEntryTakesItsSlotAndADeletedOneIsCancelled)
 // the desk lets go the next save confirms both and shows their numbers.
 TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfirmsBoth)
 {
-    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
-    addGolfEntry(QStringLiteral("최대기"), QStringLiteral("0720"));
+    addTwoEntries();
     const QString held = scalar(QStringLiteral("SELECT WAIT_SEQ FROM CC020MS WHERE GUEST_NAME = '최대기'"));
     std::unique_ptr<TfrmCCI021> s;
-    ASSERT_NO_FATAL_FAILURE(search(s));
-    ASSERT_EQ(s->rgrGrid->rowCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(searchTwo(s));
     ASSERT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("박골프"));
     s->rgrGrid->setCurrentRow(0);
     s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
@@ -150,8 +160,7 @@ TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfi
     HeldRow other(db(), {QStringLiteral("UPDATE CC020MS SET U_IP = U_IP WHERE WAIT_SEQ = ") + held}, 0);
     prompter.answers = {true};
     s->bbtSave->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText});
+    expectHeldEntryConflict(prompter);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
     ASSERT_EQ(s->rgrGrid->rowCount(), 2);
     EXPECT_TRUE(s->rgrGrid->text(0, QStringLiteral("RSV_NO")).isEmpty())
@@ -184,19 +193,12 @@ TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfi
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 {
-    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
     std::unique_ptr<TfrmCCI021> s;
-    ASSERT_NO_FATAL_FAILURE(search(s));
-    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
-    s->rgrGrid->setCurrentRow(0);
-    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    ASSERT_NO_FATAL_FAILURE(searchOneTicked(s));
     exec("UPDATE CC020MS SET STATUS_CODE = 'RC'");
     prompter.answers = {true};
     s->bbtSave->click();
-    const QStringList errors = prompter.texts(QStringLiteral("error"));
-    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
-    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 취소된 대기자입니다."))) << errors.at(0).toStdString();
-    EXPECT_FALSE(errors.at(0).contains(QStringLiteral("확정"))) << errors.at(0).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCancelledMeanwhile(prompter));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC020MS")), QStringLiteral("RC"));
 }
@@ -205,17 +207,11 @@ TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 // question follows, and the tick does not stay on screen as if saved.
 TEST_P(GolfConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
 {
-    addGolfEntry(QStringLiteral("박골프"), QStringLiteral("0710"));
     std::unique_ptr<TfrmCCI021> s;
-    ASSERT_NO_FATAL_FAILURE(search(s));
-    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
-    s->rgrGrid->setCurrentRow(0);
-    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+    ASSERT_NO_FATAL_FAILURE(searchOneTicked(s));
     prompter.answers = {false, true};
     s->bbtSave->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
-              (QStringList{QStringLiteral("저장 하시겠습니까?"),
-                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    expectDiscardOffered(prompter);
     ASSERT_EQ(s->rgrGrid->rowCount(), 1);
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));

@@ -1,14 +1,16 @@
 #include "waitlist/WaitConfirm.h"
 #include "platform/db/DbError.h"
 #include "tests/support/HeldRow.h"
+#include "tests/support/Workstations.h"
 #include "tests/waitlist/WaitFixture.h"
+#include "tests/waitlist/WaitScreens.h"
 #include "waitlist/CCI011.h"
 
 #include <QCheckBox>
 
-#include <latch>
 #include <mutex>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -18,13 +20,62 @@ class HotelConfirmTest : public WaitListTest
 protected:
     std::unique_ptr<TfrmCCI011> openConfirm(const QString &from, const QString &to)
     {
-        auto s = std::make_unique<TfrmCCI011>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        s->wmeFrom->setText(from);
-        s->wmeTo->setText(to);
-        s->bbtSearch->click();
+        std::unique_ptr<TfrmCCI011> s;
+        openWaitScreen(s, from, to);
         return s;
+    }
+    // 갑손님 from day 10 and 을손님 from day 11; 을손님's key.
+    QString addTwoEntries()
+    {
+        addHotelEntry(QStringLiteral("갑손님"), 10);
+        return addHotelEntry(QStringLiteral("을손님"), 11);
+    }
+    // The screen searched over both entries' days, listing the two.
+    void openTwo(std::unique_ptr<TfrmCCI011> &s)
+    {
+        s = openConfirm(date(10), date(14));
+        ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    }
+    // 갑손님's entry alone, searched and ticked for confirmation.
+    void openOneTicked(std::unique_ptr<TfrmCCI011> &s)
+    {
+        addHotelEntry(QStringLiteral("갑손님"), 10);
+        s = openConfirm(date(10), date(12));
+        ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+        tick(*s, 0, "RSV_YN");
+    }
+    // A round of the races below: no reservation, no entry, five rooms a
+    // night, then 갑손님's three nights from day 10; the entry's key.
+    QString freshRound()
+    {
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("DELETE FROM CC010MS");
+        setRooms(5);
+        return addHotelEntry(QStringLiteral("갑손님"), 10);
+    }
+    // What a desk hands the confirmation procedure (and the entry's own, to
+    // cancel) for that entry.
+    std::vector<std::pair<QString, QString>> confirmation(const QString &key, const QString &editStatus)
+    {
+        const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", editStatus},
+                                                           {"ARSV_YN", QStringLiteral("Y")},
+                                                           {"AWAIT_DATE", waitDate()},
+                                                           {"AKEY_SEQ", key},
+                                                           {"AUPJANG_CODE", QStringLiteral("1002")},
+                                                           {"AROOM_TYPE", QStringLiteral("G")},
+                                                           {"ACHECKIN_DATE", date(10)},
+                                                           {"ANIGHTS", QStringLiteral("3")},
+                                                           {"AROOM_CNT", QStringLiteral("1")},
+                                                           {"AMEMBER_NO", QStringLiteral("0012345600")},
+                                                           {"AGUEST_TYPE", QStringLiteral("100")},
+                                                           {"AGUEST_NAME", QStringLiteral("갑손님")},
+                                                           {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
+                                                           {"AU_EMP_NO", QStringLiteral("D0001")}};
+        std::vector<std::pair<QString, QString>> out;
+        for (const auto &[name, value] : params)
+            out.emplace_back(QString::fromLatin1(name), value);
+        return out;
     }
     int rowOf(TfrmCCI011 &s, const QString &guest)
     {
@@ -100,11 +151,10 @@ TEST_P(HotelConfirmTest, ConfirmingBooksWhatTheEntryScreenBooksForTheSameStay)
 // A stay the hotel cannot sell stops the whole save: nothing is confirmed.
 TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 10);
-    addHotelEntry(QStringLiteral("을손님"), 11);
+    addTwoEntries();
     setRooms(0);
-    auto s = openConfirm(date(10), date(14));
-    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openTwo(s));
     tick(*s, 0, "RSV_YN");
     tick(*s, 1, "RSV_YN");
     prompter.answers = {true};
@@ -121,8 +171,7 @@ TEST_P(HotelConfirmTest, ARefusedBookingRollsTheSaveBack)
 // nor anything booked, the good change to the other entry neither.
 TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 10);
-    addHotelEntry(QStringLiteral("을손님"), 11);
+    addTwoEntries();
     struct Case {
         const char *field;
         const char *text;
@@ -141,8 +190,8 @@ TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
     const QString before = scalar(stored);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        auto s = openConfirm(date(10), date(14));
-        ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+        std::unique_ptr<TfrmCCI011> s;
+        ASSERT_NO_FATAL_FAILURE(openTwo(s));
         const int good = rowOf(*s, QStringLiteral("갑손님")), bad = rowOf(*s, QStringLiteral("을손님"));
         s->rgrDetail->setCurrentRow(good);
         s->rgrDetail->setValue(good, QStringLiteral("REMARKS"), QStringLiteral("바뀐 참고"));
@@ -162,17 +211,12 @@ TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(HotelConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 10);
-    auto s = openConfirm(date(10), date(12));
-    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
-    tick(*s, 0, "RSV_YN");
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openOneTicked(s));
     exec("UPDATE CC010MS SET STATUS_CODE = 'C'");
     prompter.answers = {true};
     s->bbtSave->click();
-    const QStringList errors = prompter.texts(QStringLiteral("error"));
-    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
-    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("이미 취소된 대기자입니다."))) << errors.at(0).toStdString();
-    EXPECT_FALSE(errors.at(0).contains(QStringLiteral("확정"))) << errors.at(0).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCancelledMeanwhile(prompter));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("C"));
 }
@@ -181,15 +225,11 @@ TEST_P(HotelConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)
 // asked whether to discard the tick.
 TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 10);
-    auto s = openConfirm(date(10), date(12));
-    ASSERT_EQ(s->rgrDetail->rowCount(), 1);
-    tick(*s, 0, "RSV_YN");
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openOneTicked(s));
     prompter.answers = {false, true};
     s->bbtSave->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("question")),
-              (QStringList{QStringLiteral("저장 하시겠습니까?"),
-                           QStringLiteral("변경된 자료가 있습니다. 자료를 취소하시겠습니까?")}));
+    expectDiscardOffered(prompter);
     ASSERT_EQ(s->rgrDetail->rowCount(), 1);
     EXPECT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("W"));
@@ -200,10 +240,9 @@ TEST_P(HotelConfirmTest, DecliningTheSaveOffersToDiscardAndReloads)
 // the desk lets go the next save confirms both and shows their numbers.
 TEST_P(HotelConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfirmsBoth)
 {
-    addHotelEntry(QStringLiteral("갑손님"), 10);
-    const QString held = addHotelEntry(QStringLiteral("을손님"), 11);
-    auto s = openConfirm(date(10), date(14));
-    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    const QString held = addTwoEntries();
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openTwo(s));
     const int first = rowOf(*s, QStringLiteral("갑손님"));
     tick(*s, first, "RSV_YN");
     s->rgrDetail->setValue(first, QStringLiteral("REMARKS"), QStringLiteral("창가 방"));
@@ -211,8 +250,7 @@ TEST_P(HotelConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConf
     HeldRow other(db(), {QStringLiteral("UPDATE CC010MS SET U_IP = U_IP WHERE KEY_SEQ = ") + held}, 0);
     prompter.answers = {true};
     s->bbtSave->click();
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
-              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText});
+    expectHeldEntryConflict(prompter);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     ASSERT_EQ(s->rgrDetail->rowCount(), 2);
     EXPECT_TRUE(s->rgrDetail->text(first, QStringLiteral("RSV_NO")).isEmpty())
@@ -244,50 +282,21 @@ TEST_P(HotelConfirmTest, TwoWorkstationsConfirmingOneEntryMakeOneReservation)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     for (int round = 0; round < 10; ++round) {
-        exec("DELETE FROM CA011DT");
-        exec("DELETE FROM CA010MS");
-        exec("DELETE FROM CC010MS");
-        setRooms(5);
-        const QString key = addHotelEntry(QStringLiteral("갑손님"), 10);
-        std::latch start(2);
+        const auto params = confirmation(freshRound(), QStringLiteral("1"));
         std::mutex guard;
-        QStringList confirmed, refusals;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 2; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    auto conn = testDb().openSecond(QStringLiteral("confirm-%1-%2").arg(round).arg(w));
-                    db::StoredProc proc(*conn, QStringLiteral("PR_CCI011_01"));
-                    const std::pair<const char *, QString> params[] = {
-                        {"AEDITSTATUS", QStringLiteral("1")},
-                        {"ARSV_YN", QStringLiteral("Y")},
-                        {"AWAIT_DATE", waitDate()},
-                        {"AKEY_SEQ", key},
-                        {"AUPJANG_CODE", QStringLiteral("1002")},
-                        {"AROOM_TYPE", QStringLiteral("G")},
-                        {"ACHECKIN_DATE", date(10)},
-                        {"ANIGHTS", QStringLiteral("3")},
-                        {"AROOM_CNT", QStringLiteral("1")},
-                        {"AMEMBER_NO", QStringLiteral("0012345600")},
-                        {"AGUEST_TYPE", QStringLiteral("100")},
-                        {"AGUEST_NAME", QStringLiteral("갑손님")},
-                        {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
-                        {"AU_EMP_NO", QStringLiteral("D0001")}};
-                    for (const auto &[name, value] : params)
-                        proc.setParam(QString::fromLatin1(name), value);
-                    db::TransactionGuard transaction(*conn);
-                    start.arrive_and_wait();
-                    proc.execProc();
-                    transaction.commit();
-                    std::lock_guard lock(guard);
-                    confirmed << proc.asString(QStringLiteral("ARSV_NO"));
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    refusals << QString::fromUtf8(e.what());
-                }
+        QStringList confirmed;
+        const QStringList refusals =
+            runWorkstationsReadied(db().settings(), 2, [&](db::Database &conn, int, const std::function<void()> &go) {
+                db::StoredProc proc(conn, QStringLiteral("PR_CCI011_01"));
+                for (const auto &[name, value] : params)
+                    proc.setParam(name, value);
+                db::TransactionGuard transaction(conn);
+                go();
+                proc.execProc();
+                transaction.commit();
+                std::lock_guard lock(guard);
+                confirmed << proc.asString(QStringLiteral("ARSV_NO"));
             });
-        for (std::thread &t : threads)
-            t.join();
         ASSERT_EQ(confirmed.size(), 1) << refusals.join(u'\n').toStdString();
         ASSERT_EQ(refusals.size(), 1);
         EXPECT_TRUE(refusals.at(0).contains(QStringLiteral("이미 예약 확정된 대기자입니다.")))
@@ -304,29 +313,13 @@ TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     for (int round = 0; round < 10; ++round) {
-        exec("DELETE FROM CA011DT");
-        exec("DELETE FROM CA010MS");
-        exec("DELETE FROM CC010MS");
-        setRooms(5);
-        const QString key = addHotelEntry(QStringLiteral("갑손님"), 10);
-        const auto run = [&](db::Database &conn, const QString &proc, const QString &status) {
+        const QString key = freshRound();
+        const auto cancel = confirmation(key, QStringLiteral("3")), confirm = confirmation(key, QStringLiteral("1"));
+        const auto run = [&](db::Database &conn, const QString &proc,
+                             const std::vector<std::pair<QString, QString>> &params) {
             db::StoredProc p(conn, proc);
-            const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", status},
-                                                               {"ARSV_YN", QStringLiteral("Y")},
-                                                               {"AWAIT_DATE", waitDate()},
-                                                               {"AKEY_SEQ", key},
-                                                               {"AUPJANG_CODE", QStringLiteral("1002")},
-                                                               {"AROOM_TYPE", QStringLiteral("G")},
-                                                               {"ACHECKIN_DATE", date(10)},
-                                                               {"ANIGHTS", QStringLiteral("3")},
-                                                               {"AROOM_CNT", QStringLiteral("1")},
-                                                               {"AMEMBER_NO", QStringLiteral("0012345600")},
-                                                               {"AGUEST_TYPE", QStringLiteral("100")},
-                                                               {"AGUEST_NAME", QStringLiteral("갑손님")},
-                                                               {"AGUEST_TEL_NO", QStringLiteral("033-610-1234")},
-                                                               {"AU_EMP_NO", QStringLiteral("D0001")}};
             for (const auto &[name, value] : params)
-                if (p.hasParam(QString::fromLatin1(name))) p.setParam(QString::fromLatin1(name), value);
+                if (p.hasParam(name)) p.setParam(name, value);
             db::TransactionGuard transaction(conn);
             p.execProc();
             // The entry screen's save refuses a row its procedure did not write.
@@ -335,26 +328,12 @@ TEST_P(HotelConfirmTest, ACancelAndAConfirmationAtOnceLeaveOneOutcome)
                 throw db::DbError(p.asString(QStringLiteral("AMSG")), proc);
             transaction.commit();
         };
-        std::latch start(2);
-        std::mutex guard;
-        QStringList refusals;
-        std::vector<std::thread> threads;
-        for (int w = 0; w < 2; ++w)
-            threads.emplace_back([&, w] {
-                try {
-                    auto conn = testDb().openSecond(QStringLiteral("cancel-%1-%2").arg(round).arg(w));
-                    start.arrive_and_wait();
-                    if (w == 0)
-                        run(*conn, QStringLiteral("PR_CCI010_01"), QStringLiteral("3"));
-                    else
-                        run(*conn, QStringLiteral("PR_CCI011_01"), QStringLiteral("1"));
-                } catch (const std::exception &e) {
-                    std::lock_guard lock(guard);
-                    refusals << QString::fromUtf8(e.what());
-                }
-            });
-        for (std::thread &t : threads)
-            t.join();
+        const QStringList refusals = runWorkstations(db().settings(), 2, [&](db::Database &conn, int w) {
+            if (w == 0)
+                run(conn, QStringLiteral("PR_CCI010_01"), cancel);
+            else
+                run(conn, QStringLiteral("PR_CCI011_01"), confirm);
+        });
         SCOPED_TRACE(round);
         ASSERT_EQ(refusals.size(), 1) << refusals.join(u'\n').toStdString();
         const QString status = scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS"));

@@ -2,6 +2,7 @@
 #include "tests/support/GridColumn.h"
 #include "tests/support/HeldRow.h"
 #include "tests/waitlist/WaitFixture.h"
+#include "tests/waitlist/WaitScreens.h"
 #include "waitlist/CCI010.h"
 #include "waitlist/CCI020.h"
 
@@ -10,8 +11,6 @@
 namespace
 {
 
-const QString ConflictError = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + db::ConflictText;
-
 int rowOfGuest(const widgets::Grid &grid, const QString &guest)
 {
     for (int r = 0; r < grid.rowCount(); ++r)
@@ -19,17 +18,26 @@ int rowOfGuest(const widgets::Grid &grid, const QString &guest)
     return -1;
 }
 
-class HotelWaitEntryTest : public WaitListTest
+// The entry screens of both lists.
+class WaitEntryTest : public WaitListTest
 {
 protected:
+    // F2 with "yes" to the question.
+    void save(QWidget &s)
+    {
+        prompter.answers = {true};
+        press(&s, Qt::Key_F2);
+    }
+};
+
+class HotelWaitEntryTest : public WaitEntryTest
+{
+protected:
+    // The hotel list searched over the three weeks.
     std::unique_ptr<TfrmCCI010> openEntry()
     {
-        auto s = std::make_unique<TfrmCCI010>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
-        s->wmeFrom->setText(date(0));
-        s->wmeTo->setText(date(20));
-        s->bbtSearch->click();
+        std::unique_ptr<TfrmCCI010> s;
+        openWaitScreen(s, date(0), date(20));
         return s;
     }
 
@@ -46,12 +54,6 @@ protected:
         s.wedGuestTelNo->setText(QStringLiteral("010-1111-2222"));
         s.wedAcceptName->setText(QStringLiteral("김신청"));
         s.wedAcceptTelNo->setText(QStringLiteral("010-3333-4444"));
-    }
-
-    void save(QWidget &s)
-    {
-        prompter.answers = {true};
-        press(&s, Qt::Key_F2);
     }
 
     QString entries(const QString &columns)
@@ -332,7 +334,7 @@ TEST_P(HotelWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
     s->bbtOK->click();
     HeldRow other(db(), {QStringLiteral("UPDATE CC010MS SET U_IP = U_IP WHERE KEY_SEQ = ") + held}, 0);
     save(*s);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ConflictError});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{waitConflictError()});
     EXPECT_EQ(entries(QStringLiteral("GUEST_NAME || COALESCE(REMARKS, '-')")), QStringLiteral("을손님-"));
     ASSERT_EQ(rowOfGuest(*s->rgrGrid, QStringLiteral("홍길동")), added);
     EXPECT_TRUE(s->rgrGrid->text(added, QStringLiteral("KEY_SEQ")).isEmpty())
@@ -362,9 +364,8 @@ TEST_P(HotelWaitEntryTest, AJumpOpensTheEntryOnItsOwnInThePeriodHandedOver)
     shared::PendingKeySeq = key;
     shared::PendingDateFrom = date(1);
     shared::PendingDateTo = date(15);
-    auto s = std::make_unique<TfrmCCI010>();
-    s->resize(1400, 900);
-    ASSERT_TRUE(showActive(s.get()));
+    std::unique_ptr<TfrmCCI010> s;
+    ASSERT_NO_FATAL_FAILURE(openWaitScreen(s));
     EXPECT_EQ(s->wmeFrom->unmaskedText(), date(1));
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("GUEST_NAME")), QStringLiteral("을손님"));
     EXPECT_EQ(s->rgrGrid->text(1, QStringLiteral("GUEST_NAME")), QString()); // the fresh row only
@@ -426,14 +427,14 @@ TEST_P(HotelWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
 
 NUVE_DB_TEST(HotelWaitEntryTest);
 
-class GolfWaitEntryTest : public WaitListTest
+class GolfWaitEntryTest : public WaitEntryTest
 {
 protected:
+    // The golf list searched over its own period.
     std::unique_ptr<TfrmCCI020> openEntry()
     {
-        auto s = std::make_unique<TfrmCCI020>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
+        std::unique_ptr<TfrmCCI020> s;
+        openWaitScreen(s);
         s->bbtSearch->click();
         return s;
     }
@@ -446,6 +447,12 @@ protected:
         s.wedGuestTelNo->setText(QStringLiteral("010-5555-6666"));
         s.wedAcceptName->setText(QStringLiteral("박골프"));
         s.wedAcceptTelNo->setText(QStringLiteral("010-5555-6666"));
+    }
+    // 확인 on the panel, then the save.
+    void confirmAndSave(TfrmCCI020 &s)
+    {
+        s.bbtOK->click();
+        save(s);
     }
 };
 
@@ -509,23 +516,17 @@ TEST_P(GolfWaitEntryTest, TheCountsTakeDigitsOnly)
     };
     auto golf = openEntry();
     EXPECT_EQ(typeInto(golf->wedPersonCnt), QStringLiteral("12"));
-    TfrmCCI010 hotel;
-    hotel.resize(1400, 900);
-    ASSERT_TRUE(showActive(&hotel));
-    hotel.wmeFrom->setText(date(0));
-    hotel.wmeTo->setText(date(20));
-    hotel.bbtSearch->click();
-    EXPECT_EQ(typeInto(hotel.wedNights), QStringLiteral("12"));
-    EXPECT_EQ(typeInto(hotel.wedRoomCnt), QStringLiteral("12"));
+    std::unique_ptr<TfrmCCI010> hotel;
+    ASSERT_NO_FATAL_FAILURE(openWaitScreen(hotel, date(0), date(20)));
+    EXPECT_EQ(typeInto(hotel->wedNights), QStringLiteral("12"));
+    EXPECT_EQ(typeInto(hotel->wedRoomCnt), QStringLiteral("12"));
 }
 
 TEST_P(GolfWaitEntryTest, ACopyIsSavedAsANewEntry)
 {
     auto s = openEntry();
     fillPanel(*s);
-    s->bbtOK->click();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    confirmAndSave(*s);
     ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1"));
     // The saved row learnt its key: a copy of it is a new entry, the row itself stays one.
     s->rgrGrid->setCurrentRow(0);
@@ -535,9 +536,7 @@ TEST_P(GolfWaitEntryTest, ACopyIsSavedAsANewEntry)
     EXPECT_EQ(s->rgrGrid->text(copy, QStringLiteral("GUEST_NAME")), QStringLiteral("박골프"));
     EXPECT_TRUE(s->rgrGrid->text(copy, QStringLiteral("WAIT_SEQ")).isEmpty());
     s->wedGuestName->setText(QStringLiteral("최동반"));
-    s->bbtOK->click();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    confirmAndSave(*s);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RW'")), QStringLiteral("2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME FROM CC020MS WHERE WAIT_SEQ = 2")), QStringLiteral("최동반"));
 }
@@ -547,9 +546,7 @@ TEST_P(GolfWaitEntryTest, PhonesAreStoredEncipheredAndShownAsTyped)
     auto s = openEntry();
     fillPanel(*s);
     s->wedAcceptTelNo->setText(QStringLiteral("02-555-0101"));
-    s->bbtOK->click();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    confirmAndSave(*s);
     for (const char *column : {"GUEST_TEL_NO", "ACCEPT_TEL_NO"})
         EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 FROM CC020MS").arg(QLatin1String(column)))
                         .startsWith(QLatin1String("ENX:")))
@@ -571,18 +568,14 @@ TEST_P(GolfWaitEntryTest, ARowChangedAgainAfterASaveStaysOneEntry)
         auto s = openEntry();
         fillPanel(*s);
         if (listed) {
-            s->bbtOK->click();
-            prompter.answers = {true};
-            press(s.get(), Qt::Key_F2);
+            confirmAndSave(*s);
             s = openEntry();
             ASSERT_EQ(s->rgrGrid->rowCount(), 2);
             s->rgrGrid->setCurrentRow(0);
         }
         for (const QString &remark : {QStringLiteral("첫 변경"), QStringLiteral("둘째 변경")}) {
             s->wedRemarks->setText(remark);
-            s->bbtOK->click();
-            prompter.answers = {true};
-            press(s.get(), Qt::Key_F2);
+            confirmAndSave(*s);
         }
         EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{}) << listed;
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1")) << listed;
@@ -597,9 +590,7 @@ TEST_P(GolfWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
 {
     auto s = openEntry();
     fillPanel(*s);
-    s->bbtOK->click();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    confirmAndSave(*s);
     const QString held = scalar(QStringLiteral("SELECT WAIT_SEQ FROM CC020MS"));
     s = openEntry();
     ASSERT_EQ(s->rgrGrid->rowCount(), 2);
@@ -615,9 +606,8 @@ TEST_P(GolfWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
     s->bbtOK->click();
     HeldRow other(db(), {QStringLiteral("UPDATE CC020MS SET U_IP = U_IP WHERE WAIT_SEQ = ") + held}, 0);
     prompter.clear();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{ConflictError});
+    save(*s);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{waitConflictError()});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS")), QStringLiteral("1"));
     ASSERT_EQ(rowOfGuest(*s->rgrGrid, QStringLiteral("최동반")), added);
     EXPECT_TRUE(s->rgrGrid->text(added, QStringLiteral("WAIT_SEQ")).isEmpty())
@@ -628,8 +618,7 @@ TEST_P(GolfWaitEntryTest, ASaveThatMeetsAHeldEntryLeavesTheNewRowWithoutAKey)
     other.release();
     EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
     prompter.clear();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    save(*s);
     ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
     const QString stored = scalar(QStringLiteral("SELECT WAIT_DATE || '/' || WAIT_SEQ FROM CC020MS WHERE GUEST_NAME = "
                                                  "'최동반'"));
@@ -648,9 +637,7 @@ TEST_P(GolfWaitEntryTest, AnEntryConfirmedElsewhereIsNotCancelled)
 {
     auto s = openEntry();
     fillPanel(*s);
-    s->bbtOK->click();
-    prompter.answers = {true};
-    press(s.get(), Qt::Key_F2);
+    confirmAndSave(*s);
     s = openEntry();
     s->rgrGrid->setCurrentRow(0);
     exec("UPDATE CC020MS SET STATUS_CODE = 'RR', RSV_NO = '9912345678'");

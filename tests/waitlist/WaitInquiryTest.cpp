@@ -1,5 +1,6 @@
 #include "tests/support/PdfText.h"
 #include "tests/waitlist/WaitFixture.h"
+#include "tests/waitlist/WaitScreens.h"
 #include "waitlist/CCS010.h"
 #include "waitlist/CCS020.h"
 
@@ -11,9 +12,8 @@ class WaitInquiryTest : public WaitListTest
 protected:
     template <class Screen> std::unique_ptr<Screen> openInquiry()
     {
-        auto s = std::make_unique<Screen>();
-        s->resize(1400, 900);
-        EXPECT_TRUE(showActive(s.get()));
+        std::unique_ptr<Screen> s;
+        openWaitScreen(s);
         return s;
     }
 };

@@ -45,6 +45,18 @@ protected:
         screen->resize(1200, 700);
         ASSERT_TRUE(showActive(screen));
     }
+    // The screen shown and searched, and `value` put into `field` of
+    // application 1's golf wish record.
+    void setFirstWish(const QString &field, const QString &value)
+    {
+        show();
+        screen->bbtSearch->click();
+        screen->cdsGrid->moveTo(1); // application 1
+        ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
+        screen->cdsGolf->edit();
+        screen->cdsGolf->fieldByName(field).setValue(value);
+        screen->cdsGolf->post();
+    }
     // Confirms golf wish 1 of application seq on a connection of its own.
     static void confirm(db::Database &conn, int seq)
     {
@@ -59,6 +71,11 @@ protected:
                                           {"AEDITSTATUS", "1"}})
             p.setParam(QString::fromLatin1(name), QString::fromLatin1(value));
         p.setParam(u"AWAIT_SEQ"_s, QString::number(seq));
+        runAlone(conn, p);
+    }
+    // A procedure call in a transaction of its own on `conn`, rolled back when it fails.
+    static void runAlone(db::Database &conn, db::StoredProc &p)
+    {
         conn.startTransaction();
         try {
             p.execProc();
@@ -109,13 +126,7 @@ TEST_P(AllocationTest, TheWishesShowTheirDatesAsTheListsDo)
 
 TEST_P(AllocationTest, ConfirmingAGolfWishBooksItsSlot)
 {
-    show();
-    screen->bbtSearch->click();
-    screen->cdsGrid->moveTo(1); // application 1
-    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
-    screen->cdsGolf->edit();
-    screen->cdsGolf->fieldByName(u"RSV_YN"_s).setValue(u"Y"_s);
-    screen->cdsGolf->post();
+    ASSERT_NO_FATAL_FAILURE(setFirstWish(u"RSV_YN"_s, u"Y"_s));
     prompter.answers = {true};
     screen->bbtSave->click();
     EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
@@ -192,13 +203,7 @@ TEST_P(AllocationTest, AnImpossibleDateOrTimeInAWishIsRefusedByTheColumnsTitle)
 // column's title and nothing is stored.
 TEST_P(AllocationTest, AnImpossibleWishDateIsRefusedOnceByItsTitleAndNothingIsStored)
 {
-    show();
-    screen->bbtSearch->click();
-    screen->cdsGrid->moveTo(1); // application 1
-    ASSERT_EQ(screen->cdsGolf->recordCount(), 1);
-    screen->cdsGolf->edit();
-    screen->cdsGolf->fieldByName(u"COME_DATE"_s).setValue(u"2026-02-30"_s);
-    screen->cdsGolf->post();
+    ASSERT_NO_FATAL_FAILURE(setFirstWish(u"COME_DATE"_s, u"2026-02-30"_s));
     prompter.answers = {true};
     screen->bbtSave->click();
     QCoreApplication::processEvents();
@@ -349,14 +354,7 @@ TEST_P(AllocationTest, AWithdrawalAndAConfirmationAtOnceLeaveNoBookingBehind)
                                           {"AACCEPT_TEL_NO", "010-1111-2222"},
                                           {"AU_EMP_NO", "R1002"}})
             p.setParam(QString::fromLatin1(name), QString::fromLatin1(value));
-        conn.startTransaction();
-        try {
-            p.execProc();
-            conn.commit();
-        } catch (...) {
-            conn.rollback();
-            throw;
-        }
+        runAlone(conn, p);
     };
     int booked = 0;
     for (int round = 0; round < 10; ++round) {

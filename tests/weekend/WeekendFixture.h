@@ -40,11 +40,7 @@ protected:
               "(1, 3, '09', 20)"});
     }
 
-    void exec(std::initializer_list<const char *> statements)
-    {
-        for (const char *sql : statements)
-            db::Query(db(), QString::fromUtf8(sql)).execSql();
-    }
+    using DbTest::exec;
     void exec(const QString &sql, const QList<std::pair<QString, QVariant>> &params)
     {
         db::Query q(db(), sql);

@@ -2,6 +2,7 @@
 #include "platform/viewer/ReportPrinter.h"
 #include "tests/peers/ReportServerPeer.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ReportViewing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,28 +20,6 @@ using viewer::ReportViewer;
 
 namespace
 {
-
-bool settled(const ReportViewer &viewer)
-{
-    return QTest::qWaitFor([&] { return viewer.status() != ReportViewer::Status::Loading; }, 10000);
-}
-
-// Records what would have gone to the printer.
-class RecordingPrinter : public viewer::ReportPrinter
-{
-public:
-    RecordingPrinter() : m_previous(viewer::setReportPrinter(this)) {}
-    ~RecordingPrinter() override { viewer::setReportPrinter(m_previous); }
-    bool print(QPdfDocument &document, const QString &title) override
-    {
-        printed.push_back({title, document.pageCount()});
-        return true;
-    }
-    std::vector<std::pair<QString, int>> printed;
-
-private:
-    viewer::ReportPrinter *m_previous;
-};
 
 const QString GroupBlocks = QStringLiteral("/REPORT/예약관리/단체예약블럭현황.mrd");
 

@@ -421,14 +421,7 @@ TEST_P(HotelCells, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         prompter.clear();
         prompter.answers = {true};
         framework::runAction([&] { screen->bbtSaveClick(); });
-        if (c.title) {
-            EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.title) + EnterCorrectlyText});
-            EXPECT_EQ(scalar(everything), before);
-            EXPECT_EQ(g->currentColumn(), g->columnIndex(field)) << "the refused cell is shown";
-        } else {
-            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-            EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), text);
-        }
+        expectCellSaved(g, field, text, c.title, c.stored, everything, before);
     }
 }
 

@@ -20,7 +20,7 @@ widgets::TypedGrid<Col> allowanceCells(widgets::Grid *grid)
     return widgets::TypedGrid<Col>(grid);
 }
 
-class AllowancesTest : public UsageTest
+class AllowancesTest : public UsageScreenTest
 {
 protected:
     void TearDown() override
@@ -28,15 +28,7 @@ protected:
         screen.reset();
         // A test may have put a stand-in of its own in place of a procedure.
         server::procedures::registerUsage();
-        UsageTest::TearDown();
-    }
-    template <class Screen> Screen *open()
-    {
-        auto *s = new Screen;
-        screen.reset(s);
-        s->resize(1200, 700);
-        EXPECT_TRUE(showActive(s));
-        return s;
+        UsageScreenTest::TearDown();
     }
     // Types the member and leaves the field, as the clerk does.
     static void enterMember(TfrmCDI010 *s, const QString &text)
@@ -45,7 +37,6 @@ protected:
         s->wedMember->setText(text);
         s->wcbAnnual->setFocus();
     }
-    std::unique_ptr<TfrmCDI010> screen;
 };
 
 TEST_P(AllowancesTest, SummaryCellRowColumnIsOutputSixRowsPlusColumnAndHidesWhenTheFirstIsEmpty)

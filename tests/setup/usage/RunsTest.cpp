@@ -15,18 +15,8 @@
 namespace
 {
 
-class RunsTest : public UsageTest
+class RunsTest : public UsageScreenTest
 {
-protected:
-    template <class Screen> Screen *open()
-    {
-        auto *s = new Screen;
-        screen.reset(s);
-        s->resize(1200, 700);
-        EXPECT_TRUE(showActive(s));
-        return s;
-    }
-    std::unique_ptr<QWidget> screen;
 };
 
 TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)

@@ -17,17 +17,10 @@
 namespace
 {
 
-class StatusTest : public UsageTest
+class StatusTest : public UsageScreenTest
 {
 protected:
-    template <class Screen> Screen *open()
-    {
-        auto *s = new Screen;
-        screen.reset(s);
-        s->resize(1400, 700);
-        EXPECT_TRUE(showActive(s));
-        return s;
-    }
+    template <class Screen> Screen *open() { return UsageScreenTest::open<Screen>(1400); }
     // One inventory row; the counts a test does not name are 0.
     void inventory(const char *date, const char *hotel, const char *type, const char *view, const char *exclusive,
                    const char *assignments)
@@ -47,7 +40,6 @@ protected:
         return grid->text(row, grid->columnIndex(QString::fromLatin1(field)));
     }
     int rows() const { return screen->findChild<widgets::Grid *>(QStringLiteral("rgrGrid"))->rowCount(); }
-    std::unique_ptr<QWidget> screen;
 };
 
 TEST_P(StatusTest, InventoryRollsUpPerDayAndTypeWithOccupancy)

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QStringList &list, std::ostream *out)
@@ -101,4 +102,20 @@ protected:
     }
 
     ScriptedPrompter prompter;
+};
+
+// The same, with the one screen a test looks at, made `width` x 700 and shown;
+// the fixture keeps it until the next one.
+class UsageScreenTest : public UsageTest
+{
+protected:
+    template <class Screen> Screen *open(int width = 1200)
+    {
+        auto *s = new Screen;
+        screen.reset(s);
+        s->resize(width, 700);
+        EXPECT_TRUE(showActive(s));
+        return s;
+    }
+    std::unique_ptr<QWidget> screen;
 };
