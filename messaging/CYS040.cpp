@@ -40,16 +40,6 @@ const QString SenderTag = QStringLiteral("즉시발송");
 const QString QueryList =
     QStringLiteral("SELECT Q_CODE, CODE_NAME, QRY FROM CY090MS WHERE USE_YN = 'Y' ORDER BY Q_CODE");
 
-struct TemplateType {
-    const char *name;
-    const char *caption;
-    const char *type;
-};
-const TemplateType TemplateTypes[] = {{"rbtn_01", "긴급공지", "Q05"},
-                                      {"rbtn_02", "교육안내문", "Q06"},
-                                      {"rbtn_03", "채용관련", "Q07"},
-                                      {"rbtn_04", "기타", "Q08"}};
-
 // The tick cell of the heading row a sheet load puts first.
 const QString SheetHeadingTick = QStringLiteral("선택/해제");
 // The recipient list's columns, by field.
@@ -155,16 +145,12 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     auto *box = new QGroupBox(QStringLiteral("메시지 내용"), panMain);
     auto *boxLayout = new QVBoxLayout(box);
     auto *types = new QHBoxLayout;
-    auto *typeGroup = new QButtonGroup(this);
-    QRadioButton **radios[] = {&rbtn_01, &rbtn_02, &rbtn_03, &rbtn_04};
-    for (int i = 0; i < 4; ++i) {
-        *radios[i] = framework::makeCaptioned<QRadioButton>(box, TemplateTypes[i].name,
-                                                            QString::fromUtf8(TemplateTypes[i].caption));
-        typeGroup->addButton(*radios[i]);
-        types->addWidget(*radios[i]);
-        connect(*radios[i], &QRadioButton::clicked, this, [this] { runAction([this] { rbtn_01Click(); }); });
-    }
-    rbtn_01->setChecked(true);
+    const auto typeCodes = notices::addTypeButtons(this, box, types,
+                                                   {{&rbtn_01, "rbtn_01", "긴급공지", "Q05"},
+                                                    {&rbtn_02, "rbtn_02", "교육안내문", "Q06"},
+                                                    {&rbtn_03, "rbtn_03", "채용관련", "Q07"},
+                                                    {&rbtn_04, "rbtn_04", "기타", "Q08"}},
+                                                   [this] { runAction([this] { rbtn_01Click(); }); });
     boxLayout->addLayout(types);
     boxLayout->addWidget(
         CheckBox2 = framework::makeCaptioned<QCheckBox>(box, "CheckBox2", QStringLiteral("메세지관리함 보기")));
@@ -198,9 +184,6 @@ TfrmCYS040::TfrmCYS040(QWidget *parent) : TfrmZZI000(parent), qrySMS(framework::
     wire(SpeedButton6, &QToolButton::clicked, &TfrmCYS040::SpeedButton6Click);
     wire(Button3, &QPushButton::clicked, &TfrmCYS040::Button3Click);
     wire(SpeedButton2, &QToolButton::clicked, &TfrmCYS040::SpeedButton2Click);
-    QList<std::pair<QRadioButton *, QString>> typeCodes;
-    for (int i = 0; i < 4; ++i)
-        typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
     m_templates = std::make_unique<notices::TemplateBox>([]() -> db::Database & { return MessagingConnection(); },
                                                          CheckBox2, mm_msgbox, mm_msg, typeCodes);
     connect(rgrSMS, &QAbstractItemView::doubleClicked, this, [this] { runAction([this] { rgrSMSDblClick(); }); });

@@ -27,17 +27,6 @@ namespace
 
 constexpr int MaxMessageBytes = 100;
 
-struct TemplateType {
-    const char *name;
-    const char *caption;
-    const char *type;
-};
-const TemplateType TemplateTypes[] = {{"rbtn_01", "예약관련", "C01"},
-                                      {"rbtn_02", "입금관련", "C02"},
-                                      {"rbtn_03", "골프예정관련", "C03"},
-                                      {"rbtn_04", "호텔예정관련", "C04"},
-                                      {"rbtn_05", "곤도라예약", "C05"}};
-
 } // namespace
 
 Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
@@ -71,16 +60,13 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
 
     auto *types = new QGroupBox(QStringLiteral("Message 종류"), panMain);
     auto *typeLayout = new QHBoxLayout(types);
-    auto *typeGroup = new QButtonGroup(this);
-    QRadioButton **radios[] = {&rbtn_01, &rbtn_02, &rbtn_03, &rbtn_04, &rbtn_05};
-    for (int i = 0; i < 5; ++i) {
-        *radios[i] = framework::makeCaptioned<QRadioButton>(types, TemplateTypes[i].name,
-                                                            QString::fromUtf8(TemplateTypes[i].caption));
-        typeGroup->addButton(*radios[i]);
-        typeLayout->addWidget(*radios[i]);
-        connect(*radios[i], &QRadioButton::clicked, this, [this] { runAction([this] { rbtn_01Click(); }); });
-    }
-    rbtn_01->setChecked(true);
+    const auto typeCodes = notices::addTypeButtons(this, types, typeLayout,
+                                                   {{&rbtn_01, "rbtn_01", "예약관련", "C01"},
+                                                    {&rbtn_02, "rbtn_02", "입금관련", "C02"},
+                                                    {&rbtn_03, "rbtn_03", "골프예정관련", "C03"},
+                                                    {&rbtn_04, "rbtn_04", "호텔예정관련", "C04"},
+                                                    {&rbtn_05, "rbtn_05", "곤도라예약", "C05"}},
+                                                   [this] { runAction([this] { rbtn_01Click(); }); });
     grid->addWidget(types, 2, 0, 1, 2);
 
     CheckBox1 = framework::makeCaptioned<QCheckBox>(panMain, "CheckBox1", QStringLiteral("메시지관리함"));
@@ -108,9 +94,6 @@ Tfm_MsgForm::Tfm_MsgForm(db::Database &messagingDb, QWidget *owner)
     connect(Button5, &QPushButton::clicked, this, [this] { runAction([this] { Button5Click(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { runAction([this] { SpeedButton1Click(); }); });
     connect(bbt1, &QPushButton::clicked, this, [this] { runAction([this] { bbt1Click(); }); });
-    QList<std::pair<QRadioButton *, QString>> typeCodes;
-    for (int i = 0; i < 5; ++i)
-        typeCodes.push_back({*radios[i], QString::fromLatin1(TemplateTypes[i].type)});
     msgBox = notices::TemplateBox([&messagingDb]() -> db::Database & { return messagingDb; }, CheckBox1, mm_msgbox,
                                   mm_msg, typeCodes);
     attachEdits(panMain);

@@ -5,7 +5,10 @@
 #include "platform/db/SavepointGuard.h"
 
 #include "common/Messages.h"
+#include "framework/kit/Builders.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -78,6 +81,24 @@ void MsgTemplates::removeShown()
     db::Query q(m_db, QStringLiteral("DELETE FROM MSG_BOX WHERE MSG_ID = :id"));
     q.setParam(QStringLiteral("id"), id());
     q.execSql();
+}
+
+QList<std::pair<QRadioButton *, QString>> addTypeButtons(QObject *owner, QWidget *parent, QBoxLayout *row,
+                                                         const QList<TypeButton> &types,
+                                                         const std::function<void()> &clicked)
+{
+    auto *group = new QButtonGroup(owner);
+    QList<std::pair<QRadioButton *, QString>> buttons;
+    for (const TypeButton &t : types) {
+        auto *button = framework::makeCaptioned<QRadioButton>(parent, t.name, QString::fromUtf8(t.caption));
+        group->addButton(button);
+        row->addWidget(button);
+        QObject::connect(button, &QRadioButton::clicked, owner, [clicked] { clicked(); });
+        *t.button = button;
+        buttons.push_back({button, QString::fromLatin1(t.type)});
+    }
+    if (!buttons.isEmpty()) buttons.first().first->setChecked(true);
+    return buttons;
 }
 
 TemplateBox::TemplateBox(std::function<db::Database &()> connection, QCheckBox *show, QPlainTextEdit *box,

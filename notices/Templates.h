@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -81,6 +82,21 @@ private:
     QPlainTextEdit *m_message;
     QList<std::pair<QRadioButton *, QString>> m_types;
 };
+
+// A template type's radio button: where the sender keeps it, its object name
+// and caption, and the type it picks.
+struct TypeButton {
+    QRadioButton **button;
+    const char *name;
+    const char *caption;
+    const char *type;
+};
+// The type buttons of a sender, made in `parent` in one group (`owner`'s)
+// and laid side by side in `row`, the first checked; a click on any runs
+// `clicked`. Returns them with their types, as a TemplateBox takes them.
+QList<std::pair<QRadioButton *, QString>> addTypeButtons(QObject *owner, QWidget *parent, QBoxLayout *row,
+                                                         const QList<TypeButton> &types,
+                                                         const std::function<void()> &clicked);
 
 // Typing into the memo stops at maxBytes (CP949, line break two); a text
 // set by code is kept whole. The label shows the byte count on every change.

@@ -36,14 +36,9 @@ payment::DayTotal total(const char *labelName, bool usedOnly = false)
 
 } // namespace
 
-TfrmCBS010::TfrmCBS010(QWidget *parent) : TfrmZZS010(parent)
+TfrmCBS010::TfrmCBS010(QWidget *parent)
+    : DaySheet(parent, QStringLiteral("frmCBS010"), QStringLiteral("일일 입금 현황"))
 {
-    setObjectName(QStringLiteral("frmCBS010"));
-    setWindowTitle(QStringLiteral("일일 입금 현황"));
-    bbtPrint->hide();
-    bbtPreview->hide();
-    payment::BuildSearchDay(panSearch, searchFields, wmeSearchDate, wlbSearchDate);
-
     Plan.sql = Select + QStringLiteral(" WHERE APP_DATE = :SEARCH_DATE AND IPGUM_YN = 'N'\n");
     Plan.totals = {total("wnlPlanTot")};
     Confirm.sql = Select + QStringLiteral(" WHERE APP_DATE = :SEARCH_DATE AND IPGUM_YN = 'Y' AND PAY_CODE = '115'\n"
@@ -68,6 +63,7 @@ TfrmCBS010::TfrmCBS010(QWidget *parent) : TfrmZZS010(parent)
     layout->addWidget(Confirm.box, 0, 1);
     layout->addWidget(Card.box, 1, 0);
     layout->addWidget(RsvNoNot.box, 1, 1);
+    Boxes = {&Plan, &Confirm, &Card, &RsvNoNot};
 
     rgrPlan = Plan.grid;
     rgrConfirm = Confirm.grid;
@@ -79,20 +75,4 @@ TfrmCBS010::TfrmCBS010(QWidget *parent) : TfrmZZS010(parent)
     wnlCardTot = Card.totals[0].label;
     wnlCardUse = Card.totals[1].label;
     wnlRsvNoNot = RsvNoNot.totals[0].label;
-}
-
-void TfrmCBS010::FormShow()
-{
-    TfrmZZS010::FormShow();
-    QString today;
-    today = GetToday();
-    wmeSearchDate->setText(today);
-}
-
-void TfrmCBS010::bbtSearchClick()
-{
-    TfrmZZS010::bbtSearchClick();
-    const QString day = payment::CheckedSearchDay(*this, wmeSearchDate);
-    for (payment::DayBox *box : {&Plan, &Confirm, &Card, &RsvNoNot})
-        payment::LoadDayBox(qryQuery.database(), *box, day);
 }

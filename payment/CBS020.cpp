@@ -19,14 +19,9 @@ QList<payment::DayTotal> amountTotals(const char *rsv, const char *penalty, cons
 
 } // namespace
 
-TfrmCBS020::TfrmCBS020(QWidget *parent) : TfrmZZS010(parent)
+TfrmCBS020::TfrmCBS020(QWidget *parent)
+    : DaySheet(parent, QStringLiteral("frmCBS020"), QStringLiteral("일일 환불 현황"))
 {
-    setObjectName(QStringLiteral("frmCBS020"));
-    setWindowTitle(QStringLiteral("일일 환불 현황"));
-    bbtPrint->hide();
-    bbtPreview->hide();
-    payment::BuildSearchDay(panSearch, searchFields, wmeSearchDate, wlbSearchDate);
-
     Accept.sql = QStringLiteral(
         "SELECT APP_DATE, RSV_AMT, PENALTY_AMT, REFUND_AMT, SUBSTR(RSV_NO, 3, 8) AS RSV_NO, ACCEPT_DATE\n"
         "  FROM CB020MS\n WHERE APP_DATE = :SEARCH_DATE AND REFUND_YN = 'N'\n");
@@ -48,6 +43,7 @@ TfrmCBS020::TfrmCBS020(QWidget *parent) : TfrmZZS010(parent)
     payment::BuildDayBox(panMain, Refund, QStringLiteral("환불 내역"), "rgrRefund", payment::DayColumns(columns));
     layout->addWidget(Accept.box);
     layout->addWidget(Refund.box);
+    Boxes = {&Accept, &Refund};
 
     rgrAccept = Accept.grid;
     rgrRefund = Refund.grid;
@@ -57,20 +53,4 @@ TfrmCBS020::TfrmCBS020(QWidget *parent) : TfrmZZS010(parent)
     wnlRRsvAmt = Refund.totals[0].label;
     wnlRPenaltyAmt = Refund.totals[1].label;
     wnlRRefundAmt = Refund.totals[2].label;
-}
-
-void TfrmCBS020::FormShow()
-{
-    TfrmZZS010::FormShow();
-    QString today;
-    today = GetToday();
-    wmeSearchDate->setText(today);
-}
-
-void TfrmCBS020::bbtSearchClick()
-{
-    TfrmZZS010::bbtSearchClick();
-    const QString day = payment::CheckedSearchDay(*this, wmeSearchDate);
-    for (payment::DayBox *box : {&Accept, &Refund})
-        payment::LoadDayBox(qryQuery.database(), *box, day);
 }

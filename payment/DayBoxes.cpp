@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "common/Utils.h"
-#include "framework/bases/ZZI000.h"
 #include "framework/kit/Builders.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Edits.h"
@@ -71,22 +70,6 @@ void LoadDayBox(db::Database &db, DayBox &box, const QString &day)
     }
 }
 
-QString CheckedSearchDay(TfrmZZI000 &screen, widgets::MaskEdit *edit)
-{
-    if (!edit->isValidDate()) {
-        ShowErrorBox(QStringLiteral("조회일자을(를) 정확히 입력하십시오."));
-        screen.ErrFocus(edit);
-    }
-    return edit->unmaskedText();
-}
-
-void BuildSearchDay(QWidget *panel, QGridLayout *fields, widgets::MaskEdit *&edit, widgets::Label *&weekday)
-{
-    edit = framework::make<widgets::MaskEdit>(panel, "wmeSearchDate");
-    weekday = framework::make<widgets::Label>(panel, "wlbSearchDate");
-    framework::FormBuilder(fields).field(QStringLiteral("* 조회일자"), edit).add(weekday).stretch();
-}
-
 QList<widgets::GridColumn> DayColumns(const QList<DayColumn> &columns)
 {
     static const QStringList amounts = {QStringLiteral("RSV_AMT"), QStringLiteral("PENALTY_AMT"),
@@ -104,6 +87,38 @@ QList<widgets::GridColumn> DayColumns(const QList<DayColumn> &columns)
         out << column;
     }
     return out;
+}
+
+DaySheet::DaySheet(QWidget *parent, const QString &objectName, const QString &title) : TfrmZZS010(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    bbtPrint->hide();
+    bbtPreview->hide();
+    wmeSearchDate = framework::make<widgets::MaskEdit>(panSearch, "wmeSearchDate");
+    wlbSearchDate = framework::make<widgets::Label>(panSearch, "wlbSearchDate");
+    framework::FormBuilder(searchFields)
+        .field(QStringLiteral("* 조회일자"), wmeSearchDate)
+        .add(wlbSearchDate)
+        .stretch();
+}
+
+void DaySheet::FormShow()
+{
+    TfrmZZS010::FormShow();
+    wmeSearchDate->setText(GetToday());
+}
+
+void DaySheet::bbtSearchClick()
+{
+    TfrmZZS010::bbtSearchClick();
+    if (!wmeSearchDate->isValidDate()) {
+        ShowErrorBox(QStringLiteral("조회일자을(를) 정확히 입력하십시오."));
+        ErrFocus(wmeSearchDate);
+    }
+    const QString day = wmeSearchDate->unmaskedText();
+    for (DayBox *box : std::as_const(Boxes))
+        LoadDayBox(qryQuery.database(), *box, day);
 }
 
 } // namespace payment

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "framework/bases/ZZS010.h"
 #include "platform/db/Database.h"
 #include "platform/widgets/GridColumn.h"
 
 #include <QList>
 #include <QString>
 
-class QGridLayout;
 class QGroupBox;
-class TfrmZZI000;
 
 namespace widgets
 {
@@ -45,10 +44,6 @@ void BuildDayBox(QWidget *parent, DayBox &box, const QString &caption, const cha
 // Runs the statement for the day, refills the grid, recomputes the totals.
 void LoadDayBox(db::Database &db, DayBox &box, const QString &day);
 
-// The search day of both daily sheets: checked, then as yyyymmdd.
-QString CheckedSearchDay(TfrmZZI000 &screen, widgets::MaskEdit *edit);
-// The date field with its weekday label on the search panel.
-void BuildSearchDay(QWidget *panel, QGridLayout *fields, widgets::MaskEdit *&edit, widgets::Label *&weekday);
 // The grid columns of a daily sheet's box: one per entry, amounts right-aligned.
 struct DayColumn {
     QString title;
@@ -57,5 +52,23 @@ struct DayColumn {
     bool visible = true;
 };
 QList<widgets::GridColumn> DayColumns(const QList<DayColumn> &columns);
+
+// A daily sheet: the day searched, today when the sheet opens, with its
+// weekday, and the boxes of that day, which 조회 fills. Nothing to print.
+class DaySheet : public TfrmZZS010
+{
+    Q_OBJECT
+public:
+    void bbtSearchClick() override;
+
+    widgets::MaskEdit *wmeSearchDate = nullptr;
+    widgets::Label *wlbSearchDate = nullptr;
+
+protected:
+    DaySheet(QWidget *parent, const QString &objectName, const QString &title);
+    void FormShow() override;
+
+    QList<DayBox *> Boxes; // filled by 조회 in this order
+};
 
 } // namespace payment

@@ -49,17 +49,12 @@ TfrmCCI010::TfrmCCI010(QWidget *parent)
                                .procedure = QStringLiteral("PR_CCI010_01"),
                                .seqField = QStringLiteral("KEY_SEQ"),
                                .seqOutParam = QStringLiteral("AKEY_SEQ_OUT"),
-                               .startMessage = QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
-                               .endMessage = QStringLiteral("퇴실일자을(를) 정확히 입력하십시오."),
-                               .periodCaption = QStringLiteral("* 유숙일자"),
-                               .nameCaption = QStringLiteral("투숙/신청자명"),
+                               .search = waitlist::HotelSearch,
                                .reloadAfterSave = true})
 {
     rgrGrid->setColumns(CCI010Columns);
     buildPanel();
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedGuestType})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
+    changeOnTyping(wedGuestType);
     connect(wcbUpjangCode, &QComboBox::activated, this, [this] {
         framework::runAction([this] { framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code()}); });
     });
@@ -93,9 +88,9 @@ void TfrmCCI010::buildOwnFields(QGridLayout *grid)
         .add(wlbGuestType);
 }
 
-QString TfrmCCI010::searchStatement(bool byEntry, bool byMember, bool byName) const
+QString TfrmCCI010::searchStatement(const QString &filters) const
 {
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT Z1.DETAIL_NAME AS STATUS_CODE_NAME, C1.UPJANG_CODE, C1.ROOM_TYPE, C1.CHECKIN_DATE, C1.NIGHTS,\n"
         "       C1.ROOM_CNT, C1.MEMBER_NO, B1.MEMBER_NAME, C1.GUEST_TYPE, C1.GUEST_NAME,\n"
         "       FN_ZA010MS_04(C1.GUEST_ID_NO) AS GUEST_ID_NO, FN_ZA010MS_04(C1.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
@@ -108,10 +103,7 @@ QString TfrmCCI010::searchStatement(bool byEntry, bool byMember, bool byName) co
         "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0001' AND Z1.ITEM2 = 'Y' AND Z1.DETAIL = C1.STATUS_CODE\n"
         " WHERE C1.CHECKIN_DATE <= :ATO AND C1.CHECKOUT_DATE >= :AFROM\n"
         "   AND C1.STATUS_CODE IN ('W', 'U', 'C')\n");
-    if (byEntry) sql += QStringLiteral("   AND C1.WAIT_DATE = :AWAIT_DATE AND C1.KEY_SEQ = :ASEQ\n");
-    if (byMember) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
-    if (byName) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
-    return sql + QStringLiteral(" ORDER BY C1.CHECKIN_DATE, C1.MEMBER_NO");
+    return sql + filters + QStringLiteral(" ORDER BY C1.CHECKIN_DATE, C1.MEMBER_NO");
 }
 
 void TfrmCCI010::fillValueLists()

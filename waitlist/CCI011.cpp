@@ -76,14 +76,14 @@ TfrmCCI011::TfrmCCI011(QWidget *parent)
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     buildMemberFields();
     framework::FormBuilder search(searchFields);
-    addPeriodField(search, QStringLiteral("* 유숙일자"))
+    addPeriodField(search, waitlist::HotelSearch.periodCaption)
         .field(QStringLiteral("호텔구분"), wcbUpjangCode)
         .field(QStringLiteral("객실유형"), wcbRoomType)
         .row()
         .field(QStringLiteral("회원명/No"), wedMember)
         .add(sbtMember)
         .add(wlbMember)
-        .field(QStringLiteral("투숙/신청자명"), wedName, 3)
+        .field(waitlist::HotelSearch.nameCaption, wedName, 3)
         .stretch();
 
     buildSmsBar([this](QWidget *bar) {
@@ -125,9 +125,8 @@ void TfrmCCI011::FormShow()
 
 void TfrmCCI011::bbtSearchClick()
 {
-    checkSearch(QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
-                QStringLiteral("퇴실일자을(를) 정확히 입력하십시오."));
-    const QString name = wedName->text().trimmed();
+    checkSearch(waitlist::HotelSearch);
+    const waitlist::MemberFilter filter(*this, wedName);
     QString sql = QStringLiteral(
         "SELECT 'N' AS SMS_YN, CASE WHEN COALESCE(C1.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS RSV_YN,\n"
         "       SUBSTR(C1.RSV_NO, 3, 8) AS RSV_NO, C1.UPJANG_CODE, C1.ROOM_TYPE, C1.CHECKIN_DATE, C1.NIGHTS,\n"
@@ -143,16 +142,13 @@ void TfrmCCI011::bbtSearchClick()
         "   AND C1.STATUS_CODE IN ('R', 'W', 'U')\n");
     if (!wcbUpjangCode->code().isEmpty()) sql += QStringLiteral("   AND C1.UPJANG_CODE = :AUPJANG_CODE\n");
     if (!wcbRoomType->code().isEmpty()) sql += QStringLiteral("   AND C1.ROOM_TYPE = :AROOM_TYPE\n");
-    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
-    if (!name.isEmpty()) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
-    qryDetail.setSql(sql + QStringLiteral(" ORDER BY C1.CHECKIN_DATE, C1.MEMBER_NO"));
+    qryDetail.setSql(sql + filter.conditions() + QStringLiteral(" ORDER BY C1.CHECKIN_DATE, C1.MEMBER_NO"));
     qryDetail.setParam(QStringLiteral("GHNRSVWAY"), QStringLiteral("C0017"));
     qryDetail.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryDetail.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
     if (!wcbUpjangCode->code().isEmpty()) qryDetail.setParam(QStringLiteral("AUPJANG_CODE"), wcbUpjangCode->code());
     if (!wcbRoomType->code().isEmpty()) qryDetail.setParam(QStringLiteral("AROOM_TYPE"), wcbRoomType->code());
-    if (!MainMemberNo.isEmpty()) qryDetail.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
-    if (!name.isEmpty()) qryDetail.setParam(QStringLiteral("ANAME"), LikePattern(name));
+    filter.bind(qryDetail);
 
     runSearch();
 }

@@ -62,19 +62,15 @@ TfrmCCI020::TfrmCCI020(QWidget *parent)
                                .procedure = QStringLiteral("PR_CCI020_01"),
                                .seqField = QStringLiteral("WAIT_SEQ"),
                                .seqOutParam = QStringLiteral("AWAIT_SEQ_OUT"),
-                               .startMessage = QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
-                               .endMessage = QStringLiteral("종료일자을(를) 정확히 입력하십시오."),
-                               .periodCaption = QStringLiteral("* 내장일자"),
-                               .nameCaption = QStringLiteral("내장/신청자명"),
+                               .search = waitlist::GolfSearch,
                                .reloadAfterSave = false})
 {
     wmeFrom->setObjectName(QStringLiteral("wmeBgnDate"));
     wmeTo->setObjectName(QStringLiteral("wmeEndDate"));
     rgrGrid->setColumns(CCI020Columns);
     buildPanel();
-    // Typing in these edits clears what was looked up for them.
-    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{wedChargeGubun, wedRateGubun})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
+    changeOnTyping(wedChargeGubun);
+    changeOnTyping(wedRateGubun);
     bbtCopy = addButton(QStringLiteral("bbtCopy"), QStringLiteral("복사(F6)"), [this] { bbtCopyClick(); });
     addHotKey(
         QStringLiteral("복사"), QKeySequence(Qt::Key_F6), [this] { bbtCopyClick(); }, bbtCopy);
@@ -117,9 +113,9 @@ void TfrmCCI020::buildOwnFields(QGridLayout *grid)
         .add(wlbRateGubun);
 }
 
-QString TfrmCCI020::searchStatement(bool byEntry, bool byMember, bool byName) const
+QString TfrmCCI020::searchStatement(const QString &filters) const
 {
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT Z1.DETAIL_NAME AS STATUS_CODE_NAME, C1.COME_DATE, C1.COME_TIME, C1.COURSE_CODE, C1.MEMBER_NO,\n"
         "       B1.MEMBER_NAME, C1.CHARGE_GUBUN, C1.RATE_GUBUN, C1.PERSON_CNT, C1.GUEST_NAME,\n"
         "       FN_ZA010MS_04(C1.GUEST_ID_NO) AS GUEST_ID_NO, FN_ZA010MS_04(C1.GUEST_TEL_NO) AS GUEST_TEL_NO,\n"
@@ -131,10 +127,7 @@ QString TfrmCCI020::searchStatement(bool byEntry, bool byMember, bool byName) co
         "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0103' AND Z1.DETAIL = C1.STATUS_CODE\n"
         " WHERE C1.COME_DATE BETWEEN :AFROM AND :ATO\n"
         "   AND C1.STATUS_CODE IN ('RW', 'RU', 'RC')\n");
-    if (byEntry) sql += QStringLiteral("   AND C1.WAIT_DATE = :AWAIT_DATE AND C1.WAIT_SEQ = :ASEQ\n");
-    if (byMember) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
-    if (byName) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
-    return sql + QStringLiteral(" ORDER BY C1.COME_DATE, C1.MEMBER_NO");
+    return sql + filters + QStringLiteral(" ORDER BY C1.COME_DATE, C1.MEMBER_NO");
 }
 
 void TfrmCCI020::fillValueLists()

@@ -32,7 +32,7 @@ public:
 
 protected:
     void buildOwnFields(QGridLayout *form) override;
-    QString searchStatement(bool byEntry, bool byMember, bool byName) const override;
+    QString searchStatement(const QString &filters) const override;
     void fillValueLists() override;
     void showOwnFields(int row) override;
     void writeOwnFields(int row) override;

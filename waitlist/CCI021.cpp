@@ -81,11 +81,11 @@ TfrmCCI021::TfrmCCI021(QWidget *parent)
     buildPeriodField(panSearch);
     buildMemberFields();
     framework::FormBuilder search(searchFields);
-    addPeriodField(search, QStringLiteral("* 내장일자"))
+    addPeriodField(search, waitlist::GolfSearch.periodCaption)
         .field(QStringLiteral("회원명/No"), wedMember)
         .add(sbtMember)
         .add(wlbMember)
-        .field(QStringLiteral("내장/신청자명"), wedName)
+        .field(waitlist::GolfSearch.nameCaption, wedName)
         .stretch();
 
     buildSmsBar();
@@ -107,9 +107,8 @@ void TfrmCCI021::FormShow()
 
 void TfrmCCI021::bbtSearchClick()
 {
-    checkSearch(QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
-                QStringLiteral("종료일자을(를) 정확히 입력하십시오."));
-    const QString name = wedName->text().trimmed();
+    checkSearch(waitlist::GolfSearch);
+    const waitlist::MemberFilter filter(*this, wedName);
     QString sql = QStringLiteral(
         "SELECT 'N' AS SMS_YN, CASE WHEN COALESCE(C1.RSV_NO, '') <> '' THEN 'Y' ELSE 'N' END AS RSV_YN,\n"
         "       SUBSTR(C1.RSV_NO, 3, 8) AS RSV_NO, C1.COME_DATE, C1.COME_TIME, C1.COURSE_CODE, C1.MEMBER_NO,\n"
@@ -121,13 +120,10 @@ void TfrmCCI021::bbtSearchClick()
         "  LEFT JOIN ZX010MS Z1 ON Z1.HEAD = 'C0017' AND Z1.DETAIL = C1.RSV_WAY\n"
         " WHERE C1.COME_DATE BETWEEN :AFROM AND :ATO\n"
         "   AND C1.STATUS_CODE IN ('RR', 'RW', 'RU')\n");
-    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
-    if (!name.isEmpty()) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
-    qryQuery.setSql(sql + QStringLiteral(" ORDER BY C1.COME_DATE, C1.COME_TIME, C1.COURSE_CODE"));
+    qryQuery.setSql(sql + filter.conditions() + QStringLiteral(" ORDER BY C1.COME_DATE, C1.COME_TIME, C1.COURSE_CODE"));
     qryQuery.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
-    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
-    if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
+    filter.bind(qryQuery);
 
     runSearch();
 }

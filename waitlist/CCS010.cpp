@@ -26,10 +26,7 @@ const QString CCS010StatusField = QStringLiteral("STATUS_CODE_NAME");
 TfrmCCS010::TfrmCCS010(QWidget *parent)
     : WaitInquiry(parent, {.objectName = QStringLiteral("frmCCS010"),
                            .title = QStringLiteral("호텔 대기자 조회"),
-                           .periodCaption = QStringLiteral("* 유숙일자"),
-                           .nameCaption = QStringLiteral("투숙/신청자명"),
-                           .startMessage = QStringLiteral("입실일자을(를) 정확히 입력하십시오."),
-                           .endMessage = QStringLiteral("퇴실일자을(를) 정확히 입력하십시오.")})
+                           .search = waitlist::HotelSearch})
 {
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");

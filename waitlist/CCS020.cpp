@@ -20,10 +20,7 @@ namespace
 TfrmCCS020::TfrmCCS020(QWidget *parent)
     : WaitInquiry(parent, {.objectName = QStringLiteral("frmCCS020"),
                            .title = QStringLiteral("골프 대기자 조회"),
-                           .periodCaption = QStringLiteral("* 내장일자"),
-                           .nameCaption = QStringLiteral("내장/신청자명"),
-                           .startMessage = QStringLiteral("시작일자을(를) 정확히 입력하십시오."),
-                           .endMessage = QStringLiteral("종료일자을(를) 정확히 입력하십시오.")})
+                           .search = waitlist::GolfSearch})
 {
     rgrGrid->setColumns(
         {{.title = QStringLiteral("회원번호"), .fieldName = QStringLiteral("MEMBER_NO"), .width = 75},

@@ -112,9 +112,9 @@ template <class Base> void WaitConfirm<Base>::connectShared()
     });
 }
 
-template <class Base> void WaitConfirm<Base>::checkSearch(const QString &startMessage, const QString &endMessage)
+template <class Base> void WaitConfirm<Base>::checkSearch(const SearchWords &words)
 {
-    checkPeriod(startMessage, endMessage);
+    checkPeriod(words.startMessage, words.endMessage);
     if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty()) {
         ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
         this->ErrFocus(wedMember);

@@ -83,7 +83,7 @@ protected:
     void buildSmsBar(const std::function<QList<QWidget *>(QWidget *bar)> &ownControls = {});
     void connectShared();
     // The period and the member typed, before the statement is built.
-    void checkSearch(const QString &startMessage, const QString &endMessage);
+    void checkSearch(const SearchWords &words);
     // The base's search, then the kept row found again; none found ends in 취소.
     void runSearch();
     // The reservation number and remarks the confirmation procedure gave back.

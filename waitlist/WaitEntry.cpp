@@ -43,11 +43,11 @@ WaitEntryScreen::WaitEntryScreen(QWidget *parent, const Kind &kind) : TfrmCZI010
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
     framework::FormBuilder search(searchFields);
-    addPeriodField(search, kind.periodCaption)
+    addPeriodField(search, kind.search.periodCaption)
         .field(QStringLiteral("회원명/No"), wedMember)
         .add(sbtMember)
         .add(wlbMember)
-        .field(kind.nameCaption, wedName)
+        .field(kind.search.nameCaption, wedName)
         .stretch();
 
     rgrGrid->setEditable(false);
@@ -130,9 +130,7 @@ void WaitEntryScreen::buildPanel()
         .field(QStringLiteral("비고"), wedRemarks, 3)
         .stretch();
     mainLayout()->addWidget(panEntry);
-    // Typing in these edits clears what was looked up for them.
-    connect(wedMemberNo, &QLineEdit::textChanged, this,
-            [this] { framework::runAction([this] { edtChange(wedMemberNo); }); });
+    changeOnTyping(wedMemberNo);
     connect(sbtMemberNo, &QToolButton::clicked, this, [this] { framework::runAction([this] { sbtMemberNoClick(); }); });
 }
 
@@ -153,6 +151,11 @@ void WaitEntryScreen::FormShow()
         rgrGrid->setCurrentRow(0);
         showRow(0);
     }
+}
+
+void WaitEntryScreen::changeOnTyping(QLineEdit *edit)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { framework::runAction([&] { edtChange(edit); }); });
 }
 
 QString WaitEntryScreen::cell(int row, const QString &field) const
@@ -178,20 +181,21 @@ void WaitEntryScreen::refuse(const QString &what, QWidget *control)
 
 void WaitEntryScreen::bbtSearchClick()
 {
-    checkPeriod(m_kind.startMessage, m_kind.endMessage);
+    checkPeriod(m_kind.search.startMessage, m_kind.search.endMessage);
     if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty())
         refuse(QStringLiteral("회원번호"), wedMember);
     const bool byEntry = !shared::PendingWaitDate.isEmpty() && !shared::PendingKeySeq.isEmpty();
-    const QString name = wedName->text().trimmed();
-    qryQuery.setSql(searchStatement(byEntry, !MainMemberNo.isEmpty(), !name.isEmpty()));
+    const MemberFilter filter(*this, wedName);
+    const QString entry =
+        QStringLiteral("   AND C1.WAIT_DATE = :AWAIT_DATE AND C1.") + m_kind.seqField + QStringLiteral(" = :ASEQ\n");
+    qryQuery.setSql(searchStatement((byEntry ? entry : QString()) + filter.conditions()));
     qryQuery.setParam(QStringLiteral("AFROM"), wmeFrom->unmaskedText());
     qryQuery.setParam(QStringLiteral("ATO"), wmeTo->unmaskedText());
     if (byEntry) {
         qryQuery.setParam(QStringLiteral("AWAIT_DATE"), shared::PendingWaitDate);
         qryQuery.setParam(QStringLiteral("ASEQ"), SafeStrToInt64(shared::PendingKeySeq));
     }
-    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
-    if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
+    filter.bind(qryQuery);
     // Loading the rows shows the first of them; the entry to select again is the one remembered before.
     const QString waitDate = RememberedWaitDate, seq = RememberedSeq;
     TfrmCZI010::bbtSearchClick();

@@ -5,9 +5,11 @@
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/MemberField.h"
 #include "platform/widgets/GridColumn.h"
+#include "waitlist/WaitKit.h"
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace widgets
@@ -69,16 +71,17 @@ public:
 
 protected:
     struct Kind {
-        QString objectName, title, procedure, seqField, seqOutParam, startMessage, endMessage, periodCaption,
-            nameCaption;
+        QString objectName, title, procedure, seqField, seqOutParam;
+        SearchWords search;
         bool reloadAfterSave = true;
     };
     WaitEntryScreen(QWidget *parent, const Kind &kind);
     void FormShow() override;
     // The panel's own fields of the screen (laid out in `form`, a grid of panEntry).
     virtual void buildOwnFields(QGridLayout *form) = 0;
-    // The statement for the period and the optional filters.
-    virtual QString searchStatement(bool byEntry, bool byMember, bool byName) const = 0;
+    // The statement for the period, `filters` (conditions on the entry C1 and
+    // its member B1, each line starting "   AND") added to its conditions.
+    virtual QString searchStatement(const QString &filters) const = 0;
     virtual void fillValueLists() = 0;
     virtual void showOwnFields(int row) = 0;
     virtual void writeOwnFields(int row) = 0;
@@ -93,6 +96,8 @@ protected:
     QString cell(int row, const QString &field) const;
     void setCell(int row, const QString &field, const QString &value);
     void lookupPanelMember(bool force);
+    // Typing in `edit` clears what was looked up for it (edtChange).
+    void changeOnTyping(QLineEdit *edit);
     bool showingRow() const { return m_showing; }
 
     Kind m_kind;

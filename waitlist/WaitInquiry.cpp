@@ -49,12 +49,12 @@ WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent)
 void WaitInquiry::FormShow()
 {
     framework::FormBuilder form(searchFields);
-    addPeriodField(form, m_kind.periodCaption);
+    addPeriodField(form, m_kind.search.periodCaption);
     addOwnFields(form);
     form.field(QStringLiteral("회원명/No"), wedMember)
         .add(sbtMember)
         .add(wlbMember)
-        .field(m_kind.nameCaption, wedName)
+        .field(m_kind.search.nameCaption, wedName)
         .stretch();
     TfrmCZS010::FormShow();
     setPeriodDays(30);
@@ -68,29 +68,23 @@ void WaitInquiry::bbtSearchClick()
         ErrFocus(control);
     };
     // Empty dates pass: the search then finds nothing.
-    if (!from.isEmpty() && !IsValidDate8(from)) fail(m_kind.startMessage, wmeFrom);
-    if (!to.isEmpty() && !IsValidDate8(to)) fail(m_kind.endMessage, wmeTo);
+    if (!from.isEmpty() && !IsValidDate8(from)) fail(m_kind.search.startMessage, wmeFrom);
+    if (!to.isEmpty() && !IsValidDate8(to)) fail(m_kind.search.endMessage, wmeTo);
     if (!from.isEmpty() && !to.isEmpty() && from > to)
         fail(QStringLiteral("일자 기간을 정확히 입력하십시오."), wmeFrom);
     if (!wedMember->text().trimmed().isEmpty() && wlbMember->text().isEmpty())
         fail(QStringLiteral("회원번호을(를) 정확히 입력하십시오."), wedMember);
-    const QString name = wedName->text().trimmed();
     qryQuery.setSql(statement());
     qryQuery.setParam(QStringLiteral("AFROM"), from);
     qryQuery.setParam(QStringLiteral("ATO"), to);
-    if (!MainMemberNo.isEmpty()) qryQuery.setParam(QStringLiteral("AMAIN_MEMBER_NO"), MainMemberNo);
-    if (!name.isEmpty()) qryQuery.setParam(QStringLiteral("ANAME"), LikePattern(name));
+    MemberFilter(*this, wedName).bind(qryQuery);
     bindOwn();
     TfrmCZS010::bbtSearchClick();
 }
 
 QString WaitInquiry::memberCondition() const
 {
-    QString sql;
-    if (!MainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
-    if (!wedName->text().trimmed().isEmpty())
-        sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
-    return sql;
+    return MemberFilter(*this, wedName).conditions();
 }
 
 void WaitInquiry::edtChange(QWidget *control)

@@ -6,15 +6,6 @@
 #include "framework/bases/CZS010.h"
 #include "framework/kit/PeriodField.h"
 
-class QToolButton;
-
-namespace widgets
-{
-class CodeCombo;
-class Edit;
-class Label;
-} // namespace widgets
-
 namespace waitlist
 {
 
@@ -38,7 +29,8 @@ public:
 
 protected:
     struct Kind {
-        QString objectName, title, periodCaption, nameCaption, startMessage, endMessage;
+        QString objectName, title;
+        SearchWords search;
     };
     WaitInquiry(QWidget *parent, const Kind &kind);
     void FormShow() override;

@@ -26,6 +26,25 @@ QHash<QString, QString> roomTypeHotels()
     return hotels;
 }
 
+MemberFilter::MemberFilter(const framework::MemberField &member, const widgets::Edit *nameEdit)
+    : mainMemberNo(member.MainMemberNo), name(nameEdit->text().trimmed())
+{
+}
+
+QString MemberFilter::conditions() const
+{
+    QString sql;
+    if (!mainMemberNo.isEmpty()) sql += QStringLiteral("   AND B1.MAIN_MEMBER_NO = :AMAIN_MEMBER_NO\n");
+    if (!name.isEmpty()) sql += QStringLiteral("   AND (C1.GUEST_NAME LIKE :ANAME OR C1.ACCEPT_NAME LIKE :ANAME)\n");
+    return sql;
+}
+
+void MemberFilter::bind(db::Query &query) const
+{
+    if (!mainMemberNo.isEmpty()) query.setParam(QStringLiteral("AMAIN_MEMBER_NO"), mainMemberNo);
+    if (!name.isEmpty()) query.setParam(QStringLiteral("ANAME"), LikePattern(name));
+}
+
 void saveThenReload(const std::function<void()> &save, const std::function<void()> &reload)
 {
     try {

@@ -25,11 +25,6 @@ using namespace framework;
 namespace
 {
 
-} // namespace
-
-namespace
-{
-
 // A visible column's footer cell that has a footer kind: sunken, blue, its
 // text 3 px from the top and 2 px from the right.
 void styleFooterCells(widgets::Grid &grid)
@@ -60,12 +55,10 @@ public:
 TfrmCZI010::TfrmCZI010(QWidget *parent) : TfrmCZI010(parent, Variant()) {}
 
 TfrmCZI010::TfrmCZI010(QWidget *parent, const Variant &variant)
-    : TfrmZZI010(parent), prcProc(screenDatabase()), qryTemp(screenDatabase()), m_variant(variant)
+    : GridInput(parent), prcProc(screenDatabase()), qryTemp(screenDatabase()), m_variant(variant)
 {
     setObjectName(QStringLiteral("frmCZI010"));
     registerQuery(qryTemp);
-    m_focusColour = FocusColour;
-    m_leaveColour = colours::Window;
     build();
     wireGrid();
     SetSearchMode(true);
@@ -115,22 +108,7 @@ void TfrmCZI010::build()
     panTemp->hide();
     m_mainLayout->addWidget(panTemp);
 
-    bbtAdd = addButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), [this] { bbtAddClick(); });
-    bbtDelete = addButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), [this] { bbtDeleteClick(); });
-    if (m_variant.addDeleteHotKeys) {
-        popHotkeyAdd = addHotKey(
-            QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); }, bbtAdd);
-        popHotkeyDelete = addHotKey(
-            QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); }, bbtDelete);
-    }
-    auto nav = [this](void (TfrmCZI010::*handler)()) -> std::function<void()> {
-        if (!m_variant.wireNavigation) return [] {};
-        return [this, handler] { (this->*handler)(); };
-    };
-    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), nav(&TfrmCZI010::sbtFirstClick));
-    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), nav(&TfrmCZI010::sbtPriorClick));
-    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), nav(&TfrmCZI010::sbtNextClick));
-    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), nav(&TfrmCZI010::sbtLastClick));
+    addEditButtons(m_variant.addDeleteHotKeys, m_variant.wireNavigation);
 }
 
 void TfrmCZI010::withoutAddAndDelete()
@@ -143,21 +121,9 @@ void TfrmCZI010::withoutAddAndDelete()
 
 void TfrmCZI010::wireGrid()
 {
-    onSignal(rgrGrid, &widgets::Grid::rowPosted, this, [this](int row) {
-        PostRefused = true;
-        GridAfterPost(rgrGrid, row);
-        PostRefused = false;
-    });
+    wireGridHandlers(rgrGrid);
     onSignal(rgrGrid, &widgets::Grid::valueChanged, this, [this] { rgrGridValueChanged(); });
-    onSignal(rgrGrid, &widgets::Grid::titleClicked, this,
-             [this](int column) { GridColumnTitleClick(rgrGrid, column); });
     onSignal(rgrGrid, &widgets::Grid::footersCalculated, this, [this] { rgrGridAfterCalcFooters(); });
-    connect(rgrGrid, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        runAction([&] { GridKeyDown(rgrGrid, key, modifiers); });
-        if (aids::downAppendsRow(rgrGrid, key, modifiers)) runAction([&] { GridBeforeInsert(rgrGrid); });
-    });
-    onSignal(rgrGrid, &widgets::Grid::keyUp, this,
-             [this](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(rgrGrid, key, modifiers); });
     rgrGrid->setCellColour(
         [this](int row, int column) { return Marks.inRange(rgrGrid, row, column) ? colours::Highlight : QColor(); });
     rgrGrid->setCellTextColour([this](int row, int column) {
@@ -172,10 +138,7 @@ bool TfrmCZI010::eventFilter(QObject *watched, QEvent *event)
     // footer cells are styled when the grid is shown.
     if (event->type() == QEvent::Show && watched == rgrGrid) styleFooterCells(*rgrGrid);
     if (event->type() == QEvent::FocusIn && watched == rgrGrid) runAction([&] { GridEnter(rgrGrid); });
-    if (event->type() == QEvent::KeyPress && qobject_cast<widgets::MaskEdit *>(watched) &&
-        !aids::maskedEditAccepts(*static_cast<QKeyEvent *>(event)))
-        return true;
-    return TfrmZZI010::eventFilter(watched, event);
+    return GridInput::eventFilter(watched, event);
 }
 
 void TfrmCZI010::GridEnter(QWidget *control)
@@ -200,11 +163,6 @@ void TfrmCZI010::bbtSearchClick()
     if (!m_variant.keepQueryOpen) qryQuery.close();
 }
 
-void TfrmCZI010::GridAfterPost(widgets::Grid *grid, int row)
-{
-    gridsave::recordPostedRow(grid, row, grdShadow, RowCounter);
-}
-
 void TfrmCZI010::GridBeforeDelete(widgets::Grid *grid, int row)
 {
     if (!grid || row < 0 || row >= grid->rowCount()) return;
@@ -217,14 +175,6 @@ void TfrmCZI010::GridBeforeDelete(widgets::Grid *grid, int row)
         grdShadow.rows.append(entry);
     }
     IsModified = true;
-}
-
-void TfrmCZI010::bbtAddClick()
-{
-    if (rgrGrid->isHidden()) return;
-    rgrGrid->setFocus(Qt::OtherFocusReason);
-    GridBeforeInsert(rgrGrid);
-    rgrGrid->appendRow();
 }
 
 void TfrmCZI010::bbtDeleteClick()
@@ -277,24 +227,6 @@ void TfrmCZI010::bbtCancelClick()
     grdShadow.clear();
     rgrGrid->recalcFooters();
     RowCounter = 0;
-}
-
-void TfrmCZI010::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
-{
-    Marks.keyDown(grid, key, modifiers, [this] { ShowStatusMessage(QString()); });
-}
-
-void TfrmCZI010::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
-{
-    Marks.keyUp(grid, key, modifiers, gridsave::rowIdColumn(grid), [this, grid](int row) {
-        GridAfterPost(grid, row);
-        IsModified = true;
-    });
-}
-
-void TfrmCZI010::GridColumnTitleClick(widgets::Grid *grid, int column)
-{
-    aids::sortByTitle(grid, column);
 }
 
 void TfrmCZI010::exportGridToExcel()

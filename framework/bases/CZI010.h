@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/ZZI010.h"
+#include "framework/bases/GridInput.h"
 #include "framework/kit/GridSave.h"
 #include "framework/kit/InputAids.h"
 #include "platform/db/StoredProc.h"
@@ -11,9 +11,6 @@
 
 #include <functional>
 
-class QAction;
-class QToolButton;
-
 namespace widgets
 {
 class Grid;
@@ -22,7 +19,7 @@ class Grid;
 // Editable grid screen: the rows of qryQuery in rgrGrid, every change
 // recorded in the shadow grid, and 저장 sending each recorded row through
 // prcProc, all in one transaction. A failed save keeps every change pending.
-class TfrmCZI010 : public TfrmZZI010
+class TfrmCZI010 : public framework::GridInput
 {
     Q_OBJECT
 public:
@@ -32,22 +29,12 @@ public:
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
-    virtual void bbtAddClick();
-    virtual void bbtDeleteClick();
+    void bbtDeleteClick() override;
 
-    virtual void GridAfterPost(widgets::Grid *grid, int row);
-    virtual void GridBeforeDelete(widgets::Grid *grid, int row);
-    virtual void GridBeforeInsert(widgets::Grid *) {}
+    void GridBeforeDelete(widgets::Grid *grid, int row) override;
     virtual void rgrGridValueChanged() { IsModified = true; }
-    virtual void GridEnter(QWidget *control);
-    virtual void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
-    virtual void GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
-    virtual void GridColumnTitleClick(widgets::Grid *grid, int column);
+    void GridEnter(QWidget *control) override;
     virtual void rgrGridAfterCalcFooters() { framework::aids::formatFooters(rgrGrid); }
-    void sbtFirstClick() { framework::aids::moveRow(rgrGrid, framework::aids::Move::First); }
-    void sbtPriorClick() { framework::aids::moveRow(rgrGrid, framework::aids::Move::Prior); }
-    void sbtNextClick() { framework::aids::moveRow(rgrGrid, framework::aids::Move::Next); }
-    void sbtLastClick() { framework::aids::moveRow(rgrGrid, framework::aids::Move::Last); }
     void EnablePanel(QWidget *control, const framework::aids::PanelFlags &flags)
     {
         framework::aids::EnablePanel(control, flags);
@@ -70,23 +57,8 @@ public:
     framework::ShadowGrid grdShadow;
     db::StoredProc prcProc;
     db::Query qryTemp;
-    QWidget *panMaster = nullptr;
-    QWidget *panTemp = nullptr;
-    QPushButton *bbtAdd = nullptr;
-    QPushButton *bbtDelete = nullptr;
-    QAction *popHotkeyAdd = nullptr;
-    QAction *popHotkeyDelete = nullptr;
-    QToolButton *sbtFirst = nullptr;
-    QToolButton *sbtPrior = nullptr;
-    QToolButton *sbtNext = nullptr;
-    QToolButton *sbtLast = nullptr;
 
     QStringList FieldNames;
-    int RowCounter = 0;
-    bool IsModified = false;
-    bool IsSaved = false;
-    int CurRowID = 0;
-    framework::aids::FillDown Marks;
 
 protected:
     // What the copies of this base change.
@@ -108,6 +80,8 @@ protected:
     void exportGridToExcel();
     // The layout of panMain: rgrGrid and the panels around it.
     QVBoxLayout *mainLayout() const { return m_mainLayout; }
+    widgets::Grid *workGrid() const override { return rgrGrid; }
+    framework::ShadowGrid &shadowOf(const widgets::Grid *) override { return grdShadow; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

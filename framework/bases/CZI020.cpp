@@ -43,14 +43,12 @@ bool knownSaveMode(int mode)
 } // namespace
 
 TfrmCZI020::TfrmCZI020(QWidget *parent)
-    : TfrmZZI010(parent), qryMaster(screenDatabase()), qryDetail(screenDatabase()), prcMaster(screenDatabase()),
+    : GridInput(parent), qryMaster(screenDatabase()), qryDetail(screenDatabase()), prcMaster(screenDatabase()),
       prcDetail(screenDatabase())
 {
     setObjectName(QStringLiteral("frmCZI020"));
     registerQuery(qryMaster);
     registerQuery(qryDetail);
-    m_focusColour = FocusColour;
-    m_leaveColour = colours::Window;
     build();
     wireGrid(rgrMaster);
     wireGrid(rgrDetail);
@@ -101,39 +99,18 @@ void TfrmCZI020::build()
     panTemp->hide();
     layout->addWidget(panTemp);
 
-    bbtAdd = addButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), [this] { bbtAddClick(); });
-    bbtDelete = addButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), [this] { bbtDeleteClick(); });
-    popHotkeyAdd = addHotKey(
-        QStringLiteral("신규"), QKeySequence(Qt::Key_F4), [this] { bbtAddClick(); }, bbtAdd);
-    popHotkeyDelete = addHotKey(
-        QStringLiteral("삭제"), QKeySequence(Qt::Key_F9), [this] { bbtDeleteClick(); }, bbtDelete);
-    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
-    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
-    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
-    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
+    addEditButtons(true, true);
 }
 
 void TfrmCZI020::wireGrid(widgets::Grid *grid)
 {
-    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) {
-        PostRefused = true;
-        GridAfterPost(grid, row);
-        PostRefused = false;
-    });
+    wireGridHandlers(grid);
     onSignal(grid, &widgets::Grid::valueChanged, this, [this, grid] {
         if (grid == rgrMaster)
             rgrMasterValueChanged();
         else
             rgrDetailValueChanged();
     });
-    onSignal(grid, &widgets::Grid::titleClicked, this,
-             [this, grid](int column) { GridColumnTitleClick(grid, column); });
-    connect(grid, &widgets::Grid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
-        runAction([&] { GridKeyDown(grid, key, modifiers); });
-        if (aids::downAppendsRow(grid, key, modifiers)) runAction([&] { GridBeforeInsert(grid); });
-    });
-    onSignal(grid, &widgets::Grid::keyUp, this,
-             [this, grid](int key, Qt::KeyboardModifiers modifiers) { GridKeyUp(grid, key, modifiers); });
     // Read-only columns stay grey, inside the marked range too.
     grid->setCellColour([this, grid](int row, int column) {
         if (grid->column(column).readOnly) return QColor(colours::ReadOnlyColumn);
@@ -149,14 +126,6 @@ void TfrmCZI020::FormShow()
 {
     TfrmZZI010::FormShow();
     attachMasterControls();
-}
-
-bool TfrmCZI020::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && qobject_cast<widgets::MaskEdit *>(watched) &&
-        !aids::maskedEditAccepts(*static_cast<QKeyEvent *>(event)))
-        return true;
-    return TfrmZZI010::eventFilter(watched, event);
 }
 
 void TfrmCZI020::attachMasterControls()
@@ -339,11 +308,6 @@ void TfrmCZI020::edtChange(QWidget *control)
     IsModified = true;
 }
 
-void TfrmCZI020::GridAfterPost(widgets::Grid *grid, int row)
-{
-    gridsave::recordPostedRow(grid, row, shadowOf(grid), RowCounter);
-}
-
 void TfrmCZI020::GridBeforeDelete(widgets::Grid *grid, int row)
 {
     if (!grid || row < 0 || row >= grid->rowCount()) return;
@@ -352,15 +316,6 @@ void TfrmCZI020::GridBeforeDelete(widgets::Grid *grid, int row)
     const int rowId = gridsave::rowIdOf(grid, row);
     shadow.rows.append(ShadowRow{gridsave::rowTexts(grid, row), widgets::RowState::Deleted, rowId});
     IsModified = true;
-}
-
-void TfrmCZI020::bbtAddClick()
-{
-    widgets::Grid *grid = activeGrid();
-    if (!grid || grid->isHidden()) return;
-    grid->setFocus(Qt::OtherFocusReason);
-    GridBeforeInsert(grid);
-    grid->appendRow();
 }
 
 void TfrmCZI020::bbtDeleteClick()
@@ -456,25 +411,6 @@ void TfrmCZI020::bbtCancelClick()
     rgrMaster->recalcFooters();
     rgrDetail->recalcFooters();
     RowCounter = 0;
-}
-
-void TfrmCZI020::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
-{
-    Marks.keyDown(grid, key, modifiers, [this] { ShowStatusMessage(QString()); });
-}
-
-void TfrmCZI020::GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers)
-{
-    Marks.keyUp(grid, key, modifiers, gridsave::rowIdColumn(grid), [this, grid](int row) {
-        GridAfterPost(grid, row);
-        IsModified = true;
-    });
-}
-
-void TfrmCZI020::GridColumnTitleClick(widgets::Grid *grid, int column)
-{
-    // The grid whose title was clicked, whichever grid had the focus last.
-    aids::sortByTitle(grid, column);
 }
 
 void TfrmCZI020::saveKeyedMaster(const MasterKey &key, const std::function<void()> &deleted,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bases/CZI010.h"
+#include "framework/bases/GridInput.h"
 
 #include <functional>
 
@@ -14,7 +15,7 @@ class Label;
 // procedure and its shadow grid, saved in one transaction, master first.
 // SaveMode 1 (default) loads and saves the detail only; 2 adds one master
 // record shown in the controls whose hints name its columns; 3 a master grid.
-class TfrmCZI020 : public TfrmZZI010
+class TfrmCZI020 : public framework::GridInput
 {
     Q_OBJECT
 public:
@@ -24,25 +25,15 @@ public:
     void bbtSearchClick() override;
     void bbtSaveClick() override;
     void bbtCancelClick() override;
-    virtual void bbtAddClick();
-    virtual void bbtDeleteClick();
+    void bbtDeleteClick() override;
 
-    virtual void GridAfterPost(widgets::Grid *grid, int row);
-    virtual void GridBeforeDelete(widgets::Grid *grid, int row);
-    virtual void GridBeforeInsert(widgets::Grid *) {}
+    void GridBeforeDelete(widgets::Grid *grid, int row) override;
     virtual void rgrMasterValueChanged() { IsModified = true; }
     virtual void rgrDetailValueChanged() { IsModified = true; }
-    virtual void GridEnter(QWidget *control);
-    virtual void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
-    virtual void GridKeyUp(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers);
-    virtual void GridColumnTitleClick(widgets::Grid *grid, int column);
+    void GridEnter(QWidget *control) override;
     virtual void rgrDetailAfterCalcFooters() { framework::aids::formatFooters(rgrDetail); }
     // The weekday label, then the master record takes the control's value.
     void edtChange(QWidget *control) override;
-    void sbtFirstClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::First); }
-    void sbtPriorClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Prior); }
-    void sbtNextClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Next); }
-    void sbtLastClick() { framework::aids::moveRow(activeGrid(), framework::aids::Move::Last); }
     // Acts on the controls below the given one, not on itself.
     // The control itself is left alone.
     void EnablePanel(QWidget *control, framework::aids::PanelFlags flags)
@@ -87,36 +78,21 @@ public:
     db::Query qryDetail;
     db::StoredProc prcMaster;
     db::StoredProc prcDetail;
-    QWidget *panMaster = nullptr;
-    QWidget *panTemp = nullptr;
-    QPushButton *bbtAdd = nullptr;
-    QPushButton *bbtDelete = nullptr;
-    QAction *popHotkeyAdd = nullptr;
-    QAction *popHotkeyDelete = nullptr;
-    QToolButton *sbtFirst = nullptr;
-    QToolButton *sbtPrior = nullptr;
-    QToolButton *sbtNext = nullptr;
-    QToolButton *sbtLast = nullptr;
 
     QStringList MasterFieldNames;
     QStringList DetailFieldNames;
     int SaveMode = 1;
     int ActiveGrid = 0;
-    int RowCounter = 0;
-    bool IsModified = false;
-    bool IsSaved = false;
-    int CurRowID = 0;
     bool MasterDeleted = false;
-    framework::aids::FillDown Marks;
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    widgets::Grid *workGrid() const override { return activeGrid(); }
+    framework::ShadowGrid &shadowOf(const widgets::Grid *grid) override;
 
 private:
     void build();
     void wireGrid(widgets::Grid *grid);
-    framework::ShadowGrid &shadowOf(const widgets::Grid *grid);
     void loadDetail();
     void loadMasterRecord();
     void loadMasterRows();

@@ -160,7 +160,7 @@ void EditableDataGrid::rowPosted(int row)
 // ---------------------------------------------------------------- TfrmCZI050
 
 TfrmCZI050::TfrmCZI050(QWidget *parent)
-    : TfrmCZI000(parent), dspGrid(qryQuery.database()), m_orderSlot(qryQuery, QStringLiteral(" "))
+    : RowButtons(parent), dspGrid(qryQuery.database()), m_orderSlot(qryQuery, QStringLiteral(" "))
 {
     setObjectName(QStringLiteral("frmCZI050"));
 
@@ -189,10 +189,7 @@ TfrmCZI050::TfrmCZI050(QWidget *parent)
     dtsGrid = new EditableDataGrid(cdsGrid, rgrGrid, this);
     dtsGrid->setObjectName(QStringLiteral("dtsGrid"));
 
-    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
-    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
-    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
-    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
+    addRowButtons();
     bbtAdd = addButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), [this] { bbtAddClick(); });
     bbtDelete = addButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), [this] { bbtDeleteClick(); });
     addHotKey(

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "framework/bases/CZI000.h"
+#include "framework/bases/RowButtons.h"
 #include "framework/kit/DataGrid.h"
 #include "framework/kit/TitleSort.h"
 #include "platform/data/Provider.h"
 
 #include <QPointer>
 #include <QStringList>
-
-class QToolButton;
-
-namespace data
-{
-class ClientDataSet;
-}
-namespace widgets
-{
-class Grid;
-}
 
 namespace framework
 {
@@ -63,7 +53,7 @@ private:
 // step: the dataset's change log is applied through dspGrid to the table of
 // the query, inside one transaction. Every posted record is stamped with the
 // user, the time and the workstation.
-class TfrmCZI050 : public TfrmCZI000
+class TfrmCZI050 : public framework::RowButtons<TfrmCZI000, framework::Record>
 {
     Q_OBJECT
 public:
@@ -84,10 +74,6 @@ public:
     // Inside the save's transaction, after the edited record was posted and
     // before the change log is applied (keys the server hands out).
     virtual void BeforeApplyUpdates() {}
-    void sbtFirstClick() { framework::moveRecord(cdsGrid, framework::Record::First); }
-    void sbtPriorClick() { framework::moveRecord(cdsGrid, framework::Record::Prior); }
-    void sbtNextClick() { framework::moveRecord(cdsGrid, framework::Record::Next); }
-    void sbtLastClick() { framework::moveRecord(cdsGrid, framework::Record::Last); }
     virtual void rgrGridColumnTitleClick(int column);
     // Opens a further dataset for a further grid of a descendant.
     void OpenGridQuery(db::Query &query, data::ClientDataSet &dataSet, widgets::Grid &grid);
@@ -104,10 +90,6 @@ public:
     framework::EditableDataGrid *dtsGrid = nullptr;
     QPushButton *bbtAdd = nullptr;
     QPushButton *bbtDelete = nullptr;
-    QToolButton *sbtFirst = nullptr;
-    QToolButton *sbtPrior = nullptr;
-    QToolButton *sbtNext = nullptr;
-    QToolButton *sbtLast = nullptr;
 
     // A record was posted since the last 조회 or save.
     bool IsModified = false;
@@ -120,6 +102,7 @@ public:
 
 protected:
     void FormShow() override;
+    void moveThroughRows(framework::Record step) override { framework::moveRecord(cdsGrid, step); }
 
 private:
     void bindColumnsToFields(data::ClientDataSet &dataSet, widgets::Grid &grid);

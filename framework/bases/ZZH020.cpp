@@ -14,17 +14,14 @@
 
 using namespace framework;
 
-TfrmZZH020::TfrmZZH020(QWidget *parent) : TfrmZZH010(parent)
+TfrmZZH020::TfrmZZH020(QWidget *parent) : RowButtons(parent)
 {
     setObjectName(QStringLiteral("frmZZH020"));
     // Enter belongs to the grid.
     bbtOK->setDefault(false);
     bbtOK->setAutoDefault(false);
 
-    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
-    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
-    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
-    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
+    addRowButtons();
 
     auto *layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,27 +1,13 @@
 #pragma once
 
+#include "framework/bases/RowButtons.h"
 #include "framework/bases/ZZH010.h"
 #include "framework/kit/DataGrid.h"
 #include "framework/kit/StatusBar.h"
 
-class QToolButton;
-
-namespace data
-{
-class ClientDataSet;
-}
-namespace widgets
-{
-class Grid;
-}
-namespace framework
-{
-class DataGridLink;
-}
-
 // Grid lookup popup: rows of a client dataset fed from the popup's query; a
 // double click or Enter on a row confirms it.
-class TfrmZZH020 : public TfrmZZH010
+class TfrmZZH020 : public framework::RowButtons<TfrmZZH010, framework::Record>
 {
     Q_OBJECT
 public:
@@ -34,20 +20,12 @@ public:
 
     virtual void rgrGridDblClick();
 
-    void sbtFirstClick() { framework::moveRecord(cdsQuery, framework::Record::First); }
-    void sbtPriorClick() { framework::moveRecord(cdsQuery, framework::Record::Prior); }
-    void sbtNextClick() { framework::moveRecord(cdsQuery, framework::Record::Next); }
-    void sbtLastClick() { framework::moveRecord(cdsQuery, framework::Record::Last); }
-
     widgets::Grid *rgrGrid = nullptr;
     data::ClientDataSet *cdsQuery = nullptr;
     framework::DataGridLink *dtsGrid = nullptr;
-    QToolButton *sbtFirst = nullptr;
-    QToolButton *sbtPrior = nullptr;
-    QToolButton *sbtNext = nullptr;
-    QToolButton *sbtLast = nullptr;
     framework::StatusBar *stbMessage = nullptr;
 
 protected:
+    void moveThroughRows(framework::Record step) override { framework::moveRecord(cdsQuery, step); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -46,13 +46,10 @@ private:
 
 } // namespace
 
-TfrmZZS020::TfrmZZS020(QWidget *parent) : TfrmZZS010(parent)
+TfrmZZS020::TfrmZZS020(QWidget *parent) : RowButtons(parent)
 {
     setObjectName(QStringLiteral("frmZZS020"));
-    sbtFirst = addSpeedButton(QStringLiteral("sbtFirst"), QStringLiteral("처음 자료"), [this] { sbtFirstClick(); });
-    sbtPrior = addSpeedButton(QStringLiteral("sbtPrior"), QStringLiteral("앞 자료"), [this] { sbtPriorClick(); });
-    sbtNext = addSpeedButton(QStringLiteral("sbtNext"), QStringLiteral("다음 자료"), [this] { sbtNextClick(); });
-    sbtLast = addSpeedButton(QStringLiteral("sbtLast"), QStringLiteral("마지막 자료"), [this] { sbtLastClick(); });
+    addRowButtons();
     bbtExcel = addButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), [this] { bbtExcelClick(); });
 
     auto *layout = new QVBoxLayout(panMain);

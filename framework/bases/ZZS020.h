@@ -1,29 +1,16 @@
 #pragma once
 
+#include "framework/bases/RowButtons.h"
 #include "framework/bases/ZZS010.h"
 #include "framework/kit/DataGrid.h"
 
 class QMenu;
 class QSplitter;
-class QToolButton;
-
-namespace data
-{
-class ClientDataSet;
-}
-namespace widgets
-{
-class Grid;
-}
-namespace framework
-{
-class DataGridLink;
-}
 
 // Inquiry grid base: a grid over a client dataset fed from the screen's
 // query, record navigation, a column chooser in the grid's context menu, and
 // the Excel export (Ctrl+F11).
-class TfrmZZS020 : public TfrmZZS010
+class TfrmZZS020 : public framework::RowButtons<TfrmZZS010, framework::Record>
 {
     Q_OBJECT
 public:
@@ -43,15 +30,6 @@ public:
     // False (the menu stays shut) when the grid shows column groups.
     bool popGridPopup();
 
-    void sbtFirstClick() { framework::moveRecord(cdsQuery, framework::Record::First); }
-    void sbtPriorClick() { framework::moveRecord(cdsQuery, framework::Record::Prior); }
-    void sbtNextClick() { framework::moveRecord(cdsQuery, framework::Record::Next); }
-    void sbtLastClick() { framework::moveRecord(cdsQuery, framework::Record::Last); }
-
-    QToolButton *sbtFirst = nullptr;
-    QToolButton *sbtPrior = nullptr;
-    QToolButton *sbtNext = nullptr;
-    QToolButton *sbtLast = nullptr;
     QPushButton *bbtExcel = nullptr;
     widgets::Grid *rgrGrid = nullptr;
     QSplitter *splSplitter = nullptr;
@@ -59,6 +37,9 @@ public:
     data::ClientDataSet *cdsQuery = nullptr;
     framework::DataGridLink *dtsGrid = nullptr;
     QMenu *popGrid = nullptr;
+
+protected:
+    void moveThroughRows(framework::Record step) override { framework::moveRecord(cdsQuery, step); }
 
 private:
     // The columns as the chooser was last built from them: order, tick and title.

@@ -55,7 +55,7 @@ QString leftCharacters(const QString &text, qsizetype characters)
     return text.left(at);
 }
 
-Edit::Edit(QWidget *parent) : QLineEdit(parent)
+Edit::Edit(QWidget *parent) : Hinted(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &Edit::keepWithinLimit);
 }
@@ -326,7 +326,7 @@ DigitEdit::DigitEdit(QWidget *parent) : Edit(parent)
 
 MaskEdit::MaskEdit(QWidget *parent) : MaskEdit(QStringLiteral("9999-99-99"), parent) {}
 
-MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : QLineEdit(parent), m_typeOver(new TypeOver(this))
+MaskEdit::MaskEdit(const QString &mask, QWidget *parent) : Hinted(parent), m_typeOver(new TypeOver(this))
 {
     setValidator(new MaskValidator(this));
     installEventFilter(m_typeOver);
@@ -540,7 +540,7 @@ private:
 
 } // namespace
 
-NumberEdit::NumberEdit(QWidget *parent) : QLineEdit(parent)
+NumberEdit::NumberEdit(QWidget *parent) : Hinted(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(0);
@@ -672,11 +672,7 @@ void NumberEdit::focusOutEvent(QFocusEvent *event)
 
 // Labels --------------------------------------------------------------------
 
-Label::Label(QWidget *parent) : QLabel(parent) {}
-
-Label::Label(const QString &text, QWidget *parent) : QLabel(text, parent) {}
-
-NumberLabel::NumberLabel(QWidget *parent) : QLabel(parent)
+NumberLabel::NumberLabel(QWidget *parent) : Hinted(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValue(0.0);
@@ -703,7 +699,7 @@ void NumberLabel::setDecimals(int decimals)
 
 // CodeCombo -----------------------------------------------------------------
 
-CodeCombo::CodeCombo(QWidget *parent) : QComboBox(parent)
+CodeCombo::CodeCombo(QWidget *parent) : Hinted(parent)
 {
     // Items mostly arrive after the first show (codes read when the screen
     // opens): the width follows them, so no name is cut.
@@ -771,12 +767,6 @@ void CodeCombo::selectFirst()
 }
 
 // Others --------------------------------------------------------------------
-
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent) {}
-
-CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
-
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {}
 
 QString weekdayName(const QString &date)
 {

@@ -17,20 +17,20 @@ class QKeyEvent;
 namespace widgets
 {
 
-// moc reads the Q_PROPERTY line in each class; the macro adds its members.
-#define NUVE_HINT_MEMBERS                                                                                              \
-public:                                                                                                                \
-    QString hint() const                                                                                               \
-    {                                                                                                                  \
-        return m_hint;                                                                                                 \
-    }                                                                                                                  \
-    void setHint(const QString &hint)                                                                                  \
-    {                                                                                                                  \
-        m_hint = hint;                                                                                                 \
-    }                                                                                                                  \
-                                                                                                                       \
-private:                                                                                                               \
+// A control with its hint: the control class it builds on and the hint kept
+// beside it. Each control below still declares the hint as its Q_PROPERTY
+// (moc reads the line in the control's own class, never in a template).
+template <class Control> class Hinted : public Control
+{
+public:
+    using Control::Control;
+
+    QString hint() const { return m_hint; }
+    void setHint(const QString &hint) { m_hint = hint; }
+
+private:
     QString m_hint;
+};
 
 // The hint of any control (property "hint"), empty when it has none.
 QString hintOf(const QObject *control);
@@ -45,11 +45,10 @@ QString leftCharacters(const QString &text, qsizetype characters);
 // and never cuts one in half; what does not fit of a paste or a typed text
 // is dropped, what was there stays. setMaxLength and maxLength hide
 // QLineEdit's, which count UTF-16 units: call them through an Edit.
-class Edit : public QLineEdit
+class Edit : public Hinted<QLineEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
     explicit Edit(QWidget *parent = nullptr);
 
@@ -85,11 +84,10 @@ public:
 // typed in a row that find no place left are a value of their own, laid in
 // from the first place: a full date typed after a click anywhere is that
 // date, never a mix of it and the old one.
-class MaskEdit : public QLineEdit
+class MaskEdit : public Hinted<QLineEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
     explicit MaskEdit(QWidget *parent = nullptr); // mask "9999-99-99"
     explicit MaskEdit(const QString &mask, QWidget *parent = nullptr);
@@ -147,11 +145,10 @@ private:
 // MaxDigits digits (it is read as a 64-bit integer and never wraps). Input
 // beyond either is refused whole: refusal() says why, and refused() tells
 // whoever shows it.
-class NumberEdit : public QLineEdit
+class NumberEdit : public Hinted<QLineEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
     explicit NumberEdit(QWidget *parent = nullptr);
 
@@ -190,22 +187,19 @@ private:
     QString m_refusal;
 };
 
-class Label : public QLabel
+class Label : public Hinted<QLabel>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
-    explicit Label(QWidget *parent = nullptr);
-    explicit Label(const QString &text, QWidget *parent = nullptr);
+    using Hinted::Hinted;
 };
 
 // A label showing a number with thousands separators, right-aligned.
-class NumberLabel : public QLabel
+class NumberLabel : public Hinted<QLabel>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
     explicit NumberLabel(QWidget *parent = nullptr);
 
@@ -223,11 +217,10 @@ private:
 
 // Combo box showing names while the screen reads and writes codes. Each
 // item keeps its code as item data, so QComboBox::clear() clears both.
-class CodeCombo : public QComboBox
+class CodeCombo : public Hinted<QComboBox>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
     explicit CodeCombo(QWidget *parent = nullptr);
 
@@ -247,26 +240,23 @@ public:
     void selectFirst(); // the first item, or none when empty
 };
 
-class CheckBox : public QCheckBox
+class CheckBox : public Hinted<QCheckBox>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
-    explicit CheckBox(QWidget *parent = nullptr);
-    explicit CheckBox(const QString &text, QWidget *parent = nullptr);
+    using Hinted::Hinted;
 
     QString yn() const { return isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
     void setYn(const QString &value) { setChecked(value == QLatin1String("Y")); }
 };
 
-class Memo : public QPlainTextEdit
+class Memo : public Hinted<QPlainTextEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QString hint READ hint WRITE setHint)
-    NUVE_HINT_MEMBERS
 public:
-    explicit Memo(QWidget *parent = nullptr);
+    using Hinted::Hinted;
 };
 
 // Weekday name of a "yyyymmdd" (or "yyyy-mm-dd") date: "일요일" .. "토요일";
