@@ -77,10 +77,14 @@ inline QTabWidget *tabs(QWidget *parent, const char *name)
     return t;
 }
 
+// The entry's lists are read, opened and given menus, never typed into (the
+// block rows that are typed into are made apart): a click on a row opens no
+// editor, so its menu and the Menu key stay the list's.
 inline widgets::Grid *grid(QWidget *parent, const char *name)
 {
     auto *g = framework::make<widgets::Grid>(parent, name);
     g->setRowSelect(true);
+    g->setEditable(false);
     return g;
 }
 

@@ -13,11 +13,19 @@
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -530,6 +538,71 @@ TEST_P(RoomTwinTest, ListChangeAndCancelAskAboutNoPointsOrGondola)
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("취소자명을(를) 입력하십시오.")});
     EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 취소 중...").arg(SafeStrToInt64(ShortRsvNo(rsvNo))));
     EXPECT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Cancel);
+}
+
+// A click on the list's current row as the clerk gives it: a click on a
+// selected cell starts an editor only once the double-click time is over, so
+// that wait is shortened for the click and then let run.
+void clickCurrentRow(widgets::Grid &list)
+{
+    const QRect cell = list.visualRect(list.model()->index(list.currentRow(), list.firstVisibleColumn()));
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int wait = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    hints->setMouseDoubleClickInterval(wait);
+}
+
+// The Menu key as the desktop hands it on: a menu asked for from the
+// keyboard at the focus widget, then the key itself.
+void pressMenuKey()
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QCoreApplication::sendEvent(focus, &menu);
+    QTest::keyClick(focus, Qt::Key_Menu);
+}
+
+// The reservation lists are read, never typed into: a click on the current
+// row opens no editor there, and the Menu key then gives the list's menu.
+TEST_P(RoomTwinTest, AClickOnAListRowOpensNoEditorAndTheMenuKeyGivesTheListMenu)
+{
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
+                        "NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, CHECKIN_YN) VALUES ('9900000701', 'R', "
+                        "'0012345600', '1002', 'G', '%1', 1, '%2', 1, '한손님', 'N')")
+             .arg(date(10), date(11)));
+    exec(QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, MEMBER_NO, COME_DATE, COME_TIME, COURSE_CODE, "
+                        "GUEST_NAME) VALUES ('9900000702', 'RR', '0012345600', '%1', '0710', 'IC', '한손님')")
+             .arg(date(3)));
+    const struct {
+        bool desk;
+        const char *page, *list;
+    } cases[] = {{false, "tstHotel", "rgrPreRsv"}, {false, "tstGolf", "rgrPreRsvG"}, {true, "tstHotel", "rgrPreRsv"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.desk ? "CAS001 " : "CAI010 ") + c.list);
+        auto s = openScreen(c.desk);
+        searchMember(*s);
+        s->pgcMain->setCurrentWidget(named(*s, c.page));
+        auto *list = named<widgets::Grid>(*s, c.list);
+        ASSERT_EQ(list->rowCount(), 1);
+        list->setFocus();
+        list->setCurrentRow(0);
+        clickCurrentRow(*list);
+        const QList<QLineEdit *> editors = list->findChildren<QLineEdit *>();
+        EXPECT_TRUE(std::none_of(editors.begin(), editors.end(), [](QLineEdit *e) { return e->isVisible(); }));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+
+        pressMenuKey();
+        EXPECT_EQ(QApplication::activePopupWidget(), s->listMenu->popPreRsv);
+        for (QAction *item :
+             {s->listMenu->popPreRsvKeyUpdate, s->listMenu->popPreRsvKeyCanCel, s->listMenu->popPreRsvKeyCopy})
+            EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
+        if (QWidget *shown = QApplication::activePopupWidget()) shown->close();
+    }
 }
 
 // The pricing's notices 2004 to 2006 only inform when it still allows the
