@@ -13,6 +13,7 @@
 #include "payment/DepositDesk.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -50,6 +51,8 @@ void CardTab::build(QTabWidget *pages)
     wmeCardDate = make<widgets::MaskEdit>(tabCard, "wmeCardDate");
     wlbCardDate = make<widgets::Label>(tabCard, "wlbCardDate");
     wedCardName = make<widgets::Edit>(tabCard, "wedCardName");
+    // It fills itself as a new row comes to the tab.
+    widgets::selectWholeOnEntry(wedCardName);
     ckbCardPaid = make<widgets::CheckBox>(tabCard, "ckbCardPaid");
     ckbCardPaid->setText(QStringLiteral("카드결제"));
     bbtCardSave = framework::makeCaptioned<QPushButton>(tabCard, "bbtCardSave", QStringLiteral("저장(F2)"));

@@ -29,6 +29,7 @@
 #include "framework/kit/InputAids.h"
 #include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -387,6 +388,9 @@ void GolfBooking::buildGolfPage()
     panAcceptG = panel(m_desk.tstGolf, "panAcceptG");
     wedAcceptNameG = sized(make<Edit>(panAcceptG, "wedAcceptNameG", "Accept_Name"), 50);
     wedAcceptTelNoG = sized(make<Edit>(panAcceptG, "wedAcceptTelNoG", "Accept_Tel_No"), 20);
+    // Both fill themselves (from the player, a member picked, a list row).
+    widgets::selectWholeOnEntry(wedAcceptNameG);
+    widgets::selectWholeOnEntry(wedAcceptTelNoG);
     memRemarksG = make<widgets::Memo>(panAcceptG, "memRemarksG", "Remarks");
     memRemarksG->setMaximumHeight(44);
     ckbApplyG = make<CheckBox>(panAcceptG, "ckbApplyG");

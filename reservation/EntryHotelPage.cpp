@@ -18,6 +18,7 @@
 #include "framework/lookups/CodeLists.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/ScrollColumn.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -180,6 +181,9 @@ void HotelPage::buildHotelPage()
     panAccept = panel(panRsvInfoBack, "panAccept");
     wedAcceptName = sized(make<Edit>(panAccept, "wedAcceptName", "Accept_Name"), 50);
     wedAcceptTelNo = sized(make<Edit>(panAccept, "wedAcceptTelNo", "Accept_Tel_No"), 20);
+    // Both fill themselves (from the guest, a member picked, a list row).
+    widgets::selectWholeOnEntry(wedAcceptName);
+    widgets::selectWholeOnEntry(wedAcceptTelNo);
     memRemarks = make<widgets::Memo>(panAccept, "memRemarks", "Remarks");
     memRemarks->setMaximumHeight(44);
     ckbAutoCanCelYn = make<CheckBox>(panAccept, "ckbAutoCanCelYn", "Auto_CanCel_Yn");

@@ -3,8 +3,8 @@
 #include "reservation/EntryHotelSeam.h"
 
 #include "common/Formats.h"
+#include "platform/widgets/SelectOnEntry.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +36,9 @@ void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPage
     out.acceptName = edit("wedAcceptName", "Accept_Name", 50);
     out.acceptTelNo = edit("wmeAcceptTelNo", "Accept_Tel_No", 20);
     out.waitSave = button(wait, names.waitSave, QStringLiteral("대기등록(F2)"));
+    // The applicant fills itself from the guest.
+    widgets::selectWholeOnEntry(out.acceptName);
+    widgets::selectWholeOnEntry(out.acceptTelNo);
     FormBuilder(wait)
         .field(names.guestCaption, out.guestName)
         .row()
@@ -51,13 +54,7 @@ void buildListPages(QTabWidget *book, const ListPageNames &names, const ListPage
 
 void fillIfEmpty(QLineEdit *field, const QString &text)
 {
-    if (!field->text().isEmpty()) return;
-    field->setText(text);
-    field->selectAll();
-    // A click that brought the focus places the caret after this: select again once it has.
-    QTimer::singleShot(0, field, [field] {
-        if (field->hasFocus()) field->selectAll();
-    });
+    if (field->text().isEmpty()) field->setText(text);
 }
 
 void dropControls(std::initializer_list<QWidget *> controls)

@@ -174,8 +174,9 @@ struct GuestFields {
 };
 
 // A field the clerk left empty takes what another field holds (the applicant
-// the guest's name, a telephone the mobile), selected: the clerk who comes to
-// it, by Tab or by a click, types over it instead of after it.
+// the guest's name, a telephone the mobile). Such a field is made with
+// widgets::selectWholeOnEntry: the clerk who comes to it, by Tab or by a
+// click, types over it instead of after it.
 void fillIfEmpty(QLineEdit *field, const QString &text);
 
 } // namespace reservation

@@ -14,6 +14,7 @@
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QDate>
@@ -114,6 +115,18 @@ TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay
     popup->pgcInput->setCurrentWidget(popup->card->tabCard);
     EXPECT_EQ(popup->card->wmeCardDate->unmaskedText(), depositPopupDaysFromToday(5));
     EXPECT_TRUE(popup->notice->grbCardLms->isVisible());
+}
+
+// The card tab's payer fills itself with the guest as a new row comes to
+// it; a click into it selects that name, so the payer typed replaces it.
+TEST_P(DepositPopup, CardPayerTypedAfterAClickReplacesTheGuestsName)
+{
+    auto popup = open();
+    ASSERT_TRUE(showActive(popup.get()));
+    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
+    ASSERT_EQ(popup->card->wedCardName->text(), QStringLiteral("한가온"));
+    clickAndType(popup->card->wedCardName, QStringLiteral("서윤슬"));
+    EXPECT_EQ(popup->card->wedCardName->text(), QStringLiteral("서윤슬"));
 }
 
 // Installment months are digits: anything else typed or pasted into them

@@ -3,9 +3,9 @@
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
 #include "reservation/EntryTeeSheet.h"
-#include "tests/reservation/Typing.h"
 #include "tests/support/GolfFixture.h"
 #include "tests/support/NamedControl.h"
+#include "tests/support/Typing.h"
 
 #include <QAction>
 #include <QDialog>

@@ -3,9 +3,9 @@
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
-#include "tests/reservation/Typing.h"
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
+#include "tests/support/Typing.h"
 #include "tests/support/Workstations.h"
 
 #include "common/Utils.h"
@@ -63,22 +63,31 @@ TEST_P(HotelBookingTest, NewStayIsSavedWithItsNightsInventoryAndHistory)
               QStringLiteral("9900001234"));
 }
 
-// The applicant takes the guest's name when the clerk clicks into it, and
-// that name stands selected: the applicant typed then replaces it.
+// The applicant takes the guest's name, and that name stands selected
+// whenever the clerk comes to it: the applicant typed after a click replaces
+// it, whether the click left the guest's name or came later.
 TEST_P(HotelBookingTest, ApplicantTypedAfterAClickReplacesTheGuestsName)
 {
-    auto s = open();
-    searchMember(*s);
-    enterStay(*s, date(10), QStringLiteral("1"));
-    key(*s, Qt::Key_F4);
-    auto *guest = named<widgets::Edit>(*s, "wedGuestName");
-    auto *applicant = named<widgets::Edit>(*s, "wedAcceptName");
-    applicant->clear();
-    ASSERT_TRUE(showActive(s.get())); // the check's progress window took the activation
-    guest->setFocus();
-    guest->setText(QStringLiteral("황해솔"));
-    clickAndType(applicant, QStringLiteral("김신청"));
-    EXPECT_EQ(applicant->text(), QStringLiteral("김신청"));
+    for (const bool clickLeavesTheGuest : {true, false}) {
+        SCOPED_TRACE(clickLeavesTheGuest ? "the click leaves the guest" : "the click comes later");
+        auto s = open();
+        searchMember(*s);
+        enterStay(*s, date(10), QStringLiteral("1"));
+        key(*s, Qt::Key_F4);
+        auto *guest = named<widgets::Edit>(*s, "wedGuestName");
+        auto *applicant = named<widgets::Edit>(*s, "wedAcceptName");
+        applicant->clear();
+        ASSERT_TRUE(showActive(s.get())); // the check's progress window took the activation
+        guest->setFocus();
+        guest->setText(QStringLiteral("황해솔"));
+        if (!clickLeavesTheGuest) {
+            named<widgets::Edit>(*s, "wmeMobileNo")->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(applicant->text(), QStringLiteral("황해솔"));
+        }
+        clickAndType(applicant, QStringLiteral("김신청"));
+        EXPECT_EQ(applicant->text(), QStringLiteral("김신청"));
+    }
 }
 
 // Each refused condition names its field, and nothing reaches the server.
