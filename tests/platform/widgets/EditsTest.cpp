@@ -1,11 +1,13 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/EditColours.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -328,6 +330,50 @@ TEST(MaskEdit, ADateThatIsNoneIsRefusedOncePerValue)
     QTest::keyClicks(&e, QStringLiteral("1"));
     EXPECT_EQ(e.text(), QStringLiteral("2026-02-31"));
     EXPECT_TRUE(e.refuseOnce());
+}
+
+// However the clerk comes into a field that fills itself, its whole text is
+// selected: by Tab, by a click, and by a click whose button moves before it
+// is let go (which drags a selection from where the press put the caret).
+TEST(SelectWholeOnEntry, TabAClickAndAMovedClickSelectTheWholeText)
+{
+    enum Entry { Tab, Click, MovedClick };
+    for (const Entry entry : {Tab, Click, MovedClick}) {
+        SCOPED_TRACE(entry == Tab ? "Tab" : entry == Click ? "a click" : "a moved click");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QLineEdit(&window);
+        auto *field = new QLineEdit(QStringLiteral("Hae-sol Hwang"), &window);
+        layout->addWidget(other);
+        layout->addWidget(field);
+        selectWholeOnEntry(field);
+        window.resize(240, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        // Inside the text, so that a move drags a selection of part of it.
+        const QPoint press(field->fontMetrics().horizontalAdvance(QStringLiteral("Hae")), field->height() / 2);
+        const QPoint moved = press + QPoint(3, 0);
+        QMouseEvent move(QEvent::MouseMove, moved, field->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton, {});
+        switch (entry) {
+        case Tab:
+            QTest::keyClick(other, Qt::Key_Tab);
+            break;
+        case Click:
+            QTest::mouseClick(field, Qt::LeftButton, {}, press);
+            break;
+        case MovedClick:
+            QTest::mousePress(field, Qt::LeftButton, {}, press);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendEvent(field, &move);
+            QTest::mouseRelease(field, Qt::LeftButton, {}, moved);
+            break;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
 }
 
 TEST(NumberEdit, ThousandsSeparatorsAndValue)
