@@ -8,6 +8,7 @@
 #include "framework/kit/KeyHandling.h"
 #include "payment/DepositDesk.h"
 #include "platform/widgets/Edits.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -32,6 +33,9 @@ void BankTab::build(QTabWidget *pages)
     wedBankName = make<widgets::Edit>(tabBank, "wedBankName");
     wneBankAmt = make<widgets::NumberEdit>(tabBank, "wneBankAmt");
     wedBankPhone = make<widgets::Edit>(tabBank, "wedBankPhone");
+    // Both fill themselves as a new row or another recipient comes to the tab.
+    widgets::selectWholeOnEntry(wedBankName);
+    widgets::selectWholeOnEntry(wedBankPhone);
     auto *bankWho = new QGroupBox(QStringLiteral("가상계좌 문자수신자"), tabBank);
     rbtBankAccept = make<QRadioButton>(bankWho, "rbtBankAccept");
     rbtBankAccept->setText(QStringLiteral("신청자"));

@@ -11,6 +11,7 @@
 #include "payment/DepositDesk.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Scale.h"
+#include "platform/widgets/SelectOnEntry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,8 @@ void EasyTab::build(QTabWidget *pages)
     wmeEasyDate = make<widgets::MaskEdit>(tabEasy, "wmeEasyDate");
     wlbEasyDate = make<widgets::Label>(tabEasy, "wlbEasyDate");
     wedEasyName = make<widgets::Edit>(tabEasy, "wedEasyName");
+    // It fills itself as a new row comes to the tab.
+    widgets::selectWholeOnEntry(wedEasyName);
     bbtEasySave = framework::makeCaptioned<QPushButton>(tabEasy, "bbtEasySave", QStringLiteral("저장(F2)"));
     FormBuilder(tabEasy)
         .field(QStringLiteral("카드번호"), wedEasyCardNo)

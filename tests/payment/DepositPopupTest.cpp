@@ -119,14 +119,23 @@ TEST_P(DepositPopup, CheckInInFiveDaysGivesBankDateTheDayBeforeAndCardDateTheDay
 
 // The card tab's payer fills itself with the guest as a new row comes to
 // it; a click into it selects that name, so the payer typed replaces it.
-TEST_P(DepositPopup, CardPayerTypedAfterAClickReplacesTheGuestsName)
+TEST_P(DepositPopup, PayerTypedAfterAClickReplacesTheGuestsName)
 {
     auto popup = open();
     ASSERT_TRUE(showActive(popup.get()));
-    popup->pgcInput->setCurrentWidget(popup->card->tabCard);
-    ASSERT_EQ(popup->card->wedCardName->text(), QStringLiteral("한가온"));
-    clickAndType(popup->card->wedCardName, QStringLiteral("서윤슬"));
-    EXPECT_EQ(popup->card->wedCardName->text(), QStringLiteral("서윤슬"));
+    const struct {
+        QWidget *tab;
+        QLineEdit *payer;
+    } tabs[] = {{popup->card->tabCard, popup->card->wedCardName},
+                {popup->bank->tabBank, popup->bank->wedBankName},
+                {popup->easy->tabEasy, popup->easy->wedEasyName}};
+    for (const auto &t : tabs) {
+        SCOPED_TRACE(t.payer->objectName().toStdString());
+        popup->pgcInput->setCurrentWidget(t.tab);
+        ASSERT_EQ(t.payer->text(), QStringLiteral("한가온"));
+        clickAndType(t.payer, QStringLiteral("서윤슬"));
+        EXPECT_EQ(t.payer->text(), QStringLiteral("서윤슬"));
+    }
 }
 
 // Installment months are digits: anything else typed or pasted into them
