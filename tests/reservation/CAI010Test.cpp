@@ -6,6 +6,7 @@
 #include "platform/widgets/Grid.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
@@ -477,7 +478,10 @@ protected:
     }
 };
 
-TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
+// The demo's room owner: the search shows what the desk needs, and a copy of
+// the owner's family-hotel booking checks the owner's room at the rate the
+// booking shows, as the owner's own bookings are stored.
+TEST_P(CAI010DemoTest, DemoOwnerShowsReservationsForecastAllotmentsNotesAndCopiesABooking)
 {
     shared::EmpNo = QStringLiteral("D0001");
     ScriptedPrompter prompter;
@@ -509,6 +513,54 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
             .arg(place, day, named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code()));
     EXPECT_EQ(s.hotel->forecast->rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(),
               sellable.toLongLong() - booked.toLongLong());
+    // Every room night the owners' inventory counts as taken is one an open booking holds.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(SUM(INVENTORY_CNT), 0) FROM CX020MS "
+                                    "WHERE EXCLUSIVE_CODE = '02'")),
+              scalar(QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N "
+                                    "ON N.RSV_NO = C.RSV_NO WHERE C.STATUS_CODE IN ('R', 'U') "
+                                    "AND C.EXCLUSIVE_CODE = '02'")));
+
+    // The list's row of 00000005 (family hotel, G), 예약 복사(&C).
+    auto *list = named<widgets::Grid>(s, "rgrPreRsv");
+    int row = 0;
+    while (row < list->rowCount() && list->text(row, QStringLiteral("RSV_NO")) != QLatin1String("9900000005"))
+        ++row;
+    ASSERT_LT(row, list->rowCount());
+    ASSERT_EQ(list->text(row, QStringLiteral("UPJANG_CODE")) + u'/' + list->text(row, QStringLiteral("ROOM_TYPE")),
+              QStringLiteral("1002/G"));
+    const QString nightly = list->text(row, QStringLiteral("USE_AMT"));
+    const QDate in = QDate::fromString(list->text(row, QStringLiteral("CHECKIN_DATE")), QStringLiteral("yyyyMMdd"));
+    const int nights = list->text(row, QStringLiteral("NIGHTS")).toInt();
+    list->setCurrentRow(row);
+    s.listMenu->popPreRsvPopup();
+    s.listMenu->popPreRsvKeyCopy->trigger();
+    EXPECT_EQ(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
+    EXPECT_TRUE(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->isVisibleTo(&s));
+
+    // A new check-in of the same kind of night, clear of the account's other nights.
+    const auto night = [&](const QDate &d) {
+        return scalar(QStringLiteral("SELECT SEASON_CODE || MOM_OVER_YN FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+                                     "USE_DATE = '%1'")
+                          .arg(d.toString(QStringLiteral("yyyyMMdd"))));
+    };
+    const auto taken = [&](const QDate &d) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT N JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE "
+                                     "C.MEMBER_NO LIKE '00100100%' AND C.STATUS_CODE IN ('R', 'U') AND "
+                                     "N.USE_DATE BETWEEN '%1' AND '%2'")
+                          .arg(d.toString(QStringLiteral("yyyyMMdd")),
+                               d.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd")))) != QLatin1String("0");
+    };
+    QDate copyIn = in.addDays(nights);
+    while (copyIn < in.addDays(120) && (night(copyIn) != night(in) || taken(copyIn)))
+        copyIn = copyIn.addDays(1);
+    ASSERT_LT(copyIn, in.addDays(120));
+    named<widgets::MaskEdit>(s, "wmeCheckInDate")->setText(copyIn.toString(QStringLiteral("yyyyMMdd")));
+    named<widgets::Edit>(s, "wedPasswordNo")->setText(QStringLiteral("1000"));
+    ASSERT_TRUE(showActive(&s));
+    press(&s, Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
+    EXPECT_EQ(QString::number(named<widgets::NumberLabel>(s, "wnlUseAmt")->value()), nightly);
 }
 
 // The demo's ordinary member and room owner on the entry and on the room
