@@ -321,22 +321,24 @@ void TfrmCAI010::pgcMainChange()
 void TfrmCAI010::HotelTabChange()
 {
     panHotelBtn->show();
-    if (state.HotelListStale) {
+    const bool stale = state.HotelListStale;
+    if (stale) {
         hotel->LoadHotelRsvList();
-        hotel->forecast->LoadForecast();
         state.HotelListStale = false;
     }
+    const QString exclusive = hotel->stay().exclusive;
     HotelTabExtras();
+    // The forecast is the inventory the page sells from: it loads once the
+    // exclusive code is settled, never from the one the page had before.
+    if (stale || hotel->stay().exclusive != exclusive) hotel->forecast->LoadForecast();
 }
 
 void TfrmCAI010::HotelTabExtras()
 {
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) memberInfo->showGolfHotelUse(true);
     if (!state.Member->RoomNo.trimmed().isEmpty()) {
-        // A room owner books from the owners' inventory: the forecast must show that one.
-        const bool changed = hotel->stay().exclusive != QLatin1String("02");
+        // A room owner books from the owners' inventory.
         hotel->showExclusive(QStringLiteral("02"), true);
-        if (changed) hotel->forecast->LoadForecast();
     } else {
         qryQuery.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS WHERE BOND_CODE = '04' "
                                        "AND BUYING_CODE = 'C' AND EXCLUSIVE_GUBUN IN ('F', 'M') "
@@ -346,7 +348,6 @@ void TfrmCAI010::HotelTabExtras()
         const qint64 n = qryQuery.asInt(QStringLiteral("N"));
         qryQuery.close();
         hotel->showExclusive(n == 0 ? QStringLiteral("01") : QStringLiteral("03"), n != 0);
-        if (n != 0) hotel->forecast->LoadForecast();
     }
     if (golf->appliesToHotel()) hotel->takeFromGolf(golf->playDate(), golf->guest());
     const QString guestType = hotel->stay().guestType;

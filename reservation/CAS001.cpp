@@ -163,10 +163,7 @@ void RoomDeskHotel::ReloadUsageAfterSave()
 
 void RoomDeskHotel::ApplyPlaceDefaults(const QString &place)
 {
-    if (place == QLatin1String("1001")) {
+    // A change of place keeps the member's guest type, which prices the stay.
+    if (place == QLatin1String("1001") || place == QLatin1String("1002") || place == QLatin1String("1003"))
         HotelBooking::ApplyPlaceDefaults(place);
-        wedGuestType->setText(QStringLiteral("402"));
-    } else if (place == QLatin1String("1002") || place == QLatin1String("1003")) {
-        HotelBooking::ApplyPlaceDefaults(place);
-    }
 }

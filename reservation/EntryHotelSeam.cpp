@@ -135,9 +135,12 @@ void HotelPage::beginEntry()
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     tstWait->setEnabled(false); // until the sub-page is entered
     if (wedGuestType->text() == QLatin1String("120")) {
+        const bool moved = wcbUpjangCode->code() != QLatin1String("1002");
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
         wcbRoomType->setCode(QStringLiteral("G"));
+        // The forecast shows the hotel the page now names, not the one it was loaded for.
+        if (moved) forecast->LoadForecast();
     }
     wcbUpjangCode->setFocus();
 }

@@ -31,4 +31,8 @@ private:
     BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
 };
 
+// The room owners' family-hotel bookings written so far, as the entry makes
+// them: from the owners' inventory at the rate it quotes. Before the recount.
+void ownersBookTheirOwnRooms(db::Database &db);
+
 } // namespace server::seeds

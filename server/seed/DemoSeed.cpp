@@ -183,6 +183,7 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
         rsv.add({people[i].no, people[i].name, QStringLiteral("310"), QStringLiteral("1003"),
                  types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(10 + 5 * i), 1, 1, false});
     rsv.flush();
+    ownersBookTheirOwnRooms(db);
     demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
     // Bookings the system cancelled overnight (unpaid past their limit).
@@ -218,7 +219,7 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                                 "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
                                 "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
                                 "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
-                                "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
+                                "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE IN ('01', '02')"));
 }
 
 // ---- golf -----------------------------------------------------------------

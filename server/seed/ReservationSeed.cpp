@@ -6,8 +6,10 @@
 // relative to the server's today.
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/Pricing.h"
 #include "server/seed/Bookings.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -258,6 +260,68 @@ void Reservations::flush()
     m_used.flush();
 }
 
+void ownersBookTheirOwnRooms(db::Database &db)
+{
+    // The entry sells an owner the owners' inventory at the family hotel only.
+    struct Stay {
+        QString no, member, guestType, userCode, roomType, view, checkin;
+        int nights, rooms;
+    };
+    QList<Stay> stays;
+    db::Query q(db, QStringLiteral("SELECT C.RSV_NO, C.MEMBER_NO, C.GUEST_TYPE, C.USER_CODE, C.ROOM_TYPE, C.ROOM_VIEW, "
+                                   "C.CHECKIN_DATE, C.NIGHTS, C.ROOM_CNT FROM CA010MS C JOIN BB010MS B ON B.MEMBER_NO "
+                                   "= C.MEMBER_NO JOIN AA010MS A ON A.MEMBER_NO = B.MAIN_MEMBER_NO WHERE "
+                                   "C.UPJANG_CODE = '1002' AND C.EXCLUSIVE_CODE = '01' AND "
+                                   "TRIM(A.EXCLUSIVE_ROOM_NO) <> '' ORDER BY C.RSV_NO"));
+    for (q.open(); !q.eof(); q.next())
+        stays << Stay{q.asString(QStringLiteral("RSV_NO")),       q.asString(QStringLiteral("MEMBER_NO")),
+                      q.asString(QStringLiteral("GUEST_TYPE")),   q.asString(QStringLiteral("USER_CODE")),
+                      q.asString(QStringLiteral("ROOM_TYPE")),    q.asString(QStringLiteral("ROOM_VIEW")),
+                      q.asString(QStringLiteral("CHECKIN_DATE")), int(q.asInt(QStringLiteral("NIGHTS"))),
+                      int(q.asInt(QStringLiteral("ROOM_CNT")))};
+    q.close();
+    db::Query night(db, QStringLiteral("UPDATE CA011DT SET SEASON_CODE = :S, UNIT_AMT = :A, USE_AMT = :A, "
+                                       "HALIN_RATE = :H, MOM_OVER_YN = :M WHERE RSV_NO = :R AND USE_DATE = :D"));
+    db::Query charge(db, QStringLiteral("UPDATE DA030MS SET UNIT_AMT = :A WHERE RSV_NO = :R AND TASK_DATE = :D"));
+    db::Query head(db, QStringLiteral("UPDATE CA010MS SET EXCLUSIVE_CODE = '02', USE_AMT = :U, TOT_AMT = :T "
+                                      "WHERE RSV_NO = :R"));
+    for (const Stay &s : stays) {
+        const procedures::DiscountAnswer priced =
+            procedures::checkDiscount(db, {{QStringLiteral("aupjang_code"), QStringLiteral("1002")},
+                                           {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                                           {QStringLiteral("aaccept_no"), s.member},
+                                           {QStringLiteral("agubun_code1"), s.roomType},
+                                           {QStringLiteral("agubun_code2"), s.view},
+                                           {QStringLiteral("agubun_code3"), QStringLiteral("02")},
+                                           {QStringLiteral("agubun_code4"), s.checkin},
+                                           {QStringLiteral("agubun_code5"), QString::number(s.nights)},
+                                           {QStringLiteral("agubun_code6"), QString::number(s.rooms)},
+                                           {QStringLiteral("agubun_code7"), s.userCode},
+                                           {QStringLiteral("agubun_code8"), s.guestType}});
+        if (!priced.accepted() || priced.nights.size() != s.nights)
+            throw db::DbError(priced.message(), QStringLiteral("reservations seed ") + s.no);
+        qint64 total = 0;
+        for (const procedures::PricedNight &n : priced.nights) {
+            night.setParam(QStringLiteral("S"), n.season);
+            night.setParam(QStringLiteral("A"), n.amount);
+            night.setParam(QStringLiteral("H"), n.rateCents / 100.0);
+            night.setParam(QStringLiteral("M"), n.momOver ? QStringLiteral("Y") : QStringLiteral("N"));
+            night.setParam(QStringLiteral("R"), s.no);
+            night.setParam(QStringLiteral("D"), n.date);
+            night.execSql();
+            charge.setParam(QStringLiteral("A"), n.amount * s.rooms);
+            charge.setParam(QStringLiteral("R"), s.no);
+            charge.setParam(QStringLiteral("D"), n.date);
+            charge.execSql();
+            total += n.amount * s.rooms;
+        }
+        head.setParam(QStringLiteral("U"), priced.nights.first().amount);
+        head.setParam(QStringLiteral("T"), total);
+        head.setParam(QStringLiteral("R"), s.no);
+        head.execSql();
+    }
+}
+
 void seedReservations(db::Database &db)
 {
     db::TransactionGuard tx(db);
@@ -309,12 +373,13 @@ void seedReservations(db::Database &db)
                  QStringLiteral("C"), today.addDays(-7 - g), 1, 1, false});
     }
     rsv.flush();
+    ownersBookTheirOwnRooms(db);
     // The booked rooms of the inventory, recounted from the nights held.
     exec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
                             "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
                             "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
                             "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
-                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE = '01'"));
+                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE IN ('01', '02')"));
 
     // Rooms assigned to the first upcoming bookings.
     db::Query room(db,

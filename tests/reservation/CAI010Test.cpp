@@ -1,10 +1,12 @@
 #include "reservation/CAI010.h"
+#include "reservation/CAS001.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Grid.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
 #include "server/procedures/Members.h"
@@ -18,6 +20,8 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -474,7 +478,10 @@ protected:
     }
 };
 
-TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
+// The demo's room owner: the search shows what the desk needs, and a copy of
+// the owner's family-hotel booking checks the owner's room at the rate the
+// booking shows, as the owner's own bookings are stored.
+TEST_P(CAI010DemoTest, DemoOwnerShowsReservationsForecastAllotmentsNotesAndCopiesABooking)
 {
     shared::EmpNo = QStringLiteral("D0001");
     ScriptedPrompter prompter;
@@ -506,8 +513,202 @@ TEST_P(CAI010DemoTest, DemoMemberShowsReservationsForecastAllotmentsAndNotes)
             .arg(place, day, named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code()));
     EXPECT_EQ(s.hotel->forecast->rgrFct->text(0, QStringLiteral("R_TOT")).toLongLong(),
               sellable.toLongLong() - booked.toLongLong());
+    // Every room night the owners' inventory counts as taken is one an open booking holds.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(SUM(INVENTORY_CNT), 0) FROM CX020MS "
+                                    "WHERE EXCLUSIVE_CODE = '02'")),
+              scalar(QStringLiteral("SELECT COALESCE(SUM(C.ROOM_CNT), 0) FROM CA010MS C JOIN CA011DT N "
+                                    "ON N.RSV_NO = C.RSV_NO WHERE C.STATUS_CODE IN ('R', 'U') "
+                                    "AND C.EXCLUSIVE_CODE = '02'")));
+
+    // The list's row of 00000005 (family hotel, G), 예약 복사(&C).
+    auto *list = named<widgets::Grid>(s, "rgrPreRsv");
+    int row = 0;
+    while (row < list->rowCount() && list->text(row, QStringLiteral("RSV_NO")) != QLatin1String("9900000005"))
+        ++row;
+    ASSERT_LT(row, list->rowCount());
+    ASSERT_EQ(list->text(row, QStringLiteral("UPJANG_CODE")) + u'/' + list->text(row, QStringLiteral("ROOM_TYPE")),
+              QStringLiteral("1002/G"));
+    const QString nightly = list->text(row, QStringLiteral("USE_AMT"));
+    const QDate in = QDate::fromString(list->text(row, QStringLiteral("CHECKIN_DATE")), QStringLiteral("yyyyMMdd"));
+    const int nights = list->text(row, QStringLiteral("NIGHTS")).toInt();
+    list->setCurrentRow(row);
+    s.listMenu->popPreRsvPopup();
+    s.listMenu->popPreRsvKeyCopy->trigger();
+    EXPECT_EQ(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
+    EXPECT_TRUE(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->isVisibleTo(&s));
+
+    // A new check-in of the same kind of night, clear of the account's other nights.
+    const auto night = [&](const QDate &d) {
+        return scalar(QStringLiteral("SELECT SEASON_CODE || MOM_OVER_YN FROM CX011MS WHERE UPJANG_CODE = '1002' AND "
+                                     "USE_DATE = '%1'")
+                          .arg(d.toString(QStringLiteral("yyyyMMdd"))));
+    };
+    const auto taken = [&](const QDate &d) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT N JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE "
+                                     "C.MEMBER_NO LIKE '00100100%' AND C.STATUS_CODE IN ('R', 'U') AND "
+                                     "N.USE_DATE BETWEEN '%1' AND '%2'")
+                          .arg(d.toString(QStringLiteral("yyyyMMdd")),
+                               d.addDays(nights - 1).toString(QStringLiteral("yyyyMMdd")))) != QLatin1String("0");
+    };
+    QDate copyIn = in.addDays(nights);
+    while (copyIn < in.addDays(120) && (night(copyIn) != night(in) || taken(copyIn)))
+        copyIn = copyIn.addDays(1);
+    ASSERT_LT(copyIn, in.addDays(120));
+    named<widgets::MaskEdit>(s, "wmeCheckInDate")->setText(copyIn.toString(QStringLiteral("yyyyMMdd")));
+    named<widgets::Edit>(s, "wedPasswordNo")->setText(QStringLiteral("1000"));
+    ASSERT_TRUE(showActive(&s));
+    press(&s, Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
+    EXPECT_EQ(QString::number(named<widgets::NumberLabel>(s, "wnlUseAmt")->value()), nightly);
+}
+
+// The demo's ordinary member and room owner on the entry and on the room
+// desk: the forecast a clerk reads is the rooms left of the inventory the
+// page's fields name (place and exclusive code), whatever path loaded it.
+class DemoForecastTest : public CAI010DemoTest
+{
+protected:
+    struct Case {
+        bool desk;
+        const char *member, *password;
+    };
+
+    void SetUp() override
+    {
+        CAI010DemoTest::SetUp();
+        shared::EmpNo = QStringLiteral("D0001");
+    }
+
+    std::unique_ptr<TfrmCAI010> searched(const Case &c)
+    {
+        std::unique_ptr<TfrmCAI010> s;
+        if (c.desk)
+            s = std::make_unique<TfrmCAS001>();
+        else
+            s = std::make_unique<TfrmCAI010>();
+        s->resize(1400, 900);
+        EXPECT_TRUE(showActive(s.get()));
+        s->wedAccept->setText(QString::fromLatin1(c.member));
+        press(s.get(), Qt::Key_F3);
+        return s;
+    }
+
+    static QString code(TfrmCAI010 &s, const char *combo) { return named<widgets::CodeCombo>(s, combo)->code(); }
+
+    // Per day, the forecast's figure of `field` ("[3]" read as 3).
+    static QMap<QString, int> shown(TfrmCAI010 &s, const QString &field)
+    {
+        QMap<QString, int> days;
+        widgets::Grid *f = s.hotel->forecast->rgrFct;
+        for (int r = 0; r < f->rowCount(); ++r)
+            days.insert(f->text(r, QStringLiteral("USE_DATE")),
+                        QString(f->text(r, field)).remove(u'[').remove(u']').toInt());
+        return days;
+    }
+
+    // Every day of the forecast is of the page's place and exclusive code,
+    // and its total is the rooms left in that inventory now.
+    void expectLive(TfrmCAI010 &s)
+    {
+        const QString place = code(s, "wcbUpjangCode"), exclusive = code(s, "wcbExclusiveCode");
+        widgets::Grid *f = s.hotel->forecast->rgrFct;
+        ASSERT_GT(f->rowCount(), 100);
+        for (int r = 0; r < f->rowCount(); ++r)
+            ASSERT_EQ(f->text(r, QStringLiteral("UPJANG_CODE")) + u'/' + f->text(r, QStringLiteral("EXCLUSIVE_CODE")),
+                      place + u'/' + exclusive)
+                << "row " << r;
+        QMap<QString, int> live;
+        db::Query q(db(), QStringLiteral("SELECT USE_DATE, SUM(USE_CNT + OUT_TYPE_PLAN_CNT - DEFECT_CNT - "
+                                         "RINVENTORY_CNT - STAY_CNT - STAY_TYPE_PLAN_CNT - IN_TYPE_PLAN_CNT - "
+                                         "INVENTORY_CNT) AS N FROM CX020MS WHERE UPJANG_CODE = :U AND "
+                                         "EXCLUSIVE_CODE = :E AND USE_DATE >= :TODAY GROUP BY USE_DATE"));
+        q.setParam(QStringLiteral("U"), place);
+        q.setParam(QStringLiteral("E"), exclusive);
+        q.setParam(QStringLiteral("TODAY"), db().serverToday());
+        for (q.open(); !q.eof(); q.next())
+            live.insert(q.asString(QStringLiteral("USE_DATE")), int(q.asInt(QStringLiteral("N"))));
+        EXPECT_EQ(shown(s, QStringLiteral("R_TOT")), live) << place.toStdString() << '/' << exclusive.toStdString();
+    }
+
+    QString day(int days)
+    {
+        return QDate::fromString(db().serverToday(), QStringLiteral("yyyyMMdd"))
+            .addDays(days)
+            .toString(QStringLiteral("yyyyMMdd"));
+    }
+
+    ScriptedPrompter prompter;
+};
+
+TEST_P(DemoForecastTest, SearchSwitchSaveAndReopenShowTheLiveInventoryThePageNames)
+{
+    const Case cases[] = {{false, "0010017400", "1222"}, {true, "0010017400", "1222"}, {true, "0010010000", "1000"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.desk ? "desk " : "entry ") + c.member);
+        auto s = searched(c);
+        const QString guestType = named<widgets::Edit>(*s, "wedGuestType")->text();
+        ASSERT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+        expectLive(*s);
+        // The place switched away and back: the same figures, and the member's guest type stays.
+        const QString place = code(*s, "wcbUpjangCode");
+        for (const QString &to : {QStringLiteral("1003"), place}) {
+            named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(to);
+            s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+            expectLive(*s);
+        }
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), guestType);
+        EXPECT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+    }
+    // A member of guest type 120 is moved to the family hotel after the search loaded the forecast.
+    exec("UPDATE BB010MS SET GUEST_TYPE = '120' WHERE MEMBER_NO = '0010017400'");
+    {
+        auto s = searched({false, "0010017400", "1222"});
+        ASSERT_EQ(code(*s, "wcbUpjangCode"), QStringLiteral("1002"));
+        expectLive(*s);
+    }
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    exec("UPDATE BB010MS SET GUEST_TYPE = '100' WHERE MEMBER_NO = '0010017400'");
+
+    // A booking takes exactly its nights from the figures the search showed,
+    // and the screen opened again shows the same.
+    for (bool desk : {false, true}) {
+        const Case c{desk, "0010017400", "1222"};
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        auto s = searched(c);
+        const QString type = code(*s, "wcbRoomType"), field = QStringLiteral("R_") + type;
+        const QMap<QString, int> before = shown(*s, field);
+
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(day(60));
+        named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("2"));
+        named<widgets::Edit>(*s, "wedRoomCnt")->setText(QStringLiteral("1"));
+        named<widgets::Edit>(*s, "wedPasswordNo")->setText(QString::fromLatin1(c.password));
+        ASSERT_TRUE(showActive(s.get()));
+        press(s.get(), Qt::Key_F4);
+        named<widgets::Edit>(*s, "wedGuestName")->setText(QStringLiteral("한손님"));
+        named<widgets::Edit>(*s, "wmeGuestTelNo")->setText(QStringLiteral("033-610-1234"));
+        named<widgets::Edit>(*s, "wmeMobileNo")->setText(QStringLiteral("010-1234-5678"));
+        named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("김신청"));
+        named<widgets::Edit>(*s, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+        prompter.answers = {true};
+        ASSERT_TRUE(showActive(s.get()));
+        press(s.get(), Qt::Key_F2);
+        ASSERT_EQ(scalar(QStringLiteral("SELECT ROOM_TYPE FROM CA010MS WHERE RSV_NO = '%1'").arg(s->state.HotelRsvNo)),
+                  type)
+            << prompter.texts().join(u'|').toStdString();
+
+        QMap<QString, int> expected = before;
+        expected[day(60)] -= 1;
+        expected[day(61)] -= 1;
+        EXPECT_EQ(shown(*s, field), expected);
+        expectLive(*s);
+        s.reset();
+        s = searched(c);
+        EXPECT_EQ(shown(*s, field), expected);
+    }
 }
 
 NUVE_DB_TEST(CAI010DemoTest);
+NUVE_DB_TEST(DemoForecastTest);
 
 } // namespace

@@ -250,10 +250,10 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
 
-    // 1001: room type S, exclusive 01 and guest type 402 over the one entered.
+    // 1001: room type S and exclusive 01; the guest type entered stays.
     named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
     s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("402"));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
     EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisible());
 

@@ -1,6 +1,7 @@
 #include "tests/support/HotelBookingFixture.h"
 #include "tests/support/NamedControl.h"
 
+#include "reservation/CAS001.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QLabel>
+
+#include <memory>
 
 namespace
 {
@@ -38,6 +41,28 @@ protected:
         for (int r = 0; r < g->rowCount(); ++r)
             if (g->text(r, 0) == day) return g->text(r, QString::fromLatin1(field));
         return QStringLiteral("no row");
+    }
+
+    // The owners' inventory ("02") of the family hotel's G rooms, two a
+    // night, and the member's booking 9900004321 from it: two nights from day 10.
+    void addOwnersBooking()
+    {
+        exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '02', '전용객실', 'Y') "
+             "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+        for (int d = 0; d < 21; ++d) {
+            db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                             "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', '02', 2)"));
+            q.setParam(QStringLiteral("D"), date(d));
+            q.execSql();
+        }
+        db::Query q(db(),
+                    QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                   "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                                   "ROOM_CNT, GUEST_NAME, CHECKIN_YN) VALUES ('9900004321', 'R', '0012345600', '100', "
+                                   "'1002', 'G', '00', '02', :IN, 2, :OUT, 1, '한가람', 'N')"));
+        q.setParam(QStringLiteral("IN"), date(10));
+        q.setParam(QStringLiteral("OUT"), date(12));
+        q.execSql();
     }
 
     static QString shownUsageGrids(TfrmCAI010 &s)
@@ -83,8 +108,6 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
 // code and room types, whatever the member's search preset.
 TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForecast)
 {
-    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '02', '전용객실', 'Y') "
-         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
     // The member's search presets the other hotel with its room types DX and TW.
     for (const char *type : {"DX", "TW"}) {
         db::Query room(db(), QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) "
@@ -92,20 +115,7 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
         room.setParam(QStringLiteral("T"), QString::fromLatin1(type));
         room.execSql();
     }
-    for (int d = 0; d < 21; ++d) {
-        db::Query q(db(), QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
-                                         "EXCLUSIVE_CODE, USE_CNT) VALUES (:D, '1002', 'G', '00', '02', 2)"));
-        q.setParam(QStringLiteral("D"), date(d));
-        q.execSql();
-    }
-    db::Query q(
-        db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
-                             "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, "
-                             "CHECKIN_YN) VALUES ('9900004321', 'R', '0012345600', '100', '1002', 'G', '00', '02', "
-                             ":IN, 2, :OUT, 1, '한가람', 'N')"));
-    q.setParam(QStringLiteral("IN"), date(10));
-    q.setParam(QStringLiteral("OUT"), date(12));
-    q.execSql();
+    addOwnersBooking();
 
     shared::PendingRsvNo = QStringLiteral("9900004321");
     auto s = open();
@@ -128,6 +138,48 @@ TEST_P(EntryAfterSaveTest, OpenedByNumberShowsItsExclusiveCodeAndItsHotelsForeca
     ASSERT_GT(f->rowCount(), 10);
     EXPECT_EQ(f->text(0, QStringLiteral("UPJANG_CODE")) + u'/' + f->text(0, QStringLiteral("EXCLUSIVE_CODE")),
               QStringLiteral("1002/02"));
+}
+
+// A copy of a booking from the owners' inventory books from that inventory
+// again, at the rate of the booking's guest type, on the entry and on the desk.
+TEST_P(EntryAfterSaveTest, ACopyOfAnOwnersBookingBooksFromTheOwnersInventory)
+{
+    addOwnersBooking();
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        std::unique_ptr<TfrmCAI010> s;
+        if (desk)
+            s = std::make_unique<TfrmCAS001>();
+        else
+            s = std::make_unique<TfrmCAI010>();
+        s->resize(1400, 900);
+        ASSERT_TRUE(showActive(s.get()));
+        searchMember(*s);
+        selectRow(*s, QStringLiteral("9900004321"));
+        s->listMenu->popPreRsvPopup();
+        s->listMenu->popPreRsvKeyCopy->trigger();
+        EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
+        const int checkin = desk ? 17 : 14;
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(checkin));
+        key(*s, Qt::Key_F4);
+        EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlUseAmt")->value(), 100000);
+        enterGuest(*s);
+        save(*s);
+        const QString no = s->state.HotelRsvNo;
+        ASSERT_NE(no, QStringLiteral("9900004321")) << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUSIVE_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+                  QStringLiteral("02"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE RSV_NO = '%1' AND USE_AMT = 100000 AND "
+                                        "TAKEN_EXCLUSIVE = '02'")
+                             .arg(no)),
+                  QStringLiteral("2"));
+        for (int d : {checkin, checkin + 1})
+            EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = '%1' AND "
+                                            "INVENTORY_CNT = 1")
+                                 .arg(date(d))),
+                      QStringLiteral("02"))
+                << "day " << d;
+    }
 }
 
 NUVE_DB_TEST(EntryAfterSaveTest);
