@@ -7,11 +7,15 @@
 #include "server/procedures/Members.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace
@@ -36,6 +40,22 @@ void pgAdmin(const QString &statement)
     admin.setSettings(pgSettings(QStringLiteral("postgres")));
     admin.open();
     admin.exec(statement);
+}
+
+// A clone of a template: copying its files is about twice as fast as the
+// page-by-page copy that servers from version 15 make by default.
+QString pgClone(const QString &name, const QString &templateName)
+{
+    static const bool fileCopy = [] {
+        db::Database admin(QStringLiteral("pg-admin"));
+        admin.setSettings(pgSettings(QStringLiteral("postgres")));
+        admin.open();
+        db::Query q(admin, QStringLiteral("SELECT current_setting('server_version_num')::int AS V"));
+        q.open();
+        return q.asInt(QStringLiteral("V")) >= 150000;
+    }();
+    return QStringLiteral("CREATE DATABASE ") + name + QStringLiteral(" TEMPLATE ") + templateName +
+           (fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString());
 }
 
 // The schema is built once per test program into a template database; every
@@ -66,6 +86,76 @@ QString pgTemplate()
     return name;
 }
 
+// A seeded database is made once per test program and set of seeds, and every
+// test with those seeds starts from a copy: the seed sets cost more than the
+// copy, and the DDL alone more than a SQLite file copy.
+void buildDatabase(const db::ConnectionSettings &settings, const QStringList &seeds)
+{
+    TfrmZZD000 module(settings);
+    server::ensureSchema(module.dbsDB);
+    if (!seeds.isEmpty()) server::seed(module.dbsDB, seeds);
+}
+
+db::ConnectionSettings sqliteSettings(const QTemporaryDir &dir)
+{
+    db::ConnectionSettings s;
+    s.driver = QStringLiteral("QSQLITE");
+    s.file = dir.filePath(QStringLiteral("test.db"));
+    for (const QString &link : db::aliases::Links)
+        s.attach << link + u'=' + dir.filePath(QStringLiteral("test-") + link.toLower() + QStringLiteral(".db"));
+    s.alias = QStringLiteral("TEST");
+    return s;
+}
+
+// The main file and its attached files, closed: a plain copy of them is the database.
+const QTemporaryDir &sqliteTemplate(const QStringList &seeds)
+{
+    static std::map<QString, std::unique_ptr<QTemporaryDir>> made;
+    std::unique_ptr<QTemporaryDir> &dir = made[seeds.join(u',')];
+    if (!dir) {
+        auto fresh = std::make_unique<QTemporaryDir>();
+        buildDatabase(sqliteSettings(*fresh), seeds);
+        dir = std::move(fresh);
+    }
+    return *dir;
+}
+
+void copySqlite(const QTemporaryDir &from, const QTemporaryDir &to)
+{
+    for (const QString &file : QDir(from.path()).entryList({QStringLiteral("*.db")}, QDir::Files))
+        if (!QFile::copy(from.filePath(file), to.filePath(file)))
+            throw std::runtime_error("cannot copy the template database file " + file.toStdString());
+}
+
+// A PostgreSQL template of its own per set of seeds, cloned from the schema's.
+QString pgSeededTemplate(const QStringList &seeds)
+{
+    static std::map<QString, QString> made;
+    QString &name = made[seeds.join(u',')];
+    if (name.isEmpty()) {
+        const QString seeded = QStringLiteral("%1_%2").arg(pgTemplate()).arg(made.size());
+        pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + seeded);
+        pgAdmin(pgClone(seeded, pgTemplate()));
+        static struct Dropper {
+            QStringList names;
+            ~Dropper()
+            {
+                for (const QString &n : names) {
+                    try {
+                        pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + n);
+                    } catch (...) {
+                        // A destructor must not throw: a database left behind goes with the test cluster.
+                    }
+                }
+            }
+        } dropper;
+        dropper.names << seeded;
+        buildDatabase(pgSettings(seeded), seeds);
+        name = seeded;
+    }
+    return name;
+}
+
 std::atomic<int> counter{0};
 
 } // namespace
@@ -89,22 +179,16 @@ TestDatabase::TestDatabase(db::Engine engine, const QStringList &seeds)
     shared::EmpNo = QStringLiteral("D0001");
     shared::LocalIP = QStringLiteral("10.0.0.7");
     if (engine == db::Engine::Sqlite) {
-        m_settings.driver = QStringLiteral("QSQLITE");
-        m_settings.file = m_dir.filePath(QStringLiteral("test.db"));
-        for (const QString &link : db::aliases::Links)
-            m_settings.attach << link + u'=' +
-                                     m_dir.filePath(QStringLiteral("test-") + link.toLower() + QStringLiteral(".db"));
-        m_settings.alias = QStringLiteral("TEST");
+        copySqlite(sqliteTemplate(seeds), m_dir);
+        m_settings = sqliteSettings(m_dir);
     } else {
-        const QString tpl = pgTemplate();
+        const QString tpl = pgSeededTemplate(seeds);
         m_pgName = QStringLiteral("nuve_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
         pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + m_pgName);
-        pgAdmin(QStringLiteral("CREATE DATABASE ") + m_pgName + QStringLiteral(" TEMPLATE ") + tpl);
+        pgAdmin(pgClone(m_pgName, tpl));
         m_settings = pgSettings(m_pgName);
     }
     m_module = std::make_unique<TfrmZZD000>(m_settings);
-    server::ensureSchema(db());
-    if (!seeds.isEmpty()) server::seed(db(), seeds);
 }
 
 TestDatabase::~TestDatabase()
