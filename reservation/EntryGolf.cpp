@@ -611,9 +611,8 @@ void GolfBooking::bbtCheckGClick()
     wedGuestNameG->setFocus();
 }
 
-void GolfBooking::bbtSaveGClick()
+void GolfBooking::CheckGolfSave()
 {
-    if (!framework::canPress(bbtSaveG)) framework::Abort();
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
     if (state.GolfEditStatus != EditStatus::Cancel) {
         const QString name = wedGuestNameG->text().trimmed();
@@ -625,8 +624,14 @@ void GolfBooking::bbtSaveGClick()
         if (wmeMobileNoG->text().trimmed().isEmpty())
             m_desk.Refuse(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
     }
+    BookingSave(m_desk, qryQuery.database()).checkApplicant(wedAcceptNameG, wedAcceptTelNoG);
+}
+
+void GolfBooking::bbtSaveGClick()
+{
+    if (!framework::canPress(bbtSaveG)) framework::Abort();
+    CheckGolfSave();
     const BookingSave save(m_desk, qryQuery.database());
-    save.checkApplicant(wedAcceptNameG, wedAcceptTelNoG);
     save.confirm(state.GolfChanged, QStringLiteral("저장(G) 하시겠습니까?"));
     // A golf package's rain cancel with its food used is a status of its own.
     const BookingSave::Call call{.procedure = QStringLiteral("PR_CAI020_01"),
