@@ -321,12 +321,6 @@ void demoLottery(db::Database &db, const QDate &today)
     for (const char *proc :
          {"PR_CFI040_02", "PR_CFI041_02", "PR_CFI030_01", "PR_CFI030_02", "PR_CFI050_03", "PR_CFI060_01"})
         demoCall(db, QString::fromLatin1(proc), {{QStringLiteral("ALOT_CNT"), run}});
-    // The transfer leaves the applicant's telephone empty; the demo's
-    // applicants are reached on the mobile they applied with.
-    demoExec(db,
-             QStringLiteral("UPDATE CA010MS SET ACCEPT_TEL_NO = MOBILE_NO WHERE ACCEPT_TEL_NO IS NULL AND RSV_NO IN "
-                            "(SELECT RSV_NO FROM CF020DT WHERE LOT_CNT = :LOT AND RSV_NO IS NOT NULL)"),
-             {{QStringLiteral("LOT"), run.toInt()}});
 }
 
 } // namespace server::seeds
