@@ -3,6 +3,7 @@
 // the golf reservation list and the golf sub-pages.
 #include "reservation/EntryGolf.h"
 
+#include "reservation/CAI010Sql.h"
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryHotelSeam.h"
@@ -667,17 +668,19 @@ void GolfBooking::LoadGolfRsvList()
                               " WHERE B.MAIN_MEMBER_NO = :MAIN AND B.CAP_MEMBER_NO IS NOT NULL "
                               "AND C.COME_DATE >= :TODAY\n");
     } else {
+        const QString idNo = reservation::idNoDigitsSql(QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO)")) +
+                             QStringLiteral(" = ") + reservation::idNoDigitsSql(QStringLiteral("FN_ZA010MS_04(:ID)"));
         const struct {
             const QString &value;
-            const char *condition;
-        } keys[] = {{state.Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
-                    {state.Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
-                    {state.Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
-                    {state.Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
+            QString condition;
+        } keys[] = {{state.Member->GuestIdNo, idNo},
+                    {state.Member->MobileNo, QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)")},
+                    {state.Member->GuestTelNo, QStringLiteral("FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)")},
+                    {state.Member->GuestName, QStringLiteral("C.GUEST_NAME LIKE :NAME")}};
         if (std::all_of(std::begin(keys), std::end(keys), [](const auto &k) { return k.value.isEmpty(); })) return;
         sql += QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.COME_DATE >= :TODAY\n");
         for (const auto &k : keys)
-            if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + QLatin1String(k.condition) + u'\n';
+            if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + k.condition + u'\n';
     }
     sql += QStringLiteral(" ORDER BY C.RSV_NO");
     qryQuery.setSql(sql);
