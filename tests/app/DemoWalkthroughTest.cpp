@@ -11,6 +11,7 @@
 #include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statistics.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
@@ -33,6 +34,14 @@ class DemoWalkthroughTest : public DbTest
 {
 protected:
     QStringList seeds() const override { return server::seedNames(); }
+    // The seed is a bulk load: without statistics PostgreSQL plans the
+    // entry's forecast as if each day had one row, and it takes most of a
+    // second where a live server's autovacuum gives milliseconds.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db::refreshStatistics(db(), {QStringLiteral("CX020MS"), QStringLiteral("CX011MS")});
+    }
     // A progress window may have taken the activation.
     void key(QWidget &w, int k)
     {
@@ -264,10 +273,52 @@ TEST_P(DemoWalkthroughTest, EveryDemoBookingAndWaitingEntryPassesTheSavesChecksA
             out << q.asString(QStringLiteral("RSV_NO"));
         return out;
     };
-    const QStringList hotelDue = numbers("SELECT RSV_NO FROM CA010MS WHERE CHECKIN_DATE >= :TODAY ORDER BY RSV_NO");
-    const QStringList golfDue = numbers("SELECT RSV_NO FROM CA020MS WHERE COME_DATE >= :TODAY ORDER BY RSV_NO");
+    // The bookings the entry's lists hold: a member's (of the member
+    // register) or a guest's without a member number, from today on and not
+    // yet arrived. A dealer's booking is in neither list: the search refuses
+    // the dealer's number as a member's.
+    const QStringList hotelDue =
+        numbers("SELECT RSV_NO FROM CA010MS C WHERE CHECKIN_YN = 'N' AND CHECKIN_DATE >= :TODAY AND (MEMBER_NO IS "
+                "NULL OR EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO > ' ')) "
+                "ORDER BY RSV_NO");
+    const QStringList golfDue =
+        numbers("SELECT RSV_NO FROM CA020MS C WHERE COME_DATE >= :TODAY AND (MEMBER_NO IS NULL OR EXISTS (SELECT 1 "
+                "FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO IS NOT NULL)) ORDER BY RSV_NO");
+    // Nothing else from today on is left out.
+    EXPECT_EQ(numbers("SELECT RSV_NO FROM CA010MS C WHERE CHECKIN_YN = 'N' AND CHECKIN_DATE >= :TODAY AND "
+                      "MEMBER_NO NOT LIKE '23%' AND NOT EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = "
+                      "C.MEMBER_NO AND B.CAP_MEMBER_NO > ' ') UNION ALL SELECT RSV_NO FROM CA020MS C WHERE COME_DATE "
+                      ">= :TODAY AND MEMBER_NO NOT LIKE '23%' AND NOT EXISTS (SELECT 1 FROM BB010MS B WHERE "
+                      "B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO IS NOT NULL)"),
+              QStringList());
     ASSERT_FALSE(hotelDue.isEmpty());
     ASSERT_FALSE(golfDue.isEmpty());
+    // SQLite, the demo's own engine, searches for every holder. PostgreSQL
+    // runs the same searches for the first booking of each kind only: the
+    // engines differ in the queries, not in what the demo holds.
+    QStringList searched = hotelDue + golfDue;
+    if (GetParam() == db::Engine::Postgres) {
+        db::Query kinds(
+            db(), QStringLiteral("SELECT RSV_NO, CASE WHEN MEMBER_NO IS NULL THEN 'guest' WHEN RSV_NO IN (SELECT "
+                                 "RSV_NO FROM CF020DT WHERE RSV_NO IS NOT NULL) THEN 'lottery' WHEN GUEST_TYPE = "
+                                 "'310' THEN 'golf package' WHEN EXISTS (SELECT 1 FROM BB010MS B JOIN AA010MS A ON "
+                                 "A.MEMBER_NO = B.MAIN_MEMBER_NO WHERE B.MEMBER_NO = C.MEMBER_NO AND "
+                                 "A.EXCLUSIVE_ROOM_NO IS NOT NULL) THEN 'owner' ELSE 'member' END AS KIND FROM "
+                                 "CA010MS C UNION ALL SELECT RSV_NO, CASE WHEN MEMBER_NO IS NULL THEN 'golf guest' "
+                                 "ELSE 'golf member' END FROM CA020MS"));
+        QHash<QString, QString> kindOf;
+        for (kinds.open(); !kinds.eof(); kinds.next())
+            kindOf.insert(kinds.asString(QStringLiteral("RSV_NO")), kinds.asString(QStringLiteral("KIND")));
+        QSet<QString> taken;
+        QStringList sample;
+        for (const QString &rsvNo : searched)
+            if (!taken.contains(kindOf.value(rsvNo))) {
+                taken.insert(kindOf.value(rsvNo));
+                sample << rsvNo;
+            }
+        EXPECT_EQ(taken.size(), 7) << QStringList(taken.begin(), taken.end()).join(u' ').toStdString();
+        searched = sample;
+    }
     QSet<QString> seen;
     TfrmCAI010 entry;
     entry.resize(1400, 900);
@@ -283,7 +334,7 @@ TEST_P(DemoWalkthroughTest, EveryDemoBookingAndWaitingEntryPassesTheSavesChecksA
         {entry.tstGolf, named<widgets::Grid>(entry, "rgrPreRsvG"), "RC", [&] { entry.golf->CheckGolfSave(); }}};
     // One search per holder, by one of its reservation numbers; the lists
     // then show every booking of that member or guest.
-    for (const QString &rsvNo : hotelDue + golfDue) {
+    for (const QString &rsvNo : searched) {
         if (seen.contains(rsvNo)) continue;
         entry.bbtCancel->click();
         entry.wcbSearch->setCurrentIndex(1);
@@ -305,9 +356,10 @@ TEST_P(DemoWalkthroughTest, EveryDemoBookingAndWaitingEntryPassesTheSavesChecksA
             }
         }
     }
-    // Most of them: a guest without a member number and the agencies'
-    // guests are not found again by their number (left as it is).
-    EXPECT_GT(seen.size(), (hotelDue.size() + golfDue.size()) * 9 / 10);
+    QStringList unlisted;
+    for (const QString &rsvNo : searched)
+        if (!seen.contains(rsvNo)) unlisted << rsvNo;
+    EXPECT_TRUE(unlisted.isEmpty()) << "never listed: " << unlisted.join(u' ').toStdString();
 
     const QString from = AddDaysToDate(today, -400), to = AddDaysToDate(today, 400);
     {
