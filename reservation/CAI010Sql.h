@@ -20,6 +20,13 @@ inline const QStringList PreRsvHiddenFields = {
     QStringLiteral("RSV_WAY"),        QStringLiteral("MARKET_SEGMENT_SE"),
 };
 
+// An identity number as the guest lists compare it: without its dash or
+// blanks, since the lookup gives the digits alone whatever was stored.
+inline QString idNoDigitsSql(const QString &expression)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, '-', ''), ' ', '')").arg(expression);
+}
+
 // Room types of the forecast, in column order.
 inline const QStringList ForecastRoomTypes =
     QStringLiteral("H S G R P D NA NB NC ND YA YB YC DX TW PR EX JS MS FS GS AS AU TS SS").split(u' ');

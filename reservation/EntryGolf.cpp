@@ -3,6 +3,7 @@
 // the golf reservation list and the golf sub-pages.
 #include "reservation/EntryGolf.h"
 
+#include "reservation/CAI010Sql.h"
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryEventsSeam.h"
 #include "reservation/EntryHotelSeam.h"
@@ -615,9 +616,8 @@ void GolfBooking::bbtCheckGClick()
     wedGuestNameG->setFocus();
 }
 
-void GolfBooking::bbtSaveGClick()
+void GolfBooking::CheckGolfSave()
 {
-    if (!framework::canPress(bbtSaveG)) framework::Abort();
     wmeGuestTelNoG->setText(FormatTelNo(wmeGuestTelNoG->text()));
     if (state.GolfEditStatus != EditStatus::Cancel) {
         const QString name = wedGuestNameG->text().trimmed();
@@ -629,8 +629,14 @@ void GolfBooking::bbtSaveGClick()
         if (wmeMobileNoG->text().trimmed().isEmpty())
             m_desk.Refuse(wmeMobileNoG, QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오."));
     }
+    BookingSave(m_desk, qryQuery.database()).checkApplicant(wedAcceptNameG, wedAcceptTelNoG);
+}
+
+void GolfBooking::bbtSaveGClick()
+{
+    if (!framework::canPress(bbtSaveG)) framework::Abort();
+    CheckGolfSave();
     const BookingSave save(m_desk, qryQuery.database());
-    save.checkApplicant(wedAcceptNameG, wedAcceptTelNoG);
     save.confirm(state.GolfChanged, QStringLiteral("저장(G) 하시겠습니까?"));
     // A golf package's rain cancel with its food used is a status of its own.
     const BookingSave::Call call{.procedure = QStringLiteral("PR_CAI020_01"),
@@ -666,17 +672,19 @@ void GolfBooking::LoadGolfRsvList()
                               " WHERE B.MAIN_MEMBER_NO = :MAIN AND B.CAP_MEMBER_NO IS NOT NULL "
                               "AND C.COME_DATE >= :TODAY\n");
     } else {
+        const QString idNo = reservation::idNoDigitsSql(QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO)")) +
+                             QStringLiteral(" = ") + reservation::idNoDigitsSql(QStringLiteral("FN_ZA010MS_04(:ID)"));
         const struct {
             const QString &value;
-            const char *condition;
-        } keys[] = {{state.Member->GuestIdNo, "FN_ZA010MS_04(C.GUEST_ID_NO) = FN_ZA010MS_04(:ID)"},
-                    {state.Member->MobileNo, "FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)"},
-                    {state.Member->GuestTelNo, "FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)"},
-                    {state.Member->GuestName, "C.GUEST_NAME LIKE :NAME"}};
+            QString condition;
+        } keys[] = {{state.Member->GuestIdNo, idNo},
+                    {state.Member->MobileNo, QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = FN_ZA010MS_04(:MOBILE)")},
+                    {state.Member->GuestTelNo, QStringLiteral("FN_ZA010MS_04(C.GUEST_TEL_NO) = FN_ZA010MS_04(:TEL)")},
+                    {state.Member->GuestName, QStringLiteral("C.GUEST_NAME LIKE :NAME")}};
         if (std::all_of(std::begin(keys), std::end(keys), [](const auto &k) { return k.value.isEmpty(); })) return;
         sql += QStringLiteral(" WHERE C.MEMBER_NO IS NULL AND C.COME_DATE >= :TODAY\n");
         for (const auto &k : keys)
-            if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + QLatin1String(k.condition) + u'\n';
+            if (!k.value.isEmpty()) sql += QStringLiteral("   AND ") + k.condition + u'\n';
     }
     sql += QStringLiteral(" ORDER BY C.RSV_NO");
     qryQuery.setSql(sql);

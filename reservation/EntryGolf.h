@@ -100,6 +100,9 @@ public:
     QStringList GolfListFields; // the golf list query's fields, in grid order
     void bbtCheckGClick();
     void bbtSaveGClick();
+    // What the save checks before it asks: the player (unless a
+    // cancellation) and the applicant; a refusal ends the save.
+    void CheckGolfSave();
     void LoadGolfRsvList();
     void pgcGolfChange();
     // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).

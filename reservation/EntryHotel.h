@@ -40,6 +40,10 @@ public:
     [[noreturn]] void RefuseEntry(const QString &what, QWidget *control);
     // The guest checks of a save that is not a cancellation.
     virtual void CheckHotelGuest();
+    // What the save checks before it asks: the guest (a cancellation first
+    // hears of today's outlet discounts instead) and the applicant; a
+    // refusal ends the save.
+    void CheckHotelSave();
     // The hotel save procedure and the parameters only this screen sends.
     virtual QString HotelSaveProc() const;
     virtual void BindHotelSaveExtras(db::StoredProc &proc);

@@ -3,6 +3,7 @@
 // the guest-type quotas; and its lists (the member's reservations, the stays).
 #include "reservation/EntryHotelPage.h"
 
+#include "reservation/CAI010Sql.h"
 #include "reservation/EntryDesk.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryLayout.h"
@@ -514,7 +515,8 @@ void HotelPage::LoadHotelRsvList()
         // One key in order of priority; the column comes from code, the value is bound.
         QString column, key;
         if (usableKey(state.Member->GuestIdNo, false, state.ReducedEntry)) {
-            column = QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO) = :KEY");
+            column = reservation::idNoDigitsSql(QStringLiteral("FN_ZA010MS_04(C.GUEST_ID_NO)")) +
+                     QStringLiteral(" = ") + reservation::idNoDigitsSql(QStringLiteral(":KEY"));
             key = state.Member->GuestIdNo;
         } else if (usableKey(state.Member->MobileNo, true, state.ReducedEntry)) {
             column = QStringLiteral("FN_ZA010MS_04(C.MOBILE_NO) = :KEY");

@@ -80,6 +80,16 @@ void HotelBooking::CheckHotelGuest()
     CheckRoomAssignment();
 }
 
+void HotelBooking::CheckHotelSave()
+{
+    m_desk.requests.leaveField(wmeGuestTelNo);
+    const bool cancel = state.HotelEditStatus == EditStatus::Cancel;
+    if (cancel) NoticeOutletDiscount();
+
+    if (!cancel) CheckHotelGuest();
+    BookingSave(m_desk, qryQuery.database()).checkApplicant(wedAcceptName, wedAcceptTelNo);
+}
+
 QString HotelBooking::HotelSaveProc() const
 {
     return QStringLiteral("PR_CAI010_01");
@@ -149,13 +159,8 @@ std::optional<QString> HotelBooking::SendHotelSave()
 void HotelBooking::bbtSaveClick()
 {
     if (!framework::canPress(bbtSave)) framework::Abort();
-    m_desk.requests.leaveField(wmeGuestTelNo);
-    const bool cancel = state.HotelEditStatus == EditStatus::Cancel;
-    if (cancel) NoticeOutletDiscount();
-
-    if (!cancel) CheckHotelGuest();
+    CheckHotelSave();
     const BookingSave save(m_desk, qryQuery.database());
-    save.checkApplicant(wedAcceptName, wedAcceptTelNo);
     save.confirm(state.HotelChanged, QStringLiteral("저장(H) 하시겠습니까?"));
     const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo);
     if (saved) {

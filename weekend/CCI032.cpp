@@ -312,6 +312,7 @@ void TfrmCCI032::rgrGolfPickSlot()
 void TfrmCCI032::cdsGridAfterPost(data::ClientDataSet &dataSet)
 {
     TfrmCZI050::cdsGridAfterPost(dataSet);
+    if (m_saving) return;
     // The save runs once the post has finished, not inside it.
     QTimer::singleShot(0, this, [this] {
         framework::runAction([this] {
@@ -349,6 +350,7 @@ void TfrmCCI032::bbtSaveClick()
 {
     ShowStatusMessage(QString());
     if (!bbtSave->isVisible() || !bbtSave->isEnabled()) return;
+    const QScopedValueRollback saving(m_saving, true);
     // No application or wish is stored, nor the save asked for, until every
     // edited row holds what its columns allow.
     for (data::ClientDataSet *dataSet : {cdsGrid, cdsHotel, cdsGolf})

@@ -52,4 +52,5 @@ private:
     void saveChanges(data::ClientDataSet &dataSet, const widgets::Grid &grid, db::StoredProc &proc);
 
     bool m_refilling = false;
+    bool m_saving = false; // a post the save makes itself chains no save
 };

@@ -55,7 +55,8 @@ QString transferNightRate()
 }
 
 // Every won wish of the round becomes a hotel reservation as the entry's save
-// makes it: the member's guest type and rates, one row per night, the rooms
+// makes it: the member's guest type and rates, the applicant reached on the
+// mobile (else the telephone) of the application, one row per night, the rooms
 // taken from the inventory, a history version, and a deposit row of the
 // first night's amount with its virtual account. The numbers come from the
 // allocator as one block each. The round is then "04".
@@ -173,8 +174,8 @@ void transferRun(db::ProcCall &call)
             QStringLiteral(
                 ", D.UPJANG_CODE, D.ROOM_TYPE, NULL, NULL, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
                 "SUBSTR(M.MEMBER_NAME, 1, 30), M.ID_NO, M.GUEST_TEL_NO, M.MOBILE_NO, 'N', NULL, 'N', M.ACCEPT_NAME, "
-                "NULL, "
-                "M.RSV_WAY, NULL, NULL, NULL, NULL, NULL, 'N', :REMARKS, 'N', F.MOM_OVER_YN, D.RAO_YN, F.USE_AMT, "
+                "COALESCE(M.MOBILE_NO, M.GUEST_TEL_NO), M.RSV_WAY, NULL, NULL, NULL, NULL, NULL, 'N', :REMARKS, "
+                "'N', F.MOM_OVER_YN, D.RAO_YN, F.USE_AMT, "
                 "S.TOT_AMT, :EMP, :NOW, :IP FROM CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND "
                 "D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT JOIN CF020MS M ON M.LOT_CNT = D.LOT_CNT AND "
                 "M.ACCEPT_NO = D.ACCEPT_NO LEFT JOIN BB010MS B ON B.MEMBER_NO = M.MEMBER_NO JOIN CA011DT F ON "

@@ -24,6 +24,9 @@ void seedReservations(db::Database &db);
 // waiting lists, a weekend round and lottery rounds run through the
 // stand-ins, messages, codes the lists read); after every other set.
 void seedDemo(db::Database &db);
+// An invented identity number that passes the desk's check: the twelve
+// digits given (a dash kept) and their check digit.
+QString withCheckDigit(const QString &twelve);
 // The common codes both sets rely on; safe to run more than once.
 void seedCodes(db::Database &db);
 

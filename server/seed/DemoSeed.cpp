@@ -288,7 +288,7 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
                       server::encipherPersonal(db, mobile),
                       4,
                       name,
-                      mobile,
+                      server::encipherPersonal(db, mobile),
                       member ? QStringLiteral("02") : QStringLiteral("01"),
                       QStringLiteral("0%1").arg(1 + n % 3),
                       n % 7 == 0 ? QVariant(QStringLiteral("카트 요청")) : QVariant(QMetaType(QMetaType::QString)),
@@ -444,16 +444,16 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
     db::Query hotel(
         db,
         QStringLiteral("INSERT INTO CC010MS (WAIT_DATE, KEY_SEQ, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, "
-                       "CHECKOUT_DATE, NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, MOBILE_NO, "
+                       "CHECKOUT_DATE, NIGHTS, ROOM_CNT, MEMBER_NO, GUEST_TYPE, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, "
                        "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
-                       "U_IP) VALUES (:WD, :K, 'W', :U, :T, :IN, :OUT, :N, 1, :M, :G, :NAME, :MOB, :NAME, "
-                       ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+                       "U_IP) VALUES (:WD, :K, 'W', :U, :T, :IN, :OUT, :N, 1, :M, :G, :NAME, :MOB, :MOB, :NAME, "
+                       ":MOB, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     db::Query golf(
         db, QStringLiteral("INSERT INTO CC020MS (WAIT_DATE, WAIT_SEQ, STATUS_CODE, COME_DATE, COME_TIME, COURSE_CODE, "
-                           "MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, MOBILE_NO, "
-                           "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
-                           "U_IP) VALUES (:WD, :K, 'RW', :CD, :CT, :CC, :M, :G, '10', '00', 4, :NAME, :MOB, :NAME, "
-                           ":TEL, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+                           "MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, PERSON_CNT, GUEST_NAME, GUEST_TEL_NO, "
+                           "MOBILE_NO, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, "
+                           "U_DATE, U_IP) VALUES (:WD, :K, 'RW', :CD, :CT, :CC, :M, :G, '10', '00', 4, :NAME, :MOB, "
+                           ":MOB, :NAME, :MOB, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const places[] = {"1001", "1002", "1003"};
     static const char *const types[] = {"DX", "G", "S"};
     for (int i = 0; i < 8 && i < people.size(); ++i) {
@@ -475,7 +475,6 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         hotel.setParam(QStringLiteral("G"), p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType);
         hotel.setParam(QStringLiteral("NAME"), p.name);
         hotel.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
-        hotel.setParam(QStringLiteral("TEL"), mobile);
         hotel.setParam(QStringLiteral("REM"),
                        i % 2 ? QStringLiteral("취소 나오면 연락 요망") : QStringLiteral("주말 희망"));
         hotel.setParam(QStringLiteral("EMP"), DemoEmp);
@@ -495,7 +494,6 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         golf.setParam(QStringLiteral("G"), p.guestType.isEmpty() ? QStringLiteral("201") : p.guestType);
         golf.setParam(QStringLiteral("NAME"), p.name);
         golf.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
-        golf.setParam(QStringLiteral("TEL"), mobile);
         golf.setParam(QStringLiteral("REM"), QStringLiteral("오전 희망"));
         golf.setParam(QStringLiteral("EMP"), DemoEmp);
         golf.setParam(QStringLiteral("NOW"), now);

@@ -55,17 +55,6 @@ QVariant enc(db::Database &db, const QString &plain)
     return plain.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(server::encipherPersonal(db, plain));
 }
 
-// Demo identity numbers pass the desk's check: the last digit is the checksum
-// of the twelve before it.
-QString withCheckDigit(const QString &twelve)
-{
-    static const int weights[12] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
-    int sum = 0, n = 0;
-    for (const QChar c : twelve)
-        if (c.isDigit()) sum += c.digitValue() * weights[n++];
-    return twelve + QString::number((11 - sum % 11) % 10);
-}
-
 QVariant orNull(const QString &s)
 {
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
@@ -113,6 +102,15 @@ void addMember(db::Database &db, BulkInsert &rows, const Person &p, int i, const
 }
 
 } // namespace
+
+QString withCheckDigit(const QString &twelve)
+{
+    static const int weights[12] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
+    int sum = 0, n = 0;
+    for (const QChar c : twelve)
+        if (c.isDigit()) sum += c.digitValue() * weights[n++];
+    return twelve + QString::number((11 - sum % 11) % 10);
+}
 
 void seedMembers(db::Database &db)
 {

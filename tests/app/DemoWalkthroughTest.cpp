@@ -1,15 +1,19 @@
 // The README's "Trying it" walk on the demo data: book a stay for the first
 // demo member, find it in the hotel list, take a deposit and cancel it.
+#include "common/Formats.h"
 #include "common/Globals.h"
 #include "common/Jumps.h"
 #include "common/Utils.h"
+#include "framework/kit/Actions.h"
 #include "inquiry/CAS010.h"
 #include "payment/CAH001.h"
 #include "payment/CBI020.h"
 #include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statistics.h"
 #include "reservation/CAI010.h"
+#include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
 #include "server/Schema.h"
@@ -17,6 +21,8 @@
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 #include "tests/support/TestDb.h"
+#include "waitlist/CCI011.h"
+#include "waitlist/CCI021.h"
 
 #include <QDate>
 #include <QDialog>
@@ -28,6 +34,14 @@ class DemoWalkthroughTest : public DbTest
 {
 protected:
     QStringList seeds() const override { return server::seedNames(); }
+    // The seed is a bulk load: without statistics PostgreSQL plans the
+    // entry's forecast as if each day had one row, and it takes most of a
+    // second where a live server's autovacuum gives milliseconds.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db::refreshStatistics(db(), {QStringLiteral("CX020MS"), QStringLiteral("CX011MS")});
+    }
     // A progress window may have taken the activation.
     void key(QWidget &w, int k)
     {
@@ -232,6 +246,148 @@ TEST_P(DemoWalkthroughTest, TheRefundDeskConfirmsADemoRefundAsItStands)
               QStringLiteral("Y"));
     shared::EmpNo.clear();
     shared::UserName.clear();
+}
+
+// The demo's bookings and waiting entries as they stand pass the checks the
+// desk's saves run: each booking the entry lists from today on, opened for
+// a change (when the list offers one) and as a copy, and each waiting entry
+// the confirmation screens list. Nothing needs retyping first.
+TEST_P(DemoWalkthroughTest, EveryDemoBookingAndWaitingEntryPassesTheSavesChecksAsItStands)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    const QString today = db().serverToday();
+    QStringList refused;
+    // A check run as the save runs it; what it refuses is noted by its error.
+    const auto check = [&](const QString &what, const std::function<void()> &run) {
+        prompter.clear();
+        framework::runAction(run);
+        for (const QString &error : prompter.texts(QStringLiteral("error")))
+            refused << what + QStringLiteral(": ") + error;
+    };
+
+    const auto numbers = [&](const char *sql) {
+        db::Query q(db(), QString::fromLatin1(sql));
+        q.setParam(QStringLiteral("TODAY"), today);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(QStringLiteral("RSV_NO"));
+        return out;
+    };
+    // The bookings the entry's lists hold: a member's (of the member
+    // register) or a guest's without a member number, from today on and not
+    // yet arrived. A dealer's booking is in neither list: the search refuses
+    // the dealer's number as a member's.
+    const QStringList hotelDue =
+        numbers("SELECT RSV_NO FROM CA010MS C WHERE CHECKIN_YN = 'N' AND CHECKIN_DATE >= :TODAY AND (MEMBER_NO IS "
+                "NULL OR EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO > ' ')) "
+                "ORDER BY RSV_NO");
+    const QStringList golfDue =
+        numbers("SELECT RSV_NO FROM CA020MS C WHERE COME_DATE >= :TODAY AND (MEMBER_NO IS NULL OR EXISTS (SELECT 1 "
+                "FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO IS NOT NULL)) ORDER BY RSV_NO");
+    // Nothing else from today on is left out.
+    EXPECT_EQ(numbers("SELECT RSV_NO FROM CA010MS C WHERE CHECKIN_YN = 'N' AND CHECKIN_DATE >= :TODAY AND "
+                      "MEMBER_NO NOT LIKE '23%' AND NOT EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = "
+                      "C.MEMBER_NO AND B.CAP_MEMBER_NO > ' ') UNION ALL SELECT RSV_NO FROM CA020MS C WHERE COME_DATE "
+                      ">= :TODAY AND MEMBER_NO NOT LIKE '23%' AND NOT EXISTS (SELECT 1 FROM BB010MS B WHERE "
+                      "B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO IS NOT NULL)"),
+              QStringList());
+    ASSERT_FALSE(hotelDue.isEmpty());
+    ASSERT_FALSE(golfDue.isEmpty());
+    // SQLite, the demo's own engine, searches for every holder. PostgreSQL
+    // runs the same searches for the first booking of each kind only: the
+    // engines differ in the queries, not in what the demo holds.
+    QStringList searched = hotelDue + golfDue;
+    if (GetParam() == db::Engine::Postgres) {
+        db::Query kinds(
+            db(), QStringLiteral("SELECT RSV_NO, CASE WHEN MEMBER_NO IS NULL THEN 'guest' WHEN RSV_NO IN (SELECT "
+                                 "RSV_NO FROM CF020DT WHERE RSV_NO IS NOT NULL) THEN 'lottery' WHEN GUEST_TYPE = "
+                                 "'310' THEN 'golf package' WHEN EXISTS (SELECT 1 FROM BB010MS B JOIN AA010MS A ON "
+                                 "A.MEMBER_NO = B.MAIN_MEMBER_NO WHERE B.MEMBER_NO = C.MEMBER_NO AND "
+                                 "A.EXCLUSIVE_ROOM_NO IS NOT NULL) THEN 'owner' ELSE 'member' END AS KIND FROM "
+                                 "CA010MS C UNION ALL SELECT RSV_NO, CASE WHEN MEMBER_NO IS NULL THEN 'golf guest' "
+                                 "ELSE 'golf member' END FROM CA020MS"));
+        QHash<QString, QString> kindOf;
+        for (kinds.open(); !kinds.eof(); kinds.next())
+            kindOf.insert(kinds.asString(QStringLiteral("RSV_NO")), kinds.asString(QStringLiteral("KIND")));
+        QSet<QString> taken;
+        QStringList sample;
+        for (const QString &rsvNo : searched)
+            if (!taken.contains(kindOf.value(rsvNo))) {
+                taken.insert(kindOf.value(rsvNo));
+                sample << rsvNo;
+            }
+        EXPECT_EQ(taken.size(), 7) << QStringList(taken.begin(), taken.end()).join(u' ').toStdString();
+        searched = sample;
+    }
+    QSet<QString> seen;
+    TfrmCAI010 entry;
+    entry.resize(1400, 900);
+    ASSERT_TRUE(showActive(&entry));
+    struct Page {
+        QWidget *page;
+        widgets::Grid *list;
+        const char *cancelled;
+        std::function<void()> checkSave;
+    };
+    const Page pages[] = {
+        {entry.tstHotel, named<widgets::Grid>(entry, "rgrPreRsv"), "C", [&] { entry.hotel->CheckHotelSave(); }},
+        {entry.tstGolf, named<widgets::Grid>(entry, "rgrPreRsvG"), "RC", [&] { entry.golf->CheckGolfSave(); }}};
+    // One search per holder, by one of its reservation numbers; the lists
+    // then show every booking of that member or guest.
+    for (const QString &rsvNo : searched) {
+        if (seen.contains(rsvNo)) continue;
+        entry.bbtCancel->click();
+        entry.wcbSearch->setCurrentIndex(1);
+        entry.wedAccept->setText(rsvNo.mid(2));
+        key(entry, Qt::Key_F3);
+        for (const Page &p : pages) {
+            entry.pgcMain->setCurrentWidget(p.page);
+            for (int r = 0; r < p.list->rowCount(); ++r) {
+                const QString listed = p.list->text(r, QStringLiteral("RSV_NO"));
+                seen.insert(listed);
+                const bool open = p.list->text(r, QStringLiteral("STATUS_CODE")) != QLatin1String(p.cancelled);
+                for (QAction *item : {entry.listMenu->popPreRsvKeyUpdate, entry.listMenu->popPreRsvKeyCopy}) {
+                    if (item == entry.listMenu->popPreRsvKeyUpdate && !open) continue;
+                    p.list->setCurrentRow(r);
+                    entry.listMenu->popPreRsvPopup();
+                    item->trigger();
+                    check(listed + u' ' + item->text(), p.checkSave);
+                }
+            }
+        }
+    }
+    QStringList unlisted;
+    for (const QString &rsvNo : searched)
+        if (!seen.contains(rsvNo)) unlisted << rsvNo;
+    EXPECT_TRUE(unlisted.isEmpty()) << "never listed: " << unlisted.join(u' ').toStdString();
+
+    const QString from = AddDaysToDate(today, -400), to = AddDaysToDate(today, 400);
+    {
+        TfrmCCI011 hotelWaits;
+        ASSERT_TRUE(showActive(&hotelWaits));
+        hotelWaits.wmeFrom->setText(from);
+        hotelWaits.wmeTo->setText(to);
+        key(hotelWaits, Qt::Key_F3);
+        EXPECT_EQ(QString::number(hotelWaits.rgrDetail->rowCount()),
+                  scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE IN ('R', 'W', 'U')")));
+        for (int r = 0; r < hotelWaits.rgrDetail->rowCount(); ++r)
+            check(QStringLiteral("CCI011 ") + hotelWaits.rgrDetail->text(r, QStringLiteral("GUEST_NAME")),
+                  [&] { hotelWaits.GridAfterPost(hotelWaits.rgrDetail, r); });
+    }
+    {
+        TfrmCCI021 golfWaits;
+        ASSERT_TRUE(showActive(&golfWaits));
+        golfWaits.wmeFrom->setText(from);
+        golfWaits.wmeTo->setText(to);
+        key(golfWaits, Qt::Key_F3);
+        EXPECT_EQ(QString::number(golfWaits.rgrGrid->rowCount()),
+                  scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE IN ('RR', 'RW', 'RU')")));
+        for (int r = 0; r < golfWaits.rgrGrid->rowCount(); ++r)
+            check(QStringLiteral("CCI021 ") + golfWaits.rgrGrid->text(r, QStringLiteral("GUEST_NAME")),
+                  [&] { golfWaits.GridAfterPost(golfWaits.rgrGrid, r); });
+    }
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
+    shared::EmpNo.clear();
 }
 
 // A lottery winner's stay, transferred into a reservation, is in the entry's

@@ -243,6 +243,8 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
     ASSERT_NO_FATAL_FAILURE(roundWithQuotas(lot));
     const QString a1 = apply(lot, "0020000100", {{12, 3}});
     const QString a2 = apply(lot, "0020000200", {{14, 2}});
+    // The second applicant gave no mobile: the stay keeps the telephone.
+    exec(QStringLiteral("UPDATE CF020MS SET MOBILE_NO = NULL WHERE ACCEPT_NO = %1").arg(a2));
     ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     EXPECT_TRUE(run("PR_CFI060_01", QStringLiteral("abc")).contains(QStringLiteral("추첨 회차")));
     ASSERT_TRUE(run("PR_CFI060_01", lot).isEmpty());
@@ -254,15 +256,16 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
     EXPECT_EQ(joined(QStringLiteral("SELECT RSV_NO FROM CA010MS ORDER BY RSV_NO")),
               QStringLiteral("9900000501,9900000502"));
     // Each application's stay: its member, nights and amounts, its nights'
-    // rows, its deposit of the first night and one history version.
+    // rows, its deposit of the first night, one history version and the
+    // applicant's telephone the entry's save asks for, enciphered as stored.
     struct Stay {
-        QString acceptNo, reservation, nights, deposit;
+        QString acceptNo, reservation, nights, deposit, applicantTel;
     };
     const Stay stays[] = {
         {a1, QStringLiteral("R/0020000100/100/3/100000/300000/%1").arg(date(15)), QStringLiteral("3/300000/00"),
-         QStringLiteral("100000/115/16/N")},
+         QStringLiteral("100000/115/16/N"), QStringLiteral("010-1/ENX:")},
         {a2, QStringLiteral("R/0020000200/100/2/100000/200000/%1").arg(date(16)), QStringLiteral("2/200000/00"),
-         QStringLiteral("100000/115/16/N")},
+         QStringLiteral("100000/115/16/N"), QStringLiteral("033-1/ENX:")},
     };
     for (const Stay &stay : stays) {
         SCOPED_TRACE(stay.acceptNo.toStdString());
@@ -283,6 +286,10 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
                   stay.deposit);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(rsv)),
                   QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) || '/' || SUBSTR(ACCEPT_TEL_NO, 1, 4) "
+                                        "FROM CA010MS WHERE RSV_NO = '%1'")
+                             .arg(rsv)),
+                  stay.applicantTel);
     }
     const QString rsv1 = scalar(QStringLiteral("SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1").arg(a1));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(14))),

@@ -197,6 +197,41 @@ TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
     EXPECT_EQ(s->pgcMain->currentWidget(), s->tstHotel);
 }
 
+// A walk-in's booking found by its number is in the guest's list and opens
+// for a change, however its identity number was stored (the lookup gives
+// the digits alone); on the hotel page and on the golf page.
+TEST_P(CAI010Test, AWalkInsBookingFoundByNumberOpensWhateverFormItsIdentityNumberIsStoredIn)
+{
+    const QString in = date(5);
+    for (const char *stored : {"800101-1234567", "8001011234567"}) {
+        SCOPED_TRACE(stored);
+        exec({"DELETE FROM CA010MS WHERE RSV_NO = '9900008001'", "DELETE FROM CA020MS"});
+        booking("9900008001", "R", nullptr, "201", in, 1, 1);
+        db::Query golf(db(), QStringLiteral("INSERT INTO CA020MS (RSV_NO, STATUS_CODE, GUEST_TYPE, COME_DATE, "
+                                            "COME_TIME, COURSE_CODE, PERSON_CNT, GUEST_NAME, GUEST_ID_NO) VALUES "
+                                            "('9900008002', 'RR', '201', :IN, '0700', '1', 4, '한가람', :ID)"));
+        golf.setParam(QStringLiteral("IN"), in);
+        golf.setParam(QStringLiteral("ID"), server::encipherPersonal(db(), QString::fromLatin1(stored)));
+        golf.execSql();
+        db::Query id(db(), QStringLiteral("UPDATE CA010MS SET GUEST_ID_NO = :ID WHERE RSV_NO = '9900008001'"));
+        id.setParam(QStringLiteral("ID"), server::encipherPersonal(db(), QString::fromLatin1(stored)));
+        id.execSql();
+        const struct {
+            const char *number, *list;
+            bool golf;
+        } cases[] = {{"00008001", "rgrPreRsv", false}, {"00008002", "rgrPreRsvG", true}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.list);
+            auto s = open();
+            s->wcbSearch->setCurrentIndex(1);
+            enter(*s, QString::fromLatin1(c.number));
+            EXPECT_EQ(s->pgcMain->currentWidget(), c.golf ? s->tstGolf : s->tstHotel);
+            EXPECT_EQ(named<widgets::Grid>(*s, c.list)->rowCount(), 1);
+            EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("예약번호 %1 변경 중...").arg(QLatin1String(c.number + 4)));
+        }
+    }
+}
+
 TEST_P(CAI010Test, GuestType100GetsItsOwnUsageGridAndNotTheMembersOne)
 {
     auto s = open();

@@ -111,6 +111,28 @@ TEST_P(AllocationTest, ListsByScoreAndSavesEveryEditedApplication)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE REMARKS LIKE '메모%'"), u"2"_s) << "not only the current row";
 }
 
+// One 저장(F2) asks once, whether the clerk saves or declines, also when the
+// application's row is still being edited: the save's own post of that row
+// starts no second save.
+TEST_P(AllocationTest, OneSaveAsksItsQuestionOnce)
+{
+    show();
+    screen->bbtSearch->click();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        screen->cdsGrid->edit();
+        screen->cdsGrid->fieldByName(u"REMARKS"_s).setValue(u"메모"_s);
+        prompter.clear();
+        prompter.answers = {yes, yes};
+        press(screen, Qt::Key_F2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompter.texts(u"question"_s), QStringList{u"저장 하시겠습니까?"_s});
+        EXPECT_EQ(prompter.texts(u"info"_s), QStringList{});
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE REMARKS = '메모'"), yes ? u"1"_s : u"0"_s);
+    }
+    EXPECT_EQ(screen->statusMessage(), u"자료를 저장했습니다."_s);
+}
+
 // The wishes' dates read as the other lists show dates; the cells keep yyyymmdd.
 TEST_P(AllocationTest, TheWishesShowTheirDatesAsTheListsDo)
 {

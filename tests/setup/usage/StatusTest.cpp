@@ -1,7 +1,9 @@
 #include "common/Formats.h"
 #include "common/Utils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
+#include "server/Schema.h"
 #include "setup/status/CXI066.h"
 #include "setup/status/CXS020.h"
 #include "setup/status/CXS021.h"
@@ -253,6 +255,67 @@ TEST_P(StatusTest, DailyCountsListTodayOnOnly)
     // A new start date carries over to the end.
     s->wmeCheckDateFrom->setText(QStringLiteral("20240501"));
     EXPECT_EQ(s->wmeCheckDateTo->unmaskedText(), QStringLiteral("20240501"));
+}
+
+// Golf counts as the golf save books and cancels (its own statuses), on a
+// new database and on one that had the view before.
+TEST_P(StatusTest, DailyCountsCountTheGolfSavesLiveBookings)
+{
+    const QString today = testDb().db().serverToday(), tomorrow = AddDaysToDate(today, 1);
+    for (const QString &day : {today, tomorrow}) {
+        db().exec(QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES ('%1')").arg(day));
+        db().exec(QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE) VALUES ('%1', '1')").arg(day));
+        for (const char *time : {"0700", "0707", "0714"})
+            db().exec(QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) "
+                                     "VALUES ('%1', 'IC', '1', '%2', 'RP')")
+                          .arg(day, QString::fromLatin1(time)));
+    }
+    const auto save = [&](const QString &editStatus, const QString &rsvNo, const QString &day, const char *time) {
+        db::StoredProc p(db(), QStringLiteral("PR_CAI020_01"));
+        for (const auto &[name, value] : {std::pair{"ARSV_NO", rsvNo},
+                                          {"AEDITSTATUS", editStatus},
+                                          {"ACOME_DATE", day},
+                                          {"ACOME_TIME", QString::fromLatin1(time)},
+                                          {"ACOURSE_CODE", QStringLiteral("IC")},
+                                          {"APERSON_CNT", QStringLiteral("4")},
+                                          {"AGUEST_NAME", QStringLiteral("골퍼")},
+                                          {"ACHARGE_GUBUN", QStringLiteral("10")},
+                                          {"ARATE_GUBUN", QStringLiteral("00")},
+                                          {"AU_EMP_NO", QStringLiteral("U1001")}})
+            p.setParam(QString::fromLatin1(name), value);
+        p.execProc();
+        EXPECT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"))
+            << p.asString(QStringLiteral("AMSG")).toStdString();
+        return p.asString(QStringLiteral("ARSV_NO"));
+    };
+    save(QStringLiteral("2"), QString(), today, "0700");
+    const QString arrived = save(QStringLiteral("2"), QString(), today, "0707");
+    save(QStringLiteral("3"), save(QStringLiteral("2"), QString(), today, "0714"), today, "0714");
+    save(QStringLiteral("2"), QString(), tomorrow, "0700");
+    // Arrived at the course (the front's status): still the day's reservation.
+    db().exec(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'PI' WHERE RSV_NO = '%1'").arg(arrived));
+
+    const auto golfCounts = [&] {
+        auto *s = open<TfrmCXI066>();
+        s->wmeCheckDateFrom->setText(today);
+        s->wmeCheckDateTo->setText(tomorrow);
+        press(s, Qt::Key_F3);
+        QStringList counts;
+        for (int r = 0; r < rows(); ++r)
+            counts << cell(r, "golf_rsv");
+        return counts;
+    };
+    EXPECT_EQ(golfCounts(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+
+    // A database whose schema stopped before the fix gets the view anew.
+    db().exec(QStringLiteral("DELETE FROM ZZ_SCHEMA"));
+    db().exec(QStringLiteral("INSERT INTO ZZ_SCHEMA (VERSION, APPLIED_AT) VALUES (164, '2026-01-01 00:00:00')"));
+    db().exec(QStringLiteral("DROP VIEW CA060VE"));
+    db().exec(QStringLiteral("CREATE VIEW CA060VE AS SELECT USE_DATE, 'x' AS YOIL_NAME, 0 AS GOLF_RSV, 0 AS HELVO_RSV, "
+                             "0 AS FAMILY_RSV, 0 AS FAMILYEX_RSV, 0 AS NATION_RSV, 0 AS YOUTH_RSV, "
+                             "0 AS FAMILY_GOLF_PAKAGE_RSV, 0 AS HELVO_GOLF_PAKAGE_RSV FROM ZX020MS"));
+    server::ensureSchema(db());
+    EXPECT_EQ(golfCounts(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
 TEST_P(StatusTest, DailyCountsCheckTheirDates)
