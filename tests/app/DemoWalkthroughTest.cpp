@@ -11,7 +11,6 @@
 #include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
 #include "platform/db/Query.h"
-#include "platform/db/Statistics.h"
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
@@ -34,14 +33,6 @@ class DemoWalkthroughTest : public DbTest
 {
 protected:
     QStringList seeds() const override { return server::seedNames(); }
-    // The seed is a bulk load: without statistics PostgreSQL plans the
-    // entry's forecast as if each day had one row, and it takes most of a
-    // second where a live server's autovacuum gives milliseconds.
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        db::refreshStatistics(db(), {QStringLiteral("CX020MS"), QStringLiteral("CX011MS")});
-    }
     // A progress window may have taken the activation.
     void key(QWidget &w, int k)
     {

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "platform/db/Aliases.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statistics.h"
 #include "server/Schema.h"
 #include "server/procedures/Members.h"
 
@@ -93,7 +94,13 @@ void buildDatabase(const db::ConnectionSettings &settings, const QStringList &se
 {
     TfrmZZD000 module(settings);
     server::ensureSchema(module.dbsDB);
-    if (!seeds.isEmpty()) server::seed(module.dbsDB, seeds);
+    if (seeds.isEmpty()) return;
+    server::seed(module.dbsDB, seeds);
+    // A seed is a bulk load, which a live server's autovacuum would have
+    // analyzed: without statistics PostgreSQL plans the forecast's views as
+    // if each day had one row, most of a second a search. Clones keep them.
+    if (module.dbsDB.engine() == db::Engine::Postgres)
+        db::refreshStatistics(module.dbsDB, {QStringLiteral("CX020MS"), QStringLiteral("CX011MS")});
 }
 
 db::ConnectionSettings sqliteSettings(const QTemporaryDir &dir)
