@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -903,7 +904,7 @@ void Grid::post()
     if (m_dirtyRow >= 0) {
         const int row = m_model->rowOfKey(m_dirtyRow);
         m_dirtyRow = -1;
-        if (row >= 0) emit rowPosted(row);
+        if (row >= 0) emitPosted(row);
     }
 }
 
@@ -1178,7 +1179,7 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
     if (m_dirtyRow >= 0 && (row < 0 || m_model->rowKey(row) != m_dirtyRow)) {
         const int posted = m_model->rowOfKey(m_dirtyRow);
         m_dirtyRow = -1;
-        if (posted >= 0) emit rowPosted(posted);
+        if (posted >= 0) emitPosted(posted);
     }
     if (row != m_lastRow) {
         m_lastRow = row;
@@ -1186,6 +1187,13 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
         emit currentRowChanged(row);
     }
     emit currentCellChanged(row, current.isValid() ? current.column() : -1);
+}
+
+void Grid::emitPosted(int row)
+{
+    // What the handlers write while they finish a row posts nothing further.
+    const QScopedValueRollback inPost(m_inPost, true);
+    emit rowPosted(row);
 }
 
 void Grid::onTitleClicked(int section)
@@ -1196,7 +1204,19 @@ void Grid::onTitleClicked(int section)
 
 void Grid::onValueChanged(int row, int col)
 {
-    m_dirtyRow = m_model->rowKey(row);
+    const int key = m_model->rowKey(row);
+    if (m_dirtyRow >= 0 && m_dirtyRow != key && !m_inPost) {
+        // A cell of another row changed while the cursor stayed (a tick box
+        // under the mouse, a cell written by code): the grid keeps one
+        // changed row, so the one changed before is posted first, as
+        // leaving it would have.
+        const int before = m_model->rowOfKey(m_dirtyRow);
+        m_dirtyRow = -1;
+        if (before >= 0) emitPosted(before);
+        row = m_model->rowOfKey(key); // the post may take an empty new row away
+        if (row < 0) return;
+    }
+    m_dirtyRow = key;
     if (m_autoFooters && isFooterVisible() && m_model->column(col).footer == FooterKind::Sum) recalcFooters();
     emit valueChanged(row, col);
 }

@@ -22,8 +22,9 @@ class LineColourStyle;
 //
 // Editing: cells of editable, non-read-only columns are edited in place when
 // the grid is editable (setEditable). A row is "posted" when the current row
-// moves to another row after one of its cells changed, or by post(); the grid
-// then emits rowPosted. With setInsertOnDown, Down on the last row appends a
+// moves to another row after one of its cells changed, when a cell of another
+// row changes (a tick box clicked leaves the cursor where it was), or by
+// post(); the grid then emits rowPosted. With setInsertOnDown, Down on the last row appends a
 // new row. The footer sits inside the grid's frame under the rows, so the
 // grid is one widget to lay out. The screen sets the objectName.
 class Grid : public QTableView
@@ -201,6 +202,7 @@ private:
     void installParts(); // the grid's own headers and delegate, as the model arrives
     void onTitleClicked(int section);
     void onValueChanged(int row, int col);
+    void emitPosted(int row);
     void placeFooter();
     void moveToNextCell();
 
@@ -211,13 +213,14 @@ private:
     ColourFn m_cellColour;
     ColourFn m_textColour;
     CellTest m_bold;
-    int m_dirtyRow = -1; // key of the row changed since it became current
+    int m_dirtyRow = -1; // key of the row changed and not yet posted
     int m_lastRow = -1;
     bool m_insertOnDown = false;
     bool m_enterMoves = false;
     bool m_autoFooters = true;
     bool m_multi = false;
     bool m_posting = false;
+    bool m_inPost = false; // rowPosted is being handled
     bool m_footerOn = false;
     bool m_inGeometry = false;
     bool m_settingColumns = false;

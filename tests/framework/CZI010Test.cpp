@@ -328,6 +328,23 @@ TEST_P(CZI010Test, SaveCases)
     }
 }
 
+// Cells of other rows changed in place while the cursor stays on its row
+// (a tick box or a list cell under the mouse gives such a change): each row
+// changed before is posted as the next one changes, and the save sends all.
+TEST_P(CZI010Test, RowsChangedInPlaceAreEachSent)
+{
+    search();
+    grid()->setCurrentCell(0, 0);
+    QAbstractItemModel *cells = grid()->model();
+    cells->setData(cells->index(1, 1), QStringLiteral("Choi"), Qt::EditRole);
+    cells->setData(cells->index(2, 1), QStringLiteral("Cha"), Qt::EditRole);
+    cells->setData(cells->index(0, 1), QStringLiteral("Yoon"), Qt::EditRole);
+    EXPECT_EQ(grid()->currentRow(), 0);
+    save();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(calls, (std::vector<Call>{{"1", "0002", "Choi"}, {"1", "0003", "Cha"}, {"1", "0001", "Yoon"}}));
+}
+
 TEST_P(CZI010Test, FailedRowKeepsEveryChangePendingAndTheNextSaveSendsThemAll)
 {
     g_failName = QStringLiteral("FAIL");

@@ -245,6 +245,34 @@ TEST(Grid, CheckColumnTicksBySpaceAndClick)
     EXPECT_EQ(s.grid.rowState(2), RowState::Changed);
 }
 
+// However a row comes to change, the row changed before it is posted first,
+// while it still holds what the clerk left: ticks by click alone, a cell
+// written by code, and a row whose post handler writes into it.
+TEST(Grid, ARowChangedBeforeIsPostedWhenAnotherRowChanges)
+{
+    Shown s;
+    QStringList order; // "posted <row> <tick>" and "changed <row>" as they happen
+    QObject::connect(&s.grid, &Grid::rowPosted, [&](int row) {
+        order << QStringLiteral("posted %1 %2").arg(row).arg(s.grid.text(row, "USE_YN"));
+        s.grid.setValue(row, "NOTE", "확인"); // the row's own handler writes into it
+    });
+    QObject::connect(&s.grid, &Grid::valueChanged, [&](int row, int col) {
+        if (col == 4) order << QStringLiteral("changed %1").arg(row);
+    });
+    s.grid.setCurrentCell(1, 1);
+    const auto clickTick = [&](int row) {
+        QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, s.cellPoint(row, 4));
+    };
+    clickTick(0);
+    clickTick(2);
+    clickTick(0); // unticked again
+    s.grid.setValue(1, "USE_YN", "N");
+    s.grid.post();
+    EXPECT_EQ(order, (QStringList{"changed 0", "posted 0 Y", "changed 2", "posted 2 Y", "changed 0", "posted 0 N",
+                                  "changed 1", "posted 1 N"}));
+    EXPECT_EQ(s.grid.text(0, "NOTE"), "확인");
+}
+
 TEST(Grid, DownOnTheLastRowAppendsWhenInsertingIsAllowed)
 {
     Shown s;
