@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace framework;
 
 namespace
@@ -77,6 +79,7 @@ bool EditableDataGrid::commitEditor()
 {
     m_postRefused = false;
     if (m_grid) m_grid->post();
+    m_refusedRowId = 0;
     return !m_postRefused;
 }
 
@@ -96,6 +99,7 @@ void EditableDataGrid::followDataSet(int row)
 
 void EditableDataGrid::followGrid(int row)
 {
+    m_refusedRowId = 0;
     if (!m_ds || m_syncing || row < 0 || !m_ds->isActive() || row == m_ds->currentRow()) return;
     {
         const QScopedValueRollback syncing(m_syncing, true);
@@ -109,7 +113,15 @@ void EditableDataGrid::followGrid(int row)
 
 void EditableDataGrid::cellEdited(int row, int column)
 {
+    const quint64 refused = std::exchange(m_refusedRowId, 0);
     if (!m_ds || m_syncing || !m_ds->isActive()) return;
+    // The grid posted the record changed before as this cell changed, and the
+    // screen refused it and said so: that record stays in edit, and this cell
+    // shows its own record again without the refusal told twice.
+    if (refused != 0 && m_ds->isEditing() && m_ds->currentRowId() == refused && m_ds->rowId(row) != refused) {
+        updateRow(row);
+        return;
+    }
     const int field = fieldOfColumn(column);
     if (field < 0 || m_grid->column(column).readOnly || m_ds->readOnly()) {
         updateRow(row);
@@ -148,13 +160,16 @@ void EditableDataGrid::keyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void EditableDataGrid::rowPosted(int row)
 {
+    m_refusedRowId = 0;
     if (!m_ds || m_syncing || !m_ds->isEditing()) return;
     if (m_ds->rowId(row) != m_ds->currentRowId()) return;
     const QScopedValueRollback syncing(m_syncing, true);
-    // Stays set when the post is refused: the refusal ends at the grid's signal.
+    // Both stay set when the post is refused: the refusal ends at the grid's signal.
     m_postRefused = true;
+    m_refusedRowId = m_ds->currentRowId();
     m_ds->checkBrowseMode();
     m_postRefused = false;
+    m_refusedRowId = 0;
 }
 
 // ---------------------------------------------------------------- TfrmCZI050

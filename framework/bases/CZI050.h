@@ -44,6 +44,7 @@ private:
     QPointer<widgets::Grid> m_grid;
     bool m_syncing = false;
     bool m_postRefused = false;
+    quint64 m_refusedRowId = 0; // the record whose post was refused just now; 0 none
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/bases/CZI050.h"
 #include "common/Globals.h"
+#include "common/Messages.h"
 #include "framework/kit/Builders.h"
 #include "framework/popups/CZH001.h"
 #include "platform/data/ClientDataSet.h"
@@ -47,7 +48,17 @@ public:
         qryQuery.setParam(QStringLiteral("FROM_CODE"), wedFrom->text());
         TfrmCZI050::bbtSearchClick();
     }
+    // A record named refusedName is refused when posted, as the screens' row checks refuse.
+    void cdsGridBeforePost(data::ClientDataSet &dataSet) override
+    {
+        TfrmCZI050::cdsGridBeforePost(dataSet);
+        if (!refusedName.isEmpty() && dataSet.fieldByName(QStringLiteral("NAME")).asString() == refusedName) {
+            ShowErrorBox(QStringLiteral("이름을(를) 정확히 입력하십시오."));
+            ErrFocus(rgrGrid, 1);
+        }
+    }
     widgets::Edit *wedFrom;
+    QString refusedName;
 };
 
 class GridPanelScreen : public DbTest
@@ -274,6 +285,38 @@ TEST_P(GridPanelScreen, RefusedRowsAreReportedAndStayPending)
         db().exec(QStringLiteral("DELETE FROM ZT050TM"));
         SetUpRows();
     }
+}
+
+// Cells of other rows changed in place while the cursor stays (a tick box or
+// a list cell under the mouse): every record is kept and saved; a record its
+// check refuses is told once and stays as the clerk left it, and the change
+// of the other row waits for it.
+TEST_P(GridPanelScreen, RowsChangedInPlaceAreEachKept)
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {true};
+    RoundRegister screen;
+    open(screen);
+    screen.refusedName = QStringLiteral("Bad");
+    screen.rgrGrid->setCurrentCell(0, 0);
+    QAbstractItemModel *cells = screen.rgrGrid->model();
+    const auto change = [&](const char *code, const QString &name) {
+        cells->setData(cells->index(rowOf(screen, QString::fromLatin1(code)), 1), name, Qt::EditRole);
+    };
+    change("A02", QStringLiteral("Bad"));
+    change("A03", QStringLiteral("Three"));
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("이름을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(screen.rgrGrid->text(rowOf(screen, QStringLiteral("A02")), 1), QStringLiteral("Bad"));
+    EXPECT_EQ(screen.rgrGrid->text(rowOf(screen, QStringLiteral("A03")), 1), QStringLiteral("Third"));
+
+    prompter.clear();
+    change("A02", QStringLiteral("Two"));
+    change("A03", QStringLiteral("Three"));
+    change("A01", QStringLiteral("One"));
+    press(&screen, Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    for (const auto &[code, name] : {std::pair{"A01", "One"}, std::pair{"A02", "Two"}, std::pair{"A03", "Three"}})
+        EXPECT_EQ(column(QString::fromLatin1(code), QStringLiteral("NAME")), QString::fromLatin1(name)) << code;
 }
 
 TEST_P(GridPanelScreen, InsideAnotherTransactionTheOwnerCommits)
