@@ -102,8 +102,9 @@ template <class Base> void WaitConfirm<Base>::connectShared()
     QObject::connect(grid, &QAbstractItemView::doubleClicked, this,
                      [this] { framework::runAction([this] { openWaitEntry(); }); });
     QObject::connect(grid, &QAbstractItemView::clicked, this, [this, grid](const QModelIndex &index) {
+        // A click on the box leaves the cursor where it was: it goes to the clicked row.
         if (index.column() == grid->columnIndex(QStringLiteral("RSV_YN")))
-            grid->setCurrentColumn(grid->columnIndex(m_kind.editAfterTick));
+            grid->setCurrentCell(index.row(), grid->columnIndex(m_kind.editAfterTick));
     });
     QObject::connect(grid, &widgets::Grid::currentRowChanged, this, [this, grid](int r) {
         if (r < 0 || r >= grid->rowCount()) return;

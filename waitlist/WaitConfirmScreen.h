@@ -69,7 +69,7 @@ protected:
     struct Kind {
         widgets::Grid *Base::*grid;
         QString seqField;      // the waiting entry's number beside WAIT_DATE
-        QString editAfterTick; // where a click on 확정 puts the cursor
+        QString editAfterTick; // where a click on 확정 puts the cursor, on the clicked row
         bool rememberShownRow; // the row shown after a search is the one kept
         void (*openWaitList)(const QString &waitDate, const QString &seq, const QString &from, const QString &to);
     };

@@ -189,6 +189,29 @@ TEST_P(GolfConfirmTest, ASaveThatMeetsAHeldEntryShowsNoNumberAndTheNextSaveConfi
     }
 }
 
+// Ticks given by mouse clicks alone: every ticked entry takes its slot, and
+// each click leaves the cursor on its own row's play date.
+TEST_P(GolfConfirmTest, EveryRowTickedByAClickAloneIsConfirmed)
+{
+    addTwoEntries();
+    addGolfEntry(QStringLiteral("정대기"), QStringLiteral("0730"));
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(search(s));
+    ASSERT_EQ(s->rgrGrid->rowCount(), 3);
+    widgets::Grid &grid = *s->rgrGrid;
+    for (int row : {0, 1, 2}) {
+        clickCell(grid, row, QStringLiteral("RSV_YN"));
+        EXPECT_EQ(grid.text(row, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+        EXPECT_EQ(grid.currentRow(), row);
+        EXPECT_EQ(grid.currentColumn(), grid.columnIndex(QStringLiteral("COME_DATE")));
+    }
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RR'")), QStringLiteral("3"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("3"));
+}
+
 // Another desk cancels the entry between the search and the save: the clerk
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(GolfConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)

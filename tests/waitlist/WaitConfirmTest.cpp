@@ -207,6 +207,60 @@ TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
     }
 }
 
+// Ticks given by mouse clicks alone, with no other key or move: every ticked
+// entry is confirmed, and each click leaves the cursor on its own row's room
+// type, where the clerk corrects the stay.
+TEST_P(HotelConfirmTest, EveryRowTickedByAClickAloneIsConfirmed)
+{
+    addTwoEntries();
+    addHotelEntry(QStringLiteral("병손님"), 12);
+    auto s = openConfirm(date(10), date(14));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 3);
+    widgets::Grid &grid = *s->rgrDetail;
+    for (int row : {0, 1, 2}) {
+        clickCell(grid, row, QStringLiteral("RSV_YN"));
+        EXPECT_EQ(grid.text(row, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+        EXPECT_EQ(grid.currentRow(), row);
+        EXPECT_EQ(grid.currentColumn(), grid.columnIndex(QStringLiteral("ROOM_TYPE")));
+    }
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC010MS WHERE STATUS_CODE = 'R' AND RSV_NO <> ''")),
+              QStringLiteral("3"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("3"));
+}
+
+// A save refused for a stay the hotel cannot sell, then that row unticked
+// and another ticked, by clicks: the next save confirms the other alone.
+TEST_P(HotelConfirmTest, AfterARefusedSaveTheRowTickedInsteadIsConfirmed)
+{
+    addHotelEntry(QStringLiteral("한라희"), 10, QStringLiteral("1"), QStringLiteral("S"));
+    addHotelEntry(QStringLiteral("갑손님"), 11);
+    auto s = openConfirm(date(10), date(14));
+    ASSERT_EQ(s->rgrDetail->rowCount(), 2);
+    widgets::Grid &grid = *s->rgrDetail;
+    const int refused = rowOf(*s, QStringLiteral("한라희")), other = rowOf(*s, QStringLiteral("갑손님"));
+    clickCell(grid, refused, QStringLiteral("RSV_YN"));
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("객실이 부족합니다"))) << errors.at(0).toStdString();
+
+    clickCell(grid, refused, QStringLiteral("RSV_YN"));
+    clickCell(grid, other, QStringLiteral("RSV_YN"));
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME FROM CC010MS WHERE STATUS_CODE = 'R'")),
+              QStringLiteral("갑손님"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS WHERE GUEST_NAME = '한라희'")),
+              QStringLiteral("W"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1"));
+}
+
 // Another desk cancels the entry between the search and the save: the clerk
 // is told it was cancelled (not that it was confirmed), and nothing is booked.
 TEST_P(HotelConfirmTest, ConfirmingAnEntryCancelledMeanwhileSaysSo)

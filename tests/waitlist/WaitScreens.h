@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/db/DbError.h"
+#include "platform/widgets/Grid.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,15 @@ template <class Screen> void openWaitScreen(std::unique_ptr<Screen> &s, const QS
     s->wmeFrom->setText(from);
     s->wmeTo->setText(to);
     s->bbtSearch->click();
+}
+
+// A mouse click on a row's cell, as the clerk gives it: the grid's own
+// handling of the press and the release, nothing set beforehand.
+inline void clickCell(widgets::Grid &grid, int row, const QString &field)
+{
+    const QModelIndex at = grid.model()->index(row, grid.columnIndex(field));
+    grid.scrollTo(at);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(at).center());
 }
 
 // The confirmation screens, when the ticked entry was cancelled at another
