@@ -9,6 +9,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/GridColumns.h"
 #include "framework/kit/GridExport.h"
+#include "framework/kit/GridSave.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "notices/ConfirmedNotice.h"
@@ -545,9 +546,10 @@ void TfrmCBI010::ExecuteRow()
 
 void TfrmCBI010::CheckBox1Click()
 {
+    // The notice mark is no change of a deposit: no row is posted or sent for it.
     const QString value = CheckBox1->isChecked() ? Yes : No;
     for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        rgrGridCols.setValue(row, Col::Sms, value);
+        framework::gridsave::setCellQuietly(rgrGridCols, row, Col::Sms, value);
 }
 
 void TfrmCBI010::ck_rsvClick()

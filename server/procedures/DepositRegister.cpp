@@ -23,8 +23,9 @@ QVariant amountWithCommas(const QVariantList &args)
 }
 
 // A register row: "2" adds it under a key from the allocator, "1" changes
-// it. A used deposit (moved onto a folio) keeps its money columns: only
-// its notice flag and remarks change. The key comes back in AKEY_SEQ.
+// it. A used deposit (moved onto a folio) keeps what it was used with: only
+// its remarks change, and a change of anything else is refused. The key
+// comes back in AKEY_SEQ.
 void registerSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -101,14 +102,22 @@ void registerSave(db::ProcCall &call)
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         bind(upd);
         if (upd.execSql() == 0) {
-            // Used meanwhile (or gone): only what does not touch the money.
-            db::Query notes = call.query(
-                QStringLiteral("UPDATE CB010MS SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
-                               "WHERE KEY_SEQ = :KEY_SEQ AND RSV_AMT = :RSV_AMT AND RSV_NO = :RSV_NO"));
+            // Used meanwhile (or gone): only the remarks may still change.
+            // Any other change is refused, never stored in part and called saved.
+            db::Query notes = call.query(QStringLiteral(
+                "UPDATE CB010MS SET REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+                "WHERE KEY_SEQ = :KEY_SEQ AND RSV_AMT = :RSV_AMT AND RSV_NO = :RSV_NO AND COALESCE(IPGUM_YN, 'N') = "
+                ":IPGUM_YN AND APP_DATE = :APP_DATE AND PAY_CODE = :PAY_CODE AND TRIM(IPGUM_NAME) = :IPGUM_NAME AND "
+                "COALESCE(TRIM(FN_ZA010MS_04(IPGUM_PHONE)), '') = :IPGUM_PHONE"));
             notes.setParam(QStringLiteral("KEY_SEQ"), key);
             notes.setParam(QStringLiteral("REMARKS"), call.in(QStringLiteral("AREMARKS")));
             notes.setParam(QStringLiteral("RSV_AMT"), rsvAmt);
             notes.setParam(QStringLiteral("RSV_NO"), rsvNo.isEmpty() ? QStringLiteral("") : rsvNo);
+            notes.setParam(QStringLiteral("IPGUM_YN"), paid ? QStringLiteral("Y") : QStringLiteral("N"));
+            notes.setParam(QStringLiteral("APP_DATE"), appDate);
+            notes.setParam(QStringLiteral("PAY_CODE"), call.in(QStringLiteral("APAY_CODE")).trimmed());
+            notes.setParam(QStringLiteral("IPGUM_NAME"), call.in(QStringLiteral("AIPGUM_NAME")).trimmed());
+            notes.setParam(QStringLiteral("IPGUM_PHONE"), call.in(QStringLiteral("AIPGUM_PHONE")).trimmed());
             notes.setParam(QStringLiteral("EMP"), emp);
             notes.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
             notes.setParam(QStringLiteral("NOW"), call.db().serverNow());

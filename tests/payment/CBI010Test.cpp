@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <functional>
+
 namespace
 {
 
@@ -302,6 +304,53 @@ TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
     ASSERT_EQ(errors().size(), 1);
     EXPECT_TRUE(errors().first().contains(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다.")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = 5")), QStringLiteral("10000"));
+}
+
+// A used deposit keeps all but its remarks: a tick of 입금여부 or a new payer
+// is refused by its message, nothing is stored and the row stays as the
+// clerk left it; new remarks alone are stored.
+TEST_P(CBI010Test, AUsedDepositRefusesWhatItWillNotStoreAndKeepsTheRowAsLeft)
+{
+    struct Case {
+        const char *name;
+        std::function<void(int)> change;
+        CBI010Col shown; // the cell the change leaves on screen
+        const char *text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"tick", [this](int row) { tick(row, CBI010Col::IpgumYn, true); }, CBI010Col::IpgumYn, "Y", true},
+        {"payer", [this](int row) { type(row, CBI010Col::IpgumName, QStringLiteral("딴사람")); }, CBI010Col::IpgumName,
+         "딴사람", true},
+        {"remarks", [this](int row) { type(row, CBI010Col::Remarks, QStringLiteral("정산 확인")); }, CBI010Col::Remarks,
+         "정산 확인", false},
+    };
+    exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 5"));
+    const QString stored = QStringLiteral("SELECT IPGUM_YN || '|' || IPGUM_NAME || '|' || COALESCE(REMARKS, '') "
+                                          "FROM CB010MS WHERE KEY_SEQ = 5");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        search();
+        const int row = rowOf(QStringLiteral("무명입금"));
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(cells().text(row, CBI010Col::UseYn), QStringLiteral("Y"));
+        const QString before = scalar(stored);
+        c.change(row);
+        prompter->answers = {true};
+        screen->bbtSave->click();
+        if (c.refused) {
+            EXPECT_EQ(errors().size(), 1);
+            EXPECT_TRUE(errors().join(u'|').contains(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다.")))
+                << errors().join(u'|').toStdString();
+            EXPECT_EQ(scalar(stored), before);
+            EXPECT_EQ(cells().text(row, c.shown), QString::fromUtf8(c.text));
+            screen->IsModified = false;
+            screen->bbtCancelClick();
+        } else {
+            EXPECT_EQ(errors(), QStringList{});
+            EXPECT_EQ(scalar(stored), QStringLiteral("N|무명입금|정산 확인"));
+        }
+    }
 }
 
 // The register and the day sheet read one stored flag: a deposit put on a
