@@ -136,7 +136,9 @@ TEST_P(ConfirmedNoticeTest, ClosingTheDialogEndsTheBatchSilently)
     };
     screen->SpeedButton1->click();
     EXPECT_TRUE(queued(QStringLiteral("TR_NUM")).isEmpty());
-    EXPECT_TRUE(prompter->shown.empty());
+    // The only box is the check-in question of 김호텔's row (paid, guest in the
+    // house), posted as the next row's tick changed it; nothing follows the dialog.
+    EXPECT_EQ(prompter->texts(), QStringList{QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?")});
 }
 
 TEST_P(ConfirmedNoticeTest, ARefundNoticeIsQueuedForTheRefundScreen)
