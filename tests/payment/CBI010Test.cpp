@@ -494,6 +494,9 @@ TEST_P(CBI010Test, SelectAllScheduledSendingExcelAndTheCardImportButton)
     EXPECT_EQ(column(CBI010Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("Y")));
     screen->CheckBox1->click();
     EXPECT_EQ(column(CBI010Col::Sms), QStringList(grid()->rowCount(), QStringLiteral("N")));
+    // Marking notices posts no row: no row check or check-in question runs for it.
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")), QStringList{});
 
     EXPECT_FALSE(screen->dtp_rsv->isVisible());
     screen->ck_rsv->click();
