@@ -181,6 +181,10 @@ TfrmCCH001::TfrmCCH001(QWidget *parent) : TfrmCZI000(parent), prcProc(qryQuery.d
         .row()
         .field(u"참고사항"_s, memRemarks, 5)
         .stretch();
+    // An address is shown whole, as long as it may be: wider than the
+    // telephones the column otherwise holds.
+    wedEMail->setFixedWidth(wedEMail->sizeHint().width() - wedEMail->fontMetrics().horizontalAdvance(u'x') * 17 +
+                            wedEMail->fontMetrics().horizontalAdvance(u'0') * wedEMail->maxLength());
 
     QGroupBox *golf = section(u"골프 희망"_s);
     framework::FormBuilder golfForm(golf);

@@ -17,7 +17,8 @@ struct Booking {
     bool out = true; // a stay already checked out
 };
 
-// Writes bookings in bulk under numbers from the allocator; flush() at the end.
+// Writes bookings in bulk under numbers from the allocator, each priced as
+// the entry prices it; flush() at the end.
 class Reservations
 {
 public:
@@ -28,6 +29,7 @@ public:
 private:
     db::Database &m_db;
     QString m_now;
+    QString m_firstDay, m_lastDay; // the hotel calendar's
     BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
 };
 

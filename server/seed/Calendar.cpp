@@ -45,6 +45,7 @@ void seedCodes(db::Database &db)
         {"Z0006", "101", "임직원추천", "Y", nullptr, nullptr},
         {"Z0006", "201", "비회원", "Y", nullptr, nullptr},
         {"Z0006", "209", "법인우대", "Y", nullptr, nullptr},
+        {"Z0006", "402", "회원우대", "Y", nullptr, nullptr},
         {"Z0006", "210", "단체우대", "Y", nullptr, nullptr},
         {"Z0006", "900", "COMP", "Y", nullptr, nullptr},
         {"B0001", "01", "정회원", "Y", nullptr, nullptr},
@@ -151,6 +152,9 @@ QList<RoomType> roomTypes(db::Database &db)
     for (int i = 0; !q.eof(); q.next(), ++i)
         out.push_back(
             {q.asString(QStringLiteral("ITEM9")).trimmed(), q.asString(QStringLiteral("DETAIL")).trimmed(), i});
+    // The Helvo hotel also sells suites: the room desk's place defaults
+    // name them there.
+    if (!out.isEmpty()) out.push_back({QStringLiteral("1001"), QStringLiteral("S"), int(out.size())});
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/procedures/Pricing.h"
 #include "server/seed/Bookings.h"
 #include "server/seed/Demo.h"
 
@@ -86,15 +87,19 @@ void demoCodes(db::Database &db)
         const char *head, *detail, *name, *item1, *item2;
     };
     static const Code rows[] = {
-        {"C0001", "N", "노쇼", "Y", "Y"},       {"C0022", "01", "회원", "Y", nullptr},
-        {"C0022", "02", "일반", "Y", nullptr},  {"C0022", "03", "법인", "Y", nullptr},
-        {"C0022", "04", "단체", "Y", nullptr},  {"Z0011", "1", "일", "Y", nullptr},
-        {"Z0011", "2", "월", "Y", nullptr},     {"Z0011", "3", "화", "Y", nullptr},
-        {"Z0011", "4", "수", "Y", nullptr},     {"Z0011", "5", "목", "Y", nullptr},
-        {"Z0011", "6", "금", "Y", nullptr},     {"Z0011", "7", "토", "Y", nullptr},
-        {"C0105", "01", "이용실적", "Y", "10"}, {"C0105", "02", "추천", "Y", "5"},
-        {"C0105", "03", "행사참가", "Y", "7"},  {"DA000", "N", "투숙", "Y", nullptr},
-        {"DA000", "Y", "퇴실", "Y", nullptr},
+        {"C0001", "N", "노쇼", "Y", "Y"},          {"C0022", "01", "회원", "Y", nullptr},
+        {"C0022", "02", "일반", "Y", nullptr},     {"C0022", "03", "법인", "Y", nullptr},
+        {"C0022", "04", "단체", "Y", nullptr},     {"Z0011", "1", "일", "Y", nullptr},
+        {"Z0011", "2", "월", "Y", nullptr},        {"Z0011", "3", "화", "Y", nullptr},
+        {"Z0011", "4", "수", "Y", nullptr},        {"Z0011", "5", "목", "Y", nullptr},
+        {"Z0011", "6", "금", "Y", nullptr},        {"Z0011", "7", "토", "Y", nullptr},
+        {"C0105", "01", "이용실적", "Y", "10"},    {"C0105", "02", "추천", "Y", "5"},
+        {"C0105", "03", "행사참가", "Y", "7"},     {"DA000", "N", "투숙", "Y", nullptr},
+        {"DA000", "Y", "퇴실", "Y", nullptr},      {"B0027", "01", "골프회원", "Y", nullptr},
+        {"B0027", "02", "주중회원", "Y", nullptr}, {"B0027", "03", "위임장", "Y", nullptr},
+        {"B0027", "04", "판촉", "Y", nullptr},     {"B0027", "05", "의전", "Y", nullptr},
+        {"B0027", "06", "일반", "Y", nullptr},     {"B0027", "07", "가망고객", "Y", nullptr},
+        {"B0027", "08", "PGA", "Y", nullptr},      {"B0027", "09", "COMP", "Y", nullptr},
     };
     db::Query q(db, QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2) "
                                    "VALUES (:H, :D, :N, :I1, :I2) ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
@@ -107,6 +112,10 @@ void demoCodes(db::Database &db)
                    c.item2 ? QVariant(QString::fromLatin1(c.item2)) : QVariant(QMetaType(QMetaType::QString)));
         q.execSql();
     }
+    // The member class of each golf charge kind, which the visitor statistics count by.
+    demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM7 = CASE WHEN DETAIL IN ('10', '20') THEN '01' "
+                                "WHEN DETAIL = '30' THEN '02' ELSE '06' END WHERE HEAD = 'B0003' AND DETAIL > ' ' "
+                                "AND ITEM7 IS NULL"));
     // The guest group of each guest type, which the booking status counts by.
     demoExec(db, QStringLiteral("UPDATE ZX010MS SET ITEM10 = CASE WHEN DETAIL IN ('200', '209', '900') THEN '03' "
                                 "WHEN DETAIL IN ('210') THEN '04' WHEN DETAIL IN ('100', '201', '205') THEN '02' "
@@ -136,6 +145,15 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                      demoColumn(db, QStringLiteral("SELECT MIN(ROOM_TYPE) FROM DZ022MS WHERE UPJANG_CODE = :U"),
                                 {{QStringLiteral("U"), QString::fromLatin1(h)}})
                          .value(0, QStringLiteral("S")));
+    // The travel agencies book as members of the dealers' group, under their
+    // own numbers, as the lists of dealer bookings read them.
+    demoExec(db,
+             QStringLiteral("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, CAP_MEMBER_NO, "
+                            "MEMBER_GROUP_CODE, GUEST_TYPE, GOLF_CODE, GOLF_RATE_CODE, OFFICE_TEL, USE_DATE_FROM, "
+                            "USE_DATE_TO) SELECT D.MEMBER_NO, D.MEMBER_NAME, D.MEMBER_NO, D.MEMBER_NO, '23', '201', "
+                            "'99', '00', D.TEL_NO, D.USE_DATE_FROM, D.USE_DATE_TO FROM BA040MS D "
+                            "WHERE D.MEMBER_NO LIKE '23%' AND NOT EXISTS (SELECT 1 FROM BB010MS B "
+                            "WHERE B.MEMBER_NO = D.MEMBER_NO)"));
     Reservations rsv(db, now);
     const QDate first(today.year(), 1, 1);
     const QDate last(today.year() + 1, 12, 31);
@@ -274,6 +292,18 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
             const QString booked =
                 d.addDays(-(3 + n % 20)).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:15:00");
             const bool checkedIn = played && status == QLatin1String("RR") && n % 11 != 4;
+            // The green fee the golf save stores, as the pricing quotes the slot.
+            const procedures::DiscountAnswer fee =
+                procedures::checkDiscount(db, {{QStringLiteral("aupjang_code"), QStringLiteral("2001")},
+                                               {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                                               {QStringLiteral("agubun_code1"), course},
+                                               {QStringLiteral("agubun_code4"), demoD8(d)},
+                                               {QStringLiteral("agubun_code5"), time},
+                                               {QStringLiteral("agubun_code6"), charge},
+                                               {QStringLiteral("agubun_code7"), QStringLiteral("00")}});
+            // A day before the golf calendar (early in the year) has no fee.
+            if (!fee.accepted() && fee.code() != QLatin1String("2004"))
+                throw db::DbError(fee.message(), QStringLiteral("demo seed ") + no);
             head.add({no,
                       status,
                       member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
@@ -293,7 +323,7 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
                       QStringLiteral("0%1").arg(1 + n % 3),
                       n % 7 == 0 ? QVariant(QStringLiteral("카트 요청")) : QVariant(QMetaType(QMetaType::QString)),
                       checkedIn ? QStringLiteral("Y") : QStringLiteral("N"),
-                      member ? 360000 : 720000,
+                      fee.accepted() ? fee.out.value(QStringLiteral("AUse_Amt")).toLongLong() : 0,
                       DemoEmp,
                       booked,
                       DemoIp,
@@ -351,7 +381,7 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         db,
         QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
                        "USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_NO, I_EMP_NO, I_DATE, I_IP, "
-                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'Y', :AG, :AGNO, "
+                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'N', :AG, :AGNO, "
                        ":AGD, :CARD, :CARDNO, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const pays[] = {"115", "125", "120", "110"};
     const QVariant none(QMetaType(QMetaType::QString));

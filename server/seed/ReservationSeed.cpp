@@ -109,6 +109,16 @@ void codes(db::Database &db, const QDate &today)
     exec(db, QStringLiteral("UPDATE ZX010MS SET ITEM11 = 'IND', ITEM13 = 'FIT', ITEM14 = 'BAR', ITEM15 = '01' "
                             "WHERE HEAD = 'Z0006' AND DETAIL IN ('120', '410', '412', '420', '500', '812') "
                             "AND ITEM13 IS NULL"));
+    // Guest types named after the price table was laid take the general
+    // guest's room rates, so a stay of any of them prices.
+    exec(db, QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
+                            "MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_GUBUN_CODE, TAX_YN, "
+                            "UNIT_AMT, USE_YN, U_EMP_NO, U_DATE) SELECT P.UPJANG_CODE, P.MENU_CODE, P.MENU_ITEM1, "
+                            "Z.DETAIL, P.MENU_ITEM3, P.MENU_ITEM4, P.MENU_ITEM5, P.DATE_FROM, P.DATE_TO, P.MENU_NAME, "
+                            "P.MENU_GUBUN_CODE, P.TAX_YN, P.UNIT_AMT, P.USE_YN, P.U_EMP_NO, P.U_DATE FROM JB010MS P "
+                            "JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.ITEM1 = 'Y' AND Z.DETAIL > ' ' "
+                            "WHERE P.MENU_CODE = 'D1001' AND P.MENU_ITEM2 = '201' AND NOT EXISTS (SELECT 1 FROM "
+                            "JB010MS X WHERE X.MENU_CODE = 'D1001' AND X.MENU_ITEM2 = Z.DETAIL)"));
 }
 
 // Rooms of each hotel by type and view, the '01' (general) inventory the
@@ -146,7 +156,7 @@ void places(db::Database &db, const QDate &today)
     exec(db, QStringLiteral("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE, DISPLAY_YN, DISPLAY_SEQ) "
                             "SELECT J.UPJANG_CODE, Z.DETAIL, 'Y', 100 FROM JA010MS J, ZX010MS Z "
                             "WHERE J.UPJANG_TYPE = '10' AND Z.HEAD = 'Z0006' "
-                            "AND Z.DETAIL IN ('031', '032', '120', '410', '412', '420', '500', '701', '812') "
+                            "AND Z.DETAIL IN ('031', '032', '120', '402', '410', '412', '420', '500', '701', '812') "
                             "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING"));
 }
 
@@ -176,7 +186,8 @@ Reservations::Reservations(db::Database &db, const QString &now)
               QStringLiteral("U_EMP_NO"),       QStringLiteral("U_DATE"),       QStringLiteral("U_IP")}),
       m_nights(db, QStringLiteral("CA011DT"),
                {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
-                QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("USE_AMT")}),
+                QStringLiteral("SEASON_CODE"), QStringLiteral("UNIT_AMT"), QStringLiteral("HALIN_RATE"),
+                QStringLiteral("USE_AMT"), QStringLiteral("MOM_OVER_YN")}),
       m_stays(db, QStringLiteral("DA010MS"),
               {QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"), QStringLiteral("UPJANG_CODE"),
                QStringLiteral("ROOM_NO"), QStringLiteral("ROOM_TYPE"), QStringLiteral("MEMBER_NO"),
@@ -190,14 +201,37 @@ Reservations::Reservations(db::Database &db, const QString &now)
               QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
               QStringLiteral("RSV_STAT"), QStringLiteral("IN_GUEST_TYPE")})
 {
+    db::Query q(db, QStringLiteral("SELECT MIN(USE_DATE) AS F, MAX(USE_DATE) AS L FROM CX011MS"));
+    q.open();
+    m_firstDay = q.asString(QStringLiteral("F"));
+    m_lastDay = q.asString(QStringLiteral("L"));
 }
 
 QString Reservations::add(const Booking &b)
 {
+    // A stay the calendar does not cover has no rate to take (early in the
+    // year, the past ones): it is not written.
+    if (d8(b.checkin) < m_firstDay || d8(b.checkin.addDays(b.nights - 1)) > m_lastDay) return QString();
     QString no = server::nextReservationNo(m_db);
-    const qint64 rate = 80000 + 20000 * (no.right(1).toInt() % 5);
     const QString mobile =
         QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
+    // Priced as the entry prices the stay, so a change that keeps the stay
+    // quotes what the row shows. The stock is left open: the rooms are
+    // recounted from the bookings afterwards.
+    const procedures::DiscountAnswer priced =
+        procedures::checkDiscount(m_db, {{QStringLiteral("aupjang_code"), b.place},
+                                         {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                                         {QStringLiteral("agubun_code1"), b.roomType},
+                                         {QStringLiteral("agubun_code4"), d8(b.checkin)},
+                                         {QStringLiteral("agubun_code5"), QString::number(b.nights)},
+                                         {QStringLiteral("agubun_code6"), QString::number(b.rooms)},
+                                         {QStringLiteral("agubun_code7"), QStringLiteral("1")},
+                                         {QStringLiteral("agubun_code8"), b.guestType}});
+    if (!priced.accepted() || priced.nights.size() != b.nights)
+        throw db::DbError(priced.message(), QStringLiteral("reservation seed ") + no);
+    qint64 total = 0;
+    for (const procedures::PricedNight &n : priced.nights)
+        total += n.amount * b.rooms;
     m_head.add({no,
                 b.status,
                 b.member.isEmpty() ? nullText() : QVariant(b.member),
@@ -223,21 +257,16 @@ QString Reservations::add(const Booking &b)
                 QStringLiteral("01"),
                 b.member.isEmpty() ? QStringLiteral("01") : QStringLiteral("02"),
                 b.inHouse ? QStringLiteral("Y") : QStringLiteral("N"),
-                rate,
-                rate * b.nights * b.rooms,
+                priced.nights.first().amount,
+                total,
                 QStringLiteral("R1001"),
                 m_now,
                 QStringLiteral("10.0.0.21")});
-    for (int n = 0; n < b.nights; ++n) {
-        const QDate night = b.checkin.addDays(n);
-        const QString season = night.dayOfWeek() >= Qt::Friday && night.dayOfWeek() <= Qt::Saturday
-                                   ? QStringLiteral("02")
-                               : (night.month() == 7 || night.month() == 8)  ? QStringLiteral("03")
-                               : (night.month() == 12 || night.month() <= 2) ? QStringLiteral("04")
-                                                                             : QStringLiteral("01");
-        m_nights.add({no, d8(night), b.roomType, season, rate, rate});
+    for (const procedures::PricedNight &n : priced.nights) {
+        m_nights.add({no, n.date, b.roomType, n.season, n.amount, n.rateCents / 100.0, n.amount,
+                      n.momOver ? QStringLiteral("Y") : QStringLiteral("N")});
         if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
-            m_used.add({b.member.left(8), no, d8(night), b.place, season, QStringLiteral("M"),
+            m_used.add({b.member.left(8), no, n.date, b.place, n.season, QStringLiteral("M"),
                         b.inHouse ? QStringLiteral("I") : QStringLiteral("R"), b.guestType});
     }
     if (b.inHouse) {
@@ -246,8 +275,8 @@ QString Reservations::add(const Booking &b)
                      b.member.isEmpty() ? nullText() : QVariant(b.member), b.guestName, b.guestType,
                      QStringLiteral("1"), d8(b.checkin), d8(b.checkin.addDays(b.nights)),
                      b.out ? QStringLiteral("Y") : QStringLiteral("N")});
-        for (int n = 0; n < b.nights; ++n)
-            m_charges.add({b.place, folio, no, d8(b.checkin.addDays(n)), rate * b.rooms});
+        for (const procedures::PricedNight &n : priced.nights)
+            m_charges.add({b.place, folio, no, n.date, n.amount * b.rooms});
     }
     return no;
 }
@@ -365,6 +394,7 @@ void seedReservations(db::Database &db)
                                QStringLiteral("R"), today.addDays(3 + i % 10 + k * 17), 1 + (i + k) % 3, 1 + k % 2,
                                false});
     }
+    future.removeAll(QString());
     static const char *const guests[] = {"한가람", "윤슬기", "서하늘", "오누리", "강바다", "임솔비"};
     for (int g = 0; g < 6; ++g) {
         const QString name = QString::fromUtf8(guests[g]);

@@ -4,8 +4,14 @@
 
 #include "app/Gallery.h"
 #include "app/ScreenFit.h"
+#include "common/Formats.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/Schema.h"
+#include "tests/support/ScreenHelpers.h"
+#include "weekend/CCS061.h"
+#include "weekend/CCS063.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,6 +87,59 @@ TEST_P(DemoScreensTest, EveryListScreenFindsRowsAfterItsDefaultSearch)
     }
     EXPECT_TRUE(empty.isEmpty()) << "empty after their search:\n  " << empty.join(u"\n  ").toStdString();
     EXPECT_TRUE(stale.isEmpty()) << "listed as empty by design but show rows: " << stale.join(u' ').toStdString();
+}
+
+// The golf visitors of the month ahead, by member class: every visit the
+// total counts has its class, so the class columns add up to it.
+TEST_P(DemoScreensTest, TheVisitorsByClassNameTheClassOfEveryVisit)
+{
+    TfrmCCS061 screen;
+    screen.resize(1500, 700);
+    ASSERT_TRUE(showActive(&screen));
+    screen.bbtSearch->click();
+    widgets::Grid *g = screen.rgrGrid;
+    const int total = g->rowCount() - 1;
+    ASSERT_GE(total, 1);
+    ASSERT_EQ(g->text(total, QStringLiteral("USE_DATE")), QStringLiteral("계"));
+    const auto count = [&](const char *field) {
+        return g->text(total, QString::fromLatin1(field)).remove(u',').toInt();
+    };
+    int classes = 0;
+    for (const char *field :
+         {"C_MEMBER", "C_WEEKDAY", "C_PROXY", "C_PROMO", "C_PROTOCOL", "C_GENERAL", "C_PROSPECT", "C_PGA", "C_COMP"})
+        classes += count(field);
+    EXPECT_GT(count("C_TOTAL"), 0);
+    EXPECT_GT(count("C_MEMBER"), 0);
+    EXPECT_EQ(classes, count("C_TOTAL"));
+}
+
+// The weekend applications' channel "03" is the one the statistics count
+// under FAX: the channel named FAX on the applications is counted there.
+TEST_P(DemoScreensTest, TheApplicationsStatisticsCountUnderFaxTheChannelNamedFax)
+{
+    const QString today = db().serverToday();
+    const QString from = AddDaysToDate(today, -400), to = AddDaysToDate(today, 400);
+    db::Query wishes(db(), QStringLiteral("SELECT COUNT(*) AS N FROM CC032DT G JOIN CC030MS M ON M.WAIT_DATE = "
+                                          "G.WAIT_DATE AND M.WAIT_SEQ = G.WAIT_SEQ JOIN ZX010MS Z ON Z.HEAD = "
+                                          "'C0017' AND Z.DETAIL = M.RSV_WAY WHERE Z.DETAIL_NAME = 'FAX' AND "
+                                          "G.COME_TIME > ' ' AND G.COME_DATE BETWEEN :F AND :T"));
+    wishes.setParam(QStringLiteral("F"), from);
+    wishes.setParam(QStringLiteral("T"), to);
+    wishes.open();
+    const int named = int(wishes.asInt(QStringLiteral("N")));
+    wishes.close();
+    TfrmCCS063 screen;
+    screen.resize(1500, 700);
+    ASSERT_TRUE(showActive(&screen));
+    screen.wmeFrom->setText(from);
+    screen.wmeTo->setText(to);
+    screen.bbtSearch->click();
+    int counted = 0;
+    for (int r = 0; r < screen.rgrGrid->rowCount(); ++r)
+        counted += screen.rgrGrid->text(r, QStringLiteral("A1_FAX")).remove(u',').toInt() +
+                   screen.rgrGrid->text(r, QStringLiteral("A2_FAX")).remove(u',').toInt();
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(counted, named);
 }
 
 NUVE_DB_TEST(DemoScreensTest);

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "inquiry/CAS010.h"
 #include "payment/CAH001.h"
+#include "payment/CBI010.h"
 #include "payment/CBI020.h"
 #include "payment/DepositBank.h"
 #include "payment/DepositPopup.h"
@@ -15,7 +16,9 @@
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
+#include "reservation/EntryLookups.h"
 #include "server/Schema.h"
+#include "server/procedures/Pricing.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -265,9 +268,8 @@ TEST_P(DemoWalkthroughTest, EveryDemoBookingAndWaitingEntryPassesTheSavesChecksA
         return out;
     };
     // The bookings the entry's lists hold: a member's (of the member
-    // register) or a guest's without a member number, from today on and not
-    // yet arrived. A dealer's booking is in neither list: the search refuses
-    // the dealer's number as a member's.
+    // register, a travel agency's dealer among them) or a guest's without a
+    // member number, from today on and not yet arrived.
     const QStringList hotelDue =
         numbers("SELECT RSV_NO FROM CA010MS C WHERE CHECKIN_YN = 'N' AND CHECKIN_DATE >= :TODAY AND (MEMBER_NO IS "
                 "NULL OR EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND B.CAP_MEMBER_NO > ' ')) "
@@ -406,6 +408,192 @@ TEST_P(DemoWalkthroughTest, ALotteryWinnersStayIsInTheEntrysListOfThatMember)
         listed << list->text(r, QStringLiteral("RSV_NO"));
     EXPECT_TRUE(listed.contains(rsvNo)) << memberNo.toStdString() << " lists " << listed.join(u' ').toStdString();
     shared::EmpNo.clear();
+}
+
+// Every demo stay and round a clerk can still change quotes, for the stay or
+// slot as it stands, the amount its row shows: a change that keeps them
+// moves no amount. A booking whose member lapsed before it is left out (the
+// check refuses the member).
+TEST_P(DemoWalkthroughTest, EveryDemoBookingAClerkCanChangeQuotesTheAmountItsRowShows)
+{
+    const QString today = db().serverToday();
+    const QString valid = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM BB010MS B WHERE B.MEMBER_NO = C.MEMBER_NO AND (B.CANCEL_DATE > ' ' OR "
+        "B.USE_DATE_TO < %1))");
+    QStringList wrong;
+    int hotels = 0, rounds = 0;
+    db::Query stays(db(), QStringLiteral("SELECT RSV_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+                                         "CHECKIN_DATE, NIGHTS, ROOM_CNT, USER_CODE, GUEST_TYPE, USE_AMT, TOT_AMT "
+                                         "FROM CA010MS C WHERE STATUS_CODE = 'R' AND CHECKIN_YN = 'N' AND "
+                                         "CHECKIN_DATE >= :TODAY AND ") +
+                              valid.arg(QStringLiteral("C.CHECKIN_DATE")) + QStringLiteral(" ORDER BY RSV_NO"));
+    stays.setParam(QStringLiteral("TODAY"), today);
+    struct Row {
+        QHash<QString, QString> inputs;
+        QString rsvNo, useAmt, totAmt;
+        bool golf;
+    };
+    QList<Row> rows;
+    for (stays.open(); !stays.eof(); stays.next()) {
+        const auto v = [&](const char *c) { return stays.asString(QString::fromLatin1(c)).trimmed(); };
+        rows << Row{{{QStringLiteral("aupjang_code"), v("UPJANG_CODE")},
+                     {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                     {QStringLiteral("aaccept_no"), v("RSV_NO")},
+                     {QStringLiteral("agubun_code1"), v("ROOM_TYPE")},
+                     {QStringLiteral("agubun_code2"), v("ROOM_VIEW")},
+                     {QStringLiteral("agubun_code3"), v("EXCLUSIVE_CODE")},
+                     {QStringLiteral("agubun_code4"), v("CHECKIN_DATE")},
+                     {QStringLiteral("agubun_code5"), v("NIGHTS")},
+                     {QStringLiteral("agubun_code6"), v("ROOM_CNT")},
+                     {QStringLiteral("agubun_code7"), v("USER_CODE")},
+                     {QStringLiteral("agubun_code8"), v("GUEST_TYPE")}},
+                    v("RSV_NO"),
+                    v("USE_AMT"),
+                    v("TOT_AMT"),
+                    false};
+    }
+    stays.close();
+    db::Query golf(db(),
+                   QStringLiteral("SELECT RSV_NO, COURSE_CODE, COME_DATE, COME_TIME, CHARGE_GUBUN, RATE_GUBUN, "
+                                  "USE_AMT FROM CA020MS C WHERE STATUS_CODE = 'RR' AND COME_DATE >= :TODAY AND ") +
+                       valid.arg(QStringLiteral("C.COME_DATE")) + QStringLiteral(" ORDER BY RSV_NO"));
+    golf.setParam(QStringLiteral("TODAY"), today);
+    for (golf.open(); !golf.eof(); golf.next()) {
+        const auto v = [&](const char *c) { return golf.asString(QString::fromLatin1(c)).trimmed(); };
+        rows << Row{{{QStringLiteral("aupjang_code"), QStringLiteral("2001")},
+                     {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                     {QStringLiteral("aaccept_no"), v("RSV_NO")},
+                     {QStringLiteral("agubun_code1"), v("COURSE_CODE")},
+                     {QStringLiteral("agubun_code4"), v("COME_DATE")},
+                     {QStringLiteral("agubun_code5"), v("COME_TIME")},
+                     {QStringLiteral("agubun_code6"), v("CHARGE_GUBUN")},
+                     {QStringLiteral("agubun_code7"), v("RATE_GUBUN")}},
+                    v("RSV_NO"),
+                    v("USE_AMT"),
+                    v("USE_AMT"),
+                    true};
+    }
+    golf.close();
+    for (const Row &r : rows) {
+        const server::procedures::DiscountAnswer quote = server::procedures::checkDiscount(db(), r.inputs);
+        ++(r.golf ? rounds : hotels);
+        const QString quoted =
+            quote.out.value(QStringLiteral("AUse_Amt")) + u'/' + quote.out.value(QStringLiteral("ATot_Amt"));
+        if (!quote.accepted())
+            wrong << r.rsvNo + QStringLiteral(" refused: ") + quote.message();
+        else if (quoted != r.useAmt + u'/' + r.totAmt)
+            wrong << r.rsvNo + QStringLiteral(" shows ") + r.useAmt + u'/' + r.totAmt + QStringLiteral(", quoted ") +
+                         quoted;
+    }
+    EXPECT_GT(hotels, 50);
+    EXPECT_GT(rounds, 20);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << rows.size() << ":\n" << wrong.join(u'\n').toStdString();
+}
+
+// A travel agency's booking is its dealer's, a member of the dealers' group:
+// the entry finds it by its number, opens it for a change, and its check
+// quotes the amount the booking holds.
+TEST_P(DemoWalkthroughTest, AnAgencysBookingOpensInTheEntryAndQuotesItsOwnAmount)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    const QString rsvNo = scalar(QStringLiteral("SELECT MIN(RSV_NO) FROM CA010MS WHERE MEMBER_NO LIKE '23%' AND "
+                                                "GUEST_NAME = '여행사고객2' AND STATUS_CODE = 'R'"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    TfrmCAI010 entry;
+    entry.resize(1400, 900);
+    ASSERT_TRUE(showActive(&entry));
+    entry.wcbSearch->setCurrentIndex(1); // by reservation number
+    entry.wedAccept->setText(rsvNo.mid(2));
+    prompter.clear();
+    key(entry, Qt::Key_F3);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    auto *list = named<widgets::Grid>(entry, "rgrPreRsv");
+    int row = -1;
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) row = r;
+    ASSERT_GE(row, 0) << "not in the member's list";
+    list->setCurrentRow(row);
+    entry.hotel->rgrPreRsvDblClick();
+    ASSERT_EQ(entry.state.HotelEditStatus, reservation::EditStatus::Change);
+    prompter.clear();
+    key(entry, Qt::Key_F4);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(QString::number(named<widgets::NumberLabel>(entry, "wnlTotAmt")->value()),
+              scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)));
+    shared::EmpNo.clear();
+}
+
+// A deposit of a stay or round to come is not yet used: the register
+// confirms one that has not come in, and the save stores it.
+TEST_P(DemoWalkthroughTest, TheDepositRegisterConfirmsADepositOfAComingBooking)
+{
+    shared::EmpNo = QStringLiteral("D0001");
+    shared::UserName = QStringLiteral("데모사원");
+    const QString today = db().serverToday();
+    TfrmCBI010 screen;
+    screen.resize(1400, 700);
+    ASSERT_TRUE(showActive(&screen));
+    screen.wmeAppDateFrom->setText(AddDaysToDate(today, -30));
+    screen.wmeAppDateTo->setText(today);
+    screen.wcbIpGumYn->setCode(QStringLiteral("N"));
+    key(screen, Qt::Key_F3);
+    const widgets::TypedGrid<TfrmCBI010::Col> cells(screen.rgrGrid);
+    int row = -1;
+    for (int r = 0; r < screen.rgrGrid->rowCount() && row < 0; ++r) {
+        const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM CB010MS WHERE KEY_SEQ = %1")
+                                         .arg(cells.text(r, TfrmCBI010::Col::KeySeq)));
+        const QString due = scalar(
+            QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE RSV_NO = '%1' AND STATUS_CODE = 'R' AND CHECKIN_DATE "
+                           ">= '%2'")
+                .arg(rsvNo, today));
+        if (due == QLatin1String("1")) row = r;
+    }
+    ASSERT_GE(row, 0) << "no unpaid deposit of a stay to come";
+    EXPECT_EQ(cells.text(row, TfrmCBI010::Col::UseYn), QStringLiteral("N"));
+    const QString keySeq = cells.text(row, TfrmCBI010::Col::KeySeq);
+    cells.setCurrentCell(row, TfrmCBI010::Col::IpgumYn);
+    screen.rgrGrid->model()->setData(cells.modelIndex(row, TfrmCBI010::Col::IpgumYn), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(cells.text(row, TfrmCBI010::Col::IpgumEmpNo), QStringLiteral("D0001"));
+    prompter.clear();
+    prompter.answers = {true};
+    key(screen, Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IPGUM_YN || IPGUM_EMP_NO FROM CB010MS WHERE KEY_SEQ = %1").arg(keySeq)),
+              QStringLiteral("YD0001"));
+    shared::EmpNo.clear();
+    shared::UserName.clear();
+}
+
+// The room desk's defaults at the Helvo hotel (suite, exclusive code 01,
+// guest type 402): the guest type has its name there, and a night of it
+// prices in every season of the calendar to come.
+TEST_P(DemoWalkthroughTest, TheRoomDesksHelvoDefaultsNameTheirGuestTypeAndPriceInEverySeason)
+{
+    const reservation::GuestTypeHit hit =
+        reservation::lookupGuestType(QStringLiteral("1001"), QStringLiteral("402"), false);
+    EXPECT_EQ(hit.code, QStringLiteral("402"));
+    EXPECT_FALSE(hit.name.isEmpty());
+    db::Query seasons(db(), QStringLiteral("SELECT SEASON_CODE, MIN(USE_DATE) AS D FROM CX011MS WHERE UPJANG_CODE = "
+                                           "'1001' AND USE_DATE >= :TODAY GROUP BY SEASON_CODE ORDER BY SEASON_CODE"));
+    seasons.setParam(QStringLiteral("TODAY"), db().serverToday());
+    QStringList priced;
+    for (seasons.open(); !seasons.eof(); seasons.next()) {
+        const QString season = seasons.asString(QStringLiteral("SEASON_CODE"));
+        const server::procedures::DiscountAnswer quote = server::procedures::checkDiscount(
+            db(), {{QStringLiteral("aupjang_code"), QStringLiteral("1001")},
+                   {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                   {QStringLiteral("agubun_code1"), QStringLiteral("S")},
+                   {QStringLiteral("agubun_code3"), QStringLiteral("01")},
+                   {QStringLiteral("agubun_code4"), seasons.asString(QStringLiteral("D"))},
+                   {QStringLiteral("agubun_code5"), QStringLiteral("1")},
+                   {QStringLiteral("agubun_code6"), QStringLiteral("1")},
+                   {QStringLiteral("agubun_code7"), QStringLiteral("1")},
+                   {QStringLiteral("agubun_code8"), QStringLiteral("402")}});
+        EXPECT_TRUE(quote.accepted()) << season.toStdString() << ": " << quote.message().toStdString();
+        EXPECT_GT(quote.out.value(QStringLiteral("ATot_Amt")).toLongLong(), 0) << season.toStdString();
+        priced << season;
+    }
+    EXPECT_EQ(priced.size(), 4) << priced.join(u' ').toStdString();
 }
 
 NUVE_DB_TEST(DemoWalkthroughTest);

@@ -463,7 +463,7 @@ TEST_P(GolfWaitEntryTest, TheListShowsTheChannelsName)
     s->wcbRsvWay->setCode(QStringLiteral("03"));
     s->bbtOK->click();
     EXPECT_EQ(s->rgrGrid->text(0, QStringLiteral("RSV_WAY")), QStringLiteral("03"));
-    EXPECT_EQ(shownColumn(*s->rgrGrid, QStringLiteral("RSV_WAY")).value(0), QStringLiteral("방문"));
+    EXPECT_EQ(shownColumn(*s->rgrGrid, QStringLiteral("RSV_WAY")).value(0), QStringLiteral("FAX"));
 }
 
 TEST_P(GolfWaitEntryTest, PersonsNeedOnlyDigitsAndAPastDayIsRefused)

@@ -61,6 +61,20 @@ protected:
     TfrmCCH001 *form = nullptr;
 };
 
+// An address as long as the field takes is shown whole, not cut at the
+// width of the telephones beside it.
+TEST_P(ApplicationFormTest, TheEMailShowsAWholeAddress)
+{
+    open();
+    const QString address = u"member.reservations@example.kr"_s;
+    ASSERT_EQ(address.size(), form->wedEMail->maxLength());
+    form->wedEMail->setText(address);
+    const int frame = form->wedEMail->width() - form->wedEMail->contentsRect().width();
+    EXPECT_GE(form->wedEMail->width() - frame - 4, form->wedEMail->fontMetrics().horizontalAdvance(address));
+    EXPECT_LE(form->wedEMail->geometry().right(), form->wedEMail->parentWidget()->contentsRect().right())
+        << "inside its box";
+}
+
 TEST_P(ApplicationFormTest, ANewApplicationHasItsPresets)
 {
     open();
