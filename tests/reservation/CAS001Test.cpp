@@ -250,10 +250,22 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
 
-    // 1001: room type S and exclusive 01; the guest type entered stays.
+    // 1001: room type S with the Helvo hotel's views of it, exclusive 01 and
+    // guest type 402 (named) over the one entered.
+    exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '03'), ('1001', 'S', '01'), "
+         "('1001', 'S', '02')");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM3) VALUES ('DA004', '01', '바다', 'Y', '1'), "
+         "('DA004', '02', '산', 'Y', '2'), ('DA004', '03', '정원', 'Y', '3') ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '402', '객실판매', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE, DISPLAY_YN, DISPLAY_SEQ) VALUES ('1001', '402', 'Y', 1) "
+         "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
     named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
     s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("S"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomView")->codes(), (QStringList{"01", "02"}));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("402"));
+    EXPECT_EQ(named<QLabel>(*s, "wlbGuestType")->text(), QStringLiteral("객실판매"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
     EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisible());
 
@@ -781,5 +793,46 @@ TEST_P(RoomTwinTest, ACheckInDateTypedWholeIsThatDateAndANoneIsSaidOnce)
     }
 }
 } // namespace
+
+// After a save the member record holds the numbers of the guest just saved.
+// On the entry and the desk alike, a check fills them only into that guest:
+// another guest named on a booking keeps the empty numbers, and the save asks
+// for the telephone it needs instead of storing someone else's.
+TEST_P(RoomTwinTest, TheCheckFillsOnlyTheGuestTheRecordNames)
+{
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        auto s = openScreen(desk);
+        searchMember(*s);
+        ASSERT_FALSE(book(*s).isEmpty()) << prompter.texts().join(u'|').toStdString();
+        ASSERT_EQ(s->state.Member->GuestTelNo, QStringLiteral("033-610-1234"));
+
+        db::StoredProc p(db(), QStringLiteral("PR_CAI010_01"));
+        setStay(p, QStringLiteral("1"), QStringLiteral("다른손님"));
+        p.execProc();
+        const QString other = p.asString(QStringLiteral("ARSV_NO"));
+        ASSERT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+        selectRow(*s, other);
+        s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        ASSERT_TRUE(ownEnabled(named(*s, "panGuest"))) << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestName")->text(), QStringLiteral("다른손님"));
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestIdNo")->text() + u'/' +
+                      named<widgets::Edit>(*s, "wmeGuestTelNo")->text() + u'/' +
+                      named<widgets::Edit>(*s, "wmeMobileNo")->text().trimmed(),
+                  QStringLiteral("//"));
+
+        named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("김신청"));
+        named<widgets::Edit>(*s, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{desk ? QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오.")
+                                   : QStringLiteral("연락처을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(GUEST_TEL_NO, '') FROM CA010MS WHERE RSV_NO = '%1'").arg(other)),
+                  QString());
+    }
+}
 
 NUVE_DB_TEST(RoomTwinTest);
