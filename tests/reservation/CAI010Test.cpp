@@ -685,15 +685,19 @@ TEST_P(DemoForecastTest, SearchSwitchSaveAndReopenShowTheLiveInventoryThePageNam
         const QString guestType = named<widgets::Edit>(*s, "wedGuestType")->text();
         ASSERT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
         expectLive(*s);
-        // The place switched away and back: the same figures, and the member's guest type stays.
+        // The place switched away and back: the same figures, and the member's
+        // guest type stays, but where the desk sells the Helvo hotel at its own.
         const QString place = code(*s, "wcbUpjangCode");
         for (const QString &to : {QStringLiteral("1003"), place}) {
             named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(to);
             s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
             expectLive(*s);
         }
-        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), guestType);
-        EXPECT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+        const bool deskHelvo = c.desk && place == QLatin1String("1001");
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), deskHelvo ? QStringLiteral("402") : guestType);
+        if (!deskHelvo) {
+            EXPECT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+        }
     }
     // A member of guest type 120 is moved to the family hotel after the search loaded the forecast.
     exec("UPDATE BB010MS SET GUEST_TYPE = '120' WHERE MEMBER_NO = '0010017400'");
@@ -818,10 +822,11 @@ TEST_P(DemoForecastTest, EveryChangeOfPlaceOrTypeOffersItsViewsAndTheCheckSellsW
             // The desk's forecast shows the room types it sells: none of the youth hostel's.
             const QString type = pick(*s);
             ASSERT_EQ(type.isEmpty(), desk && place == std::string("1004"));
-            if (type.isEmpty())
+            if (type.isEmpty()) {
                 named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(freeDay(42));
-            else
+            } else {
                 ASSERT_EQ(code(*s, "wcbRoomType"), type);
+            }
             EXPECT_EQ(shownViews(*s), hotelViews(*s));
             checkPasses(*s);
         }
