@@ -835,4 +835,60 @@ TEST_P(RoomTwinTest, TheCheckFillsOnlyTheGuestTheRecordNames)
     }
 }
 
+// A booking that names no stock the entry sells (none written, or the
+// general "00") is changed and copied from the member's stock, never from
+// the combo's first item, and with its own view; 신규 keeps the member's stock.
+TEST_P(RoomTwinTest, ChangeCopyAndNewSellFromTheMembersStock)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '00', '일반', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    const auto bookFor = [this](const QString &guest) {
+        db::StoredProc p(db(), QStringLiteral("PR_CAI010_01"));
+        setStay(p, QStringLiteral("1"), guest);
+        p.execProc();
+        EXPECT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+        return p.asString(QStringLiteral("ARSV_NO"));
+    };
+    const QString unnamed = bookFor(QStringLiteral("무전용"));
+    const QString general = bookFor(QStringLiteral("일반재고"));
+    exec(QStringLiteral("UPDATE CA010MS SET EXCLUSIVE_CODE = NULL, ROOM_VIEW = NULL WHERE RSV_NO = '%1'").arg(unnamed));
+    exec(QStringLiteral("UPDATE CA010MS SET EXCLUSIVE_CODE = '00' WHERE RSV_NO = '%1'").arg(general));
+    const auto stock = [](TfrmCAI010 &s) {
+        return named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code() + u'/' +
+               named<widgets::CodeCombo>(s, "wcbRoomView")->code();
+    };
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        auto s = openScreen(desk);
+        searchMember(*s);
+        ASSERT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
+        const struct {
+            const QString &rsvNo;
+            QAction *item;
+        } cases[] = {{unnamed, s->listMenu->popPreRsvKeyUpdate},
+                     {general, s->listMenu->popPreRsvKeyUpdate},
+                     {unnamed, s->listMenu->popPreRsvKeyCopy}};
+        for (const auto &c : cases) {
+            selectRow(*s, c.rsvNo);
+            s->listMenu->popPreRsvClick(c.item);
+            EXPECT_EQ(stock(*s), QStringLiteral("01/00")) << c.rsvNo.toStdString();
+        }
+        // The copy saved: its row names the stock and view it lowered.
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(14));
+        key(*s, Qt::Key_F4);
+        enterGuest(*s);
+        save(*s);
+        ASSERT_NE(s->state.HotelRsvNo, unnamed);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUSIVE_CODE || '/' || ROOM_VIEW FROM CA010MS WHERE RSV_NO = '%1'")
+                             .arg(s->state.HotelRsvNo)),
+                  QStringLiteral("01/00"))
+            << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(booked(14), desk ? 2 : 1);
+
+        // 신규 clears the conditions, not the member's stock.
+        key(*s, Qt::Key_F5);
+        EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
+    }
+}
+
 NUVE_DB_TEST(RoomTwinTest);
