@@ -170,7 +170,8 @@ void HotelPage::showPassword(bool show)
 
 void HotelPage::hideOptionalFields()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, lblRoomView, Memo2})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, lblRoomView, Memo2})
         w->hide();
     showPassword(false);
 }

@@ -830,8 +830,9 @@ TEST_P(RoomTwinTest, TheCheckFillsOnlyTheGuestTheRecordNames)
         EXPECT_EQ(prompter.texts(QStringLiteral("error")),
                   QStringList{desk ? QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오.")
                                    : QStringLiteral("연락처을(를) 정확히 입력하십시오.")});
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(GUEST_TEL_NO, '') FROM CA010MS WHERE RSV_NO = '%1'").arg(other)),
-                  QString());
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COALESCE(GUEST_TEL_NO, '') FROM CA010MS WHERE RSV_NO = '%1'").arg(other)),
+            QString());
     }
 }
 

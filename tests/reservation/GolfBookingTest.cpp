@@ -787,7 +787,8 @@ TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
     prompter.clear();
     prompter.answers = {true};
     keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
-    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오.")});
     mobile->setText(QStringLiteral("010-7777-0639"));
     prompter.answers = {true};
     keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
