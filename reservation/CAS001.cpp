@@ -163,7 +163,12 @@ void RoomDeskHotel::ReloadUsageAfterSave()
 
 void RoomDeskHotel::ApplyPlaceDefaults(const QString &place)
 {
-    // A change of place keeps the member's guest type, which prices the stay.
-    if (place == QLatin1String("1001") || place == QLatin1String("1002") || place == QLatin1String("1003"))
+    // The Helvo hotel is sold to the desk's guests at guest type 402, over
+    // whatever was entered; the other places keep the entered guest type.
+    if (place == QLatin1String("1001")) {
         HotelBooking::ApplyPlaceDefaults(place);
+        wedGuestType->setText(QStringLiteral("402"));
+    } else if (place == QLatin1String("1002") || place == QLatin1String("1003")) {
+        HotelBooking::ApplyPlaceDefaults(place);
+    }
 }

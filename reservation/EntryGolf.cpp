@@ -604,10 +604,14 @@ void GolfBooking::bbtCheckGClick()
     }
     if (code != QLatin1String("0000")) ShowInfoBox(state.WooDae->Msg);
 
-    wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), state.Member->GuestIdNo));
+    // The record's numbers are another person's for a player named otherwise:
+    // that player's empty numbers stay empty, for the save to ask for.
+    if (BookingSave::isRememberedGuest(*state.Member, wedGuestNameG->text())) {
+        wedGuestIdNoG->setText(FirstNonEmpty(wedGuestIdNoG->text(), state.Member->GuestIdNo));
+        wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), state.Member->MobileNo));
+        wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), state.Member->GuestTelNo));
+    }
     wedGuestNameG->setText(FirstNonEmpty(wedGuestNameG->text(), state.Member->MemberName));
-    wmeMobileNoG->setText(FirstNonEmpty(wmeMobileNoG->text(), state.Member->MobileNo));
-    wmeGuestTelNoG->setText(FirstNonEmpty(wmeGuestTelNoG->text(), state.Member->GuestTelNo));
     if (state.Member->MemberCode == QLatin1String("41")) wcbRsvGubunG->setCode(QStringLiteral("03"));
     m_desk.EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})

@@ -3,6 +3,7 @@
 #include "reservation/EntryHotel.h"
 
 #include "reservation/EntryDesk.h"
+#include "reservation/EntrySave.h"
 #include "reservation/EntryState.h"
 
 #include "common/Formats.h"
@@ -129,11 +130,17 @@ void HotelBooking::bbtCheckClick()
     wcbUpjangCode->setFocus();
     ckbTaxYn->setChecked(true);
     if (!state.ReducedEntry) m_options->tickPoint(false);
-    if (wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(state.Member->GuestIdNo);
+    // The record's numbers fill the guest only when the guest is the record's person.
+    const bool remembered = BookingSave::isRememberedGuest(*state.Member, wedGuestName->text());
+    if (remembered && wedGuestIdNo->text().isEmpty()) wedGuestIdNo->setText(state.Member->GuestIdNo);
     if (wedGuestName->text().isEmpty()) wedGuestName->setText(state.Member->MemberName);
-    if (wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(state.Member->GuestTelNo);
-    if (wmeMobileNo->text().isEmpty())
-        wmeMobileNo->setText(state.ReducedEntry ? state.Member->MobileNo : QStringLiteral(" "));
+    if (remembered && wmeGuestTelNo->text().isEmpty()) wmeGuestTelNo->setText(state.Member->GuestTelNo);
+    if (wmeMobileNo->text().isEmpty()) {
+        if (!state.ReducedEntry)
+            wmeMobileNo->setText(QStringLiteral(" "));
+        else if (remembered)
+            wmeMobileNo->setText(state.Member->MobileNo);
+    }
     // The reduced entry shows the server's amounts also over changed nightly rates.
     if (state.ReducedEntry || ckbRateChangeYn->checkState() != Qt::Checked) {
         wnlUseAmt->setValue(SafeStrToInt64(state.WooDae->UseAmt));

@@ -131,7 +131,7 @@ std::optional<HotelPage::GolfKinds> HotelPage::ApplyMemberKindDefaults()
         rateKind = QStringLiteral("00");
         m_member.showUseDays(false);
     } else if (!fixedNo.isEmpty() && state.Member->MemberNo == fixedNo) {
-        wcbRoomType->setCode(QStringLiteral("G"));
+        setRoomType(QStringLiteral("G"));
         return std::nullopt;
     } else {
         wcbUpjangCode->setCode(state.Member->DefaultUpjangCode);
@@ -143,8 +143,7 @@ std::optional<HotelPage::GolfKinds> HotelPage::ApplyMemberKindDefaults()
         chargeKind = state.Member->ChargeGubun;
         rateKind = state.Member->RateGubun;
     }
-    RefillDependentCombo(wcbRoomType);
-    ShowRoomViews();
+    refreshRoomViews();
     wedGuestType->setText(guestType);
     LookupGuestTypeField(wedGuestType, false);
     return GolfKinds{chargeKind, rateKind};
@@ -242,6 +241,18 @@ void HotelPage::RefillDependentCombo(QWidget *sender)
     }
 }
 
+void HotelPage::setRoomType(const QString &type)
+{
+    wcbRoomType->setCode(type);
+    refreshRoomViews();
+}
+
+void HotelPage::refreshRoomViews()
+{
+    RefillDependentCombo(wcbRoomType);
+    ShowRoomViews();
+}
+
 void HotelPage::ShowRoomViews()
 {
     // Only the Helvo hotel sells by view (the room desk offers a view
@@ -249,9 +260,7 @@ void HotelPage::ShowRoomViews()
     const bool helvo = wcbUpjangCode->currentText() == QStringLiteral("Helvo호텔");
     const bool choice = !(wcbRoomView->code() == QLatin1String("XX") && wcbRoomView->count() == 1);
     wcbRoomView->setVisible((helvo || state.ReducedEntry) && choice);
-    // The view combo has a caption of its own when the exclusive code's is not shown.
-    lblRoomView->setVisible(wcbRoomView->isVisibleTo(&m_desk.screen()) &&
-                            !lblExclusiveCode->isVisibleTo(&m_desk.screen()));
+    lblRoomView->setVisible(wcbRoomView->isVisibleTo(&m_desk.screen()));
     Memo2->setVisible(helvo && !state.ReducedEntry);
 }
 
@@ -304,7 +313,7 @@ void HotelPage::LookupGuestTypeField(QWidget *sender, bool force)
     if (wedGuestType->hasFocus() && hit.code == QLatin1String("120")) {
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
-        wcbRoomType->setCode(QStringLiteral("G"));
+        setRoomType(QStringLiteral("G"));
     }
 }
 
@@ -341,8 +350,7 @@ void HotelPage::RefreshCompType()
 void HotelPage::ApplyPlaceDefaults(const QString &place)
 {
     if (place == QLatin1String("1001")) {
-        wcbRoomType->setCode(QStringLiteral("S"));
-        RefillDependentCombo(wcbRoomType);
+        setRoomType(QStringLiteral("S"));
         wcbExclusiveCode->setCode(QStringLiteral("01"));
         m_member.showUseDays(false);
         if (state.GolfSavedFlag) {
@@ -388,6 +396,8 @@ void HotelPage::fieldChanged(QWidget *control)
         ShowInfoBox(QStringLiteral("과세 여부를 확인하십시오."));
     } else if (control == wcbUpjangCode) {
         RefillDependentCombo(wcbUpjangCode);
+        // The views of the place's first room type, unless its defaults name another.
+        refreshRoomViews();
         ApplyPlaceDefaults(wcbUpjangCode->code());
         forecast->LoadForecast();
         if (m_member.useDaysBlank()) m_member.showUseDays(false);
@@ -495,6 +505,7 @@ void HotelPage::takeForecastPick()
     wmeCheckInDate->setText(rgrFct->text(r, QStringLiteral("USE_DATE")));
     const int index = wcbRoomType->indexOfCode(forecast->forecastRoomType(rgrFct->currentColumn()));
     wcbRoomType->setCurrentIndex(index); // the date and TOT columns name no room type
+    refreshRoomViews();
     wcbUpjangCode->setFocus();
     forecast->repaint();
 }

@@ -133,6 +133,11 @@ void HotelBooking::LoadHotelRow()
     wcbRoomType->setCode(preRsvCell(QStringLiteral("ROOM_TYPE")));
     RefillDependentCombo(wcbRoomType);
     wcbRoomView->setCode(preRsvCell(QStringLiteral("ROOM_VIEW")));
+    // A row of no stock the entry sells (none written, or the general "00")
+    // books from the member's, never from the combo's first item.
+    const QString rowStock = preRsvCell(QStringLiteral("EXCLUSIVE_CODE"));
+    if ((rowStock.isEmpty() || rowStock == QLatin1String("00")) && !m_memberStock.isEmpty())
+        wcbExclusiveCode->setCode(m_memberStock);
     // The row's exclusive code shows under its own caption, and the views and
     // the forecast are the row's place's, not those of the member's search.
     const QString exclusive = wcbExclusiveCode->code();
@@ -220,9 +225,15 @@ void HotelBooking::openListRow(ListMenu::Item item)
 void HotelBooking::popHotkeyNewClick()
 {
     if (!m_desk.hotelActive()) return;
+    const QString place = wcbUpjangCode->code();
     m_desk.EnablePanel(panUpjang, true, true);
     for (QWidget *w : {panGuest, panAccept, panRsvWay})
         m_desk.EnablePanel(w, false, true);
+    // The cleared combos name the first of their items: the room types and
+    // views become the first place's, the stock stays the member's.
+    if (!m_memberStock.isEmpty()) wcbExclusiveCode->setCode(m_memberStock);
+    RefillDependentCombo(wcbUpjangCode);
+    refreshRoomViews();
     m_desk.EnablePanel(tstForeCast, true, false);
     state.HotelEditStatus = EditStatus::New;
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
@@ -238,6 +249,7 @@ void HotelBooking::popHotkeyNewClick()
     wedGuestType->setText(state.Member->GuestType);
     LoadHotelRsvList();
     m_member.reloadUsageDays();
+    if (wcbUpjangCode->code() != place) forecast->LoadForecast();
     wcbUpjangCode->setFocus();
 }
 

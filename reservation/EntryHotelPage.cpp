@@ -99,18 +99,12 @@ void HotelPage::buildHotelPage()
         .field(QStringLiteral("객실유형"), wcbRoomType)
         .field(QStringLiteral("전용"), wcbExclusiveCode);
     lblExclusiveCode = up.lastCaption();
-    // The view combo's own caption shares the cell of 전용's: never both are shown.
-    lblRoomView = new QLabel(QStringLiteral("전망"), panUpjang);
+    // An owner is shown both: each caption has its own cell.
+    up.field(QStringLiteral("전망"), wcbRoomView);
+    lblRoomView = up.lastCaption();
     lblRoomView->setObjectName(QStringLiteral("lblRoomView"));
-    lblRoomView->setBuddy(wcbRoomView);
     lblRoomView->hide();
-    {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        up.layout()->getItemPosition(up.layout()->indexOf(lblExclusiveCode), &row, &column, &rows, &columns);
-        up.layout()->addWidget(lblRoomView, row, column, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    up.add(wcbRoomView)
-        .row()
+    up.row()
         .field(QStringLiteral("입실일"), wmeCheckInDate)
         .add(wlbCheckInDate)
         .field(QStringLiteral("박"), wedNights)

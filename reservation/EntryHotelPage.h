@@ -130,6 +130,11 @@ public:
     void RefillDependentCombo(QWidget *sender);
     void FillRoomsLeftMemo(); // rooms left per view on the check-in date
     void ShowRoomViews();
+    // A room type set by code, not by the clerk's pick in the combo: the
+    // views follow it, as they follow a pick.
+    void setRoomType(const QString &type);
+    // The view combo refilled for the place and room type shown, and shown or hidden by them.
+    void refreshRoomViews();
     void LoadGuestTypeQuotas();
     void LookupGuestTypeField(QWidget *sender, bool force);
     void LookupCompTypeField(QWidget *sender, bool force);
@@ -218,6 +223,9 @@ protected:
     OptionsSeam *m_options = nullptr;
     // The part's own query, closed with the screen's.
     db::Query qryQuery;
+    // The stock (exclusive code) the member's search settled: the one sold
+    // from when a reservation names none the entry sells, or 신규 clears the combo.
+    QString m_memberStock;
 
 private:
     void buildSubPages(QWidget *parent);

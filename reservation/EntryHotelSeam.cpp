@@ -81,7 +81,7 @@ void HotelPage::takePackage(const HotelStay &stay)
         wcbUpjangCode->setCode(stay.place);
         RefillDependentCombo(wcbUpjangCode);
     }
-    wcbRoomType->setCode(stay.roomType);
+    setRoomType(stay.roomType);
     wedRoomCnt->setText(QString::number(stay.rooms));
     wedGuestType->setText(stay.guestType);
 }
@@ -138,7 +138,7 @@ void HotelPage::beginEntry()
         const bool moved = wcbUpjangCode->code() != QLatin1String("1002");
         wcbUpjangCode->setCode(QStringLiteral("1002"));
         RefillDependentCombo(wcbUpjangCode);
-        wcbRoomType->setCode(QStringLiteral("G"));
+        setRoomType(QStringLiteral("G"));
         // The forecast shows the hotel the page now names, not the one it was loaded for.
         if (moved) forecast->LoadForecast();
     }
@@ -170,7 +170,8 @@ void HotelPage::showPassword(bool show)
 
 void HotelPage::hideOptionalFields()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, Memo2})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{wcbExclusiveCode, lblExclusiveCode, wcbRoomView, lblRoomView, Memo2})
         w->hide();
     showPassword(false);
 }
@@ -182,6 +183,7 @@ void HotelPage::reduceEntry()
 
 void HotelPage::showExclusive(const QString &code, bool shown)
 {
+    m_memberStock = code;
     wcbExclusiveCode->setCode(code);
     wcbExclusiveCode->setVisible(shown);
     lblExclusiveCode->setVisible(shown);
@@ -222,6 +224,7 @@ bool HotelPage::selectListRow(const QString &rsvNo)
 void HotelPage::refillRoomTypes()
 {
     RefillDependentCombo(wcbUpjangCode);
+    RefillDependentCombo(wcbRoomType);
 }
 
 void HotelPage::pressSave()

@@ -126,4 +126,10 @@ void BookingSave::rememberGuest(TMemberClass &member, const HotelGuest &guest)
     member.GuestTelNo = guest.tel;
 }
 
+bool BookingSave::isRememberedGuest(const TMemberClass &member, const QString &name)
+{
+    const QString guest = name.trimmed();
+    return guest.isEmpty() || guest == FirstNonEmpty(member.GuestName, member.MemberName).trimmed();
+}
+
 } // namespace reservation

@@ -63,6 +63,9 @@ public:
     void report(EditStatus &status, const QString &rsvNo) const;
     // The member's guest as the page saved it, for the lists of a guest.
     static void rememberGuest(TMemberClass &member, const HotelGuest &guest);
+    // Whether the record's numbers are those of a guest so named: the person
+    // the record last named, or no name yet (the record's is taken with them).
+    static bool isRememberedGuest(const TMemberClass &member, const QString &name);
 
     // The call alone, in its transaction, for a caller that tells the answer itself.
     static Answer run(db::Database &database, const Call &call);

@@ -685,15 +685,19 @@ TEST_P(DemoForecastTest, SearchSwitchSaveAndReopenShowTheLiveInventoryThePageNam
         const QString guestType = named<widgets::Edit>(*s, "wedGuestType")->text();
         ASSERT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
         expectLive(*s);
-        // The place switched away and back: the same figures, and the member's guest type stays.
+        // The place switched away and back: the same figures, and the member's
+        // guest type stays, but where the desk sells the Helvo hotel at its own.
         const QString place = code(*s, "wcbUpjangCode");
         for (const QString &to : {QStringLiteral("1003"), place}) {
             named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(to);
             s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
             expectLive(*s);
         }
-        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), guestType);
-        EXPECT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+        const bool deskHelvo = c.desk && place == QLatin1String("1001");
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), deskHelvo ? QStringLiteral("402") : guestType);
+        if (!deskHelvo) {
+            EXPECT_FALSE(named<QLabel>(*s, "wlbGuestType")->text().isEmpty());
+        }
     }
     // A member of guest type 120 is moved to the family hotel after the search loaded the forecast.
     exec("UPDATE BB010MS SET GUEST_TYPE = '120' WHERE MEMBER_NO = '0010017400'");
@@ -741,6 +745,105 @@ TEST_P(DemoForecastTest, SearchSwitchSaveAndReopenShowTheLiveInventoryThePageNam
         s = searched(c);
         EXPECT_EQ(shown(*s, field), expected);
     }
+}
+
+// After a change of place (by the combo or a guest type's own place) or of
+// room type (by a forecast pick) the view combo holds the views the hotel has
+// for that place and type, so 확인 sells the room type the forecast offers.
+TEST_P(DemoForecastTest, EveryChangeOfPlaceOrTypeOffersItsViewsAndTheCheckSellsWhatTheForecastShows)
+{
+    const auto hotelViews = [this](TfrmCAI010 &s) {
+        QStringList views;
+        db::Query q(db(), QStringLiteral("SELECT ROOM_VIEW FROM DZ022MS WHERE UPJANG_CODE = :U AND ROOM_TYPE = :T"));
+        q.setParam(QStringLiteral("U"), code(s, "wcbUpjangCode"));
+        q.setParam(QStringLiteral("T"), code(s, "wcbRoomType"));
+        for (q.open(); !q.eof(); q.next())
+            views << q.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+        views.sort();
+        return views.join(u',');
+    };
+    const auto shownViews = [](TfrmCAI010 &s) {
+        QStringList views = named<widgets::CodeCombo>(s, "wcbRoomView")->codes();
+        views.sort();
+        return views.join(u',');
+    };
+    // The nights the member's account holds: a new booking of one of them is refused as a double.
+    QStringList held;
+    {
+        db::Query q(db(), QStringLiteral("SELECT N.USE_DATE FROM CA011DT N JOIN CA010MS C ON C.RSV_NO = N.RSV_NO "
+                                         "WHERE C.MEMBER_NO LIKE '00100174%' AND C.STATUS_CODE IN ('R', 'U')"));
+        for (q.open(); !q.eof(); q.next())
+            held << q.asString(QStringLiteral("USE_DATE"));
+    }
+    const auto freeDay = [this, &held](int from) {
+        QDate d = QDate::fromString(day(from), QStringLiteral("yyyyMMdd"));
+        while (held.contains(d.toString(QStringLiteral("yyyyMMdd"))))
+            d = d.addDays(1);
+        return d.toString(QStringLiteral("yyyyMMdd"));
+    };
+    // A forecast cell from six weeks on with a room left, of another room
+    // type than the page's where there is one, taken with Space.
+    const auto pick = [this, &held](TfrmCAI010 &s) {
+        widgets::Grid *f = s.hotel->forecast->rgrFct;
+        const QString current = code(s, "wcbRoomType");
+        for (bool other : {true, false})
+            for (int r = 0; r < f->rowCount(); ++r) {
+                const QString date = f->text(r, QStringLiteral("USE_DATE"));
+                if (date < day(42) || held.contains(date)) continue;
+                for (int c = 0; c < f->columnCount(); ++c) {
+                    const QString field = f->column(c).fieldName;
+                    if (f->isColumnHidden(c) || !field.startsWith(QLatin1String("R_")) || field == u"R_TOT") continue;
+                    if (other && field.mid(2) == current) continue;
+                    if (QString(f->text(r, c)).remove(u'[').remove(u']').toInt() < 1) continue;
+                    f->setCurrentCell(r, c);
+                    f->setFocus();
+                    QTest::keyClick(f, Qt::Key_Space);
+                    return field.mid(2);
+                }
+            }
+        return QString();
+    };
+    const auto checkPasses = [this](TfrmCAI010 &s) {
+        prompter.clear();
+        named<widgets::Edit>(s, "wedPasswordNo")->setText(QStringLiteral("1222"));
+        ASSERT_TRUE(showActive(&s));
+        press(&s, Qt::Key_F4);
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.texts().join(u'|').toStdString();
+        EXPECT_TRUE(named<widgets::Edit>(s, "wedGuestName")->isEnabled());
+    };
+
+    for (bool desk : {false, true})
+        for (const char *place : {"1003", "1004", "1002"}) {
+            SCOPED_TRACE(std::string(desk ? "desk " : "entry ") + place);
+            auto s = searched({desk, "0010017400", "1222"});
+            named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QString::fromLatin1(place));
+            s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
+            EXPECT_EQ(shownViews(*s), hotelViews(*s));
+            // The desk's forecast shows the room types it sells: none of the youth hostel's.
+            const QString type = pick(*s);
+            ASSERT_EQ(type.isEmpty(), desk && place == std::string("1004"));
+            if (type.isEmpty()) {
+                named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(freeDay(42));
+            } else {
+                ASSERT_EQ(code(*s, "wcbRoomType"), type);
+            }
+            EXPECT_EQ(shownViews(*s), hotelViews(*s));
+            checkPasses(*s);
+        }
+
+    // Guest type 120 moves the page from the member's hotel to the family hotel's G.
+    exec("UPDATE BB010MS SET GUEST_TYPE = '120' WHERE MEMBER_NO = '0010017400'");
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk 120" : "entry 120");
+        auto s = searched({desk, "0010017400", "1222"});
+        ASSERT_EQ(code(*s, "wcbUpjangCode") + u'/' + code(*s, "wcbRoomType"), QStringLiteral("1002/G"));
+        EXPECT_EQ(shownViews(*s), hotelViews(*s));
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(freeDay(45));
+        // The demo prices no stay at 120: the member's usual guest type prices it.
+        named<widgets::Edit>(*s, "wedGuestType")->setText(QStringLiteral("100"));
+        checkPasses(*s);
+    }
+    exec("UPDATE BB010MS SET GUEST_TYPE = '100' WHERE MEMBER_NO = '0010017400'");
 }
 
 NUVE_DB_TEST(CAI010DemoTest);

@@ -250,10 +250,22 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("02"));
 
-    // 1001: room type S and exclusive 01; the guest type entered stays.
+    // 1001: room type S with the Helvo hotel's views of it, exclusive 01 and
+    // guest type 402 (named) over the one entered.
+    exec("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '03'), ('1001', 'S', '01'), "
+         "('1001', 'S', '02')");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM3) VALUES ('DA004', '01', '바다', 'Y', '1'), "
+         "('DA004', '02', '산', 'Y', '2'), ('DA004', '03', '정원', 'Y', '3') ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '402', '객실판매', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE, DISPLAY_YN, DISPLAY_SEQ) VALUES ('1001', '402', 'Y', 1) "
+         "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
     named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
     s->edtChange(named<widgets::CodeCombo>(*s, "wcbUpjangCode"));
-    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("100"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomType")->code(), QStringLiteral("S"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomView")->codes(), (QStringList{"01", "02"}));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("402"));
+    EXPECT_EQ(named<QLabel>(*s, "wlbGuestType")->text(), QStringLiteral("객실판매"));
     EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
     EXPECT_FALSE(named<widgets::Grid>(*s, "rgrUseDay")->isVisible());
 
@@ -781,5 +793,103 @@ TEST_P(RoomTwinTest, ACheckInDateTypedWholeIsThatDateAndANoneIsSaidOnce)
     }
 }
 } // namespace
+
+// After a save the member record holds the numbers of the guest just saved.
+// On the entry and the desk alike, a check fills them only into that guest:
+// another guest named on a booking keeps the empty numbers, and the save asks
+// for the telephone it needs instead of storing someone else's.
+TEST_P(RoomTwinTest, TheCheckFillsOnlyTheGuestTheRecordNames)
+{
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        auto s = openScreen(desk);
+        searchMember(*s);
+        ASSERT_FALSE(book(*s).isEmpty()) << prompter.texts().join(u'|').toStdString();
+        ASSERT_EQ(s->state.Member->GuestTelNo, QStringLiteral("033-610-1234"));
+
+        db::StoredProc p(db(), QStringLiteral("PR_CAI010_01"));
+        setStay(p, QStringLiteral("1"), QStringLiteral("다른손님"));
+        p.execProc();
+        const QString other = p.asString(QStringLiteral("ARSV_NO"));
+        ASSERT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+        selectRow(*s, other);
+        s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+        prompter.clear();
+        key(*s, Qt::Key_F4);
+        ASSERT_TRUE(ownEnabled(named(*s, "panGuest"))) << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestName")->text(), QStringLiteral("다른손님"));
+        EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestIdNo")->text() + u'/' +
+                      named<widgets::Edit>(*s, "wmeGuestTelNo")->text() + u'/' +
+                      named<widgets::Edit>(*s, "wmeMobileNo")->text().trimmed(),
+                  QStringLiteral("//"));
+
+        named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("김신청"));
+        named<widgets::Edit>(*s, "wedAcceptTelNo")->setText(QStringLiteral("010-9876-5432"));
+        prompter.clear();
+        save(*s);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{desk ? QStringLiteral("투숙객연락처을(를) 정확히 입력하십시오.")
+                                   : QStringLiteral("연락처을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COALESCE(GUEST_TEL_NO, '') FROM CA010MS WHERE RSV_NO = '%1'").arg(other)),
+            QString());
+    }
+}
+
+// A booking that names no stock the entry sells (none written, or the
+// general "00") is changed and copied from the member's stock, never from
+// the combo's first item, and with its own view; 신규 keeps the member's stock.
+TEST_P(RoomTwinTest, ChangeCopyAndNewSellFromTheMembersStock)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '00', '일반', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    const auto bookFor = [this](const QString &guest) {
+        db::StoredProc p(db(), QStringLiteral("PR_CAI010_01"));
+        setStay(p, QStringLiteral("1"), guest);
+        p.execProc();
+        EXPECT_EQ(p.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"));
+        return p.asString(QStringLiteral("ARSV_NO"));
+    };
+    const QString unnamed = bookFor(QStringLiteral("무전용"));
+    const QString general = bookFor(QStringLiteral("일반재고"));
+    exec(QStringLiteral("UPDATE CA010MS SET EXCLUSIVE_CODE = NULL, ROOM_VIEW = NULL WHERE RSV_NO = '%1'").arg(unnamed));
+    exec(QStringLiteral("UPDATE CA010MS SET EXCLUSIVE_CODE = '00' WHERE RSV_NO = '%1'").arg(general));
+    const auto stock = [](TfrmCAI010 &s) {
+        return named<widgets::CodeCombo>(s, "wcbExclusiveCode")->code() + u'/' +
+               named<widgets::CodeCombo>(s, "wcbRoomView")->code();
+    };
+    for (bool desk : {false, true}) {
+        SCOPED_TRACE(desk ? "desk" : "entry");
+        auto s = openScreen(desk);
+        searchMember(*s);
+        ASSERT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
+        const struct {
+            const QString &rsvNo;
+            QAction *item;
+        } cases[] = {{unnamed, s->listMenu->popPreRsvKeyUpdate},
+                     {general, s->listMenu->popPreRsvKeyUpdate},
+                     {unnamed, s->listMenu->popPreRsvKeyCopy}};
+        for (const auto &c : cases) {
+            selectRow(*s, c.rsvNo);
+            s->listMenu->popPreRsvClick(c.item);
+            EXPECT_EQ(stock(*s), QStringLiteral("01/00")) << c.rsvNo.toStdString();
+        }
+        // The copy saved: its row names the stock and view it lowered.
+        named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(14));
+        key(*s, Qt::Key_F4);
+        enterGuest(*s);
+        save(*s);
+        ASSERT_NE(s->state.HotelRsvNo, unnamed);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUSIVE_CODE || '/' || ROOM_VIEW FROM CA010MS WHERE RSV_NO = '%1'")
+                             .arg(s->state.HotelRsvNo)),
+                  QStringLiteral("01/00"))
+            << prompter.texts().join(u'|').toStdString();
+        EXPECT_EQ(booked(14), desk ? 2 : 1);
+
+        // 신규 clears the conditions, not the member's stock.
+        key(*s, Qt::Key_F5);
+        EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbExclusiveCode")->code(), QStringLiteral("01"));
+    }
+}
 
 NUVE_DB_TEST(RoomTwinTest);

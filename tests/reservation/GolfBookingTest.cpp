@@ -727,6 +727,79 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
     EXPECT_EQ(row(1), date(5) + QStringLiteral("0730IC"));
 }
 
+// After a save the member record holds the numbers of the player just saved.
+// A check fills them into a player who is that person (the same name, or no
+// name yet); another player named on a booking keeps the empty numbers, and
+// the save asks for the mobile number it needs.
+TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
+{
+    const QString same = book(db(), date(4), QStringLiteral("0640"), QStringLiteral("0012345600"));
+    const QString other = book(db(), date(4), QStringLiteral("0720"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(same.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    exec(QStringLiteral("UPDATE CA020MS SET GUEST_NAME = '김하나' WHERE RSV_NO = '%1'").arg(same));
+    exec(QStringLiteral("UPDATE CA020MS SET GUEST_NAME = '박지민' WHERE RSV_NO = '%1'").arg(other));
+    auto s = open();
+    searchMember(*s);
+    auto *name = named<widgets::Edit>(*s, "wedGuestNameG");
+    auto *idNo = named<widgets::Edit>(*s, "wedGuestIdNoG");
+    auto *mobile = named<widgets::Edit>(*s, "wmeMobileNoG");
+    auto *tel = named<widgets::Edit>(*s, "wmeGuestTelNoG");
+    const auto applicant = [&] {
+        named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("나누리"));
+        named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-1234-5678"));
+    };
+
+    // 김하나 booked on the screen: the record holds her numbers.
+    fillSlot(*s, date(3), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    name->setText(QStringLiteral("김하나"));
+    idNo->setText(QStringLiteral("8001011000312"));
+    mobile->setText(QStringLiteral("010-3031-1031"));
+    tel->setText(QStringLiteral("033-610-3031"));
+    applicant();
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    ASSERT_EQ(s->state.Member->GuestName, QStringLiteral("김하나")) << prompter.texts().join(u'|').toStdString();
+
+    const auto change = [&](const QString &rsvNo) {
+        widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsvG");
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
+        ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+        s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+        named<widgets::MaskEdit>(*s, "wmeComeDate")->setText(date(5));
+        keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+        ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    };
+    const auto numbers = [&] { return idNo->text() + u'/' + mobile->text() + u'/' + tel->text(); };
+
+    // Her own booking, its numbers left empty: the check fills them.
+    change(same);
+    EXPECT_EQ(numbers(), QStringLiteral("8001011000312/010-3031-1031/033-610-3031"));
+
+    // 박지민's booking keeps his empty numbers; the save asks for the mobile
+    // number and stores what was typed, nothing of 김하나's.
+    change(other);
+    EXPECT_EQ(name->text(), QStringLiteral("박지민"));
+    EXPECT_EQ(numbers(), QStringLiteral("//"));
+    applicant();
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("휴대폰 번호을(를) 정확히 입력하십시오.")});
+    mobile->setText(QStringLiteral("010-7777-0639"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_NAME || '/' || COALESCE(FN_ZA010MS_04(GUEST_ID_NO), '') || '/' || "
+                                    "COALESCE(FN_ZA010MS_04(MOBILE_NO), '') || '/' || "
+                                    "COALESCE(FN_ZA010MS_04(GUEST_TEL_NO), '') || '/' || COME_DATE "
+                                    "FROM CA020MS WHERE RSV_NO = '%1'")
+                         .arg(other)),
+              QStringLiteral("박지민//010-7777-0639//") + date(5));
+}
+
 NUVE_DB_TEST(GolfBookingTest);
 
 } // namespace
