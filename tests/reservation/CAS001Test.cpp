@@ -257,7 +257,7 @@ TEST_P(RoomTwinTest, PlaceChangePresetsOnlyTheDesksPlaces)
     exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM3) VALUES ('DA004', '01', '바다', 'Y', '1'), "
          "('DA004', '02', '산', 'Y', '2'), ('DA004', '03', '정원', 'Y', '3') ON CONFLICT (HEAD, DETAIL) DO NOTHING");
     exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('Z0006', '402', '객실판매', 'Y') "
-         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+         "ON CONFLICT (HEAD, DETAIL) DO UPDATE SET DETAIL_NAME = '객실판매'");
     exec("INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE, DISPLAY_YN, DISPLAY_SEQ) VALUES ('1001', '402', 'Y', 1) "
          "ON CONFLICT (UPJANG_CODE, GUEST_TYPE) DO NOTHING");
     named<widgets::CodeCombo>(*s, "wcbUpjangCode")->setCode(QStringLiteral("1001"));
