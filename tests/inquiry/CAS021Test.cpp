@@ -158,6 +158,31 @@ TEST_P(CAS021Test, TheGolfSaveRecordsEveryVersion)
         << versions[2].toStdString();
 }
 
+// A tee-time block of an event turned into a booking is its first version.
+TEST_P(CAS021Test, AnEventsTeeTimeTurnedIntoABookingIsItsFirstVersion)
+{
+    exec({"INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) SELECT USE_DATE, 'OC', '2', "
+          "'1200', 'RP' FROM CX030MS",
+          "INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, CUST_NAME) VALUES ('2612170001', '1234567800', '행사손님')",
+          "INSERT INTO FA014MS (EVENT_NO, KEY_SEQ, CHARGE_GUBUN, RATE_GUBUN) VALUES ('2612170001', 1, 'G1', '01')"});
+    db::StoredProc convert(db(), QStringLiteral("PR_CAI020_10"));
+    for (const auto &[name, value] : {std::pair{"AEVENT_NO", QStringLiteral("2612170001")},
+                                      {"AKEY_SEQ", QStringLiteral("1")},
+                                      {"ACOME_DATE", daysFromToday(1)},
+                                      {"ACOME_TIME", QStringLiteral("1200")},
+                                      {"ACOURSE_CODE", QStringLiteral("OC")},
+                                      {"AU_EMP_NO", QStringLiteral("R1001")},
+                                      {"AEDITSTATUS", QStringLiteral("2")}})
+        convert.setParam(QString::fromLatin1(name), value);
+    convert.execProc();
+    ASSERT_EQ(convert.asString(QStringLiteral("AMSGCODE")), QStringLiteral("0000"))
+        << convert.asString(QStringLiteral("AMSG")).toStdString();
+    screen->wedRsvNo->setText(convert.asString(QStringLiteral("ARSV_NO")));
+    search();
+    EXPECT_EQ(columnOf(screen->rgrGrid, QStringLiteral("RSV_NO")),
+              QStringList{convert.asString(QStringLiteral("ARSV_NO")).mid(2) + QStringLiteral("-1")});
+}
+
 NUVE_DB_TEST(CAS021Test);
 
 } // namespace
