@@ -55,6 +55,11 @@ TEST_P(DemoStockTest, NoRoomIsOfferedByTwoStocks)
                           << hotel.value(it.key()) << " rooms";
     }
     EXPECT_EQ(over, 0);
+    // Nor does a stock hold more bookings than its rooms.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX020MS S WHERE (S.USE_CNT + S.OUT_TYPE_PLAN_CNT) - "
+                                    "(S.DEFECT_CNT + S.INVENTORY_CNT + S.RINVENTORY_CNT + S.STAY_CNT + "
+                                    "S.STAY_TYPE_PLAN_CNT + S.IN_TYPE_PLAN_CNT) < 0")),
+              QStringLiteral("0"));
     // The members' stock, which the desk sells from, has rooms to sell.
     EXPECT_GT(scalar(QStringLiteral("SELECT SUM(USE_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '01'")).toLongLong(), 0);
 }
