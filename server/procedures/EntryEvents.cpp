@@ -4,6 +4,7 @@
 #include "server/Numbers.h"
 #include "server/procedures/GolfBooking.h"
 #include "server/procedures/HotelBooking.h"
+#include "server/procedures/InquiryHistory.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
@@ -126,10 +127,14 @@ void hotelBlockToReservation(db::ProcCall &call)
         night.execSql();
     }
     db::Query rsv = call.query(QStringLiteral(
-        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
-        "CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, ACCEPT_NAME, RSV_WAY, USE_AMT, TOT_AMT, "
-        "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :U, :T, :IN, :N, :OUT, :RC, "
-        ":NAME, :TEL, :MOBILE, :NAME, :WAY, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+        "EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, "
+        "ACCEPT_NAME, RSV_WAY, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', "
+        ":EVENT, :M, :U, :T, :V, :EX, :IN, :N, :OUT, :RC, :NAME, :TEL, :MOBILE, :NAME, :WAY, :FIRST, :TOT, :EMP, :NOW, "
+        ":IP, :EMP, :NOW, :IP)"));
+    // The stock of the first night, so that a copy or a change sells from it.
+    rsv.setParam(QStringLiteral("V"), taken.first().view);
+    rsv.setParam(QStringLiteral("EX"), taken.first().exclusive);
     rsv.setParam(QStringLiteral("R"), rsvNo);
     rsv.setParam(QStringLiteral("EVENT"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     rsv.setParam(QStringLiteral("M"), member.isEmpty() ? call.in(QStringLiteral("AEVENT_NO")).trimmed() : member);
@@ -149,6 +154,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("NOW"), now);
     rsv.setParam(QStringLiteral("IP"), ip);
     rsv.execSql();
+    recordReservationHistory(call.db(), rsvNo);
     setHotelRsvNo(call, rsvNo);
     call.out(QStringLiteral("ARSV_NO"), rsvNo);
     call.result(Ok);
@@ -205,6 +211,7 @@ void golfBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
     block.close();
     rsv.execSql();
+    recordGolfReservationHistory(call.db(), rsvNo);
 
     db::Query row =
         call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = :R, COME_DATE = :D, COME_TIME = :T, "

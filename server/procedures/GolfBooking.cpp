@@ -2,6 +2,7 @@
 #include "server/procedures/GolfBooking.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/InquiryHistory.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
@@ -152,6 +153,7 @@ void golfSave(db::ProcCall &call)
         q.setParam(QStringLiteral("R"), rsvNo);
         q.execSql();
         freeSlot(call, held, now);
+        recordGolfReservationHistory(call.db(), rsvNo);
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (status != QLatin1String("1") && status != QLatin1String("2"))
@@ -188,6 +190,7 @@ void golfSave(db::ProcCall &call)
         bindBooking(add, call, slot, persons, fee, now);
         add.setParam(QStringLiteral("ACCEPT_NO"), FirstNonEmptyText(call.in(QStringLiteral("AACCEPT_NO")), no));
         add.execSql();
+        recordGolfReservationHistory(call.db(), no);
         call.out(QStringLiteral("ARSV_NO"), no);
         return call.result(QStringLiteral("0000"), QStringLiteral("예약되었습니다."));
     }
@@ -204,6 +207,7 @@ void golfSave(db::ProcCall &call)
     bindBooking(upd, call, slot, persons, fee, now);
     upd.execSql();
     if (moves) freeSlot(call, held, now);
+    recordGolfReservationHistory(call.db(), rsvNo);
     call.result(QStringLiteral("0000"), QStringLiteral("변경되었습니다."));
 }
 

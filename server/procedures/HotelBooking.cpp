@@ -187,15 +187,18 @@ bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand)
     };
     const QString &t = demand.table;
     // Each demand row's first inventory row that has all it asks.
-    const QString firstRow = QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = ") + t +
-                             QStringLiteral(".USE_DATE AND S.UPJANG_CODE = ") + t +
-                             QStringLiteral(".UPJANG_CODE AND S.ROOM_TYPE = ") + t + QStringLiteral(".ROOM_TYPE AND ") +
-                             inventoryLeftRoomsSql(QStringLiteral("S")) + QStringLiteral(" >= ") + t +
-                             QStringLiteral(".DEMAND_CNT ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
+    const QString firstRow =
+        QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = ") + t +
+        QStringLiteral(".USE_DATE AND S.UPJANG_CODE = ") + t + QStringLiteral(".UPJANG_CODE AND S.ROOM_TYPE = ") + t +
+        QStringLiteral(".ROOM_TYPE AND ") + inventoryLeftRoomsSql(QStringLiteral("S")) + QStringLiteral(" >= ") + t +
+        QStringLiteral(".DEMAND_CNT") +
+        (demand.exclusive.isEmpty() ? QString() : QStringLiteral(" AND S.EXCLUSIVE_CODE = :DEMAND_STOCK")) +
+        QStringLiteral(" ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
     db::Query pick(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ROOM_VIEW = ") +
                            firstRow.arg(QStringLiteral("ROOM_VIEW")) + QStringLiteral(", EXCLUSIVE_CODE = ") +
                            firstRow.arg(QStringLiteral("EXCLUSIVE_CODE")) + QStringLiteral(" WHERE ") + demand.where);
     bind(pick);
+    if (!demand.exclusive.isEmpty()) pick.setParam(QStringLiteral("DEMAND_STOCK"), demand.exclusive);
     pick.execSql();
     {
         db::Query shortRow(db, QStringLiteral("SELECT USE_DATE, ROOM_TYPE, DEMAND_CNT FROM ") + t +
@@ -346,6 +349,12 @@ private:
         for (qsizetype i = 0; i < m_stay.size(); ++i) {
             m_stay[i].view = taken[i].view;
             m_stay[i].exclusive = taken[i].exclusive;
+        }
+        // A call that named no stock leaves on the row the one its first
+        // night came from, so a copy or a change sells from that stock too.
+        if (m_view.isEmpty() || m_exclusive.isEmpty()) {
+            m_view = taken.first().view;
+            m_exclusive = taken.first().exclusive;
         }
     }
 
@@ -670,6 +679,32 @@ BookingAnswer cancelHotelReservation(db::Database &db, const QHash<QString, QStr
 BookingAnswer cancelGolfReservation(db::Database &db, const QHash<QString, QString> &inputs)
 {
     return runReservationSave(db, QStringLiteral("PR_CAI020_01"), QStringLiteral("3"), inputs);
+}
+
+QString memberStockCode(db::Database &db, const QString &memberNo)
+{
+    db::Query q(db, QStringLiteral("SELECT COUNT(*) AS N FROM AA010MS A JOIN BB010MS B ON A.MEMBER_NO = "
+                                   "SUBSTR(B.MAIN_MEMBER_NO, 1, 8) || '00' WHERE B.MEMBER_NO = :M AND A.BOND_CODE = "
+                                   "'04' AND A.BUYING_CODE = 'C' AND A.EXCLUSIVE_GUBUN IN ('F', 'M') AND "
+                                   "A.CANCEL_DATE IS NULL"));
+    q.setParam(QStringLiteral("M"), memberNo);
+    q.open();
+    const qint64 corporate = q.asInt(QStringLiteral("N"));
+    q.close();
+    return corporate == 0 ? QStringLiteral("01") : QStringLiteral("03");
+}
+
+QString firstRoomView(db::Database &db, const QString &upjang, const QString &roomType)
+{
+    db::Query q(db, QStringLiteral("SELECT D.ROOM_VIEW FROM DZ022MS D JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND "
+                                   "Z.DETAIL = D.ROOM_VIEW WHERE D.UPJANG_CODE = :U AND D.ROOM_TYPE = :T GROUP BY "
+                                   "D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
+    q.setParam(QStringLiteral("U"), upjang);
+    q.setParam(QStringLiteral("T"), roomType);
+    q.open();
+    const QString view = q.eof() ? QString() : q.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+    q.close();
+    return view;
 }
 
 QString inventoryLeftRoomsSql(const QString &alias)

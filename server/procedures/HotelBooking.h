@@ -52,18 +52,28 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
 // The rooms many stays want at once, one row per night and room type of a
 // work table (USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT, and ROOM_VIEW and
 // EXCLUSIVE_CODE, which the take fills): the rows for which `where` holds,
-// written over the table's own name, with its bound values.
+// written over the table's own name, with its bound values; the stock
+// (exclusive code) they are taken from.
 struct RoomsDemand {
     QString table, where;
     QList<std::pair<QString, QVariant>> params;
+    QString exclusive;
 };
 // Takes the rooms of every demand row as takeInventoryRooms takes a stay's:
-// the first inventory row by view and exclusive code that has them all, noted
+// the first inventory row of the demand's stock, by view, that has them all, noted
 // on the demand row, then all of them in one conditional statement after the
 // rows are locked in key order. A night short of rooms refuses ("2005", naming
 // it) with nothing taken; false when a row was sold meanwhile, and then
 // nothing is taken either once the caller undoes its work.
 bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand);
+// The stock a member's ordinary booking sells from, as the entry chooses it:
+// the members' ("01"), or the corporate one ("03") for a member of a
+// corporate account that holds rooms.
+QString memberStockCode(db::Database &db, const QString &memberNo);
+// The first view of a room type, as the entry's view list offers it; empty
+// when the type has none.
+QString firstRoomView(db::Database &db, const QString &upjang, const QString &roomType);
+
 // "Rooms left" of an inventory row CX020MS (alias `alias`), as the save and
 // the availability check count them.
 QString inventoryLeftRoomsSql(const QString &alias);

@@ -48,6 +48,21 @@ int recordReservationHistory(db::Database &db, const QString &rsvNo)
     return keySeq;
 }
 
+int recordGolfReservationHistory(db::Database &db, const QString &rsvNo)
+{
+    static const QString columns = QStringLiteral(
+        "RSV_NO, STATUS_CODE, MEMBER_NO, CHARGE_GUBUN, RATE_GUBUN, COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, "
+        "ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, REMARKS, U_EMP_NO, U_DATE");
+    db::Query q(db, QStringLiteral("INSERT INTO CA020MH (") + columns + QStringLiteral(", KEY_SEQ) SELECT ") + columns +
+                        QStringLiteral(", (SELECT COALESCE(MAX(H.KEY_SEQ), 0) + 1 FROM CA020MH H WHERE H.RSV_NO = "
+                                       ":RSV_NO) FROM CA020MS WHERE RSV_NO = :RSV_NO RETURNING KEY_SEQ"));
+    q.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    q.open();
+    const int keySeq = q.eof() ? 0 : int(q.asInt(QStringLiteral("KEY_SEQ")));
+    q.close();
+    return keySeq;
+}
+
 void recordNewReservationsHistory(db::Database &db, const QString &rsvNoSelect,
                                   const QList<std::pair<QString, QVariant>> &params)
 {

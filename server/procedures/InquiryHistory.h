@@ -24,4 +24,9 @@ int recordReservationHistory(db::Database &db, const QString &rsvNo);
 void recordNewReservationsHistory(db::Database &db, const QString &rsvNoSelect,
                                   const QList<std::pair<QString, QVariant>> &params);
 
+// The golf reservation as it now stands in CA020MS as its next version in
+// CA020MH; the version number written (0 when the reservation does not
+// exist). Called, as the hotel's, inside the save that holds the row.
+int recordGolfReservationHistory(db::Database &db, const QString &rsvNo);
+
 } // namespace server

@@ -22,6 +22,9 @@ namespace
 
 const QString LotteryTransferred = QStringLiteral("04");
 
+// The members' stock of rooms.
+const QString MemberStock = QStringLiteral("01");
+
 // The deposit of a won stay is asked within a week of the results.
 constexpr int DepositDays = 7;
 
@@ -107,9 +110,9 @@ void transferRun(db::ProcCall &call)
         gap.close();
     };
 
-    // The rooms: per night and room type, the first inventory row (by view
-    // and exclusive code, as the entry takes them) that has them all, taken
-    // in one conditional statement.
+    // The rooms: per night and room type, the first inventory row by view
+    // of the members' stock, which a member's booking at the desk sells
+    // from, that has them all, taken in one conditional statement.
     runLotterySql(
         call,
         QStringLiteral(
@@ -122,9 +125,10 @@ void transferRun(db::ProcCall &call)
     // They are taken as every booking takes its rooms.
     bool taken = false;
     try {
-        taken = takeInventoryDemand(
-            call.db(),
-            {QStringLiteral("CF061TM"), QStringLiteral("CF061TM.LOT_CNT = :L"), {{QStringLiteral("L"), lot}}});
+        taken = takeInventoryDemand(call.db(), {QStringLiteral("CF061TM"),
+                                                QStringLiteral("CF061TM.LOT_CNT = :L"),
+                                                {{QStringLiteral("L"), lot}},
+                                                MemberStock});
     } catch (const Refusal &r) {
         call.raise(r.message);
     }
@@ -172,7 +176,8 @@ void transferRun(db::ProcCall &call)
             "SELECT T.RSV_NO, 'R', :EMP, :NOW, :IP, NULL, M.MEMBER_NO, '1', ") +
             guestType +
             QStringLiteral(
-                ", D.UPJANG_CODE, D.ROOM_TYPE, NULL, NULL, D.CHECKIN_DATE, D.NIGHTS, D.CHECKOUT_DATE, 1, "
+                ", D.UPJANG_CODE, D.ROOM_TYPE, F.TAKEN_VIEW, F.TAKEN_EXCLUSIVE, D.CHECKIN_DATE, D.NIGHTS, "
+                "D.CHECKOUT_DATE, 1, "
                 "SUBSTR(M.MEMBER_NAME, 1, 30), M.ID_NO, M.GUEST_TEL_NO, M.MOBILE_NO, 'N', NULL, 'N', M.ACCEPT_NAME, "
                 "COALESCE(M.MOBILE_NO, M.GUEST_TEL_NO), M.RSV_WAY, NULL, NULL, NULL, NULL, NULL, 'N', :REMARKS, "
                 "'N', F.MOM_OVER_YN, D.RAO_YN, F.USE_AMT, "

@@ -71,26 +71,12 @@ void answer(db::ProcCall &call, const QString &rsvNo, const QString &remarks)
 }
 
 // The view and exclusive code the entry screen proposes for the stay: the
-// first view of the room type, and "03" for a main member holding an
-// exclusive membership, "01" otherwise.
+// first view of the room type and the member's stock.
 void addEntryDefaults(const db::ProcCall &call, QHash<QString, QString> &inputs)
 {
-    db::Query view = call.query(QStringLiteral(
-        "SELECT D.ROOM_VIEW FROM DZ022MS D JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW "
-        "WHERE D.UPJANG_CODE = :U AND D.ROOM_TYPE = :T GROUP BY D.ROOM_VIEW, Z.ITEM3 ORDER BY Z.ITEM3"));
-    view.setParam(QStringLiteral("U"), in(call, "AUPJANG_CODE"));
-    view.setParam(QStringLiteral("T"), in(call, "AROOM_TYPE"));
-    view.open();
-    if (!view.eof()) inputs.insert(QStringLiteral("AROOM_VIEW"), view.asString(QStringLiteral("ROOM_VIEW")).trimmed());
-    view.close();
-    const qint64 exclusive = queryNumber(
-        call,
-        QStringLiteral(
-            "SELECT COUNT(*) AS N FROM AA010MS A JOIN BB010MS B ON A.MEMBER_NO = SUBSTR(B.MAIN_MEMBER_NO, 1, "
-            "8) || '00' WHERE B.MEMBER_NO = :M AND A.BOND_CODE = '04' AND A.BUYING_CODE = 'C' AND "
-            "A.EXCLUSIVE_GUBUN IN ('F', 'M') AND A.CANCEL_DATE IS NULL"),
-        {{QStringLiteral("M"), in(call, "AMEMBER_NO")}});
-    inputs.insert(QStringLiteral("AEXCLUSIVE_CODE"), exclusive == 0 ? QStringLiteral("01") : QStringLiteral("03"));
+    const QString view = firstRoomView(call.db(), in(call, "AUPJANG_CODE"), in(call, "AROOM_TYPE"));
+    if (!view.isEmpty()) inputs.insert(QStringLiteral("AROOM_VIEW"), view);
+    inputs.insert(QStringLiteral("AEXCLUSIVE_CODE"), memberStockCode(call.db(), in(call, "AMEMBER_NO")));
 }
 
 // A conditional change of an entry wrote nothing: say what became of it

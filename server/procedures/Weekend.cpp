@@ -663,6 +663,11 @@ void hotelWishSave(db::ProcCall &call)
                 in.isValid() ? in.addDays(nights).toString(QStringLiteral("yyyyMMdd")) : QString()},
                {QStringLiteral("AROOM_CNT"), call.in(QStringLiteral("AROOM_CNT"))},
                {QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS"))}};
+    // The view and stock the entry proposes to the member, as the waiting
+    // list's confirmation books them.
+    params += {{QStringLiteral("AROOM_VIEW"), firstRoomView(call.db(), call.in(QStringLiteral("AUPJANG_CODE")),
+                                                            call.in(QStringLiteral("AROOM_TYPE")).toUpper())},
+               {QStringLiteral("AEXCLUSIVE_CODE"), memberStockCode(call.db(), a.memberNo)}};
     const QString rsvNo = book(call, QStringLiteral("PR_CAI010_01"), params);
     markBooked(call, QStringLiteral("CC031DT"), k, keySeq, rsvNo, now, HotelWishTaken);
 }

@@ -37,4 +37,8 @@ private:
 // them: from the owners' inventory at the rate it quotes. Before the recount.
 void ownersBookTheirOwnRooms(db::Database &db);
 
+// The booked rooms of every stock of the inventory, counted again from the
+// nights of the open bookings, each on the row its night was taken from.
+void recountBookedRooms(db::Database &db);
+
 } // namespace server::seeds

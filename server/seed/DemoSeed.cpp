@@ -233,11 +233,7 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                  "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}, {QStringLiteral("IP"), DemoIp}});
     // The rooms those stays take, recounted as the reservations seed does.
-    demoExec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
-                                "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
-                                "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
-                                "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
-                                "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE IN ('01', '02')"));
+    recountBookedRooms(db);
 }
 
 // ---- golf -----------------------------------------------------------------

@@ -121,8 +121,11 @@ void codes(db::Database &db, const QDate &today)
                             "JB010MS X WHERE X.MENU_CODE = 'D1001' AND X.MENU_ITEM2 = Z.DETAIL)"));
 }
 
-// Rooms of each hotel by type and view, the '01' (general) inventory the
-// entry reads, the calendar dates, business dates and guest types offered.
+// Rooms of each hotel by type and view, shared out between the stocks the
+// bookings sell from, each room in one stock: a quarter to the room owners
+// ("02"), the rest to the members ("01", with the rooms out of order and the
+// arrivals the calendar gave); the general stock ("00") keeps none. Then the
+// calendar dates, business dates and guest types offered.
 void places(db::Database &db, const QDate &today)
 {
     exec(db, QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) "
@@ -132,11 +135,10 @@ void places(db::Database &db, const QDate &today)
          QStringLiteral(
              "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
              "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
-             "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '01', USE_CNT, DEFECT_CNT, "
-             "INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, INT_RSV_YN_MEMBER, "
-             "PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
+             "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '01', USE_CNT - USE_CNT / 4, "
+             "DEFECT_CNT, INVENTORY_CNT, STAY_CNT, IN_TYPE_PLAN_CNT, OUT_TYPE_PLAN_CNT, INT_RSV_YN, "
+             "INT_RSV_YN_MEMBER, PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
              "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
-    // Room owners book from their own inventory ("02"): a quarter of each type, none sold yet.
     exec(db,
          QStringLiteral(
              "INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, DEFECT_CNT, "
@@ -144,6 +146,9 @@ void places(db::Database &db, const QDate &today)
              "PKG_RSV_YN) SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '02', USE_CNT / 4, 0, 0, 0, 0, 0, "
              "INT_RSV_YN, INT_RSV_YN_MEMBER, PKG_RSV_YN FROM CX020MS WHERE EXCLUSIVE_CODE = '00' "
              "ON CONFLICT (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) DO NOTHING"));
+    exec(db, QStringLiteral("UPDATE CX020MS SET USE_CNT = 0, DEFECT_CNT = 0, INVENTORY_CNT = 0, RINVENTORY_CNT = 0, "
+                            "STAY_CNT = 0, STAY_TYPE_PLAN_CNT = 0, IN_TYPE_PLAN_CNT = 0, OUT_TYPE_PLAN_CNT = 0 "
+                            "WHERE EXCLUSIVE_CODE = '00'"));
     exec(db, QStringLiteral("INSERT INTO ZX020MS (USE_DATE) SELECT DISTINCT USE_DATE FROM CX011MS WHERE 1 = 1 "
                             "ON CONFLICT (USE_DATE) DO NOTHING"));
     db::Query task(db, QStringLiteral("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES (:U, :D) "
@@ -352,6 +357,24 @@ void ownersBookTheirOwnRooms(db::Database &db)
     }
 }
 
+void recountBookedRooms(db::Database &db)
+{
+    exec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
+                            "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
+                            "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
+                            "AND COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW) = CX020MS.ROOM_VIEW "
+                            "AND COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE) = CX020MS.EXCLUSIVE_CODE "
+                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE 1 = 1"));
+    // The arrivals the calendar invented make way for the bookings held, so
+    // no stock shows fewer than no rooms left.
+    const QString left =
+        QStringLiteral("((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
+                       "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT))");
+    exec(db, QStringLiteral("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = CASE WHEN IN_TYPE_PLAN_CNT + %1 > 0 THEN "
+                            "IN_TYPE_PLAN_CNT + %1 ELSE 0 END WHERE %1 < 0")
+                 .arg(left));
+}
+
 void seedReservations(db::Database &db)
 {
     db::TransactionGuard tx(db);
@@ -405,12 +428,7 @@ void seedReservations(db::Database &db)
     }
     rsv.flush();
     ownersBookTheirOwnRooms(db);
-    // The booked rooms of the inventory, recounted from the nights held.
-    exec(db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = COALESCE((SELECT SUM(C.ROOM_CNT) FROM CA011DT N "
-                            "JOIN CA010MS C ON C.RSV_NO = N.RSV_NO WHERE N.USE_DATE = CX020MS.USE_DATE "
-                            "AND C.UPJANG_CODE = CX020MS.UPJANG_CODE AND C.ROOM_TYPE = CX020MS.ROOM_TYPE "
-                            "AND C.ROOM_VIEW = CX020MS.ROOM_VIEW AND C.EXCLUSIVE_CODE = CX020MS.EXCLUSIVE_CODE "
-                            "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE EXCLUSIVE_CODE IN ('01', '02')"));
+    recountBookedRooms(db);
 
     // Rooms assigned to the first upcoming bookings.
     db::Query room(db,

@@ -342,6 +342,75 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CF060TM")), QStringLiteral("0"));
 }
 
+// Beside the members' stock a general one comes first in the offer order;
+// the transfer sells from the members' stock as a member's booking at the
+// desk does, and names it on each booking, so that a copy and a change of a
+// transferred booking (which load the row's view and exclusive code) sell
+// from it too and the general stock is never touched.
+TEST_P(LotteryServerTest, TransferSellsFromTheMembersStockAndNamesItOnTheBooking)
+{
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT "
+         "USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '00', USE_CNT FROM CX020MS");
+    ASSERT_NO_FATAL_FAILURE(transferTwoWins());
+    const QString stockTaken = u"SELECT EXCLUSIVE_CODE || '=' || SUM(INVENTORY_CNT) FROM CX020MS GROUP BY "
+                               "EXCLUSIVE_CODE ORDER BY EXCLUSIVE_CODE"_s;
+    // Two stays: 3 nights and 2 nights.
+    EXPECT_EQ(joined(stockTaken), u"00=0,01=5"_s);
+    EXPECT_EQ(joined(u"SELECT ROOM_VIEW || '/' || EXCLUSIVE_CODE FROM CA010MS ORDER BY RSV_NO"_s), u"00/01,00/01"_s);
+    EXPECT_EQ(joined(u"SELECT DISTINCT TAKEN_VIEW || '/' || TAKEN_EXCLUSIVE FROM CA011DT"_s), u"00/01"_s);
+    EXPECT_EQ(joined(u"SELECT ROOM_VIEW || '/' || EXCLUSIVE_CODE FROM CA010MH ORDER BY RSV_NO"_s), u"00/01,00/01"_s);
+
+    // The booking as the entry loads it for a copy and a change.
+    const QString rsv = scalar(u"SELECT MIN(RSV_NO) FROM CA010MS"_s);
+    Params stay;
+    for (const char *column : {"MEMBER_NO", "UPJANG_CODE", "ROOM_TYPE", "ROOM_VIEW", "EXCLUSIVE_CODE", "CHECKIN_DATE",
+                               "NIGHTS", "ROOM_CNT", "GUEST_TYPE", "GUEST_NAME"})
+        stay.append({u"A"_s + QLatin1String(column),
+                     scalar(u"SELECT %1 FROM CA010MS WHERE RSV_NO = '%2'"_s.arg(QLatin1String(column), rsv))});
+    stay.append({u"AU_EMP_NO"_s, u"D0001"_s});
+    Params copy = stay;
+    copy.append({u"AEDITSTATUS"_s, u"2"_s});
+    ASSERT_EQ(call(u"PR_CAI010_01"_s, copy), QString());
+    const QString afterCopy =
+        u"00=0,01=%1"_s.arg(5 + scalar(u"SELECT NIGHTS FROM CA010MS WHERE RSV_NO = '%1'"_s.arg(rsv)).toInt());
+    EXPECT_EQ(joined(stockTaken), afterCopy);
+    // A change a night later gives back and takes within the same stock.
+    Params change = stay;
+    change.append({u"AEDITSTATUS"_s, u"1"_s});
+    change.append({u"ARSV_NO"_s, rsv});
+    for (auto &[name, value] : change)
+        if (name == u"ACHECKIN_DATE"_s) value = date(13);
+    ASSERT_EQ(call(u"PR_CAI010_01"_s, change), QString());
+    EXPECT_EQ(joined(stockTaken), afterCopy);
+    EXPECT_EQ(scalar(u"SELECT ROOM_VIEW || '/' || EXCLUSIVE_CODE FROM CA010MS WHERE RSV_NO = '%1'"_s.arg(rsv)),
+              u"00/01"_s);
+}
+
+// A save that names no stock (the placeholder batch, a call with the view
+// and exclusive code left empty) writes on the booking the stock its rooms
+// came from, so a copy of it sells from that stock and not from another.
+TEST_P(LotteryServerTest, ABookingSavedWithoutAStockNamesTheOneItTookFrom)
+{
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT "
+         "USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '00', 0 FROM CX020MS");
+    QHash<QString, QString> out;
+    ASSERT_EQ(call(u"PR_CAI010_01"_s,
+                   {{u"AEDITSTATUS"_s, u"2"_s},
+                    {u"AMEMBER_NO"_s, u"0020000100"_s},
+                    {u"AUPJANG_CODE"_s, u"1002"_s},
+                    {u"AROOM_TYPE"_s, u"G"_s},
+                    {u"ACHECKIN_DATE"_s, date(12)},
+                    {u"ANIGHTS"_s, u"2"_s},
+                    {u"AROOM_CNT"_s, u"1"_s},
+                    {u"AGUEST_TYPE"_s, u"100"_s},
+                    {u"AU_EMP_NO"_s, u"D0001"_s}},
+                   &out),
+              QString());
+    EXPECT_EQ(scalar(u"SELECT ROOM_VIEW || '/' || EXCLUSIVE_CODE FROM CA010MS WHERE RSV_NO = '%1'"_s.arg(
+                  out.value(u"ARSV_NO"_s))),
+              u"00/01"_s);
+}
+
 // Deposit keys are whole numbers of 64 bits: a register whose keys have
 // passed 32 bits still takes the transfer's deposits above them.
 TEST_P(LotteryServerTest, TransferNumbersDepositsAboveKeysPast32Bits)
@@ -498,9 +567,14 @@ TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
     apply(lot, "0020000200", {{14, 2}});
     ASSERT_NO_FATAL_FAILURE(confirmRound(lot));
     const QString confirmed = scalar(QStringLiteral("SELECT STATUS_CODE FROM CF010MS WHERE LOT_CNT = %1").arg(lot));
+    // A general stock comes first in the offer order; the members' stock,
+    // which the transfer and the desks both sell from, is the one raced for.
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT "
+         "USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, '00', USE_CNT FROM CX020MS");
     // Night 14 has two rooms left, and the transfer needs both.
     exec(QStringLiteral("UPDATE CX020MS SET STAY_CNT = 3 WHERE USE_DATE = '%1'").arg(date(14)));
-    const QString stock = QStringLiteral("SELECT USE_DATE || '=' || INVENTORY_CNT FROM CX020MS ORDER BY USE_DATE");
+    const QString stock = QStringLiteral("SELECT USE_DATE || '/' || EXCLUSIVE_CODE || '=' || INVENTORY_CNT FROM "
+                                         "CX020MS ORDER BY USE_DATE, EXCLUSIVE_CODE");
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         for (const QString &sql :
@@ -531,6 +605,8 @@ TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
                                         {QStringLiteral("AMEMBER_NO"), QStringLiteral("0020000300")},
                                         {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
                                         {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                                        {QStringLiteral("AROOM_VIEW"), QStringLiteral("00")},
+                                        {QStringLiteral("AEXCLUSIVE_CODE"), QStringLiteral("01")},
                                         {QStringLiteral("ACHECKIN_DATE"), date(14)},
                                         {QStringLiteral("ANIGHTS"), QStringLiteral("1")},
                                         {QStringLiteral("AROOM_CNT"), QStringLiteral("1")},
@@ -554,9 +630,13 @@ TEST_P(LotteryServerTest, TheTransferAndDesksBookingTheLastRoomsNeverOversell)
             EXPECT_TRUE(transfer.contains(QStringLiteral("객실이 부족합니다")) ||
                         transfer.contains(QStringLiteral("그 사이에 예약되어")))
                 << transfer.toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1'").arg(date(14)))
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1' AND "
+                                        "EXCLUSIVE_CODE = '01'")
+                             .arg(date(14)))
                       .toInt(),
                   sold);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE EXCLUSIVE_CODE = '00'")),
+                  QStringLiteral("0"));
         const QString taken = joined(stock);
         ASSERT_TRUE(call(QStringLiteral("PR_CXI021_02"), {{QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
                                                           {QStringLiteral("AFROM_DATE"), date(0)},

@@ -267,6 +267,10 @@ TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
         number(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE GUEST_NAME = '예약할당' AND STATUS_CODE = 'R'")), 3);
     EXPECT_EQ(booked(date(1)), 3);
     EXPECT_EQ(booked(date(2)), 3);
+    // The batch names no stock: each booking names the one its rooms came
+    // from, so a copy or a change of it sells from the same.
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE ROOM_VIEW = '00' AND EXCLUSIVE_CODE = '01'")),
+              3);
 
     // Three more would need three rooms of the two left: none is made, and
     // the refusal names the counts of the whole batch.
