@@ -215,9 +215,10 @@ Reservations::Reservations(db::Database &db, const QString &now)
 QString Reservations::add(const Booking &b)
 {
     // A stay the calendar does not cover has no rate to take (early in the
-    // year, the past ones): it is not written.
-    if (d8(b.checkin) < m_firstDay || d8(b.checkin.addDays(b.nights - 1)) > m_lastDay) return QString();
+    // year, the past ones): it is not written, but keeps its number, so the
+    // demo's numbers are the same whatever the day it is made.
     QString no = server::nextReservationNo(m_db);
+    if (d8(b.checkin) < m_firstDay || d8(b.checkin.addDays(b.nights - 1)) > m_lastDay) return QString();
     const QString mobile =
         QStringLiteral("010-%1-%2").arg(3000 + no.right(4).toInt() % 6000).arg(1000 + no.right(3).toInt());
     // Priced as the entry prices the stay, so a change that keeps the stay
