@@ -32,7 +32,7 @@ namespace
 const qint64 Seed =
     qEnvironmentVariableIntValue("NUVE_BENCH_SEED") ? qEnvironmentVariableIntValue("NUVE_BENCH_SEED") : 20261215;
 // Raised whenever the data changes: a database made with another is made anew.
-constexpr int DataVersion = 3;
+constexpr int DataVersion = 4;
 constexpr int Members = 200000;
 constexpr int Reservations = 1000000;
 constexpr int Deposits = 300000;
@@ -154,11 +154,14 @@ void fill(db::Database &db)
                         "WHERE b.K >= %1 AND b.K < %2")
              .arg(offset)
              .arg(offset + CalendarDays));
+    // Each hotel's own room type and view: the demo a benchmark adds on top
+    // takes its hotels' rooms from the inventory, so a type or view a hotel
+    // does not have would become one of its rooms, with no stock to sell.
     exec(db, "room inventory",
          QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT, "
-                        "STAY_CNT) SELECT b.D, h.U, t.T, '01', '01', 40, 25 FROM SCALE_DAYS b CROSS JOIN "
-                        "(SELECT '1001' AS U UNION ALL SELECT '1002' UNION ALL SELECT '1003') h CROSS JOIN "
-                        "(SELECT 'DX' AS T UNION ALL SELECT 'S' UNION ALL SELECT 'NA') t WHERE b.K >= %1 AND b.K < %2")
+                        "STAY_CNT) SELECT b.D, h.U, h.T, h.V, '01', 40, 25 FROM SCALE_DAYS b CROSS JOIN "
+                        "(SELECT '1001' AS U, 'DX' AS T, '01' AS V UNION ALL SELECT '1002', 'S', '00' "
+                        "UNION ALL SELECT '1003', 'NA', '00') h WHERE b.K >= %1 AND b.K < %2")
              .arg(offset)
              .arg(offset + CalendarDays));
     // Tee sheets: two courses, two parts of the day, a tee every 7 minutes from 06:00 (30 a part).

@@ -67,6 +67,7 @@ TfrmCAI050::TfrmCAI050(QWidget *parent, const QString &objectName, const QString
     setObjectName(objectName);
     setWindowTitle(title);
     buildPeriodField(panSearch);
+    carryStartToEnd();
     wedEventNo = make<widgets::DigitEdit>(panSearch, "wedEventNo");
     wedEventNo->setMaxLength(10);
     framework::FormBuilder form(searchFields);
@@ -90,7 +91,6 @@ QString TfrmCAI050::selectPart() const
 void TfrmCAI050::edtExit(QWidget *control)
 {
     TfrmCZI010::edtExit(control);
-    periodFieldExit(control);
     if (control == wedEventNo && !wedEventNo->text().trimmed().isEmpty())
         wedEventNo->setText(ShortRsvNo(wedEventNo->text().trimmed()));
 }

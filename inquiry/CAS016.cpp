@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
 #include "inquiry/CAP016.h"
 
@@ -97,6 +98,8 @@ TfrmCAS016::TfrmCAS016(QWidget *parent) : HotelList(parent)
     wmeBgnDate = make<widgets::MaskEdit>(panSearch, "wmeBgnDate");
     wmeEndDate = make<widgets::MaskEdit>(panSearch, "wmeEndDate");
     form()->field(QStringLiteral(" 입실일자"), wmeBgnDate).field(QStringLiteral("~"), wmeEndDate);
+    framework::carryStartToEnd(wmeDateFrom, wmeDateTo);
+    framework::carryStartToEnd(wmeBgnDate, wmeEndDate);
     nextSearchRow();
     addMember(QStringLiteral("회원명/No"));
     addGuestName(QStringLiteral("투숙/신청자명"));
@@ -121,13 +124,6 @@ void TfrmCAS016::FormShow()
     wmeTimeFrom->setText(QStringLiteral("0000"));
     wmeTimeTo->setText(QStringLiteral("2359"));
     wcbCheckinCode->selectFirst();
-}
-
-void TfrmCAS016::edtChange(QWidget *control)
-{
-    HotelList::edtChange(control);
-    if (control == wmeDateFrom && wmeDateFrom->isValidDate()) wmeDateTo->setText(wmeDateFrom->unmaskedText());
-    if (control == wmeBgnDate && wmeBgnDate->isValidDate()) wmeEndDate->setText(wmeBgnDate->unmaskedText());
 }
 
 void TfrmCAS016::bbtSearchClick()

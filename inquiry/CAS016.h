@@ -12,7 +12,6 @@ public:
 
     void bbtSearchClick() override;
     void bbtPrintClick() override;
-    void edtChange(QWidget *control) override;
 
     widgets::MaskEdit *wmeDateFrom = nullptr;
     widgets::MaskEdit *wmeTimeFrom = nullptr;

@@ -86,6 +86,7 @@ TfrmCAS020::TfrmCAS020(QWidget *parent, const QString &objectName, const QString
     setObjectName(objectName);
     setWindowTitle(title);
     buildPeriodField(panSearch);
+    carryStartToEnd();
     wcbCourse = make<widgets::CodeCombo>(panSearch, "wcbCourse");
     wcbCharge = make<widgets::CodeCombo>(panSearch, "wcbCharge");
     wcbRsvWay = make<widgets::CodeCombo>(panSearch, "wcbRsvWay");
@@ -129,7 +130,6 @@ void TfrmCAS020::FormShow()
 void TfrmCAS020::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    periodFieldExit(control);
     if (control == wedRsvNo && wedRsvNo->text().size() == 8) wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
     if (control == wedMember) {
         wedMember->setText(ExpandMemberNo(wedMember->text()));

@@ -76,6 +76,7 @@ TfrmCAS026::TfrmCAS026(QWidget *parent) : PrintedList(parent)
     wlbTo = make<widgets::Label>(panSearch, "wlbTo");
     wmeToTime = make<widgets::MaskEdit>(panSearch, "wmeToTime");
     wmeToTime->setMask(QStringLiteral("99:99"));
+    carryStartToEnd();
     wcbStatus = make<widgets::CodeCombo>(panSearch, "wcbStatus");
     wcbRsvWay = make<widgets::CodeCombo>(panSearch, "wcbRsvWay");
     framework::FormBuilder(searchFields)

@@ -76,6 +76,7 @@ TfrmCAS028::TfrmCAS028(QWidget *parent, const QString &objectName) : PrintedList
     setWindowTitle(objectName == QLatin1String("frmCAS028") ? QStringLiteral("라운딩 결과 조회")
                                                             : QStringLiteral("Tee Off 현황"));
     buildPeriodField(panSearch);
+    carryStartToEnd();
     wcbCourse = make<widgets::CodeCombo>(panSearch, "wcbCourse");
     buildMemberField(panSearch);
     wedName = make<widgets::Edit>(panSearch, "wedName");
@@ -113,7 +114,6 @@ void TfrmCAS028::FormShow()
 void TfrmCAS028::edtExit(QWidget *control)
 {
     TfrmCZS010::edtExit(control);
-    periodFieldExit(control);
     if (control == wedRsvNo && !wedRsvNo->text().trimmed().isEmpty())
         wedRsvNo->setText(ShortRsvNo(wedRsvNo->text().trimmed()));
     if (control == wedMember && wlbMember->text().isEmpty() && !wedMember->text().trimmed().isEmpty())

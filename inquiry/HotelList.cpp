@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/ListPrint.h"
+#include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
 #include "framework/lookups/Lookups.h"
 #include "platform/data/ClientDataSet.h"
@@ -56,6 +57,7 @@ void HotelList::addPeriod(const QString &caption)
     wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
     wmeCheckDateTo = make<widgets::MaskEdit>(panSearch, "wmeCheckDateTo");
     wlbCheckDateTo = make<widgets::Label>(panSearch, "wlbCheckDateTo");
+    framework::carryStartToEnd(wmeCheckDateFrom, wmeCheckDateTo);
     m_form.field(caption, wmeCheckDateFrom)
         .add(wlbCheckDateFrom)
         .field(QStringLiteral("~"), wmeCheckDateTo)
@@ -97,11 +99,7 @@ void HotelList::FillRoomTypes()
 void HotelList::edtChange(QWidget *control)
 {
     TfrmCZS010::edtChange(control);
-    if (control == wcbUpjangCode) {
-        FillRoomTypes();
-    } else if (control == wmeCheckDateFrom && wmeCheckDateTo && wmeCheckDateFrom->isValidDate()) {
-        wmeCheckDateTo->setText(wmeCheckDateFrom->unmaskedText());
-    }
+    if (control == wcbUpjangCode) FillRoomTypes();
 }
 
 void HotelList::edtExit(QWidget *control)

@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/bases/ZZI000.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/PeriodField.h"
 #include "framework/lookups/CodeLists.h"
 #include "platform/widgets/Edits.h"
 
@@ -74,6 +75,7 @@ void PenaltySearch::buildSearchPanel(QWidget *panel, QGridLayout *fields)
     monthAgo = AddDaysToDate(today, -30);
     wmeFrom->setText(monthAgo);
     wmeTo->setText(today);
+    framework::carryStartToEnd(wmeFrom, wmeTo);
 
     // Hotel places this system runs, then the golf front.
     framework::CodeList places = framework::readHotels({.withAll = true});
@@ -150,10 +152,6 @@ void PenaltySearch::bindSearch(db::Query &query, Kind kind) const
 
 bool PenaltySearch::searchFieldExit(QWidget *control)
 {
-    if (control == wmeFrom) {
-        if (IsValidDate8(digitsOf(wmeFrom))) wmeTo->setText(digitsOf(wmeFrom));
-        return true;
-    }
     if (control == wedRsvNo) {
         wedRsvNo->setText(ShortRsvNo(wedRsvNo->text()));
         return true;

@@ -47,7 +47,7 @@ protected:
     void checkSearch(TfrmZZI000 &screen) const;
     // The statement and its bound values.
     void bindSearch(db::Query &query, Kind kind) const;
-    // The exit rules of the date and reservation number fields; true when handled.
+    // The exit rule of the reservation number field; true when handled.
     bool searchFieldExit(QWidget *control);
 };
 

@@ -34,6 +34,7 @@ WaitInquiry::WaitInquiry(QWidget *parent, const Kind &kind) : TfrmCZS010(parent)
     setWindowTitle(kind.title);
     if (bbtExcel) bbtExcel->hide();
     buildPeriodField(panSearch);
+    carryStartToEnd();
     buildMemberField(panSearch, waitlist::WaitMember);
     wedName = make<widgets::Edit>(panSearch, "wedName");
     wedName->setMaxLength(30);
@@ -85,13 +86,6 @@ void WaitInquiry::bbtSearchClick()
 QString WaitInquiry::memberCondition() const
 {
     return MemberFilter(*this, wedName).conditions();
-}
-
-void WaitInquiry::edtChange(QWidget *control)
-{
-    TfrmCZS010::edtChange(control);
-    // A complete start date is carried into the end date as it is typed.
-    if (control == wmeFrom && IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
 }
 
 void WaitInquiry::edtExit(QWidget *control)

@@ -19,7 +19,6 @@ public:
     void bbtPrintClick() override { printList(false); }
     void bbtPreviewClick() override { printList(true); }
     void edtExit(QWidget *control) override;
-    void edtChange(QWidget *control) override;
     void sbtMemberClick();
     virtual void rgrGridDblClick() = 0;
 

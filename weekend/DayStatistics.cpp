@@ -1,6 +1,5 @@
 #include "weekend/DayStatistics.h"
 
-#include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "platform/widgets/Edits.h"
 
@@ -17,9 +16,7 @@ DayStatistics::DayStatistics(QWidget *parent, const QString &objectName, const Q
     setObjectName(objectName);
     setWindowTitle(title);
     buildPeriodField(panSearch);
-    connect(wmeFrom, &QLineEdit::textChanged, this, [this] {
-        if (IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    });
+    carryStartToEnd();
 }
 
 void DayStatistics::FormShow()

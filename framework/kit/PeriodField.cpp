@@ -30,11 +30,17 @@ void PeriodField::setPeriodDays(int days)
     wmeTo->setText(days == 0 ? today : AddDaysToDate(today, days));
 }
 
-bool PeriodField::periodFieldExit(QWidget *control)
+void carryStartToEnd(widgets::MaskEdit *from, widgets::MaskEdit *to)
 {
-    if (control != wmeFrom) return false;
-    if (IsValidDate8(wmeFrom->unmaskedText())) wmeTo->setText(wmeFrom->unmaskedText());
-    return true;
+    // The end is the context: the connection goes with either edit.
+    QObject::connect(from, &QLineEdit::textChanged, to, [from, to] {
+        if (IsValidDate8(from->unmaskedText())) to->setText(from->unmaskedText());
+    });
+}
+
+void PeriodField::carryStartToEnd()
+{
+    framework::carryStartToEnd(wmeFrom, wmeTo);
 }
 
 void checkPeriod(widgets::MaskEdit *fromEdit, widgets::MaskEdit *toEdit, const QString &startMessage,

@@ -20,6 +20,10 @@ class FormBuilder;
 void checkPeriod(widgets::MaskEdit *from, widgets::MaskEdit *to, const QString &startMessage,
                  const QString &endMessage);
 
+// From now on a start that makes a valid date is copied into the end as it is
+// typed (or set). Merely leaving the start keeps the end as it is.
+void carryStartToEnd(widgets::MaskEdit *from, widgets::MaskEdit *to);
+
 // A search panel's date period: the start and end edits, each followed by its
 // weekday label.
 class PeriodField
@@ -37,8 +41,9 @@ protected:
     FormBuilder &addPeriodField(FormBuilder &form, const QString &caption);
     // Today, and today plus days.
     void setPeriodDays(int days);
-    // Leaving a valid start carries it to the end; true when control is the start.
-    bool periodFieldExit(QWidget *control);
+    // The start carried into the end as it is typed, as carryStartToEnd; for
+    // the screens whose period does so. Call after buildPeriodField.
+    void carryStartToEnd();
     // The period checked as framework::checkPeriod does.
     void checkPeriod(const QString &startMessage, const QString &endMessage);
 };

@@ -79,6 +79,7 @@ TfrmCXI010::TfrmCXI010(QWidget *parent) : TfrmCZI020(parent)
     seasonKey->setEnabled(false);
 
     m_days.build(panSearch, "FromDate", "ToDate", "accept_from_date", "accept_to_date");
+    m_days.carryStart();
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode", "Upjang_Code");
     FormBuilder form(searchFields);
     m_days.addTo(form, u"* 관리일자"_s).field(u"* 호텔구분"_s, wcbUpjangCode).stretch();
@@ -119,14 +120,6 @@ void TfrmCXI010::FormShow()
     TfrmCZI020::FormShow();
     m_days.showDays(30);
     framework::fillHotels(wcbUpjangCode, {});
-}
-
-void TfrmCXI010::edtChange(QWidget *control)
-{
-    TfrmCZI020::edtChange(control);
-    // A changed start carries into the end. Merely leaving it must not: the
-    // clerk who clicks 조회 would see the opening period cut to one day.
-    m_days.carry(control);
 }
 
 void TfrmCXI010::bbtSearchClick()

@@ -25,7 +25,6 @@ public:
     void ExecDetail() override;
     void GridAfterPost(widgets::Grid *grid, int row) override;
     void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
-    void edtChange(QWidget *control) override;
     void rgrDetailRowChange(int row);
     void rgrDetailValueChange(int row, int column);
     void bbtSeasonClick() {}

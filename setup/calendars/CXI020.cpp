@@ -148,6 +148,7 @@ TfrmCXI020::TfrmCXI020(QWidget *parent) : TfrmCZI010(parent), qrySub1(screenData
     withoutAddAndDelete();
 
     m_days.build(panSearch, "FromDate", "ToDate");
+    m_days.carryStart();
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     wcbRoomView = make<widgets::CodeCombo>(panSearch, "wcbRoomView");
@@ -250,12 +251,6 @@ void TfrmCXI020::FormShow()
     framework::fillCodes(wcbExclusiveCode, {.head = u"C0014"_s, .inUse = 1});
     framework::fillHotels(wcbUpjangCode, {});
     wcbUpjangCodeChange();
-}
-
-void TfrmCXI020::edtExit(QWidget *control)
-{
-    TfrmCZI010::edtExit(control);
-    m_days.carry(control);
 }
 
 void TfrmCXI020::wcbUpjangCodeChange()

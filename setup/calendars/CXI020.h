@@ -24,7 +24,6 @@ public:
 
     void bbtSearchClick() override;
     void bbtCancelClick() override;
-    void edtExit(QWidget *control) override;
     void bbtReCalcClick();
     void wcbUpjangCodeChange();
     void wcbRoomTypeChange();

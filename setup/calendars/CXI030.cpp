@@ -101,6 +101,7 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     bbtDelete->hide();
 
     m_days.build(panSearch, "BgnDate", "EndDate");
+    m_days.carryStart();
     ckbIntAllTime = make<widgets::CheckBox>(panButtons, "ckbIntAllTime");
     ckbIntAllTime->setText(u"인터넷AllTime"_s);
     ckbIntAllDay = make<widgets::CheckBox>(panButtons, "ckbIntAllDay");
@@ -267,12 +268,6 @@ void TfrmCXI030::FormShow()
     for (int part = 0; part < 3; ++part)
         for (int column : {6 * part + 1, 6 * part + 4})
             widgets::setCodeList(rgrTeeOff, column, statuses.names, statuses.codes);
-}
-
-void TfrmCXI030::edtExit(QWidget *control)
-{
-    TfrmCZI050::edtExit(control);
-    m_days.carry(control);
 }
 
 bool TfrmCXI030::dayPending() const

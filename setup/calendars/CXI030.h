@@ -28,7 +28,6 @@ public:
     void bbtSaveClick() override;
     void bbtCancelClick() override;
     void cdsGridBeforePost(data::ClientDataSet &dataSet) override;
-    void edtExit(QWidget *control) override;
     void bbtCopyDayClick();
     void bbtMakeTimeClick();
     void bbtAddTimeClick();

@@ -7,6 +7,7 @@
 #include "framework/kit/Actions.h"
 #include "framework/kit/Builders.h"
 #include "framework/kit/KeyHandling.h"
+#include "framework/kit/PeriodField.h"
 #include "framework/kit/SaveRun.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
@@ -54,9 +55,9 @@ void DayRange::showDays(int days) const
     to->setText(AddDaysToDate(today, days));
 }
 
-void DayRange::carry(QWidget *control) const
+void DayRange::carryStart() const
 {
-    if (control == from && IsValidDate8(from->unmaskedText())) to->setText(from->unmaskedText());
+    framework::carryStartToEnd(from, to);
 }
 
 void DayRange::check(QWidget *reversedFocus) const

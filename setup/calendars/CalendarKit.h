@@ -56,8 +56,9 @@ struct DayRange {
     framework::FormBuilder &addTo(framework::FormBuilder &form, const QString &caption) const;
     // Today to today plus days.
     void showDays(int days) const;
-    // When control is the start and holds a valid day, the end takes it.
-    void carry(QWidget *control) const;
+    // From now on a start typed to a valid day is copied into the end
+    // (framework::carryStartToEnd); call once the edits are built.
+    void carryStart() const;
     // checkRange with the message of "관리일자" for either edit.
     void check(QWidget *reversedFocus) const;
 };

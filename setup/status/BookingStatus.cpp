@@ -179,12 +179,6 @@ void BookingStatus::FormShow()
     TfrmCZS010::FormShow();
 }
 
-void BookingStatus::edtExit(QWidget *control)
-{
-    TfrmCZS010::edtExit(control);
-    if (!m_monthly) periodFieldExit(control);
-}
-
 void BookingStatus::bbtSearchClick()
 {
     const auto [from, to] = range();

@@ -23,7 +23,6 @@ public:
 protected:
     BookingStatus(QWidget *parent, bool monthly);
     void FormShow() override;
-    void edtExit(QWidget *control) override;
     // The first and last day the search reads; aborts on a bad range.
     virtual std::pair<QString, QString> range() = 0;
 

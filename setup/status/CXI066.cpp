@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/Builders.h"
+#include "framework/kit/PeriodField.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Scale.h"
@@ -63,6 +64,7 @@ TfrmCXI066::TfrmCXI066(QWidget *parent) : TfrmCZS010(parent)
     wlbCheckDateFrom = make<widgets::Label>(panSearch, "wlbCheckDateFrom");
     wmeCheckDateTo = make<widgets::MaskEdit>(panSearch, "wmeCheckDateTo");
     wlbCheckDateTo = make<widgets::Label>(panSearch, "wlbCheckDateTo");
+    framework::carryStartToEnd(wmeCheckDateFrom, wmeCheckDateTo);
     wedGroup = make<widgets::Edit>(panSearch, "wedGroup");
     sbtGroup = make<QToolButton>(panSearch, "sbtGroup");
     wedEvent = make<widgets::Edit>(panSearch, "wedEvent");
@@ -90,13 +92,6 @@ void TfrmCXI066::FormShow()
     const QString today = GetToday();
     wmeCheckDateFrom->setText(today);
     wmeCheckDateTo->setText(AddDaysToDate(today, 30));
-}
-
-void TfrmCXI066::edtChange(QWidget *control)
-{
-    TfrmCZS010::edtChange(control);
-    if (control == wmeCheckDateFrom && IsValidDate8(wmeCheckDateFrom->unmaskedText()))
-        wmeCheckDateTo->setText(wmeCheckDateFrom->unmaskedText());
 }
 
 void TfrmCXI066::bbtSearchClick()

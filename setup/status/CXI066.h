@@ -19,7 +19,6 @@ public:
     explicit TfrmCXI066(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void edtChange(QWidget *control) override;
     void rgrGridColumnTitleClick(int column) override;
 
     widgets::MaskEdit *wmeCheckDateFrom = nullptr;

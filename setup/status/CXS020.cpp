@@ -125,6 +125,7 @@ TfrmCXS020::TfrmCXS020(QWidget *parent) : TfrmCZS010(parent), qryTemp(framework:
     setObjectName(QStringLiteral("frmCXS020"));
     setWindowTitle(QStringLiteral("객실 포캐스팅 현황"));
     buildPeriodField(panSearch);
+    carryStartToEnd();
     wcbUpjangCode = make<widgets::CodeCombo>(panSearch, "wcbUpjangCode");
     wcbRoomType = make<widgets::CodeCombo>(panSearch, "wcbRoomType");
     wcbExclusiveCode = make<widgets::CodeCombo>(panSearch, "wcbExclusiveCode");
@@ -172,12 +173,6 @@ void TfrmCXS020::wcbUpjangCodeChange()
     // The hotel's room types of its room table under DA009, as the inventory
     // keeps them: not only those with inventory rows in the dates shown.
     framework::fillRoomTypes(wcbRoomType, {.upjangCode = wcbUpjangCode->code(), .withAll = true});
-}
-
-void TfrmCXS020::edtExit(QWidget *control)
-{
-    TfrmCZS010::edtExit(control);
-    periodFieldExit(control);
 }
 
 void TfrmCXS020::bbtSearchClick()

@@ -17,7 +17,6 @@ public:
     explicit TfrmCXS020(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void edtExit(QWidget *control) override;
     void wcbUpjangCodeChange();
     void rgrGridColumnTitleClick(int column) override;
 

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ public:
         framework::FormBuilder form(new QGridLayout(this));
         addPeriodField(form, QStringLiteral("* 조회일자")).field(QStringLiteral("다음"), after);
     }
+    using PeriodField::carryStartToEnd;
     using PeriodField::checkPeriod;
-    using PeriodField::periodFieldExit;
     using PeriodField::setPeriodDays;
 
     QLineEdit *after = nullptr;
@@ -79,17 +80,28 @@ TEST_F(PeriodFieldTest, DefaultsRunFromToday)
     EXPECT_EQ(panel.wmeTo->unmaskedText(), today);
 }
 
-TEST_F(PeriodFieldTest, LeavingAValidStartCarriesItToTheEnd)
+TEST_F(PeriodFieldTest, AStartIsCarriedIntoTheEndAsTypedNeverByLeavingIt)
 {
+    panel.carryStartToEnd();
+    panel.setPeriodDays(30);
+    const QString end = panel.wmeTo->unmaskedText();
+    // Into the start and out again, nothing typed: the end stays.
+    panel.wmeFrom->setFocus();
+    panel.after->setFocus();
+    EXPECT_EQ(panel.wmeTo->unmaskedText(), end);
+
     panel.wmeTo->setText(QStringLiteral("20261231"));
-    panel.wmeFrom->setText(QStringLiteral("20260230"));
-    EXPECT_TRUE(panel.periodFieldExit(panel.wmeFrom));
-    EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20261231")); // not a date: the end stays
-    panel.wmeFrom->setText(QStringLiteral("20260301"));
-    EXPECT_FALSE(panel.periodFieldExit(panel.wmeTo));
-    EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20261231"));
-    EXPECT_TRUE(panel.periodFieldExit(panel.wmeFrom));
+    panel.wmeFrom->setFocus();
+    panel.wmeFrom->clear();
+    QTest::keyClicks(panel.wmeFrom, QStringLiteral("2026030"));
+    EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20261231")); // not yet a date
+    QTest::keyClicks(panel.wmeFrom, QStringLiteral("1"));
     EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20260301"));
+    panel.wmeTo->setText(QStringLiteral("20260310")); // the end typed after it stands
+    panel.after->setFocus();
+    EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20260310"));
+    panel.wmeFrom->setText(QStringLiteral("20260230")); // no such day
+    EXPECT_EQ(panel.wmeTo->unmaskedText(), QStringLiteral("20260310"));
 }
 
 TEST_F(PeriodFieldTest, RefusesTheFirstFaultAndFocusesItsEdit)

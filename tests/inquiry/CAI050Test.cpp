@@ -69,9 +69,8 @@ TEST_P(BlockTest, ListsBlocksWhollyInsideThePeriodAndChecksTheDates)
     EXPECT_EQ(keys(screen->rgrGrid, {QStringLiteral("EVENT_NO"), QStringLiteral("SEQ_NO")}),
               (QStringList{QStringLiteral("4100000100/1"), QStringLiteral("4100000200/1")}));
     press(screen.get(), Qt::Key_F8); // back to the search panel
-    // Leaving the from date copied it into the to date.
-    EXPECT_EQ(screen->wmeTo->unmaskedText(), daysFromToday(0));
-    screen->wmeTo->setText(daysFromToday(30));
+    // Leaving the from date keeps the to date.
+    EXPECT_EQ(screen->wmeTo->unmaskedText(), daysFromToday(30));
     screen->wedEventNo->setText(QStringLiteral("4100000200"));
     press(screen.get(), Qt::Key_F3);
     EXPECT_EQ(keys(screen->rgrGrid, {QStringLiteral("EVENT_NO")}), QStringList{QStringLiteral("4100000200")});

@@ -5,7 +5,9 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ScreenFixture.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace
 {
@@ -55,15 +57,39 @@ TEST_P(CAS021Test, ListsEveryChangeAsItsOwnRow)
 
 TEST_P(CAS021Test, TheNumberTypedWithItsPrefixIsShownShortAndFilters)
 {
+    screen->wmeFrom->setText(daysFromToday(0));
     screen->wmeTo->setText(daysFromToday(90));
     screen->wedRsvNo->setFocus();
     screen->wedRsvNo->setText(QStringLiteral("9900000012"));
     screen->wmeFrom->setFocus(); // leaving the field shows the eight digits
     EXPECT_EQ(screen->wedRsvNo->text(), QStringLiteral("00000012"));
-    screen->wmeFrom->setText(daysFromToday(0));
     search();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
     EXPECT_EQ(screen->rgrGrid->text(0, 0), QStringLiteral("00000012-1"));
+}
+
+// The clerk widens the period, is back in its start and clicks into 예약번호:
+// the end stays, and the change two months ahead is found.
+TEST_P(CAS021Test, ClickingFromTheStartIntoTheNumberKeepsTheEnd)
+{
+    screen->wmeTo->setFocus();
+    screen->wmeTo->clear();
+    QTest::keyClicks(screen->wmeTo, daysFromToday(90));
+    screen->wmeFrom->setFocus();
+    QTest::mouseClick(screen->wedRsvNo, Qt::LeftButton, {}, screen->wedRsvNo->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), screen->wedRsvNo);
+    EXPECT_EQ(screen->wmeFrom->unmaskedText(), daysFromToday(0));
+    EXPECT_EQ(screen->wmeTo->unmaskedText(), daysFromToday(90));
+    QTest::keyClicks(screen->wedRsvNo, QStringLiteral("00000012"));
+    search();
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(columnOf(screen->rgrGrid, QStringLiteral("RSV_NO")), QStringList{QStringLiteral("00000012-1")});
+
+    // A start typed in is the end too, as on the hotel lists.
+    screen->wmeFrom->setFocus();
+    screen->wmeFrom->clear();
+    QTest::keyClicks(screen->wmeFrom, daysFromToday(60));
+    EXPECT_EQ(screen->wmeTo->unmaskedText(), daysFromToday(60));
 }
 
 TEST_P(CAS021Test, ChecksAsTheReservationListAndPrintsItsCondition)

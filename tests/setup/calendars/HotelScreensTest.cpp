@@ -8,15 +8,18 @@
 #include "platform/widgets/Grid.h"
 #include "setup/calendars/CXI010.h"
 #include "setup/calendars/CXI020.h"
+#include "setup/calendars/CXI030.h"
 #include "setup/calendars/CXI070.h"
 #include "setup/calendars/CXI071.h"
 #include "setup/calendars/RecountPopup.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/NoRealDay.h"
+#include "tests/support/PeriodEnds.h"
 
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -350,6 +353,26 @@ TEST_P(HotelDays, TheOpeningMonthStaysUntilTheStartIsChanged)
     EXPECT_EQ(s->wmeToDate->unmaskedText(), date(31));
     s->wmeFromDate->setText(QStringLiteral("2030"));
     EXPECT_EQ(s->wmeToDate->unmaskedText(), date(31)) << "only a whole date is carried";
+}
+
+// The hotel day calendar, the room forecast and the tee sheet: leaving the
+// range's start keeps its end, a start typed in becomes the end as well.
+TEST_P(HotelDays, EveryCalendarsStartIsCarriedAsTypedNeverByLeavingIt)
+{
+    struct Case {
+        std::function<std::unique_ptr<QWidget>()> open;
+        const char *from, *to;
+    };
+    const Case cases[] = {
+        {[] { return openScreen<TfrmCXI010>(); }, "wmeFromDate", "wmeToDate"},
+        {[] { return openScreen<TfrmCXI020>(); }, "wmeFromDate", "wmeToDate"},
+        {[] { return openScreen<TfrmCXI030>(); }, "wmeBgnDate", "wmeEndDate"},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<QWidget> s = c.open();
+        SCOPED_TRACE(s->objectName().toStdString());
+        EXPECT_EQ(periodEnds(*s, c.from, c.to), CarriedWhenTyped);
+    }
 }
 
 class HotelCells : public CalendarTest

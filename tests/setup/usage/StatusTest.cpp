@@ -10,6 +10,7 @@
 #include "setup/status/CXS022.h"
 #include "tests/setup/usage/UsageFixture.h"
 #include "tests/support/NoRealDay.h"
+#include "tests/support/PeriodEnds.h"
 
 #include <QDate>
 
@@ -356,6 +357,28 @@ TEST_P(StatusTest, ADayThatDoesNotExistIsRefusedByThePeriodsCaption)
         EXPECT_EQ(left.said, QStringList{QString::fromUtf8(c.caption) + QStringLiteral("을(를) 정확히 입력하십시오.")});
         EXPECT_TRUE(left.keptFocus);
         EXPECT_EQ(rows(), 0);
+    }
+}
+
+// Leaving a period's start without typing keeps its end; a start typed in is
+// copied into the end on the forecast and the daily counts, never on the
+// daily bookings by guest group.
+TEST_P(StatusTest, AStartIsCarriedIntoTheEndOnlyAsTypedAndOnlyWhereTheScreenSaysSo)
+{
+    struct Case {
+        std::function<QWidget *()> open;
+        const char *from, *to;
+        const PeriodEnds &ends;
+    };
+    const Case cases[] = {
+        {[this] { return open<TfrmCXS020>(); }, "wmeFrom", "wmeTo", CarriedWhenTyped},
+        {[this] { return open<TfrmCXI066>(); }, "wmeCheckDateFrom", "wmeCheckDateTo", CarriedWhenTyped},
+        {[this] { return open<TfrmCXS021>(); }, "wmeFrom", "wmeTo", NeverCarried},
+    };
+    for (const Case &c : cases) {
+        QWidget *s = c.open();
+        SCOPED_TRACE(s->objectName().toStdString());
+        EXPECT_EQ(periodEnds(*s, c.from, c.to), c.ends);
     }
 }
 
