@@ -230,21 +230,22 @@ void Forecast::LoadForecast()
     db::Query q(m_db);
     // The per-type sums are cast back to INTEGER so that their sums are
     // whole numbers on PostgreSQL too, not NUMERIC.
-    q.setSql(QStringLiteral("SELECT SUBSTR(Y.USE_DATE, 5, 2) || '/' || SUBSTR(Y.USE_DATE, 7, 2) AS USE_DATE_VIEW,\n"
-                            "       Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE,\n") +
-             columns +
-             QStringLiteral("       SUM(Y.LEFT_CNT) AS R_TOT\n"
-                            "  FROM (SELECT X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE,\n"
-                            "               CAST(SUM(") +
-             sellable + QStringLiteral(") AS INTEGER) AS SELLABLE,\n               CAST(SUM(") + sellable +
-             QStringLiteral(" - X.INVENTORY_CNT) AS INTEGER) AS LEFT_CNT\n"
-                            "          FROM CX020MS X\n"
-                            "          JOIN CX011MS D ON D.USE_DATE = X.USE_DATE AND D.UPJANG_CODE = X.UPJANG_CODE\n"
-                            "         WHERE X.UPJANG_CODE = :UPJANG AND X.EXCLUSIVE_CODE = :EXCL AND X.USE_DATE >= :TODAY\n"
-                            "           AND D.SEASON_CODE IS NOT NULL\n"
-                            "         GROUP BY X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE) Y\n"
-                            " GROUP BY Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE\n"
-                            " ORDER BY Y.USE_DATE"));
+    q.setSql(
+        QStringLiteral("SELECT SUBSTR(Y.USE_DATE, 5, 2) || '/' || SUBSTR(Y.USE_DATE, 7, 2) AS USE_DATE_VIEW,\n"
+                       "       Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE,\n") +
+        columns +
+        QStringLiteral("       SUM(Y.LEFT_CNT) AS R_TOT\n"
+                       "  FROM (SELECT X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE,\n"
+                       "               CAST(SUM(") +
+        sellable + QStringLiteral(") AS INTEGER) AS SELLABLE,\n               CAST(SUM(") + sellable +
+        QStringLiteral(" - X.INVENTORY_CNT) AS INTEGER) AS LEFT_CNT\n"
+                       "          FROM CX020MS X\n"
+                       "          JOIN CX011MS D ON D.USE_DATE = X.USE_DATE AND D.UPJANG_CODE = X.UPJANG_CODE\n"
+                       "         WHERE X.UPJANG_CODE = :UPJANG AND X.EXCLUSIVE_CODE = :EXCL AND X.USE_DATE >= :TODAY\n"
+                       "           AND D.SEASON_CODE IS NOT NULL\n"
+                       "         GROUP BY X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE) Y\n"
+                       " GROUP BY Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE\n"
+                       " ORDER BY Y.USE_DATE"));
     q.setParam(QStringLiteral("UPJANG"), m_stay.place->code());
     q.setParam(QStringLiteral("EXCL"), m_stay.exclusive->code());
     q.setParam(QStringLiteral("TODAY"), today());
