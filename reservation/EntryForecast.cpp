@@ -207,26 +207,45 @@ void Forecast::repaint()
 
 void Forecast::LoadForecast()
 {
+    // One pass over the place's stock from today: each day's rooms per type,
+    // sellable and left once the bookings are taken off, summed over the
+    // views before they are spread across the columns. A day without a
+    // season in the hotel calendar is not sold, so it is not shown.
+    const QString sellable = QStringLiteral("X.USE_CNT + X.OUT_TYPE_PLAN_CNT - X.DEFECT_CNT - X.RINVENTORY_CNT"
+                                            " - X.STAY_CNT - X.STAY_TYPE_PLAN_CNT - X.IN_TYPE_PLAN_CNT");
+    auto sumOf = [](const QString &code, const char *count) {
+        return QStringLiteral("SUM(CASE WHEN Y.ROOM_TYPE = '") + code + QStringLiteral("' THEN Y.") +
+               QLatin1String(count) + QStringLiteral(" ELSE 0 END)");
+    };
     QString columns;
     // A type without rooms that day shows its count in brackets (on the room
     // desk only at exactly none, not when overbooked).
     const QString none = m_desk ? QStringLiteral(" = 0") : QStringLiteral(" <= 0");
     for (const QString &code : m_desk ? DeskForecastRoomTypes : ForecastRoomTypes) {
-        const QString left = QStringLiteral("A.R_") + code, rooms = QStringLiteral("B.R_") + code + u'0';
-        columns += QStringLiteral("       CASE WHEN ") + rooms + none + QStringLiteral(" THEN '[' || CAST(") + left +
-                   QStringLiteral(" AS VARCHAR(10)) || ']' ELSE CAST(") + left +
-                   QStringLiteral(" AS VARCHAR(10)) END AS R_") + code + QStringLiteral(",\n");
+        const QString left = QStringLiteral("CAST(") + sumOf(code, "LEFT_CNT") + QStringLiteral(" AS VARCHAR(10))");
+        columns += QStringLiteral("       CASE WHEN ") + sumOf(code, "SELLABLE") + none +
+                   QStringLiteral(" THEN '[' || ") + left + QStringLiteral(" || ']' ELSE ") + left +
+                   QStringLiteral(" END AS R_") + code + QStringLiteral(",\n");
     }
     db::Query q(m_db);
-    q.setSql(QStringLiteral("SELECT A.USE_DATE_VIEW, A.USE_DATE, A.SEASON_CODE, A.UPJANG_CODE, A.EXCLUSIVE_CODE,\n") +
-             columns +
-             QStringLiteral("       A.R_TOT\n"
-                            "  FROM CA002VE A\n"
-                            "  JOIN CA009VE B ON B.USE_DATE = A.USE_DATE AND B.SEASON_CODE = A.SEASON_CODE\n"
-                            "   AND B.UPJANG_CODE = A.UPJANG_CODE AND B.EXCLUSIVE_CODE = A.EXCLUSIVE_CODE\n"
-                            " WHERE A.UPJANG_CODE = :UPJANG AND A.EXCLUSIVE_CODE = :EXCL AND A.USE_DATE >= :TODAY\n"
-                            "   AND B.UPJANG_CODE = :UPJANG AND B.EXCLUSIVE_CODE = :EXCL AND B.USE_DATE >= :TODAY\n"
-                            " ORDER BY A.USE_DATE"));
+    // The per-type sums are cast back to INTEGER so that their sums are
+    // whole numbers on PostgreSQL too, not NUMERIC.
+    q.setSql(
+        QStringLiteral("SELECT SUBSTR(Y.USE_DATE, 5, 2) || '/' || SUBSTR(Y.USE_DATE, 7, 2) AS USE_DATE_VIEW,\n"
+                       "       Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE,\n") +
+        columns +
+        QStringLiteral("       SUM(Y.LEFT_CNT) AS R_TOT\n"
+                       "  FROM (SELECT X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE,\n"
+                       "               CAST(SUM(") +
+        sellable + QStringLiteral(") AS INTEGER) AS SELLABLE,\n               CAST(SUM(") + sellable +
+        QStringLiteral(" - X.INVENTORY_CNT) AS INTEGER) AS LEFT_CNT\n"
+                       "          FROM CX020MS X\n"
+                       "          JOIN CX011MS D ON D.USE_DATE = X.USE_DATE AND D.UPJANG_CODE = X.UPJANG_CODE\n"
+                       "         WHERE X.UPJANG_CODE = :UPJANG AND X.EXCLUSIVE_CODE = :EXCL AND X.USE_DATE >= :TODAY\n"
+                       "           AND D.SEASON_CODE IS NOT NULL\n"
+                       "         GROUP BY X.USE_DATE, D.SEASON_CODE, X.UPJANG_CODE, X.EXCLUSIVE_CODE, X.ROOM_TYPE) Y\n"
+                       " GROUP BY Y.USE_DATE, Y.SEASON_CODE, Y.UPJANG_CODE, Y.EXCLUSIVE_CODE\n"
+                       " ORDER BY Y.USE_DATE"));
     q.setParam(QStringLiteral("UPJANG"), m_stay.place->code());
     q.setParam(QStringLiteral("EXCL"), m_stay.exclusive->code());
     q.setParam(QStringLiteral("TODAY"), today());
