@@ -2,8 +2,20 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
+
+#include <unistd.h>
 
 SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
+
+QString SingleInstance::perLogin(const QString &base)
+{
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) display = QStringLiteral("none");
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]"));
+    return QStringLiteral("%1-%2-%3").arg(base).arg(getuid()).arg(display.replace(unsafe, QStringLiteral("_")));
+}
 
 SingleInstance::~SingleInstance()
 {

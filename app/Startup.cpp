@@ -63,7 +63,7 @@ int runClient(int argc, char **argv)
 {
     QApplication app(argc, argv);
     [[maybe_unused]] const auto look = applyApplicationLook(); // first: the font list is read beside all that follows
-    SingleInstance instance(QStringLiteral("Nuve_C"));
+    SingleInstance instance(SingleInstance::perLogin(QStringLiteral("Nuve_C")));
     if (instance.notifyRunning()) return 0; // the first instance raises itself
     instance.listen();
     report::installPrintFileFolder(app);

@@ -22,10 +22,13 @@ namespace
 {
 
 // The server answered a login and refused it (SQLSTATE class 28, or its
-// words when the driver carries no code): the one connection failure the
-// clerk can do something about. Empty when the report is not a refusal.
+// words when the driver carries no code), or has no such database: the
+// connection failures someone can mend. Empty when the report is neither.
 QString loginRefusal(const QString &nativeCode, const QString &driverText)
 {
+    static const QRegularExpression noDatabase(QStringLiteral("database \"([^\"]*)\" does not exist"));
+    if (const QRegularExpressionMatch m = noDatabase.match(driverText); m.hasMatch())
+        return missingDatabaseText(m.captured(1));
     static const char *const notAllowed[] = {"is not permitted to log in", "no pg_hba.conf entry",
                                              "pg_hba.conf rejects connection", "permission denied for database"};
     for (const char *words : notAllowed)
@@ -158,6 +161,13 @@ QString failedField(ErrorKind kind, const QString &text)
         name = name.toUpper();
     }
     return names.join(QStringLiteral(", "));
+}
+
+QString missingDatabaseText(const QString &database)
+{
+    return QStringLiteral(
+               "데이터베이스 서버에 데이터베이스 \"%1\"이(가) 없습니다.\r데이터베이스 관리자에게 문의하십시오.")
+        .arg(database);
 }
 
 QString clerkText(ErrorKind kind, const QString &field)

@@ -78,6 +78,8 @@ QString clerkText(ErrorKind kind, const QString &field = {});
 inline const QString ConnectionLostText = QStringLiteral("데이터베이스와의 연결이 끊어졌습니다.");
 // What a clerk is told when the server cannot be reached at all.
 inline const QString ConnectFailedText = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
+// The server answered but holds no database of the alias's name.
+QString missingDatabaseText(const QString &database);
 // The server answered but refused the login: a wrong user or password, or
 // a user it does not let in.
 inline const QString LoginRefusedText = QStringLiteral("데이터베이스 사용자 또는 암호가 맞지 않아 접속할 수 없습니다.");

@@ -214,10 +214,11 @@ QString localPasswordCheck(db::ProcCall &call, const QString &member, const QStr
     }
     fails.close();
     if (count >= MaxPasswordFailures) return QStringLiteral("L");
-    db::Query q = call.query(QStringLiteral("SELECT PASSWORD_NO FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"));
+    // Kept enciphered beside the member (BB010MS holds "*"), as the shared server keeps it in its vault.
+    db::Query q = call.query(QStringLiteral("SELECT PASSWORD_ENC FROM MEMBER_PWD WHERE MEMBER_NO = :MEMBER_NO"));
     q.setParam(QStringLiteral("MEMBER_NO"), member);
     q.open();
-    const QString stored = q.eof() ? QString() : q.asString(QStringLiteral("PASSWORD_NO"));
+    const QString stored = q.eof() ? QString() : decipherLocal(q.value(QStringLiteral("PASSWORD_ENC"))).toString();
     q.close();
     db::Query clear = call.query(QStringLiteral("DELETE FROM MEMBER_PWD_FAIL WHERE MEMBER_NO = :MEMBER_NO"));
     clear.setParam(QStringLiteral("MEMBER_NO"), member);

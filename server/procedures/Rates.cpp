@@ -316,6 +316,10 @@ void moduleUserSave(db::ProcCall &call)
     if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CZ050MS WHERE EMP_NO = :NO"),
                     {{QStringLiteral("NO"), emp}}) > 0)
         call.raise(QStringLiteral("이미 등록된 사번입니다: ") + emp);
+    // Only the suite's own staff can be given the module.
+    if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM ZA010MS WHERE EMP_NO = :NO"),
+                    {{QStringLiteral("NO"), emp}}) == 0)
+        call.raise(QStringLiteral("등록되지 않은 사번입니다: ") + emp);
     db::Query add = call.query(
         QStringLiteral("INSERT INTO CZ050MS (EMP_NO, EMP_NAME, USE_YN, RSV_YN, CHK_YN, U_EMP_NO, U_DATE, U_IP) "
                        "VALUES (:NO, :NAME, :USE, :RSV, :CHK, :EMP, :NOW, :IP)"));

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(SingleInstance, ASecondStartAsksTheFirstToRaiseItself)
 {
     const QString name = QStringLiteral("nuve-test-%1").arg(QCoreApplication::applicationPid());
@@ -30,9 +32,10 @@ TEST(SingleInstance, ASecondStartAsksTheFirstToRaiseItself)
     EXPECT_TRUE(third.listen());
 }
 
-// The real program: a second start ends at once and silently (a refusal box
-// would block it), while the first keeps running.
-TEST(SingleInstance, TheProgramRefusesASecondInstance)
+// The real program: a second start on the same display ends at once and
+// silently (a refusal box would block it), while the first keeps running; a
+// start on another display is a login of its own and runs beside it.
+TEST(SingleInstance, TheProgramRefusesASecondInstanceOnTheSameDisplayOnly)
 {
     QTemporaryDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,13 +44,15 @@ TEST(SingleInstance, TheProgramRefusesASecondInstance)
     env.insert(QStringLiteral("NUVE_PROGRAM_DIR"), dir.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     env.insert(QStringLiteral("TMPDIR"), dir.path()); // the instance socket lives there: one of its own
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7"));
 
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(NUVE_CLIENT_PATH), {"DEMO", "DEMO", "D0001", "데모사원"});
     ASSERT_TRUE(startsUp(first));
     // Wait until it has taken the name (its socket appears), however slow the machine.
-    const QString socket = dir.filePath(QStringLiteral("Nuve_C"));
+    const QString socket = dir.filePath(QStringLiteral("Nuve_C-%1-_7").arg(getuid()));
     while (!QFileInfo::exists(socket) && first.state() == QProcess::Running)
         QTest::qWait(50);
     ASSERT_TRUE(QFileInfo::exists(socket));
@@ -60,6 +65,22 @@ TEST(SingleInstance, TheProgramRefusesASecondInstance)
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.terminate();
-    if (!first.waitForFinished(5000)) first.kill();
+    QTemporaryDir otherData;
+    QProcessEnvironment otherDisplay = env;
+    otherDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":8"));
+    otherDisplay.insert(QStringLiteral("NUVE_DATA_DIR"), otherData.filePath(QStringLiteral("data")));
+    QProcess third;
+    third.setProcessEnvironment(otherDisplay);
+    third.start(QStringLiteral(NUVE_CLIENT_PATH), {"DEMO", "DEMO", "D0001", "데모사원"});
+    ASSERT_TRUE(startsUp(third));
+    const QString thirdSocket = dir.filePath(QStringLiteral("Nuve_C-%1-_8").arg(getuid()));
+    while (!QFileInfo::exists(thirdSocket) && third.state() == QProcess::Running)
+        QTest::qWait(50);
+    EXPECT_TRUE(QFileInfo::exists(thirdSocket)) << "the client of another display ended";
+    EXPECT_EQ(third.state(), QProcess::Running);
+
+    for (QProcess *p : {&first, &third}) {
+        p->terminate();
+        if (!p->waitForFinished(5000)) p->kill();
+    }
 }

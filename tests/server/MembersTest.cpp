@@ -1,7 +1,10 @@
 #include "server/procedures/Members.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "server/Schema.h"
 #include "tests/support/TestDb.h"
+
+#include <QFile>
 
 #include <QDate>
 #include <QRegularExpression>
@@ -180,6 +183,47 @@ TEST_P(MembersTest, PasswordIsComparedOnTheServer)
         SCOPED_TRACE((c.member + " / " + c.typed).toStdString());
         EXPECT_EQ(passwordMatch(c.member, c.typed), c.match);
     }
+}
+
+// No password can be read out of the database: BB010MS tells only that a
+// member has one, and the SQLite file keeps it enciphered. An older file's
+// passwords are moved by the upgrade and still match.
+TEST_P(MembersTest, NoPasswordIsReadableInTheDatabase)
+{
+    const QString member = testDb().scalar(QStringLiteral(
+        "SELECT MIN(MEMBER_NO) FROM BB010MS WHERE PASSWORD_NO IS NOT NULL AND MEMBER_GROUP_CODE = '01'"));
+    ASSERT_FALSE(member.isEmpty());
+    setPassword(member, QStringLiteral("4821"));
+    const QString readable = QStringLiteral("SELECT COUNT(*) FROM BB010MS WHERE PASSWORD_NO NOT IN ('*', '')");
+    EXPECT_EQ(scalar(readable), QStringLiteral("0"));
+    EXPECT_EQ(passwordMatch(member, QStringLiteral("4821")), QStringLiteral("Y"));
+    if (GetParam() == db::Engine::Postgres) return; // the vault is the server's
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MEMBER_PWD WHERE PASSWORD_ENC NOT LIKE 'ENX:%' "
+                                    "OR PASSWORD_ENC LIKE '%4821%'")),
+              QStringLiteral("0"));
+    setPassword(member, QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MEMBER_PWD WHERE MEMBER_NO = '") + member + "'",
+              QStringLiteral("0"));
+    EXPECT_EQ(passwordMatch(member, QString()), QStringLiteral("Y"));
+
+    // A file from before: the password in the clear on the member's row.
+    exec({"DROP TRIGGER TR_BB010MS_PASSWORD_01", "DROP TRIGGER TR_BB010MS_PASSWORD_02",
+          "DROP TRIGGER TR_BB010MS_PASSWORD_03", "DROP TRIGGER TR_BB010MS_PASSWORD_04", "DROP TABLE MEMBER_PWD"});
+    db::Query clear(db(), QStringLiteral("UPDATE BB010MS SET PASSWORD_NO = '5930' WHERE MEMBER_NO = :M"));
+    clear.setParam(QStringLiteral("M"), member);
+    clear.execSql();
+    const QString path = QStringLiteral(":/server/schema/177_member_password_cipher.sqlite.sql");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    {
+        db::TransactionGuard tx(db());
+        server::runScript(db(), QString::fromUtf8(file.readAll()), path);
+        tx.commit();
+    }
+    EXPECT_EQ(scalar(readable), QStringLiteral("0"));
+    EXPECT_EQ(passwordMatch(member, QStringLiteral("5930")), QStringLiteral("Y"));
+    EXPECT_EQ(passwordMatch(member, QStringLiteral("4821")), QStringLiteral("N"));
 }
 
 TEST_P(MembersTest, SeedHoldsTheMemberKindsTheScreensLookFor)

@@ -157,6 +157,21 @@ TEST_P(DbErrorsTest, ARefusedLoginIsSaidAsSuch)
     db().exec(QStringLiteral("DROP ROLE ") + notLogin);
 }
 
+// A server that answers without the alias's database is reachable: the
+// clerk is told which database is missing, not that the server is down.
+TEST_P(DbErrorsTest, AMissingDatabaseIsNamed)
+{
+    if (!postgres()) GTEST_SKIP() << "SQLite creates its file";
+    db::ConnectionSettings s = testDb().settings();
+    s.database = QStringLiteral("no_such_") + s.database;
+    db::Database missing(QStringLiteral("missing"));
+    missing.setSettings(s);
+    const db::DbError e = errorOf([&] { missing.open(); });
+    EXPECT_EQ(e.kind(), db::ErrorKind::Connection) << e.driverText().toStdString();
+    EXPECT_EQ(e.text(), db::missingDatabaseText(s.database)) << e.driverText().toStdString();
+    expectNoDriverWords(e);
+}
+
 // Two desks that lock the same two rows in opposite order: the server ends
 // one of them with a deadlock; its transaction is its own, so it is run
 // again and both saves stand. Without the second run one desk is refused.

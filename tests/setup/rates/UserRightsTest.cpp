@@ -173,6 +173,18 @@ TEST_P(UserRightsTest, TheModuleUserListIsKeptRowByRow)
     EXPECT_EQ(lines(QStringLiteral("SELECT EMP_NO, EMP_NAME, USE_YN, RSV_YN, CHK_YN, U_EMP_NO FROM CZ050MS ORDER BY "
                                    "EMP_NO")),
               QStringList({"G2001|문채원|Y|N|N|D0001", "R1001|한예림|N|Y|N|D0001"}));
+
+    // An employee the staff table does not have is refused by number, nothing stored.
+    screen.bbtAdd->click();
+    const int unknown = screen.rgrGrid->currentRow();
+    screen.rgrGrid->setValue(unknown, 0, QStringLiteral("ZZ999"));
+    screen.rgrGrid->setValue(unknown, 1, QStringLiteral("홍길동"));
+    screen.rgrGrid->post();
+    prompter.clear();
+    screen.bbtSave->click();
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("등록되지 않은 사번입니다: ZZ999")))
+        << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CZ050MS WHERE EMP_NO = 'ZZ999'")), QStringLiteral("0"));
 }
 
 } // namespace
