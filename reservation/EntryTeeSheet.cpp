@@ -67,6 +67,8 @@ struct ColourSet {
     uint po, pi, rr;
 };
 
+// A row of a part is one tee time: both courses' slots of that time share
+// it, a course blank where it has no such time.
 QString teeSheetSql()
 {
     static const char *const fields[] = {"COURSE",    "TEE_TIME", "GUEST_NAME",  "STATUS_CODE",
@@ -81,7 +83,7 @@ QString teeSheetSql()
            QStringLiteral("\n  FROM (SELECT C1.USE_DATE, C1.COURSE_CODE, C1.COURSE_CODE AS COURSE, C1.BU_CODE, "
                           "C1.TEE_TIME, C1.STATUS_CODE,\n"
                           "               R.MEMBER_NO, R.RSV_NO, R.GUEST_NAME, R.CHARGE_GUBUN,\n"
-                          "               RANK() OVER (PARTITION BY C1.USE_DATE, C1.COURSE_CODE, C1.BU_CODE "
+                          "               DENSE_RANK() OVER (PARTITION BY C1.USE_DATE, C1.BU_CODE "
                           "ORDER BY C1.TEE_TIME) AS SEQ\n"
                           "          FROM CX032MS C1\n"
                           "          LEFT JOIN CA020MS R ON R.COME_DATE = C1.USE_DATE AND R.COURSE_CODE = "

@@ -39,7 +39,8 @@ void TfrmCCH005::bbtSearchClick()
 {
     qryQuery.close();
     qryQuery.clearParams();
-    // A wish counts under the slots of its own date, time and course only.
+    // A wish counts under the slots of its own date, time and course only;
+    // a withdrawn application's not at all.
     QString sql = u"SELECT S.USE_DATE"_s;
     for (const char *part : {"1", "2", "3"})
         for (const char *course : {"IC", "OC"})
@@ -49,7 +50,7 @@ void TfrmCCH005::bbtSearchClick()
         u"\n  FROM CC030MS M\n"
         "  JOIN CC032DT G ON G.WAIT_DATE = M.WAIT_DATE AND G.WAIT_SEQ = M.WAIT_SEQ\n"
         "  JOIN CX032MS S ON S.USE_DATE = G.COME_DATE AND S.TEE_TIME = G.COME_TIME AND S.COURSE_CODE = G.COURSE_CODE\n"
-        " WHERE G.COME_DATE BETWEEN :BGN_DATE AND :END_DATE"_s;
+        " WHERE G.COME_DATE BETWEEN :BGN_DATE AND :END_DATE AND M.STATUS_CODE <> 'RC'"_s;
     const QString lot = wedLotCnt->text().trimmed();
     if (!lot.isEmpty()) sql += u"\n   AND M.LOT_CNT = :LOT_CNT"_s;
     qryQuery.setSql(sql + u"\n GROUP BY S.USE_DATE\n ORDER BY S.USE_DATE"_s);

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,6 +39,19 @@ const QString CodesSql = u"SELECT D.LOT_CODE, Z.DETAIL_NAME AS LOT_CODE_NAME, D.
                          "  LEFT JOIN ZX010MS Z ON Z.HEAD = :ghnWeekLotCode AND Z.DETAIL = D.LOT_CODE\n"
                          " WHERE D.LOT_CNT = :LOT_CNT\n"
                          " ORDER BY D.LOT_CODE"_s;
+
+// A round whose applications stand cannot go: they, their wishes and the
+// bookings made of them would be left under no round. Empty when it may go.
+QString roundHeldText(db::Database &db, const QString &lot, const QString &name)
+{
+    db::Query q(db, u"SELECT COUNT(*) AS N FROM CC030MS WHERE LOT_CNT = :L"_s);
+    q.setParam(u"L"_s, lot.toLongLong());
+    q.open();
+    const qint64 held = q.asInt(u"N"_s);
+    q.close();
+    if (held == 0) return QString();
+    return u"%1회차(%2)는 신청 자료(%3건)가 있어 삭제할 수 없습니다."_s.arg(lot, name).arg(held);
+}
 
 widgets::GridColumn dateColumn(const QString &title, const QString &field)
 {
@@ -124,6 +138,18 @@ TfrmCCI031::TfrmCCI031(QWidget *parent) : TfrmCZI050(parent), qrySub(qryQuery.da
             [this] { framework::runAction([this] { refillCodes(); }); });
     connect(rgrSub, &QAbstractItemView::doubleClicked, this,
             [this] { framework::runAction([this] { rgrSubDblClick(); }); });
+    // A round without codes has no row to double-click: its empty grid opens the popup too.
+    rgrSub->viewport()->installEventFilter(this);
+}
+
+bool TfrmCCI031::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == rgrSub->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        !rgrSub->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid()) {
+        framework::runAction([this] { rgrSubDblClick(); });
+        return true;
+    }
+    return TfrmCZI050::eventFilter(watched, event);
 }
 
 void TfrmCCI031::FormShow()
@@ -185,6 +211,19 @@ void TfrmCCI031::bbtCancelClick()
     rgrSub->clear();
 }
 
+void TfrmCCI031::bbtDeleteClick()
+{
+    const QString lot = currentText(u"LOT_CNT"_s);
+    if (!lot.isEmpty()) {
+        const QString held = roundHeldText(qryQuery.database(), lot, currentText(u"LOT_NAME"_s));
+        if (!held.isEmpty()) {
+            ShowErrorBox(held);
+            framework::Abort();
+        }
+    }
+    TfrmCZI050::bbtDeleteClick();
+}
+
 void TfrmCCI031::cdsGridBeforePost(data::ClientDataSet &dataSet)
 {
     TfrmCZI050::cdsGridBeforePost(dataSet);
@@ -213,6 +252,25 @@ void TfrmCCI031::cdsGridBeforePost(data::ClientDataSet &dataSet)
 
 void TfrmCCI031::BeforeApplyUpdates()
 {
+    // A round deleted goes whole, its codes and scored spans with it; one
+    // that took applications since it was marked is refused. Its row is
+    // held first, as an application's save holds it.
+    const int lotField = cdsGrid->fieldIndex(u"LOT_CNT"_s), nameField = cdsGrid->fieldIndex(u"LOT_NAME"_s);
+    for (const data::ChangeEntry &c : cdsGrid->changes()) {
+        if (c.status != data::UpdateStatus::Deleted) continue;
+        const QString lot = c.values.value(lotField).toString().trimmed();
+        const auto run = [&](const QString &sql) {
+            db::Query q(qryQuery.database(), sql);
+            q.setParam(u"L"_s, lot.toLongLong());
+            q.execSql();
+        };
+        run(u"UPDATE CC040MS SET LOT_CNT = LOT_CNT WHERE LOT_CNT = :L"_s);
+        const QString held = roundHeldText(qryQuery.database(), lot, c.values.value(nameField).toString().trimmed());
+        if (!held.isEmpty()) throw db::DbError(held, u"CC040MS"_s);
+        run(u"DELETE FROM CC040DT WHERE LOT_CNT = :L"_s);
+        run(u"DELETE FROM CC041DT WHERE LOT_CNT = :L"_s);
+    }
+
     // A new round's number is handed out inside the save, above every stored
     // round: two workstations adding rounds at once never get the same one.
     QList<quint64> added;
@@ -262,9 +320,14 @@ void TfrmCCI031::bbtCalcClick()
     if (currentText(u"CALC_YN"_s) == QLatin1String("Y")) ShowInfoBox(u"기 점수산정된 회차입니다. 확인하십시오."_s);
     if (!AskYesNo(u"선택 회차의 점수를 산정하시겠습니다?"_s)) return;
 
+    // The day after the span scored last for another round; the round's own
+    // scoring start when that would come after the round's end.
+    const QString proposedEnd = currentText(u"CALC_END_DATE"_s);
     QString proposedBgn;
     try {
-        db::Query last(qryQuery.database(), u"SELECT CLOSE_END_DATE FROM CC041DT ORDER BY KEY_SEQ DESC"_s);
+        db::Query last(qryQuery.database(),
+                       u"SELECT CLOSE_END_DATE FROM CC041DT WHERE LOT_CNT <> :L ORDER BY KEY_SEQ DESC"_s);
+        last.setParam(u"L"_s, lot.toLongLong());
         last.open();
         if (!last.eof()) proposedBgn = AddDaysToDate(last.asString(u"CLOSE_END_DATE"_s).trimmed(), 1);
         last.close();
@@ -272,10 +335,11 @@ void TfrmCCI031::bbtCalcClick()
         ShowErrorBox(e.text());
         framework::Abort();
     }
+    if (!proposedBgn.isEmpty() && proposedBgn > proposedEnd) proposedBgn = currentText(u"CALC_BGN_DATE"_s);
     framework::WaitCursor wait;
     TfrmCCH004 span;
     span.BgnDate = proposedBgn;
-    span.EndDate = currentText(u"CALC_END_DATE"_s);
+    span.EndDate = proposedEnd;
     if (ExecModal(span) != QDialog::Accepted) {
         ShowInfoBox(u"점수산정이 취소되었습니다..."_s);
         return;
@@ -294,4 +358,8 @@ void TfrmCCI031::bbtCalcClick()
     IsModified = false;
     bbtCancelClick();
     bbtSearchClick();
+    // The grid stands on the round scored, as stored.
+    const int lotField = cdsGrid->fieldIndex(u"LOT_CNT"_s);
+    for (int row = 0; cdsGrid->isActive() && row < cdsGrid->recordCount(); ++row)
+        if (cdsGrid->value(row, lotField).toString().trimmed() == lot) cdsGrid->moveTo(row);
 }

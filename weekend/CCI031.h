@@ -24,6 +24,7 @@ public:
     void bbtSearchClick() override;
     void bbtAddClick() override;
     void bbtCancelClick() override;
+    void bbtDeleteClick() override;
     void cdsGridBeforePost(data::ClientDataSet &dataSet) override;
     void BeforeApplyUpdates() override;
     void edtExit(QWidget *control) override;
@@ -42,6 +43,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refillCodes();

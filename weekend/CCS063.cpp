@@ -24,7 +24,8 @@ const Channel Channels[] = {{"TEL", "TEL", "W.RSV_WAY = '01'"},
                             {"ETC", "기타", "W.RSV_WAY BETWEEN '04' AND '07'"}};
 
 // Wishes by play date, part (time before 10:00 is part 1) and channel; the
-// slot counts of the dates that have a wish.
+// slot counts of the dates that have a wish. A withdrawn application's
+// wishes count nowhere.
 QString sql()
 {
     // The select list runs in the order of the grid's columns.
@@ -55,7 +56,7 @@ QString sql()
            "               CASE WHEN G.RSV_NO IS NULL THEN 0 ELSE 1 END AS DONE\n"
            "          FROM CC032DT G\n"
            "          JOIN CC030MS M ON M.WAIT_DATE = G.WAIT_DATE AND M.WAIT_SEQ = G.WAIT_SEQ\n"
-           "         WHERE G.COME_DATE BETWEEN :BGN_DATE AND :END_DATE) W\n"
+           "         WHERE G.COME_DATE BETWEEN :BGN_DATE AND :END_DATE AND M.STATUS_CODE <> 'RC') W\n"
            "  LEFT JOIN (SELECT USE_DATE, SUM(CASE WHEN BU_CODE = '1' THEN 1 ELSE 0 END) AS S1,\n"
            "                    SUM(CASE WHEN BU_CODE = '2' THEN 1 ELSE 0 END) AS S2, COUNT(*) AS ST\n"
            "               FROM CX032MS WHERE USE_DATE BETWEEN :BGN_DATE AND :END_DATE GROUP BY USE_DATE) S\n"

@@ -14,6 +14,7 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
+#include <QSet>
 #include <QTime>
 
 namespace server::procedures
@@ -24,6 +25,9 @@ namespace
 const QString Day8 = QStringLiteral("yyyyMMdd");
 // The statuses the tee sheet sets; every other status belongs to a booking.
 const QString SheetStatuses = QStringLiteral("('RP', 'RB', 'BA', 'BB', 'BS')");
+// The statuses that block a slot: never offered on the internet.
+const QStringList BlockedStatuses = {QStringLiteral("RB"), QStringLiteral("BA"), QStringLiteral("BB"),
+                                     QStringLiteral("BS")};
 // Golf reservations that hold their slot.
 const QString LiveGolf = QStringLiteral("('RR', 'RU', 'PI', 'PO', 'NS')");
 
@@ -258,13 +262,20 @@ void teeSlotSave(db::ProcCall &call)
     bindKey(q);
     q.setParam(QStringLiteral("T"), time);
     q.setParam(QStringLiteral("S"), status);
-    q.setParam(QStringLiteral("INT"), calendarsYn(call.in(QStringLiteral("AINT_RSV_YN"))));
+    q.setParam(QStringLiteral("INT"), BlockedStatuses.contains(status)
+                                          ? QStringLiteral("N")
+                                          : calendarsYn(call.in(QStringLiteral("AINT_RSV_YN"))));
     bindStamp(q, stamp);
     q.execSql();
 }
 
+QStringList layoutTimes(const QString &bgn, const QString &end, const QString &gaps);
+
 // Copies the layout rules and the slots of the source day onto a chosen day.
-// The target's booked slots stay; a slot booked on the source day arrives open.
+// The target's booked slots stay; a slot booked on the source day arrives
+// open. Only the times the source's rules lay out are copied: a time the
+// source keeps for a booking off its grid, or one added to it by hand, is
+// that day's own.
 void teeDayCopy(db::ProcCall &call)
 {
     const QString source = call.in(QStringLiteral("ASEL_DATE")).trimmed();
@@ -286,11 +297,50 @@ void teeDayCopy(db::ProcCall &call)
                        "U_DATE, U_IP) SELECT :D, COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME, :EMP, :NOW, :IP "
                        "FROM CX031MS WHERE USE_DATE = :S"));
     run(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE = :D AND STATUS_CODE IN ") + SheetStatuses);
-    run(QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, "
-                       "U_EMP_NO, U_DATE, U_IP) SELECT :D, COURSE_CODE, BU_CODE, TEE_TIME, CASE WHEN STATUS_CODE IN ") +
-        SheetStatuses +
-        QStringLiteral(" THEN STATUS_CODE ELSE 'RP' END, INT_RSV_YN, :EMP, :NOW, :IP FROM CX032MS WHERE USE_DATE = :S "
+
+    QSet<QString> laidOut; // course, part and time
+    db::Query rules =
+        call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME FROM CX031MS WHERE "
+                                  "USE_DATE = :S"));
+    rules.setParam(QStringLiteral("S"), source);
+    for (rules.open(); !rules.eof(); rules.next()) {
+        const auto text = [&](const char *c) { return rules.asString(QString::fromLatin1(c)).trimmed(); };
+        for (const QString &time : layoutTimes(text("BGN_TIME"), text("END_TIME"), text("GAP_TIME")))
+            laidOut.insert(text("COURSE_CODE").toUpper() + u'/' + text("BU_CODE") + u'/' + time);
+    }
+    rules.close();
+    db::Query onSource =
+        call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN FROM "
+                                  "CX032MS WHERE USE_DATE = :S ORDER BY COURSE_CODE, BU_CODE, TEE_TIME"));
+    onSource.setParam(QStringLiteral("S"), source);
+    struct Copied {
+        QString course, part, time, status, internet;
+    };
+    QList<Copied> copied;
+    for (onSource.open(); !onSource.eof(); onSource.next()) {
+        const auto text = [&](const char *c) { return onSource.asString(QString::fromLatin1(c)).trimmed(); };
+        if (!laidOut.contains(text("COURSE_CODE").toUpper() + u'/' + text("BU_CODE") + u'/' + text("TEE_TIME")))
+            continue;
+        QString status = text("STATUS_CODE");
+        if (!SheetStatuses.contains(QStringLiteral("'%1'").arg(status))) status = QStringLiteral("RP");
+        copied << Copied{text("COURSE_CODE"), text("BU_CODE"), text("TEE_TIME"), status,
+                         BlockedStatuses.contains(status) ? QStringLiteral("N") : calendarsYn(text("INT_RSV_YN"))};
+    }
+    onSource.close();
+    db::Query add = call.query(
+        QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, "
+                       "U_EMP_NO, U_DATE, U_IP) VALUES (:D, :C, :B, :T, :ST, :INT, :EMP, :NOW, :IP) "
                        "ON CONFLICT (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME) DO NOTHING"));
+    for (const Copied &c : copied) {
+        add.setParam(QStringLiteral("D"), target);
+        add.setParam(QStringLiteral("C"), c.course);
+        add.setParam(QStringLiteral("B"), c.part);
+        add.setParam(QStringLiteral("T"), c.time);
+        add.setParam(QStringLiteral("ST"), c.status);
+        add.setParam(QStringLiteral("INT"), c.internet);
+        bindStamp(add, stamp);
+        add.execSql();
+    }
 }
 
 // The slots of the range set again from the golf reservations: a slot with a

@@ -44,8 +44,23 @@ bool moveSlot(db::ProcCall &call, const TeeTime &s, const QString &now, const QS
 // new row the statement no longer sees: a second statement looks once more.
 bool takeTeeSlot(db::ProcCall &call, const TeeTime &slot, const QString &now)
 {
-    return moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR")) ||
-           moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR"));
+    if (moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR")) ||
+        moveSlot(call, slot, now, QStringLiteral("RP"), QStringLiteral("RR")))
+        return true;
+    // A slot the golf calendar blocked is refused as blocked, not as booked.
+    db::Query q = call.query(QStringLiteral("SELECT COALESCE(Z.DETAIL_NAME, S.STATUS_CODE) AS DETAIL_NAME FROM CX032MS "
+                                            "S LEFT JOIN ZX010MS Z ON Z.HEAD = 'C0103' AND Z.DETAIL = S.STATUS_CODE "
+                                            "WHERE S.USE_DATE = :D AND S.COURSE_CODE = "
+                                            ":C AND S.TEE_TIME = :T AND S.STATUS_CODE IN ('RB', 'BA', 'BB', 'BS')"));
+    q.setParam(QStringLiteral("D"), slot.date);
+    q.setParam(QStringLiteral("C"), slot.course);
+    q.setParam(QStringLiteral("T"), slot.time);
+    q.open();
+    const QString blocked = q.eof() ? QString() : q.asString(QStringLiteral("DETAIL_NAME")).trimmed();
+    q.close();
+    if (!blocked.isEmpty())
+        refuse(QStringLiteral("2005"), QStringLiteral("%1 처리된 시간입니다. 다른 시간을 선택하십시오.").arg(blocked));
+    return false;
 }
 
 namespace

@@ -10,6 +10,8 @@
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
+#include <algorithm>
+
 namespace server::procedures
 {
 namespace
@@ -134,6 +136,9 @@ void scoringRun(db::ProcCall &call)
     const QString end = call.in(QStringLiteral("ACALC_END_DATE"));
     if (!isDate8(bgn) || !isDate8(end) || bgn > end) call.raise(QStringLiteral("산정 기간을 확인하십시오."));
     const QString now = call.db().serverNow();
+    if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CC040DT WHERE LOT_CNT = :L"),
+                    {{QStringLiteral("L"), lot}}) == 0)
+        call.raise(QStringLiteral("회차에 등록된 기준 점수 코드가 없습니다. 코드를 먼저 등록하십시오."));
 
     // The round's row is locked while it is scored: two runs of one round go one after the other.
     db::Query round = call.query(QStringLiteral("UPDATE CC040MS SET CALC_YN = 'Y', CALC_BGN_DATE = :BGN, "
@@ -169,6 +174,10 @@ void scoringRun(db::ProcCall &call)
     stamp(score, call, now);
     score.execSql();
 
+    // A round scored again keeps one scored span, the last one.
+    db::Query again = call.query(QStringLiteral("DELETE FROM CC041DT WHERE LOT_CNT = :LOT"));
+    again.setParam(QStringLiteral("LOT"), lot);
+    again.execSql();
     const qint64 key =
         nextKey(call, QStringLiteral("CC041DT"), QStringLiteral("SELECT COALESCE(MAX(KEY_SEQ), 0) AS N FROM CC041DT"));
     db::Query log =
@@ -343,6 +352,29 @@ void keepBookedWishes(db::ProcCall &call, const Key &k)
     }
 }
 
+// A member under a restriction in force on the day he applies, or on a day
+// he wishes to play, is refused, naming the restriction.
+void refuseRestricted(db::ProcCall &call, const QString &member, const QStringList &days)
+{
+    db::Query q = call.query(QStringLiteral(
+        "SELECT R.LIMIT_BGN_DATE, R.LIMIT_END_DATE, R.REMARKS, Z.DETAIL_NAME FROM CC060MS R LEFT JOIN ZX010MS Z "
+        "ON Z.HEAD = 'C0105' AND Z.DETAIL = R.LOT_CODE WHERE R.MEMBER_NO = :M AND COALESCE(R.CANCEL_YN, 'N') <> 'Y' "
+        "AND R.LIMIT_BGN_DATE IS NOT NULL AND R.LIMIT_END_DATE IS NOT NULL ORDER BY R.LIMIT_BGN_DATE, R.KEY_SEQ"));
+    q.setParam(QStringLiteral("M"), member);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString bgn = q.asString(QStringLiteral("LIMIT_BGN_DATE")).trimmed();
+        const QString end = q.asString(QStringLiteral("LIMIT_END_DATE")).trimmed();
+        if (std::none_of(days.begin(), days.end(), [&](const QString &d) { return bgn <= d && d <= end; })) continue;
+        QStringList why;
+        for (const char *c : {"DETAIL_NAME", "REMARKS"})
+            if (const QString t = q.asString(QString::fromLatin1(c)).trimmed(); !t.isEmpty()) why << t;
+        call.raise(QStringLiteral("주말 신청이 제한된 회원입니다. (제한기간 %1 ~ %2%3)")
+                       .arg(shownDate8(bgn), shownDate8(end),
+                            why.isEmpty() ? QString() : QStringLiteral(", ") + why.join(QStringLiteral(", "))));
+    }
+    q.close();
+}
+
 // The whole application in one call: "RW" adds it under a new key, "RU"
 // changes it, "RC" withdraws it (its rows stay, marked withdrawn).
 void weekendApplicationSave(db::ProcCall &call)
@@ -365,16 +397,19 @@ void weekendApplicationSave(db::ProcCall &call)
     }
     if (status != QLatin1String("RW") && status != QLatin1String("RU"))
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
-    if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CC040MS WHERE LOT_CNT = :L"),
-                    {{QStringLiteral("L"), call.in(QStringLiteral("ALOT_CNT"))}}) == 0)
-        call.raise(QStringLiteral("회차가 없습니다. 확인하십시오."));
-    bool anyGolf = false;
+    // The round's row is held as its deletion holds it: no application lands
+    // under a round going away.
+    db::Query round = call.query(QStringLiteral("UPDATE CC040MS SET LOT_CNT = LOT_CNT WHERE LOT_CNT = :L"));
+    round.setParam(QStringLiteral("L"), call.in(QStringLiteral("ALOT_CNT")));
+    if (round.execSql() == 0) call.raise(QStringLiteral("회차가 없습니다. 확인하십시오."));
+    QStringList days{now.left(10).remove(u'-')};
     for (int n = 1; n <= 4; ++n) {
         if (call.in(nth("GOLF_YN", n)) != QLatin1String("Y")) continue;
         if (!isDate8(call.in(nth("COME_DATE", n)))) call.raise(QStringLiteral("내장일자를 확인하십시오."));
-        anyGolf = true;
+        days << call.in(nth("COME_DATE", n));
     }
-    if (!anyGolf) call.raise(QStringLiteral("최소 1 지망은 선택 하십시오."));
+    if (days.size() == 1) call.raise(QStringLiteral("최소 1 지망은 선택 하십시오."));
+    refuseRestricted(call, call.in(QStringLiteral("AMEMBER_NO")).trimmed(), days);
 
     if (isNew) {
         k.date = now.left(10).remove(u'-');

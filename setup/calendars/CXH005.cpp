@@ -12,7 +12,9 @@ TfrmCXH005::TfrmCXH005(QWidget *parent)
 void TfrmCXH005::FormShow()
 {
     setup::calendars::RecountPopup::FormShow();
+    // The range the caller hands in, when it does; else the month ahead.
     const QString today = GetToday();
-    wmeReCalcFrom->setText(AddDaysToDate(today, 1));
-    wmeReCalcTo->setText(AddDaysToDate(today, 30));
+    const bool given = !FromDate.isEmpty() && !ToDate.isEmpty();
+    wmeReCalcFrom->setText(given ? FromDate : AddDaysToDate(today, 1));
+    wmeReCalcTo->setText(given ? ToDate : AddDaysToDate(today, 30));
 }

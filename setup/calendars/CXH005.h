@@ -2,7 +2,8 @@
 
 #include "setup/calendars/RecountPopup.h"
 
-// Tee Off 재집계: from tomorrow to 30 days ahead by default, both editable.
+// Tee Off 재집계: the range preset in FromDate and ToDate, else from tomorrow
+// to 30 days ahead; both editable.
 class TfrmCXH005 : public setup::calendars::RecountPopup
 {
     Q_OBJECT

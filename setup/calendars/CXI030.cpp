@@ -24,7 +24,6 @@
 #include "setup/calendars/TeeSheet.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMenu>
 #include <QScopeGuard>
 
@@ -72,14 +71,30 @@ bool isStatusColumn(int column)
     return column % 3 == 1;
 }
 
+// A part of the day that ends before it starts would lay out no slot at all:
+// refused, naming the course and part.
+void refuseBackwardRule(data::ClientDataSet &gaps, widgets::Grid *grid, const data::ChangeEntry &c)
+{
+    const auto text = [&](const char *field) {
+        return c.values.value(gaps.fieldIndex(QString::fromLatin1(field))).toString().trimmed();
+    };
+    const QString bgn = text("BGN_TIME"), end = text("END_TIME");
+    if (!IsValidHHMM(bgn) || !IsValidHHMM(end) || end >= bgn) return;
+    gaps.gotoRowId(c.rowId);
+    ShowErrorBox(u"%1 %2부의 종료시(%3)가 시작시(%4)보다 빠릅니다."_s.arg(
+        text("COURSE_CODE").toUpper(), text("BU_CODE"), FormatHHMM(end), FormatHHMM(bgn)));
+    focusAndAbort(grid, grid->columnIndex(u"END_TIME"_s));
+}
+
 // A changed rule's intervals are whole minutes above 0, as the slot
-// generation reads them.
+// generation reads them, and its part of the day runs forward.
 void checkGapTexts(data::ClientDataSet &gaps, widgets::Grid *grid)
 {
     if (!gaps.isActive()) return;
     const int field = gaps.fieldIndex(u"GAP_TIME"_s);
     for (const data::ChangeEntry &c : gaps.changes()) {
         if (c.status != data::UpdateStatus::Inserted && c.status != data::UpdateStatus::Modified) continue;
+        refuseBackwardRule(gaps, grid, c);
         if (setup::calendars::parseGaps(c.values.value(field).toString().trimmed())) continue;
         gaps.gotoRowId(c.rowId);
         const int column = grid->columnIndex(u"GAP_TIME"_s);
@@ -192,18 +207,13 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
               << widgets::GridColumn{.title = u"시간"_s,
                                      .width = 44,
                                      .displayFormat = u"##:##"_s,
-                                     .visible = false,
                                      .readOnly = true,
                                      .groupTitle = group}
               << widgets::GridColumn{.title = u"Out"_s, .width = 60, .groupTitle = group}
               << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true};
     }
+    // Each course shows its own time beside its status.
     rgrTeeOff->setColumns(sheet);
-    // The hidden Out times stand last on screen, so each part's band stays whole.
-    for (int part = 0; part < 3; ++part) {
-        QHeaderView *header = rgrTeeOff->horizontalHeader();
-        header->moveSection(header->visualIndex(6 * part + 3), header->count() - 1);
-    }
     rgrTeeOff->setEditable(true);
     rgrTeeOff->setTitlesClickable(true);
     rgrTeeOff->setCellColour([this](int row, int column) -> QColor {
@@ -314,6 +324,12 @@ void TfrmCXI030::LoadDay()
     if (CurrentDay.isEmpty()) return;
     qryGap.setParam(u"USE_DATE"_s, CurrentDay);
     OpenGridQuery(qryGap, *cdsGap, *rgrGap);
+    showSheet(setup::calendars::sheetOf(storedSlots()));
+    SheetChanged = false;
+}
+
+QList<setup::calendars::Slot> TfrmCXI030::storedSlots() const
+{
     db::Query q(qryQuery.database(), u"SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN FROM CX032MS "
                                      "WHERE USE_DATE = :D"_s);
     q.setParam(u"D"_s, CurrentDay);
@@ -323,7 +339,11 @@ void TfrmCXI030::LoadDay()
                                          q.asString(u"TEE_TIME"_s).trimmed(), q.asString(u"STATUS_CODE"_s).trimmed(),
                                          q.asString(u"INT_RSV_YN"_s).trimmed()};
     q.close();
-    const setup::calendars::Sheet sheet = setup::calendars::sheetOf(stored);
+    return stored;
+}
+
+void TfrmCXI030::showSheet(const setup::calendars::Sheet &sheet)
+{
     m_loading = true;
     rgrTeeOff->clear();
     for (const setup::calendars::Row &row : sheet) {
@@ -333,18 +353,6 @@ void TfrmCXI030::LoadDay()
         rgrTeeOff->loadRow(values);
     }
     m_loading = false;
-    SheetChanged = false;
-}
-
-void TfrmCXI030::setSheetCell(int row, int column, const QString &value)
-{
-    while (rgrTeeOff->rowCount() <= row) {
-        QVariantList empty;
-        for (int c = 0; c < setup::calendars::Columns; ++c)
-            empty << QString();
-        rgrTeeOff->loadRow(empty);
-    }
-    if (rgrTeeOff->text(row, column) != value) rgrTeeOff->setValue(row, column, value);
 }
 
 void TfrmCXI030::bbtMakeTimeClick()
@@ -377,6 +385,7 @@ void TfrmCXI030::bbtMakeTimeClick()
         };
         if (!IsValidHHMM(text(bgn))) refuse(GapCol::GapBgn, u"시작시"_s);
         if (!IsValidHHMM(text(end))) refuse(GapCol::GapEnd, u"종료시"_s);
+        refuseBackwardRule(*cdsGap, rgrGap, c);
         const std::optional<QList<int>> gaps = setup::calendars::parseGaps(text(gap));
         if (!gaps)
             refuse(GapCol::GapText, u"시간간격"_s);
@@ -392,13 +401,13 @@ void TfrmCXI030::bbtMakeTimeClick()
             row << rgrTeeOff->text(r, c);
         sheet << row;
     }
+    // Booked times as the database holds them now, whatever the sheet read before.
+    const QList<setup::calendars::Slot> stored = storedSlots();
     QStringList kept;
     for (const Layout &l : layouts)
-        for (const QString &time : setup::calendars::generatePair(sheet, l.pair, l.times))
+        for (const QString &time : setup::calendars::generatePair(sheet, l.pair, l.times, stored))
             kept << QStringLiteral("%1 %2부 %3").arg(l.pair.course, l.pair.part, time);
-    for (int r = 0; r < sheet.size(); ++r)
-        for (int c = 0; c < setup::calendars::Columns; ++c)
-            setSheetCell(r, c, sheet.at(r).at(c));
+    showSheet(setup::calendars::byTime(sheet));
     SheetChanged = true;
     IsModified = true;
     if (!kept.isEmpty()) ShowInfoBox(u"예약된 티업 시간은 그대로 둡니다:\r"_s + kept.join(u", "_s));
@@ -528,6 +537,8 @@ void TfrmCXI030::bbtSaveClick()
     cdsGrid->refresh();
     if (!day.isEmpty()) cdsGrid->locate({u"USE_DATE"_s}, {day});
     dtsGrid->reload();
+    // The sheet shows what is stored: a booked time the save kept stays booked.
+    LoadDay();
     ShowStatusMessage(u"자료를 저장했습니다."_s);
 }
 
@@ -575,6 +586,8 @@ void TfrmCXI030::bbtReCalcClick()
     QString from, to;
     {
         TfrmCXH005 popup(this);
+        popup.FromDate = wmeBgnDate->unmaskedText();
+        popup.ToDate = wmeEndDate->unmaskedText();
         if (ExecModal(popup) != QDialog::Accepted) return ShowInfoBox(setup::calendars::RecountCancelledText);
         from = popup.FromDate;
         to = popup.ToDate;

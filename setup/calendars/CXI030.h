@@ -4,6 +4,7 @@
 #include "platform/data/Provider.h"
 #include "platform/db/StoredProc.h"
 #include "setup/calendars/CalendarKit.h"
+#include "setup/calendars/TeeSheet.h"
 
 #include <QHash>
 
@@ -69,7 +70,8 @@ private:
     void dayChanged();
     void writeSheet();
     bool dayPending() const;
-    void setSheetCell(int row, int column, const QString &value);
+    void showSheet(const setup::calendars::Sheet &sheet);
+    QList<setup::calendars::Slot> storedSlots() const;
     QHash<QString, QColor> m_statusColours;
     bool m_loading = false;
     setup::calendars::DayRange m_days{wmeBgnDate, wlbBgnDate, wmeEndDate, wlbEndDate};

@@ -78,18 +78,27 @@ void ensureRows(Sheet &sheet, qsizetype rows)
 
 } // namespace
 
-QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times)
+QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times, const QList<Slot> &stored)
 {
     struct Cell {
         QString time, status;
     };
     QList<Cell> booked;
+    const auto keep = [&](const QString &time, const QString &status) {
+        if (time.isEmpty() || status.isEmpty() || isSheetStatus(status)) return;
+        if (std::none_of(booked.begin(), booked.end(), [&](const Cell &b) { return b.time == time; }))
+            booked << Cell{time, status};
+    };
+    // What the database holds, when given: the sheet may have been read
+    // before a slot was booked or let go.
+    for (const Slot &s : stored)
+        if (s.course == pair.course && s.part == pair.part) keep(s.time, s.status);
     for (Row &row : sheet) {
-        const QString time = row.at(pair.timeColumn()), status = row.at(pair.statusColumn());
-        if (!time.isEmpty() && !status.isEmpty() && !isSheetStatus(status)) booked << Cell{time, status};
+        if (stored.isEmpty()) keep(row.at(pair.timeColumn()), row.at(pair.statusColumn()));
         row[pair.timeColumn()].clear();
         row[pair.statusColumn()].clear();
     }
+    std::stable_sort(booked.begin(), booked.end(), [](const Cell &a, const Cell &b) { return a.time < b.time; });
     QList<Cell> cells;
     for (const QString &t : times)
         cells << Cell{t, QStringLiteral("RP")};
@@ -114,20 +123,32 @@ QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &time
 Sheet sheetOf(const QList<Slot> &day)
 {
     Sheet sheet;
-    QList<Slot> sorted = day;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Slot &a, const Slot &b) { return a.time < b.time; });
-    QHash<int, qsizetype> ranks;
-    for (const Slot &s : sorted) {
+    // Each part's times, both courses together: the row of a time.
+    QHash<QString, QStringList> partTimes;
+    for (const Slot &s : day)
+        if (pairOf(s.course, s.part) && !partTimes[s.part].contains(s.time)) partTimes[s.part] << s.time;
+    for (QStringList &times : partTimes)
+        std::sort(times.begin(), times.end());
+    for (const Slot &s : day) {
         const std::optional<Pair> pair = pairOf(s.course, s.part);
         if (!pair) continue;
-        const qsizetype rank = ranks.value(pair->timeColumn(), 0);
-        ranks[pair->timeColumn()] = rank + 1;
-        ensureRows(sheet, rank + 1);
-        sheet[rank][pair->timeColumn()] = s.time;
-        sheet[rank][pair->statusColumn()] = s.status;
-        sheet[rank][pair->flagColumn()] = s.internet;
+        const qsizetype row = partTimes.value(s.part).indexOf(s.time);
+        ensureRows(sheet, row + 1);
+        sheet[row][pair->timeColumn()] = s.time;
+        sheet[row][pair->statusColumn()] = s.status;
+        sheet[row][pair->flagColumn()] = s.internet;
     }
     return sheet;
+}
+
+QList<Slot> slotsOf(const Sheet &sheet)
+{
+    QList<Slot> out;
+    for (const Row &row : sheet)
+        for (const Pair &p : pairs())
+            if (!row.at(p.timeColumn()).isEmpty())
+                out << Slot{p.course, p.part, row.at(p.timeColumn()), row.at(p.statusColumn()), row.at(p.flagColumn())};
+    return out;
 }
 
 } // namespace setup::calendars

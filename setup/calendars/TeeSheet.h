@@ -6,9 +6,10 @@
 
 #include <optional>
 
-// The tee-off sheet as the golf day calendar lays it out: one row per rank,
-// six pairs of course and part side by side, each pair three cells (time,
-// status, internet flag). Pair order: (IC,1), (OC,1), (IC,2), (OC,2), (IC,3),
+// The tee-off sheet as the golf day calendar lays it out: one row per tee
+// time of each part, the part's two courses side by side (a course blank
+// where it has no such time), each pair three cells (time, status, internet
+// flag). Pair order: (IC,1), (OC,1), (IC,2), (OC,2), (IC,3),
 // (OC,3); cell of a pair = 6 x (part - 1) + 3 x course + 0, 1, 2.
 namespace setup::calendars
 {
@@ -40,17 +41,26 @@ QStringList layoutTimes(const QString &first, const QString &last, const QList<i
 // a booking.
 bool isSheetStatus(const QString &status);
 
-// Lays the times out for one pair: its time and status cells are emptied on
-// every row and refilled from the top with "RP", appending rows as needed
-// (never removing one); internet flags stay. A booked slot keeps its status
-// and stays on the sheet, in time order with the new times. Returns the
-// booked slots kept, as "hh:mm".
-QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times);
-
-// The sheet of a day from its slots, each ranked by time within its pair.
 struct Slot {
     QString course, part, time, status, internet;
 };
+
+// Lays the times out for one pair: its time and status cells are emptied on
+// every row and refilled from the top with "RP", appending rows as needed
+// (never removing one); internet flags stay. A booked slot (among `stored`,
+// the day's slots as the database holds them, or on the sheet when none are
+// given) keeps its status and stays, in time order with the new times. Returns the booked
+// slots kept, as "hh:mm".
+QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times, const QList<Slot> &stored = {});
+
+// The sheet of a day from its slots: each part's rows are its tee times in
+// order, a slot on the row of its own time.
 Sheet sheetOf(const QList<Slot> &day);
+// The slots a sheet holds, and the sheet laid again by time.
+QList<Slot> slotsOf(const Sheet &sheet);
+inline Sheet byTime(const Sheet &sheet)
+{
+    return sheetOf(slotsOf(sheet));
+}
 
 } // namespace setup::calendars

@@ -332,6 +332,33 @@ TEST_P(GolfBookingTest, ArrowsMoveTheSheetAcrossAMonthsEnd)
     EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlRsvTot")->value(), 0);
 }
 
+// A row of the sheet is one tee time of its part: a course without that
+// time is blank there, and a booking stands beside the other course's slot
+// of the same time.
+TEST_P(GolfBookingTest, EveryBookingStandsOnItsOwnTimesRow)
+{
+    const QString day = date(4);
+    exec(QStringLiteral("UPDATE CX032MS SET TEE_TIME = '0615' WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC' AND "
+                        "TEE_TIME = '0610'")
+             .arg(day));
+    const QString rsvNo = book(db(), day, QStringLiteral("0700"), QStringLiteral("0012345600"), QStringLiteral("10"),
+                               QStringLiteral("OC"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    auto s = open();
+    searchMember(*s);
+    named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(day);
+    const widgets::Grid *g = named<widgets::Grid>(*s, "rgrTeeOff");
+    QStringList rows;
+    for (int r = 0; r < 5 && r < g->rowCount(); ++r)
+        rows << g->text(r, 2) + u'|' + g->text(r, 9); // 1부 IC and OC times
+    EXPECT_EQ(rows, (QStringList{"0600|0600", "|0610", "0615|", "0620|0620", "0630|0630"}));
+    int booked = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->text(r, 13) == rsvNo) booked = r;
+    ASSERT_GE(booked, 0);
+    EXPECT_EQ(g->text(booked, 2) + u'|' + g->text(booked, 9), QStringLiteral("0700|0700"));
+}
+
 // A reserved slot opens its booking for change (never a new booking under
 // its number); a free slot in cancel mode starts a new one; the menu is
 // offered on reserved slots only.

@@ -317,6 +317,8 @@ TEST_P(AllocationTest, LeavingAnApplicationWithWishEditsAsksFirst)
 
 TEST_P(AllocationTest, ApplicationsPerPartCountAWishUnderItsOwnCourseOnly)
 {
+    // A withdrawn application counts nowhere.
+    addApplication(u"20300602"_s, 3, u"3000000100"_s, u"RC"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
     TfrmCCH005 popup;
     popup.LotCnt = u"1"_s;
     popup.BgnDate = u"20300701"_s;

@@ -195,6 +195,56 @@ TEST_P(ApplicationFormTest, OnlyWishTwoIsAcceptedAndStoredWithoutTimeOrCourse)
     EXPECT_EQ(scalar("SELECT FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CC030MS"), u"010-1234-5678"_s);
 }
 
+// A member under a restriction in force on a day he wishes to play, or on the
+// day he applies, is refused naming the restriction; a lifted one, or one
+// over other days, is no bar.
+TEST_P(ApplicationFormTest, ARestrictedMembersApplicationIsRefusedNamingTheRestriction)
+{
+    exec({"INSERT INTO CC060MS (MEMBER_NO, KEY_SEQ, LIMIT_BGN_DATE, LIMIT_END_DATE, CANCEL_YN, LOT_CODE, REMARKS) "
+          "VALUES ('1000000101', 1, '20300710', '20300720', 'N', '09', '무단 불참'), "
+          "('1000000101', 2, '20300701', '20300731', 'Y', '09', NULL), "
+          "('1000000101', 3, '20300801', '20300810', 'N', '09', NULL), "
+          "('1000000101', 4, '20000101', '20991231', 'N', '09', NULL), "
+          "('2000000100', 5, '20300701', '20300731', 'N', '09', NULL)"});
+    exec({"UPDATE CC060MS SET MEMBER_NO = '3000000100' WHERE KEY_SEQ = 4"});
+    open();
+    fillApplicant();
+    tickGolf(1, u"20300706"_s);
+    tickGolf(2, u"20300713"_s);
+    prompter.answers = {true};
+    form->bbtSave->click();
+    const QStringList errors = prompter.texts(u"error"_s);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(
+        u"주말 신청이 제한된 회원입니다. (제한기간 2030-07-10 ~ 2030-07-20, 위약제한, 무단 불참)"_s))
+        << errors.first().toStdString();
+    EXPECT_NE(form->ModalResult, int(QDialog::Accepted));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS"), u"0"_s);
+
+    // Wish 2 moved out of the restriction: taken.
+    form->Golf[1].wmeComeDate->setText(u"20300727"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    form->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS"), u"1"_s);
+
+    // Restricted on the day he applies, whatever days he wishes.
+    exec({"UPDATE CC060MS SET MEMBER_NO = '1000000101' WHERE KEY_SEQ = 4"});
+    const QString waitDate = form->WaitDate, waitSeq = form->WaitSeq;
+    delete form;
+    form = nullptr;
+    open(waitDate, waitSeq);
+    fillApplicant();
+    form->Golf[0].wmeComeDate->setText(u"20300707"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    form->bbtSave->click();
+    ASSERT_EQ(prompter.texts(u"error"_s).size(), 1);
+    EXPECT_TRUE(prompter.texts(u"error"_s).first().contains(u"2000-01-01 ~ 2099-12-31"_s));
+    EXPECT_EQ(scalar("SELECT MIN(COME_DATE) FROM CC032DT"), u"20300706"_s) << "the change is not stored";
+}
+
 TEST_P(ApplicationFormTest, ChangingAndWithdrawingAStoredApplication)
 {
     addApplication(u"20300601"_s, 3, u"1000000101"_s, u"RW"_s,

@@ -9,6 +9,7 @@
 #include "weekend/CCI031.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -458,6 +459,142 @@ TEST_P(RoundRegisterTest, TheCodePopupRefusesPointsThatAreNoNumber)
     EXPECT_EQ(scalar("SELECT LOT_CODE FROM CC040DT WHERE LOT_CNT = 1 AND LOT_SCORE = -2.5"), u"09"_s);
 }
 
+// A round that took applications is refused on 삭제 by name, nothing of it
+// marked; one that took them while marked is refused on 저장 with nothing
+// deleted; one without goes whole, its codes and scored spans with it.
+TEST_P(RoundRegisterTest, ARoundWithApplicationsIsRefusedOnDeleteAndOneWithoutGoesWhole)
+{
+    addApplication(u"20300601"_s, 1, u"1000000101"_s, u"RC"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+    exec({"INSERT INTO CC040MS (LOT_CNT, LOT_NAME, ASSIGN_BGN_DATE, ASSIGN_END_DATE, CALC_BGN_DATE, CALC_END_DATE, "
+          "CALC_YN) VALUES (2, '8월 주말', '20300801', '20300831', '20300101', '20300630', 'Y')",
+          "INSERT INTO CC040DT (LOT_CNT, KEY_SEQ, LOT_CODE, LOT_SCORE) VALUES (2, 4, '01', 10)",
+          "INSERT INTO CC041DT (KEY_SEQ, LOT_CNT, CLOSE_BGN_DATE, CLOSE_END_DATE) VALUES (1, 2, '20300101', "
+          "'20300630')"});
+    screen->wedLotCnt->clear();
+    screen->bbtSearch->click();
+    const auto select = [&](const QString &lot) {
+        const int row = int(column(screen->rgrGrid, u"LOT_CNT"_s).indexOf(lot));
+        ASSERT_GE(row, 0);
+        screen->cdsGrid->moveTo(row);
+    };
+    select(u"1"_s);
+    screen->bbtDelete->click();
+    EXPECT_EQ(prompter.texts(u"error"_s),
+              QStringList{u"1회차(7월 주말)는 신청 자료(1건)가 있어 삭제할 수 없습니다."_s});
+    EXPECT_EQ(screen->cdsGrid->changeCount(), 0);
+
+    select(u"2"_s);
+    screen->bbtDelete->click();
+    addApplication(u"20300602"_s, 2, u"2000000100"_s, u"RW"_s, {{u"20300805"_s, u"0700"_s, u"IC"_s}});
+    exec({"UPDATE CC030MS SET LOT_CNT = 2 WHERE WAIT_SEQ = 2"});
+    const QString whole = u"SELECT (SELECT COUNT(*) FROM CC040MS) || '/' || (SELECT COUNT(*) FROM CC040DT) || '/' || "
+                          "(SELECT COUNT(*) FROM CC041DT)"_s;
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(prompter.texts(u"error"_s).size(), 1);
+    EXPECT_TRUE(prompter.texts(u"error"_s).first().contains(u"2회차(8월 주말)는 신청 자료(1건)가 있어"_s));
+    EXPECT_EQ(scalar(whole), u"2/4/1"_s);
+
+    exec({"DELETE FROM CC032DT WHERE WAIT_SEQ = 2", "DELETE FROM CC030MS WHERE WAIT_SEQ = 2"});
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(prompter.texts(u"error"_s), QStringList{});
+    EXPECT_EQ(scalar(whole), u"1/3/0"_s) << "round 2 gone with its codes and span; round 1 whole";
+}
+
+// A round without codes takes them from a double click on its empty code
+// grid, and its scoring is refused until it has some.
+TEST_P(RoundRegisterTest, ARoundWithoutCodesIsGivenThemAndIsNotScoredWithout)
+{
+    exec({"DELETE FROM CC040DT"});
+    addApplication(u"20300601"_s, 1, u"1000000101"_s, u"RW"_s, {{u"20300705"_s, u"0700"_s, u"IC"_s}});
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrSub->rowCount(), 0);
+    answerSpan(u"20300101"_s, u"20300630"_s);
+    prompter.answers = {true};
+    screen->bbtCalc->click();
+    ASSERT_EQ(prompter.texts(u"error"_s).size(), 1);
+    EXPECT_TRUE(prompter.texts(u"error"_s).first().contains(u"기준 점수 코드가 없습니다"_s));
+    EXPECT_FALSE(prompter.texts(u"info"_s).contains(u"점수산정이 완료되었습니다..."_s));
+    EXPECT_EQ(scalar("SELECT CALC_YN || (SELECT COUNT(*) FROM CC041DT) FROM CC040MS"), u"N0"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC030MS WHERE LOT_SCORE IS NULL"), u"1"_s);
+
+    bool opened = false;
+    prompter.onModal = [&](QDialog &dialog) {
+        opened = dialog.findChild<TfrmCCH002 *>() != nullptr;
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseDClick(screen->rgrSub->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(opened);
+}
+
+// A new round scored: the screen stands on it and shows it as stored,
+// whichever rounds it lists.
+TEST_P(RoundRegisterTest, ANewRoundScoredShowsWhatIsStored)
+{
+    screen->wedLotCnt->clear();
+    screen->bbtSearch->click();
+    screen->bbtAdd->click();
+    fillNew(u"8월 주말"_s);
+    screen->cdsGrid->post();
+    prompter.answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM CC040MS WHERE LOT_CNT = 2"), u"1"_s);
+    exec({"INSERT INTO CC040DT (LOT_CNT, KEY_SEQ, LOT_CODE, LOT_SCORE) VALUES (2, 4, '01', 10)"});
+    const int row = int(column(screen->rgrGrid, u"LOT_CNT"_s).indexOf(u"2"_s));
+    ASSERT_GE(row, 0);
+    screen->cdsGrid->moveTo(row);
+    answerSpan(u"20300101"_s, u"20300630"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtCalc->click();
+    ASSERT_EQ(scalar("SELECT CALC_YN FROM CC040MS WHERE LOT_CNT = 2"), u"Y"_s);
+    EXPECT_EQ(screen->cdsGrid->findField(u"LOT_CNT"_s).asString(), u"2"_s);
+    EXPECT_EQ(screen->cdsGrid->findField(u"CALC_YN"_s).asString(), u"Y"_s);
+
+    // Listed under round 1's number, round 1 is scored and shown.
+    screen->bbtCancel->click();
+    screen->wedLotCnt->setText(u"1"_s);
+    screen->bbtSearch->click();
+    answerSpan(u"20300101"_s, u"20300630"_s);
+    prompter.clear();
+    prompter.answers = {true};
+    screen->bbtCalc->click();
+    EXPECT_EQ(column(screen->rgrGrid, u"LOT_CNT"_s), QStringList{u"1"_s});
+    EXPECT_EQ(screen->cdsGrid->findField(u"CALC_YN"_s).asString(), u"Y"_s);
+}
+
+// Scoring a round again proposes the day after another round's last span,
+// or the round's own start when that comes after its end; its own span is
+// replaced, not added to.
+TEST_P(RoundRegisterTest, RescoringProposesAStartNotAfterTheEndAndReplacesTheSpan)
+{
+    exec({"UPDATE CC040MS SET CALC_YN = 'Y'",
+          "INSERT INTO CC041DT (KEY_SEQ, LOT_CNT, CLOSE_BGN_DATE, CLOSE_END_DATE) VALUES "
+          "(1, 0, '20290101', '20300131'), (2, 1, '20300101', '20300630')"});
+    screen->bbtSearch->click();
+    QString proposedBgn, proposedEnd;
+    answerSpan(u"20300201"_s, u"20300630"_s, &proposedBgn, &proposedEnd);
+    prompter.answers = {true};
+    screen->bbtCalc->click();
+    EXPECT_EQ(proposedBgn + u'-' + proposedEnd, u"20300201-20300630"_s);
+    EXPECT_EQ(scalar("SELECT LOT_CNT || ':' || CLOSE_BGN_DATE || '-' || CLOSE_END_DATE FROM CC041DT WHERE "
+                     "LOT_CNT = 1"),
+              u"1:20300201-20300630"_s);
+
+    exec({"UPDATE CC041DT SET CLOSE_END_DATE = '20300801' WHERE LOT_CNT = 0",
+          "UPDATE CC040MS SET CALC_BGN_DATE = '20300115'"});
+    screen->bbtCancel->click();
+    screen->bbtSearch->click();
+    answerSpan(u"20300115"_s, u"20300630"_s, &proposedBgn, &proposedEnd);
+    prompter.answers = {true};
+    screen->bbtCalc->click();
+    EXPECT_EQ(proposedBgn + u'-' + proposedEnd, u"20300115-20300630"_s) << "the round's own scoring start";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC041DT WHERE LOT_CNT = 1"), u"1"_s);
+}
+
 NUVE_DB_TEST(RoundRegisterTest);
 
 // ------------------------------------------------------------ the scoring rule
@@ -511,7 +648,7 @@ TEST_P(ScoringRunTest, FamilyEventsOfTheSpanLessRestrictionsInForce)
     run(u"20300101"_s, u"20300630"_s);
     EXPECT_EQ(score(1), 15.0);
     EXPECT_EQ(scalar("SELECT CALC_YN || CALC_BGN_DATE || CALC_END_DATE FROM CC040MS"), u"Y2030010120300630"_s);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC041DT WHERE LOT_CNT = 1"), u"2"_s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CC041DT WHERE LOT_CNT = 1"), u"1"_s) << "scored again: one span";
 }
 
 TEST_P(ScoringRunTest, ABadSpanOrRoundIsRefusedAndNothingChanges)

@@ -75,7 +75,10 @@ TEST_P(AllocationStatusTest, RatesOfWishesAndSlots)
                     {u"20300705"_s, QString(), QString()},
                     {u"20300706"_s, u"0700"_s, u"IC"_s}},
                    u"02"_s);
-    exec({"UPDATE CC032DT SET RSV_NO = '9900000001' WHERE KEY_SEQ = 1",
+    // A withdrawn application counts nowhere, nor does a date only it wished for.
+    addApplication(u"20300602"_s, 2, u"2000000100"_s, u"RC"_s,
+                   {{u"20300705"_s, u"0700"_s, u"IC"_s}, {u"20300708"_s, u"0700"_s, u"IC"_s}}, u"02"_s);
+    exec({"UPDATE CC032DT SET RSV_NO = '9900000001' WHERE KEY_SEQ = 1 AND WAIT_SEQ = 1",
           "INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE) VALUES "
           "('20300705', 'IC', '1', '0700', 'RR'), ('20300705', 'IC', '2', '1100', 'RP'), "
           "('20300707', 'IC', '1', '0700', 'RP')"});

@@ -115,6 +115,71 @@ TEST_P(GolfScreens, GeneratedSlotsAreSavedPairByPairAndBookedOnesStay)
     EXPECT_EQ(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
 }
 
+// One course laid out again at another interval: every slot stands on the
+// row of its own time (a course blank where it has no such time), the box
+// names every booked time the database holds, and the saved sheet shows them.
+TEST_P(GolfScreens, ARegeneratedCourseKeepsEverySlotOnItsOwnTimesRow)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    setRule(*s, "IC", "1", "0600", "0700", "15");
+    setRule(*s, "OC", "1", "0600", "0700", "10");
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    // Booked at the entry while the sheet stays open.
+    for (const char *time : {"0615", "0630"})
+        ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QString::fromLatin1(time)), QStringLiteral("0000"));
+
+    setRule(*s, "IC", "1", "0600", "0700", "10");
+    prompter.clear();
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")).value(1),
+              QStringLiteral("예약된 티업 시간은 그대로 둡니다:\rIC 1부 06:15, IC 1부 06:30"));
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    ASSERT_EQ(bookSlot(day, QStringLiteral("OC"), QStringLiteral("0700")), QStringLiteral("0000"));
+    s->LoadDay();
+
+    const ts::Pair ic = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
+    const ts::Pair oc = *ts::pairOf(QStringLiteral("OC"), QStringLiteral("1"));
+    QStringList rows;
+    for (int r = 0; r < s->rgrTeeOff->rowCount(); ++r) {
+        const auto cell = [&](const ts::Pair &p) {
+            const QString time = s->rgrTeeOff->text(r, p.timeColumn());
+            return time.isEmpty() ? QStringLiteral("-") : time + u'=' + s->rgrTeeOff->text(r, p.statusColumn());
+        };
+        rows << cell(ic) + u' ' + cell(oc);
+    }
+    EXPECT_EQ(rows, (QStringList{"0600=RP 0600=RP", "0610=RP 0610=RP", "0615=RR -", "0620=RP 0620=RP",
+                                 "0630=RR 0630=RP", "0640=RP 0640=RP", "0650=RP 0650=RP", "0700=RP 0700=RR"}));
+    EXPECT_TRUE(s->rgrTeeOff->isColumnVisible(oc.timeColumn())) << "the Out time stands beside its status";
+}
+
+// A part of the day that ends before it starts is refused, naming it, when
+// laid out and when saved; nothing of it is stored.
+TEST_P(GolfScreens, APartEndingBeforeItStartsIsRefusedByName)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    setRule(*s, "IC", "2", "1300", "1250", "10");
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    const QString refused = QStringLiteral("IC 2부의 종료시(12:50)가 시작시(13:00)보다 빠릅니다.");
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{refused});
+    EXPECT_FALSE(s->SheetChanged);
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{refused});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1' AND BU_CODE = '2' AND "
+                                    "COURSE_CODE = 'IC'")
+                         .arg(day)),
+              0);
+}
+
 TEST_P(GolfScreens, ABadIntervalIsRefusedBeforeTheSheetChanges)
 {
     const QString day = date(2);
@@ -197,14 +262,18 @@ TEST_P(GolfScreens, TeeRecountAsksBeforeDroppingChangesAndRunsOnlyWithBothDates)
     EXPECT_EQ(runs, 0) << "a popup closed with 종료 does nothing";
 
     prompter.answers = {true, true};
-    prompter.onModal = [](QDialog &d) {
+    QString proposed;
+    prompter.onModal = [&](QDialog &d) {
         d.show();
         auto *popup = dynamic_cast<setup::calendars::RecountPopup *>(&d);
         EXPECT_TRUE(popup);
-        if (popup) framework::runAction([&] { popup->bbtOKClick(); });
+        if (!popup) return int(QDialog::Rejected);
+        proposed = popup->wmeReCalcFrom->unmaskedText() + u'-' + popup->wmeReCalcTo->unmaskedText();
+        framework::runAction([&] { popup->bbtOKClick(); });
         return d.result();
     };
     framework::runAction([&] { s->bbtReCalcClick(); });
+    EXPECT_EQ(proposed, date(2) + u'-' + date(2)) << "the range the screen lists";
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(s->SheetChanged);
     EXPECT_EQ(s->rgrTeeOff->text(0, 1), QStringLiteral("RP"));
@@ -399,7 +468,8 @@ TEST_P(CopyDay, TheChosenDaysGetTheSourceDaysLayoutAndAnUntickedDayIsSentAsNo)
     for (int d = 2; d <= 4; ++d)
         seedBaseDay(date(d));
     exec(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE <> '%1'").arg(date(2)));
-    addSlot(date(2), "IC", "3", QStringLiteral("1500"), "BA");
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'BA' WHERE USE_DATE = '%1' AND TEE_TIME = '0610'")
+             .arg(date(2)));
     auto p = open(date(2), 2, 4);
     ASSERT_EQ(p->rgrGrid->rowCount(), 3) << "listed at once";
     for (int r = 0; r < 3; ++r)
@@ -423,8 +493,8 @@ TEST_P(CopyDay, TheChosenDaysGetTheSourceDaysLayoutAndAnUntickedDayIsSentAsNo)
     EXPECT_TRUE(sent.contains(date(4) + QStringLiteral("=N"))) << sent.join(u' ').toStdString();
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("자료를 정상적으로 저장했습니다.")});
     EXPECT_FALSE(p->isVisible()) << "closed after the save";
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(3))), 6);
-    EXPECT_EQ(slotStatus(date(3), QStringLiteral("IC"), QStringLiteral("3"), QStringLiteral("1500")),
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(3))), 5);
+    EXPECT_EQ(slotStatus(date(3), QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0610")),
               QStringLiteral("BA"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1'").arg(date(4))), 0);
 }

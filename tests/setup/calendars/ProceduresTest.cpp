@@ -102,6 +102,11 @@ TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
     const QString source = date(3), target = date(4);
     seedBaseDay(source);
     addSlot(source, "IC", "1", QStringLiteral("0630"), "RR");
+    // The source's own exceptions: a booking kept off its grid, a time added by hand.
+    addSlot(source, "IC", "1", QStringLiteral("0607"), "RR");
+    addSlot(source, "IC", "1", QStringLiteral("0900"), "RP");
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'BA' WHERE USE_DATE = '%1' AND TEE_TIME = '0620'")
+             .arg(source));
     addRule(target, "OC", "3", "1500", "1600", "30");
     addSlot(target, "OC", "3", QStringLiteral("1500"), "RP");
     addSlot(target, "IC", "1", QStringLiteral("0610"), "RR");
@@ -118,10 +123,59 @@ TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
     EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0610=RR, OC3 1500=RP")) << "an unticked day stays";
     run(target, "Y");
     EXPECT_EQ(slotsOf(target),
-              QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=RP, IC1 0630=RP, OC2 1100=RP, OC2 1110=RP"));
+              QStringLiteral("IC1 0600=RP, IC1 0610=RR, IC1 0620=BA, IC1 0630=RP, OC2 1100=RP, OC2 1110=RP"));
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral("SELECT INT_RSV_YN FROM CX032MS WHERE USE_DATE = '%1' AND TEE_TIME = '0620'").arg(target)),
+        QStringLiteral("N"))
+        << "a blocked slot is not offered on the internet";
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1'").arg(target)),
               QStringLiteral("2"));
     EXPECT_THROW(run(source, "Y"), db::DbError);
+}
+
+// A slot the calendar blocks is not offered on the internet, and a booking
+// of it is refused as blocked rather than as booked.
+TEST_P(CalendarProcs, ABlockedSlotIsNotOfferedOnTheInternetAndItsBookingIsRefusedAsBlocked)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    db::StoredProc sheet(db(), QStringLiteral("PR_CXI030_02"));
+    for (const auto &[time, status] : {std::pair{"0600", "RB"}, {"0610", "BA"}, {"0620", "RP"}})
+        call(sheet, {{QStringLiteral("AUSE_DATE"), day},
+                     {QStringLiteral("ACOURSE_CODE"), QStringLiteral("IC")},
+                     {QStringLiteral("ABU_CODE"), QStringLiteral("1")},
+                     {QStringLiteral("ATEE_TIME"), QString::fromLatin1(time)},
+                     {QStringLiteral("ASTATUS_CODE"), QString::fromLatin1(status)},
+                     {QStringLiteral("AINT_RSV_YN"), QStringLiteral("Y")},
+                     {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                     {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                     {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(TEE_TIME) || MAX(TEE_TIME) || COUNT(*) FROM CX032MS WHERE "
+                                    "USE_DATE = '%1' AND COURSE_CODE = 'IC' AND INT_RSV_YN = 'N'")
+                         .arg(day)),
+              QStringLiteral("060006102"));
+    EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0620")), QStringLiteral("RP"));
+
+    db::StoredProc booking(db(), QStringLiteral("PR_CAI020_01"));
+    const auto book = [&](const char *time) {
+        call(booking, {{QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                       {QStringLiteral("ACOME_DATE"), day},
+                       {QStringLiteral("ACOURSE_CODE"), QStringLiteral("IC")},
+                       {QStringLiteral("ACOME_TIME"), QString::fromLatin1(time)},
+                       {QStringLiteral("APERSON_CNT"), QStringLiteral("4")},
+                       {QStringLiteral("AGUEST_NAME"), QStringLiteral("골퍼")},
+                       {QStringLiteral("ACHARGE_GUBUN"), QStringLiteral("10")},
+                       {QStringLiteral("ARATE_GUBUN"), QStringLiteral("00")},
+                       {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")}});
+        return booking.asString(QStringLiteral("AMSGCODE")) + u' ' + booking.asString(QStringLiteral("AMSG"));
+    };
+    EXPECT_EQ(book("0600"), QStringLiteral("2005 블록 처리된 시간입니다. 다른 시간을 선택하십시오."));
+    EXPECT_EQ(book("0610"), QStringLiteral("2005 A_Blk 처리된 시간입니다. 다른 시간을 선택하십시오."));
+    EXPECT_EQ(book("0620").left(4), QStringLiteral("0000"));
+    EXPECT_EQ(book("0620"), QStringLiteral("2005 이미 예약된 시간입니다. 다른 시간을 선택하십시오."));
+    EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0600")), QStringLiteral("RB"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), 1);
 }
 
 TEST_P(CalendarProcs, TeeRecountFollowsTheLiveGolfBookings)

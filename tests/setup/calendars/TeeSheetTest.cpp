@@ -110,24 +110,44 @@ TEST(TeeSheetGeneration, BookedSlotsKeepTheirStatusAndPlaceAndAreReported)
     EXPECT_EQ(cell(2), QStringLiteral("0610/RP"));
 }
 
-TEST(TeeSheetGeneration, TheSheetOfADayRanksEachPairByTime)
+// Each part's rows are its tee times, both courses together: a slot stands
+// on the row of its own time, a course blank where it has no such time.
+TEST(TeeSheetGeneration, TheSheetOfADayPutsEachSlotOnItsOwnTimesRow)
 {
     const ts::Sheet sheet = ts::sheetOf({{"OC", "1", "0705", "RP", "N"},
                                          {"IC", "1", "0710", "RB", "Y"},
                                          {"IC", "1", "0700", "RP", "Y"},
-                                         {"OC", "1", "0715", "RR", "N"},
+                                         {"OC", "1", "0710", "RR", "N"},
                                          {"OC", "1", "0725", "RP", "N"},
+                                         {"IC", "2", "1100", "RP", "N"},
                                          {"XX", "1", "0700", "RP", "N"}});
-    ASSERT_EQ(sheet.size(), 3);
     const ts::Pair ic1 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
     const ts::Pair oc1 = *ts::pairOf(QStringLiteral("OC"), QStringLiteral("1"));
-    EXPECT_EQ(sheet[0][ic1.timeColumn()], QStringLiteral("0700"));
-    EXPECT_EQ(sheet[0][oc1.timeColumn()], QStringLiteral("0705"));
-    EXPECT_EQ(sheet[1][ic1.statusColumn()], QStringLiteral("RB"));
-    EXPECT_EQ(sheet[1][oc1.statusColumn()], QStringLiteral("RR"));
-    // An Out slot whose rank has no In slot stands in a row without an In time.
-    EXPECT_TRUE(sheet[2][ic1.timeColumn()].isEmpty());
-    EXPECT_EQ(sheet[2][oc1.timeColumn()], QStringLiteral("0725"));
+    const ts::Pair ic2 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("2"));
+    QStringList rows;
+    for (const ts::Row &row : sheet)
+        rows << row[ic1.timeColumn()] + u'/' + row[ic1.statusColumn()] + u' ' + row[oc1.timeColumn()] + u'/' +
+                    row[oc1.statusColumn()] + u' ' + row[ic2.timeColumn()];
+    EXPECT_EQ(rows, (QStringList{"0700/RP / 1100", "/ 0705/RP ", "0710/RB 0710/RR ", "/ 0725/RP "}));
+    EXPECT_EQ(sheet[2][ic1.flagColumn()], QStringLiteral("Y"));
+    EXPECT_EQ(ts::byTime(sheet), sheet) << "laid again, the same sheet";
+}
+
+// A slot booked since the sheet was read is kept with its status, and named.
+TEST(TeeSheetGeneration, BookedSlotsAreTakenFromWhatTheDatabaseHolds)
+{
+    ts::Sheet sheet = filledSheet(3); // IC1 at 06:00, 06:01, 06:02, all open on the sheet
+    const ts::Pair ic1 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
+    const QList<ts::Slot> stored = {{"IC", "1", "0601", "RR", "N"},
+                                    {"IC", "1", "0610", "RR", "N"},
+                                    {"OC", "1", "0605", "RR", "N"},
+                                    {"IC", "1", "0600", "RP", "N"}};
+    const QStringList kept = ts::generatePair(sheet, ic1, {QStringLiteral("0600"), QStringLiteral("0610")}, stored);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("06:01"), QStringLiteral("06:10")}));
+    QStringList cells;
+    for (const ts::Row &row : sheet)
+        cells << row[ic1.timeColumn()] + u'/' + row[ic1.statusColumn()];
+    EXPECT_EQ(cells, (QStringList{"0600/RP", "0601/RR", "0610/RR"}));
 }
 
 TEST(TeeSheetGeneration, PairsComeInTheOrderTheSaveWritesThem)
