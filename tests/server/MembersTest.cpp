@@ -203,7 +203,7 @@ TEST_P(MembersTest, NoPasswordIsReadableInTheDatabase)
                                     "OR PASSWORD_ENC LIKE '%4821%'")),
               QStringLiteral("0"));
     setPassword(member, QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MEMBER_PWD WHERE MEMBER_NO = '") + member + "'",
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM MEMBER_PWD WHERE MEMBER_NO = '") + member + "'"),
               QStringLiteral("0"));
     EXPECT_EQ(passwordMatch(member, QString()), QStringLiteral("Y"));
 
