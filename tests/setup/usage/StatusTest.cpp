@@ -100,7 +100,7 @@ TEST_P(StatusTest, EveryViewAndStockCountsAndTheArrivalsAreTheBookings)
         inventory(day, "1001", "DX", "02", "01", "USE_CNT = 10");
         inventory(day, "1001", "DX", "01", "02", "USE_CNT = 4");
     }
-    exec("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = 3 WHERE USE_DATE = '20260301' AND ROOM_VIEW = '02'");
+    exec("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = 4 WHERE USE_DATE = '20260301' AND ROOM_VIEW = '02'");
     // A stay whose nights came from two views, an owner's stay, and a cancelled one.
     const auto booking = [this](const char *rsvNo, const char *status, const char *stock, int rooms,
                                 QList<std::pair<const char *, const char *>> nights) {
@@ -138,8 +138,8 @@ TEST_P(StatusTest, EveryViewAndStockCountsAndTheArrivalsAreTheBookings)
         const char *exclusive;
         const char *rooms, *arrivals, *left1, *rate1, *left2;
     };
-    // The 1st: 3 planned and 3 booked of 24 rooms; the 2nd: 2 booked.
-    for (const Case &c : {Case{"", "24", "3", "18", "25.00", "22"}, Case{"01", "20", "2", "15", "25.00", "18"},
+    // The 1st: 4 planned and 3 booked of 24 rooms; the 2nd: 2 booked.
+    for (const Case &c : {Case{"", "24", "3", "17", "29.17", "22"}, Case{"01", "20", "2", "14", "30.00", "18"},
                           Case{"02", "4", "1", "3", "25.00", "4"}}) {
         SCOPED_TRACE(std::string("stock ") + c.exclusive);
         s->wcbExclusiveCode->setCode(QString::fromLatin1(c.exclusive));
