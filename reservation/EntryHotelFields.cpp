@@ -275,13 +275,15 @@ void HotelPage::FillRoomsLeftMemo()
         "X.INVENTORY_CNT\n"
         "               + X.RINVENTORY_CNT + X.STAY_CNT + X.STAY_TYPE_PLAN_CNT + X.IN_TYPE_PLAN_CNT), 0)\n"
         "          FROM CX020MS X WHERE X.USE_DATE = :D AND X.UPJANG_CODE = :U AND X.ROOM_TYPE = :T\n"
-        "           AND X.ROOM_VIEW = D.ROOM_VIEW AND X.EXCLUSIVE_CODE = '01') AS ROOMS_LEFT\n"
+        "           AND X.ROOM_VIEW = D.ROOM_VIEW AND X.EXCLUSIVE_CODE = :EX) AS ROOMS_LEFT\n"
         "  FROM DZ022MS D LEFT JOIN ZX010MS Z ON Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW\n"
         " WHERE D.UPJANG_CODE = :U AND D.ROOM_TYPE = :T\n"
         " ORDER BY Z.ITEM3"));
     qryHelvoView.setParam(QStringLiteral("D"), wmeCheckInDate->unmaskedText());
     qryHelvoView.setParam(QStringLiteral("U"), wcbUpjangCode->code());
     qryHelvoView.setParam(QStringLiteral("T"), wcbRoomType->code());
+    // The stock the page sells: an owner's box counts the owners' rooms.
+    qryHelvoView.setParam(QStringLiteral("EX"), wcbExclusiveCode->code());
     qryHelvoView.open();
     QStringList lines;
     for (; !qryHelvoView.eof(); qryHelvoView.next()) {
@@ -412,6 +414,8 @@ void HotelPage::fieldChanged(QWidget *control)
         forecast->repaint();
     } else if (control == wcbRoomView) {
         Memo2->hide();
+    } else if (control == wcbExclusiveCode) {
+        FillRoomsLeftMemo();
     } else if (control == wcbNationCode) {
         ckbTaxYn->setChecked(true);
     } else if (control == wedGuestType) {

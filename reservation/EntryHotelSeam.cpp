@@ -187,6 +187,7 @@ void HotelPage::showExclusive(const QString &code, bool shown)
     wcbExclusiveCode->setCode(code);
     wcbExclusiveCode->setVisible(shown);
     lblExclusiveCode->setVisible(shown);
+    FillRoomsLeftMemo();
 }
 
 void HotelPage::showToday(const QString &today)

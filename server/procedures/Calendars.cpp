@@ -547,7 +547,8 @@ void generateGolf(db::ProcCall &call)
 
 // The first night that has fewer rooms left than the whole batch asks for,
 // named with both counts; empty when every night has them (or the stay is
-// malformed, which the entry's save refuses by itself). The nights' rows are
+// malformed, which the entry's save refuses by itself). Only the stock the
+// batch's guest buys counts, as its saves take no other. The nights' rows are
 // locked first, so the counts hold for the rest of the batch.
 QString batchShortage(db::ProcCall &call, int count)
 {
@@ -564,9 +565,10 @@ QString batchShortage(db::ProcCall &call, int count)
     db::Query left = call.query(
         QStringLiteral("SELECT C.USE_DATE, (SELECT COALESCE(SUM(") + inventoryLeftRoomsSql(QStringLiteral("S")) +
         QStringLiteral("), 0) FROM CX020MS S WHERE S.USE_DATE = C.USE_DATE AND S.UPJANG_CODE = C.UPJANG_CODE AND "
-                       "S.ROOM_TYPE = :RT) AS LEFT_CNT FROM CX011MS C WHERE C.UPJANG_CODE = :U AND C.USE_DATE >= :F "
-                       "AND C.USE_DATE <= :L ORDER BY C.USE_DATE"));
+                       "S.ROOM_TYPE = :RT AND S.EXCLUSIVE_CODE = :EX) AS LEFT_CNT FROM CX011MS C WHERE "
+                       "C.UPJANG_CODE = :U AND C.USE_DATE >= :F AND C.USE_DATE <= :L ORDER BY C.USE_DATE"));
     left.setParam(QStringLiteral("RT"), roomType);
+    left.setParam(QStringLiteral("EX"), memberStockCode(call.db(), QString()));
     left.setParam(QStringLiteral("U"), upjang);
     left.setParam(QStringLiteral("F"), checkin);
     left.setParam(QStringLiteral("L"), last);

@@ -87,6 +87,10 @@ void giveBackTakenRooms(db::Database &db, const RoomsWanted &want, const QString
 // The order in which a night's inventory rows offer their rooms.
 const QString OfferOrder = QStringLiteral("ROOM_VIEW, EXCLUSIVE_CODE");
 
+// The members' stock, which every guest may buy at the entry; the owners'
+// ("02") is sold to owners only, and only by name.
+const QString MembersStock = QStringLiteral("01");
+
 // Takes :N rooms of one inventory row only while it still has them. Its key
 // columns are named by `key` (the columns' own names, or a work row's).
 QString takeRoomsSql(const QString &rooms, const QString &key)
@@ -135,11 +139,13 @@ QList<TakenRow> takeNamedInventoryRows(db::Database &db, const RoomsWanted &want
 QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, const QStringList &dates)
 {
     if (dates.isEmpty()) return {};
-    if (!want.view.isEmpty() && !want.exclusive.isEmpty()) return takeNamedInventoryRows(db, want, dates);
+    const bool named = !want.view.isEmpty() && !want.exclusive.isEmpty();
+    if (named && want.held.isEmpty()) return takeNamedInventoryRows(db, want, dates);
+    // No stock named sells the members', never the owners' or another one.
+    const QString stock = want.exclusive.isEmpty() ? MembersStock : want.exclusive;
     db::Query rows(db, QStringLiteral("SELECT ROOM_VIEW, EXCLUSIVE_CODE FROM CX020MS WHERE USE_DATE = :D "
                                       "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR "
-                                      "COALESCE(:RV, '') = '') AND (EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = "
-                                      "'') ORDER BY ") +
+                                      "COALESCE(:RV, '') = '') AND EXCLUSIVE_CODE = :EX ORDER BY ") +
                            OfferOrder);
     db::Query take(db, takeRoomsSql(QStringLiteral(":N"),
                                     QStringLiteral("WHERE USE_DATE = :D AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND "
@@ -147,11 +153,12 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
     QList<TakenRow> took;
     for (const QString &date : dates) {
         QList<TakenRow> candidates;
+        if (want.held.contains(date)) candidates << want.held.value(date);
         rows.setParam(QStringLiteral("D"), date);
         rows.setParam(QStringLiteral("U"), want.upjang);
         rows.setParam(QStringLiteral("RT"), want.roomType);
         rows.setParam(QStringLiteral("RV"), want.view);
-        rows.setParam(QStringLiteral("EX"), want.exclusive);
+        rows.setParam(QStringLiteral("EX"), stock);
         rows.open();
         for (; !rows.eof(); rows.next())
             candidates << TakenRow{rows.asString(QStringLiteral("ROOM_VIEW")),
@@ -186,20 +193,28 @@ bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand)
             q.setParam(name, value);
     };
     const QString &t = demand.table;
-    // Each demand row's first inventory row that has all it asks.
-    const QString firstRow =
-        QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = ") + t +
-        QStringLiteral(".USE_DATE AND S.UPJANG_CODE = ") + t + QStringLiteral(".UPJANG_CODE AND S.ROOM_TYPE = ") + t +
-        QStringLiteral(".ROOM_TYPE AND ") + inventoryLeftRoomsSql(QStringLiteral("S")) + QStringLiteral(" >= ") + t +
-        QStringLiteral(".DEMAND_CNT") +
-        (demand.exclusive.isEmpty() ? QString() : QStringLiteral(" AND S.EXCLUSIVE_CODE = :DEMAND_STOCK")) +
-        QStringLiteral(" ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
-    db::Query pick(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ROOM_VIEW = ") +
-                           firstRow.arg(QStringLiteral("ROOM_VIEW")) + QStringLiteral(", EXCLUSIVE_CODE = ") +
-                           firstRow.arg(QStringLiteral("EXCLUSIVE_CODE")) + QStringLiteral(" WHERE ") + demand.where);
-    bind(pick);
-    if (!demand.exclusive.isEmpty()) pick.setParam(QStringLiteral("DEMAND_STOCK"), demand.exclusive);
-    pick.execSql();
+    // Each demand row's first inventory row of the stock that has all it
+    // asks: of the rows preferred first, then of all for the rows left.
+    const auto pickRows = [&](const QString &preferred, const QString &rows) {
+        const QString firstRow =
+            QStringLiteral("(SELECT S.%1 FROM CX020MS S WHERE S.USE_DATE = ") + t +
+            QStringLiteral(".USE_DATE AND S.UPJANG_CODE = ") + t + QStringLiteral(".UPJANG_CODE AND S.ROOM_TYPE = ") +
+            t + QStringLiteral(".ROOM_TYPE AND ") + inventoryLeftRoomsSql(QStringLiteral("S")) +
+            QStringLiteral(" >= ") + t + QStringLiteral(".DEMAND_CNT AND S.EXCLUSIVE_CODE = :DEMAND_STOCK") +
+            preferred + QStringLiteral(" ORDER BY S.ROOM_VIEW, S.EXCLUSIVE_CODE LIMIT 1)");
+        db::Query pick(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ROOM_VIEW = ") +
+                               firstRow.arg(QStringLiteral("ROOM_VIEW")) + QStringLiteral(", EXCLUSIVE_CODE = ") +
+                               firstRow.arg(QStringLiteral("EXCLUSIVE_CODE")) + QStringLiteral(" WHERE ") + rows);
+        bind(pick);
+        pick.setParam(QStringLiteral("DEMAND_STOCK"), demand.exclusive.isEmpty() ? MembersStock : demand.exclusive);
+        pick.execSql();
+    };
+    if (demand.preferred.isEmpty()) {
+        pickRows(QString(), demand.where);
+    } else {
+        pickRows(QStringLiteral(" AND (") + demand.preferred + u')', demand.where);
+        pickRows(QString(), u'(' + demand.where + QStringLiteral(") AND ") + t + QStringLiteral(".ROOM_VIEW IS NULL"));
+    }
     {
         db::Query shortRow(db, QStringLiteral("SELECT USE_DATE, ROOM_TYPE, DEMAND_CNT FROM ") + t +
                                    QStringLiteral(" WHERE ") + demand.where +
@@ -344,8 +359,10 @@ private:
         QStringList dates;
         for (const Night &n : m_stay)
             dates << n.date;
+        // A call that names no stock sells the one its guest buys at the entry.
+        if (m_exclusive.isEmpty()) m_exclusive = memberStockCode(m_db, memberNo());
         const QList<TakenRow> taken =
-            takeInventoryRooms(m_db, {m_upjang, m_roomType, m_view, m_exclusive, m_rooms}, dates);
+            takeInventoryRooms(m_db, {m_upjang, m_roomType, m_view, m_exclusive, m_rooms, m_held}, dates);
         for (qsizetype i = 0; i < m_stay.size(); ++i) {
             m_stay[i].view = taken[i].view;
             m_stay[i].exclusive = taken[i].exclusive;
@@ -358,13 +375,16 @@ private:
         }
     }
 
-    // Gives back what the reservation holds; never below zero.
+    // Gives back what the reservation holds; never below zero. While the
+    // stay still names the place, type, view and stock it was booked with,
+    // each night it held is taken again from its own row first.
     void giveBackRooms()
     {
         db::Query held(m_db, QStringLiteral("SELECT D.USE_DATE, COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) AS V, "
                                             "COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) AS EX, M.ROOM_CNT, "
-                                            "M.UPJANG_CODE, M.ROOM_TYPE FROM CA011DT D JOIN CA010MS M ON M.RSV_NO = "
-                                            "D.RSV_NO WHERE D.RSV_NO = :R ORDER BY D.USE_DATE"));
+                                            "M.UPJANG_CODE, M.ROOM_TYPE, M.ROOM_VIEW AS NAMED_VIEW, "
+                                            "M.EXCLUSIVE_CODE AS NAMED_STOCK FROM CA011DT D JOIN CA010MS M ON "
+                                            "M.RSV_NO = D.RSV_NO WHERE D.RSV_NO = :R ORDER BY D.USE_DATE"));
         held.setParam(QStringLiteral("R"), m_rsvNo);
         held.open();
         struct Held {
@@ -372,10 +392,17 @@ private:
             qint64 rooms;
         };
         QList<Held> nights;
-        for (; !held.eof(); held.next())
+        m_held.clear();
+        for (; !held.eof(); held.next()) {
             nights << Held{held.asString(QStringLiteral("USE_DATE")),  held.asString(QStringLiteral("V")),
                            held.asString(QStringLiteral("EX")),        held.asString(QStringLiteral("UPJANG_CODE")),
                            held.asString(QStringLiteral("ROOM_TYPE")), held.asInt(QStringLiteral("ROOM_CNT"))};
+            const Held &h = nights.last();
+            if (h.upjang.trimmed() == m_upjang && h.roomType.trimmed() == m_roomType &&
+                held.asString(QStringLiteral("NAMED_VIEW")).trimmed() == m_view &&
+                held.asString(QStringLiteral("NAMED_STOCK")).trimmed() == m_exclusive)
+                m_held.insert(h.date, TakenRow{h.view, h.exclusive});
+        }
         held.close();
         db::Query back(m_db, QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = INVENTORY_CNT - :N WHERE USE_DATE = :D "
                                             "AND UPJANG_CODE = :U AND ROOM_TYPE = :RT AND ROOM_VIEW = :RV AND "
@@ -624,6 +651,7 @@ private:
     QString m_upjang, m_roomType, m_view, m_exclusive, m_checkin, m_checkout;
     int m_nights = 0, m_rooms = 0;
     QList<Night> m_stay;
+    QHash<QString, TakenRow> m_held; // the rows a change's nights were taken from
 };
 
 } // namespace

@@ -33,16 +33,19 @@ BookingAnswer createGolfReservation(db::Database &db, const QHash<QString, QStri
 // ARSV_NO naming it and the canceller as applicant.
 BookingAnswer cancelHotelReservation(db::Database &db, const QHash<QString, QString> &inputs);
 BookingAnswer cancelGolfReservation(db::Database &db, const QHash<QString, QString> &inputs);
-// The rooms a stay wants of the inventory: of the named view and exclusive
-// code when both are given, else of the first row of the type each night
-// that still has them.
-struct RoomsWanted {
-    QString upjang, roomType, view, exclusive;
-    int rooms = 0;
-};
 // The inventory row a night's rooms were taken from.
 struct TakenRow {
     QString view, exclusive;
+};
+// The rooms a stay wants of the inventory: of the named view and exclusive
+// code when both are given, else of the first row of the type, by view, of
+// the named stock (the members' "01" when none is named) each night that
+// still has them. A night in `held` (yyyymmdd) is offered its own row first:
+// a change keeps each night where it was taken.
+struct RoomsWanted {
+    QString upjang, roomType, view, exclusive;
+    int rooms = 0;
+    QHash<QString, TakenRow> held = {};
 };
 // Takes the rooms of every night (yyyymmdd, in order) as every booking does,
 // checking and taking in one conditional statement per row; a night short of
@@ -53,11 +56,14 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
 // work table (USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT, and ROOM_VIEW and
 // EXCLUSIVE_CODE, which the take fills): the rows for which `where` holds,
 // written over the table's own name, with its bound values; the stock
-// (exclusive code) they are taken from.
+// (exclusive code) they are taken from, the members' "01" when none is
+// named; rows of it for which `preferred` holds (a condition over the
+// inventory row S and the demand row) are offered first.
 struct RoomsDemand {
     QString table, where;
     QList<std::pair<QString, QVariant>> params;
     QString exclusive;
+    QString preferred = {};
 };
 // Takes the rooms of every demand row as takeInventoryRooms takes a stay's:
 // the first inventory row of the demand's stock, by view, that has them all, noted

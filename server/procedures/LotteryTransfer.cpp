@@ -14,6 +14,8 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
+#include <QHash>
+#include <QMap>
 
 namespace server::procedures
 {
@@ -55,6 +57,103 @@ QString transferNightRate()
     return hotelNightRateSql(QStringLiteral("D.UPJANG_CODE"), QStringLiteral(":MENU"), transferGuestType(),
                              QStringLiteral("D.ROOM_TYPE"), QStringLiteral("'1'"), QStringLiteral("C.USE_DATE"),
                              QStringLiteral("C.SEASON_CODE"));
+}
+
+// A night's rooms come from one view for all the round's stays of that night,
+// so stays that share a night, and the nights joined through them, stay in
+// one view only when all are in the same: the first view of the members'
+// stock with the rooms of every such night is noted on their demand rows
+// (none where no view has them all). The take still checks each row.
+void chooseWholeViews(db::ProcCall &call, qint64 lot)
+{
+    struct Night {
+        QString date, upjang, type;
+        qint64 demand = 0;
+    };
+    QList<Night> nights;
+    QHash<QString, int> index; // date|place|type -> night
+    const auto key = [](const QString &d, const QString &u, const QString &t) { return d + u'|' + u + u'|' + t; };
+    db::Query demand = call.query(
+        QStringLiteral("SELECT USE_DATE, UPJANG_CODE, ROOM_TYPE, DEMAND_CNT FROM CF061TM WHERE LOT_CNT = :L ORDER BY "
+                       "UPJANG_CODE, ROOM_TYPE, USE_DATE"));
+    demand.setParam(QStringLiteral("L"), lot);
+    for (demand.open(); !demand.eof(); demand.next()) {
+        Night n{demand.asString(QStringLiteral("USE_DATE")).trimmed(),
+                demand.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                demand.asString(QStringLiteral("ROOM_TYPE")).trimmed(), demand.asInt(QStringLiteral("DEMAND_CNT"))};
+        index.insert(key(n.date, n.upjang, n.type), int(nights.size()));
+        nights << n;
+    }
+    demand.close();
+    // The nights a stay joins.
+    QList<int> group(nights.size());
+    for (int i = 0; i < group.size(); ++i)
+        group[i] = i;
+    const auto root = [&group](int i) {
+        while (group[i] != i)
+            i = group[i] = group[group[i]];
+        return i;
+    };
+    db::Query stays = call.query(QStringLiteral("SELECT D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS FROM "
+                                                "CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = "
+                                                "T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT WHERE T.LOT_CNT = :L"));
+    stays.setParam(QStringLiteral("L"), lot);
+    for (stays.open(); !stays.eof(); stays.next()) {
+        const QString upjang = stays.asString(QStringLiteral("UPJANG_CODE")).trimmed();
+        const QString type = stays.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+        const QDate in =
+            QDate::fromString(stays.asString(QStringLiteral("CHECKIN_DATE")).trimmed(), QStringLiteral("yyyyMMdd"));
+        int first = -1;
+        for (qint64 d = 0; d < stays.asInt(QStringLiteral("NIGHTS")); ++d) {
+            const int n = index.value(key(in.addDays(d).toString(QStringLiteral("yyyyMMdd")), upjang, type), -1);
+            if (n < 0) continue;
+            if (first < 0)
+                first = root(n);
+            else
+                group[root(n)] = first;
+        }
+    }
+    stays.close();
+    // Rooms left of each view of the members' stock on the demand's nights.
+    QHash<QString, QMap<QString, qint64>> left; // night key -> view -> rooms left
+    db::Query rows = call.query(
+        QStringLiteral("SELECT S.USE_DATE, S.UPJANG_CODE, S.ROOM_TYPE, S.ROOM_VIEW, ") +
+        inventoryLeftRoomsSql(QStringLiteral("S")) +
+        QStringLiteral(" AS N FROM CX020MS S JOIN CF061TM K ON K.USE_DATE = S.USE_DATE AND K.UPJANG_CODE = "
+                       "S.UPJANG_CODE AND K.ROOM_TYPE = S.ROOM_TYPE WHERE K.LOT_CNT = :L AND S.EXCLUSIVE_CODE = :EX"));
+    rows.setParam(QStringLiteral("L"), lot);
+    rows.setParam(QStringLiteral("EX"), MemberStock);
+    for (rows.open(); !rows.eof(); rows.next())
+        left[key(rows.asString(QStringLiteral("USE_DATE")).trimmed(),
+                 rows.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                 rows.asString(QStringLiteral("ROOM_TYPE")).trimmed())]
+            .insert(rows.asString(QStringLiteral("ROOM_VIEW")), rows.asInt(QStringLiteral("N")));
+    rows.close();
+    QHash<int, QList<int>> members;
+    for (int i = 0; i < nights.size(); ++i)
+        members[root(i)] << i;
+    db::Query note = call.query(QStringLiteral("UPDATE CF061TM SET ROOM_VIEW = :V WHERE LOT_CNT = :L AND USE_DATE = "
+                                               ":D AND UPJANG_CODE = :U AND ROOM_TYPE = :T"));
+    for (const QList<int> &joined : std::as_const(members)) {
+        const Night &any = nights[joined.first()];
+        const QStringList views = left.value(key(any.date, any.upjang, any.type)).keys();
+        for (const QString &view : views) {
+            bool whole = true;
+            for (int n : joined)
+                whole = whole && left.value(key(nights[n].date, nights[n].upjang, nights[n].type)).value(view, -1) >=
+                                     nights[n].demand;
+            if (!whole) continue;
+            for (int n : joined) {
+                note.setParam(QStringLiteral("V"), view);
+                note.setParam(QStringLiteral("L"), lot);
+                note.setParam(QStringLiteral("D"), nights[n].date);
+                note.setParam(QStringLiteral("U"), nights[n].upjang);
+                note.setParam(QStringLiteral("T"), nights[n].type);
+                note.execSql();
+            }
+            break;
+        }
+    }
 }
 
 // Every won wish of the round becomes a hotel reservation as the entry's save
@@ -122,13 +221,16 @@ void transferRun(db::ProcCall &call)
             "D.UPJANG_CODE AND C.USE_DATE >= D.CHECKIN_DATE AND C.USE_DATE < D.CHECKOUT_DATE WHERE T.LOT_CNT = :L "
             "GROUP BY C.USE_DATE, D.UPJANG_CODE, D.ROOM_TYPE"),
         lot);
-    // They are taken as every booking takes its rooms.
+    // They are taken as every booking takes its rooms, each night first from
+    // the view chosen for its stays, where one has them all.
+    chooseWholeViews(call, lot);
     bool taken = false;
     try {
         taken = takeInventoryDemand(call.db(), {QStringLiteral("CF061TM"),
                                                 QStringLiteral("CF061TM.LOT_CNT = :L"),
                                                 {{QStringLiteral("L"), lot}},
-                                                MemberStock});
+                                                MemberStock,
+                                                QStringLiteral("S.ROOM_VIEW = CF061TM.ROOM_VIEW")});
     } catch (const Refusal &r) {
         call.raise(r.message);
     }

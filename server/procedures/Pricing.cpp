@@ -32,6 +32,18 @@ const QString RoomsHeld =
                    "AND M.UPJANG_CODE = :U "
                    "AND M.ROOM_TYPE = :RT AND (COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) = :RV OR COALESCE(:RV, '') = '') "
                    "AND (COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) = :EX OR COALESCE(:EX, '') = '')");
+// The rooms left of the row reservation :R took a night from, its own rooms
+// counted back, while the stay still names the view and stock it was booked
+// with: a change keeps each night where it was taken, so a stay whose nights
+// came from two views can still be changed.
+const QString OwnRowLeft = QStringLiteral(
+    "SELECT COALESCE(MAX((S.USE_CNT + S.OUT_TYPE_PLAN_CNT) - (S.DEFECT_CNT + S.INVENTORY_CNT + S.RINVENTORY_CNT + "
+    "S.STAY_CNT + S.STAY_TYPE_PLAN_CNT + S.IN_TYPE_PLAN_CNT) + M.ROOM_CNT), 0) FROM CA011DT D JOIN CA010MS M ON "
+    "M.RSV_NO = D.RSV_NO JOIN CX020MS S ON S.USE_DATE = D.USE_DATE AND S.UPJANG_CODE = M.UPJANG_CODE AND "
+    "S.ROOM_TYPE = M.ROOM_TYPE AND S.ROOM_VIEW = COALESCE(D.TAKEN_VIEW, M.ROOM_VIEW) AND S.EXCLUSIVE_CODE = "
+    "COALESCE(D.TAKEN_EXCLUSIVE, M.EXCLUSIVE_CODE) WHERE D.RSV_NO = :R AND D.USE_DATE = C.USE_DATE AND "
+    "M.STATUS_CODE IN ('R', 'U') AND M.UPJANG_CODE = :U AND M.ROOM_TYPE = :RT AND COALESCE(M.ROOM_VIEW, '') = "
+    "COALESCE(:RV, '') AND COALESCE(M.EXCLUSIVE_CODE, '') = COALESCE(:EX, '')");
 // held: whether reservation :R's own rooms are counted.
 QString nightsOfStay(bool held)
 {
@@ -39,6 +51,8 @@ QString nightsOfStay(bool held)
            QStringLiteral(") AS LEFT_CNT, ") +
            (held ? QStringLiteral("(") + RoomsHeld + QStringLiteral(")") : QStringLiteral("0")) +
            QStringLiteral(" AS OWN_CNT, ") +
+           (held ? QStringLiteral("(") + OwnRowLeft + QStringLiteral(")") : QStringLiteral("0")) +
+           QStringLiteral(" AS OWN_ROW_LEFT, ") +
            hotelNightRateSql(QStringLiteral(":U"), QStringLiteral(":MENU"), QStringLiteral(":GT"),
                              QStringLiteral(":RT"), QStringLiteral(":USER"), QStringLiteral("C.USE_DATE"),
                              QStringLiteral("C.SEASON_CODE")) +
@@ -247,7 +261,8 @@ private:
                         {stay.asString(QStringLiteral("SEASON_CODE")).trimmed(),
                          stay.asString(QStringLiteral("MOM_OVER_YN")) == QLatin1String("Y"),
                          int(qRound(stay.asFloat(QStringLiteral("HALIN_RATE")) * 100)),
-                         stay.asInt(QStringLiteral("LEFT_CNT")) + stay.asInt(QStringLiteral("OWN_CNT")),
+                         qMax(stay.asInt(QStringLiteral("LEFT_CNT")) + stay.asInt(QStringLiteral("OWN_CNT")),
+                              stay.asInt(QStringLiteral("OWN_ROW_LEFT"))),
                          !stay.isNull(QStringLiteral("UNIT_AMT")), stay.asInt(QStringLiteral("UNIT_AMT"))});
         stay.close();
 

@@ -93,7 +93,9 @@ void TfrmCXI070::ckbClick(widgets::CheckBox *box)
         const QString from = AddDaysToDate(last, 1);
         if (!IsValidDate8(last) || from.isEmpty()) return;
         r.from->setText(from);
-        r.to->setText(AddDaysToDate(from, 364));
+        // A year whole, its 29 February and last day included.
+        const QDate first = QDate::fromString(from, u"yyyyMMdd"_s);
+        r.to->setText(first.addYears(1).addDays(-1).toString(u"yyyyMMdd"_s));
         r.from->setEnabled(false);
     }
 }

@@ -59,51 +59,63 @@ const QList<widgets::GridColumn> CXS020Columns{
     framework::hiddenColumn("DISPLAY_SEQ", "DISPLAY_SEQ"),
 };
 
-// The inventory rows of the hotel rolled up per date and room type; the
-// planned counts are summed, or taken as the largest row when one exclusive
-// code or the named hotel is asked for (`plan` is SUM or MAX, chosen in code).
-QString cxs020Statement(const QString &plan)
+// The inventory rows of the hotel rolled up per date and room type, every
+// view and stock counted: the rooms left are the inventory's own, as the
+// entry's forecast and the save count them, and the arrivals are the open
+// bookings that arrive that day, of the stock their first night was taken from.
+QString cxs020Statement()
 {
     QStringList sums;
     for (const char *c : {"ROOMS", "HELD", "HELD2", "DEFECTS", "OCCUPIED", "TODAY_IN", "TODAY_OUT", "INT_ROOMS",
-                          "STAY_OVER", "ARRIVALS", "DEPARTURES", "INT_RSV"})
+                          "STAY_OVER", "ARRIVALS", "DEPARTURES", "INT_RSV", "ROOMS_LEFT"})
         sums << QStringLiteral("CAST(SUM(%1) AS BIGINT) AS %1").arg(QString::fromLatin1(c));
     // The rate goes out as text with two decimals, the same on both engines;
     // a row without rooms has none.
     return QStringLiteral(
-               "WITH base AS (\n"
+               "WITH stock AS (\n"
                "SELECT x.USE_DATE, x.ROOM_TYPE,\n"
                "       COALESCE((SELECT MAX(t.ITEM7) FROM ZX010MS t WHERE t.HEAD = 'DA009' AND t.DETAIL = "
                "x.ROOM_TYPE), '') AS DISPLAY_SEQ,\n"
                "       SUM(x.USE_CNT) AS ROOMS, SUM(x.INVENTORY_CNT) AS HELD, SUM(x.RINVENTORY_CNT) AS HELD2,\n"
                "       SUM(x.DEFECT_CNT) AS DEFECTS, SUM(x.STAY_CNT) AS OCCUPIED, SUM(x.TODAY_IN_CNT) AS TODAY_IN,\n"
                "       SUM(x.TODAY_OUT_CNT) AS TODAY_OUT, SUM(x.INT_USE_CNT) AS INT_ROOMS,\n"
-               "       %1(x.STAY_TYPE_PLAN_CNT) AS STAY_OVER, %1(x.IN_TYPE_PLAN_CNT) AS ARRIVALS,\n"
-               "       %1(x.OUT_TYPE_PLAN_CNT) AS DEPARTURES, %1(x.INT_TYPE_RSV_CNT) AS INT_RSV\n"
+               "       SUM(x.STAY_TYPE_PLAN_CNT) AS STAY_OVER, SUM(x.OUT_TYPE_PLAN_CNT) AS DEPARTURES,\n"
+               "       SUM(x.INT_TYPE_RSV_CNT) AS INT_RSV,\n"
+               "       SUM((x.USE_CNT + x.OUT_TYPE_PLAN_CNT) - (x.DEFECT_CNT + x.INVENTORY_CNT + x.RINVENTORY_CNT\n"
+               "           + x.STAY_CNT + x.STAY_TYPE_PLAN_CNT + x.IN_TYPE_PLAN_CNT)) AS ROOMS_LEFT\n"
                "  FROM CX020MS x\n"
                " WHERE x.UPJANG_CODE = :upjang_code AND x.USE_DATE >= :date_from AND x.USE_DATE <= :date_to\n"
                "   AND (COALESCE(:room_type, '') = '' OR x.ROOM_TYPE = :room_type)\n"
                "   AND (COALESCE(:exclusive_code, '') = '' OR x.EXCLUSIVE_CODE = :exclusive_code)\n"
                " GROUP BY x.USE_DATE, x.ROOM_TYPE),\n"
+               "arriving AS (\n"
+               "SELECT c.CHECKIN_DATE AS USE_DATE, c.ROOM_TYPE, SUM(c.ROOM_CNT) AS ARRIVALS\n"
+               "  FROM CA010MS c\n"
+               "  LEFT JOIN CA011DT n ON n.RSV_NO = c.RSV_NO AND n.USE_DATE = c.CHECKIN_DATE\n"
+               " WHERE c.UPJANG_CODE = :upjang_code AND c.CHECKIN_DATE >= :date_from AND c.CHECKIN_DATE <= :date_to\n"
+               "   AND c.STATUS_CODE IN ('R', 'U')\n"
+               "   AND (COALESCE(:room_type, '') = '' OR c.ROOM_TYPE = :room_type)\n"
+               "   AND (COALESCE(:exclusive_code, '') = ''\n"
+               "        OR COALESCE(n.TAKEN_EXCLUSIVE, c.EXCLUSIVE_CODE) = :exclusive_code)\n"
+               " GROUP BY c.CHECKIN_DATE, c.ROOM_TYPE),\n"
+               "base AS (\n"
+               "SELECT stock.*, COALESCE(arriving.ARRIVALS, 0) AS ARRIVALS\n"
+               "  FROM stock LEFT JOIN arriving ON arriving.USE_DATE = stock.USE_DATE\n"
+               "   AND arriving.ROOM_TYPE = stock.ROOM_TYPE),\n"
                "rolled AS (\n"
                "SELECT USE_DATE, USE_DATE AS DISP_DATE, FN_WEEKDAY_NAME(USE_DATE) AS YOIL_NAME, ROOM_TYPE,\n"
                "       DISPLAY_SEQ, ROOMS, HELD, HELD2, DEFECTS, OCCUPIED, TODAY_IN, TODAY_OUT, INT_ROOMS,\n"
-               "       STAY_OVER, ARRIVALS, DEPARTURES, INT_RSV\n"
+               "       STAY_OVER, ARRIVALS, DEPARTURES, INT_RSV, ROOMS_LEFT\n"
                "  FROM base\n"
                "UNION ALL\n"
-               "SELECT USE_DATE, USE_DATE, 'Sub Tot', '', 'zzz', %2 FROM base GROUP BY USE_DATE\n"
+               "SELECT USE_DATE, USE_DATE, 'Sub Tot', '', 'zzz', %1 FROM base GROUP BY USE_DATE\n"
                "UNION ALL\n"
-               "SELECT '99999999', '', 'Total', '', 'zzz', %2 FROM base HAVING COUNT(*) > 0),\n"
-               "shaped AS (\n"
-               "SELECT rolled.*,\n"
-               "       (ROOMS + DEPARTURES) - (DEFECTS + HELD + HELD2 + OCCUPIED + STAY_OVER + ARRIVALS) AS "
-               "ROOMS_LEFT\n"
-               "  FROM rolled),\n"
+               "SELECT '99999999', '', 'Total', '', 'zzz', %1 FROM base HAVING COUNT(*) > 0),\n"
                "rated AS (\n"
-               "SELECT shaped.*, CASE WHEN ROOMS = 0 THEN NULL\n"
+               "SELECT rolled.*, CASE WHEN ROOMS = 0 THEN NULL\n"
                "                      ELSE CAST(ROUND((ROOMS - ROOMS_LEFT) * 10000.0 / ROOMS) AS INTEGER) END AS "
                "OCC100\n"
-               "  FROM shaped)\n"
+               "  FROM rolled)\n"
                "SELECT * FROM (\n"
                "SELECT DISP_DATE, YOIL_NAME, ROOM_TYPE, ROOMS, DEFECTS, HELD, ROOMS - DEFECTS - HELD AS SELLABLE,\n"
                "       OCCUPIED, STAY_OVER, ARRIVALS, DEPARTURES, ROOMS_LEFT,\n"
@@ -113,7 +125,7 @@ QString cxs020Statement(const QString &plan)
                "OCC_RATE,\n"
                "       TODAY_IN, TODAY_OUT, INT_ROOMS, INT_RSV, USE_DATE, DISPLAY_SEQ\n"
                "  FROM rated) r\n")
-        .arg(plan, sums.join(QStringLiteral(", ")));
+        .arg(sums.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -179,9 +191,8 @@ void TfrmCXS020::bbtSearchClick()
 {
     checkPeriod(QStringLiteral("관리일자을(를) 정확히 입력하십시오."),
                 QStringLiteral("관리일자을(를) 정확히 입력하십시오."));
-    const bool largest = !wcbExclusiveCode->code().isEmpty() || wcbUpjangCode->code() == QLatin1String("1001");
     // The last line is the ORDER BY slot the title sort replaces.
-    m_statement = cxs020Statement(largest ? QStringLiteral("MAX") : QStringLiteral("SUM"));
+    m_statement = cxs020Statement();
     qryQuery.setSql(m_statement + CXS020DefaultOrder);
     qryQuery.setParam(QStringLiteral("upjang_code"), wcbUpjangCode->code());
     qryQuery.setParam(QStringLiteral("date_from"), wmeFrom->unmaskedText());

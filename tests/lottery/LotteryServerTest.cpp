@@ -386,6 +386,22 @@ TEST_P(LotteryServerTest, TransferSellsFromTheMembersStockAndNamesItOnTheBooking
               u"00/01"_s);
 }
 
+// The first view has no room on the 13th: the stay of the 12th to the 14th
+// and the one of the 14th and 15th, joined by the 14th, are all taken from
+// the second view, which has every night, not split between the two.
+TEST_P(LotteryServerTest, TransferKeepsAStayInOneViewWhereOneViewHasAllItsNights)
+{
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT "
+         "USE_DATE, UPJANG_CODE, ROOM_TYPE, '01', EXCLUSIVE_CODE, USE_CNT FROM CX020MS");
+    db().exec(u"UPDATE CX020MS SET USE_CNT = 0 WHERE ROOM_VIEW = '00' AND USE_DATE = '%1'"_s.arg(date(13)));
+    ASSERT_NO_FATAL_FAILURE(transferTwoWins());
+    EXPECT_EQ(joined(u"SELECT ROOM_VIEW FROM CA010MS ORDER BY RSV_NO"_s), u"01,01"_s);
+    EXPECT_EQ(joined(u"SELECT COUNT(DISTINCT TAKEN_VIEW) || MIN(TAKEN_VIEW) FROM CA011DT GROUP BY RSV_NO ORDER BY "
+                     "RSV_NO"_s),
+              u"101,101"_s);
+    EXPECT_EQ(scalar(u"SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE ROOM_VIEW = '00'"_s), u"0"_s);
+}
+
 // A save that names no stock (the placeholder batch, a call with the view
 // and exclusive code left empty) writes on the booking the stock its rooms
 // came from, so a copy of it sells from that stock and not from another.

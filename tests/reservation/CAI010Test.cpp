@@ -3,12 +3,14 @@
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "reservation/EntryForecast.h"
 #include "reservation/EntryHotel.h"
 #include "reservation/EntryListMenu.h"
 #include "reservation/EntryMember.h"
 #include "reservation/QuotaRules.h"
+#include "server/procedures/HotelBooking.h"
 #include "server/procedures/Members.h"
 #include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
@@ -844,6 +846,52 @@ TEST_P(DemoForecastTest, EveryChangeOfPlaceOrTypeOffersItsViewsAndTheCheckSellsW
         checkPasses(*s);
     }
     exec("UPDATE BB010MS SET GUEST_TYPE = '100' WHERE MEMBER_NO = '0010017400'");
+}
+
+// The Helvo view box of a room owner counts the rooms left of the stock the
+// page sells, the owners', on the check-in date.
+TEST_P(DemoForecastTest, AnOwnersViewBoxCountsTheStockThePageSells)
+{
+    auto s = searched({false, "0010013700", ""});
+    auto *place = named<widgets::CodeCombo>(*s, "wcbUpjangCode");
+    auto *type = named<widgets::CodeCombo>(*s, "wcbRoomType");
+    auto *stock = named<widgets::CodeCombo>(*s, "wcbExclusiveCode");
+    ASSERT_EQ(stock->code(), QStringLiteral("02"));
+    if (place->code() != QLatin1String("1001")) {
+        place->setCode(QStringLiteral("1001"));
+        s->edtChange(place);
+        stock->setCode(QStringLiteral("02"));
+        s->edtChange(stock);
+    }
+    type->setCode(QStringLiteral("DX"));
+    s->edtChange(type);
+    auto *checkIn = named<widgets::MaskEdit>(*s, "wmeCheckInDate");
+    checkIn->setText(day(20));
+    s->edtChange(checkIn);
+    ASSERT_EQ(stock->code(), QStringLiteral("02"));
+    const auto box = [&](const char *exclusive) {
+        QStringList lines;
+        db::Query q(db(), QStringLiteral("SELECT D.ROOM_VIEW, (SELECT COALESCE(SUM(") +
+                              server::procedures::inventoryLeftRoomsSql(QStringLiteral("X")) +
+                              QStringLiteral("), 0) FROM CX020MS X WHERE X.USE_DATE = :D AND X.UPJANG_CODE = "
+                                             "'1001' AND X.ROOM_TYPE = 'DX' AND X.ROOM_VIEW = D.ROOM_VIEW AND "
+                                             "X.EXCLUSIVE_CODE = :EX) AS N FROM DZ022MS D LEFT JOIN ZX010MS Z ON "
+                                             "Z.HEAD = 'DA004' AND Z.DETAIL = D.ROOM_VIEW WHERE D.UPJANG_CODE = "
+                                             "'1001' AND D.ROOM_TYPE = 'DX' ORDER BY Z.ITEM3"));
+        q.setParam(QStringLiteral("D"), day(20));
+        q.setParam(QStringLiteral("EX"), QString::fromLatin1(exclusive));
+        for (q.open(); !q.eof(); q.next()) {
+            const QString view = q.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+            lines << view + QString(view.size() == 1 ? 5 : 3, u' ') + q.asString(QStringLiteral("N"));
+        }
+        return lines.join(u'\n');
+    };
+    ASSERT_NE(box("02"), box("01")) << "the demo's stocks differ that day";
+    EXPECT_EQ(named<widgets::Memo>(*s, "Memo2")->toPlainText(), box("02"));
+    // A walk-in's page sells the members' stock, and its box counts that.
+    stock->setCode(QStringLiteral("01"));
+    s->edtChange(stock);
+    EXPECT_EQ(named<widgets::Memo>(*s, "Memo2")->toPlainText(), box("01"));
 }
 
 NUVE_DB_TEST(CAI010DemoTest);

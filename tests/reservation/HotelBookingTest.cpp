@@ -235,6 +235,56 @@ TEST_P(HotelBookingTest, ChangeRebuildsTheNightsAndKeepsItsOwnRooms)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(no)), QStringLiteral("2"));
 }
 
+// A stay whose second night was taken from another view (as a transfer may
+// take it) is checked and changed with each night kept where it was taken:
+// the view it names has no room that night, its own row has its own.
+TEST_P(HotelBookingTest, AStayOfTwoViewsIsChangedWithEachNightWhereItWasTaken)
+{
+    setRooms(1);
+    auto s = open();
+    searchMember(*s);
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT USE_DATE, "
+         "UPJANG_CODE, ROOM_TYPE, '01', EXCLUSIVE_CODE, 1 FROM CX020MS WHERE ROOM_VIEW = '00'");
+    db().exec(QStringLiteral("UPDATE CA011DT SET TAKEN_VIEW = '01' WHERE RSV_NO = '%1' AND USE_DATE = '%2'")
+                  .arg(no, date(11)));
+    db().exec(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = CASE WHEN ROOM_VIEW = '01' THEN 1 ELSE 0 END, "
+                             "USE_CNT = CASE WHEN ROOM_VIEW = '01' THEN 1 ELSE 0 END WHERE USE_DATE = '%1'")
+                  .arg(date(11)));
+    const auto rows = [&] {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM CX020MS WHERE INVENTORY_CNT > 0")) + u'/' +
+               scalar(QStringLiteral("SELECT SUM(INVENTORY_CNT) FROM CX020MS WHERE USE_DATE = '%1' AND ROOM_VIEW = "
+                                     "'01'")
+                          .arg(date(11)));
+    };
+    const auto taken = [&] {
+        QStringList views;
+        db::Query q(db(), QStringLiteral("SELECT TAKEN_VIEW FROM CA011DT WHERE RSV_NO = :R ORDER BY USE_DATE"));
+        q.setParam(QStringLiteral("R"), no);
+        for (q.open(); !q.eof(); q.next())
+            views << q.asString(QStringLiteral("TAKEN_VIEW"));
+        return views.join(u',');
+    };
+    ASSERT_EQ(taken(), QStringLiteral("00,01,00"));
+    ASSERT_EQ(rows(), QStringLiteral("3/1"));
+
+    selectRow(*s, no);
+    s->hotel->rgrPreRsvDblClick();
+    ASSERT_EQ(s->state.HotelEditStatus, reservation::EditStatus::Change);
+    ASSERT_EQ(named<widgets::CodeCombo>(*s, "wcbRoomView")->code(), QStringLiteral("00"));
+    prompter.clear();
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    named<widgets::Edit>(*s, "wmeMobileNo")->setText(QStringLiteral("010-2222-3333"));
+    save(*s);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '%1'").arg(no)), QStringLiteral("2"))
+        << "the change is saved";
+    EXPECT_EQ(taken(), QStringLiteral("00,01,00"));
+    EXPECT_EQ(rows(), QStringLiteral("3/1")) << "each night on the row it was taken from, once";
+}
+
 // Each night takes its own season's price; a rate changed by hand survives a change.
 TEST_P(HotelBookingTest, NightsArePricedEachAndAHandMadeRateIsKept)
 {

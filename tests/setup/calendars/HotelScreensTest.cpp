@@ -57,9 +57,9 @@ TEST_P(Generation, TickedRangesRunFromTheDayAfterEachTablesLastDay)
               QStringLiteral("20250101-20251231"));
     EXPECT_EQ(s->wmeForeCastFrom->unmaskedText() + u'-' + s->wmeForeCastTo->unmaskedText(),
               QStringLiteral("20250101-20251231"));
-    // A range holding 29 February still covers 365 dates.
+    // A leap year is covered whole, to its last day.
     EXPECT_EQ(s->wmeTeeOffFrom->unmaskedText() + u'-' + s->wmeTeeOffTo->unmaskedText(),
-              QStringLiteral("20240101-20241230"));
+              QStringLiteral("20240101-20241231"));
     EXPECT_FALSE(s->wmeSeasonFrom->isEnabled());
     EXPECT_TRUE(s->wmeSeasonTo->isEnabled());
 
@@ -68,7 +68,8 @@ TEST_P(Generation, TickedRangesRunFromTheDayAfterEachTablesLastDay)
     EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("월력 생성이 완료되었습니다...")});
     EXPECT_EQ(rows("CX011MS", "2025"), 4 * 365);
     EXPECT_EQ(rows("CX020MS", "2025"), 2 * 365);
-    EXPECT_EQ(rows("CX030MS", "2024"), 365);
+    EXPECT_EQ(rows("CX030MS", "2024"), 366);
+    EXPECT_EQ(rows("CX030MS", "20241231"), 1);
     EXPECT_FALSE(s->ckbSeason->isChecked());
     EXPECT_TRUE(s->wmeSeasonFrom->unmaskedText().isEmpty());
     EXPECT_TRUE(s->wlbMsg->text().isEmpty());

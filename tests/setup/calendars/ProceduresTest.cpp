@@ -338,6 +338,48 @@ TEST_P(CalendarProcs, APlaceholderBatchIsCreatedWholeOrNotAtAll)
     EXPECT_FALSE(run("0", "1").isEmpty());
 }
 
+// A batch names no stock: it sells the members' rooms of every view, never
+// the owners' ("02") though they come first by view, and asks for more than
+// the members' have is refused whole with the members' count.
+TEST_P(CalendarProcs, APlaceholderBatchNeverTakesTheOwnersRooms)
+{
+    seedBaseDay(date(1));
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT USE_DATE, "
+         "UPJANG_CODE, ROOM_TYPE, '00', '02', 5 FROM CX020MS WHERE ROOM_TYPE = 'G'");
+    exec("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, USE_CNT) SELECT USE_DATE, "
+         "UPJANG_CODE, ROOM_TYPE, '01', '01', 2 FROM CX020MS WHERE ROOM_TYPE = 'G' AND EXCLUSIVE_CODE = '01'");
+    db::StoredProc batch(db(), QStringLiteral("PR_CXI071_01"));
+    const auto run = [&](const char *count) {
+        return call(batch, {{QStringLiteral("ARSV_CNT"), QString::fromLatin1(count)},
+                            {QStringLiteral("AUPJANG_CODE"), QStringLiteral("1002")},
+                            {QStringLiteral("AROOM_TYPE"), QStringLiteral("G")},
+                            {QStringLiteral("ACHECKIN_DATE"), date(1)},
+                            {QStringLiteral("ANIGHTS"), QStringLiteral("1")},
+                            {QStringLiteral("AROOM_CNT"), QStringLiteral("1")},
+                            {QStringLiteral("AGUEST_TYPE"), QStringLiteral("201")},
+                            {QStringLiteral("AGUEST_NAME"), QStringLiteral("예약할당")},
+                            {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-1000")},
+                            {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                            {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")}})
+            .asString(QStringLiteral("AREMARKS"));
+    };
+    const auto taken = [&](const char *view, const char *stock) {
+        return number(QStringLiteral("SELECT INVENTORY_CNT FROM CX020MS WHERE USE_DATE = '%1' AND ROOM_TYPE = 'G' "
+                                     "AND ROOM_VIEW = '%2' AND EXCLUSIVE_CODE = '%3'")
+                          .arg(date(1), QString::fromLatin1(view), QString::fromLatin1(stock)));
+    };
+    EXPECT_EQ(run("7"), QString());
+    EXPECT_EQ(taken("00", "01"), 5);
+    EXPECT_EQ(taken("01", "01"), 2);
+    EXPECT_EQ(taken("00", "02"), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA011DT WHERE TAKEN_EXCLUSIVE = '02'")), 0);
+
+    const QString shown = QDate::fromString(date(1), QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(run("1"), shown + QStringLiteral(" 일자 G 객실이 부족합니다. (잔여 0실, 요청 1실)"));
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), 7);
+    EXPECT_EQ(taken("00", "02"), 0);
+}
+
 // Three workstations hold back two rooms each at the same moment on a day
 // with five: two batches are made whole, the third is refused whole, and a
 // recount afterwards finds what the batches took.

@@ -87,31 +87,77 @@ TEST_P(StatusTest, InventoryRollsUpPerDayAndTypeWithOccupancy)
     EXPECT_NE(grid->cellColour(5, 3), grid->cellColour(2, 3));
 }
 
-TEST_P(StatusTest, PlannedCountsAreTheLargestRowForOneExclusiveCodeOrTheNamedHotel)
+// Every view and stock of the hotel counts: the rooms left are the
+// inventory's, as the entry's forecast shows them, the arrivals the open
+// bookings arriving that day (of the stock their first night came from),
+// not the planned counts the inventory was given.
+TEST_P(StatusTest, EveryViewAndStockCountsAndTheArrivalsAreTheBookings)
 {
-    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '02', '회원전용', 'Y')");
-    for (const char *hotel : {"1002", "1001"}) {
-        inventory("20260301", hotel, "G", "01", "02", "USE_CNT = 10, STAY_TYPE_PLAN_CNT = 3, IN_TYPE_PLAN_CNT = 2");
-        inventory("20260301", hotel, "G", "02", "02", "USE_CNT = 10, STAY_TYPE_PLAN_CNT = 4, IN_TYPE_PLAN_CNT = 1");
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0014', '01', '회원일반', 'Y'), "
+         "('C0014', '02', '회원전용', 'Y') ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    for (const char *day : {"20260301", "20260302"}) {
+        inventory(day, "1001", "DX", "01", "01", "USE_CNT = 10");
+        inventory(day, "1001", "DX", "02", "01", "USE_CNT = 10");
+        inventory(day, "1001", "DX", "01", "02", "USE_CNT = 4");
     }
+    exec("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = 4 WHERE USE_DATE = '20260301' AND ROOM_VIEW = '02'");
+    // A stay whose nights came from two views, an owner's stay, and a cancelled one.
+    const auto booking = [this](const char *rsvNo, const char *status, const char *stock, int rooms,
+                                QList<std::pair<const char *, const char *>> nights) {
+        db().exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, "
+                                 "ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, "
+                                 "ROOM_CNT, GUEST_NAME, CHECKIN_YN) VALUES ('%1', '%2', '1234567801', '002', '1001', "
+                                 "'DX', '%3', '%4', '20260301', %5, '2026030%6', %7, '김가족', 'N')")
+                      .arg(QString::fromLatin1(rsvNo), QString::fromLatin1(status),
+                           QString::fromLatin1(nights.first().first), QString::fromLatin1(stock))
+                      .arg(nights.size())
+                      .arg(nights.size() + 1)
+                      .arg(rooms));
+        for (int i = 0; i < nights.size(); ++i)
+            db().exec(QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, USE_AMT, TAKEN_VIEW, "
+                                     "TAKEN_EXCLUSIVE) VALUES ('%1', '2026030%2', 'DX', 100000, '%3', '%4')")
+                          .arg(QString::fromLatin1(rsvNo))
+                          .arg(i + 1)
+                          .arg(QString::fromLatin1(nights[i].first), QString::fromLatin1(nights[i].second)));
+    };
+    booking("9900000011", "R", "01", 2, {{"01", "01"}, {"02", "01"}});
+    booking("9900000012", "U", "02", 1, {{"01", "02"}});
+    booking("9900000013", "C", "01", 5, {{"01", "01"}});
+    // The recount puts the bookings' nights on the rows they came from.
+    db::StoredProc recount(db(), QStringLiteral("PR_CXI021_02"));
+    recount.setParam(QStringLiteral("AUPJANG_CODE"), QStringLiteral("1001"));
+    recount.setParam(QStringLiteral("AFROM_DATE"), QStringLiteral("20260301"));
+    recount.setParam(QStringLiteral("ATO_DATE"), QStringLiteral("20260302"));
+    recount.execProc();
+
     auto *s = open<TfrmCXS020>();
     s->wmeFrom->setText(QStringLiteral("20260301"));
-    s->wmeTo->setText(QStringLiteral("20260301"));
+    s->wmeTo->setText(QStringLiteral("20260302"));
+    s->wcbUpjangCode->setCode(QStringLiteral("1001"));
     struct Case {
-        const char *hotel;
         const char *exclusive;
-        const char *stayOver;
-        const char *arrivals;
+        const char *rooms, *arrivals, *left1, *rate1, *left2;
     };
-    for (const Case &c : {Case{"1002", "", "7", "3"}, Case{"1002", "02", "4", "2"}, Case{"1001", "", "4", "2"}}) {
-        SCOPED_TRACE(std::string(c.hotel) + "/" + c.exclusive);
-        s->wcbUpjangCode->setCode(QString::fromLatin1(c.hotel));
+    // The 1st: 4 planned and 3 booked of 24 rooms; the 2nd: 2 booked.
+    for (const Case &c : {Case{"", "24", "3", "17", "29.17", "22"}, Case{"01", "20", "2", "14", "30.00", "18"},
+                          Case{"02", "4", "1", "3", "25.00", "4"}}) {
+        SCOPED_TRACE(std::string("stock ") + c.exclusive);
         s->wcbExclusiveCode->setCode(QString::fromLatin1(c.exclusive));
         press(s, Qt::Key_F3);
-        EXPECT_EQ(cell(0, "ROOMS"), QStringLiteral("20"));
-        EXPECT_EQ(cell(0, "STAY_OVER"), QString::fromLatin1(c.stayOver));
+        ASSERT_EQ(rows(), 5);
+        EXPECT_EQ(cell(0, "ROOMS"), QString::fromLatin1(c.rooms));
         EXPECT_EQ(cell(0, "ARRIVALS"), QString::fromLatin1(c.arrivals));
+        EXPECT_EQ(cell(0, "ROOMS_LEFT"), QString::fromLatin1(c.left1));
+        EXPECT_EQ(cell(0, "OCC_RATE"), QString::fromLatin1(c.rate1));
+        EXPECT_EQ(cell(2, "ARRIVALS"), QStringLiteral("0"));
+        EXPECT_EQ(cell(2, "ROOMS_LEFT"), QString::fromLatin1(c.left2));
+        EXPECT_EQ(cell(4, "ARRIVALS"), QString::fromLatin1(c.arrivals)) << "the total";
     }
+    // The rooms left are those the entry's forecast counts.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + "
+                                    "RINVENTORY_CNT + STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT)) FROM CX020MS "
+                                    "WHERE USE_DATE = '20260301' AND EXCLUSIVE_CODE = '02'")),
+              QStringLiteral("3"));
 }
 
 // The room types offered are the hotel's in its room table under DA009, in
