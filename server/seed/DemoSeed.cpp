@@ -470,10 +470,12 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         const int kind = i % 4;
         const qint64 amount = 100000 + 50000 * (i % 3);
         pay(r.no, paid, kind, amount, true);
+        // Raised on a day after the cancellation, the latest today.
+        const QDate app = std::max(r.cancelled, today.addDays(-(i / 3)));
         qint64 charged = 0;
         if (i < 4) {
             charged = amount * penaltyRates[i] / 100;
-            const QDate in = std::min(today, r.cancelled.addDays(i % 2));
+            const QDate in = std::min(app, r.cancelled.addDays(i % 2));
             penalty.setParam(QStringLiteral("K"),
                              server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
             penalty.setParam(QStringLiteral("R"), r.no);
@@ -487,7 +489,6 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
             penalty.execSql();
         }
         const int stage = i % 3; // requested, accepted, paid back
-        const QDate app = std::min(today, r.cancelled.addDays(i % 3));
         const QDate back = std::min(today, app.addDays(2));
         refund.setParam(QStringLiteral("K"),
                         server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
