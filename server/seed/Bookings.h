@@ -17,6 +17,10 @@ struct Booking {
     bool out = true; // a stay already checked out
 };
 
+// A moment of the demo's story: the day at the minute given, but never later
+// than the clock the data is made by (today's business is the day's so far).
+QString storyStamp(const QDate &day, int minuteOfDay, const QString &now);
+
 // Writes bookings in bulk under numbers from the allocator, each priced as
 // the entry prices it; flush() at the end.
 class Reservations
@@ -29,6 +33,7 @@ public:
 private:
     db::Database &m_db;
     QString m_now;
+    QDate m_today;
     QString m_firstDay, m_lastDay; // the hotel calendar's
     BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
 };

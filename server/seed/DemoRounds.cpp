@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
+#include "server/seed/Bookings.h"
 #include "server/seed/Demo.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ void demoWeekend(db::Database &db, const QDate &today, const QString &now, const
               {QStringLiteral("CF"), demoD8(today.addDays(-180))},
               {QStringLiteral("CT"), demoD8(today.addDays(-1))},
               {QStringLiteral("XF"), demoD8(today.addDays(-7))},
-              {QStringLiteral("XT"), demoD8(today)},
+              {QStringLiteral("XT"), demoD8(today.addDays(-2))},
               {QStringLiteral("PUB"), demoD8(today.addDays(2))},
               {QStringLiteral("EMP"), DemoEmp},
               {QStringLiteral("NOW"), now},
@@ -61,7 +62,6 @@ void demoWeekend(db::Database &db, const QDate &today, const QString &now, const
     if (weekends.isEmpty()) return;
     db::Query event(db, QStringLiteral("INSERT INTO CC050MS (MEMBER_NO, KEY_SEQ, APP_DATE, LOT_CODE, U_EMP_NO, U_DATE, "
                                        "U_IP) VALUES (:M, :K, :D, :C, :EMP, :NOW, :IP)"));
-    QStringList applications;
     const int applicants = std::min<int>(12, int(people.size()));
     for (int i = 0; i < applicants; ++i) {
         const DemoPerson &p = people[(i * 3) % people.size()];
@@ -106,7 +106,20 @@ void demoWeekend(db::Database &db, const QDate &today, const QString &now, const
                     {QStringLiteral("AROOM_TYPE1"), QStringLiteral("G")},
                     {QStringLiteral("AROOM_CNT1"), QStringLiteral("1")}};
         const auto out = demoCall(db, QStringLiteral("PR_CCI030_01"), app);
-        applications << out.value(QStringLiteral("AWAIT_DATE")) + u'/' + out.value(QStringLiteral("AWAIT_SEQ"));
+        // Filed on a day of the intake, which closed before the scoring ran.
+        const QDate filed = today.addDays(-7 + i % 6);
+        for (const char *table : {"CC030MS", "CC030DT", "CC031DT", "CC032DT", "CC033DT"})
+            demoExec(db,
+                     QStringLiteral("UPDATE %1 SET WAIT_DATE = :D WHERE WAIT_DATE = :WD AND WAIT_SEQ = :WS")
+                         .arg(QLatin1String(table)),
+                     {{QStringLiteral("D"), demoD8(filed)},
+                      {QStringLiteral("WD"), out.value(QStringLiteral("AWAIT_DATE"))},
+                      {QStringLiteral("WS"), out.value(QStringLiteral("AWAIT_SEQ"))}});
+        demoExec(
+            db, QStringLiteral("UPDATE CC030MS SET I_DATE = :AT, U_DATE = :AT WHERE WAIT_DATE = :D AND WAIT_SEQ = :WS"),
+            {{QStringLiteral("AT"), storyStamp(filed, 9 * 60 + 30 + i * 11, now)},
+             {QStringLiteral("D"), demoD8(filed)},
+             {QStringLiteral("WS"), out.value(QStringLiteral("AWAIT_SEQ"))}});
     }
     demoCall(db, QStringLiteral("PR_CCI031_02"),
              {{QStringLiteral("ALOT_CNT"), QString::number(lot)},
@@ -195,26 +208,39 @@ void demoLotteryApply(db::Database &db, const QDate &today, const QString &lot, 
 {
     for (int i = 0; i < mains.size(); ++i) {
         const DemoPerson &p = mains[i];
-        const auto out = demoCall(db, QStringLiteral("PR_CFI020_01"),
-                                  {{QStringLiteral("ALOT_CNT"), lot},
-                                   {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
-                                   {QStringLiteral("AMEMBER_NO"), p.no},
-                                   {QStringLiteral("AMEMBER_NAME"), p.name},
-                                   {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-%1").arg(2000 + i)},
-                                   {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-8%1-4455").arg(100 + i)},
-                                   {QStringLiteral("AACCEPT_DATE"), demoD8(today.addDays(acceptDay + i % 5))},
-                                   {QStringLiteral("AACCEPT_NAME"), p.name},
-                                   {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i / 2 % 2)}});
+        const auto out =
+            demoCall(db, QStringLiteral("PR_CFI020_01"),
+                     {{QStringLiteral("ALOT_CNT"), lot},
+                      {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
+                      {QStringLiteral("AMEMBER_NO"), p.no},
+                      {QStringLiteral("AMEMBER_NAME"), p.name},
+                      {QStringLiteral("AGUEST_TEL_NO"), QStringLiteral("033-610-%1").arg(2000 + i)},
+                      {QStringLiteral("AMOBILE_NO"), QStringLiteral("010-8%1-4455").arg(100 + i)},
+                      {QStringLiteral("AACCEPT_DATE"), demoD8(today.addDays(std::min(0, acceptDay + i % 5)))},
+                      {QStringLiteral("AACCEPT_NAME"), p.name},
+                      {QStringLiteral("ARSV_WAY"), QStringLiteral("0%1").arg(1 + i / 2 % 2)}});
         const QString acceptNo = out.value(QStringLiteral("AACCEPT_NO"));
+        // The rooms the member's product has most of (two kinds); every wish
+        // of an application names the same one, as the intake has it.
+        db::Query rooms(db, QStringLiteral("SELECT X.UPJANG_CODE, X.ROOM_TYPE, X.COMMODITY_TYPE FROM BX030MS X JOIN "
+                                           "BB010MS B ON B.COMMODITY_TYPE = X.COMMODITY_TYPE WHERE B.MEMBER_NO = :M "
+                                           "ORDER BY X.ROOM_CNT DESC, X.UPJANG_CODE, X.ROOM_TYPE"));
+        rooms.setParam(QStringLiteral("M"), p.no);
+        QList<QStringList> offered;
+        for (rooms.open(); !rooms.eof(); rooms.next())
+            offered << QStringList{rooms.asString(0), rooms.asString(1), rooms.asString(2)};
+        rooms.close();
+        if (offered.isEmpty()) continue;
+        const QStringList &room = offered[i % std::min<qsizetype>(2, offered.size())];
         for (int w = 0; w < 1 + i % 3; ++w)
             demoCall(db, QStringLiteral("PR_CFI020_02"),
                      {{QStringLiteral("ALOT_CNT"), lot},
                       {QStringLiteral("AACCEPT_NO"), acceptNo},
                       {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")},
                       {QStringLiteral("AWISH_CNT"), QString::number(w + 1)},
-                      {QStringLiteral("AUPJANG_CODE"), (i + w) % 2 ? QStringLiteral("1002") : QStringLiteral("1001")},
-                      {QStringLiteral("AROOM_TYPE"), (i + w) % 2 ? QStringLiteral("G") : QStringLiteral("DX")},
-                      {QStringLiteral("ACOMMODITY_TYPE"), QStringLiteral("E")},
+                      {QStringLiteral("AUPJANG_CODE"), room[0]},
+                      {QStringLiteral("AROOM_TYPE"), room[1]},
+                      {QStringLiteral("ACOMMODITY_TYPE"), room[2]},
                       {QStringLiteral("ACHECKIN_DATE"), demoD8(today.addDays(stayFrom + (i + w * 3) % 6))},
                       {QStringLiteral("ANIGHTS"), QString::number(1 + (i + w) % 2)}});
     }
@@ -303,7 +329,8 @@ void demoLottery(db::Database &db, const QDate &today)
         db::Query q(db, QStringLiteral("SELECT B.MEMBER_NO, B.MEMBER_NAME, B.GUEST_TYPE FROM BB010MS B "
                                        "JOIN AA010MS A ON A.MEMBER_NO = B.MEMBER_NO "
                                        "WHERE B.MEMBER_NO = B.MAIN_MEMBER_NO AND A.CANCEL_DATE IS NULL "
-                                       "AND B.USE_DATE_TO >= :D ORDER BY B.MEMBER_NO"));
+                                       "AND B.USE_DATE_TO >= :D AND EXISTS (SELECT 1 FROM BX030MS X WHERE "
+                                       "X.COMMODITY_TYPE = B.COMMODITY_TYPE) ORDER BY B.MEMBER_NO"));
         q.setParam(QStringLiteral("D"), demoD8(today));
         for (q.open(); !q.eof(); q.next())
             mains << DemoPerson{q.asString(0), q.asString(1), q.asString(2)};
@@ -313,6 +340,18 @@ void demoLottery(db::Database &db, const QDate &today)
     const QString open = demoLotteryRound(db, today, QStringLiteral("봄 성수기"), -3, 90, 100);
     demoLotteryApply(db, today, open, mains.mid(0, mains.size() / 2), 90, -3);
     const QString run = demoLotteryRound(db, today, QStringLiteral("겨울 성수기"), -30, 20, 30);
+    // The spring round was set up first, but its stays follow the winter's:
+    // "not drawn last round" looks at the winter round's winners.
+    demoCall(db, QStringLiteral("PR_CFI010_02"),
+             {{QStringLiteral("ALOT_CNT"), open},
+              {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")},
+              {QStringLiteral("AKEY_SEQ"), QStringLiteral("2")},
+              {QStringLiteral("ALOT_CODE"), QStringLiteral("02")},
+              {QStringLiteral("ALOT_RANK"), QStringLiteral("2")},
+              {QStringLiteral("ALOT_SCORE"), QStringLiteral("20")},
+              {QStringLiteral("APRI_LOT_CNT"), run},
+              {QStringLiteral("ALOT_BGN_DATE"), demoD8(today.addDays(-365))},
+              {QStringLiteral("ALOT_END_DATE"), demoD8(today)}});
     // Every fifth member let the round pass: the notices' non-applicants.
     QList<DemoPerson> applied;
     for (int i = 0; i < mains.size(); ++i)

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace server::seeds
@@ -202,13 +203,16 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                  types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(10 + 5 * i), 1, 1, false});
     rsv.flush();
     ownersBookTheirOwnRooms(db);
-    demoExec(db, QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = :NOW WHERE U_EMP_NO IS NULL"),
+    // A stay was last changed when its booking was: checked in or out.
+    demoExec(db,
+             QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = COALESCE((SELECT C.U_DATE FROM CA010MS C "
+                            "WHERE C.RSV_NO = DA010MS.RSV_NO), :NOW) WHERE U_EMP_NO IS NULL"),
              {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}});
     // Bookings the system cancelled overnight (unpaid past their limit).
     demoExec(
         db,
         QStringLiteral("UPDATE CA010MS SET U_EMP_NO = 'SYSTEM', U_DATE = :AT WHERE STATUS_CODE = 'C' "
-                       "AND CHECKIN_DATE > :D"),
+                       "AND CHECKIN_DATE > :D AND I_DATE < :AT"),
         {{QStringLiteral("AT"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:50:00")},
          {QStringLiteral("D"), demoD8(today)}});
     // Penalties of the no-shows, one released.
@@ -229,9 +233,8 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                  "I_EMP_NO, I_DATE, U_EMP_NO, U_DATE, U_IP) SELECT C.RSV_NO, 1, 'R', C.ACCEPT_NO, C.MEMBER_NO, "
                  "C.GUEST_TYPE, C.UPJANG_CODE, C.ROOM_TYPE, C.ROOM_VIEW, C.EXCLUSIVE_CODE, C.CHECKIN_DATE, C.NIGHTS, "
                  "C.CHECKOUT_DATE, C.ROOM_CNT, C.GUEST_NAME, C.MOBILE_NO, C.TAX_YN, C.ACCEPT_NAME, C.ACCEPT_TEL_NO, "
-                 "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, :EMP, :NOW, :EMP, :NOW, :IP FROM CA010MS C "
-                 "WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"),
-             {{QStringLiteral("EMP"), DemoEmp}, {QStringLiteral("NOW"), now}, {QStringLiteral("IP"), DemoIp}});
+                 "C.RSV_WAY, C.RSV_GUBUN, 'N', C.USE_AMT, C.TOT_AMT, C.I_EMP_NO, C.I_DATE, C.I_EMP_NO, C.I_DATE, "
+                 "C.I_IP FROM CA010MS C WHERE NOT EXISTS (SELECT 1 FROM CA010MH H WHERE H.RSV_NO = C.RSV_NO)"));
     // The rooms those stays take, recounted as the reservations seed does.
     recountBookedRooms(db);
 }
@@ -283,10 +286,15 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
             const QString status = n % 8 == 5 ? QStringLiteral("RC") : QStringLiteral("RR");
             const QString time = QString::fromLatin1(times[(n + k) % 7]);
             const QString course = k % 2 ? QStringLiteral("OC") : QStringLiteral("IC");
-            const QString charge = member ? QStringLiteral("10") : QStringLiteral("30");
+            // A guest without a membership plays at the visitors' rate.
+            const QString charge = member ? QStringLiteral("10") : QStringLiteral("99");
             const QString mobile = QStringLiteral("010-%1-%2").arg(4100 + n % 800).arg(2000 + (n * 7) % 7000);
-            const QString booked =
-                d.addDays(-(3 + n % 20)).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 10:15:00");
+            // Booked days or weeks ahead, and never after today; a cancellation
+            // comes between the booking and the day of play.
+            const QDate bookedOn = std::min(d.addDays(-(3 + n % 20)), today.addDays(-(n % 13)));
+            const QString booked = storyStamp(bookedOn, 10 * 60 + 15, now);
+            const QString cancelled = std::max(
+                booked, storyStamp(bookedOn.addDays(bookedOn.daysTo(std::min(d, today)) / 2), 14 * 60 + 40, now));
             const bool checkedIn = played && status == QLatin1String("RR") && n % 11 != 4;
             // The green fee the golf save stores, as the pricing quotes the slot.
             const procedures::DiscountAnswer fee =
@@ -324,7 +332,7 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
                       booked,
                       DemoIp,
                       DemoEmp,
-                      status == QLatin1String("RC") ? now : booked,
+                      status == QLatin1String("RC") ? cancelled : booked,
                       DemoIp});
             history.add({no, 1, QStringLiteral("RR"), member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
                          charge, QStringLiteral("00"), demoD8(d), time, course, name, name,
@@ -332,7 +340,7 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
             if (status == QLatin1String("RC"))
                 history.add({no, 2, status, member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)), charge,
                              QStringLiteral("00"), demoD8(d), time, course, name, name,
-                             QStringLiteral("0%1").arg(1 + n % 3), DemoEmp, now});
+                             QStringLiteral("0%1").arg(1 + n % 3), DemoEmp, cancelled});
             if (n % 4 == 0)
                 for (int c = 1; c <= 2; ++c)
                     companions.add({no, c, QStringLiteral("동반%1").arg(c), QStringLiteral("010-7000-%1").arg(1000 + n),
@@ -342,9 +350,9 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
                     rounds.add({demoD8(d), no.right(6), QString::number(player),
                                 player == 1 && member ? QVariant(p.no) : QVariant(QMetaType(QMetaType::QString)),
                                 player == 1 ? name : QStringLiteral("동반%1").arg(player), no, time, course, player,
-                                player == 1 ? charge : QStringLiteral("30"), QStringLiteral("00"), QStringLiteral("18"),
+                                player == 1 ? charge : QStringLiteral("99"), QStringLiteral("00"), QStringLiteral("18"),
                                 player == 1 && member ? 90000 : 180000, QStringLiteral("1530"), DemoEmp,
-                                d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 15:30:00")});
+                                storyStamp(d, 15 * 60 + 30, now)});
         }
     }
     head.flush();
@@ -363,16 +371,35 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
 // ---- money ----------------------------------------------------------------
 
 // Deposits of the coming hotel and golf bookings (transfers, virtual
-// accounts, card approvals; some not yet paid in) and the refunds of
-// cancelled ones, requested, accepted and paid back.
+// accounts, card approvals; some not yet paid in), each on a day between the
+// booking and today; and the refunds of cancelled ones, which had paid a
+// deposit before they were cancelled: requested, accepted and paid back,
+// each less the penalty the booking was charged.
 void demoMoney(db::Database &db, const QDate &today, const QString &now)
 {
-    const QStringList upcoming =
-        demoColumn(db,
-                   QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :D "
-                                  "UNION ALL SELECT RSV_NO FROM CA020MS WHERE STATUS_CODE = 'RR' AND COME_DATE >= :D "
-                                  "ORDER BY 1"),
-                   {{QStringLiteral("D"), demoD8(today)}});
+    struct Rsv {
+        QString no;
+        QDate entered, cancelled;
+    };
+    const auto bookings = [&](const QString &sql, const DemoParams &params) {
+        QList<Rsv> out;
+        db::Query q(db, sql);
+        for (const auto &[name, value] : params)
+            q.setParam(name, value);
+        for (q.open(); !q.eof(); q.next()) {
+            const auto day = [&](int column) {
+                const QDate d = QDate::fromString(q.asString(column).left(10), QStringLiteral("yyyy-MM-dd"));
+                return d.isValid() ? std::min(d, today) : today;
+            };
+            out << Rsv{q.asString(0), day(1), day(2)};
+        }
+        return out;
+    };
+    const QList<Rsv> upcoming =
+        bookings(QStringLiteral("SELECT RSV_NO, I_DATE, U_DATE FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE "
+                                ">= :D UNION ALL SELECT RSV_NO, I_DATE, U_DATE FROM CA020MS WHERE STATUS_CODE = 'RR' "
+                                "AND COME_DATE >= :D ORDER BY 1"),
+                 {{QStringLiteral("D"), demoD8(today)}});
     db::Query deposit(
         db,
         QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
@@ -380,65 +407,46 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                        "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'N', :AG, :AGNO, "
                        ":AGD, :CARD, :CARDNO, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const pays[] = {"115", "125", "120", "110"};
+    static const char *const payNames[] = {"무통장", "가상계좌", "신용카드", "현금"};
     const QVariant none(QMetaType(QMetaType::QString));
-    for (int i = 0; i < upcoming.size(); i += 2) {
-        const QString pay = QString::fromLatin1(pays[(i / 2) % 4]);
-        const bool card = pay == QLatin1String("120");
-        const QDate app = today.addDays(-(i % 9));
+    int card = 0;
+    const auto pay = [&](const QString &rsvNo, const QDate &app, int kind, qint64 amount, bool paidIn) {
+        const bool byCard = kind == 2;
         deposit.setParam(QStringLiteral("K"),
                          server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
-        deposit.setParam(QStringLiteral("R"), upcoming[i]);
-        deposit.setParam(QStringLiteral("PAY"), pay);
+        deposit.setParam(QStringLiteral("R"), rsvNo);
+        deposit.setParam(QStringLiteral("PAY"), QString::fromLatin1(pays[kind]));
         deposit.setParam(QStringLiteral("APP"), demoD8(app));
         deposit.setParam(QStringLiteral("NAME"), QStringLiteral("예약자"));
-        deposit.setParam(QStringLiteral("AMT"), 100000 + 50000 * (i % 3));
-        deposit.setParam(QStringLiteral("IN"), i % 7 == 3 ? QStringLiteral("N") : QStringLiteral("Y"));
-        deposit.setParam(QStringLiteral("AG"), card ? QVariant(QStringLiteral("Y")) : none);
+        deposit.setParam(QStringLiteral("AMT"), amount);
+        deposit.setParam(QStringLiteral("IN"), paidIn ? QStringLiteral("Y") : QStringLiteral("N"));
+        deposit.setParam(QStringLiteral("AG"), byCard ? QVariant(QStringLiteral("Y")) : none);
         deposit.setParam(QStringLiteral("AGNO"),
-                         card ? QVariant(QStringLiteral("3%1").arg(i, 7, 10, QChar(u'0'))) : none);
-        deposit.setParam(QStringLiteral("AGD"), card ? QVariant(demoD8(app)) : none);
-        deposit.setParam(QStringLiteral("CARD"), card ? QVariant(QStringLiteral("누리카드")) : none);
+                         byCard ? QVariant(QStringLiteral("3%1").arg(card, 7, 10, QChar(u'0'))) : none);
+        deposit.setParam(QStringLiteral("AGD"), byCard ? QVariant(demoD8(app)) : none);
+        deposit.setParam(QStringLiteral("CARD"), byCard ? QVariant(QStringLiteral("누리카드")) : none);
         // As the terminal reports it: masked.
         deposit.setParam(
             QStringLiteral("CARDNO"),
-            card ? QVariant(server::encipherPersonal(db, QStringLiteral("9410-12**-****-%1").arg(3000 + i, 4))) : none);
+            byCard ? QVariant(server::encipherPersonal(db, QStringLiteral("9410-12**-****-%1").arg(3000 + card, 4)))
+                   : none);
+        if (byCard) card += 2;
         deposit.setParam(QStringLiteral("EMP"), DemoEmp);
-        deposit.setParam(QStringLiteral("NOW"), now);
+        deposit.setParam(QStringLiteral("NOW"), storyStamp(app, 11 * 60 + card % 50, now));
         deposit.setParam(QStringLiteral("IP"), DemoIp);
         deposit.execSql();
-    }
-    const QStringList cancelled = demoColumn(
-        db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE STATUS_CODE = 'C' AND CHECKIN_DATE >= :D ORDER BY RSV_NO"),
-        {{QStringLiteral("D"), demoD8(today.addDays(-30))}});
-    db::Query refund(
-        db, QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
-                           "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
-                           "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
-                           "VALUES (:K, :R, '무통장 입금', :APP, 200000, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
-                           "'110234567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
-    for (int i = 0; i < cancelled.size() && i < 12; ++i) {
-        const int stage = i % 3; // requested, accepted, paid back
-        const QDate app = today.addDays(-(i / 3));
-        refund.setParam(QStringLiteral("K"),
-                        server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
-        refund.setParam(QStringLiteral("R"), cancelled[i]);
-        refund.setParam(QStringLiteral("APP"), demoD8(app));
-        const int penalty = i % 2 ? 20000 : 0;
-        refund.setParam(QStringLiteral("PEN"), penalty);
-        refund.setParam(QStringLiteral("ACC"), stage > 0 ? QStringLiteral("Y") : QStringLiteral("N"));
-        refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app)) : none);
-        refund.setParam(QStringLiteral("ACCE"), stage > 0 ? QVariant(QStringLiteral("F5501")) : none);
-        // The deposit less the penalty, nothing used: the refund the screen computes.
-        refund.setParam(QStringLiteral("REF"), 200000 - penalty);
-        refund.setParam(QStringLiteral("REFYN"), stage == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
-        refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(app)) : none);
-        refund.setParam(QStringLiteral("REFE"), stage == 2 ? QVariant(QStringLiteral("F5501")) : none);
-        refund.setParam(QStringLiteral("EMP"), DemoEmp);
-        refund.setParam(QStringLiteral("NOW"), now);
-        refund.setParam(QStringLiteral("IP"), DemoIp);
-        refund.execSql();
-    }
-    // Cancellation charges paid in for some of them (pay code 213), each
+    };
+    for (int i = 0; i < upcoming.size(); i += 2)
+        pay(upcoming[i].no, std::max(upcoming[i].entered, today.addDays(-(i % 9))), (i / 2) % 4,
+            100000 + 50000 * (i % 3), i % 7 != 3);
+
+    // Bookings cancelled by a clerk this last month (not by the system, for
+    // want of a deposit).
+    const QList<Rsv> cancelled = bookings(
+        QStringLiteral("SELECT RSV_NO, I_DATE, U_DATE FROM CA010MS WHERE STATUS_CODE = 'C' AND U_EMP_NO <> 'SYSTEM' "
+                       "AND U_DATE >= :D ORDER BY RSV_NO"),
+        {{QStringLiteral("D"), today.addDays(-30).toString(QStringLiteral("yyyy-MM-dd"))}});
+    // Cancellation charges (pay code 213) of the first of them, each
     // registered on the day it came in: the penalty register lists them.
     db::Query penalty(
         db,
@@ -448,18 +456,64 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                        ":KIND, :APP, '취소 위약금', :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const payKinds[] = {"예금", "현금", "신용카드"};
     static const char *const penaltyKinds[] = {"30%", "3일전", "1일전", "50%"};
-    for (int i = 0; i < cancelled.size() && i < 4; ++i) {
-        penalty.setParam(QStringLiteral("K"),
-                         server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
-        penalty.setParam(QStringLiteral("R"), cancelled[i]);
-        penalty.setParam(QStringLiteral("APP"), demoD8(today.addDays(-(2 * i + 1))));
-        penalty.setParam(QStringLiteral("AMT"), 30000 + 20000 * i);
-        penalty.setParam(QStringLiteral("PAY"), QString::fromUtf8(payKinds[i % 3]));
-        penalty.setParam(QStringLiteral("KIND"), QString::fromUtf8(penaltyKinds[i]));
-        penalty.setParam(QStringLiteral("EMP"), DemoEmp);
-        penalty.setParam(QStringLiteral("NOW"), now);
-        penalty.setParam(QStringLiteral("IP"), DemoIp);
-        penalty.execSql();
+    static const int penaltyRates[] = {30, 10, 20, 50};
+    db::Query refund(
+        db, QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, USE_AMT, "
+                           "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
+                           "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
+                           "VALUES (:K, :R, :INFO, :APP, :AMT, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
+                           "'110234567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :MADE, :IP, :EMP, :NOW, :IP)"));
+    for (int i = 0; i < cancelled.size() && i < 12; ++i) {
+        const Rsv &r = cancelled[i];
+        // The deposit came in between the booking and its cancellation.
+        const QDate paid = r.entered.addDays(r.entered.daysTo(r.cancelled) / 2);
+        const int kind = i % 4;
+        const qint64 amount = 100000 + 50000 * (i % 3);
+        pay(r.no, paid, kind, amount, true);
+        // Raised on a day after the cancellation, the latest today.
+        const QDate app = std::max(r.cancelled, today.addDays(-(i / 3)));
+        qint64 charged = 0;
+        if (i < 4) {
+            charged = amount * penaltyRates[i] / 100;
+            const QDate in = std::min(app, r.cancelled.addDays(i % 2));
+            penalty.setParam(QStringLiteral("K"),
+                             server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
+            penalty.setParam(QStringLiteral("R"), r.no);
+            penalty.setParam(QStringLiteral("APP"), demoD8(in));
+            penalty.setParam(QStringLiteral("AMT"), charged);
+            penalty.setParam(QStringLiteral("PAY"), QString::fromUtf8(payKinds[i % 3]));
+            penalty.setParam(QStringLiteral("KIND"), QString::fromUtf8(penaltyKinds[i]));
+            penalty.setParam(QStringLiteral("EMP"), DemoEmp);
+            penalty.setParam(QStringLiteral("NOW"), storyStamp(in, 13 * 60 + i, now));
+            penalty.setParam(QStringLiteral("IP"), DemoIp);
+            penalty.execSql();
+        }
+        const int stage = i % 3; // requested, accepted, paid back
+        const QDate back = std::min(today, app.addDays(2));
+        refund.setParam(QStringLiteral("K"),
+                        server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
+        refund.setParam(QStringLiteral("R"), r.no);
+        // The paid deposits as the screen lists them.
+        refund.setParam(QStringLiteral("INFO"), QStringLiteral("%1,예약자,%2,%3")
+                                                    .arg(paid.toString(QStringLiteral("yy.MM.dd")))
+                                                    .arg(amount)
+                                                    .arg(QString::fromUtf8(payNames[kind])));
+        refund.setParam(QStringLiteral("APP"), demoD8(app));
+        refund.setParam(QStringLiteral("AMT"), amount);
+        refund.setParam(QStringLiteral("PEN"), charged);
+        refund.setParam(QStringLiteral("ACC"), stage > 0 ? QStringLiteral("Y") : QStringLiteral("N"));
+        refund.setParam(QStringLiteral("ACCD"), stage > 0 ? QVariant(demoD8(app)) : none);
+        refund.setParam(QStringLiteral("ACCE"), stage > 0 ? QVariant(QStringLiteral("F5501")) : none);
+        // The deposit less the penalty, nothing used: the refund the screen computes.
+        refund.setParam(QStringLiteral("REF"), amount - charged);
+        refund.setParam(QStringLiteral("REFYN"), stage == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+        refund.setParam(QStringLiteral("REFD"), stage == 2 ? QVariant(demoD8(back)) : none);
+        refund.setParam(QStringLiteral("REFE"), stage == 2 ? QVariant(QStringLiteral("F5501")) : none);
+        refund.setParam(QStringLiteral("EMP"), DemoEmp);
+        refund.setParam(QStringLiteral("MADE"), storyStamp(app, 14 * 60 + i, now));
+        refund.setParam(QStringLiteral("NOW"), storyStamp(stage == 2 ? back : app, 15 * 60 + i, now));
+        refund.setParam(QStringLiteral("IP"), DemoIp);
+        refund.execSql();
     }
 }
 
@@ -481,7 +535,7 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
                            "U_DATE, U_IP) VALUES (:WD, :K, 'RW', :CD, :CT, :CC, :M, :G, '10', '00', 4, :NAME, :MOB, "
                            ":MOB, :NAME, :MOB, '01', :REM, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const places[] = {"1001", "1002", "1003"};
-    static const char *const types[] = {"DX", "G", "S"};
+    static const char *const types[] = {"DX", "G", "NA"};
     for (int i = 0; i < 8 && i < people.size(); ++i) {
         const DemoPerson &p = people[(i * 5) % people.size()];
         const QDate asked = today.addDays(-(i % 4));
@@ -504,7 +558,7 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         hotel.setParam(QStringLiteral("REM"),
                        i % 2 ? QStringLiteral("취소 나오면 연락 요망") : QStringLiteral("주말 희망"));
         hotel.setParam(QStringLiteral("EMP"), DemoEmp);
-        hotel.setParam(QStringLiteral("NOW"), now);
+        hotel.setParam(QStringLiteral("NOW"), storyStamp(asked, 10 * 60 + i * 7, now));
         hotel.setParam(QStringLiteral("IP"), DemoIp);
         hotel.execSql();
 
@@ -522,7 +576,7 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
         golf.setParam(QStringLiteral("MOB"), server::encipherPersonal(db, mobile));
         golf.setParam(QStringLiteral("REM"), QStringLiteral("오전 희망"));
         golf.setParam(QStringLiteral("EMP"), DemoEmp);
-        golf.setParam(QStringLiteral("NOW"), now);
+        golf.setParam(QStringLiteral("NOW"), storyStamp(asked, 10 * 60 + i * 7 + 3, now));
         golf.setParam(QStringLiteral("IP"), DemoIp);
         golf.execSql();
     }
@@ -532,7 +586,7 @@ void demoWaiting(db::Database &db, const QDate &today, const QString &now, const
 
 // Notices waiting for the SMS agent and some it has sent, and the LMS
 // sender's log, numbered above the rows the tables hold.
-void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> &people)
+void demoMessages(db::Database &db, const QDate &today, const QString &now, const QList<DemoPerson> &people)
 {
     db::Query sms(db, QStringLiteral("INSERT INTO SC_TRAN@SMS (TR_NUM, TR_SENDDATE, TR_ID, TR_SENDSTAT, TR_RSLTSTAT, "
                                      "TR_MSGTYPE, TR_PHONE, TR_CALLBACK, TR_RSLTDATE, TR_MSG, TR_ETC2) "
@@ -547,8 +601,7 @@ void demoMessages(db::Database &db, const QDate &today, const QList<DemoPerson> 
     for (int i = 0; i < 16 && i < people.size(); ++i) {
         const QDate d = today.addDays(-(i % 6));
         const bool sent = i % 4 != 0;
-        const QString at =
-            d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" %1:05:00").arg(9 + i % 8, 2, 10, QChar(u'0'));
+        const QString at = storyStamp(d, (9 + i % 8) * 60 + 5, now);
         sms.setParam(QStringLiteral("N"),
                      server::nextKey(db, {QStringLiteral("SC_TRAN@SMS"), QStringLiteral("TR_NUM")}));
         sms.setParam(QStringLiteral("SEND"), at);
@@ -587,15 +640,36 @@ void demoUsage(db::Database &db, const QDate &today)
               {QStringLiteral("T"), annual + QStringLiteral("1231")}});
     const QStringList mains = demoColumn(
         db, QStringLiteral("SELECT MEMBER_NO FROM AA010MS WHERE COALESCE(CANCEL_DATE, '') = '' ORDER BY MEMBER_NO"));
-    for (int i = 0; i < mains.size(); ++i)
+    const auto allow = [&](const QString &member, const QList<qint64> &days) {
         demoCall(db, QStringLiteral("PR_CDI010_01"),
                  {{QStringLiteral("AANNUAL"), annual},
-                  {QStringLiteral("AMEMBER_NO"), mains[i]},
-                  {QStringLiteral("AHANDO_DAY"), QString::number(20 + i % 3 * 5)},
-                  {QStringLiteral("AHANDO_WEEK"), QStringLiteral("10")},
-                  {QStringLiteral("AHANDO_SUM"), QStringLiteral("5")},
-                  {QStringLiteral("AHANDO_WIN"), QStringLiteral("5")}});
+                  {QStringLiteral("AMEMBER_NO"), member},
+                  {QStringLiteral("AHANDO_DAY"), QString::number(days[0])},
+                  {QStringLiteral("AHANDO_WEEK"), QString::number(days[1])},
+                  {QStringLiteral("AHANDO_SUM"), QString::number(days[2])},
+                  {QStringLiteral("AHANDO_WIN"), QString::number(days[3])}});
+    };
+    QList<QList<qint64>> allowed;
+    for (int i = 0; i < mains.size(); ++i) {
+        allowed << QList<qint64>{20 + i % 3 * 5, 10, 5, 5};
+        allow(mains[i], allowed.last());
+    }
     demoCall(db, QStringLiteral("PR_CDI013_01"), {{QStringLiteral("AANNUAL"), annual}});
+    // The desk booked no member past the allowance: a membership whose stays
+    // and bookings use more days of a kind was given as many.
+    for (int i = 0; i < mains.size(); ++i) {
+        const auto usage = demoCall(db, QStringLiteral("PR_CDI012_01"),
+                                    {{QStringLiteral("AMEMBER_NO"), mains[i]}, {QStringLiteral("AANNUAL"), annual}});
+        bool raised = false;
+        for (int k = 0; k < 4; ++k) {
+            const qint64 left = usage.value(QStringLiteral("AVAL%1").arg(27 + k)).toLongLong();
+            if (left < 0) {
+                allowed[i][k] -= left;
+                raised = true;
+            }
+        }
+        if (raised) allow(mains[i], allowed[i]);
+    }
 }
 
 // The desk's own records: a restriction on weekend applications, the
@@ -657,11 +731,11 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
         consult.setParam(QStringLiteral("C"), QStringLiteral("0%1").arg(1 + i % 3));
         consult.setParam(QStringLiteral("NAME"), p.name);
         consult.setParam(QStringLiteral("TEL"), QStringLiteral("010-2%1-5500").arg(100 + i));
-        consult.setParam(QStringLiteral("IN"), demoD8(today.addDays(i % 5)));
+        consult.setParam(QStringLiteral("IN"), demoD8(today.addDays(-(i % 5))));
         consult.setParam(QStringLiteral("ASK"), QString::fromUtf8(asks[i % 4]));
         consult.setParam(QStringLiteral("EMP"), DemoEmp);
-        consult.setParam(QStringLiteral("OUT"),
-                         answered ? QVariant(demoD8(today.addDays(i % 5))) : QVariant(QMetaType(QMetaType::QString)));
+        consult.setParam(QStringLiteral("OUT"), answered ? QVariant(demoD8(today.addDays(-(i % 5))))
+                                                         : QVariant(QMetaType(QMetaType::QString)));
         consult.setParam(QStringLiteral("ANSWER"),
                          answered ? QVariant(QStringLiteral("안내 완료")) : QVariant(QMetaType(QMetaType::QString)));
         consult.setParam(QStringLiteral("OEMP"),
@@ -689,33 +763,47 @@ void demoDesk(db::Database &db, const QDate &today, const QString &now, const QL
                   {QStringLiteral("NOW"), now},
                   {QStringLiteral("IP"), DemoIp},
                   {QStringLiteral("R"), vips[i]}});
-    // A seminar's room block over two nights, one line per hotel room type.
+    // Their bookings carry the mark the register is kept for.
+    demoExec(db, QStringLiteral("UPDATE CA010MS SET VIP_YN = 'Y' WHERE RSV_NO IN (SELECT RSV_NO FROM CA060MS "
+                                "WHERE CANCEL_YN = 'N')"));
+    // The group's workshop of the coming weeks, two nights in two hotels,
+    // beside its seminar; the desk confirms the inventory of both events'
+    // room blocks, which the block screens then list under the event's name.
     const QDate from = today.addDays(12);
+    demoExec(
+        db,
+        QStringLiteral("INSERT INTO FA010MS (EVENT_NO, MEMBER_NO, EVENT_CODE, EVENT_NAME, CUST_NAME, CUST_TEL, "
+                       "CUST_MOBILE, DATE_FROM, DATE_TO, CONFIRM_DATE) SELECT '4000120002', MEMBER_NO, EVENT_CODE, "
+                       "'겨울 워크숍', CUST_NAME, CUST_TEL, CUST_MOBILE, :F, :T, :CF FROM FA010MS "
+                       "WHERE EVENT_NO = '4000120001'"),
+        {{QStringLiteral("F"), demoD8(from)},
+         {QStringLiteral("T"), demoD8(from.addDays(2))},
+         {QStringLiteral("CF"), demoD8(today.addDays(-3))}});
     for (int k = 0; k < 2; ++k)
         demoExec(
             db,
-            QStringLiteral("INSERT INTO CA080MS (EVENT_NO, SEQ_NO, STATUS_CODE, CONFIRM_YN, EVENT_NAME, UPJANG_CODE, "
-                           "DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, CANCEL_YN, "
-                           "SALE_AMT_WEEKDAYS, SALE_AMT_WEEKEND, SALE_AMT_TOT, REMARKS, U_EMP_NO, U_DATE) VALUES "
-                           "('4000120001', :SEQ, 'R', 'Y', '겨울 워크숍', :U, :F, :T, :RT, 2, :N, :TASK, :TASK, "
-                           "'N', 120000, 150000, :TOT, '조식 포함', :EMP, :NOW)"),
+            QStringLiteral("INSERT INTO FA011MS (EVENT_NO, KEY_SEQ, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                           "ROOM_CNT, SALE_AMT, SALE_AMT_WEEKEND, STATUS_CODE) SELECT '4000120002', :SEQ, :U, :RT, "
+                           ":F, 2, :N, 120000, 150000, 'Y' FROM FA010MS WHERE EVENT_NO = '4000120002'"),
             {{QStringLiteral("SEQ"), k + 1},
              {QStringLiteral("U"), k ? QStringLiteral("1002") : QStringLiteral("1001")},
-             {QStringLiteral("F"), demoD8(from)},
-             {QStringLiteral("T"), demoD8(from.addDays(2))},
              {QStringLiteral("RT"), k ? QStringLiteral("G") : QStringLiteral("DX")},
-             {QStringLiteral("N"), 5 - k * 2},
-             {QStringLiteral("TASK"), demoD8(today)},
-             {QStringLiteral("TOT"), (5 - k * 2) * 2 * 120000},
-             {QStringLiteral("EMP"), DemoEmp},
-             {QStringLiteral("NOW"), now}});
-    demoExec(db, QStringLiteral(
-                     "INSERT INTO CA080MH (EVENT_NO, SEQ_NO, KEY_SEQ, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
-                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
-                     "CANCEL_YN, U_EMP_NO, U_DATE) SELECT EVENT_NO, SEQ_NO, 1, STATUS_CODE, CONFIRM_YN, EVENT_NAME, "
-                     "UPJANG_CODE, DATE_FROM, DATE_TO, ROOM_TYPE, NIGHTS, ROOM_CNT, TASK_DATE, APP_DATE, "
-                     "CANCEL_YN, U_EMP_NO, U_DATE "
-                     "FROM CA080MS WHERE EVENT_NO = '4000120001'"));
+             {QStringLiteral("F"), demoD8(from)},
+             {QStringLiteral("N"), 5 - k * 2}});
+    db::Query blocks(db, QStringLiteral("SELECT F.EVENT_NO, F.KEY_SEQ FROM FA011MS F JOIN FA010MS E ON E.EVENT_NO = "
+                                        "F.EVENT_NO WHERE E.MEMBER_NO = '4000120000' AND F.STATUS_CODE = 'Y' "
+                                        "ORDER BY F.EVENT_NO, F.KEY_SEQ"));
+    QList<std::pair<QString, QString>> held;
+    for (blocks.open(); !blocks.eof(); blocks.next())
+        held.push_back({blocks.asString(0), blocks.asString(1)});
+    blocks.close();
+    for (const auto &[event, seq] : held)
+        demoCall(db, QStringLiteral("PR_CAI080_01"),
+                 {{QStringLiteral("AEVENT_NO"), event},
+                  {QStringLiteral("AKEY_SEQ"), seq},
+                  {QStringLiteral("ATASK_DATE"), demoD8(today)},
+                  {QStringLiteral("ACONFIRM_YN"), QStringLiteral("Y")},
+                  {QStringLiteral("AEDITSTATUS"), QStringLiteral("2")}});
 }
 
 } // namespace
@@ -734,7 +822,7 @@ void seedDemo(db::Database &db)
     demoLotteryMembers(db, today, now);
     demoLottery(db, today);
     demoMoney(db, today, now);
-    demoMessages(db, today, people);
+    demoMessages(db, today, now, people);
     demoUsage(db, today);
     demoDesk(db, today, now, people);
     tx.commit();

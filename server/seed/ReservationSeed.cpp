@@ -13,6 +13,11 @@
 #include "platform/db/Query.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace server::seeds
 {
@@ -121,6 +126,48 @@ void codes(db::Database &db, const QDate &today)
                             "JB010MS X WHERE X.MENU_CODE = 'D1001' AND X.MENU_ITEM2 = Z.DETAIL)"));
 }
 
+// The rooms themselves, as many of each type, view and stock as the stock
+// sells: numbered by building (its first two digits), floor (one per room
+// type) and room, the members' stock first.
+void roomMaster(db::Database &db)
+{
+    static const QHash<QString, int> floors = {{QStringLiteral("1001DX"), 3},
+                                               {QStringLiteral("1001TW"), 4},
+                                               {QStringLiteral("1001S"), 5},
+                                               {QStringLiteral("1002S"), 1},
+                                               {QStringLiteral("1002G"), 2}};
+    BulkInsert rooms(db, QStringLiteral("DZ020MS"),
+                     {QStringLiteral("ROOM_NO"), QStringLiteral("UPJANG_CODE"), QStringLiteral("ROOM_TYPE"),
+                      QStringLiteral("ROOM_VIEW"), QStringLiteral("EXCLUSIVE_CODE")});
+    db::Query known(db, QStringLiteral("SELECT ROOM_NO FROM DZ020MS"));
+    QSet<QString> taken;
+    for (known.open(); !known.eof(); known.next())
+        taken << known.asString(0);
+    known.close();
+    db::Query q(db, QStringLiteral("SELECT UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, MAX(USE_CNT) AS N FROM "
+                                   "CX020MS WHERE EXCLUSIVE_CODE IN ('01', '02') GROUP BY UPJANG_CODE, ROOM_TYPE, "
+                                   "ROOM_VIEW, EXCLUSIVE_CODE ORDER BY UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
+                                   "EXCLUSIVE_CODE"));
+    QHash<QString, int> next; // per building and floor
+    for (q.open(); !q.eof(); q.next()) {
+        const QString place = q.asString(QStringLiteral("UPJANG_CODE")).trimmed();
+        const QString type = q.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+        const QString view = q.asString(QStringLiteral("ROOM_VIEW")).trimmed();
+        const QString building = place == QLatin1String("1001")
+                                     ? (view == QLatin1String("02") ? QStringLiteral("11") : QStringLiteral("10"))
+                                 : place == QLatin1String("1002") ? QStringLiteral("01")
+                                                                  : place.right(1) + QStringLiteral("0");
+        const QString floor = building + QString::number(floors.value(place + type, 1));
+        for (qint64 k = 0; k < q.asInt(QStringLiteral("N")); ++k) {
+            const QString no = floor + QStringLiteral("%1").arg(++next[floor], 2, 10, QChar(u'0'));
+            if (taken.contains(no)) continue;
+            rooms.add({no, place, type, view, q.asString(QStringLiteral("EXCLUSIVE_CODE"))});
+        }
+    }
+    q.close();
+    rooms.flush();
+}
+
 // Rooms of each hotel by type and view, shared out between the stocks the
 // bookings sell from, each room in one stock: a quarter to the room owners
 // ("02"), the rest to the members ("01", with the rooms out of order and the
@@ -149,6 +196,7 @@ void places(db::Database &db, const QDate &today)
     exec(db, QStringLiteral("UPDATE CX020MS SET USE_CNT = 0, DEFECT_CNT = 0, INVENTORY_CNT = 0, RINVENTORY_CNT = 0, "
                             "STAY_CNT = 0, STAY_TYPE_PLAN_CNT = 0, IN_TYPE_PLAN_CNT = 0, OUT_TYPE_PLAN_CNT = 0 "
                             "WHERE EXCLUSIVE_CODE = '00'"));
+    roomMaster(db);
     exec(db, QStringLiteral("INSERT INTO ZX020MS (USE_DATE) SELECT DISTINCT USE_DATE FROM CX011MS WHERE 1 = 1 "
                             "ON CONFLICT (USE_DATE) DO NOTHING"));
     db::Query task(db, QStringLiteral("INSERT INTO DZ010MS (UPJANG_CODE, TASK_DATE) VALUES (:U, :D) "
@@ -176,8 +224,15 @@ QString roomTypeOf(db::Database &db, const QString &place)
 
 } // namespace
 
+QString storyStamp(const QDate &day, int minuteOfDay, const QString &now)
+{
+    const QString at =
+        QDateTime(day, QTime(0, 0).addSecs(qint64(minuteOfDay) * 60)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return std::min(at, now);
+}
+
 Reservations::Reservations(db::Database &db, const QString &now)
-    : m_db(db), m_now(now),
+    : m_db(db), m_now(now), m_today(QDate::fromString(now.left(10), QStringLiteral("yyyy-MM-dd"))),
       m_head(db, QStringLiteral("CA010MS"),
              {QStringLiteral("RSV_NO"),         QStringLiteral("STATUS_CODE"),  QStringLiteral("ACCEPT_NO"),
               QStringLiteral("MEMBER_NO"),      QStringLiteral("USER_CODE"),    QStringLiteral("GUEST_TYPE"),
@@ -188,6 +243,7 @@ Reservations::Reservations(db::Database &db, const QString &now)
               QStringLiteral("NATION_CODE"),    QStringLiteral("TAX_YN"),       QStringLiteral("ACCEPT_NAME"),
               QStringLiteral("ACCEPT_TEL_NO"),  QStringLiteral("RSV_WAY"),      QStringLiteral("RSV_GUBUN"),
               QStringLiteral("CHECKIN_YN"),     QStringLiteral("USE_AMT"),      QStringLiteral("TOT_AMT"),
+              QStringLiteral("I_EMP_NO"),       QStringLiteral("I_DATE"),       QStringLiteral("I_IP"),
               QStringLiteral("U_EMP_NO"),       QStringLiteral("U_DATE"),       QStringLiteral("U_IP")}),
       m_nights(db, QStringLiteral("CA011DT"),
                {QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"), QStringLiteral("MENU_ITEM3"),
@@ -238,6 +294,21 @@ QString Reservations::add(const Booking &b)
     qint64 total = 0;
     for (const procedures::PricedNight &n : priced.nights)
         total += n.amount * b.rooms;
+    // Entered on a day before the stay, no later than today; last changed
+    // when its story last moved: cancelled, marked a no-show, checked in or out.
+    const int seq = no.right(4).toInt();
+    const QDate entered = std::min(m_today, b.checkin.addDays(-1)).addDays(-(seq % 23));
+    const QString made = storyStamp(entered, 9 * 60 + (seq * 37) % 540, m_now);
+    QString changed = made;
+    if (b.status == QLatin1String("C")) {
+        const QDate until = std::min(m_today, b.checkin);
+        changed = std::max(made, storyStamp(entered.addDays(entered.daysTo(until) / 2), 16 * 60 + 30, m_now));
+    } else if (b.status == QLatin1String("N")) {
+        changed = storyStamp(b.checkin.addDays(1), 7 * 60, m_now);
+    } else if (b.inHouse) {
+        changed =
+            b.out ? storyStamp(b.checkin.addDays(b.nights), 11 * 60, m_now) : storyStamp(b.checkin, 15 * 60, m_now);
+    }
     m_head.add({no,
                 b.status,
                 b.member.isEmpty() ? nullText() : QVariant(b.member),
@@ -266,7 +337,10 @@ QString Reservations::add(const Booking &b)
                 priced.nights.first().amount,
                 total,
                 QStringLiteral("R1001"),
-                m_now,
+                made,
+                QStringLiteral("10.0.0.21"),
+                QStringLiteral("R1001"),
+                changed,
                 QStringLiteral("10.0.0.21")});
     for (const procedures::PricedNight &n : priced.nights) {
         m_nights.add({no, n.date, b.roomType, n.season, n.amount, n.rateCents / 100.0, n.amount,
@@ -294,6 +368,9 @@ void Reservations::flush()
     m_stays.flush();
     m_charges.flush();
     m_used.flush();
+    // A member's stay carries the member's name, as the front office books it.
+    exec(m_db, QStringLiteral("UPDATE DA010MS SET MEMBER_NAME = (SELECT B.MEMBER_NAME FROM BB010MS B WHERE "
+                              "B.MEMBER_NO = DA010MS.MEMBER_NO) WHERE MEMBER_NAME IS NULL AND MEMBER_NO IS NOT NULL"));
 }
 
 void ownersBookTheirOwnRooms(db::Database &db)
@@ -431,14 +508,33 @@ void seedReservations(db::Database &db)
     ownersBookTheirOwnRooms(db);
     recountBookedRooms(db);
 
-    // Rooms assigned to the first upcoming bookings.
+    // Rooms assigned to the first upcoming bookings: for each of their rooms
+    // one the stock sells, free on every night of the stay.
+    db::Query free(db, QStringLiteral("SELECT MIN(R.ROOM_NO) AS ROOM FROM DZ020MS R JOIN CA010MS C ON C.RSV_NO = :R "
+                                      "WHERE R.UPJANG_CODE = C.UPJANG_CODE AND R.ROOM_TYPE = C.ROOM_TYPE AND "
+                                      "R.ROOM_VIEW = C.ROOM_VIEW AND R.EXCLUSIVE_CODE = C.EXCLUSIVE_CODE AND NOT "
+                                      "EXISTS (SELECT 1 FROM DA100MS A WHERE A.ROOM_NO = R.ROOM_NO AND A.USE_DATE >= "
+                                      "C.CHECKIN_DATE AND A.USE_DATE < C.CHECKOUT_DATE)"));
     db::Query room(db,
-                   QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) "
-                                  "SELECT RSV_NO, CHECKIN_DATE, :ROOM, UPJANG_CODE FROM CA010MS WHERE RSV_NO = :R"));
+                   QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, U_EMP_NO, U_DATE, "
+                                  "U_IP) SELECT C.RSV_NO, N.USE_DATE, :ROOM, C.UPJANG_CODE, C.I_EMP_NO, C.I_DATE, "
+                                  "C.I_IP FROM CA010MS C JOIN CA011DT N ON N.RSV_NO = C.RSV_NO WHERE C.RSV_NO = :R"));
+    db::Query count(db, QStringLiteral("SELECT ROOM_CNT FROM CA010MS WHERE RSV_NO = :R"));
     for (int i = 0; i < future.size() && i < 12; ++i) {
-        room.setParam(QStringLiteral("ROOM"), QStringLiteral("%1").arg(2101 + i * 3));
-        room.setParam(QStringLiteral("R"), future[i]);
-        room.execSql();
+        count.setParam(QStringLiteral("R"), future[i]);
+        count.open();
+        const qint64 rooms = count.asInt(QStringLiteral("ROOM_CNT"));
+        count.close();
+        for (qint64 k = 0; k < rooms; ++k) {
+            free.setParam(QStringLiteral("R"), future[i]);
+            free.open();
+            const QString found = free.asString(QStringLiteral("ROOM"));
+            free.close();
+            if (found.isEmpty()) break;
+            room.setParam(QStringLiteral("ROOM"), found);
+            room.setParam(QStringLiteral("R"), future[i]);
+            room.execSql();
+        }
     }
     // A gondola ticket with the first upcoming booking.
     if (!future.isEmpty()) {
@@ -489,15 +585,28 @@ void seedReservations(db::Database &db)
     const struct {
         const char *no, *member, *code, *name;
     } events[] = {{"4000120001", "4000120000", "01", "신년 세미나"}, {"4100230000", "4100230000", "02", "가을 웨딩"}};
+    // An event runs over its room blocks, where it has any.
+    db::Query blocks(db, QStringLiteral("SELECT CHECKIN_DATE, NIGHTS FROM FA011MS WHERE EVENT_NO = :NO"));
     for (const auto &e : events) {
+        QDate from = today.addDays(20), to = today.addDays(22);
+        blocks.setParam(QStringLiteral("NO"), QString::fromLatin1(e.no));
+        bool first = true;
+        for (blocks.open(); !blocks.eof(); blocks.next(), first = false) {
+            const QDate in =
+                QDate::fromString(blocks.asString(QStringLiteral("CHECKIN_DATE")), QStringLiteral("yyyyMMdd"));
+            const QDate out = in.addDays(blocks.asInt(QStringLiteral("NIGHTS")));
+            from = first ? in : std::min(from, in);
+            to = first ? out : std::max(to, out);
+        }
+        blocks.close();
         event.setParam(QStringLiteral("NO"), QString::fromLatin1(e.no));
         event.setParam(QStringLiteral("M"), QString::fromLatin1(e.member));
         event.setParam(QStringLiteral("C"), QString::fromLatin1(e.code));
         event.setParam(QStringLiteral("NAME"), QString::fromUtf8(e.name));
         event.setParam(QStringLiteral("TEL"), server::encipherPersonal(db, QStringLiteral("02-555-0400")));
         event.setParam(QStringLiteral("MOBILE"), server::encipherPersonal(db, QStringLiteral("010-5555-0400")));
-        event.setParam(QStringLiteral("B"), d8(today.addDays(20)));
-        event.setParam(QStringLiteral("E"), d8(today.addDays(22)));
+        event.setParam(QStringLiteral("B"), d8(from));
+        event.setParam(QStringLiteral("E"), d8(to));
         event.setParam(QStringLiteral("CF"), d8(today.addDays(-5)));
         event.execSql();
     }
