@@ -34,16 +34,17 @@ const QString NoMember = QStringLiteral("회원번호을(를) 정확히 입력�
 const QString BadRange = QStringLiteral("조회 범위를 정확히 입력하십시오.");
 
 // "MM/DD n박 Y" of each wish 1 to 9 of an application in the hotel, joined by
-// ",  "; a missing wish leaves its separator, trailing ones are cut.
+// ",  ". Each wish brings its own separator, so a wish of another hotel
+// leaves no empty entry; the first separator is cut off.
 QString wishSummary()
 {
     QStringList pieces;
     for (int n = 1; n <= 9; ++n)
-        pieces << QStringLiteral("COALESCE(MAX(CASE WHEN d.WISH_CNT = %1 THEN SUBSTR(d.CHECKIN_DATE, 5, 2) || '/' || "
-                                 "SUBSTR(d.CHECKIN_DATE, 7, 2) || ' ' || CAST(d.NIGHTS AS VARCHAR(5)) || '박 ' || "
-                                 "d.WIN_YN END), '')")
+        pieces << QStringLiteral("COALESCE(MAX(CASE WHEN d.WISH_CNT = %1 THEN ',  ' || SUBSTR(d.CHECKIN_DATE, 5, 2) "
+                                 "|| '/' || SUBSTR(d.CHECKIN_DATE, 7, 2) || ' ' || CAST(d.NIGHTS AS VARCHAR(5)) || "
+                                 "'박 ' || d.WIN_YN END), '')")
                       .arg(n);
-    return QStringLiteral("RTRIM(") + pieces.join(QStringLiteral(" || ',  ' || ")) + QStringLiteral(", ', ')");
+    return QStringLiteral("SUBSTR(") + pieces.join(QStringLiteral(" || ")) + QStringLiteral(", 4)");
 }
 
 // The memberships of a buying code: stored by their eight digits or as the

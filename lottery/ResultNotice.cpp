@@ -37,6 +37,7 @@ QString dueText(const QString &date8, const QString &time)
 
 } // namespace
 
+// A wish whose stay was cancelled since is told as one without a reservation.
 QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt, const QString &acceptNo)
 {
     db::Query q(database,
@@ -44,6 +45,7 @@ QList<NoticeWish> ReadNoticeWishes(db::Database &database, const QString &lotCnt
                                "       c.USE_AMT, d.ACCT_NO, d.APP_DATE\n"
                                "  FROM CF020MS a\n"
                                "  JOIN CF020DT b ON b.LOT_CNT = a.LOT_CNT AND b.ACCEPT_NO = a.ACCEPT_NO\n"
+                               "  JOIN CA010MS r ON r.RSV_NO = b.RSV_NO AND r.STATUS_CODE NOT IN ('C', 'N')\n"
                                "  JOIN CA011DT c ON c.RSV_NO = b.RSV_NO AND c.USE_DATE = b.CHECKIN_DATE\n"
                                "  JOIN CB010MS d ON d.RSV_NO = b.RSV_NO\n"
                                " WHERE a.LOT_CNT = :aLot_Cnt AND a.ACCEPT_NO = :aaccept_no\n"

@@ -46,7 +46,7 @@ const QString DepositSql = QStringLiteral(
     "       COALESCE(FN_ZA010MS_04(CARD_NO), ' ') AS CARD_NO, FN_ZA010MS_04(VALID_THRU) AS VALID_THRU, HALBU_MONTH,\n"
     "       AGREE_YN, AGREE_NO, ORG_AGREE_NO, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE,\n"
     "       ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, AGREE_TIME, EASY_YN, TERMINAL_ID, SEQUENCE_NO,\n"
-    "       STATUS_FLAG, FN_ZA010MS_04(IPGUM_PHONE) AS IPGUM_PHONE, ACCT_NO\n"
+    "       STATUS_FLAG, FN_ZA010MS_04(IPGUM_PHONE) AS IPGUM_PHONE, ACCT_NO, COALESCE(U_DATE, '-') AS READ_U_DATE\n"
     "  FROM CB010MS\n"
     " WHERE APP_DATE > ' ' AND RSV_NO = :RSV_NO\n"
     " ORDER BY KEY_SEQ\n");
@@ -121,6 +121,8 @@ const QList<widgets::GridColumn> &cah001GridColumns()
         hiddenColumn("결제상태", "STATUS_FLAG"),
         hiddenColumn("입금자전화번호", "IPGUM_PHONE"),
         {.title = QStringLiteral("가상계좌번호"), .fieldName = QStringLiteral("ACCT_NO"), .width = 140},
+        // The row's last change as read: its save refuses a row changed since.
+        hiddenColumn("변경일시", "READ_U_DATE", true),
         {.title = QStringLiteral("NET"), .visible = false},
         {.title = QStringLiteral("VAT"), .visible = false},
     };
@@ -533,9 +535,11 @@ void TfrmCAH001::saveRows()
 }
 
 // On failure the save-error box is shown and what was recorded is dropped
-// (the save has put the grid back).
+// (the save has put the grid back). A stored row whose change was refused
+// is read again, so the grid shows what is stored and not what was refused.
 bool TfrmCAH001::saveCurrentRow(bool asNew)
 {
+    const QString key = asNew ? QString() : cell(QStringLiteral("KEY_SEQ"));
     recordCurrentRow(asNew);
     try {
         saveRows();
@@ -547,6 +551,11 @@ bool TfrmCAH001::saveCurrentRow(bool asNew)
     }
     grdShadow.clear();
     IsModified = false;
+    if (!key.isEmpty()) {
+        loadDeposits();
+        for (int row = 0; row < rgrGrid->rowCount(); ++row)
+            if (rgrGrid->text(row, QStringLiteral("KEY_SEQ")) == key) rgrGrid->setCurrentRow(row);
+    }
     return false;
 }
 

@@ -36,6 +36,8 @@ const QString No = QStringLiteral("N");
 const QString AllItems = QStringLiteral("전  체");
 const QString InHouseQuestion = QStringLiteral("입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?");
 const QString SaveFirst = QStringLiteral("현자료를 저장 후 객실번호를 지정하십시오.");
+// The characters CB010MS.REMARKS holds.
+constexpr qsizetype RemarksLength = 300;
 
 QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QStringList &payCodes)
 {
@@ -75,10 +77,8 @@ QList<widgets::GridColumn> sharedColumns(const QString &defaultPayCode, const QS
          .fieldName = QStringLiteral("ipgum_emp_name"),
          .width = 70,
          .readOnly = true},
-        {.title = QStringLiteral("입금참고사항"),
-         .fieldName = QStringLiteral("remarks"),
-         .width = 160,
-         .maxLength = 300},
+        // Not cut as typed: the row check refuses what the column cannot hold.
+        {.title = QStringLiteral("입금참고사항"), .fieldName = QStringLiteral("remarks"), .width = 160},
         {.title = QStringLiteral("예약금"),
          .fieldName = QStringLiteral("rsv_amt"),
          .width = 80,
@@ -137,7 +137,7 @@ const QString SearchHead = QStringLiteral(
     "'')\n"
     "       END AS rsv_info, c1.USE_YN AS use_yn,\n"
     "       c1.RSV_NO AS rsv_no, %3 AS status_code, COALESCE(h.CHECKIN_YN, g.CHECKIN_YN) AS checkin_yn,\n"
-    "       c1.AGREE_YN AS agree_yn, c1.ACCT_NO AS acct_no%1\n"
+    "       c1.AGREE_YN AS agree_yn, c1.ACCT_NO AS acct_no%1, COALESCE(c1.U_DATE, '-') AS read_u_date\n"
     "FROM CB010MS c1\n"
     "LEFT JOIN CA010MS h ON h.RSV_NO = c1.RSV_NO\n"
     "      AND h.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCode) AND h.CHECKIN_DATE >= ' '\n"
@@ -222,7 +222,8 @@ void TfrmCBI010::build()
     setObjectName(m_kind.objectName);
     setWindowTitle(m_kind.caption);
     QList<widgets::GridColumn> columns = sharedColumns(m_kind.defaultPayCode, m_kind.payCodes);
-    columns << m_kind.tailColumns;
+    // The row's last change as read goes with its save, which refuses a row changed since.
+    columns << m_kind.tailColumns << framework::hiddenColumn("변경일시", "read_u_date", true);
     rgrGrid->setColumns(columns);
     bbtDelete->hide();
     if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
@@ -480,6 +481,7 @@ void TfrmCBI010::checkRow(int row, bool askInHouseRoom)
     if (!IsValidDate8(appDate) || appDate.size() != 8) fail(Col::AppDate);
     if (appDate != rgrGridCols.text(row, Col::AppDate)) rgrGridCols.setValue(row, Col::AppDate, appDate);
     if (rgrGridCols.text(row, Col::IpgumName).trimmed().isEmpty()) fail(Col::IpgumName);
+    if (rgrGridCols.text(row, Col::Remarks).toUcs4().size() > RemarksLength) fail(Col::Remarks);
     if (rgrGridCols.text(row, Col::RsvAmt).trimmed().isEmpty()) {
         rgrGridCols.setValue(row, Col::RsvAmt, QStringLiteral("0"));
         return;

@@ -17,6 +17,7 @@
 #include "platform/db/StoredProc.h"
 #include "reservation/EntryPopups.h"
 #include "reservation/EntryRead.h"
+#include "reservation/EntrySave.h"
 
 #include <QApplication>
 #include <QDate>
@@ -441,6 +442,14 @@ void Events::rgrEventSubClick()
     state.Member->MainMemberNo = g->text(r, HEvent);
     g->setValue(r, HConfirm, QStringLiteral("Y"));
     hotelListChanged();
+    tellBooked(out.rsvNo);
+}
+
+// The number of a booking made from a block row, told as the page's save tells a new one.
+void Events::tellBooked(const QString &rsvNo)
+{
+    EditStatus made = EditStatus::New;
+    BookingSave(m_desk, qryQuery.database()).report(made, rsvNo);
 }
 
 void Events::rgrEventSubGClick()
@@ -482,6 +491,7 @@ void Events::rgrEventSubGClick()
     g->setValue(r, GConfirm, QStringLiteral("Y"));
     rgrEventSubGRowEnter();
     golfListChanged();
+    tellBooked(out.rsvNo);
 }
 
 void Events::rgrInventorySubClick()

@@ -58,6 +58,8 @@ public:
     void rgrEventSubGKeyDown(int key);
 
 private:
+    void tellBooked(const QString &rsvNo);
+
     widgets::Grid *rgrEvent = nullptr, *rgrInventory = nullptr, *rgrEventG = nullptr;
     widgets::Grid *rgrEventSub = nullptr, *rgrInventorySub = nullptr, *rgrEventSubG = nullptr;
     EntryDesk &m_desk;

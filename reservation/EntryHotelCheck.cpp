@@ -14,6 +14,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Controls.h"
+#include "server/AccountNights.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -21,16 +22,6 @@
 
 namespace reservation
 {
-
-namespace
-{
-
-QString cai010CheckDate8(const QDate &d)
-{
-    return d.toString(QStringLiteral("yyyyMMdd"));
-}
-
-} // namespace
 
 // The golf page checks its own tee time (GolfBooking::bbtCheckGClick).
 void HotelBooking::RunDiscountCheck()
@@ -75,30 +66,12 @@ void HotelBooking::bbtCheckClick()
     // One account may not hold two stays on the same night.
     const QString accept = m_desk.wedAccept->text();
     const QString checkin = wmeCheckInDate->unmaskedText();
-    if (!state.ReducedEntry && accept.startsWith(QLatin1String("00")) && checkin.size() == 8 &&
-        state.HotelEditStatus == EditStatus::New) {
-        const qint64 nights = SafeStrToInt64(wedNights->text());
-        const QDate first = QDate::fromString(checkin, QStringLiteral("yyyyMMdd"));
-        qryQuery.setSql(QStringLiteral(
-            "SELECT COUNT(*) AS N FROM CA011DT D\n"
-            "  JOIN CA010MS M ON M.RSV_NO = D.RSV_NO\n"
-            "  JOIN ZX020MS Z ON Z.USE_DATE = D.USE_DATE\n"
-            " WHERE M.STATUS_CODE IN ('R', 'U') AND M.GUEST_TYPE <> '420'\n"
-            "   AND SUBSTR(M.MEMBER_NO, 1, 8) = SUBSTR(:MEMBER_NO, 1, 8)\n"
-            "   AND EXISTS (SELECT 1 FROM AA010MS A WHERE SUBSTR(A.MEMBER_NO, 1, 8) = SUBSTR(M.MEMBER_NO, 1, 8)\n"
-            "               AND A.FULL_PAYMENT_CODE = 'Y' AND A.CANCEL_DATE IS NULL AND A.BOND_CODE = '04')\n"
-            "   AND D.USE_DATE >= :FROM_DATE AND D.USE_DATE <= :TO_DATE"));
-        qryQuery.setParam(QStringLiteral("MEMBER_NO"), KeepDigits(accept));
-        qryQuery.setParam(QStringLiteral("FROM_DATE"), checkin);
-        qryQuery.setParam(QStringLiteral("TO_DATE"), cai010CheckDate8(first.addDays(qMax<qint64>(nights, 1) - 1)));
-        qryQuery.open();
-        const qint64 found = qryQuery.asInt(QStringLiteral("N"));
-        qryQuery.close();
-        if (found > 0) {
-            ShowErrorBox(QStringLiteral("입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."));
-            wmeCheckInDate->setFocus();
-            return;
-        }
+    if (!state.ReducedEntry && checkin.size() == 8 && state.HotelEditStatus == EditStatus::New &&
+        server::accountHoldsNights(qryQuery.database(), KeepDigits(accept), checkin,
+                                   SafeStrToInt64(wedNights->text()))) {
+        ShowErrorBox(server::accountNightsTakenText());
+        wmeCheckInDate->setFocus();
+        return;
     }
 
     if (!framework::canPress(bbtCheck)) framework::Abort();

@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/DepositChecks.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -24,8 +25,10 @@ QVariant amountWithCommas(const QVariantList &args)
 
 // A register row: "2" adds it under a key from the allocator, "1" changes
 // it. A used deposit (moved onto a folio) keeps what it was used with: only
-// its remarks change, and a change of anything else is refused. The key
-// comes back in AKEY_SEQ.
+// its remarks change, and a change of anything else is refused. A row read
+// before another desk changed it (AREAD_U_DATE, its last change as read) is
+// refused but for remarks alone, so nothing the other desk stored is put
+// back. The key comes back in AKEY_SEQ.
 void registerSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -93,14 +96,18 @@ void registerSave(db::ProcCall &call)
         bind(add);
         add.execSql();
     } else if (status == QLatin1String("1")) {
-        db::Query upd = call.query(QStringLiteral(
-            "UPDATE CB010MS SET RSV_NO = :RSV_NO, PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = "
-            ":IPGUM_NAME, IPGUM_PHONE = :IPGUM_PHONE, RSV_AMT = :RSV_AMT, IPGUM_YN = :IPGUM_YN, IPGUM_EMP_NO = "
-            ":IPGUM_EMP_NO, PAY_GUBUN = :PAY_GUBUN, PENULTY_GUBUN = :PENULTY_GUBUN, TASK_DATE = "
-            "COALESCE(NULLIF(:TASK_DATE, ''), TASK_DATE), REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
-            "U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND FOLIO_MANAGE_NO IS NULL AND USE_YN <> 'Y'"));
+        const QString readAt = call.in(QStringLiteral("AREAD_U_DATE")).trimmed();
+        db::Query upd = call.query(
+            QStringLiteral(
+                "UPDATE CB010MS SET RSV_NO = :RSV_NO, PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = "
+                ":IPGUM_NAME, IPGUM_PHONE = :IPGUM_PHONE, RSV_AMT = :RSV_AMT, IPGUM_YN = :IPGUM_YN, IPGUM_EMP_NO = "
+                ":IPGUM_EMP_NO, PAY_GUBUN = :PAY_GUBUN, PENULTY_GUBUN = :PENULTY_GUBUN, TASK_DATE = "
+                "COALESCE(NULLIF(:TASK_DATE, ''), TASK_DATE), REMARKS = :REMARKS, U_EMP_NO = :EMP, U_DATE = :NOW, "
+                "U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND FOLIO_MANAGE_NO IS NULL AND USE_YN <> 'Y'") +
+            depositUnchangedSince());
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         bind(upd);
+        upd.setParam(QStringLiteral("READ_AT"), readAt);
         if (upd.execSql() == 0) {
             // Used meanwhile (or gone): only the remarks may still change.
             // Any other change is refused, never stored in part and called saved.
@@ -121,7 +128,10 @@ void registerSave(db::ProcCall &call)
             notes.setParam(QStringLiteral("EMP"), emp);
             notes.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
             notes.setParam(QStringLiteral("NOW"), call.db().serverNow());
-            if (notes.execSql() == 0) call.raise(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다."));
+            if (notes.execSql() == 0) {
+                if (depositChangedSince(call, key, readAt)) call.raise(depositChangedElsewhereText());
+                call.raise(QStringLiteral("객실로 정산된 예약금은 변경하실 수 없습니다."));
+            }
         }
     } else {
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
@@ -181,6 +191,29 @@ void transferToFolio(db::ProcCall &call)
 
 } // namespace
 
+QString depositUnchangedSince()
+{
+    return QStringLiteral(" AND (COALESCE(:READ_AT, '') = '' OR COALESCE(U_DATE, '-') = :READ_AT)");
+}
+
+bool depositChangedSince(const db::ProcCall &call, qint64 key, const QString &readAt)
+{
+    if (readAt.isEmpty()) return false;
+    db::Query q = call.query(QStringLiteral(
+        "SELECT COUNT(*) AS N FROM CB010MS WHERE KEY_SEQ = :KEY_SEQ AND COALESCE(U_DATE, '-') <> :READ_AT"));
+    q.setParam(QStringLiteral("KEY_SEQ"), key);
+    q.setParam(QStringLiteral("READ_AT"), readAt);
+    q.open();
+    const bool changed = q.asInt(QStringLiteral("N")) > 0;
+    q.close();
+    return changed;
+}
+
+QString depositChangedElsewhereText()
+{
+    return QStringLiteral("다른 단말기에서 변경된 자료입니다. 다시 조회하십시오.");
+}
+
 void registerDepositRegister()
 {
     db::registerSqlFunction({QStringLiteral("FN_CBI010_01"), 1, &amountWithCommas});
@@ -191,7 +224,7 @@ void registerDepositRegister()
                      QStringLiteral("AIPGUM_PHONE"), QStringLiteral("AIPGUM_YN"), QStringLiteral("AIPGUM_EMP_NO"),
                      QStringLiteral("AREMARKS"), QStringLiteral("ARSV_AMT"), QStringLiteral("ARSV_NO"),
                      QStringLiteral("APAY_GUBUN"), QStringLiteral("APENULTY_GUBUN"), QStringLiteral("ATASK_DATE")}) +
-             auditInputs() + editStatusInput(),
+             inParams({{"AREAD_U_DATE", 19}}) + auditInputs() + editStatusInput(),
          &registerSave,
          {QStringLiteral("CB010MS")}});
     db::procedures::add(

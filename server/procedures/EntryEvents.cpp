@@ -74,10 +74,13 @@ void hotelBlockToReservation(db::ProcCall &call)
 {
     if (!claimBlockRow(call, QStringLiteral("FA011MS"), QStringLiteral(" AND STATUS_CODE = 'Y'")))
         refuse(QStringLiteral("9001"), QStringLiteral("이미 예약으로 확정되었거나 없는 블럭입니다."));
+    // The booking is the event member's, of the member's guest type (the
+    // event itself is the member of an event of its own).
     db::Query block = call.query(
         QStringLiteral("SELECT F.UPJANG_CODE, F.ROOM_TYPE, F.CHECKIN_DATE, F.NIGHTS, F.ROOM_CNT, F.SALE_AMT, "
-                       "F.SALE_AMT_WEEKEND, E.MEMBER_NO, E.CUST_NAME, E.CUST_TEL, E.CUST_MOBILE "
+                       "F.SALE_AMT_WEEKEND, E.MEMBER_NO, E.CUST_NAME, E.CUST_TEL, E.CUST_MOBILE, B.GUEST_TYPE "
                        "FROM FA011MS F JOIN FA010MS E ON E.EVENT_NO = F.EVENT_NO "
+                       "LEFT JOIN BB010MS B ON B.MEMBER_NO = COALESCE(NULLIF(TRIM(E.MEMBER_NO), ''), E.EVENT_NO) "
                        "WHERE F.EVENT_NO = :E AND F.KEY_SEQ = :K"));
     block.setParam(QStringLiteral("E"), call.in(QStringLiteral("AEVENT_NO")).trimmed());
     block.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
@@ -95,6 +98,9 @@ void hotelBlockToReservation(db::ProcCall &call)
     const QString member = block.asString(QStringLiteral("MEMBER_NO")).trimmed();
     const QString name = block.asString(QStringLiteral("CUST_NAME")), tel = block.asString(QStringLiteral("CUST_TEL")),
                   mobile = block.asString(QStringLiteral("CUST_MOBILE"));
+    // Without a type of its own the event member books as a guest does.
+    QString guestType = block.asString(QStringLiteral("GUEST_TYPE")).trimmed();
+    if (guestType.isEmpty()) guestType = QStringLiteral("201");
     block.close();
 
     QStringList dates;
@@ -107,13 +113,14 @@ void hotelBlockToReservation(db::ProcCall &call)
     const QString now = call.db().serverNow();
     const QString emp = call.in(QStringLiteral("AU_EMP_NO")), ip = call.in(QStringLiteral("AU_IP"));
     // Friday and Saturday nights take the weekend rate.
-    qint64 total = 0;
+    qint64 total = 0, first = 0;
     db::Query night = call.query(QStringLiteral(
         "INSERT INTO CA011DT (RSV_NO, USE_DATE, MENU_ITEM3, UNIT_AMT, USE_AMT, TAKEN_VIEW, "
         "TAKEN_EXCLUSIVE, U_EMP_NO, U_DATE, U_IP) VALUES (:R, :D, :T, :A, :A, :V, :EX, :EMP, :NOW, :IP)"));
     for (int i = 0; i < nights; ++i) {
         const QDate day = QDate::fromString(checkIn, QStringLiteral("yyyyMMdd")).addDays(i);
         const qint64 rate = day.dayOfWeek() == 5 || day.dayOfWeek() == 6 ? weekend : weekday;
+        if (i == 0) first = rate;
         total += rate * rooms;
         night.setParam(QStringLiteral("R"), rsvNo);
         night.setParam(QStringLiteral("D"), day.toString(QStringLiteral("yyyyMMdd")));
@@ -127,11 +134,11 @@ void hotelBlockToReservation(db::ProcCall &call)
         night.execSql();
     }
     db::Query rsv = call.query(QStringLiteral(
-        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, "
-        "EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, MOBILE_NO, "
-        "ACCEPT_NAME, RSV_WAY, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', "
-        ":EVENT, :M, :U, :T, :V, :EX, :IN, :N, :OUT, :RC, :NAME, :TEL, :MOBILE, :NAME, :WAY, :FIRST, :TOT, :EMP, :NOW, "
-        ":IP, :EMP, :NOW, :IP)"));
+        "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+        "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, "
+        "MOBILE_NO, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
+        "U_IP) VALUES (:R, 'R', :EVENT, :M, :GT, :U, :T, :V, :EX, :IN, :N, :OUT, :RC, :NAME, :TEL, :MOBILE, :NAME, "
+        ":ACCEPT_TEL, :WAY, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     // The stock of the first night, so that a copy or a change sells from it.
     rsv.setParam(QStringLiteral("V"), taken.first().view);
     rsv.setParam(QStringLiteral("EX"), taken.first().exclusive);
@@ -147,8 +154,11 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("NAME"), name);
     rsv.setParam(QStringLiteral("TEL"), tel);
     rsv.setParam(QStringLiteral("MOBILE"), mobile);
+    rsv.setParam(QStringLiteral("GT"), guestType);
+    // The event's contact applies for the group (both stored enciphered alike).
+    rsv.setParam(QStringLiteral("ACCEPT_TEL"), textOrNull(tel.trimmed().isEmpty() ? mobile : tel));
     rsv.setParam(QStringLiteral("WAY"), textOrNull(defaultRsvWay(call)));
-    rsv.setParam(QStringLiteral("FIRST"), weekday);
+    rsv.setParam(QStringLiteral("FIRST"), first);
     rsv.setParam(QStringLiteral("TOT"), total);
     rsv.setParam(QStringLiteral("EMP"), emp);
     rsv.setParam(QStringLiteral("NOW"), now);

@@ -531,6 +531,10 @@ private:
         db::Query rooms(m_db, QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :R"));
         rooms.setParam(QStringLiteral("R"), m_rsvNo);
         rooms.execSql();
+        // A room block's booking gives its block row back to the group.
+        db::Query block(m_db, QStringLiteral("UPDATE FA011MS SET RSV_NO = NULL WHERE RSV_NO = :R"));
+        block.setParam(QStringLiteral("R"), m_rsvNo);
+        block.execSql();
         db::Query q(
             m_db,
             QStringLiteral(

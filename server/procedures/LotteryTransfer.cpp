@@ -299,7 +299,7 @@ void transferRun(db::ProcCall &call)
                                  {{QStringLiteral("L"), lot}});
 
     // The deposits: the first night's amount, due a week after the results,
-    // into a virtual account of the reservation.
+    // into a virtual account of the reservation; asked, not yet used on a folio.
     db::Query pub = call.query(QStringLiteral("SELECT PUBLISH_DATE FROM CF010MS WHERE LOT_CNT = :L"));
     pub.setParam(QStringLiteral("L"), lot);
     pub.open();
@@ -310,7 +310,7 @@ void transferRun(db::ProcCall &call)
         call,
         QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
                        "USE_YN, EASY_YN, IPGUM_PHONE, ACCT_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
-                       "SELECT T.KEY_SEQ, T.RSV_NO, '115', :DUE, R.GUEST_NAME, R.USE_AMT, 'N', 'Y', 'N', "
+                       "SELECT T.KEY_SEQ, T.RSV_NO, '115', :DUE, R.GUEST_NAME, R.USE_AMT, 'N', 'N', 'N', "
                        "R.MOBILE_NO, '790' || T.RSV_NO || '001', :EMP, :NOW, :IP, :EMP, :NOW, :IP FROM CF060TM T "
                        "JOIN CA010MS R ON R.RSV_NO = T.RSV_NO WHERE T.LOT_CNT = :L"),
         lot, {{QStringLiteral("DUE"), due.addDays(DepositDays).toString(QStringLiteral("yyyyMMdd"))}});

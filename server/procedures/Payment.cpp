@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/DepositChecks.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -64,9 +65,20 @@ void bindDeposit(db::Query &q, const db::ProcCall &call, qint64 rsvAmt, const QS
     q.setParam(QStringLiteral("NOW"), now);
 }
 
+bool depositReceived(const db::ProcCall &call, qint64 key)
+{
+    db::Query q = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CB010MS WHERE KEY_SEQ = :K AND IPGUM_YN = 'Y'"));
+    q.setParam(QStringLiteral("K"), key);
+    q.open();
+    const bool received = q.asInt(QStringLiteral("N")) > 0;
+    q.close();
+    return received;
+}
+
 // A deposit row of a reservation: "2" adds it under a new key from the
-// allocator, "1" changes a row whose payment is not yet confirmed. The key
-// comes back in AKEY_SEQ. Failures raise, since the grid save reads no result.
+// allocator, "1" changes a row whose payment is not yet confirmed and that
+// no other desk changed since it was read. The key comes back in AKEY_SEQ. Failures raise, since the grid save reads no
+// result.
 void depositSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -80,6 +92,10 @@ void depositSave(db::ProcCall &call)
         call.raise(QStringLiteral("입금일자를 확인하십시오."));
     if (call.in(QStringLiteral("APAY_CODE")).trimmed().isEmpty())
         call.raise(QStringLiteral("입금방법을 확인하십시오."));
+    // A new transfer deposit asks for money; card rows may be negative (a cancellation).
+    if (status == QLatin1String("2") && call.in(QStringLiteral("APAY_CODE")).trimmed() == QLatin1String("115") &&
+        rsvAmt < 1)
+        call.raise(QStringLiteral("예약금을 확인하십시오."));
     const QString now = call.db().serverNow();
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -99,20 +115,28 @@ void depositSave(db::ProcCall &call)
         bindDeposit(add, call, rsvAmt, now);
         add.execSql();
     } else if (status == QLatin1String("1")) {
-        db::Query upd = call.query(QStringLiteral(
-            "UPDATE CB010MS SET PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = :IPGUM_NAME, RSV_AMT = "
-            ":RSV_AMT, "
-            "IPGUM_YN = :IPGUM_YN, CARD_NO = :CARD_NO, VALID_THRU = :VALID_THRU, HALBU_MONTH = :HALBU_MONTH, "
-            "AGREE_YN = :AGREE_YN, AGREE_NO = :AGREE_NO, ORG_AGREE_NO = :ORG_AGREE_NO, "
-            "CARD_COMPANY_CODE = :CARD_COMPANY_CODE, CARD_COMPANY_NAME = :CARD_COMPANY_NAME, "
-            "ISSUE_COMPANY_CODE = :ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME = :ISSUE_COMPANY_NAME, "
-            "CARD_JOIN_NO = :CARD_JOIN_NO, AGREE_DATE = :AGREE_DATE, AGREE_TIME = :AGREE_TIME, EASY_YN = :EASY_YN, "
-            "TERMINAL_ID = :TERMINAL_ID, STATUS_FLAG = :STATUS_FLAG, IPGUM_PHONE = :IPGUM_PHONE, U_EMP_NO = :EMP, "
-            "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN <> 'Y'"));
+        db::Query upd = call.query(
+            QStringLiteral(
+                "UPDATE CB010MS SET PAY_CODE = :PAY_CODE, APP_DATE = :APP_DATE, IPGUM_NAME = :IPGUM_NAME, RSV_AMT = "
+                ":RSV_AMT, "
+                "IPGUM_YN = :IPGUM_YN, CARD_NO = :CARD_NO, VALID_THRU = :VALID_THRU, HALBU_MONTH = :HALBU_MONTH, "
+                "AGREE_YN = :AGREE_YN, AGREE_NO = :AGREE_NO, ORG_AGREE_NO = :ORG_AGREE_NO, "
+                "CARD_COMPANY_CODE = :CARD_COMPANY_CODE, CARD_COMPANY_NAME = :CARD_COMPANY_NAME, "
+                "ISSUE_COMPANY_CODE = :ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME = :ISSUE_COMPANY_NAME, "
+                "CARD_JOIN_NO = :CARD_JOIN_NO, AGREE_DATE = :AGREE_DATE, AGREE_TIME = :AGREE_TIME, EASY_YN = :EASY_YN, "
+                "TERMINAL_ID = :TERMINAL_ID, STATUS_FLAG = :STATUS_FLAG, IPGUM_PHONE = :IPGUM_PHONE, U_EMP_NO = :EMP, "
+                "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN <> 'Y'") +
+            depositUnchangedSince());
+        const QString readAt = call.in(QStringLiteral("AREAD_U_DATE")).trimmed();
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         upd.setParam(QStringLiteral("RSV_NO"), rsvNo);
+        upd.setParam(QStringLiteral("READ_AT"), readAt);
         bindDeposit(upd, call, rsvAmt, now);
-        if (upd.execSql() == 0) call.raise(QStringLiteral("입금확인된 자료는 변경하실수 없습니다."));
+        if (upd.execSql() == 0) {
+            if (!depositReceived(call, key) && depositChangedSince(call, key, readAt))
+                call.raise(depositChangedElsewhereText());
+            call.raise(QStringLiteral("입금확인된 자료는 변경하실수 없습니다."));
+        }
     } else {
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
     }
@@ -186,7 +210,8 @@ void registerPayment()
                                      QStringLiteral("ATERMINAL_ID")}) +
                              auditInputs() + editStatusInput() +
                              inputs({QStringLiteral("AIPGUM_PHONE"), QStringLiteral("ASTATUS_FLAG"),
-                                     QStringLiteral("ASMS_GUBUN"), QStringLiteral("AMSG_TXT")}),
+                                     QStringLiteral("ASMS_GUBUN"), QStringLiteral("AMSG_TXT")}) +
+                             inParams({{"AREAD_U_DATE", 19}}),
                          &depositSave,
                          {QStringLiteral("CB010MS")}});
 

@@ -5,7 +5,9 @@
 // entry screen would have booked. Every refusal is a database error: the
 // screens read no AMSGCODE, and the whole save must roll back.
 #include "platform/db/StoredProc.h"
+#include "server/AccountNights.h"
 #include "server/procedures/HotelBooking.h"
+#include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
@@ -21,6 +23,7 @@ using db::ParamDir;
 const QString AlreadyConfirmed = QStringLiteral("이미 예약 확정된 대기자입니다.");
 const QString Cancelled = QStringLiteral("이미 취소된 대기자입니다.");
 const QString NoEntry = QStringLiteral("대기 자료가 없습니다.");
+const QString ConfirmKept = QStringLiteral("예약 확정된 대기자는 확정을 해제할 수 없습니다.");
 
 QString in(const db::ProcCall &call, const char *name)
 {
@@ -62,6 +65,19 @@ Entry readEntry(const db::ProcCall &call, const QString &sql, qint64 key)
 QString shownRsvNo(const QString &stored)
 {
     return stored.size() == 10 && stored.startsWith(QLatin1String("99")) ? stored.mid(2) : stored;
+}
+
+// A refusal of one row of a save of many names the guest it stops at.
+[[noreturn]] void refuseForGuest(const db::ProcCall &call, const QString &message)
+{
+    call.raise(in(call, "AGUEST_NAME") + QStringLiteral(" : ") + message);
+}
+
+// A confirmed entry stays confirmed: its tick cannot be taken back here.
+void keepConfirmed(const db::ProcCall &call, bool confirm)
+{
+    if (confirm) call.raise(AlreadyConfirmed);
+    if (in(call, "ARSV_YN") != QLatin1String("Y")) call.raise(ConfirmKept);
 }
 
 void answer(db::ProcCall &call, const QString &rsvNo, const QString &remarks)
@@ -121,7 +137,7 @@ void hotelConfirm(db::ProcCall &call)
         call.inInt(QStringLiteral("AKEY_SEQ")));
     if (!entry.found) call.raise(NoEntry);
     if (entry.status == QLatin1String("R")) {
-        if (confirm) call.raise(AlreadyConfirmed);
+        keepConfirmed(call, confirm);
         return answer(call, entry.rsvNo, entry.remarks);
     }
 
@@ -173,8 +189,10 @@ void hotelConfirm(db::ProcCall &call)
     inputs.insert(QStringLiteral("ARSV_WAY"), entry.rsvWay);
     inputs.insert(QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS")));
     addEntryDefaults(call, inputs);
+    if (server::accountHoldsNights(call.db(), in(call, "AMEMBER_NO"), checkin, nights))
+        refuseForGuest(call, server::accountNightsTakenText());
     const BookingAnswer booked = createHotelReservation(call.db(), inputs);
-    if (!booked.accepted()) call.raise(booked.message);
+    if (!booked.accepted()) refuseForGuest(call, booked.message);
 
     db::Query done = call.query(QStringLiteral("UPDATE CC010MS SET RSV_NO = :R WHERE WAIT_DATE = :W AND KEY_SEQ = :K"));
     done.setParam(QStringLiteral("R"), booked.rsvNo);
@@ -182,6 +200,24 @@ void hotelConfirm(db::ProcCall &call)
     done.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
     done.execSql();
     answer(call, booked.rsvNo, call.in(QStringLiteral("AREMARKS")));
+}
+
+// The golf page's check (PR_DC_MAIN) of the round: a member whose
+// membership ended or a time the tee sheet does not have is refused for
+// what it is, as at the entry.
+void checkGolfAsTheEntry(const db::ProcCall &call, const QString &acceptNo)
+{
+    const DiscountAnswer answer = checkDiscount(call.db(), {{QStringLiteral("aupjang_code"), QStringLiteral("2001")},
+                                                            {QStringLiteral("aupjang_seq"), QStringLiteral("99")},
+                                                            {QStringLiteral("aaccept_no"), acceptNo},
+                                                            {QStringLiteral("agubun_code1"), in(call, "ACOURSE_CODE")},
+                                                            {QStringLiteral("agubun_code4"), in(call, "ACOME_DATE")},
+                                                            {QStringLiteral("agubun_code5"), in(call, "ACOME_TIME")},
+                                                            {QStringLiteral("agubun_code6"), in(call, "ACHARGE_GUBUN")},
+                                                            {QStringLiteral("agubun_code7"), in(call, "ARATE_GUBUN")},
+                                                            {QStringLiteral("agubun_code8"), in(call, "AGUEST_TYPE")},
+                                                            {QStringLiteral("atemp_in1"), in(call, "AU_EMP_NO")}});
+    if (!answer.accepted()) refuseForGuest(call, answer.message());
 }
 
 [[noreturn]] void refuseGolf(const db::ProcCall &call)
@@ -217,7 +253,7 @@ void golfConfirm(db::ProcCall &call)
     }
     if (status != QLatin1String("1")) call.raise(QStringLiteral("처리구분을 확인하십시오."));
     if (entry.status == QLatin1String("RR")) {
-        if (confirm) call.raise(AlreadyConfirmed);
+        keepConfirmed(call, confirm);
         return answer(call, entry.rsvNo, entry.remarks);
     }
     if (!isDate8(in(call, "ACOME_DATE"))) call.raise(QStringLiteral("내장일자를 확인하십시오."));
@@ -252,8 +288,9 @@ void golfConfirm(db::ProcCall &call)
     inputs.insert(QStringLiteral("AACCEPT_TEL_NO"), entry.acceptTel);
     inputs.insert(QStringLiteral("ARSV_WAY"), entry.rsvWay);
     inputs.insert(QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS")));
+    checkGolfAsTheEntry(call, in(call, "AMEMBER_NO"));
     const BookingAnswer booked = createGolfReservation(call.db(), inputs);
-    if (!booked.accepted()) call.raise(booked.message);
+    if (!booked.accepted()) refuseForGuest(call, booked.message);
 
     db::Query done =
         call.query(QStringLiteral("UPDATE CC020MS SET RSV_NO = :R WHERE WAIT_DATE = :W AND WAIT_SEQ = :K"));

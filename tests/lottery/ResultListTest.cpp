@@ -149,7 +149,7 @@ TEST_P(ResultListTest, EachListShowsItsChannelAndMembershipSplit)
         << "corporate E/H only with a mobile; other products always";
     const int one = rowOf(*s060, u"1"_s);
     ASSERT_GE(one, 0);
-    EXPECT_EQ(values(*s060, u"WISH_INFO"_s).at(one), u"07/25 2박 Y,  ,  07/28 1박 N,  08/02 1박 N"_s);
+    EXPECT_EQ(values(*s060, u"WISH_INFO"_s).at(one), u"07/25 2박 Y,  07/28 1박 N,  08/02 1박 N"_s);
     EXPECT_EQ(values(*s060, u"MOBILE_NO"_s).at(one), u"010-1111-2222"_s);
     EXPECT_EQ(values(*s060, u"SMS"_s).at(one), u"N"_s);
     search(*s060, u"7"_s, false);
@@ -280,7 +280,7 @@ TEST_P(ResultListTest, WinAdjustmentSavesTheFlagAndTheListShowsIt)
     EXPECT_FALSE(refused) << prompter.texts(u"error"_s).join(u'|').toStdString();
     EXPECT_EQ(scalar(u"SELECT WIN_YN || U_EMP_NO FROM CF020DT WHERE LOT_CNT = 7 AND ACCEPT_NO = 1 AND WISH_CNT = 3"_s),
               u"YD0001"_s);
-    EXPECT_EQ(values(*s, u"WISH_INFO"_s).at(rowOf(*s, u"1"_s)), u"07/25 2박 Y,  ,  07/28 1박 Y,  08/02 1박 N"_s);
+    EXPECT_EQ(values(*s, u"WISH_INFO"_s).at(rowOf(*s, u"1"_s)), u"07/25 2박 Y,  07/28 1박 Y,  08/02 1박 N"_s);
 
     exec("UPDATE CF010MS SET STATUS_CODE = '04'");
     exec("UPDATE CF020DT SET WIN_YN = 'N' WHERE ACCEPT_NO = 1 AND WISH_CNT = 3");
@@ -520,6 +520,22 @@ TEST_P(ResultNoticeTest, TickedApplicationsGetTheirReservationsWithoutAQuestion)
     EXPECT_EQ(scalar(u"SELECT COALESCE(APP_ETC3, '') FROM SMSQ_SEND_LOG@LMS WHERE DEST_NO = '01099990000'"_s),
               QString());
     EXPECT_FALSE(s->lms_text->toPlainText().isEmpty());
+}
+
+// A won stay cancelled since (its unpaid request still stored) is told as a
+// wish without a reservation: no amount, no account to pay into.
+TEST_P(ResultNoticeTest, ACancelledStayIsNotOfferedForPayment)
+{
+    const QString rsv1 = scalar(u"SELECT RSV_NO FROM CF020DT WHERE ACCEPT_NO = %1"_s.arg(a1));
+    exec(u"UPDATE CA010MS SET STATUS_CODE = 'C' WHERE RSV_NO = '%1'"_s.arg(rsv1));
+    ASSERT_EQ(scalar(u"SELECT COUNT(*) FROM CB010MS WHERE RSV_NO = '%1' AND IPGUM_YN = 'N'"_s.arg(rsv1)), u"1"_s);
+    auto s = listed();
+    framework::runAction([&] { s->SpeedButton2Click(); });
+    const QString text1 = sent(u"01011112222"_s);
+    EXPECT_TRUE(text1.contains(u"[1희망일] : 비확정\r\n\r\n \r\n[2희망일] : 비확정\r\n"_s)) << text1.toStdString();
+    EXPECT_FALSE(text1.contains(rsv1.mid(2))) << text1.toStdString();
+    EXPECT_FALSE(text1.contains(u"가상계좌 : "_s)) << text1.toStdString();
+    EXPECT_TRUE(sent(u"01033334444"_s).contains(u"가상계좌 : "_s)) << "the other winner's stay is still offered";
 }
 
 TEST_P(ResultNoticeTest, ABlankPhoneStopsThePassBeforeAnythingIsSent)

@@ -4,6 +4,7 @@
 #include "payment/CBH010.h"
 #include "payment/CBI012.h"
 #include "payment/CBS010.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
@@ -290,6 +291,81 @@ TEST_P(CBI010Test, ConfirmingStampsTheEmployeeAndIsSaved)
               QStringLiteral("YD0001"));
 }
 
+// Another desk changes a deposit (the entry's deposit popup, on its own
+// connection) after this register read it: the register's tick of that row
+// is refused by its message and stores nothing, neither the old amount nor
+// the tick; read again, the tick confirms the amount now asked.
+TEST_P(CBI010Test, ATickOfARowAnotherDeskChangedSinceTheReadIsRefused)
+{
+    search();
+    int row = rowOf(QStringLiteral("박골프"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(cells().text(row, CBI010Col::RsvAmt), QStringLiteral("30000"));
+
+    db::Database desk(QStringLiteral("other-desk"));
+    desk.setSettings(db().settings());
+    desk.open();
+    {
+        db::TransactionGuard tx(desk);
+        db::StoredProc popup(desk, QStringLiteral("PR_CAI010_05"));
+        for (const auto &[name, value] : {std::pair{"AKEY_SEQ", QStringLiteral("2")},
+                                          {"AAPP_DATE", dayFromToday(-1)},
+                                          {"APAY_CODE", QStringLiteral("115")},
+                                          {"AIPGUM_NAME", QStringLiteral("박골프")},
+                                          {"AIPGUM_YN", QStringLiteral("N")},
+                                          {"ARSV_AMT", QStringLiteral("40000")},
+                                          {"ARSV_NO", QStringLiteral("9900000200")},
+                                          {"AU_EMP_NO", QStringLiteral("D0002")},
+                                          {"AEDITSTATUS", QStringLiteral("1")}})
+            popup.setParam(QString::fromLatin1(name), value);
+        popup.execProc();
+        tx.commit();
+    }
+    const QString stored = QStringLiteral("SELECT RSV_AMT || IPGUM_YN FROM CB010MS WHERE KEY_SEQ = 2");
+    ASSERT_EQ(scalar(stored), QStringLiteral("40000N"));
+
+    tick(row, CBI010Col::IpgumYn, true);
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().contains(QStringLiteral("다른 단말기에서 변경된 자료입니다. 다시 조회하십시오.")))
+        << errors().first().toStdString();
+    EXPECT_EQ(scalar(stored), QStringLiteral("40000N"));
+
+    screen->IsModified = false;
+    screen->bbtCancelClick();
+    search();
+    row = rowOf(QStringLiteral("박골프"));
+    EXPECT_EQ(cells().text(row, CBI010Col::RsvAmt), QStringLiteral("40000"));
+    tick(row, CBI010Col::IpgumYn, true);
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(stored), QStringLiteral("40000Y"));
+}
+
+// A remark longer than the register keeps is refused by the column's title,
+// never cut to fit; nothing of the row is stored.
+TEST_P(CBI010Test, ARemarkLongerThanTheColumnIsRefusedByItsTitle)
+{
+    search();
+    const int row = rowOf(QStringLiteral("박골프"));
+    type(row, CBI010Col::Remarks, QString(320, u'가'));
+    EXPECT_EQ(cells().text(row, CBI010Col::Remarks).size(), 320) << "not cut as typed";
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("입금참고사항을(를) 정확히 입력하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(REMARKS, '-') FROM CB010MS WHERE KEY_SEQ = 2")),
+              QStringLiteral("-"));
+
+    type(row, CBI010Col::Remarks, QString(300, u'가'));
+    prompter->clear();
+    prompter->answers = {true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LENGTH(REMARKS) FROM CB010MS WHERE KEY_SEQ = 2")), QStringLiteral("300"));
+}
+
 TEST_P(CBI010Test, ADepositAlreadyOnAFolioIsNeitherStampedNorChangedInItsAmount)
 {
     exec(QStringLiteral("UPDATE CB010MS SET FOLIO_UPJANG_CODE = '1002', FOLIO_MANAGE_NO = 'M0001' WHERE KEY_SEQ = 5"));
@@ -440,7 +516,7 @@ TEST_P(CBI010Test, ThePenaltyRegisterListsCode213ByRegistrationDayAndKeepsItsOwn
     EXPECT_FALSE(penalty->bbtVcnUpdate->isVisible());
     EXPECT_FALSE(penalty->wcbIpGumWay->isVisible());
     search();
-    EXPECT_EQ(grid()->columnCount() - 1, 23); // and the RowID
+    EXPECT_EQ(grid()->columnCount() - 2, 23); // and the last change as read, and the RowID
     EXPECT_EQ(column(CBI010Col::IpgumName), (QStringList{"위약기간내", "위약등록없음"}));
 
     const int row = rowOf(QStringLiteral("위약등록없음"));

@@ -6,6 +6,7 @@
 #include "payment/DepositEasy.h"
 #include "payment/DepositNotice.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "server/procedures/Members.h"
@@ -200,6 +201,116 @@ TEST_P(DepositPopup, BankSaveRefusesADateBeforeTodayOrAfterCheckIn)
         EXPECT_EQ(prompter.last(), c.message) << c.date.toStdString();
     }
     EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+// A deposit of nothing is refused by its field's name before the question,
+// and the server stores none either.
+TEST_P(DepositPopup, BankSaveRefusesADepositOfNothing)
+{
+    auto popup = open();
+    popup->bank->wedBankPhone->setText(QStringLiteral("01012345678"));
+    popup->bank->wneBankAmt->setValue(qint64(0));
+    prompter.answers = {true};
+    popup->bank->bbtBankSave->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("예약금을(를) 정확히 입력하십시오.")});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+    EXPECT_NE(popup->ModalResult, int(QDialog::Accepted));
+
+    db::StoredProc direct(db(), QStringLiteral("PR_CAI010_05"));
+    for (const auto &[name, value] : {std::pair{"AAPP_DATE", depositPopupDaysFromToday(1)},
+                                      {"APAY_CODE", QStringLiteral("115")},
+                                      {"AIPGUM_NAME", QStringLiteral("한가온")},
+                                      {"ARSV_AMT", QStringLiteral("0")},
+                                      {"ARSV_NO", DepositPopupRsv},
+                                      {"AU_EMP_NO", QStringLiteral("D0001")},
+                                      {"AEDITSTATUS", QStringLiteral("2")}})
+        direct.setParam(QString::fromLatin1(name), value);
+    try {
+        direct.execProc();
+        ADD_FAILURE() << "a deposit of nothing was stored";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("예약금을 확인하십시오."))) << e.what();
+    }
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+}
+
+// Another desk ticks a deposit received (the register, on its own
+// connection) after the popup read it: the popup's change of its amount is
+// refused, nothing is stored, and the grid and the tab then show the row as
+// stored, not the refused amount.
+TEST_P(DepositPopup, ARefusedChangeLeavesTheGridShowingWhatIsStored)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                             "USE_YN, U_DATE) VALUES (3, '9900000123', '115', '%1', '한가온', 30000, 'N', 'N', "
+                             "'2026-01-05 09:00:00')")
+                  .arg(depositPopupDaysFromToday(4)));
+    auto popup = open();
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
+    ASSERT_EQ(popup->bank->wneBankAmt->value(), 30000);
+
+    db::Database desk(QStringLiteral("register-desk"));
+    desk.setSettings(db().settings());
+    desk.open();
+    {
+        db::TransactionGuard tx(desk);
+        db::StoredProc tick(desk, QStringLiteral("PR_CBI010_01"));
+        for (const auto &[name, value] : {std::pair{"AKEY_SEQ", QStringLiteral("3")},
+                                          {"AAPP_DATE", depositPopupDaysFromToday(4)},
+                                          {"APAY_CODE", QStringLiteral("115")},
+                                          {"AIPGUM_NAME", QStringLiteral("한가온")},
+                                          {"AIPGUM_YN", QStringLiteral("Y")},
+                                          {"ARSV_AMT", QStringLiteral("30000")},
+                                          {"ARSV_NO", DepositPopupRsv},
+                                          {"AU_EMP_NO", QStringLiteral("D0002")},
+                                          {"AEDITSTATUS", QStringLiteral("1")}})
+            tick.setParam(QString::fromLatin1(name), value);
+        tick.execProc();
+        tx.commit();
+    }
+
+    popup->bank->wneBankAmt->setValue(qint64(40000));
+    popup->bank->wedBankPhone->setText(QStringLiteral("01012345678"));
+    prompter.answers = {true};
+    popup->bank->bbtBankSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("입금확인된 자료는 변경하실수 없습니다.")))
+        << errors.first().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("RSV_AMT || IPGUM_YN")), QStringLiteral("30000Y"));
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("RSV_AMT")), QStringLiteral("30000"));
+    EXPECT_EQ(popup->rgrGrid->text(0, QStringLiteral("IPGUM_YN")), QStringLiteral("Y"));
+    EXPECT_EQ(popup->bank->wneBankAmt->value(), 30000);
+    EXPECT_FALSE(popup->bank->bbtBankSave->isEnabled()) << "a received row is not changed here";
+}
+
+// The same popup over a row another desk changed but did not receive: the
+// stale change is refused by its message and the stored amount stays.
+TEST_P(DepositPopup, AChangeOfARowChangedElsewhereSinceTheReadIsRefused)
+{
+    db().exec(QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                             "USE_YN) VALUES (3, '9900000123', '115', '%1', '한가온', 30000, 'N', 'N')")
+                  .arg(depositPopupDaysFromToday(4)));
+    auto popup = open();
+    ASSERT_EQ(popup->rgrGrid->rowCount(), 1);
+    db::Database desk(QStringLiteral("register-desk"));
+    desk.setSettings(db().settings());
+    desk.open();
+    db::Query(desk, QStringLiteral("UPDATE CB010MS SET RSV_AMT = 35000, U_DATE = '2026-01-05 10:00:00' WHERE "
+                                   "KEY_SEQ = 3"))
+        .execSql();
+
+    popup->bank->wneBankAmt->setValue(qint64(40000));
+    popup->bank->wedBankPhone->setText(QStringLiteral("01012345678"));
+    prompter.answers = {true};
+    popup->bank->bbtBankSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("다른 단말기에서 변경된 자료입니다. 다시 조회하십시오.")))
+        << errors.first().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("RSV_AMT || IPGUM_YN")), QStringLiteral("35000N"));
+    EXPECT_EQ(popup->bank->wneBankAmt->value(), 35000);
 }
 
 TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow)

@@ -2,11 +2,14 @@
 #include "reservation/CAI010.h"
 #include "reservation/EntryGolf.h"
 #include "reservation/EntryHotel.h"
+#include "reservation/EntryListMenu.h"
 #include "reservation/EntryTeeSheet.h"
 
 #include "common/Globals.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/widgets/Edits.h"
+#include "server/Schema.h"
 #include "tests/support/DeskFixture.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/Prompter.h"
@@ -14,6 +17,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -189,6 +193,113 @@ TEST_P(EntryEventsTest, HotelBlockRowBecomesAReservationOnceAndTheListShowsIt)
     clickCell(g, open, 9);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("1"));
+}
+
+// The block's booking is the event member's of its guest type, its first
+// night's amount is its first night's rate (a Friday or Saturday at the
+// weekend rate), the event's contact telephone is the applicant's, and the
+// clerk is told the number; opened in the entry, it shows its guest type.
+TEST_P(EntryEventsTest, HotelBlockBookingHasTheMembersGuestTypeItsNightsAmountsAndIsTold)
+{
+    exec(QStringLiteral("UPDATE FA010MS SET CUST_TEL = FN_ENCIPHER_PERSONAL('02-555-0400')"));
+    auto s = openOnEvent();
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")),
+              QStringList{QStringLiteral("예약번호  [%1]").arg(rsvNo.mid(2).toLongLong()) + QString(17, u' ')});
+    EXPECT_TRUE(s->wlbMsg->text().contains(QString::number(rsvNo.mid(2).toLongLong())))
+        << s->wlbMsg->text().toStdString();
+
+    const auto rate = [&](int d) {
+        return today.addDays(d).dayOfWeek() >= 5 && today.addDays(d).dayOfWeek() <= 6 ? 130000 : 100000;
+    };
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GUEST_TYPE || '/' || USE_AMT || '/' || TOT_AMT || '/' || "
+                                    "FN_ZA010MS_04(ACCEPT_TEL_NO) FROM CA010MS")),
+              QStringLiteral("209/%1/%2/02-555-0400").arg(rate(10)).arg((rate(10) + rate(11)) * 3));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USE_AMT FROM CA011DT WHERE USE_DATE = '%1'").arg(date(10))),
+              QString::number(rate(10)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(USE_AMT) * 3 FROM CA011DT")),
+              scalar(QStringLiteral("SELECT TOT_AMT FROM CA010MS")));
+
+    // Opened from the list for a change, it shows its guest type and its name.
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsv");
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    prompter.clear();
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestType")->text(), QStringLiteral("209"));
+    EXPECT_FALSE(named<widgets::Label>(*s, "wlbGuestType")->text().trimmed().isEmpty());
+}
+
+// A cancel of the block's booking, as the clerk makes it from the list with
+// nothing more typed than the canceller, gives the block row back: the event
+// page shows it open again and the group books it anew.
+TEST_P(EntryEventsTest, ACancelledBlockBookingFreesItsRowForTheGroup)
+{
+    exec(QStringLiteral("UPDATE FA010MS SET CUST_TEL = FN_ENCIPHER_PERSONAL('02-555-0400')"));
+    auto s = openOnEvent();
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsv");
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyCanCel);
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    prompter.clear();
+    prompter.answers = {true};
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("C"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA011MS WHERE KEY_SEQ = 1")),
+              QStringLiteral("-"));
+    EXPECT_EQ((QList<int>{booked(10), booked(11)}), (QList<int>{0, 0}));
+
+    // The clerk picks the event again (its row's double click): its rows are read anew.
+    s->events->rgrEventRowChange();
+    ASSERT_EQ(g->text(open, 11), QStringLiteral("1"));
+    EXPECT_EQ(g->text(open, 8), QString());
+    EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
+    prompter.clear();
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE STATUS_CODE = 'R'")), QStringLiteral("1"));
+    EXPECT_NE(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1")), rsvNo);
+}
+
+// An earlier database's block rows that hold a cancelled booking are given
+// back by the upgrade; a live booking keeps its row.
+TEST_P(EntryEventsTest, TheUpgradeGivesBackBlockRowsOfCancelledBookings)
+{
+    exec(QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, CHECKIN_DATE, NIGHTS, "
+                        "CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000001', 'C', '1001', 'DX', '20270110', 2, '20270112', "
+                        "3), ('9900000002', 'R', '1001', 'DX', '20270110', 2, '20270112', 3)"));
+    exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9900000001' WHERE KEY_SEQ = 1"));
+    exec(QStringLiteral("UPDATE FA011MS SET RSV_NO = '9900000002' WHERE KEY_SEQ = 2"));
+    const QString path = QStringLiteral(":/server/schema/172_deposit_requests_and_blocks.sql");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    db::TransactionGuard tx(db());
+    server::runScript(db(), QString::fromUtf8(file.readAll()), path);
+    tx.commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(RSV_NO, '-') FROM FA011MS WHERE KEY_SEQ = 1")),
+              QStringLiteral("-"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 2")), QStringLiteral("9900000002"));
 }
 
 TEST_P(EntryEventsTest, BlockTakenByAnotherDeskIsRefusedAndTheTickGoesBack)

@@ -388,6 +388,10 @@ const Road Roads[] = {
                                               {QStringLiteral("AGUEST_NAME"), QStringLiteral("대기손님")}}));
          ASSERT_TRUE(h.ok()) << h.message.toStdString();
          EXPECT_EQ(t.booked(14), 1);
+         // The golf page's check prices the round: a green fee of its kinds.
+         t.exec(QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, "
+                               "MENU_ITEM4, MENU_ITEM5, UNIT_AMT, DATE_FROM, DATE_TO) VALUES ('2001', '2001210001', "
+                               "'10', '00', '01', 'A2', '1', 150000, '20000101', '20991231')"));
          const Answer g = t.call(QStringLiteral("PR_CCI021_01"),
                                  t.withAudit({{QStringLiteral("AEDITSTATUS"), QStringLiteral("1")},
                                               {QStringLiteral("ARSV_YN"), QStringLiteral("Y")},
@@ -397,6 +401,8 @@ const Road Roads[] = {
                                               {QStringLiteral("ACOME_TIME"), QStringLiteral("0700")},
                                               {QStringLiteral("ACOURSE_CODE"), QStringLiteral("IC")},
                                               {QStringLiteral("AMEMBER_NO"), QStringLiteral("0012345600")},
+                                              {QStringLiteral("ACHARGE_GUBUN"), QStringLiteral("10")},
+                                              {QStringLiteral("ARATE_GUBUN"), QStringLiteral("00")},
                                               {QStringLiteral("AGUEST_NAME"), QStringLiteral("대기골퍼")}}));
          ASSERT_TRUE(g.ok()) << g.message.toStdString();
          EXPECT_EQ(t.slot(7, QStringLiteral("IC"), QStringLiteral("0700")), QStringLiteral("RR"));

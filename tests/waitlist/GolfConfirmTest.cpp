@@ -5,6 +5,7 @@
 #include "tests/waitlist/WaitScreens.h"
 #include "waitlist/CCI021.h"
 
+#include <QDate>
 #include <QPushButton>
 
 namespace
@@ -210,6 +211,71 @@ TEST_P(GolfConfirmTest, EveryRowTickedByAClickAloneIsConfirmed)
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CC020MS WHERE STATUS_CODE = 'RR'")), QStringLiteral("3"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("3"));
+}
+
+// What the golf page's check refuses the confirmation refuses for what it
+// is, naming the guest: a membership that has ended, a time the tee sheet
+// does not have. Nothing is booked, no slot taken.
+TEST_P(GolfConfirmTest, WhatTheEntryRefusesIsRefusedForWhatItIsNamingTheGuest)
+{
+    struct Case {
+        const char *name, *time;
+        QString setUp;
+        QString refusal;
+    };
+    const QString day = QDate::fromString(date(2), QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+    const Case cases[] = {
+        {"membership ended", "0710", QStringLiteral("UPDATE BB010MS SET USE_DATE_TO = '%1'").arg(date(-1)),
+         QStringLiteral("박골프 : 회원 유효기간이 지났습니다.")},
+        {"no such tee time", "0705", QString(), QStringLiteral("박골프 : %1 07:05 IC 티업 시간이 없습니다.").arg(day)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM CC020MS");
+        exec("UPDATE BB010MS SET USE_DATE_TO = '20991231'");
+        addGolfEntry(QStringLiteral("박골프"), QString::fromLatin1(c.time));
+        if (!c.setUp.isEmpty()) exec(c.setUp);
+        std::unique_ptr<TfrmCCI021> s;
+        ASSERT_NO_FATAL_FAILURE(search(s));
+        ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+        s->rgrGrid->setCurrentRow(0);
+        s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("Y"));
+        prompter.clear();
+        prompter.answers = {true};
+        s->bbtSave->click();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+        EXPECT_TRUE(errors.at(0).contains(c.refusal)) << errors.at(0).toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC020MS")), QStringLiteral("RW"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1' AND STATUS_CODE = 'RR'")
+                             .arg(date(2))),
+                  QStringLiteral("0"));
+    }
+}
+
+// A confirmed row's tick taken back is refused by a message that says so;
+// the entry and its booking stay.
+TEST_P(GolfConfirmTest, UntickingAConfirmedRowIsRefusedBySaying)
+{
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(searchOneTicked(s));
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM CC020MS"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString();
+    ASSERT_EQ(s->rgrGrid->rowCount(), 1);
+    s->rgrGrid->setCurrentRow(0);
+    s->rgrGrid->setValue(0, QStringLiteral("RSV_YN"), QStringLiteral("N"));
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("예약 확정된 대기자는 확정을 해제할 수 없습니다.")))
+        << errors.at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || RSV_NO FROM CC020MS")), QStringLiteral("RR") + rsvNo);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS")), QStringLiteral("RR"));
 }
 
 // Another desk cancels the entry between the search and the save: the clerk

@@ -231,6 +231,87 @@ TEST_P(HotelConfirmTest, EveryRowTickedByAClickAloneIsConfirmed)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("3"));
 }
 
+// What the entry's check refuses the confirmation refuses too, naming the
+// guest of the row it stops at, and nothing is booked: the same account on
+// one of the nights already (a condominium membership holds one stay a
+// night), a membership that has ended, one cancelled.
+TEST_P(HotelConfirmTest, WhatTheEntryRefusesIsRefusedNamingTheGuest)
+{
+    struct Case {
+        const char *name;
+        QStringList setUp;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"same nights",
+         {QStringLiteral("INSERT INTO AA010MS (MEMBER_NO, BOND_CODE, FULL_PAYMENT_CODE) VALUES ('0012345600', '04', "
+                         "'Y')"),
+          QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
+                         "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES ('9900000777', 'R', '0012345601', "
+                         "'100', '1002', 'G', '%1', 1, '%2', 1)")
+              .arg(date(11), date(12)),
+          QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, USE_AMT) VALUES ('9900000777', '%1', 100000)")
+              .arg(date(11))},
+         "입력된 회원번호와 같은 일자로 이미 예약되어 있습니다. 확인하시기 바랍니다."},
+        {"membership ended",
+         {QStringLiteral("UPDATE BB010MS SET USE_DATE_TO = '%1'").arg(date(-1))},
+         "회원 유효기간이 지났습니다."},
+        {"membership cancelled",
+         {QStringLiteral("UPDATE BB010MS SET CANCEL_DATE = '%1'").arg(date(-1))},
+         "해약된 회원입니다."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM CC010MS");
+        exec("DELETE FROM AA010MS WHERE MEMBER_NO = '0012345600'");
+        exec("DELETE FROM CA011DT");
+        exec("DELETE FROM CA010MS");
+        exec("UPDATE BB010MS SET USE_DATE_TO = '20991231', CANCEL_DATE = NULL");
+        addHotelEntry(QStringLiteral("갑손님"), 10);
+        for (const QString &sql : c.setUp)
+            exec(sql);
+        auto s = openConfirm(date(10), date(12));
+        ASSERT_EQ(s->rgrDetail->rowCount(), 1);
+        tick(*s, 0, "RSV_YN");
+        prompter.clear();
+        prompter.answers = {true};
+        s->bbtSave->click();
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+        EXPECT_TRUE(errors.at(0).contains(QStringLiteral("갑손님 : ") + QString::fromUtf8(c.refusal)))
+            << errors.at(0).toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS WHERE RSV_NO <> '9900000777'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CC010MS")), QStringLiteral("W"));
+    }
+}
+
+// A confirmed row's tick taken back is refused by a message that says so,
+// never reported saved; the entry and its reservation stay.
+TEST_P(HotelConfirmTest, UntickingAConfirmedRowIsRefusedBySaying)
+{
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openOneTicked(s));
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM CC010MS"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.texts().join(u'|').toStdString();
+    ASSERT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("Y"));
+
+    clickCell(*s->rgrDetail, 0, QStringLiteral("RSV_YN"));
+    ASSERT_EQ(s->rgrDetail->text(0, QStringLiteral("RSV_YN")), QStringLiteral("N"));
+    prompter.clear();
+    prompter.answers = {true};
+    s->bbtSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("예약 확정된 대기자는 확정을 해제할 수 없습니다.")))
+        << errors.at(0).toStdString();
+    EXPECT_FALSE(prompter.texts().contains(QStringLiteral("자료를 저장했습니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || RSV_NO FROM CC010MS")), QStringLiteral("R") + rsvNo);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS")), QStringLiteral("R"));
+}
+
 // A save refused for a stay the hotel cannot sell, then that row unticked
 // and another ticked, by clicks: the next save confirms the other alone.
 TEST_P(HotelConfirmTest, AfterARefusedSaveTheRowTickedInsteadIsConfirmed)
