@@ -728,9 +728,9 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
 }
 
 // After a save the member record holds the numbers of the player just saved.
-// A check fills them into a player who is that person (the same name, or no
-// name yet); another player named on a booking keeps the empty numbers, and
-// the save asks for the mobile number it needs.
+// A check fills them into a player who is that person; another player named
+// on a booking, or the member himself when no one is named, keeps the empty
+// numbers, and the save asks for the mobile number it needs.
 TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
 {
     const QString same = book(db(), date(4), QStringLiteral("0640"), QStringLiteral("0012345600"));
@@ -798,6 +798,15 @@ TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
                                     "FROM CA020MS WHERE RSV_NO = '%1'")
                          .arg(other)),
               QStringLiteral("박지민//010-7777-0639//") + date(5));
+
+    // A new round with no player named is the member's own: his name, and
+    // none of the numbers of the guest saved just before.
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    fillSlot(*s, date(6), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(name->text(), QStringLiteral("나누리"));
+    EXPECT_EQ(numbers(), QStringLiteral("//"));
 }
 
 NUVE_DB_TEST(GolfBookingTest);
