@@ -140,6 +140,34 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
 }
 
+// A tee time taken by another desk between the check and the save: one box,
+// and the page goes back to its conditions with the player kept; another
+// time, checked again, saves.
+TEST_P(GolfBookingTest, SaveRefusedForATakenTimeReturnsToTheConditions)
+{
+    auto s = open();
+    searchMember(*s);
+    fillSlot(*s, date(2), QStringLiteral("0720"));
+    checkAndFill(*s);
+    ASSERT_FALSE(book(db(), date(2), QStringLiteral("0720"), QStringLiteral("0012345600")).isEmpty());
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(ownEnabled(named(*s, "panComeDate")));
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
+    EXPECT_EQ(s->focusWidget(), named<widgets::MaskEdit>(*s, "wmeComeDate"));
+
+    named<widgets::MaskEdit>(*s, "wmeComeTime")->setText(QStringLiteral("0730"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("나누리"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(slotStatus(date(2), QStringLiteral("0730")), QStringLiteral("RR"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE COME_TIME = '0730'")), QStringLiteral("1"));
+}
+
 // The applicant takes the player's name when the clerk clicks into it, and
 // that name stands selected: the applicant typed then replaces it.
 TEST_P(GolfBookingTest, ApplicantTypedAfterAClickReplacesThePlayersName)
