@@ -813,6 +813,8 @@ QString ExportGridToExcel(const ExportTable *table, const QString &caption, cons
 void OfferToOpenExport(const QString &fileName)
 {
     if (fileName.isEmpty()) return;
+    // The file is written: its progress window does not wait behind the question.
+    ShowProgressBox(QString(), false);
     if (AskYesNo(QStringLiteral("저장한 파일(") + QFileInfo(fileName).fileName() +
                  QStringLiteral(")을 Excel로 불러올까요?")))
         ShellOpen(fileName);

@@ -1,5 +1,9 @@
 #include "payment/CBP021.h"
 
+#include "framework/kit/ListPrint.h"
+
+#include <functional>
+
 namespace
 {
 
@@ -41,40 +45,46 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
     using report::ReportLabel;
     setObjectName(QStringLiteral("frmCBP021"));
     qrlTitle->caption = QStringLiteral("환불 내역 조회/출력");
-    constexpr double LineHeight = 5;
-    double x = 0;
-    QHash<QString, double> leftOf;
-    for (int i = 0; i < columns().size(); ++i) {
-        const Column &c = columns()[i];
-        auto *head = ColumnHeaderBand2->add<ReportLabel>(QStringLiteral("qrlHead%1").arg(i),
-                                                         QRectF(x, 1.5, c.width, LineHeight), c.title);
-        head->alignment = Qt::AlignCenter;
-        auto *value = qrbDetail->add<ReportField>(QStringLiteral("qrdField%1").arg(i),
-                                                  QRectF(x, 0.5, c.width, LineHeight), c.field);
-        if (c.amount) {
-            value->alignment = Qt::AlignRight | Qt::AlignVCenter;
-            value->displayFormat = QStringLiteral("#,##0");
-        }
-        leftOf.insert(c.field, x);
-        x += c.width + 0.5;
-    }
+    static constexpr double LineHeight = 5;
+    QList<framework::listprint::Column> laidOut;
+    for (const Column &c : columns())
+        laidOut.append(
+            {.title = c.title,
+             .field = c.field,
+             .width = c.width,
+             .kind = c.amount ? framework::listprint::ColumnKind::Money : framework::listprint::ColumnKind::Text});
+    framework::listprint::layOutColumns(*this, laidOut);
+    QHash<QString, ReportField *> valueOf;
+    for (report::ReportItem *item : qrbDetail->items())
+        if (auto *value = qobject_cast<ReportField *>(item)) valueOf.insert(value->fieldName, value);
 
     // "합    계" and the four totals under their columns; the sign-off boxes below.
     SummaryBand1->height = 24;
     SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSumTitle"), QRectF(0, 1.5, 30, LineHeight),
                                    QStringLiteral("합    계"));
+    // Each total follows its column wherever the rows' widths put it.
+    QList<std::function<void()>> follow;
     const auto total = [&](const char *name, const QString &caption, const QString &field) {
-        SummaryBand1->add<ReportLabel>(QString::fromLatin1(name) + QStringLiteral("Caption"),
-                                       QRectF(leftOf.value(field) - 16, 7.5, 16, LineHeight), caption);
-        auto *label =
-            SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(leftOf.value(field), 1.5, 14, LineHeight));
+        auto *head = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name) + QStringLiteral("Caption"),
+                                                    QRectF(0, 7.5, 16, LineHeight), caption);
+        auto *label = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(0, 1.5, 14, LineHeight));
         label->alignment = Qt::AlignRight | Qt::AlignVCenter;
+        follow.append([head, label, value = valueOf.value(field)] {
+            label->geometry = QRectF(value->geometry.left(), 1.5, value->geometry.width(), LineHeight);
+            head->geometry.moveLeft(value->geometry.left() - 16);
+        });
         return label;
     };
     qrlRsvAmt = total("qrlRsvAmt", QStringLiteral("예 약 금"), QStringLiteral("RSV_AMT"));
     qrlPenaltyAmt = total("qrlPenaltyAmt", QStringLiteral("위 약 금"), QStringLiteral("PENALTY_AMT"));
     qrlUseAmt = total("qrlUseAmt", QStringLiteral("사 용 금"), QStringLiteral("USE_AMT"));
     qrlRefundAmt = total("qrlRefundAmt", QStringLiteral("환 불 금"), QStringLiteral("REFUND_AMT"));
+    auto before = qrpReport->beforePrint;
+    qrpReport->beforePrint = [before, follow] {
+        if (before) before();
+        for (const auto &place : follow)
+            place();
+    };
     const QStringList signOff = {QStringLiteral("REQUESTED BY"), QStringLiteral("APPROVED BY"),
                                  QStringLiteral("CREDIT ACCOUNT MANAGER")};
     const double right = BodyWidth();

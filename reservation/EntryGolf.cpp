@@ -651,7 +651,8 @@ void GolfBooking::bbtSaveGClick()
                                                                         : EditStatusText(int(state.GolfEditStatus)),
                                  .page = m_desk.tstGolf,
                                  .extras = {}};
-    if (save.send(call, rgrPreRsvG, state.GolfRsvNo)) {
+    bool slotGone = false;
+    if (save.send(call, rgrPreRsvG, state.GolfRsvNo, &slotGone)) {
         state.GolfSavedFlag = true;
         BookingSave::rememberGuest(*state.Member, guest());
         for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
@@ -665,6 +666,13 @@ void GolfBooking::bbtSaveGClick()
     }
     m_desk.requests.selectRsvRow();
     rgrPreRsvG->setFocus();
+    // The tee time went meanwhile: back to the conditions, the player kept.
+    if (slotGone) {
+        m_desk.EnablePanel(panComeDate, true, false);
+        for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
+            m_desk.EnablePanel(w, false, false);
+        wmeComeDate->setFocus();
+    }
 }
 
 void GolfBooking::LoadGolfRsvList()

@@ -162,7 +162,8 @@ void HotelBooking::bbtSaveClick()
     CheckHotelSave();
     const BookingSave save(m_desk, qryQuery.database());
     save.confirm(state.HotelChanged, QStringLiteral("저장(H) 하시겠습니까?"));
-    const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo);
+    bool stayGone = false;
+    const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo, &stayGone);
     if (saved) {
         BookingSave::rememberGuest(*state.Member, guest());
         for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})
@@ -180,6 +181,14 @@ void HotelBooking::bbtSaveClick()
     m_desk.requests.selectRsvRow();
     rgrPreRsv->setFocus();
     if (saved) m_desk.requests.reportSave();
+    // The rooms went meanwhile: back to the conditions, the guest kept, for
+    // another stay and another check.
+    if (stayGone) {
+        m_desk.EnablePanel(panUpjang, true, false);
+        for (QWidget *w : {panGuest, panAccept, panRsvWay})
+            m_desk.EnablePanel(w, false, false);
+        wmeCheckInDate->setFocus();
+    }
 }
 
 } // namespace reservation

@@ -70,14 +70,15 @@ BookingSave::Answer BookingSave::run(db::Database &database, const Call &call)
         // "A" + hint of every control of the page, four levels down.
         framework::hints::bindPageToProc(call.page, PageDepth, proc);
         proc.execProc();
-        const bool accepted = proc.asString(QStringLiteral("AMSGCODE")) == QLatin1String("0000");
+        answer.code = proc.asString(QStringLiteral("AMSGCODE"));
+        const bool accepted = answer.code == QLatin1String("0000");
         answer.text = proc.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
         return accepted;
     });
     return answer;
 }
 
-bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo) const
+bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo, bool *stayGone) const
 {
     Answer answer;
     try {
@@ -87,11 +88,13 @@ bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo) co
         ShowProgressBox(QString(), false);
         list->setFocus();
         ShowErrorBox(framework::saveFailedText(e.text()));
-        throw;
+        throw framework::ShownDbError(e);
     }
     if (!answer.saved) {
         list->setFocus();
         ShowErrorBox(answer.text);
+        // "2005": the rooms or the tee time went while the clerk typed.
+        if (stayGone) *stayGone = answer.code == QLatin1String("2005");
         return false;
     }
     rsvNo = answer.text;
@@ -128,7 +131,9 @@ void BookingSave::rememberGuest(TMemberClass &member, const HotelGuest &guest)
 
 bool BookingSave::isRememberedGuest(const TMemberClass &member, const QString &name)
 {
-    const QString guest = name.trimmed();
+    // No name yet is the member's own, which the check fills in: the record's
+    // numbers are his only while the record names him (or no one).
+    const QString guest = FirstNonEmpty(name.trimmed(), member.MemberName.trimmed());
     return guest.isEmpty() || guest == FirstNonEmpty(member.GuestName, member.MemberName).trimmed();
 }
 

@@ -47,6 +47,7 @@ public:
     struct Answer {
         bool saved = false;
         QString text;
+        QString code; // AMSGCODE
     };
 
     BookingSave(EntryDesk &desk, db::Database &database);
@@ -55,16 +56,19 @@ public:
     void checkApplicant(QWidget *name, QWidget *tel) const;
     // Nothing changed is refused; a declined question ends the save.
     void confirm(bool changed, const QString &question) const;
-    // The call run in its transaction; a refusal or a failure is told, the
-    // list focused, and a failure passed on. True when saved.
-    bool send(const Call &call, widgets::Grid *list, QString &rsvNo) const;
+    // The call run in its transaction; a refusal or a failure is told once,
+    // the list focused, and a failure passed on as told. True when saved;
+    // stayGone says whether the refusal was of the stay or slot itself (no
+    // longer to be had), which the page's conditions can change.
+    bool send(const Call &call, widgets::Grid *list, QString &rsvNo, bool *stayGone = nullptr) const;
     // A saved reservation told in the message line (a new one in a box too);
     // a new one becomes the one changed.
     void report(EditStatus &status, const QString &rsvNo) const;
     // The member's guest as the page saved it, for the lists of a guest.
     static void rememberGuest(TMemberClass &member, const HotelGuest &guest);
     // Whether the record's numbers are those of a guest so named: the person
-    // the record last named, or no name yet (the record's is taken with them).
+    // the record last named. No name stands for the member, whose name the
+    // check fills in.
     static bool isRememberedGuest(const TMemberClass &member, const QString &name);
 
     // The call alone, in its transaction, for a caller that tells the answer itself.

@@ -49,7 +49,7 @@ bool saveWait(db::Database &db, const QString &proc, const QList<WaitParam> &par
         ShowProgressBox(QString(), false);
         focus->setFocus();
         ShowErrorBox(framework::saveFailedText(e.text()));
-        throw;
+        throw framework::ShownDbError(e);
     }
     ShowProgressBox(QString(), false);
     focus->setFocus();

@@ -3,7 +3,11 @@
 #include "common/Utils.h"
 #include "platform/print/Report.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <algorithm>
+#include <memory>
 
 namespace framework::listprint
 {
@@ -40,12 +44,104 @@ void formatValue(ReportField &value, const Column &c)
 
 } // namespace
 
+namespace
+{
+
+constexpr double LineHeight = 5;
+constexpr double Gap = 1;
+constexpr double Pad = 0.5; // inside a value's box, so neighbours never touch
+
+// Widths as the printer draws them (600 dpi), in millimetres.
+double textWidthMm(const QFont &font, const QString &text)
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(23622);
+        image.setDotsPerMeterY(23622);
+        return image;
+    }();
+    const QFontMetricsF metrics(QFont(font, &device));
+    double widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * 25.4 / 600;
+}
+
+// One table's first line, fitted to the rows before each layout pass: every
+// column as wide as its title and its widest value (or as designed, when
+// there is room), and the whole table in a smaller type when even that
+// would pass the right margin.
+struct FittedTable {
+    struct Fitted {
+        ReportLabel *head;
+        ReportField *value;
+        double designed;
+    };
+    QList<Fitted> columns;
+    const report::ReportBand *detail = nullptr;
+    double left = 0;
+    double titleTop = 0;
+    double titleHeight = LineHeight;
+    double pointSize = 9;
+
+    void fit(const report::Report &report) const
+    {
+        // A sub-detail prints rows of its own.
+        const report::ReportData *data =
+            detail->kind == report::BandKind::SubDetail && detail->data ? detail->data : report.data();
+        const double available = report.pageSizeMm().width() - report.margins.left() - report.margins.right() - left;
+        QList<double> need;
+        double needed = 0, designed = 0, slack = 0;
+        for (const Fitted &c : columns) {
+            QFont font = c.value->font;
+            font.setPointSizeF(pointSize);
+            double widest = c.head ? textWidthMm(font, c.head->caption) : 0;
+            for (int r = 0; data && r < data->rowCount(); ++r)
+                widest = std::max(widest, textWidthMm(font, c.value->textOf(report::ReportRecord(data, r))));
+            need << widest + 2 * Pad + 0.5;
+            needed += need.last();
+            designed += std::max(c.designed, need.last());
+            slack += std::max(0.0, c.designed - need.last());
+        }
+        const double gaps = Gap * std::max<qsizetype>(0, columns.size() - 1);
+        double scale = 1, share = 1;
+        if (designed + gaps > available) {
+            if (needed + gaps <= available)
+                share = slack > 0 ? (available - gaps - needed) / slack : 0;
+            else {
+                share = 0;
+                scale = (available - gaps) / needed;
+            }
+        }
+        double x = left;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const Fitted &c = columns.at(i);
+            const double width = (need.at(i) + share * std::max(0.0, c.designed - need.at(i))) * scale;
+            if (c.head) {
+                c.head->geometry = QRectF(x, titleTop, width, titleHeight);
+                c.head->font.setPointSizeF(pointSize * scale);
+            }
+            c.value->geometry = QRectF(x + Pad, c.value->geometry.top(), width - 2 * Pad, LineHeight);
+            c.value->font.setPointSizeF(pointSize * scale);
+            x += width + Gap;
+        }
+    }
+};
+
+} // namespace
+
 bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const QList<Column> &columns,
                    const Placement &at)
 {
-    constexpr double LineHeight = 5;
-    constexpr double Gap = 1;
-    header.height = std::max(header.height, at.titleTop + LineHeight + 1.5);
+    auto table = std::make_shared<FittedTable>();
+    table->detail = &detail;
+    table->left = at.left;
+    table->titleTop = at.titleTop;
+    qsizetype titleLines = 1;
+    for (const Column &c : columns)
+        if (c.line == 0) titleLines = std::max(titleLines, c.title.count(u'\n') + 1);
+    table->titleHeight = LineHeight * double(titleLines);
+    header.height = std::max(header.height, at.titleTop + table->titleHeight + 1.5);
     double x = at.left;
     double secondX = at.left;
     bool twoLines = false;
@@ -54,13 +150,17 @@ bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const
         const QString tag = at.nameTag + QString::number(i);
         ReportField *value = nullptr;
         if (c.line == 0) {
+            ReportLabel *head = nullptr;
             if (!c.title.isEmpty()) {
-                auto *head = header.add<ReportLabel>(QStringLiteral("qrlHead") + tag,
-                                                     QRectF(x, at.titleTop, c.width, LineHeight), c.title);
+                head = header.add<ReportLabel>(QStringLiteral("qrlHead") + tag,
+                                               QRectF(x, at.titleTop, c.width, table->titleHeight), c.title);
                 if (at.centreTitles) head->alignment = Qt::AlignCenter;
+                head->autoSize = false;
             }
             value =
                 detail.add<ReportField>(QStringLiteral("qrdField") + tag, QRectF(x, 0.5, c.width, LineHeight), c.field);
+            table->columns.append({head, value, c.width});
+            table->pointSize = value->font.pointSizeF();
             x += c.width + Gap;
         } else {
             twoLines = true;
@@ -76,6 +176,13 @@ bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const
         formatValue(*value, c);
     }
     if (twoLines) detail.height = 2 * LineHeight + 1.5;
+    if (report::Report *report = header.report()) {
+        auto before = report->beforePrint;
+        report->beforePrint = [before, table, report] {
+            if (before) before();
+            table->fit(*report);
+        };
+    }
     return twoLines;
 }
 

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,6 +24,16 @@ namespace
 
 std::function<void(QPrinter &)> printerSetup;
 std::function<int(QDialog &)> modalRunner;
+std::function<void(const DrawnText &)> textObserver;
+
+// The widest line of a text in the painter's font, in device pixels.
+double widestLine(const QFontMetricsF &metrics, const QString &text)
+{
+    double widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
 
 bool isDataBand(BandKind kind)
 {
@@ -113,13 +124,16 @@ void ReportText::paint(PaintContext &context) const
     const QString value = text(context);
     if (value.isEmpty()) return;
     QPainter &painter = context.painter;
-    painter.setFont(QFont(font, painter.device()));
+    QFont drawn(font, painter.device());
+    painter.setFont(drawn);
     painter.setPen(color);
-    QRectF rect = context.toDevice(geometry);
-    int flags = int(alignment) | (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    if (autoSize && !wordWrap) {
-        const double width = painter.fontMetrics().horizontalAdvance(value) + 1;
-        if (width > rect.width()) {
+    const QRectF box = context.toDevice(geometry);
+    QRectF rect = box;
+    const bool lines = value.contains(u'\n');
+    int flags = int(alignment) | (wordWrap ? Qt::TextWordWrap : (lines ? 0 : Qt::TextSingleLine));
+    if (!wordWrap) {
+        double width = widestLine(painter.fontMetrics(), value) + 1;
+        if (width > rect.width() && autoSize) {
             const double grow = width - rect.width();
             if (alignment & Qt::AlignRight)
                 rect.setLeft(rect.left() - grow);
@@ -128,9 +142,27 @@ void ReportText::paint(PaintContext &context) const
             else
                 rect.setRight(rect.right() + grow);
         }
+        // A value too wide for its box prints smaller, whole, inside it.
+        for (int tries = 0; width > rect.width() && tries < 8 && drawn.pointSizeF() > 1; ++tries) {
+            drawn.setPointSizeF(drawn.pointSizeF() * std::max(0.5, rect.width() / width * 0.98));
+            painter.setFont(drawn);
+            width = widestLine(painter.fontMetrics(), value) + 1;
+        }
         flags |= Qt::TextDontClip;
     }
-    painter.drawText(rect, flags, value);
+    QRectF inked;
+    painter.drawText(rect, flags, value, &inked);
+    if (textObserver) {
+        const auto toMm = [&context](const QRectF &px) {
+            return QRectF(px.x() / context.pxPerMm, px.y() / context.pxPerMm, px.width() / context.pxPerMm,
+                          px.height() / context.pxPerMm);
+        };
+        const QMarginsF &margins = context.report.margins;
+        const QSizeF page = context.report.pageSizeMm();
+        textObserver({context.page, objectName(), value, toMm(box), toMm(inked), autoSize,
+                      QRectF(margins.left(), margins.top(), page.width() - margins.left() - margins.right(),
+                             page.height() - margins.top() - margins.bottom())});
+    }
 }
 
 ReportLabel::ReportLabel(ReportBand *band, const QString &name, const QRectF &rect, const QString &text)
@@ -146,9 +178,14 @@ ReportField::ReportField(ReportBand *band, const QString &name, const QRectF &re
 
 QString ReportField::text(const PaintContext &context) const
 {
-    if (formatter) return formatter(context.record);
-    if (!displayFormat.isEmpty()) return formatNumber(context.record.value(fieldName), displayFormat);
-    return context.record.text(fieldName);
+    return textOf(context.record);
+}
+
+QString ReportField::textOf(const ReportRecord &record) const
+{
+    if (formatter) return formatter(record);
+    if (!displayFormat.isEmpty()) return formatNumber(record.value(fieldName), displayFormat);
+    return record.text(fieldName);
 }
 
 ReportSysData::ReportSysData(ReportBand *band, const QString &name, const QRectF &rect, Kind dataKind)
@@ -517,6 +554,10 @@ void setPrinterSetup(std::function<void(QPrinter &)> setup)
 void setModalRunner(std::function<int(QDialog &)> runner)
 {
     modalRunner = std::move(runner);
+}
+void setTextObserver(std::function<void(const DrawnText &)> observer)
+{
+    textObserver = std::move(observer);
 }
 
 QFont defaultFont(double pointSize, bool bold)

@@ -98,7 +98,8 @@ public:
     virtual void paint(PaintContext &context) const = 0;
 };
 
-// Text drawn in a rectangle; auto-sized texts grow past it instead of being cut.
+// Text drawn in a rectangle; auto-sized texts grow past it, others print
+// smaller inside it: no text is cut. A caption's "\n" starts a new line.
 class ReportText : public ReportItem
 {
     Q_OBJECT
@@ -135,6 +136,8 @@ public:
     QString displayFormat;
     std::function<QString(const ReportRecord &)> formatter;
     QString text(const PaintContext &context) const override;
+    // The text it prints for a row.
+    QString textOf(const ReportRecord &record) const;
 };
 
 // Page number, page count, print date and time.
@@ -287,6 +290,19 @@ private:
     const ReportData *m_data = nullptr;
     QList<Page> m_pages;
 };
+
+// A text as it went onto a page, in millimetres from the page's top left.
+struct DrawnText {
+    int page;     // from 1
+    QString item; // the item's object name
+    QString text;
+    QRectF box;   // the item's rectangle
+    QRectF inked; // where the text went
+    bool grows;   // auto-sized: may go past its box
+    QRectF body;  // the page inside its margins
+};
+// Told of every text drawn while it is set (checks of a print's layout).
+void setTextObserver(std::function<void(const DrawnText &)> observer);
 
 // How print() sets up its printer; tests send it to a PDF file instead.
 void setPrinterSetup(std::function<void(QPrinter &)> setup);

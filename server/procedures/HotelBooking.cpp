@@ -70,18 +70,35 @@ void giveBackTakenRooms(db::Database &db, const RoomsWanted &want, const QString
     }
 }
 
-[[noreturn]] void refuseShortOfRooms(const QString &roomType, const QString &date, qint64 rooms)
+// left < 0: not counted.
+[[noreturn]] void refuseShortOfRooms(const QString &roomType, const QString &date, qint64 rooms, qint64 left = -1)
 {
+    const QString day = QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+    if (left < 0)
+        refuse(QStringLiteral("2005"),
+               QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)").arg(day, roomType).arg(rooms));
     refuse(
         QStringLiteral("2005"),
-        QStringLiteral("%1 일자 %2 객실이 부족합니다. (요청 %3실)")
-            .arg(QDate::fromString(date, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd")), roomType)
-            .arg(rooms));
+        QStringLiteral("%1 일자 %2 객실이 부족합니다. (잔여 %3실, 요청 %4실)").arg(day, roomType).arg(left).arg(rooms));
 }
 
-[[noreturn]] void refuseShortOfRooms(const RoomsWanted &want, const QString &date)
+// Told as the check tells it, with the rooms left: the most one row of the
+// night still has, since a night's rooms come from one row.
+[[noreturn]] void refuseShortOfRooms(db::Database &db, const RoomsWanted &want, const QString &date)
 {
-    refuseShortOfRooms(want.roomType, date, want.rooms);
+    db::Query left(db, QStringLiteral("SELECT COALESCE(MAX(") + inventoryLeftRoomsSql(QStringLiteral("CX020MS")) +
+                           QStringLiteral("), 0) AS N FROM CX020MS WHERE USE_DATE = :D AND UPJANG_CODE = :U AND "
+                                          "ROOM_TYPE = :RT AND (ROOM_VIEW = :RV OR COALESCE(:RV, '') = '') AND "
+                                          "(EXCLUSIVE_CODE = :EX OR COALESCE(:EX, '') = '')"));
+    left.setParam(QStringLiteral("D"), date);
+    left.setParam(QStringLiteral("U"), want.upjang);
+    left.setParam(QStringLiteral("RT"), want.roomType);
+    left.setParam(QStringLiteral("RV"), want.view);
+    left.setParam(QStringLiteral("EX"), want.exclusive);
+    left.open();
+    const qint64 rooms = left.eof() ? 0 : qMax<qint64>(left.asInt(QStringLiteral("N")), 0);
+    left.close();
+    refuseShortOfRooms(want.roomType, date, want.rooms, rooms);
 }
 
 // The order in which a night's inventory rows offer their rooms.
@@ -129,7 +146,7 @@ QList<TakenRow> takeNamedInventoryRows(db::Database &db, const RoomsWanted &want
     for (const QString &date : dates)
         if (!taken.contains(date)) {
             giveBackTakenRooms(db, want, tookDates, took);
-            refuseShortOfRooms(want, date);
+            refuseShortOfRooms(db, want, date);
         }
     return took;
 }
@@ -180,7 +197,7 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
         }
         if (!taken) {
             giveBackTakenRooms(db, want, dates, took);
-            refuseShortOfRooms(want, date);
+            refuseShortOfRooms(db, want, date);
         }
     }
     return took;

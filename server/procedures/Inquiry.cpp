@@ -104,9 +104,11 @@ QVariant reservationTotal(const QVariantList &args)
 QVariant roomNumbers(const QVariantList &args)
 {
     if (args.value(0).isNull()) return {};
-    const auto rows = db::sqlFunctionRows("SELECT DISTINCT ROOM_NO FROM DA010MS WHERE RSV_NO = ? "
-                                          "AND COALESCE(OUT_YN, 'N') <> 'C' AND ROOM_NO IS NOT NULL ORDER BY ROOM_NO",
-                                          {args.value(0).toString()});
+    // The rooms assigned (룸지정) and those of its stays in the house.
+    const auto rows = db::sqlFunctionRows("SELECT ROOM_NO FROM DA100MS WHERE RSV_NO = ? UNION "
+                                          "SELECT ROOM_NO FROM DA010MS WHERE RSV_NO = ? "
+                                          "AND COALESCE(OUT_YN, 'N') <> 'C' AND ROOM_NO IS NOT NULL ORDER BY 1",
+                                          {args.value(0).toString(), args.value(0).toString()});
     if (rows.isEmpty()) return {};
     QStringList rooms;
     for (const QVariantList &row : rows)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -130,6 +131,39 @@ TEST_P(CAS010Test, RowsShowNamesTotalsAndOneLineRemarks)
     EXPECT_EQ(screen->rgrGrid->displayText(0, 11), QStringLiteral("2024-07-10"));
     // The base rate of the period's last day times the rooms.
     EXPECT_EQ(screen->rgrGridFooters.footerText(TfrmCAS010::FooterCol::BaseAmt), QStringLiteral("160,000"));
+}
+
+// Rooms assigned to a stay (룸지정) show as its room numbers in the list and
+// in its Excel sheet, beside those of a stay already in the house.
+TEST_P(CAS010Test, AssignedRoomsShowInTheListAndItsExcel)
+{
+    addReservation(db(), {.rsvNo = QStringLiteral("9900000001"), .roomCnt = 2});
+    addReservation(db(), {.rsvNo = QStringLiteral("9900000002")});
+    for (const char *night : {"20240710", "20240711"})
+        for (const char *room : {"10306", "10305"})
+            db().exec(QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) VALUES "
+                                     "('9900000001', '%1', '%2', '1002')")
+                          .arg(QLatin1String(night), QLatin1String(room)));
+    db().exec(QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE) VALUES "
+                             "('9900000002', '20240710', '00201', '1002')"));
+    addStay(db(), QStringLiteral("9900000002"), QStringLiteral("M1"), QStringLiteral("00202"));
+    period(QStringLiteral("20240710"), QStringLiteral("20240711"));
+    search();
+    const QStringList rooms{QStringLiteral("10305,10306"), QStringLiteral("00201,00202")};
+    QStringList listedRooms;
+    for (const QString &no : {QStringLiteral("00000001"), QStringLiteral("00000002")})
+        listedRooms << listed(QStringLiteral("ROOM_NO")).value(listed().indexOf(no));
+    EXPECT_EQ(listedRooms, rooms);
+
+    QTemporaryDir dir;
+    prompter.fileNames = {dir.filePath(QStringLiteral("cas010.xls"))};
+    screen->bbtExcelClick();
+    // The sheet's text cells hold their text as written (ASCII here).
+    QFile sheet(dir.filePath(QStringLiteral("cas010.xls")));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QByteArray cells = sheet.readAll();
+    for (const QString &shown : rooms)
+        EXPECT_TRUE(cells.contains(shown.toLatin1())) << shown.toStdString();
 }
 
 TEST_P(CAS010Test, ShortNumberIsSearchedInItsStoredForm)

@@ -83,13 +83,25 @@ TEST_P(ListProgressTest, LongSearchAndExportShowTheirCountAndCloseTheWindow)
         EXPECT_EQ(CurrentProgressBox(), nullptr);
     }
     {
+        // The question to open the file comes once the window is gone.
+        struct Asking : ScriptedPrompter {
+            QStringList windowAtQuestion;
+            bool yesNo(const QString &text) override
+            {
+                windowAtQuestion << (CurrentProgressBox() ? CurrentProgressBox()->wlbProgress->text() : QString());
+                return ScriptedPrompter::yesNo(text);
+            }
+        } asking;
         ProgressWatch watch;
         QTemporaryDir dir;
-        prompter.fileNames = {dir.filePath(QStringLiteral("list.xls"))};
+        asking.fileNames = {dir.filePath(QStringLiteral("list.xls"))};
         list.bbtExcelClick();
         ASSERT_EQ(watch.shown.size(), 1);
         EXPECT_TRUE(watch.shown[0].startsWith(QStringLiteral("엑셀 파일로 저장 중입니다...\n0 / %1").arg(Rows)))
             << watch.shown[0].toStdString();
+        EXPECT_EQ(asking.texts(QStringLiteral("question")),
+                  QStringList{QStringLiteral("저장한 파일(list.xls)을 Excel로 불러올까요?")});
+        EXPECT_EQ(asking.windowAtQuestion, QStringList{QString()});
         EXPECT_EQ(CurrentProgressBox(), nullptr);
     }
 }

@@ -8,8 +8,9 @@ class ListFunctionsTest : public DbTest
 {
 };
 
-// FN_CAI010_04 and FN_CAI010_05: the C++ bodies SQLite runs and the
-// PostgreSQL schema's functions give the same answers.
+// FN_CAI010_04 and FN_CAI010_05 (the rooms assigned and those of the stays
+// in the house): the C++ bodies SQLite runs and the PostgreSQL schema's
+// functions give the same answers.
 TEST_P(ListFunctionsTest, ReservationTotalAndRoomNumbersAgreeOnEveryEngine)
 {
     addReservation(db(),
@@ -21,6 +22,11 @@ TEST_P(ListFunctionsTest, ReservationTotalAndRoomNumbersAgreeOnEveryEngine)
     addStay(db(), QStringLiteral("9900000001"), QStringLiteral("M2"), QStringLiteral("00305"));
     addStay(db(), QStringLiteral("9900000001"), QStringLiteral("M1"), QStringLiteral("00102"), QStringLiteral("Y"));
     addStay(db(), QStringLiteral("9900000001"), QStringLiteral("M3"), QStringLiteral("00999"), QStringLiteral("C"));
+    // Rooms assigned (룸지정), one row a night; one of them the stay's own.
+    for (const char *row : {"'9900000001', '20240710', '00410'", "'9900000001', '20240710', '00305'",
+                            "'9900000002', '20240710', '00501'", "'9900000002', '20240711', '00501'"})
+        db().exec(
+            QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO) VALUES (%1)").arg(QLatin1String(row)));
     struct Case {
         const char *name;
         QVariant rsvNo;
@@ -29,9 +35,11 @@ TEST_P(ListFunctionsTest, ReservationTotalAndRoomNumbersAgreeOnEveryEngine)
         QString rooms; // null: NULL
     };
     const std::vector<Case> cases{
-        {"three nights of two rooms; cancelled stay left out", QStringLiteral("9900000001"), 2, 420000,
-         QStringLiteral("00102,00305")},
-        {"the count given, not the stored one", QStringLiteral("9900000001"), 1, 210000, QStringLiteral("00102,00305")},
+        {"three nights of two rooms; cancelled stay left out, assigned rooms in", QStringLiteral("9900000001"), 2,
+         420000, QStringLiteral("00102,00305,00410")},
+        {"the count given, not the stored one", QStringLiteral("9900000001"), 1, 210000,
+         QStringLiteral("00102,00305,00410")},
+        {"rooms assigned, no stay yet: each room once", QStringLiteral("9900000002"), 1, 0, QStringLiteral("00501")},
         {"no nights, no stays", QStringLiteral("9900000999"), 3, 0, QString()},
         {"null number", QVariant(QMetaType(QMetaType::QString)), 1, 0, QString()},
     };

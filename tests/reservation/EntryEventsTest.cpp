@@ -331,7 +331,7 @@ TEST_P(EntryEventsTest, HotelBlockShortOfRoomsOnANightIsRefusedWritingNothing)
     clickCell(g, open, 9);
     EXPECT_EQ(prompter.texts(QStringLiteral("error")),
               QStringList{today.addDays(11).toString(QStringLiteral("yyyy-MM-dd")) +
-                          QStringLiteral(" 일자 DX 객실이 부족합니다. (요청 3실)")});
+                          QStringLiteral(" 일자 DX 객실이 부족합니다. (잔여 2실, 요청 3실)")});
     EXPECT_EQ(g->text(open, 9), QStringLiteral("N"));
     EXPECT_EQ(g->text(open, 8), QString());
     EXPECT_FALSE(db().inTransaction());

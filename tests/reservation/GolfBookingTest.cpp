@@ -140,6 +140,34 @@ TEST_P(GolfBookingTest, SaveTakesTheSlotAndTheNextBookingOfItIsRefused)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS")), QStringLiteral("1"));
 }
 
+// A tee time taken by another desk between the check and the save: one box,
+// and the page goes back to its conditions with the player kept; another
+// time, checked again, saves.
+TEST_P(GolfBookingTest, SaveRefusedForATakenTimeReturnsToTheConditions)
+{
+    auto s = open();
+    searchMember(*s);
+    fillSlot(*s, date(2), QStringLiteral("0720"));
+    checkAndFill(*s);
+    ASSERT_FALSE(book(db(), date(2), QStringLiteral("0720"), QStringLiteral("0012345600")).isEmpty());
+    prompter.clear();
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(ownEnabled(named(*s, "panComeDate")));
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
+    EXPECT_EQ(s->focusWidget(), named<widgets::MaskEdit>(*s, "wmeComeDate"));
+
+    named<widgets::MaskEdit>(*s, "wmeComeTime")->setText(QStringLiteral("0730"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedAcceptNameG")->text(), QStringLiteral("나누리"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    EXPECT_EQ(slotStatus(date(2), QStringLiteral("0730")), QStringLiteral("RR"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA020MS WHERE COME_TIME = '0730'")), QStringLiteral("1"));
+}
+
 // The applicant takes the player's name when the clerk clicks into it, and
 // that name stands selected: the applicant typed then replaces it.
 TEST_P(GolfBookingTest, ApplicantTypedAfterAClickReplacesThePlayersName)
@@ -755,9 +783,9 @@ TEST_P(GolfBookingTest, F1OnAnOpenEventTeeRowTakesThePickedSlot)
 }
 
 // After a save the member record holds the numbers of the player just saved.
-// A check fills them into a player who is that person (the same name, or no
-// name yet); another player named on a booking keeps the empty numbers, and
-// the save asks for the mobile number it needs.
+// A check fills them into a player who is that person; another player named
+// on a booking, or the member himself when no one is named, keeps the empty
+// numbers, and the save asks for the mobile number it needs.
 TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
 {
     const QString same = book(db(), date(4), QStringLiteral("0640"), QStringLiteral("0012345600"));
@@ -825,6 +853,15 @@ TEST_P(GolfBookingTest, TheCheckFillsOnlyThePlayerTheRecordNames)
                                     "FROM CA020MS WHERE RSV_NO = '%1'")
                          .arg(other)),
               QStringLiteral("박지민//010-7777-0639//") + date(5));
+
+    // A new round with no player named is the member's own: his name, and
+    // none of the numbers of the guest saved just before.
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    fillSlot(*s, date(6), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(name->text(), QStringLiteral("나누리"));
+    EXPECT_EQ(numbers(), QStringLiteral("//"));
 }
 
 NUVE_DB_TEST(GolfBookingTest);

@@ -195,12 +195,87 @@ TEST_P(HotelBookingTest, RefusedOrDeclinedSaveWritesNothingAndReportsNoSave)
     EXPECT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("객실이 부족합니다"))) << prompter.last().toStdString();
     EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
-    EXPECT_TRUE(ownEnabled(named(*s, "panGuest"))) << "the entry stays for another try";
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA011DT")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH")), QStringLiteral("0"));
     EXPECT_EQ(booked(10), 5);
     EXPECT_FALSE(db().inTransaction());
+}
+
+// A save the database fails is told once, in the save's own words.
+TEST_P(HotelBookingTest, AFailedSaveIsToldInOneBox)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    enterGuest(*s);
+    db().exec(QStringLiteral("DROP TABLE CA010MH"));
+    save(*s);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")))
+        << errors.first().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
+}
+
+// A save refused for want of rooms says what is left, and the page goes back
+// to its conditions with the guest kept: another stay, checked again, saves.
+TEST_P(HotelBookingTest, SaveRefusedForRoomsReturnsToTheConditions)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("2"), QStringLiteral("2"));
+    key(*s, Qt::Key_F4);
+    enterGuest(*s);
+    // Another workstation leaves one room of the first night meanwhile.
+    exec(QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 4 WHERE USE_DATE = '%1'").arg(date(10)));
+    save(*s);
+    EXPECT_EQ(
+        prompter.texts(QStringLiteral("error")),
+        QStringList{QStringLiteral("%1 일자 G 객실이 부족합니다. (잔여 1실, 요청 2실)").arg(FormatDate8(date(10)))});
+    for (const char *control : {"wmeCheckInDate", "wedRoomCnt", "bbtCheck"})
+        EXPECT_TRUE(named(*s, control)->isEnabled()) << control;
+    EXPECT_FALSE(ownEnabled(named(*s, "panGuest")));
+    EXPECT_EQ(s->focusWidget(), named<widgets::MaskEdit>(*s, "wmeCheckInDate"));
+
+    named<widgets::MaskEdit>(*s, "wmeCheckInDate")->setText(date(12));
+    prompter.clear();
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_TRUE(ownEnabled(named(*s, "panGuest")));
+    EXPECT_EQ(named<widgets::Edit>(*s, "wedGuestName")->text(), QStringLiteral("한손님"));
+    save(*s);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE || '/' || ROOM_CNT || '/' || GUEST_NAME FROM CA010MS")),
+              date(12) + QStringLiteral("/2/한손님"));
+}
+
+// A check fills the guest from one person only: after a guest's stay, the
+// member's own (no guest named) takes his name and none of her numbers.
+TEST_P(HotelBookingTest, TheMembersOwnStayAfterAGuestsCarriesNoneOfHerNumbers)
+{
+    auto s = open();
+    searchMember(*s);
+    enterStay(*s, date(10), QStringLiteral("1"));
+    key(*s, Qt::Key_F4);
+    enterGuest(*s);
+    auto *name = named<widgets::Edit>(*s, "wedGuestName");
+    auto *idNo = named<widgets::Edit>(*s, "wedGuestIdNo");
+    auto *mobile = named<widgets::Edit>(*s, "wmeMobileNo");
+    auto *tel = named<widgets::Edit>(*s, "wmeGuestTelNo");
+    name->setText(QStringLiteral("김하나"));
+    idNo->setText(QStringLiteral("8001011000312"));
+    mobile->setText(QStringLiteral("010-3031-1031"));
+    tel->setText(QStringLiteral("033-610-3031"));
+    save(*s);
+    ASSERT_EQ(s->state.Member->GuestName, QStringLiteral("김하나")) << prompter.texts().join(u'|').toStdString();
+
+    key(*s, Qt::Key_F5);
+    enterStay(*s, date(12), QStringLiteral("1"));
+    key(*s, Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuest"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(name->text(), QStringLiteral("나누리"));
+    EXPECT_EQ(idNo->text() + u'/' + mobile->text().trimmed() + u'/' + tel->text().trimmed(), QStringLiteral("//"));
 }
 
 // A change gives back the nights it leaves and may keep the last room it holds.
@@ -552,7 +627,8 @@ TEST_P(HotelBookingTest, CondoVillageDesignationFollowsTheStoredStay)
 }
 
 // Rooms enough over the type, but on no single inventory row of the second
-// night: the save is refused there and the first night's rooms come back.
+// night: the save is refused there, naming the most one row has left, and
+// the first night's rooms come back.
 TEST_P(HotelBookingTest, NewStayRefusedOnALaterNightGivesBackTheNightsItTook)
 {
     setRooms(0);
@@ -576,7 +652,7 @@ TEST_P(HotelBookingTest, NewStayRefusedOnALaterNightGivesBackTheNightsItTook)
     proc.execProc();
     EXPECT_EQ(proc.asString(QStringLiteral("AMSGCODE")), QStringLiteral("2005"));
     EXPECT_EQ(proc.asString(QStringLiteral("AMSG")),
-              QStringLiteral("%1 일자 G 객실이 부족합니다. (요청 2실)").arg(FormatDate8(date(11))));
+              QStringLiteral("%1 일자 G 객실이 부족합니다. (잔여 1실, 요청 2실)").arg(FormatDate8(date(11))));
     EXPECT_EQ(booked(10) + booked(11), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MS")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZZ_SEQUENCE WHERE SEQ_NAME = 'RSV_NO' AND LAST_NO > 0")),
