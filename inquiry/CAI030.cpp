@@ -86,15 +86,6 @@ void TfrmCAI030::bbtSearchClick()
     rgrGridRowChange(rgrGrid->currentRow());
 }
 
-void TfrmCAI030::bbtSaveClick()
-{
-    postForSave(rgrGrid);
-    // Every ticked row needs its reason, also one left unposted by an earlier refusal.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        checkRow(row);
-    TfrmCZI010::bbtSaveClick();
-}
-
 void TfrmCAI030::checkRow(int row)
 {
     if (rgrGridCols.text(row, CAI030Col::PreCancelYn) == Yes || rgrGridCols.text(row, CAI030Col::CancelYn) != Yes)

@@ -12,7 +12,6 @@ public:
     explicit TfrmCAI030(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void GridAfterPost(widgets::Grid *grid, int row) override;
     void edtExit(QWidget *control) override;
     void edtChange(QWidget *control) override;

@@ -98,3 +98,17 @@ void TfrmCAI040::bbtSearchClick()
     if (!code.isEmpty()) qryQuery.setParam(QStringLiteral("consult_code"), code);
     ConsultBase::bbtSearchClick();
 }
+
+void TfrmCAI040::GridAfterPost(widgets::Grid *grid, int row)
+{
+    // A request is handled on or after the day it was taken.
+    const QString taken = grid->text(row, QStringLiteral("INPUT_DATE"));
+    const QString handled = grid->text(row, QStringLiteral("OUTPUT_DATE"));
+    if (IsValidDate8(taken) && IsValidDate8(handled) && handled < taken) {
+        const int column = grid->columnIndex(QStringLiteral("OUTPUT_DATE"));
+        ShowErrorBox(grid->column(column).title + EnterCorrectlyText);
+        grid->setCurrentCell(row, column);
+        ErrFocus(grid, column);
+    }
+    ConsultBase::GridAfterPost(grid, row);
+}

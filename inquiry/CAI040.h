@@ -16,6 +16,7 @@ public:
     explicit TfrmCAI040(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
+    void GridAfterPost(widgets::Grid *grid, int row) override;
 
     widgets::CodeCombo *wcbConsultCode = nullptr;
 

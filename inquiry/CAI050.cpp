@@ -111,3 +111,16 @@ void TfrmCAI050::bbtSearchClick()
     if (!eventNo.isEmpty()) qryQuery.setParam(QStringLiteral("AEVENT_NO"), eventNo);
     TfrmCZI010::bbtSearchClick();
 }
+
+void TfrmCAI050::GridAfterPost(widgets::Grid *grid, int row)
+{
+    // A block cancelled automatically is cancelled before its stay has ended.
+    const QString cancel = grid->text(row, QStringLiteral("APP_DATE"));
+    if (IsValidDate8(cancel) && cancel > grid->text(row, QStringLiteral("DATE_TO"))) {
+        const int column = grid->columnIndex(QStringLiteral("APP_DATE"));
+        ShowErrorBox(grid->column(column).title + EnterCorrectlyText);
+        grid->setCurrentCell(row, column);
+        ErrFocus(grid, column);
+    }
+    TfrmCZI010::GridAfterPost(grid, row);
+}

@@ -26,6 +26,7 @@ public:
 
     void bbtSearchClick() override;
     void edtExit(QWidget *control) override;
+    void GridAfterPost(widgets::Grid *grid, int row) override;
 
     widgets::Edit *wedEventNo = nullptr;
 

@@ -44,6 +44,16 @@ void ConsultBase::GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifier
         grid->setValue(row, ConsultCodeField, code);
 }
 
+void ConsultBase::ExecuteRow()
+{
+    TfrmCZI010::ExecuteRow();
+    // A new entry carries the key it was stored under: a later change of it is sent with that key.
+    const int row = framework::gridsave::rowOfRowId(rgrGrid, CurRowID);
+    if (row >= 0)
+        framework::gridsave::setCellQuietly(rgrGrid, row, rgrGrid->columnIndex(QStringLiteral("KEY_SEQ")),
+                                            prcProc.asString(QStringLiteral("AKEY_SEQ")));
+}
+
 QString ConsultBase::memberFilter(const QString &column) const
 {
     if (wedMember->text().trimmed().isEmpty()) return QString();

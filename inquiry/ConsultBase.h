@@ -18,6 +18,7 @@ public:
     void edtChange(QWidget *control) override;
     void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
     void sbtMemberClick() { lookupRememberedMember(); }
+    void ExecuteRow() override;
 
 protected:
     void FormShow() override;

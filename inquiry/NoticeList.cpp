@@ -1,5 +1,7 @@
 #include "inquiry/NoticeList.h"
 
+#include "common/Messages.h"
+#include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
 #include "framework/kit/GridColumns.h"
@@ -74,6 +76,33 @@ void NoticeList::addRecipientBoxes(QHBoxLayout *row)
     row->addWidget(ck_guest);
     row->addWidget(ck_accept);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { framework::runAction([this] { CheckBox1Click(); }); });
+    // The list is read-only: one row's box follows a click on it, or Space there.
+    connect(rgrGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        framework::runAction([&] {
+            if (isTickColumn(index.column())) toggleTick(index.row());
+        });
+    });
+    connect(rgrGrid, &widgets::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        framework::runAction([&] {
+            if (key == Qt::Key_Space && modifiers == Qt::NoModifier && isTickColumn(rgrGrid->currentColumn()))
+                toggleTick(rgrGrid->currentRow());
+        });
+    });
+}
+
+bool NoticeList::isTickColumn(int column) const
+{
+    return column >= 0 && column < rgrGrid->columnCount() && rgrGrid->column(column).checkColumn;
+}
+
+void NoticeList::toggleTick(int row)
+{
+    if (!cdsQuery->isActive() || row < 0 || row >= cdsQuery->recordCount()) return;
+    cdsQuery->moveTo(row);
+    data::Field tick = cdsQuery->findField(QStringLiteral("SMS"));
+    cdsQuery->edit();
+    tick.setValue(IsYes(tick.asString()) ? QStringLiteral("N") : QStringLiteral("Y"));
+    cdsQuery->post();
 }
 
 void NoticeList::CheckBox1Click()
@@ -103,7 +132,10 @@ notices::NoticeBatch NoticeList::TickedNotice(const QString &ending)
 
 void NoticeList::SendLms(const QString &ending, const std::function<QString(const QString &)> &storedRsvNo)
 {
-    if (!cdsQuery->isActive()) return;
+    if (!cdsQuery->isActive() || CountYesRecords(*cdsQuery, *rgrGrid) == 0) {
+        ShowErrorBox(QStringLiteral("선택된 예약번호가 없습니다."));
+        return;
+    }
     notices::NoticeBatch batch = TickedNotice(ending);
     batch.storedRsvNo = storedRsvNo;
     notices::SendLmsBatch(qryQuery.database(), batch);

@@ -352,6 +352,11 @@ void TfrmCYS040::SpeedButton6Click()
 
 void TfrmCYS040::Button3Click()
 {
+    // A blank template would be offered first under its type.
+    if (mm_msg->toPlainText().trimmed().isEmpty()) {
+        ShowErrorBox(QStringLiteral("보낼메세지") + EnterCorrectlyText);
+        ErrFocus(mm_msg);
+    }
     m_templates->keepClick();
 }
 

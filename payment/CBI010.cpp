@@ -530,10 +530,6 @@ void TfrmCBI010::bbtSaveClick()
 {
     m_saving = true;
     const auto done = qScopeGuard([this] { m_saving = false; });
-    postForSave(rgrGrid);
-    // Also rows left unposted by an earlier refusal.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        if (rgrGrid->rowState(row) != widgets::RowState::Unchanged) checkRow(row, false);
     TfrmCZI010::bbtSaveClick();
     bbtCancelClick();
     bbtSearchClick();

@@ -195,15 +195,6 @@ void TfrmCCI060::GridAfterPost(widgets::Grid *grid, int row)
     TfrmCZI010::GridAfterPost(grid, row);
 }
 
-void TfrmCCI060::bbtSaveClick()
-{
-    postForSave(rgrGrid);
-    // Rows a refusal left unposted are checked too.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row)
-        if (rgrGrid->rowState(row) != widgets::RowState::Unchanged) checkRow(row);
-    TfrmCZI010::bbtSaveClick();
-}
-
 void TfrmCCI060::ExecuteRow()
 {
     prcProc.execProc();

@@ -18,7 +18,6 @@ public:
     explicit TfrmCCI060(QWidget *parent = nullptr);
 
     void bbtSearchClick() override;
-    void bbtSaveClick() override;
     void GridAfterPost(widgets::Grid *grid, int row) override;
     void GridKeyDown(widgets::Grid *grid, int key, Qt::KeyboardModifiers modifiers) override;
     void ExecuteRow() override;

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace framework
@@ -36,11 +37,7 @@ void GridInput::addEditButtons(bool hotKeys, bool navigation)
 
 void GridInput::wireGridHandlers(widgets::Grid *grid)
 {
-    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) {
-        PostRefused = true;
-        GridAfterPost(grid, row);
-        PostRefused = false;
-    });
+    onSignal(grid, &widgets::Grid::rowPosted, this, [this, grid](int row) { postRow(grid, row); });
     onSignal(grid, &widgets::Grid::titleClicked, this,
              [this, grid](int column) { GridColumnTitleClick(grid, column); });
     connect(grid, &widgets::Grid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers) {
@@ -58,6 +55,33 @@ void GridInput::bbtAddClick()
     grid->setFocus(Qt::OtherFocusReason);
     GridBeforeInsert(grid);
     grid->appendRow();
+}
+
+void GridInput::postRow(widgets::Grid *grid, int row)
+{
+    const RefusedRow posted{grid, grid->gridModel()->rowKey(row)};
+    m_refusedRows.removeAll(posted);
+    PostRefused = true;
+    const auto keep = qScopeGuard([&] {
+        if (PostRefused) m_refusedRows.append(posted);
+    });
+    GridAfterPost(grid, row);
+    PostRefused = false;
+}
+
+void GridInput::postForSave(widgets::Grid *grid)
+{
+    TfrmZZI010::postForSave(grid);
+    const QList<RefusedRow> refused = m_refusedRows;
+    for (const RefusedRow &entry : refused) {
+        if (entry.grid != grid) continue;
+        // A row searched away or deleted since is no change of this save.
+        const int row = grid->gridModel()->rowOfKey(entry.key);
+        if (row < 0)
+            m_refusedRows.removeAll(entry);
+        else
+            postRow(grid, row);
+    }
 }
 
 void GridInput::GridAfterPost(widgets::Grid *grid, int row)

@@ -62,6 +62,20 @@ protected:
     void wireGridHandlers(widgets::Grid *grid);
     // A masked edit is not given the keys it refuses.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Also posts again every row of the grid whose post was refused: a row
+    // left as it was refuses the save with its message, as when it was left.
+    void postForSave(widgets::Grid *grid) override;
+
+private:
+    // Runs the row's checks and records it; a refused row is kept for the save.
+    void postRow(widgets::Grid *grid, int row);
+
+    struct RefusedRow {
+        widgets::Grid *grid;
+        int key; // the grid model's row key
+        bool operator==(const RefusedRow &) const = default;
+    };
+    QList<RefusedRow> m_refusedRows;
 };
 
 } // namespace framework

@@ -33,7 +33,7 @@ protected:
     void FormShow() override;
     // Posts a grid's open row for a save: a post its checks refused (they
     // said why) ends the save there, so nothing of it is stored.
-    void postForSave(widgets::Grid *grid);
+    virtual void postForSave(widgets::Grid *grid);
     // Set while a posted row's checks run; left set when they refuse it.
     bool PostRefused = false;
 

@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
 #include <QRegularExpression>
@@ -261,6 +262,7 @@ bool cellFits(const widgets::GridColumn &column, const QString &text, db::Databa
 {
     using widgets::CellKind;
     if (text.isEmpty()) return true;
+    if (column.maxLength > 0 && widgets::characterCount(text) > column.maxLength) return false;
     switch (column.kind) {
     case CellKind::Text:
         return true;

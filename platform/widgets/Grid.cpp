@@ -1128,6 +1128,23 @@ void Grid::repaintCells()
     viewport()->update();
 }
 
+bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Qt waits a double-click interval before editing a clicked current cell;
+    // a key typed meanwhile found no editor and searched the column instead,
+    // moving the cursor to another row that the late editor then opened on.
+    if (trigger == SelectedClicked && (editTriggers() & SelectedClicked)) {
+        if (QTableView::edit(index, NoEditTriggers, event)) return true; // a tick box's click, or open already
+        return QTableView::edit(index, AllEditTriggers, nullptr);
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void Grid::keyboardSearch(const QString &search)
+{
+    if (!isEditable()) QTableView::keyboardSearch(search);
+}
+
 void Grid::keyPressEvent(QKeyEvent *event)
 {
     emit keyDown(event->key(), event->modifiers());

@@ -118,6 +118,9 @@ public:
     // on to the first cell of the next row at a row's end.
     void setEnterMovesToNextCell(bool on) { m_enterMoves = on; }
     void post(); // commits an open editor and posts the current row when it changed
+    using QTableView::edit;
+    // An editable grid moves by no typed text: typed keys go into the current cell.
+    void keyboardSearch(const QString &search) override;
 
     // Titles.
     void setSortMark(int col, SortMark mark);
@@ -178,6 +181,9 @@ signals:
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
+    // A click on the current cell opens its editor at once (no wait for a
+    // double click), so keys typed right after it go into that cell.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool isIndexHidden(const QModelIndex &index) const override;

@@ -75,7 +75,7 @@ struct GridColumn {
     QString footerText{}; // FooterKind::Text
     ColumnType type = ColumnType::Text;
     QVariant defaultValue{}; // given to every new row
-    int maxLength = 0;       // edited text is cut to this many characters (0: no limit)
+    int maxLength = 0;       // characters a cell may hold, as the database counts them (0: no limit)
     FooterCellLook footerLook{};
     // A record drawn on several lines: a column of a later line (1, 2, ...)
     // is drawn under the first-line column whose field name is `under`, in

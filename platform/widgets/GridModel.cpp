@@ -642,11 +642,9 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &newValue, int 
         return true;
     }
     if (role != Qt::EditRole || c.checkColumn) return false;
-    QVariant v = newValue;
-    // Counted as the database counts: an emoji is one character, never cut in half.
-    if (c.maxLength > 0 && v.typeId() == QMetaType::QString && characterCount(v.toString()) > c.maxLength)
-        v = leftCharacters(v.toString(), c.maxLength);
-    changeCell(index.row(), index.column(), v);
+    // Kept whole even beyond the column's length: a cut text (a number above
+    // all) is another value, stored with no word; the save's check refuses it.
+    changeCell(index.row(), index.column(), newValue);
     return true;
 }
 

@@ -87,6 +87,8 @@ void consultSave(db::ProcCall &call)
             ":INPUT_ID, :OUTPUT_DATE, :OUTPUT_REMARK, :OUTPUT_ID, :EMP, :NOW)"));
         golfListsBindEntry(q, call, memberNo, keySeq);
         q.execSql();
+        // The screen keeps the new entry's key, so a later change of it finds it.
+        call.out(QStringLiteral("AKEY_SEQ"), QString::number(keySeq));
         return;
     }
     db::Query q = call.query(QStringLiteral(
@@ -160,11 +162,11 @@ void registerGolfLists()
                          {QStringLiteral("CA020MS"), QStringLiteral("CA030MS")}});
     db::procedures::add(
         {QStringLiteral("PR_CAI040_01"),
-         inputs({QStringLiteral("AMEMBER_NO"), QStringLiteral("AKEY_SEQ"), QStringLiteral("ACONSULT_CODE"),
-                 QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"), QStringLiteral("AM_TEL1"),
-                 QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"), QStringLiteral("AINPUT_REMARK"),
-                 QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"), QStringLiteral("AOUTPUT_REMARK"),
-                 QStringLiteral("AOUTPUT_ID")}) +
+         inputs({QStringLiteral("AMEMBER_NO")}) + inOutputs({QStringLiteral("AKEY_SEQ")}) +
+             inputs({QStringLiteral("ACONSULT_CODE"), QStringLiteral("AMEMBER_NAME"), QStringLiteral("AAPP_NAME"),
+                     QStringLiteral("AM_TEL1"), QStringLiteral("AM_TEL2"), QStringLiteral("AINPUT_DATE"),
+                     QStringLiteral("AINPUT_REMARK"), QStringLiteral("AINPUT_ID"), QStringLiteral("AOUTPUT_DATE"),
+                     QStringLiteral("AOUTPUT_REMARK"), QStringLiteral("AOUTPUT_ID")}) +
              auditInputs() + editStatusInput(),
          &consultSave,
          {QStringLiteral("CA040DT")}});

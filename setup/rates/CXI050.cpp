@@ -19,8 +19,6 @@ using namespace setup;
 namespace
 {
 
-const char *const Titles[rates::SheetColumns] = {"패키지번호", "패키지명", "패키지마스터", "우대구분", "시즌구분",
-                                                 "객실타입",   "인원수",   "시작일",       "종료일",   "패키지요금"};
 const int Widths[rates::SheetColumns] = {80, 180, 90, 60, 60, 60, 50, 80, 80, 90};
 
 QLabel *panel(QWidget *parent, const char *name, int width)
@@ -58,7 +56,7 @@ TfrmCXI050::TfrmCXI050(QWidget *parent, const QString &objectName, const QString
 
     QList<widgets::GridColumn> columns;
     for (int c = 0; c < rates::SheetColumns; ++c)
-        columns.push_back({.title = QString::fromUtf8(Titles[c]), .width = Widths[c], .readOnly = true});
+        columns.push_back({.title = rates::sheetTitle(c), .width = Widths[c], .readOnly = true});
     columns.last().alignment = Qt::AlignRight | Qt::AlignVCenter;
     rgrGrid->setColumns(columns);
     rgrGrid->setInsertOnDown(false);
@@ -143,5 +141,8 @@ void TfrmCXI050::btnSave1Click()
     m_loaded = false;
     Gauge->hide();
     ShowStatusMessage(QString());
-    ShowInfoBox(rates::resultText(result));
+    if (result.failures.isEmpty())
+        ShowInfoBox(rates::resultText(result));
+    else
+        ShowErrorBox(rates::resultText(result));
 }

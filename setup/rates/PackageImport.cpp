@@ -1,12 +1,24 @@
 #include "setup/rates/PackageImport.h"
 
 #include "common/Globals.h"
+#include "common/Utils.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SavepointGuard.h"
 
 namespace setup::rates
 {
+
+namespace
+{
+const char *const Titles[SheetColumns] = {"패키지번호", "패키지명", "패키지마스터", "우대구분", "시즌구분",
+                                          "객실타입",   "인원수",   "시작일",       "종료일",   "패키지요금"};
+} // namespace
+
+QString sheetTitle(int sheetColumn)
+{
+    return sheetColumn >= 0 && sheetColumn < SheetColumns ? QString::fromUtf8(Titles[sheetColumn]) : QString();
+}
 
 Target packageTarget()
 {
@@ -19,14 +31,14 @@ Target packageTarget()
                 {QStringLiteral("POS_SALE_YN"), -1, QStringLiteral("Y"), 1},
                 {QStringLiteral("COUPON_GUBUN"), -1, QStringLiteral("1"), 1},
                 {QStringLiteral("DC_CODE"), -1, QStringLiteral("0"), 3},
-                {QStringLiteral("GUEST_TYPE"), 3, {}, 3},
-                {QStringLiteral("SEASON_CODE"), 4, {}, 2},
-                {QStringLiteral("ROOM_TYPE"), 5, {}, 4},
-                {QStringLiteral("INWON_CNT"), 6, {}, 0},
-                {QStringLiteral("USE_DATE_FROM"), 7, {}, 8},
-                {QStringLiteral("USE_DATE_TO"), 8, {}, 8},
+                {QStringLiteral("GUEST_TYPE"), 3, {}, 3, CellRule::Code, QStringLiteral("Z0006")},
+                {QStringLiteral("SEASON_CODE"), 4, {}, 2, CellRule::Code, QStringLiteral("C0012")},
+                {QStringLiteral("ROOM_TYPE"), 5, {}, 4, CellRule::Code, QStringLiteral("DA009")},
+                {QStringLiteral("INWON_CNT"), 6, {}, 0, CellRule::Count},
+                {QStringLiteral("USE_DATE_FROM"), 7, {}, 8, CellRule::Date},
+                {QStringLiteral("USE_DATE_TO"), 8, {}, 8, CellRule::Date},
                 {QStringLiteral("USE_REMARK"), -1, QStringLiteral(" "), 100},
-                {QStringLiteral("SALE_AMT"), 9, {}, 0},
+                {QStringLiteral("SALE_AMT"), 9, {}, 0, CellRule::Amount},
             }};
 }
 
@@ -34,41 +46,96 @@ Target saleAmountTarget()
 {
     return {QStringLiteral("JI110MS"),
             {
-                {QStringLiteral("PAKAGE_NO"), 0, {}, 10},
-                {QStringLiteral("SALE_AMT"), 9, {}, 0},
+                {QStringLiteral("PAKAGE_NO"), 0, {}, 10, CellRule::Package},
+                {QStringLiteral("SALE_AMT"), 9, {}, 0, CellRule::Amount},
             }};
 }
 
 namespace
 {
 
-// The value a column takes from a row; an empty text names why the row is refused.
-QVariant valueOf(const Column &column, const QStringList &row, QString &refusal)
+bool exists(db::Database &db, const QString &sql, const QList<std::pair<QString, QString>> &params)
+{
+    db::Query q(db, sql);
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.open();
+    return !q.eof();
+}
+
+// Whether a cell holds what its column takes.
+bool cellFits(db::Database &db, const Column &column, const QString &text)
+{
+    if (column.maxLength > 0 && text.size() > column.maxLength) return false;
+    const QString value = text.trimmed();
+    switch (column.rule) {
+    case CellRule::Text:
+        return column.name != QLatin1String("PAKAGE_NO") || !value.isEmpty();
+    case CellRule::Count:
+        // A count may be left empty.
+        if (value.isEmpty()) return true;
+        [[fallthrough]];
+    case CellRule::Amount:
+        return !value.isEmpty() && value.size() <= 15 && IsAllDigits(value) && value.toLongLong() > 0;
+    case CellRule::Date:
+        return value.size() == 8 && IsAllDigits(value) && IsValidDate8(value);
+    case CellRule::Code:
+        return exists(db, QStringLiteral("SELECT 1 FROM ZX010MS WHERE HEAD = :head AND DETAIL = :code"),
+                      {{QStringLiteral("head"), column.head}, {QStringLiteral("code"), value}});
+    case CellRule::Package:
+        return !value.isEmpty() && exists(db, QStringLiteral("SELECT 1 FROM JI010MS_3 WHERE PAKAGE_NO = :no"),
+                                          {{QStringLiteral("no"), value}});
+    }
+    return false;
+}
+
+QString refusal(int sheetColumn)
+{
+    return sheetTitle(sheetColumn) + QStringLiteral("을(를) 정확히 입력하십시오.");
+}
+
+// Why a row cannot be stored; empty when it can.
+QString rowRefusal(db::Database &db, const Target &target, const QStringList &row)
+{
+    int from = -1, to = -1;
+    for (const Column &c : target.columns) {
+        if (c.sheetColumn < 0) continue;
+        if (!cellFits(db, c, row.value(c.sheetColumn))) return refusal(c.sheetColumn);
+        if (c.name == QLatin1String("USE_DATE_FROM")) from = c.sheetColumn;
+        if (c.name == QLatin1String("USE_DATE_TO")) to = c.sheetColumn;
+    }
+    if (from >= 0 && to >= 0 && row.value(from).trimmed() > row.value(to).trimmed()) return refusal(to);
+    return {};
+}
+
+QVariant valueOf(const Column &column, const QStringList &row)
 {
     const QString text = column.sheetColumn < 0 ? column.fixed : row.value(column.sheetColumn);
-    if (column.name == QLatin1String("PAKAGE_NO") && text.trimmed().isEmpty()) {
-        refusal = QStringLiteral("패키지번호가 없습니다.");
-        return {};
-    }
-    if (column.maxLength > 0) {
-        if (text.size() > column.maxLength)
-            refusal = QStringLiteral("%1은(는) %2자까지입니다: %3").arg(column.name).arg(column.maxLength).arg(text);
-        return text;
-    }
-    // A whole number; a count may be left empty, a price may not.
+    if (column.rule != CellRule::Count && column.rule != CellRule::Amount) return text;
     const QString number = text.trimmed();
-    if (number.isEmpty() && column.name != QLatin1String("SALE_AMT")) return QVariant();
-    bool ok = false;
-    const qint64 value = number.toLongLong(&ok);
-    if (!ok) refusal = QStringLiteral("%1이(가) 숫자가 아닙니다: %2").arg(column.name, text);
-    return value;
+    return number.isEmpty() ? QVariant() : QVariant(number.toLongLong());
 }
 
 } // namespace
 
+bool isHeading(const QList<QStringList> &rows)
+{
+    if (rows.isEmpty()) return false;
+    bool number = false;
+    rows.first().value(SheetColumns - 1).trimmed().toDouble(&number);
+    return !number;
+}
+
 Result insertRows(db::Database &db, const Target &target, const QList<QStringList> &rows, const QString &stamp,
                   const std::function<void(int done)> &onRow)
 {
+    Result result;
+    const int first = isHeading(rows) ? 1 : 0;
+    for (int i = first; i < rows.size(); ++i)
+        if (const QString why = rowRefusal(db, target, rows.at(i)); !why.isEmpty())
+            result.failures.push_back({i + 1, why});
+    if (!result.failures.isEmpty()) return result;
+
     QStringList names, params;
     for (const Column &c : target.columns) {
         names << c.name;
@@ -81,40 +148,37 @@ Result insertRows(db::Database &db, const Target &target, const QList<QStringLis
     const QString sql = QStringLiteral("INSERT INTO ") + target.table + QStringLiteral(" (") +
                         names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                         params.join(QStringLiteral(", ")) + u')';
-    Result result;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList &row = rows.at(i);
-        QString refusal;
-        db::Query insert(db, sql);
-        for (const Column &c : target.columns) {
-            const QVariant value = valueOf(c, row, refusal);
-            if (!refusal.isEmpty()) break;
-            insert.setParam(u'p' + c.name, value);
-        }
-        if (refusal.isEmpty()) {
-            insert.setParam(QStringLiteral("pU_SYS_DATE"), stamp);
-            insert.setParam(QStringLiteral("pU_EMP_NO"), shared::EmpNo);
-            insert.setParam(QStringLiteral("pU_IP"), shared::LocalIP);
-            try {
-                // Each row stands alone; inside someone else's transaction a
-                // refused row must not take the rows before it along.
-                db::runTransaction(db, [&insert] { insert.execSql(); });
+    int line = 0;
+    try {
+        // The whole sheet or nothing of it, also inside someone else's transaction.
+        db::runTransaction(db, [&] {
+            result.inserted = 0;
+            for (int i = first; i < rows.size(); ++i) {
+                line = i + 1;
+                db::Query insert(db, sql);
+                for (const Column &c : target.columns)
+                    insert.setParam(u'p' + c.name, valueOf(c, rows.at(i)));
+                insert.setParam(QStringLiteral("pU_SYS_DATE"), stamp);
+                insert.setParam(QStringLiteral("pU_EMP_NO"), shared::EmpNo);
+                insert.setParam(QStringLiteral("pU_IP"), shared::LocalIP);
+                insert.execSql();
                 ++result.inserted;
-            } catch (const db::DbError &e) {
-                refusal = e.text();
+                if (onRow) onRow(result.inserted);
             }
-        }
-        if (!refusal.isEmpty()) result.failures.push_back({i + 1, refusal});
-        if (onRow) onRow(i + 1);
+        });
+    } catch (const db::DbError &e) {
+        result.inserted = 0;
+        result.failures.push_back({line, e.text()});
     }
     return result;
 }
 
 QString resultText(const Result &result)
 {
-    QString text = QStringLiteral("업데이트가 완료 되었습니다.") + QString::number(result.inserted);
-    if (result.failures.isEmpty()) return text;
-    text += QStringLiteral("\r\r입력하지 못한 행 ") + QString::number(result.failures.size()) + QStringLiteral("건:");
+    if (result.failures.isEmpty())
+        return QStringLiteral("업데이트가 완료 되었습니다.") + QString::number(result.inserted);
+    QString text = QStringLiteral("잘못된 행이 있어 저장하지 않았습니다. ") + QString::number(result.failures.size()) +
+                   QStringLiteral("건:");
     // A sheet of the wrong layout fails on every row: name the first ones.
     constexpr qsizetype Named = 20;
     for (qsizetype i = 0; i < std::min(Named, result.failures.size()); ++i)

@@ -11,20 +11,35 @@ namespace db
 class Database;
 }
 
-// The insert of the package sheet imports: one table row per sheet row,
-// each standing alone, so a failed row is reported and the others go in.
+// The insert of the package sheet imports: every row is checked first and
+// the sheet goes in whole, in one transaction, or nothing of it does.
 namespace setup::rates
 {
 
 // A sheet row's cells A to J.
 inline constexpr int SheetColumns = 10;
 
+// The sheet's column titles, A to J, as the grid shows them.
+QString sheetTitle(int sheetColumn);
+
+// What a cell must hold.
+enum class CellRule {
+    Text,    // at most maxLength characters
+    Count,   // a whole number above 0
+    Amount,  // a whole number of won above 0
+    Date,    // yyyymmdd, a day of the calendar
+    Code,    // a detail of the common code head `head`
+    Package, // a package of the package table
+};
+
 // Where a column of the table takes its value: a sheet column (0 = A) or a fixed text.
 struct Column {
     QString name;
     int sheetColumn = -1; // -1: the fixed value
     QString fixed;
-    int maxLength = 0; // 0: a whole number
+    int maxLength = 0;
+    CellRule rule = CellRule::Text;
+    QString head = {};
 };
 
 struct Target {
@@ -41,17 +56,21 @@ struct Failure {
 };
 struct Result {
     int inserted = 0;
-    QList<Failure> failures;
+    QList<Failure> failures; // when any, nothing was stored
 };
 
-// Inserts the rows in order, every row stamped with `stamp` (the import's
-// own time), the employee and the workstation. A row that does not fit its
-// columns or that the database refuses (a package already there) is left out
-// and named in the result. onRow runs after each row.
+// A first row whose price is no number is the sheet's heading, not a package.
+bool isHeading(const QList<QStringList> &rows);
+
+// Checks every row (a heading row aside), then inserts them all in one
+// transaction, every row stamped with `stamp` (the import's own time), the
+// employee and the workstation. A row that does not fit its columns, or that
+// the database refuses (a package already there), is named in the result
+// and nothing of the sheet is stored. onRow runs after each row inserted.
 Result insertRows(db::Database &db, const Target &target, const QList<QStringList> &rows, const QString &stamp,
                   const std::function<void(int done)> &onRow = {});
 
-// The message shown after an import.
+// The message shown after an import: its count, or the rows refused.
 QString resultText(const Result &result);
 
 } // namespace setup::rates

@@ -77,6 +77,27 @@ TEST_P(CAI040Test, ANewConsultationGetsANumberAboveZeroAndIsListedAgain)
     EXPECT_TRUE(columnOf(grid(), CAI040Col::InputRemark).contains(QStringLiteral("새 상담")));
 }
 
+// A consultation just saved and changed again without a new search: the
+// change is stored on that consultation, twice over.
+TEST_P(CAI040Test, AConsultationJustSavedCanBeChangedAgain)
+{
+    search();
+    const int row = addConsultation();
+    prompter.answers = {true};
+    press(screen, Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    for (const QString &remark : {QStringLiteral("고친 상담"), QStringLiteral("다시 고친 상담")}) {
+        type(grid(), row, CAI040Col::InputRemark, remark);
+        prompter.clear();
+        prompter.answers = {true};
+        press(screen, Qt::Key_F2);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) || ':' || MAX(INPUT_REMARK) FROM CA040DT WHERE "
+                                                 "MEMBER_NO = '0077777700'")),
+                  QStringLiteral("1:") + remark);
+    }
+}
+
 // A log brought over with entries 1 and 2 of a member: the next two
 // consultations of that member are numbered 3 and 4, and another member's
 // log (entry 7) goes on at 8.
@@ -111,11 +132,15 @@ TEST_P(CAI040Test, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
         const char *title;
     };
     const Case cases[] = {
-        {CAI040Col::CAI040MemberNo, "-999999999", "회원번호"}, {CAI040Col::CAI040MemberNo, "' ", "회원번호"},
+        {CAI040Col::CAI040MemberNo, "-999999999", "회원번호"},
+        {CAI040Col::CAI040MemberNo, "' ", "회원번호"},
         {CAI040Col::CAI040MemberNo, "1112345600", "회원번호"}, // listed nowhere in the member register
-        {CAI040Col::CAI040ConsultCode, "Z9", "코드"},          {CAI040Col::CAI040ConsultCode, "%_\\;", "코드"},
-        {CAI040Col::InputDate, "20260230", "접수일자"},        {CAI040Col::OutputDate, "2026-02-30", "처리일자"},
+        {CAI040Col::CAI040ConsultCode, "Z9", "코드"},
+        {CAI040Col::CAI040ConsultCode, "%_\\;", "코드"},
+        {CAI040Col::InputDate, "20260230", "접수일자"},
+        {CAI040Col::OutputDate, "2026-02-30", "처리일자"},
         {CAI040Col::OutputDate, "abcdefgh", "처리일자"},
+        {CAI040Col::OutputDate, "20200101", "처리일자"}, // handled before it was taken
     };
     const QString stored = QStringLiteral("SELECT COUNT(*) || MAX(INPUT_REMARK) || MAX(CONSULT_CODE) FROM CA040DT");
     const QString before = testDb().scalar(stored);

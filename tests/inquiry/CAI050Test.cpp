@@ -138,8 +138,9 @@ TEST_P(BlockTest, AnInvalidCancellationDateIsRefusedAndNothingIsWritten)
     EXPECT_EQ(stored("SELECT APP_DATE FROM CA080MS WHERE EVENT_NO = '4100000100' AND SEQ_NO = 1"), daysFromToday(1));
 }
 
-// Whatever is typed into 자동취소일자 that is no real day is refused by the
-// column's title; neither block nor its history is written.
+// Whatever is typed into 자동취소일자 that is no real day, or a day after the
+// block's stay, is refused by the column's title; neither block nor its
+// history is written.
 TEST_P(BlockTest, ACancellationDateThatIsNoDayIsRefusedByTheColumnsTitle)
 {
     auto screen = open<TfrmCAI050>();
@@ -152,15 +153,17 @@ TEST_P(BlockTest, ACancellationDateThatIsNoDayIsRefusedByTheColumnsTitle)
     const int appDate = grid->columnIndex(QStringLiteral("APP_DATE"));
     const char *stored = "SELECT COUNT(*) || MAX(APP_DATE) || MIN(APP_DATE) FROM CA080MS";
     const QString before = this->stored(stored);
-    for (const char *text : {"20260230", "2026-02-30", "-9999999", "' ", "%_\\;"}) {
-        SCOPED_TRACE(text);
+    // The second block stays from day 10 to day 12.
+    for (const QString &text : {QStringLiteral("20260230"), QStringLiteral("2026-02-30"), QStringLiteral("-9999999"),
+                                QStringLiteral("' "), QStringLiteral("%_\\;"), daysFromToday(13)}) {
+        SCOPED_TRACE(text.toStdString());
         screen->wmeTo->setText(daysFromToday(30));
         press(screen.get(), Qt::Key_F3);
         ASSERT_EQ(grid->rowCount(), 2);
         grid->setCurrentCell(0, appDate);
         grid->model()->setData(grid->model()->index(0, appDate), daysFromToday(3), Qt::EditRole);
         grid->setCurrentCell(1, appDate);
-        grid->model()->setData(grid->model()->index(1, appDate), QString::fromLatin1(text), Qt::EditRole);
+        grid->model()->setData(grid->model()->index(1, appDate), text, Qt::EditRole);
         prompter.clear();
         prompter.answers.push_back(true);
         press(screen.get(), Qt::Key_F2);

@@ -325,6 +325,24 @@ TEST_P(CAS010SmsTest, NothingTickedAsksForNoneAndSendsNone)
     EXPECT_EQ(agentRows(), QStringLiteral("0"));
 }
 
+// One row's box is ticked by a click on it, and that row alone is sent.
+TEST_P(CAS010SmsTest, ARowTickedByAClickIsSentAlone)
+{
+    widgets::Grid &grid = *screen->rgrGrid;
+    int row = -1;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.text(r, QStringLiteral("RSV_NO")) == QStringLiteral("12345678")) row = r;
+    ASSERT_GE(row, 0);
+    const int tick = grid.columnIndex(QStringLiteral("SMS"));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, tick)).center());
+    EXPECT_EQ(grid.text(row, tick), QStringLiteral("Y"));
+    prompter.answers.push_back(true);
+    screen->ck_guest->setChecked(true);
+    screen->SpeedButton1->click();
+    ASSERT_EQ(queue.sms.size(), 1u);
+    EXPECT_EQ(prompter.texts().value(0), QStringLiteral("1 건을 발송하시겠습니까?"));
+}
+
 TEST_P(CAS010SmsTest, TickedRowSendsToGuestThenApplicantWithOneSendTime)
 {
     tick(QStringLiteral("12345678"));

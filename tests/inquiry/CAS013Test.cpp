@@ -131,6 +131,42 @@ TEST_P(CAS013Test, ArrivalNoticeUsesTheStoredNumber)
     EXPECT_EQ(prompter.last(), QStringLiteral("문자 전송이 완료되었습니다"));
 }
 
+// LMS with no row ticked is refused and sends nothing; one row's box is
+// ticked by a click on it and unticked by Space there, and that row alone is sent.
+TEST_P(CAS013Test, TheLmsGoesToTheRowsTickedOneByOneAndToNoneWithoutATick)
+{
+    struct Queue : notices::NoticeQueue {
+        std::vector<notices::LmsCall> calls;
+        void queueSms(db::Database &, const notices::SmsRow &) override {}
+        void queueLms(db::Database &, const notices::LmsCall &call) override { calls.push_back(call); }
+    } queue;
+    notices::NoticeQueue *previous = notices::setNoticeQueue(&queue);
+    press(screen, Qt::Key_F3);
+    screen->ck_accept->setChecked(true);
+    screen->SpeedButton2->click();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("선택된 예약번호가 없습니다.")});
+    EXPECT_TRUE(queue.calls.empty());
+
+    widgets::Grid &grid = *screen->rgrGrid;
+    const int first = rowOf(QStringLiteral("00000001")), second = rowOf(QStringLiteral("00000002"));
+    const int tick = grid.columnIndex(QStringLiteral("SMS"));
+    for (int row : {first, second})
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, tick)).center());
+    EXPECT_EQ(grid.text(first, tick), QStringLiteral("Y"));
+    EXPECT_EQ(grid.text(second, tick), QStringLiteral("Y"));
+    grid.setFocus();
+    grid.setCurrentCell(second, tick);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.text(second, tick), QStringLiteral("N"));
+    prompter.clear();
+    screen->SpeedButton2->click();
+    notices::setNoticeQueue(previous);
+    ASSERT_EQ(queue.calls.size(), 1u);
+    EXPECT_EQ(queue.calls[0].rsvNo, QStringLiteral("9900000001"));
+    EXPECT_EQ(prompter.last(), QStringLiteral("문자 전송이 완료되었습니다"));
+}
+
 NUVE_DB_TEST(CAS013Test);
 
 } // namespace

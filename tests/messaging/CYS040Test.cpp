@@ -320,4 +320,19 @@ TEST_P(CYS040Test, TemplatesOfTheBulkTypes)
     EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM MSG_BOX WHERE MSG_TYPE = 'Q07'")), QStringLiteral("0"));
 }
 
+// An empty or blank message is no template: refused by the field's name, nothing kept.
+TEST_P(CYS040Test, ABlankMessageIsNotKeptAsATemplate)
+{
+    screen->rbtn_04->click();
+    const QString before = smsScalar(QStringLiteral("SELECT COUNT(*) FROM MSG_BOX"));
+    for (const QString &text : {QString(), QStringLiteral("  \n ")}) {
+        prompter->clear();
+        screen->mm_msg->setPlainText(text);
+        screen->Button3->click();
+        EXPECT_EQ(prompter->texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("보낼메세지을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(smsScalar(QStringLiteral("SELECT COUNT(*) FROM MSG_BOX")), before);
+    }
+}
+
 } // namespace

@@ -166,6 +166,11 @@ TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTi
         {Col::CheckIn, "20260230", "도착일자"},
         {Col::CheckIn, "' OR 1=1", "도착일자"},
         {Col::CheckOut, "2026-03-01", "출발일자"},
+        // Beyond the 30 characters the register keeps: refused, never cut.
+        {Col::Company,
+         "누베코르벨리조트앤드호스피탈리티그룹주식회사해외영업본부아시아태평양지역마케팅전략기획실장직속특별전담팀장비"
+         "서실",
+         "회사"},
     };
     auto s = open();
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) || MAX(COMPANY) FROM CA060MS"));
@@ -180,7 +185,9 @@ TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTi
         cgi010Cells(s->rgrGrid).setValue(added, Col::RsvNo, QStringLiteral("9900008009"));
         cgi010Cells(s->rgrGrid).setValue(added, Col::Greeting, QStringLiteral("신규접대"));
         cgi010Cells(s->rgrGrid).setValue(added, Col::CheckIn, AddDaysToDate(today, 3));
-        cgi010Cells(s->rgrGrid).setValue(added, c.column, QString::fromUtf8(c.text));
+        // Typed, as the clerk types it.
+        s->rgrGrid->model()->setData(s->rgrGrid->model()->index(added, cgi010Cells(s->rgrGrid).index(c.column)),
+                                     QString::fromUtf8(c.text), Qt::EditRole);
         s->rgrGrid->setCurrentRow(1);
         prompter.clear();
         save(*s);

@@ -64,6 +64,30 @@ protected:
     }
 };
 
+// A row its check refused when the clerk left it, saved as it is: the save
+// posts it again and refuses it with the same message, storing nothing.
+TEST_P(GolfConfirmTest, ARefusedRowSavedAsItIsIsRefusedAgain)
+{
+    addTwoEntries();
+    std::unique_ptr<TfrmCCI021> s;
+    ASSERT_NO_FATAL_FAILURE(searchTwo(s));
+    const QString stored = QStringLiteral("SELECT COUNT(*) || MAX(GUEST_NAME) || MIN(GUEST_NAME) FROM CC020MS");
+    const QString before = scalar(stored);
+    s->rgrGrid->setCurrentRow(1);
+    s->rgrGrid->setValue(1, QStringLiteral("GUEST_NAME"), QString());
+    prompter.clear();
+    s->rgrGrid->setCurrentRow(0);
+    const QStringList refusal = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(refusal.size(), 1);
+    for (int again = 0; again < 2; ++again) {
+        prompter.clear();
+        prompter.answers = {true, true};
+        s->bbtSave->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), refusal);
+        EXPECT_EQ(scalar(stored), before);
+    }
+}
+
 // A golf waiting entry's day, time, course and member hold a real day, a
 // real time, a course of the list and a member of the register; any other
 // text is refused by the column's title and no entry is written, the good

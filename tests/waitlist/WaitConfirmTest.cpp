@@ -207,6 +207,31 @@ TEST_P(HotelConfirmTest, ACellItsColumnCannotHoldIsRefusedByTheColumnsTitle)
     }
 }
 
+// A row its check refused when the clerk left it, saved as it is: the save
+// posts it again and refuses it with the same message, storing nothing.
+TEST_P(HotelConfirmTest, ARefusedRowSavedAsItIsIsRefusedAgain)
+{
+    addTwoEntries();
+    std::unique_ptr<TfrmCCI011> s;
+    ASSERT_NO_FATAL_FAILURE(openTwo(s));
+    const int bad = rowOf(*s, QStringLiteral("을손님")), good = rowOf(*s, QStringLiteral("갑손님"));
+    const QString stored = QStringLiteral("SELECT COUNT(*) || MAX(GUEST_NAME) || MIN(GUEST_NAME) FROM CC010MS");
+    const QString before = scalar(stored);
+    s->rgrDetail->setCurrentRow(bad);
+    s->rgrDetail->setValue(bad, QStringLiteral("GUEST_NAME"), QString());
+    prompter.clear();
+    s->rgrDetail->setCurrentRow(good);
+    const QStringList refusal = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(refusal.size(), 1);
+    for (int again = 0; again < 2; ++again) {
+        prompter.clear();
+        prompter.answers = {true, true};
+        s->bbtSave->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), refusal);
+        EXPECT_EQ(scalar(stored), before);
+    }
+}
+
 // Ticks given by mouse clicks alone, with no other key or move: every ticked
 // entry is confirmed, and each click leaves the cursor on its own row's room
 // type, where the clerk corrects the stay.

@@ -224,11 +224,10 @@ TEST(GridModel, EditingHonoursReadOnlyCheckAndLength)
     EXPECT_EQ(m.value(0, 2), QVariant(false));
     EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), ""); // no "Y" text beside the box
 
+    // Text beyond the column's length is kept whole, for the save to refuse
+    // by name: a cut value would be stored as if typed.
     EXPECT_TRUE(m.setData(m.index(0, 3), "ABCDE", Qt::EditRole));
-    EXPECT_EQ(m.text(0, 3), "ABC");
-    // The length counts characters, so a pasted emoji stays whole.
-    EXPECT_TRUE(m.setData(m.index(0, 3), QStringLiteral("한😀글🏨"), Qt::EditRole));
-    EXPECT_EQ(m.text(0, 3), QStringLiteral("한😀글"));
+    EXPECT_EQ(m.text(0, 3), "ABCDE");
 
     EXPECT_EQ(m.rowState(0), RowState::Changed);
     m.setEditable(false);
@@ -286,8 +285,9 @@ TEST(GridModel, DateAndTimeColumnsTakeTheirKindsMaskAndLengthUnlessTheyNameEithe
     EXPECT_EQ(m.displayText(0, 1), "09:30");
     EXPECT_EQ(m.displayText(0, 4), "20260104");
     EXPECT_EQ(m.displayText(0, more), "10:15");
+    // Kept whole beyond its length, for the save's check to refuse by name.
     EXPECT_TRUE(m.setData(m.index(0, 0), "2026-01-31", Qt::EditRole));
-    EXPECT_EQ(m.text(0, 0), "2026-01-");
+    EXPECT_EQ(m.text(0, 0), "2026-01-31");
     EXPECT_TRUE(m.setData(m.index(0, 4), "2026-01-31", Qt::EditRole));
     EXPECT_EQ(m.text(0, 4), "2026-01-31");
 

@@ -9,7 +9,10 @@
 #include "setup/rates/CXI130.h"
 #include "tests/setup/rates/RatesFixture.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -87,6 +90,7 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         {&roomCharges, "AMT03", "12만", "가족호텔 G", nullptr},
         {&roomCharges, "AMT03", "' ", "가족호텔 G", nullptr},
         {&roomCharges, "AMT01", "9999999999999999999", "가족호텔 H", nullptr},
+        {&roomCharges, "AMT03", "1234567890123", "가족호텔 G", nullptr}, // beyond the column: never cut
         {&roomCharges, "AMT03", "121000", nullptr,
          "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM2 = '100' AND MENU_ITEM3 = 'G'"},
         {&roomLines, "UNIT_AMT", "%_\\;", "객실요금", nullptr},
@@ -95,6 +99,7 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         {&greenFees, "FEE_Z7", "2만", "17홀[Z7]", nullptr},
         {&greenFees, "FEE_A0", "25560.5원", " 9홀[A0]", nullptr},
         {&greenFees, "FEE_A0", "9999999999999999999", " 9홀[A0]", nullptr},
+        {&greenFees, "FEE_Z7", "1234567890123", "17홀[Z7]", nullptr},
         {&greenFees, "FEE_Z7", "26514", nullptr, "SELECT UNIT_AMT FROM JB010MS WHERE MENU_ITEM4 = 'Z7'"},
         {&guestTypes, "ITEM12", "ZZ", "예약방법 코드", nullptr},
         {&guestTypes, "ITEM15", "' OR '1'='1", "예약구분 코드", nullptr},
@@ -119,7 +124,8 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
         ASSERT_GT(desk.grid->rowCount(), 0);
         const QString field = QString::fromLatin1(c.field), text = QString::fromUtf8(c.text);
         desk.grid->setCurrentCell(0, desk.grid->columnIndex(field));
-        desk.grid->setValue(0, field, text);
+        // Typed, as the clerk types it.
+        desk.grid->model()->setData(desk.grid->model()->index(0, desk.grid->columnIndex(field)), text, Qt::EditRole);
         desk.grid->post();
         prompter.clear();
         prompter.answers = {true};
@@ -133,6 +139,107 @@ TEST_P(RateCellsTest, ACellIsRefusedByItsTitleUnlessItsColumnCanHoldIt)
             EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
             EXPECT_EQ(scalar(QString::fromLatin1(c.stored)), text);
         }
+    }
+}
+
+// The clerk at the real box: Enter on the box as soon as it is up; the key's
+// release reaches whatever holds the keyboard once the box has closed.
+class EnterOnTheBox : public QObject
+{
+public:
+    EnterOnTheBox()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            // Pressed again while it has not yet taken the key; counted once.
+            if (box != m_answered) texts << box->text();
+            m_answered = box;
+            QTest::keyPress(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+};
+
+// Keys typed at once, each to whatever holds the keyboard, as a clerk types.
+void typeKeys(const QString &keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
+QStringList gridTexts(const widgets::Grid &grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            out << grid.text(r, c);
+    return out;
+}
+
+// A cell typed wrong, F2, the real box closed with Enter, then a click on the
+// refused cell and the right value typed at once: every key goes into that
+// cell and no other row changes, on every rate grid that checks its cells.
+TEST_P(RateCellsTest, AfterARefusalAndItsBoxTheClickedCellTakesEveryKeyTyped)
+{
+    struct Case {
+        std::function<Desk()> open;
+        const char *field, *bad, *good;
+    };
+    const Case cases[] = {
+        {[] { return openDesk<TfrmCXI080>(&TfrmCXI080::rgrGrid); }, "AMT03", "4abc", "45000"},
+        {[] { return openDesk<TfrmCXI090>(&TfrmCXI090::rgrGrid); }, "ITEM15", "99", "01"},
+        {[] { return openDesk<TfrmCXI081>(&TfrmCXI081::rgrGrid); }, "FEE_Z7", "2x", "25000"},
+        {[] { return openDesk<TfrmCXI130>(&TfrmCXI130::rgrGrid); }, "PKG_AMT", "1.5", "185000"},
+    };
+    // Rows above whose cells begin as the typed values do, where a search of
+    // the typed keys would land.
+    for (const char *guest : {"001", "002"})
+        exec(QStringLiteral(
+                 "INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+                 "MENU_ITEM5, UNIT_AMT) VALUES ('1002', 'D1001', '01', '%1', 'G', '1', '1', 45000)")
+                 .arg(QLatin1String(guest)));
+    exec(QStringLiteral("UPDATE ZX010MS SET ITEM15 = '01' WHERE HEAD = 'Z0006' AND DETAIL IN ('001', '002')"));
+    exec(QStringLiteral("INSERT INTO CZ040MS (UPJANG_CODE, SEASON_CODE, PKG_CODE, DC_CODE, ROOM_CODE, INWON, PKG_AMT) "
+                        "VALUES ('1002', '01', 'P2', '0', 'G', 4, 185000)"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        Desk desk = c.open();
+        ASSERT_TRUE(showActive(desk.screen.get()));
+        widgets::Grid &grid = *desk.grid;
+        ASSERT_GT(grid.rowCount(), 0);
+        const int row = grid.rowCount() - 1, column = grid.columnIndex(QString::fromLatin1(c.field));
+        grid.setFocus();
+        grid.setCurrentCell(row, column);
+        typeKeys(QString::fromLatin1(c.bad));
+        QStringList expected = gridTexts(grid);
+
+        Prompter *scripted = setPrompter(nullptr); // the real box
+        {
+            EnterOnTheBox clerk;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::qWait(20);
+            EXPECT_EQ(clerk.texts.size(), 1);
+        }
+        setPrompter(scripted);
+
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        typeKeys(QString::fromLatin1(c.good));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // an editor late to open would have opened by now
+        const QStringList now = gridTexts(grid);
+        EXPECT_EQ(grid.text(row, column), QString::fromLatin1(c.good));
+        for (int i = 0; i < now.size(); ++i)
+            if (now.at(i) != expected.at(i) && i / grid.columnCount() != row)
+                ADD_FAILURE() << "row " << i / grid.columnCount() << " column " << i % grid.columnCount() << ": "
+                              << now.at(i).toStdString() << " where " << expected.at(i).toStdString();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace
@@ -30,7 +31,7 @@ QList<QStringList> packageSheet()
         rows << QStringList{QStringLiteral("s:PK%1").arg(i, 3, 10, QLatin1Char('0')),
                             QStringLiteral("s:조식 포함 패키지 %1").arg(i),
                             QStringLiteral("s:M26"),
-                            QStringLiteral("s:205"),
+                            QStringLiteral("s:100"),
                             QStringLiteral("s:0%1").arg(1 + i % 2),
                             QStringLiteral("s:G"),
                             QStringLiteral("n:2"),
@@ -73,7 +74,7 @@ protected:
 NUVE_DB_TEST(PackageImportTest);
 
 // The same sheet saved by two other programs as .xls and as .xlsx: both
-// import the ten packages, Hangul intact; the heading row is named as failed.
+// import the ten packages, Hangul intact; the heading row is no package.
 TEST_P(PackageImportTest, AHeadingAndTenPackagesImportTenFromXlsAndXlsx)
 {
     QStringList first;
@@ -91,16 +92,12 @@ TEST_P(PackageImportTest, AHeadingAndTenPackagesImportTenFromXlsAndXlsx)
         EXPECT_EQ(screen.rgrGrid->text(3, 1), QStringLiteral("조식 포함 패키지 3"));
 
         update(screen);
-        const QStringList infos = prompter.texts(QStringLiteral("info"));
-        ASSERT_EQ(infos.size(), 1);
-        EXPECT_TRUE(
-            infos.at(0).startsWith(QStringLiteral("업데이트가 완료 되었습니다.10\r\r입력하지 못한 행 1건:\r1행: ")))
-            << infos.at(0).toStdString();
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("업데이트가 완료 되었습니다.10")});
         const QStringList rows = packages();
         ASSERT_EQ(rows.size(), 10);
         EXPECT_EQ(rows.at(0),
                   QStringLiteral(
-                      "PK001|조식 포함 패키지 1|M26|53|Y|1|0|205|02|G|2|20270101|20271231| |151000|D0001|10.1.2.3"));
+                      "PK001|조식 포함 패키지 1|M26|53|Y|1|0|100|02|G|2|20270101|20271231| |151000|D0001|10.1.2.3"));
         if (first.isEmpty())
             first = rows;
         else
@@ -117,8 +114,8 @@ TEST_P(PackageImportTest, AHeadingAndTenPackagesImportTenFromXlsAndXlsx)
 }
 
 // " 업데이트" works only on a sheet just loaded: before a load, and again
-// after an import, it does nothing; a reloaded sheet's packages are refused
-// as already there, each named.
+// after an import, it does nothing; a reloaded sheet is refused whole at its
+// first package already there.
 TEST_P(PackageImportTest, TheSameSheetIsNotImportedTwice)
 {
     TfrmCXI050 screen;
@@ -136,29 +133,67 @@ TEST_P(PackageImportTest, TheSameSheetIsNotImportedTwice)
     screen.bbtCancel->click(); // Search(F3) again only after Cancel(F8)
     load(screen, path);
     update(screen);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
     const QString text = prompter.last();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("업데이트가 완료 되었습니다.0\r\r입력하지 못한 행 3건:\r1행: ")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("잘못된 행이 있어 저장하지 않았습니다. 1건:\r1행: ")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\r3행: ")));
     EXPECT_EQ(packages().size(), 3);
 }
 
-TEST_P(PackageImportTest, RowsThatDoNotFitAreNamedAndTheOthersGoIn)
+// A sheet with one row its columns cannot hold is refused whole, naming the
+// row and the column; nothing of it is stored, on either import.
+TEST_P(PackageImportTest, ASheetWithABadRowIsRefusedWholeNamingItsRowAndColumn)
 {
-    QList<QStringList> rows = packageSheet().mid(1, 4);
-    rows[0][9] = QStringLiteral("s:무료");                         // price not a number
-    rows[1][1] = QStringLiteral("s:") + QString(31, QChar(u'가')); // name over 30 characters
-    rows[2][0] = QString();                                        // no package number
-    TfrmCXI050 screen;
-    screen.show();
-    load(screen, write(QStringLiteral("bad.xlsx"), rows));
-    update(screen);
-    const QString text = prompter.last();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("업데이트가 완료 되었습니다.1\r\r입력하지 못한 행 3건:")))
-        << text.toStdString();
-    for (const char *line : {"\r1행: ", "\r2행: ", "\r3행: "})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
-    EXPECT_EQ(lines(QStringLiteral("SELECT PAKAGE_NO FROM JI010MS_3")), QStringList{QStringLiteral("PK004")});
+    for (const char *no : {"PK001", "PK002", "PK003"})
+        exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('%1', 1)").arg(QLatin1String(no)));
+    struct Case {
+        bool sale; // the sale-price import
+        int column;
+        const char *cell, *title;
+    };
+    const Case cases[] = {
+        {false, 7, "s:20270230", "시작일"},
+        {false, 8, "s:2027-12-31", "종료일"},
+        {false, 8, "s:20261231", "종료일"}, // before its start
+        {false, 6, "n:-2", "인원수"},
+        {false, 6, "n:2.5", "인원수"},
+        {false, 9, "n:-150000", "패키지요금"},
+        {false, 9, "n:150000.75", "패키지요금"},
+        {false, 9, "n:0", "패키지요금"},
+        {false, 9, "s:", "패키지요금"},
+        {false, 3, "s:999", "우대구분"},
+        {false, 4, "s:99", "시즌구분"},
+        {false, 5, "s:ZZ", "객실타입"},
+        {false, 1, "s:가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다", "패키지명"},
+        {false, 0, "s:", "패키지번호"},
+        {true, 0, "s:NOSUCH01", "패키지번호"},
+        {true, 9, "n:-100", "패키지요금"},
+        {true, 9, "n:0", "패키지요금"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + (c.sale ? " (sale)" : ""));
+        QList<QStringList> rows = packageSheet().mid(0, 4);
+        if (!c.sale)
+            for (QStringList &row : rows)
+                row[0].replace(QStringLiteral("PK"), QStringLiteral("NP")); // new packages
+        rows[3][c.column] = QString::fromUtf8(c.cell);
+        std::unique_ptr<TfrmCXI050> screen;
+        if (c.sale)
+            screen = std::make_unique<TfrmCXI150>();
+        else
+            screen = std::make_unique<TfrmCXI050>();
+        screen->show();
+        load(*screen, write(c.sale ? QStringLiteral("sale.xlsx") : QStringLiteral("bad.xlsx"), rows));
+        const QString before = scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM JI010MS_3) || '/' || "
+                                                     "(SELECT COUNT(*) FROM JI110MS)"));
+        update(*screen);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("잘못된 행이 있어 저장하지 않았습니다. 1건:\r4행: ") +
+                              QString::fromUtf8(c.title) + QStringLiteral("을(를) 정확히 입력하십시오.")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM JI010MS_3) || '/' || "
+                                        "(SELECT COUNT(*) FROM JI110MS)")),
+                  before);
+    }
 }
 
 TEST_P(PackageImportTest, ALoadErrorIsShownAndBlocksTheUpdate)
@@ -185,20 +220,22 @@ TEST_P(PackageImportTest, ALoadErrorIsShownAndBlocksTheUpdate)
 
 TEST_P(PackageImportTest, SaleAmountsGoToTheirOwnTable)
 {
+    exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('PK001', 1)"));
+    exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('PK002', 1)"));
     TfrmCXI150 screen;
     screen.show();
     load(screen, write(QStringLiteral("sale.xlsx"), packageSheet().mid(0, 3)));
     update(screen);
-    EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("업데이트가 완료 되었습니다.2\r\r")))
-        << prompter.last().toStdString();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("업데이트가 완료 되었습니다.2")});
     EXPECT_EQ(lines(QStringLiteral("SELECT PAKAGE_NO, SALE_AMT, U_EMP_NO, U_IP FROM JI110MS ORDER BY PAKAGE_NO")),
               QStringList({"PK001|151000|D0001|10.1.2.3", "PK002|152000|D0001|10.1.2.3"}));
-    EXPECT_EQ(packages().size(), 0);
+    EXPECT_EQ(packages().size(), 2);
 }
 
-// Inside a transaction someone else opened, a refused row leaves the rows
-// before it in place (PostgreSQL refuses all further work after a failed statement).
-TEST_P(PackageImportTest, ARefusedRowInsideAnOpenTransactionKeepsTheOthers)
+// Inside a transaction someone else opened, a row the database refuses takes
+// the sheet's rows before it away and leaves the transaction's own work
+// (PostgreSQL refuses all further work after a failed statement).
+TEST_P(PackageImportTest, ARefusedRowInsideAnOpenTransactionStoresNothingOfTheSheet)
 {
     exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('PK005', 1)"));
     db::TransactionGuard outer(db());
@@ -206,15 +243,16 @@ TEST_P(PackageImportTest, ARefusedRowInsideAnOpenTransactionKeepsTheOthers)
     for (const QStringList &row : packageSheet())
         rows << QStringList(row).replaceInStrings(QRegularExpression(QStringLiteral("^[sn]:")), QString());
     const rates::Result result = rates::insertRows(db(), rates::packageTarget(), rows, db().serverNow());
+    exec(QStringLiteral("INSERT INTO JI010MS_3 (PAKAGE_NO, SALE_AMT) VALUES ('PK099', 1)"));
     outer.commit();
-    EXPECT_EQ(result.inserted, 9);
-    ASSERT_EQ(result.failures.size(), 2);
-    EXPECT_EQ(result.failures.at(0).line, 1); // the heading, refused here
-    EXPECT_EQ(result.failures.at(1).line, 6); // PK005, refused by the database
-    EXPECT_EQ(packages().size(), 10);
+    EXPECT_EQ(result.inserted, 0);
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(result.failures.at(0).line, 6); // PK005, refused by the database
+    EXPECT_EQ(lines(QStringLiteral("SELECT PAKAGE_NO FROM JI010MS_3 ORDER BY PAKAGE_NO")),
+              QStringList({"PK005", "PK099"}));
 }
 
-TEST_P(PackageImportTest, TwoWorkstationsImportingTheSameSheetInsertEachPackageOnce)
+TEST_P(PackageImportTest, TwoWorkstationsImportingTheSameSheetInsertItOnce)
 {
     if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
     QList<QStringList> rows;
@@ -235,7 +273,7 @@ TEST_P(PackageImportTest, TwoWorkstationsImportingTheSameSheetInsertEachPackageO
         for (auto &t : threads)
             t.join();
         EXPECT_EQ(inserted.load(), 10);
-        EXPECT_EQ(failed.load(), 30);
+        EXPECT_EQ(failed.load(), 3); // each of the other sheets refused whole
         EXPECT_EQ(packages().size(), 10);
     }
 }
