@@ -112,7 +112,7 @@ void replaceUsageNights(db::Database &db, const QString &rows, const QString &bo
     db::Query add(db, usageNightsInsertSql(bookings));
     for (db::Query *q : {&drop, &add}) {
         for (const auto &[name, value] : params)
-            q->setParam(name, value);
+            if (q->hasParam(name)) q->setParam(name, value);
         q->execSql();
     }
 }
@@ -264,8 +264,11 @@ void recount(const db::ProcCall &call, const QString &annual, const QString &fro
     allowancesToEntry(call, annual, from8 + QStringLiteral("00"), to8 + QStringLiteral("99"));
     // The usage nights the entry counts, rebuilt from the members' bookings.
     replaceUsageNights(call.db(), QStringLiteral("MEMBER_NO >= :FROM8 AND MEMBER_NO <= :TO8"),
-                       QStringLiteral("SUBSTR(m.MEMBER_NO, 1, 8) >= :FROM8 AND SUBSTR(m.MEMBER_NO, 1, 8) <= :TO8"),
-                       {{QStringLiteral("FROM8"), from8}, {QStringLiteral("TO8"), to8}});
+                       QStringLiteral("m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH"),
+                       {{QStringLiteral("FROM8"), from8},
+                        {QStringLiteral("TO8"), to8},
+                        {QStringLiteral("LOW"), from8 + QStringLiteral("00")},
+                        {QStringLiteral("HIGH"), to8 + QStringLiteral("99")}});
 }
 
 QString mainMember8(const db::ProcCall &call, const QString &name)
