@@ -2,8 +2,8 @@
 // entry's save path (the page bound to PR_CAI010_01 in its transaction),
 // against the statements one save runs, prepared once and run on the bare
 // connection: the member and prices read, the nights taken, the number, the
-// reservation and its nights, and the two history copies. Target: the save
-// path within 2x.
+// reservation and its nights, the two history copies and the member's usage
+// nights. Target: the save path within 2x.
 #include "BenchKit.h"
 #include "common/Globals.h"
 #include "common/Messages.h"
@@ -143,6 +143,12 @@ void rawSaves(db::Database &db, int base)
                            "D.USE_DATE, M.UPJANG_CODE, M.GUEST_TYPE, COALESCE(D.MENU_ITEM3, M.ROOM_TYPE), "
                            "D.SEASON_CODE, D.UNIT_AMT, D.HALIN_RATE, D.USE_AMT, D.U_EMP_NO, D.U_DATE FROM CA011DT D, "
                            "CA010MS M WHERE D.RSV_NO = :R AND M.RSV_NO = D.RSV_NO"));
+    db::Query usage(db,
+                    QStringLiteral("INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, "
+                                   "FREE_CODE, RSV_STAT, IN_GUEST_TYPE) SELECT SUBSTR(M.MEMBER_NO, 1, 8), "
+                                   "M.RSV_NO, D.USE_DATE, M.UPJANG_CODE, C.USE_CODE, 'M', 'R', M.GUEST_TYPE "
+                                   "FROM CA010MS M JOIN CA011DT D ON D.RSV_NO = M.RSV_NO LEFT JOIN CX011MS C ON "
+                                   "C.UPJANG_CODE = M.UPJANG_CODE AND C.USE_DATE = D.USE_DATE WHERE M.RSV_NO = :R"));
     const auto readAll = [](db::Query &q) {
         for (q.open(); !q.eof(); q.next()) {
         }
@@ -184,6 +190,8 @@ void rawSaves(db::Database &db, int base)
         nightHistory.setParam(QStringLiteral("KEY"), 1);
         nightHistory.setParam(QStringLiteral("R"), no);
         nightHistory.execSql();
+        usage.setParam(QStringLiteral("R"), no);
+        usage.execSql();
         sp.commit();
         tx.commit();
     }

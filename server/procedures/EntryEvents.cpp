@@ -9,6 +9,7 @@
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
+#include "server/procedures/Usage.h"
 
 #include <QDate>
 #include <QTime>
@@ -165,6 +166,7 @@ void hotelBlockToReservation(db::ProcCall &call)
     rsv.setParam(QStringLiteral("IP"), ip);
     rsv.execSql();
     recordReservationHistory(call.db(), rsvNo);
+    syncUsageNights(call.db(), rsvNo);
     setHotelRsvNo(call, rsvNo);
     call.out(QStringLiteral("ARSV_NO"), rsvNo);
     call.result(Ok);

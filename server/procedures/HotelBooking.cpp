@@ -11,6 +11,7 @@
 #include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
+#include "server/procedures/Usage.h"
 
 #include <QDate>
 #include <QHash>
@@ -300,6 +301,7 @@ public:
                 else
                     refuse(QStringLiteral("2001"), QStringLiteral("편집상태를 확인하십시오."));
                 recordReservationHistory(m_db, m_rsvNo);
+                syncUsageNights(m_db, m_rsvNo);
                 m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
                 m_call.result(QStringLiteral("0000"));
             },

@@ -12,6 +12,7 @@
 #include "server/procedures/Pricing.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
+#include "server/procedures/Usage.h"
 
 #include <QDate>
 #include <QHash>
@@ -297,6 +298,8 @@ void transferRun(db::ProcCall &call)
     }
     recordNewReservationsHistory(call.db(), QStringLiteral("SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L"),
                                  {{QStringLiteral("L"), lot}});
+    syncUsageNights(call.db(), QStringLiteral("SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = :L"),
+                    {{QStringLiteral("L"), lot}});
 
     // The deposits: the first night's amount, due a week after the results,
     // into a virtual account of the reservation; asked, not yet used on a folio.

@@ -22,17 +22,19 @@ QString outName(int row, int cell)
     return QStringLiteral("A%1_%2").arg(QLatin1String(CellNames[cell])).arg(row + 1);
 }
 
-// Nights per season code 01..04 of the member's entitlement rows.
+// Room nights per kind of day 01..04 of the member's usage rows: a night
+// counts the rooms of its booking.
 using Seasons = std::array<qint64, 4>;
 
 Seasons nights(db::ProcCall &call, const QString &member8, const QString &status, const QString &from,
                const QString &to, const QString &guestType)
 {
-    db::Query q = call.query(
-        QStringLiteral("SELECT SEASON_CODE, COUNT(*) AS N FROM CD020DT "
-                       " WHERE MEMBER_NO = :M AND RSV_STAT = :ST AND FREE_CODE = 'M' AND USE_DATE BETWEEN :F AND :T "
-                       "   AND (:GT = '*' OR IN_GUEST_TYPE = :GT) "
-                       " GROUP BY SEASON_CODE"));
+    db::Query q =
+        call.query(QStringLiteral("SELECT u.SEASON_CODE, SUM(COALESCE(r.ROOM_CNT, 1)) AS N FROM CD020DT u "
+                                  "  LEFT JOIN CA010MS r ON r.RSV_NO = u.RSV_NO "
+                                  " WHERE u.MEMBER_NO = :M AND u.RSV_STAT = :ST AND u.FREE_CODE = 'M' "
+                                  "   AND u.USE_DATE BETWEEN :F AND :T AND (:GT = '*' OR u.IN_GUEST_TYPE = :GT) "
+                                  " GROUP BY u.SEASON_CODE"));
     q.setParam(QStringLiteral("M"), member8);
     q.setParam(QStringLiteral("ST"), status);
     q.setParam(QStringLiteral("F"), from);

@@ -1,4 +1,5 @@
 #include "server/procedures/Usage.h"
+#include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -56,6 +57,66 @@ qint64 dayCount(const db::ProcCall &call, const QString &name, qint64 most)
     return n;
 }
 
+// The entry reads the allowance of the period in course from CD020MS (keyed
+// by the first eight digits): the allowed days of a period that holds today,
+// of the main members from `low` to `high`, are copied there.
+void allowancesToEntry(const db::ProcCall &call, const QString &annual, const QString &low, const QString &high)
+{
+    const Period period = periodOf(call, Hotel.periodHead, annual);
+    const QString today = call.db().serverToday();
+    if (today < period.from || today > period.to) return;
+    db::Query q = call.query(QStringLiteral(
+        "INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT, U_EMP_NO, U_DATE, U_IP)\n"
+        "SELECT SUBSTR(MEMBER_NO, 1, 8), SUM(CASE WHEN USE_CODE = '01' THEN HANDO_CNT ELSE 0 END),\n"
+        "       SUM(CASE WHEN USE_CODE = '02' THEN HANDO_CNT ELSE 0 END),\n"
+        "       SUM(CASE WHEN USE_CODE = '03' THEN HANDO_CNT ELSE 0 END),\n"
+        "       SUM(CASE WHEN USE_CODE = '04' THEN HANDO_CNT ELSE 0 END), MAX(U_EMP_NO), MAX(U_DATE), MAX(U_IP)\n"
+        "  FROM CD010MS\n"
+        " WHERE ANNUAL = :ANNUAL AND MEMBER_NO >= :LOW AND MEMBER_NO <= :HIGH\n"
+        " GROUP BY SUBSTR(MEMBER_NO, 1, 8)\n"
+        "ON CONFLICT (MEMBER_NO) DO UPDATE SET WEEK_CNT = excluded.WEEK_CNT, WEEKEND_CNT = excluded.WEEKEND_CNT,\n"
+        "       SUMMER_CNT = excluded.SUMMER_CNT, WINTER_CNT = excluded.WINTER_CNT, U_EMP_NO = excluded.U_EMP_NO,\n"
+        "       U_DATE = excluded.U_DATE, U_IP = excluded.U_IP\n"
+        " WHERE CD020MS.WEEK_CNT <> excluded.WEEK_CNT OR CD020MS.WEEKEND_CNT <> excluded.WEEKEND_CNT\n"
+        "    OR CD020MS.SUMMER_CNT <> excluded.SUMMER_CNT OR CD020MS.WINTER_CNT <> excluded.WINTER_CNT"));
+    q.setParam(QStringLiteral("ANNUAL"), annual);
+    q.setParam(QStringLiteral("LOW"), low);
+    q.setParam(QStringLiteral("HIGH"), high);
+    q.execSql();
+}
+
+// The usage nights of the reservations m for which `where` holds: each night
+// of a member's live or checked-in booking, on the kind of day of the
+// hotel's calendar; a night charged nothing is a free room.
+QString usageNightsInsertSql(const QString &where)
+{
+    return QStringLiteral(
+               "INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, FREE_CODE, RSV_STAT,\n"
+               "                     IN_GUEST_TYPE)\n"
+               "SELECT SUBSTR(m.MEMBER_NO, 1, 8), m.RSV_NO, d.USE_DATE, m.UPJANG_CODE, c.USE_CODE,\n"
+               "       CASE WHEN d.USE_AMT = 0 THEN 'F' ELSE 'M' END, CASE WHEN m.CHECKIN_YN = 'Y' THEN 'I' ELSE "
+               "'R' END,\n"
+               "       m.GUEST_TYPE\n"
+               "  FROM CA010MS m\n"
+               "  JOIN CA011DT d ON d.RSV_NO = m.RSV_NO\n"
+               "  LEFT JOIN CX011MS c ON c.UPJANG_CODE = m.UPJANG_CODE AND c.USE_DATE = d.USE_DATE\n"
+               " WHERE LENGTH(TRIM(m.MEMBER_NO)) >= 8 AND (m.STATUS_CODE IN ('R', 'U') OR m.CHECKIN_YN = 'Y')\n"
+               "   AND ") +
+           where;
+}
+
+void replaceUsageNights(db::Database &db, const QString &rows, const QString &bookings,
+                        const QList<std::pair<QString, QVariant>> &params)
+{
+    db::Query drop(db, QStringLiteral("DELETE FROM CD020DT WHERE ") + rows);
+    db::Query add(db, usageNightsInsertSql(bookings));
+    for (db::Query *q : {&drop, &add}) {
+        for (const auto &[name, value] : params)
+            if (q->hasParam(name)) q->setParam(name, value);
+        q->execSql();
+    }
+}
+
 // The four allowed counts of a main member for a period, one row per kind of day.
 void saveAllowances(db::ProcCall &call, const Allowances &kind)
 {
@@ -94,6 +155,7 @@ void saveAllowances(db::ProcCall &call, const Allowances &kind)
         up.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
         up.execSql();
     }
+    if (kind.table == Hotel.table) allowancesToEntry(call, annual, memberNo, memberNo);
 }
 
 // Room days a main member's members hold per kind of day in a period: each
@@ -199,6 +261,14 @@ void recount(const db::ProcCall &call, const QString &annual, const QString &fro
     q.setParam(QStringLiteral("DATE_FROM"), period.from);
     q.setParam(QStringLiteral("DATE_TO"), period.to);
     q.execSql();
+    allowancesToEntry(call, annual, from8 + QStringLiteral("00"), to8 + QStringLiteral("99"));
+    // The usage nights the entry counts, rebuilt from the members' bookings.
+    replaceUsageNights(call.db(), QStringLiteral("MEMBER_NO >= :FROM8 AND MEMBER_NO <= :TO8"),
+                       QStringLiteral("m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH"),
+                       {{QStringLiteral("FROM8"), from8},
+                        {QStringLiteral("TO8"), to8},
+                        {QStringLiteral("LOW"), from8 + QStringLiteral("00")},
+                        {QStringLiteral("HIGH"), to8 + QStringLiteral("99")}});
 }
 
 QString mainMember8(const db::ProcCall &call, const QString &name)
@@ -218,7 +288,8 @@ void recountRange(db::ProcCall &call)
 }
 
 // The allowed-day rows of a period for every live membership: a new row
-// takes the member's allowance of its latest earlier period, else 0. Rows
+// takes the member's allowance of its latest earlier period, else the one the
+// entry holds, else 0. Rows
 // already there are kept, so a second run adds nothing; then the used days
 // of the period are counted.
 void createPeriod(db::ProcCall &call)
@@ -232,7 +303,10 @@ void createPeriod(db::ProcCall &call)
         "                  WHERE p.MEMBER_NO = a.MEMBER_NO AND p.USE_CODE = k.USE_CODE\n"
         "                    AND p.ANNUAL = (SELECT MAX(q.ANNUAL) FROM CD010MS q\n"
         "                                     WHERE q.MEMBER_NO = a.MEMBER_NO AND q.ANNUAL < CAST(:ANNUAL AS "
-        "VARCHAR(4)))), 0),\n"
+        "VARCHAR(4)))),\n"
+        "                (SELECT CASE k.USE_CODE WHEN '01' THEN e.WEEK_CNT WHEN '02' THEN e.WEEKEND_CNT\n"
+        "                                        WHEN '03' THEN e.SUMMER_CNT ELSE e.WINTER_CNT END\n"
+        "                   FROM CD020MS e WHERE e.MEMBER_NO = SUBSTR(a.MEMBER_NO, 1, 8)), 0),\n"
         "       0, :EMP, :NOW, :IP\n"
         "  FROM AA010MS a\n"
         " CROSS JOIN (SELECT '01' AS USE_CODE UNION ALL SELECT '02' UNION ALL SELECT '03' UNION ALL SELECT '04') k\n"
@@ -308,6 +382,7 @@ void setUpGolfMembers(db::ProcCall &call)
     q.setParam(QStringLiteral("ANNUAL"), annual);
     q.setParam(QStringLiteral("NOW"), call.db().serverNow());
     q.execSql();
+    allowancesToEntry(call, annual, QStringLiteral("0000000000"), QStringLiteral("9999999999"));
 }
 
 // Same body as fn_weekday_name of the PostgreSQL schema.
@@ -396,6 +471,18 @@ QString usageRecountSql()
         "         WHERE m.ANNUAL = :ANNUAL AND m.MEMBER_NO >= :LOW AND m.MEMBER_NO <= :HIGH) x\n"
         " WHERE CD010MS.ANNUAL = :ANNUAL AND CD010MS.MEMBER_NO = x.MEMBER_NO AND CD010MS.USE_CODE = x.USE_CODE\n"
         "   AND CD010MS.USE_CNT <> x.N");
+}
+
+void syncUsageNights(db::Database &db, const QString &rsvNo)
+{
+    replaceUsageNights(db, QStringLiteral("RSV_NO = :RSV_NO"), QStringLiteral("m.RSV_NO = :RSV_NO"),
+                       {{QStringLiteral("RSV_NO"), rsvNo}});
+}
+
+void syncUsageNights(db::Database &db, const QString &rsvNoSelect, const QList<std::pair<QString, QVariant>> &params)
+{
+    replaceUsageNights(db, QStringLiteral("RSV_NO IN (") + rsvNoSelect + u')',
+                       QStringLiteral("m.RSV_NO IN (") + rsvNoSelect + u')', params);
 }
 
 void registerUsage()

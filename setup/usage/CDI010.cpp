@@ -195,6 +195,8 @@ void TfrmCDI010::edtExit(QWidget *control)
 
 void TfrmCDI010::bbtSearchClick()
 {
+    // A number typed and not left yet is looked up as leaving would.
+    memberFieldExit(wedMember);
     if (!memberFound()) {
         ShowErrorBox(QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
         ErrFocus(wedMember);
@@ -233,6 +235,9 @@ void TfrmCDI010::bbtSaveClick()
     prcProc.setParam(QStringLiteral("AAnnual"), wcbAnnual->code());
     prcProc.setParam(QStringLiteral("AMember_No"), MainMemberNo);
     TfrmCZI010::bbtSaveClick();
+    // The total and the summary are counted by the server: shown as saved.
+    bbtCancelClick();
+    bbtSearchClick();
 }
 
 void TfrmCDI010::bbtReCalcClick()

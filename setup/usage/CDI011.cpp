@@ -134,6 +134,9 @@ void TfrmCDI011::bbtSearchClick()
 void TfrmCDI011::bbtSaveClick()
 {
     const QString missing = QStringLiteral("회원번호을(를) 정확히 입력하십시오.");
+    // A number typed and not left yet is looked up in its own field first.
+    m_from.memberFieldExit(wedMemberFrom);
+    m_to.memberFieldExit(wedMemberTo);
     if (wlbMemberFrom->text().isEmpty()) {
         ShowErrorBox(missing);
         ErrFocus(wedMemberFrom);

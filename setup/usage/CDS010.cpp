@@ -216,6 +216,8 @@ void TfrmCDS010::bbtSearchClick()
     if (!IsValidDate8(from)) fail(wmeDateFrom, bad);
     if (!IsValidDate8(to)) fail(wmeDateTo, bad);
     if (to < from) fail(wmeDateFrom, QStringLiteral("일자 기간을 정확히 입력하십시오."));
+    // A number typed and not left yet is looked up as leaving would.
+    memberFieldExit(wedMember);
     if (!memberFound()) fail(wedMember, QStringLiteral("회원번호을(를) 정확히 입력하십시오."));
 
     qryQuery.setSql(cds010Statement() + CDS010DefaultOrder);

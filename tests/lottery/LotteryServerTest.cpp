@@ -324,6 +324,14 @@ TEST_P(LotteryServerTest, TransferMakesOneReservationPerWonWishAsTheEntryDoes)
                        "|| ROOM_CNT || GUEST_TYPE || USE_AMT || TOT_AMT || MOM_OVER_YN || STATUS_CODE "
                        "FROM CA010MS WHERE RSV_NO = '%1'");
     EXPECT_EQ(scalar(master.arg(rsv1)), scalar(master.arg(desk)));
+    // Both count the member's nights against its allowed days alike.
+    const auto usage = [&](const QString &rsv) {
+        return joined(QStringLiteral("SELECT MEMBER_NO || USE_DATE || SEASON_CODE || FREE_CODE || RSV_STAT || "
+                                     "IN_GUEST_TYPE FROM CD020DT WHERE RSV_NO = '%1' ORDER BY USE_DATE")
+                          .arg(rsv));
+    };
+    EXPECT_EQ(usage(rsv1).count(u','), 2) << usage(rsv1).toStdString();
+    EXPECT_EQ(usage(rsv1), usage(desk));
     // Counting the rooms again from the bookings finds what the transfer and
     // the desk took, each on the row its nights name.
     const QString stock = QStringLiteral("SELECT USE_DATE || ROOM_TYPE || ROOM_VIEW || EXCLUSIVE_CODE || '=' || "

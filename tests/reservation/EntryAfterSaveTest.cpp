@@ -103,6 +103,35 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     EXPECT_EQ(allotment(*s, date(11), "G_11"), QStringLiteral("5"));
 }
 
+// The member's own stay counts against its allowed days at once: its nights
+// of this year are booked days in the usage grid, and its cancel gives them back.
+TEST_P(EntryAfterSaveTest, ABookingsNightsMoveTheUsageGridAndItsCancelGivesThemBack)
+{
+    auto s = open();
+    searchMember(*s);
+    widgets::Grid *use = named<widgets::Grid>(*s, "rgrGiwonHotelUse");
+    ASSERT_EQ(use->text(2, 0), QStringLiteral("예약일수"));
+    const auto shown = [use] { return use->text(2, 1) + u'/' + use->text(3, 1); };
+    EXPECT_EQ(shown(), QStringLiteral("0/22"));
+
+    const QString no = book(*s);
+    ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+    const QString year = db().serverToday().left(4);
+    int nights = 0;
+    for (int d : {10, 11, 12})
+        nights += date(d).startsWith(year) ? 1 : 0;
+    EXPECT_EQ(shown(), QStringLiteral("%1/%2").arg(nights).arg(22 - nights));
+
+    selectRow(*s, no);
+    s->listMenu->popPreRsvPopup();
+    s->listMenu->popPreRsvKeyCanCel->trigger();
+    named<widgets::Edit>(*s, "wedAcceptName")->setText(QStringLiteral("박취소"));
+    save(*s);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+              QStringLiteral("C"));
+    EXPECT_EQ(shown(), QStringLiteral("0/22"));
+}
+
 // A reservation opened by its number (a double click in a reservation list)
 // shows its own exclusive code and the forecast of its own hotel, exclusive
 // code and room types, whatever the member's search preset.

@@ -210,6 +210,19 @@ public:
                       "R.STATUS_CODE <> 'RC'))")),
                   QStringLiteral("0"))
             << "a withdrawn application still holds a booking";
+        // The usage nights the entry counts against a member's allowed days
+        // are the nights of the members' live bookings, on the kind of day.
+        EXPECT_EQ(joined(QStringLiteral("SELECT MEMBER_NO || '/' || RSV_NO || '/' || USE_DATE || '/' || "
+                                        "COALESCE(SEASON_CODE, '-') || '/' || RSV_STAT FROM CD020DT "
+                                        "ORDER BY RSV_NO, USE_DATE"))
+                      .toStdString(),
+                  joined(QStringLiteral("SELECT SUBSTR(R.MEMBER_NO, 1, 8) || '/' || R.RSV_NO || '/' || N.USE_DATE || "
+                                        "'/' || COALESCE(C.USE_CODE, '-') || '/R' FROM CA010MS R JOIN "
+                                        "CA011DT N ON N.RSV_NO = R.RSV_NO LEFT JOIN CX011MS C ON C.UPJANG_CODE = "
+                                        "R.UPJANG_CODE AND C.USE_DATE = N.USE_DATE WHERE R.STATUS_CODE IN ('R', 'U') "
+                                        "AND COALESCE(R.MEMBER_NO, '') <> '' ORDER BY R.RSV_NO, N.USE_DATE"))
+                      .toStdString())
+            << "the usage nights are not the bookings' own";
     }
 
     // A weekend application of member 0012345600 with one hotel and one golf wish.

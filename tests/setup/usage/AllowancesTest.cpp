@@ -4,6 +4,7 @@
 #include "server/procedures/Procedures.h"
 #include "setup/usage/CDI010.h"
 #include "setup/usage/CDI060.h"
+#include "setup/usage/CDS010.h"
 #include "tests/setup/usage/UsageFixture.h"
 
 #include <QGroupBox>
@@ -248,6 +249,92 @@ TEST_P(AllowancesTest, RecountDiscardsTheUnsavedEditAndNeedsAYes)
     prompter.clear();
     press(s, Qt::Key_F8);
     EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty());
+}
+
+// The allowance a clerk sets is the one every screen and the entry count
+// against, and after a recount the entry counts the booked days CDI010 does.
+TEST_P(AllowancesTest, OneAllowanceAndOneCountForTheScreensAndTheEntry)
+{
+    const QString year = db().serverToday().left(4);
+    shared::CurrentAnnual = year;
+    for (const char *day : {"0309", "0310"})
+        db().exec(QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, USE_CODE) SELECT '%1', '1002', '01' "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM CX011MS WHERE USE_DATE = '%1' AND UPJANG_CODE = "
+                                 "'1002')")
+                      .arg(year + QLatin1String(day)));
+    // What the entry held before: its own allowance, and no usage night of
+    // the family member's two rooms for two nights.
+    exec("INSERT INTO CD020MS (MEMBER_NO, WEEK_CNT, WEEKEND_CNT, SUMMER_CNT, WINTER_CNT) "
+         "VALUES ('12345678', 20, 10, 5, 5)");
+    reservation("9900000002", (year + QStringLiteral("0309")).toLatin1().constData(),
+                (year + QStringLiteral("0311")).toLatin1().constData(), 2);
+    db().exec(QStringLiteral("INSERT INTO CA011DT (RSV_NO, USE_DATE, USE_AMT) VALUES ('9900000002', '%1', 90000), "
+                             "('9900000002', '%2', 90000)")
+                  .arg(year + QStringLiteral("0309"), year + QStringLiteral("0310")));
+
+    auto *s = open<TfrmCDI010>();
+    ASSERT_EQ(s->wcbAnnual->code(), year);
+    enterMember(s, QStringLiteral("1234567801"));
+    press(s, Qt::Key_F3);
+    type(s->rgrGrid, 0, Col::Weekday, QStringLiteral("12"));
+    type(s->rgrGrid, 0, Col::Weekend, QStringLiteral("6"));
+    type(s->rgrGrid, 0, Col::Summer, QStringLiteral("4"));
+    type(s->rgrGrid, 0, Col::Winter, QStringLiteral("3"));
+    prompter.answers = {true};
+    press(s, Qt::Key_F2);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    const QStringList allowed{QStringLiteral("규정일수"), QStringLiteral("25"), QStringLiteral("12"),
+                              QStringLiteral("6"),        QStringLiteral("4"),  QStringLiteral("3")};
+    // Shown as saved, the total and the summary too, with no new search.
+    EXPECT_EQ(rowTexts(s->rgrGrid, 0).mid(0, 6), allowed);
+    EXPECT_EQ(rowTexts(s->rgrUseDay, 0), allowed);
+
+    prompter.answers = {true};
+    press(s, Qt::Key_F10);
+    const QStringList booked = rowTexts(s->rgrUseDay, 2);
+    EXPECT_EQ(booked, (QStringList{QStringLiteral("예약일수"), QStringLiteral("4"), QStringLiteral("4"),
+                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+
+    // The entry's usage grid, as the entry fills it.
+    db::StoredProc entry(db(), QStringLiteral("PR_CAI010_20"));
+    entry.setParam(QStringLiteral("AMEMBER_NO"), QStringLiteral("1234567801"));
+    entry.execProc();
+    const QList<QVariantList> grid = entry.asTable(6, 6);
+    const auto counts = [&grid](int row) {
+        QStringList out;
+        for (int c = 1; c < 6; ++c)
+            out << grid.value(row).value(c).toString();
+        return out;
+    };
+    EXPECT_EQ(counts(0), allowed.mid(1));
+    EXPECT_EQ(counts(2), booked.mid(1));
+
+    auto *history = open<TfrmCDS010>();
+    history->wedMember->setFocus();
+    history->wedMember->setText(QStringLiteral("1234567801"));
+    history->wcbAnnual->setFocus();
+    press(history, Qt::Key_F3);
+    EXPECT_EQ(rowTexts(history->rgrUseDay, 0), allowed);
+}
+
+// A whole member number typed key by key and searched at once with F3 is
+// looked up and found, on the allowances and on the usage history.
+TEST_P(AllowancesTest, AWholeMemberNumberTypedWithTheKeysIsSearched)
+{
+    allowances();
+    const auto typeAndSearch = [this](QWidget *s, widgets::Edit *member, widgets::Label *name) {
+        member->setFocus();
+        QTest::keyClicks(member, QStringLiteral("1234567801"));
+        press(s, Qt::Key_F3);
+        EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+        EXPECT_EQ(name->text(), QStringLiteral("김가족"));
+    };
+    auto *allowed = open<TfrmCDI010>();
+    typeAndSearch(allowed, allowed->wedMember, allowed->wlbMember);
+    EXPECT_EQ(allowanceCells(allowed->rgrGrid).text(0, Col::Total), QStringLiteral("20"));
+    auto *history = open<TfrmCDS010>();
+    typeAndSearch(history, history->wedMember, history->wlbMember);
+    EXPECT_EQ(allowanceCells(history->rgrUseDay).text(0, Col::Total), QStringLiteral("20"));
 }
 
 TEST_P(AllowancesTest, SearchNeedsAFoundMember)

@@ -1,3 +1,4 @@
+#include "framework/lookups/CAH009.h"
 #include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "setup/usage/CDI011.h"
@@ -62,6 +63,50 @@ TEST_P(RunsTest, RecountOfARangeTouchesOnlyItsMainMembers)
               QStringLiteral("0"));
     // Outside the range: left as it was.
     EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("4"));
+}
+
+// A range typed member by member, the last one saved without leaving its
+// field: each picker is asked for its own field's text and its pick lands
+// there, and every main member of the range is recounted.
+TEST_P(RunsTest, ARangeTypedMemberByMemberIsRecountedWhole)
+{
+    allowances();
+    exec("INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMBER_GROUP_CODE, USE_DATE_TO) VALUES "
+         "('9999999900', '최회원', '9999999900', '01', '99991231'), "
+         "('9999999901', '최가족', '9999999900', '01', '99991231')");
+    exec("INSERT INTO CD010MS (MEMBER_NO, ANNUAL, USE_CODE, HANDO_CNT, USE_CNT) VALUES "
+         "('9999999900', '2026', '01', 5, 0)");
+    stay();
+    stay("M2", "9999999901", "20260302", "20260304");
+    QStringList pickers;
+    prompter.onModal = [&pickers](QDialog &d) {
+        d.show();
+        auto *popup = dynamic_cast<TfrmCAH009 *>(&d);
+        if (!popup) return 0;
+        pickers << popup->wedMember->text();
+        popup->rgrGrid->setCurrentRow(0);
+        popup->bbtOK->click();
+        d.hide();
+        return d.result();
+    };
+    auto *s = open<TfrmCDI011>();
+    press(s, Qt::Key_F3);
+    s->wedMemberFrom->setFocus();
+    QTest::keyClicks(s->wedMemberFrom, QStringLiteral("12345678"));
+    QTest::keyClick(s->wedMemberFrom, Qt::Key_Tab);
+    s->wedMemberTo->setFocus();
+    QTest::keyClicks(s->wedMemberTo, QStringLiteral("99999999"));
+    prompter.answers = {true};
+    press(s, Qt::Key_F2);
+    EXPECT_EQ(pickers, (QStringList{QStringLiteral("12345678"), QStringLiteral("99999999")}));
+    EXPECT_EQ((QStringList{s->wedMemberFrom->text(), s->wlbMemberFrom->text(), s->wedMemberTo->text(),
+                           s->wlbMemberTo->text()}),
+              (QStringList{QStringLiteral("12345678"), QStringLiteral("김회원"), QStringLiteral("99999999"),
+                           QStringLiteral("최회원")}));
+    EXPECT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("재집계가 완료되었습니다...")});
+    EXPECT_EQ(scalar("SELECT MEMBER_NO || '=' || USE_CNT FROM CD010MS WHERE USE_CODE = '01' ORDER BY MEMBER_NO"),
+              QStringLiteral("1234567800=2"));
+    EXPECT_EQ(scalar("SELECT USE_CNT FROM CD010MS WHERE MEMBER_NO = '9999999900'"), QStringLiteral("2"));
 }
 
 TEST_P(RunsTest, RecountRangeIsChecked)

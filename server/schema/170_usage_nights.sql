@@ -1,0 +1,13 @@
+-- Usage nights are kept by every save of a booking and found by its number.
+-- Nights written before are made again from the bookings, each on the kind
+-- of day of its night.
+CREATE INDEX IF NOT EXISTS IX_CD020DT_01 ON CD020DT (RSV_NO);
+DELETE FROM CD020DT;
+INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, FREE_CODE, RSV_STAT, IN_GUEST_TYPE)
+SELECT SUBSTR(m.MEMBER_NO, 1, 8), m.RSV_NO, d.USE_DATE, m.UPJANG_CODE, c.USE_CODE,
+       CASE WHEN d.USE_AMT = 0 THEN 'F' ELSE 'M' END, CASE WHEN m.CHECKIN_YN = 'Y' THEN 'I' ELSE 'R' END,
+       m.GUEST_TYPE
+  FROM CA010MS m
+  JOIN CA011DT d ON d.RSV_NO = m.RSV_NO
+  LEFT JOIN CX011MS c ON c.UPJANG_CODE = m.UPJANG_CODE AND c.USE_DATE = d.USE_DATE
+ WHERE LENGTH(TRIM(m.MEMBER_NO)) >= 8 AND (m.STATUS_CODE IN ('R', 'U') OR m.CHECKIN_YN = 'Y');
