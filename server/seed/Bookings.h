@@ -35,7 +35,7 @@ private:
     QString m_now;
     QDate m_today;
     QString m_firstDay, m_lastDay; // the hotel calendar's
-    BulkInsert m_head, m_nights, m_stays, m_charges, m_used;
+    BulkInsert m_head, m_nights, m_stays, m_charges;
 };
 
 // The room owners' family-hotel bookings written so far, as the entry makes

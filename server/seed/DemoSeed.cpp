@@ -11,6 +11,7 @@
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/Pricing.h"
+#include "server/procedures/Usage.h"
 #include "server/seed/Bookings.h"
 #include "server/seed/Demo.h"
 
@@ -203,6 +204,7 @@ void demoHotel(db::Database &db, const QDate &today, const QString &now, const Q
                  types.value(QStringLiteral("1003")), QStringLiteral("R"), today.addDays(10 + 5 * i), 1, 1, false});
     rsv.flush();
     ownersBookTheirOwnRooms(db);
+    procedures::syncUsageNights(db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE MEMBER_NO IS NOT NULL"), {});
     // A stay was last changed when its booking was: checked in or out.
     demoExec(db,
              QStringLiteral("UPDATE DA010MS SET U_EMP_NO = :EMP, U_DATE = COALESCE((SELECT C.U_DATE FROM CA010MS C "

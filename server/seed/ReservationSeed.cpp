@@ -7,6 +7,7 @@
 #include "server/Numbers.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/Pricing.h"
+#include "server/procedures/Usage.h"
 #include "server/seed/Bookings.h"
 
 #include "platform/db/DbError.h"
@@ -256,11 +257,7 @@ Reservations::Reservations(db::Database &db, const QString &now)
                QStringLiteral("CHECKIN_DATE"), QStringLiteral("CHECKOUT_DATE"), QStringLiteral("OUT_YN")}),
       m_charges(db, QStringLiteral("DA030MS"),
                 {QStringLiteral("UPJANG_CODE"), QStringLiteral("MANAGE_NO"), QStringLiteral("RSV_NO"),
-                 QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")}),
-      m_used(db, QStringLiteral("CD020DT"),
-             {QStringLiteral("MEMBER_NO"), QStringLiteral("RSV_NO"), QStringLiteral("USE_DATE"),
-              QStringLiteral("UPJANG_CODE"), QStringLiteral("SEASON_CODE"), QStringLiteral("FREE_CODE"),
-              QStringLiteral("RSV_STAT"), QStringLiteral("IN_GUEST_TYPE")})
+                 QStringLiteral("TASK_DATE"), QStringLiteral("UNIT_AMT")})
 {
     db::Query q(db, QStringLiteral("SELECT MIN(USE_DATE) AS F, MAX(USE_DATE) AS L FROM CX011MS"));
     q.open();
@@ -345,9 +342,6 @@ QString Reservations::add(const Booking &b)
     for (const procedures::PricedNight &n : priced.nights) {
         m_nights.add({no, n.date, b.roomType, n.season, n.amount, n.rateCents / 100.0, n.amount,
                       n.momOver ? QStringLiteral("Y") : QStringLiteral("N")});
-        if (!b.member.isEmpty() && (b.status == QLatin1String("R") || b.inHouse))
-            m_used.add({b.member.left(8), no, n.date, b.place, n.season, QStringLiteral("M"),
-                        b.inHouse ? QStringLiteral("I") : QStringLiteral("R"), b.guestType});
     }
     if (b.inHouse) {
         const QString folio = QStringLiteral("F") + no.mid(2);
@@ -367,7 +361,8 @@ void Reservations::flush()
     m_nights.flush();
     m_stays.flush();
     m_charges.flush();
-    m_used.flush();
+    // The members' usage nights as every save keeps them.
+    procedures::syncUsageNights(m_db, QStringLiteral("SELECT RSV_NO FROM CA010MS WHERE MEMBER_NO IS NOT NULL"), {});
     // A member's stay carries the member's name, as the front office books it.
     exec(m_db, QStringLiteral("UPDATE DA010MS SET MEMBER_NAME = (SELECT B.MEMBER_NAME FROM BB010MS B WHERE "
                               "B.MEMBER_NO = DA010MS.MEMBER_NO) WHERE MEMBER_NAME IS NULL AND MEMBER_NO IS NOT NULL"));
