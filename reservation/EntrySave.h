@@ -40,6 +40,7 @@ public:
         QString procedure;
         QString rsvNo, acceptNo, memberNo;
         QString editStatus; // the procedure's code of the mode
+        QString version;    // the version the reservation was read at (EntryState)
         QWidget *page = nullptr;
         std::function<void(db::StoredProc &)> extras;
     };
@@ -47,6 +48,7 @@ public:
     struct Answer {
         bool saved = false;
         QString text;
+        QString version; // the saved reservation's version
     };
 
     BookingSave(EntryDesk &desk, db::Database &database);
@@ -57,7 +59,7 @@ public:
     void confirm(bool changed, const QString &question) const;
     // The call run in its transaction; a refusal or a failure is told, the
     // list focused, and a failure passed on. True when saved.
-    bool send(const Call &call, widgets::Grid *list, QString &rsvNo) const;
+    bool send(const Call &call, widgets::Grid *list, QString &rsvNo, QString &version) const;
     // A saved reservation told in the message line (a new one in a box too);
     // a new one becomes the one changed.
     void report(EditStatus &status, const QString &rsvNo) const;
