@@ -150,6 +150,17 @@ void TfrmCAH007::FormShow()
 
 void TfrmCAH007::bbtSearchClick()
 {
+    // Read before the nights: a change between the two reads is refused at
+    // the save, never taken for what was read.
+    if (Version.isEmpty()) {
+        qryTemp.close();
+        qryTemp.setSql(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = :rsv_no"));
+        qryTemp.setParam(QStringLiteral("rsv_no"), RsvNo);
+        qryTemp.open();
+        Version = qryTemp.eof() ? QString() : qryTemp.asString(QStringLiteral("CHANGE_SEQ"));
+        qryTemp.close();
+        qryTemp.setSql(MomOverSql);
+    }
     qryQuery.setParam(QStringLiteral("rsv_no"), RsvNo);
     TfrmCZI010::bbtSearchClick();
     widgets::GridColumn momOver = rgrGridCols.column(Column::colMomOver);
@@ -159,6 +170,26 @@ void TfrmCAH007::bbtSearchClick()
         b->setEnabled(false);
     if (rgrGrid->rowCount() > 0) rgrGridCols.setCurrentCell(std::max(0, rgrGrid->currentRow()), Column::colHalinRate);
     rgrGrid->setFocus(Qt::OtherFocusReason);
+}
+
+// Each night saved counts as a change of the reservation: the next night
+// hands the server the version the last one left.
+void TfrmCAH007::SaveChanges()
+{
+    const QString read = Version;
+    try {
+        TfrmCZI010::SaveChanges();
+    } catch (...) {
+        Version = read;
+        throw;
+    }
+}
+
+void TfrmCAH007::ExecuteRow()
+{
+    prcProc.setParam(QStringLiteral("ACHANGE_SEQ"), Version);
+    prcProc.execProc();
+    Version = prcProc.asString(QStringLiteral("ACHANGE_SEQ"));
 }
 
 void TfrmCAH007::cellChanged(int row, int column)

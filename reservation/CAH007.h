@@ -11,7 +11,9 @@ class Label;
 // "요금변경": the nightly rates of one hotel reservation, one row per night;
 // the discount rate, the amount charged and the Mom Over flag are edited and
 // each changed night is saved through PR_CAI010_08. The caller sets RsvNo
-// (stored form) and calls exec(); Accepted after a save.
+// (stored form) and calls exec(); Accepted after a save. Version is the
+// version the caller read the reservation at (empty: the one 조회 reads), which
+// every night's save hands the server; after a save, the version saved.
 class TfrmCAH007 : public TfrmCZI010
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     };
 
     QString RsvNo;
+    QString Version;
     int ModalResult = 0;
 
     int exec();
@@ -52,6 +55,8 @@ public:
 
 protected:
     void FormShow() override;
+    void SaveChanges() override;
+    void ExecuteRow() override;
 
 private:
     widgets::TypedGrid<Column> rgrGridCols{rgrGrid};

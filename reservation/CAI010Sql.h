@@ -17,7 +17,7 @@ inline const QStringList PreRsvHiddenFields = {
     QStringLiteral("AUTO_CANCEL_YN"), QStringLiteral("CHECKIN_YN"),        QStringLiteral("STATUS_CODE"),
     QStringLiteral("RSV_NO"),         QStringLiteral("CHECKIN_DATE"),      QStringLiteral("UPJANG_CODE"),
     QStringLiteral("EXCLUSIVE_CODE"), QStringLiteral("MAIN_MEMBER_NO"),    QStringLiteral("CAP_MEMBER_NO"),
-    QStringLiteral("RSV_WAY"),        QStringLiteral("MARKET_SEGMENT_SE"),
+    QStringLiteral("RSV_WAY"),        QStringLiteral("MARKET_SEGMENT_SE"), QStringLiteral("CHANGE_SEQ"),
 };
 
 // An identity number as the guest lists compare it: without its dash or

@@ -93,7 +93,7 @@ QList<GridColumn> golfListColumns()
     for (const char *f : {"CHARGE_GUBUN", "RATE_GUBUN",    "GUEST_ID_NO", "GUEST_TEL_NO", "MOBILE_NO", "PERSON_CNT",
                           "ACCEPT_NAME",  "ACCEPT_TEL_NO", "RSV_GUBUN",   "RSV_WAY",      "RSV_LIMIT", "AUTO_CANCEL_YN",
                           "REMARKS",      "CHECKIN_YN",    "RSV_NO",      "COME_DATE",    "COME_TIME", "ACCEPT_NO",
-                          "MEMBER_NO",    "GUEST_TYPE",    "STATUS_CODE", "USE_AMT"})
+                          "MEMBER_NO",    "GUEST_TYPE",    "STATUS_CODE", "USE_AMT",      "CHANGE_SEQ"})
         cols << GridColumn{.title = QString::fromLatin1(f), .fieldName = QString::fromLatin1(f), .visible = false};
     return cols;
 }
@@ -112,7 +112,8 @@ QString golfListSelect()
         "       FN_ZA010MS_04(C.ACCEPT_TEL_NO) AS ACCEPT_TEL_NO, C.RSV_GUBUN,\n"
         "       C.RSV_WAY, C.RSV_LIMIT, C.AUTO_CANCEL_YN, C.REMARKS, C.CHECKIN_YN, C.RSV_NO, C.COME_DATE,\n"
         "       C.COME_TIME, C.ACCEPT_NO, C.MEMBER_NO, C.GUEST_TYPE, C.STATUS_CODE,\n"
-        "       FN_CAI020_01(NULL, C.CHARGE_GUBUN, C.RATE_GUBUN, D.BUSI_CODE, NULL, S.BU_CODE) AS USE_AMT\n"
+        "       FN_CAI020_01(NULL, C.CHARGE_GUBUN, C.RATE_GUBUN, D.BUSI_CODE, NULL, S.BU_CODE) AS USE_AMT, "
+        "C.CHANGE_SEQ\n"
         "  FROM CA020MS C\n"
         "  LEFT JOIN CX030MS D ON D.USE_DATE = C.COME_DATE\n"
         "  LEFT JOIN CX032MS S ON S.USE_DATE = C.COME_DATE AND S.COURSE_CODE = C.COURSE_CODE "
@@ -649,10 +650,11 @@ void GolfBooking::bbtSaveGClick()
                                  .memberNo = state.Member->MemberNo,
                                  .editStatus = chk_FoodChk->isChecked() ? QStringLiteral("4")
                                                                         : EditStatusText(int(state.GolfEditStatus)),
+                                 .version = state.GolfRsvVersion,
                                  .page = m_desk.tstGolf,
                                  .extras = {}};
     bool slotGone = false;
-    if (save.send(call, rgrPreRsvG, state.GolfRsvNo, &slotGone)) {
+    if (save.send(call, rgrPreRsvG, state.GolfRsvNo, state.GolfRsvVersion, &slotGone)) {
         state.GolfSavedFlag = true;
         BookingSave::rememberGuest(*state.Member, guest());
         for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG})
@@ -712,12 +714,29 @@ void GolfBooking::LoadGolfRsvList()
     }
     m_desk.FillGridFromQuery(rgrPreRsvG, qryQuery);
     GolfListFields = qryQuery.fieldNames();
-    // The play date shows its weekday, as "MM/DD DY" did.
-    const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
-    const int date = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE"));
     for (int r = 0; r < rgrPreRsvG->rowCount(); ++r)
-        rgrPreRsvG->setValue(r, view,
-                             rgrPreRsvG->text(r, view) + u' ' + GetWeekdayName(rgrPreRsvG->text(r, date).trimmed()));
+        showComeWeekday(r);
+}
+
+// The play date shows its weekday, as "MM/DD DY" did.
+void GolfBooking::showComeWeekday(int row)
+{
+    const int view = rgrPreRsvG->columnIndex(QStringLiteral("COME_DATE_VIEW"));
+    rgrPreRsvG->setValue(row, view,
+                         rgrPreRsvG->text(row, view) + u' ' +
+                             GetWeekdayName(rgrPreRsvG->text(row, QStringLiteral("COME_DATE")).trimmed()));
+}
+
+// The list's current row read again as stored: another desk may have
+// changed the reservation since the list was read.
+void GolfBooking::ReloadGolfRsvRow()
+{
+    const int row = rgrPreRsvG->currentRow();
+    if (row < 0) return;
+    db::Query q(qryQuery.database(), golfListSelect() + QStringLiteral(" WHERE C.RSV_NO = :R"));
+    q.setParam(QStringLiteral("R"), rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed());
+    refreshGridRow(rgrPreRsvG, row, q);
+    showComeWeekday(row);
 }
 
 void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
@@ -751,6 +770,13 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
 
 void GolfBooking::LoadSlotReservation(const QString &rsvNo)
 {
+    // The version before the rest: a change between the two reads is
+    // refused at the save, never taken for what was read.
+    qryQuery.setSql(QStringLiteral("SELECT CHANGE_SEQ FROM CA020MS WHERE RSV_NO = :RSV_NO"));
+    qryQuery.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    qryQuery.open();
+    state.GolfRsvVersion = qryQuery.eof() ? QString() : qryQuery.asString(QStringLiteral("CHANGE_SEQ"));
+    qryQuery.close();
     qryQuery.setSql(QStringLiteral(
         "SELECT RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, CHARGE_GUBUN, RATE_GUBUN, ROUND_GUBUN, "
         "COME_DATE, COME_TIME, COURSE_CODE, GUEST_NAME, FN_ZA010MS_04(GUEST_ID_NO) AS GUEST_ID_NO, "
@@ -781,7 +807,10 @@ void GolfBooking::GolfRsvAct(ListMenu::Item item)
     wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
     for (QWidget *w : {panComeDate, panGuestG, panAcceptG, panRsvWayG, m_desk.panGolfBtn})
         m_desk.EnablePanel(w, false, false);
+    ReloadGolfRsvRow();
     const QString rowRsvNo = rgrPreRsvG->text(row, QStringLiteral("RSV_NO")).trimmed();
+    state.GolfRsvVersion =
+        item == ListMenu::Item::Copy ? QString() : rgrPreRsvG->text(row, QStringLiteral("CHANGE_SEQ")).trimmed();
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
     if (item == ListMenu::Item::Change) {

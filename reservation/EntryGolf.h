@@ -104,6 +104,8 @@ public:
     // cancellation) and the applicant; a refusal ends the save.
     void CheckGolfSave();
     void LoadGolfRsvList();
+    // The list's current row read again as stored, before a reservation is opened from it.
+    void ReloadGolfRsvRow();
     void pgcGolfChange();
     // A slot of the tee sheet taken into the entry (nullptr: none, the entry only opened).
     void OpenTeeSlot(const TeeSlot *slot);
@@ -125,6 +127,7 @@ public:
 
 private:
     void buttonClicked(QWidget *sender);
+    void showComeWeekday(int row);
     GuestFields guestFields() const;
 
     // ---- the page's controls

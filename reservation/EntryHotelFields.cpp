@@ -85,7 +85,7 @@ QString preRsvSelect(bool condoFlag)
         "       FN_ZA010MS_04(C.ACCEPT_TEL_NO) AS ACCEPT_TEL_NO,\n"
         "       C.RSV_GUBUN, C.MARKET_SEGMENT, C.RATE_TYPE, C.RSV_LIMIT, C.RATE_CHANGE_YN, C.REMARKS,\n"
         "       C.AUTO_CANCEL_YN, C.CHECKIN_YN, C.STATUS_CODE, C.RSV_NO, C.CHECKIN_DATE, C.UPJANG_CODE,\n"
-        "       C.EXCLUSIVE_CODE, B.MAIN_MEMBER_NO, B.CAP_MEMBER_NO, C.RSV_WAY, C.MARKET_SEGMENT_SE\n");
+        "       C.EXCLUSIVE_CODE, B.MAIN_MEMBER_NO, B.CAP_MEMBER_NO, C.RSV_WAY, C.MARKET_SEGMENT_SE, C.CHANGE_SEQ\n");
     return sql.arg(condoFlag ? QStringLiteral("C.RAO_YN") : QStringLiteral("CAST(NULL AS VARCHAR(1)) AS RAO_YN"));
 }
 
@@ -105,6 +105,15 @@ bool usableKey(const QString &value, bool telephone, bool asEntered)
     if (asEntered) return !value.isEmpty();
     const QString v = value.trimmed();
     return !v.isEmpty() && v != QLatin1String("1") && !(telephone && v == QLatin1String("0"));
+}
+
+// The check-in of a list row shows its weekday after the date.
+void showCheckinWeekday(widgets::Grid *grid, int row)
+{
+    const int view = grid->columnIndex(QStringLiteral("CHECKIN_VIEW"));
+    grid->setValue(row, view,
+                   grid->text(row, view) + u' ' +
+                       GetWeekdayName(grid->text(row, QStringLiteral("CHECKIN_DATE"))).left(1));
 }
 
 } // namespace
@@ -556,12 +565,21 @@ void HotelPage::LoadHotelRsvList()
     q.setParam(QStringLiteral("TODAY"), today(qryQuery.database()));
     m_desk.FillGridFromQuery(rgrPreRsv, q);
     HotelListFields = q.fieldNames();
-    // The check-in shows its weekday after the date.
-    const int view = rgrPreRsv->columnIndex(QStringLiteral("CHECKIN_VIEW"));
     for (int r = 0; r < rgrPreRsv->rowCount(); ++r)
-        rgrPreRsv->setValue(r, view,
-                            rgrPreRsv->text(r, view) + u' ' +
-                                GetWeekdayName(rgrPreRsv->text(r, QStringLiteral("CHECKIN_DATE"))).left(1));
+        showCheckinWeekday(rgrPreRsv, r);
+}
+
+void HotelPage::ReloadHotelRsvRow()
+{
+    const int row = rgrPreRsv->currentRow();
+    if (row < 0) return;
+    db::Query q(qryQuery.database(), preRsvSelect(!state.ReducedEntry) +
+                                         QStringLiteral("  FROM CA010MS C\n  LEFT JOIN BB010MS B ON B.MEMBER_NO = "
+                                                        "C.MEMBER_NO\n") +
+                                         preRsvJoins() + QStringLiteral(" WHERE C.RSV_NO = :R"));
+    q.setParam(QStringLiteral("R"), rgrPreRsv->text(row, QStringLiteral("RSV_NO")).trimmed());
+    refreshGridRow(rgrPreRsv, row, q);
+    showCheckinWeekday(rgrPreRsv, row);
 }
 
 void HotelPage::LoadUsageHistory()

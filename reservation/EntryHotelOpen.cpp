@@ -160,7 +160,10 @@ void HotelBooking::openListRow(ListMenu::Item item)
     state.AssignRoomCount = 0;
     for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, m_desk.panHotelBtn})
         m_desk.EnablePanel(w, false, false);
+    // Another desk may have changed it since the list was read.
+    ReloadHotelRsvRow();
     const QString rowRsvNo = preRsvCell(QStringLiteral("RSV_NO"));
+    state.HotelRsvVersion = item == ListMenu::Item::Copy ? QString() : preRsvCell(QStringLiteral("CHANGE_SEQ"));
     const QString n = QString::number(SafeStrToInt64(ShortRsvNo(rowRsvNo)));
 
     if (item == ListMenu::Item::Change) {

@@ -149,6 +149,8 @@ public:
 
     // ---- lists (EntryHotelFields.cpp)
     void LoadHotelRsvList();
+    // The list's current row read again as stored, before a reservation is opened from it.
+    void ReloadHotelRsvRow();
     void LoadUsageHistory();
 
 protected:

@@ -144,6 +144,7 @@ BookingSave::Call HotelBooking::hotelSaveCall()
             .acceptNo = FirstNonEmpty(state.HotelRsvNo, state.Member->MemberNo),
             .memberNo = state.Member->MemberNo,
             .editStatus = EditStatusText(int(state.HotelEditStatus)),
+            .version = state.HotelRsvVersion,
             .page = m_desk.tstHotel,
             .extras = [this](db::StoredProc &proc) { BindHotelSaveExtras(proc); }};
 }
@@ -153,6 +154,7 @@ std::optional<QString> HotelBooking::SendHotelSave()
     const BookingSave::Answer answer = BookingSave::run(qryQuery.database(), hotelSaveCall());
     if (!answer.saved) return answer.text;
     state.HotelRsvNo = answer.text;
+    state.HotelRsvVersion = answer.version;
     return std::nullopt;
 }
 
@@ -163,7 +165,7 @@ void HotelBooking::bbtSaveClick()
     const BookingSave save(m_desk, qryQuery.database());
     save.confirm(state.HotelChanged, QStringLiteral("저장(H) 하시겠습니까?"));
     bool stayGone = false;
-    const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo, &stayGone);
+    const bool saved = save.send(hotelSaveCall(), rgrPreRsv, state.HotelRsvNo, state.HotelRsvVersion, &stayGone);
     if (saved) {
         BookingSave::rememberGuest(*state.Member, guest());
         for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay})

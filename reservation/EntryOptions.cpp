@@ -526,7 +526,7 @@ void Options::bbtChargeClick()
         m_hotel.focusList();
         return;
     }
-    if (popups().rateChange(&m_desk.screen(), state.HotelRsvNo).accepted) {
+    if (popups().rateChange(&m_desk.screen(), state.HotelRsvNo, state.HotelRsvVersion).accepted) {
         m_member.reloadUsageDays();
         m_hotel.reloadAmounts();
         m_hotel.reloadList();

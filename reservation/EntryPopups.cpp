@@ -64,11 +64,14 @@ public:
         return {ok(ExecModal(popup))};
     }
 
-    PopupResult rateChange(QWidget *, const QString &rsvNo) override
+    PopupResult rateChange(QWidget *, const QString &rsvNo, QString &version) override
     {
         TfrmCAH007 popup;
         popup.RsvNo = rsvNo;
-        return {ok(popup.exec())};
+        popup.Version = version;
+        const bool accepted = ok(popup.exec());
+        if (accepted) version = popup.Version;
+        return {accepted};
     }
 
     PopupResult companions(QWidget *, const QString &rsvNo) override

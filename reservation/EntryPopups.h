@@ -91,8 +91,9 @@ public:
     virtual ~EntryPopups() = default;
     virtual PopupResult roomAssignment(QWidget *owner, const RoomAssignInput &in) = 0;
     virtual PopupResult consultation(QWidget *owner, const ConsultInput &in) = 0;
-    virtual PopupResult rateChange(QWidget *owner, const QString &rsvNo) = 0; // TfrmCAH007
-    virtual PopupResult companions(QWidget *owner, const QString &rsvNo) = 0; // TfrmCAH015
+    // version: the one the reservation was read at; after a save, the one saved.
+    virtual PopupResult rateChange(QWidget *owner, const QString &rsvNo, QString &version) = 0; // TfrmCAH007
+    virtual PopupResult companions(QWidget *owner, const QString &rsvNo) = 0;                   // TfrmCAH015
     virtual VipResult vip(QWidget *owner, const VipInput &in) = 0;
     virtual PopupResult specialComp(QWidget *owner, const QString &memberNo) = 0; // TfrmCAH022
     virtual PackageResult package(QWidget *owner, const PackageInput &in) = 0;

@@ -19,6 +19,17 @@ void fillGridFromQuery(widgets::Grid *grid, db::Query &query)
     framework::fillGrid(query, *grid);
 }
 
+void refreshGridRow(widgets::Grid *grid, int row, db::Query &query)
+{
+    query.open();
+    if (!query.eof())
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const int field = query.fieldIndex(grid->column(c).fieldName);
+            if (field >= 0) grid->setValue(row, c, query.asString(field));
+        }
+    query.close();
+}
+
 bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo)
 {
     for (int r = 0; r < grid->rowCount(); ++r) {

@@ -23,6 +23,10 @@ void fillGridFromQuery(widgets::Grid *grid, db::Query &query);
 // whose hint names a field of its first row takes that field's trimmed value.
 void fillControlsFromQuery(db::Query &query, QWidget *container);
 
+// Opens the query (one row) and every column of the grid's `row` whose field
+// it has takes that field's value: a list row read again as stored.
+void refreshGridRow(widgets::Grid *grid, int row, db::Query &query);
+
 // The row of the reservation `rsvNo` (full form) made current in a
 // reservation list and focused; false when the list does not hold it.
 bool selectRsvRow(widgets::Grid *grid, const QString &rsvNo);

@@ -65,6 +65,7 @@ BookingSave::Answer BookingSave::run(db::Database &database, const Call &call)
         if (call.extras) call.extras(proc);
         proc.setParam(QStringLiteral("AMEMBER_NO"), call.memberNo);
         proc.setParam(QStringLiteral("AEDITSTATUS"), call.editStatus);
+        proc.setParam(QStringLiteral("ACHANGE_SEQ"), call.version);
         proc.setParam(QStringLiteral("AU_EMP_NO"), shared::EmpNo);
         proc.setParam(QStringLiteral("AU_IP"), shared::LocalIP);
         // "A" + hint of every control of the page, four levels down.
@@ -73,12 +74,13 @@ BookingSave::Answer BookingSave::run(db::Database &database, const Call &call)
         answer.code = proc.asString(QStringLiteral("AMSGCODE"));
         const bool accepted = answer.code == QLatin1String("0000");
         answer.text = proc.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
+        answer.version = proc.asString(QStringLiteral("ACHANGE_SEQ"));
         return accepted;
     });
     return answer;
 }
 
-bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo, bool *stayGone) const
+bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo, QString &version, bool *stayGone) const
 {
     Answer answer;
     try {
@@ -98,6 +100,7 @@ bool BookingSave::send(const Call &call, widgets::Grid *list, QString &rsvNo, bo
         return false;
     }
     rsvNo = answer.text;
+    version = answer.version;
     return true;
 }
 

@@ -40,6 +40,7 @@ public:
         QString procedure;
         QString rsvNo, acceptNo, memberNo;
         QString editStatus; // the procedure's code of the mode
+        QString version;    // the version the reservation was read at (EntryState)
         QWidget *page = nullptr;
         std::function<void(db::StoredProc &)> extras;
     };
@@ -47,7 +48,8 @@ public:
     struct Answer {
         bool saved = false;
         QString text;
-        QString code; // AMSGCODE
+        QString code;    // AMSGCODE
+        QString version; // the saved reservation's version
     };
 
     BookingSave(EntryDesk &desk, db::Database &database);
@@ -57,10 +59,11 @@ public:
     // Nothing changed is refused; a declined question ends the save.
     void confirm(bool changed, const QString &question) const;
     // The call run in its transaction; a refusal or a failure is told once,
-    // the list focused, and a failure passed on as told. True when saved;
-    // stayGone says whether the refusal was of the stay or slot itself (no
-    // longer to be had), which the page's conditions can change.
-    bool send(const Call &call, widgets::Grid *list, QString &rsvNo, bool *stayGone = nullptr) const;
+    // the list focused, and a failure passed on as told. True when saved,
+    // with the saved reservation's version; stayGone says whether the
+    // refusal was of the stay or slot itself (no longer to be had), which
+    // the page's conditions can change.
+    bool send(const Call &call, widgets::Grid *list, QString &rsvNo, QString &version, bool *stayGone = nullptr) const;
     // A saved reservation told in the message line (a new one in a box too);
     // a new one becomes the one changed.
     void report(EditStatus &status, const QString &rsvNo) const;

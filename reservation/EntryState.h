@@ -30,6 +30,9 @@ struct EntryState {
 
     // ---- the reservations and their modes
     QString HotelRsvNo, GolfRsvNo;
+    // The version each was read at when opened for change or cancel (its
+    // count of changes), which the save hands the server to be compared.
+    QString HotelRsvVersion, GolfRsvVersion;
     EditStatus HotelEditStatus = EditStatus::New, GolfEditStatus = EditStatus::New;
     bool HotelChanged = false, GolfChanged = false;
     bool HotelListStale = false, GolfListStale = false;

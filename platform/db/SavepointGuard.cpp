@@ -92,7 +92,10 @@ bool runTransactionIf(Database &db, const std::function<bool()> &work, const std
             return true;
         } catch (const DbError &e) {
             putBack();
-            if (!outermost || attempt >= ConflictRetries || !e.isConflict()) throw;
+            // A lock waited for until the session's limit (55P03) is not tried
+            // again: the clerk would wait that limit once more for each try.
+            const bool waitedOut = e.nativeCode() == QLatin1String("55P03");
+            if (!outermost || attempt >= ConflictRetries || !e.isConflict() || waitedOut) throw;
         } catch (...) {
             putBack();
             throw;

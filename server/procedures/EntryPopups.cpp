@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/InquiryHistory.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -89,10 +90,16 @@ void consultationSave(db::ProcCall &call)
 }
 
 // PR_CAI010_08: the charged amount, discount rate and Mom Over flag of one
-// night; the reservation is marked as rate-changed.
+// night; the reservation is marked as rate-changed, counted as changed and
+// recorded as its next version.
 void nightRateSave(db::ProcCall &call)
 {
     if (status(call) != QLatin1String("1")) call.raise(QStringLiteral("요금은 변경만 할 수 있습니다."));
+    try {
+        refuseWithoutBookingRight(call);
+    } catch (const Refusal &r) {
+        call.raise(r.message);
+    }
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
     const qint64 amount = call.inInt(QStringLiteral("AUSE_AMT"));
     const double rate = call.inFloat(QStringLiteral("AHALIN_RATE"));
@@ -100,6 +107,15 @@ void nightRateSave(db::ProcCall &call)
     if (rate < 0 || rate > 100) call.raise(QStringLiteral("할인율을 확인하십시오."));
     const QString momOver =
         call.in(QStringLiteral("AMOM_OVER_YN")) == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
+    // The reservation first, as every writer of it takes it.
+    db::Query mark = call.query(QStringLiteral("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y', CHANGE_SEQ = CHANGE_SEQ + 1 "
+                                               "WHERE RSV_NO = :RSV RETURNING CHANGE_SEQ"));
+    mark.setParam(QStringLiteral("RSV"), rsvNo);
+    mark.open();
+    if (mark.eof()) call.raise(QStringLiteral("변경할 숙박일자가 없습니다."));
+    const qint64 version = mark.asInt(QStringLiteral("CHANGE_SEQ"));
+    mark.close();
+    if (changedSince(call, version - 1)) call.raise(ChangedElsewhere);
     db::Query q = call.query(QStringLiteral("UPDATE CA011DT SET USE_AMT = :AMT, HALIN_RATE = :RATE, MOM_OVER_YN = :MO, "
                                             "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
                                             "WHERE RSV_NO = :RSV AND USE_DATE = :D"));
@@ -110,9 +126,8 @@ void nightRateSave(db::ProcCall &call)
     q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")));
     bindAudit(q, call);
     if (q.execSql() == 0) call.raise(QStringLiteral("변경할 숙박일자가 없습니다."));
-    db::Query mark = call.query(QStringLiteral("UPDATE CA010MS SET RATE_CHANGE_YN = 'Y' WHERE RSV_NO = :RSV"));
-    mark.setParam(QStringLiteral("RSV"), rsvNo);
-    mark.execSql();
+    server::recordReservationHistory(call.db(), rsvNo);
+    call.out(ChangeSeq, version);
 }
 
 // PR_CAI010_23: "2" assigns a room for every night of the stay, "3" releases
@@ -226,7 +241,8 @@ void registerEntryPopups()
                                          {QStringLiteral("AUSE_DATE"), 8},
                                          {QStringLiteral("AMOM_OVER_YN"), 1},
                                          {QStringLiteral("AHALIN_RATE"), 0},
-                                         {QStringLiteral("AUSE_AMT"), 0}}),
+                                         {QStringLiteral("AUSE_AMT"), 0}}) +
+                             inOutputs({ChangeSeq}),
                          &nightRateSave});
     db::procedures::add({QStringLiteral("PR_CAI010_23"),
                          entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},

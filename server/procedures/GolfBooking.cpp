@@ -109,6 +109,7 @@ void bindBooking(db::Query &q, db::ProcCall &call, const TeeTime &s, qint64 pers
         {"ACCEPT_NAME", "AACCEPT_NAME"},   {"RSV_GUBUN", "ARSV_GUBUN"},   {"RSV_WAY", "ARSV_WAY"},
         {"REMARKS", "AREMARKS"},           {"EMP", "AU_EMP_NO"},          {"IP", "AU_IP"}};
     for (const auto &[column, param] : plain) {
+        if (!q.hasParam(QString::fromLatin1(column))) continue; // a change keeps the booking's member
         const QString v = call.in(QString::fromLatin1(param));
         q.setParam(QString::fromLatin1(column), v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v));
     }
@@ -135,15 +136,17 @@ void golfSave(db::ProcCall &call)
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
     const QString now = call.db().serverNow();
+    refuseWithoutBookingRight(call);
     const TeeTime slot{call.in(QStringLiteral("ACOME_DATE")), call.in(QStringLiteral("ACOURSE_CODE")),
                        call.in(QStringLiteral("ACOME_TIME"))};
     call.out(QStringLiteral("ARSV_NO"), rsvNo);
 
     TeeTime held;
     QString heldStatus;
+    qint64 heldVersion = 0;
     if (!rsvNo.isEmpty()) {
-        db::Query cur = call.query(
-            QStringLiteral("SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME FROM CA020MS WHERE RSV_NO = :R"));
+        db::Query cur = call.query(QStringLiteral(
+            "SELECT STATUS_CODE, COME_DATE, COURSE_CODE, COME_TIME, CHANGE_SEQ FROM CA020MS WHERE RSV_NO = :R"));
         cur.setParam(QStringLiteral("R"), rsvNo);
         // The reservation first, then its slots: the order every writer keeps.
         db::lockRowsInOrder(cur);
@@ -153,6 +156,7 @@ void golfSave(db::ProcCall &call)
             held = {cur.asString(QStringLiteral("COME_DATE")).trimmed(),
                     cur.asString(QStringLiteral("COURSE_CODE")).trimmed(),
                     cur.asString(QStringLiteral("COME_TIME")).trimmed()};
+            heldVersion = cur.asInt(QStringLiteral("CHANGE_SEQ"));
         }
         cur.close();
     }
@@ -160,8 +164,9 @@ void golfSave(db::ProcCall &call)
 
     if (status == QLatin1String("3") || status == QLatin1String("4")) {
         if (!live) refuse(QStringLiteral("2001"), QStringLiteral("취소할 예약이 없습니다."));
-        db::Query q = call.query(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', U_EMP_NO = :EMP, "
-                                                "U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
+        refuseChangedSince(call, heldVersion);
+        db::Query q = call.query(QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC', CHANGE_SEQ = CHANGE_SEQ + 1, "
+                                                "U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("EMP"), call.in(QStringLiteral("AU_EMP_NO")));
         q.setParam(QStringLiteral("NOW"), now);
         q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
@@ -169,6 +174,7 @@ void golfSave(db::ProcCall &call)
         q.execSql();
         freeSlot(call, held, now);
         recordGolfReservationHistory(call.db(), rsvNo);
+        call.out(ChangeSeq, heldVersion + 1);
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
     }
     if (status != QLatin1String("1") && status != QLatin1String("2"))
@@ -184,6 +190,7 @@ void golfSave(db::ProcCall &call)
         refuse(QStringLiteral("2004"), QStringLiteral("내장객명을 입력하십시오."));
     if (status == QLatin1String("1") && !live)
         refuse(QStringLiteral("2001"), QStringLiteral("변경할 예약이 없습니다."));
+    if (status == QLatin1String("1")) refuseChangedSince(call, heldVersion);
 
     const bool moves = status == QLatin1String("2") || !(held == slot);
     // A move holds two slots at once: both are taken in key order.
@@ -207,11 +214,12 @@ void golfSave(db::ProcCall &call)
         add.execSql();
         recordGolfReservationHistory(call.db(), no);
         call.out(QStringLiteral("ARSV_NO"), no);
+        call.out(ChangeSeq, 0);
         return call.result(QStringLiteral("0000"), QStringLiteral("예약되었습니다."));
     }
 
     db::Query upd = call.query(QStringLiteral(
-        "UPDATE CA020MS SET ACCEPT_NO = COALESCE(:ACCEPT_NO, ACCEPT_NO), MEMBER_NO = :MEMBER_NO, "
+        "UPDATE CA020MS SET ACCEPT_NO = COALESCE(:ACCEPT_NO, ACCEPT_NO), CHANGE_SEQ = CHANGE_SEQ + 1, "
         "GUEST_TYPE = COALESCE(:GUEST_TYPE, GUEST_TYPE), CHARGE_GUBUN = :CHARGE_GUBUN, RATE_GUBUN = :RATE_GUBUN, "
         "COME_DATE = :COME_DATE, COME_TIME = :COME_TIME, COURSE_CODE = :COURSE_CODE, GUEST_NAME = :GUEST_NAME, "
         "GUEST_ID_NO = :GUEST_ID_NO, GUEST_TEL_NO = :GUEST_TEL_NO, MOBILE_NO = :MOBILE_NO, VIP_YN = :VIP_YN, "
@@ -223,6 +231,7 @@ void golfSave(db::ProcCall &call)
     upd.execSql();
     if (moves) freeSlot(call, held, now);
     recordGolfReservationHistory(call.db(), rsvNo);
+    call.out(ChangeSeq, heldVersion + 1);
     call.result(QStringLiteral("0000"), QStringLiteral("변경되었습니다."));
 }
 
@@ -339,7 +348,7 @@ void registerGolfBooking()
         inParams({{"AGUEST_ID_NO", 14}, {"AGUEST_TEL_NO", 20}}) + inputs({"AVIP_YN"}) + inParams({{"AMOBILE_NO", 20}}) +
         inputs({"APERSON_CNT", "AACCEPT_NAME"}) + inParams({{"AACCEPT_TEL_NO", 20}}) +
         inputs({"ARSV_GUBUN", "ARSV_WAY", "AAUTO_CANCEL_YN", "AREMARKS"}) + auditInputs() + editStatusInput() +
-        answerOutputs();
+        inOutputs({ChangeSeq}) + answerOutputs();
     db::procedures::add({QStringLiteral("PR_CAI020_01"), golf, answering(&golfSave), {QStringLiteral("CA020MS")}});
 
     const QList<db::ProcParamDecl> wait =

@@ -292,6 +292,7 @@ public:
         undoingRefusal(
             m_call,
             [&] {
+                refuseWithoutBookingRight(m_call);
                 if (status == QLatin1String("2"))
                     create();
                 else if (status == QLatin1String("1"))
@@ -303,6 +304,7 @@ public:
                 recordReservationHistory(m_db, m_rsvNo);
                 syncUsageNights(m_db, m_rsvNo);
                 m_call.out(QStringLiteral("ARSV_NO"), m_rsvNo);
+                m_call.out(ChangeSeq, QString::number(m_version));
                 m_call.result(QStringLiteral("0000"));
             },
             [this](const Refusal &r) { m_call.result(r.code, r.message); });
@@ -437,16 +439,22 @@ private:
         }
     }
 
-    // Holds the reservation's row for the rest of the save; refuses one that
-    // is no longer open.
+    // Holds the reservation's row for the rest of the save, counting the
+    // change; refuses one that is no longer open, or that another desk
+    // changed since the version the call read (when it names one).
     QString lockOpenReservation()
     {
-        db::Query lock(m_db, QStringLiteral("UPDATE CA010MS SET U_DATE = :NOW WHERE RSV_NO = :R "
-                                            "AND STATUS_CODE IN ('R', 'U') AND CHECKIN_YN = 'N'"));
+        db::Query lock(m_db, QStringLiteral("UPDATE CA010MS SET U_DATE = :NOW, CHANGE_SEQ = CHANGE_SEQ + 1 WHERE "
+                                            "RSV_NO = :R AND STATUS_CODE IN ('R', 'U') AND CHECKIN_YN = 'N' "
+                                            "RETURNING CHANGE_SEQ"));
         lock.setParam(QStringLiteral("NOW"), m_now);
         lock.setParam(QStringLiteral("R"), m_rsvNo);
-        if (m_rsvNo.isEmpty() || lock.execSql() != 1)
+        if (!m_rsvNo.isEmpty()) lock.open();
+        if (m_rsvNo.isEmpty() || lock.eof())
             refuse(QStringLiteral("2002"), QStringLiteral("변경 또는 취소할 수 있는 예약이 아닙니다."));
+        m_version = lock.asInt(QStringLiteral("CHANGE_SEQ"));
+        lock.close();
+        refuseChangedSince(m_call, m_version - 1);
         db::Query q(m_db, QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS WHERE RSV_NO = :R"));
         q.setParam(QStringLiteral("R"), m_rsvNo);
         q.open();
@@ -591,7 +599,7 @@ private:
         } else {
             QStringList sets;
             for (const QString &c : columns.split(QStringLiteral(", ")))
-                sets << c + QStringLiteral(" = :") + c;
+                if (c != QLatin1String("MEMBER_NO")) sets << c + QStringLiteral(" = :") + c;
             sql = QStringLiteral("UPDATE CA010MS SET ") + sets.join(QStringLiteral(", ")) +
                   QStringLiteral(" WHERE RSV_NO = :RSV_NO");
         }
@@ -606,7 +614,8 @@ private:
              {"ACCEPT_NO", "USER_CODE", "GUEST_TYPE", "NATION_CODE", "ACCEPT_NAME", "ACCEPT_TEL_NO", "RSV_WAY",
               "RSV_GUBUN", "MARKET_SEGMENT", "MARKET_SEGMENT_SE", "RATE_TYPE", "RSV_LIMIT", "GUEST_NAME"})
             q.setParam(QString::fromLatin1(name), textOrNull(field(name)));
-        q.setParam(QStringLiteral("MEMBER_NO"), textOrNull(memberNo()));
+        // A change keeps the booking's own member: the desk's is whoever it searched.
+        if (insert) q.setParam(QStringLiteral("MEMBER_NO"), textOrNull(memberNo()));
         q.setParam(QStringLiteral("UPJANG_CODE"), m_upjang);
         q.setParam(QStringLiteral("ROOM_TYPE"), m_roomType);
         q.setParam(QStringLiteral("ROOM_VIEW"), textOrNull(m_view));
@@ -671,6 +680,7 @@ private:
     db::Database &m_db;
     bool m_options = true;
     QString m_rsvNo, m_now;
+    qint64 m_version = 0; // the booking's count of changes once saved
     QString m_upjang, m_roomType, m_view, m_exclusive, m_checkin, m_checkout;
     int m_nights = 0, m_rooms = 0;
     QList<Night> m_stay;
@@ -688,6 +698,7 @@ void addHotelSave(const QString &name, bool options)
     for (int i = 0; i < inputs; ++i)
         params.push_back({QString::fromLatin1(HotelBookingInputNames[i]), ParamDir::In,
                           qstrcmp(HotelBookingInputNames[i], "AACCEPT_TEL_NO") == 0 ? 20 : 0});
+    params += inOutputs({ChangeSeq});
     params += answerOutputs();
     db::procedures::add({name,
                          params,

@@ -157,6 +157,39 @@ using db::textOrNull;
 // A tee slot another booking holds: the refusal of every golf booking.
 inline const QString GolfSlotTaken = QStringLiteral("이미 예약된 시간입니다. 다른 시간을 선택하십시오.");
 
+// The version a change or cancel read its booking at: the booking's count of
+// changes (CHANGE_SEQ), handed back once saved. A desk that names one is
+// refused when another desk changed the booking since; a road that names none
+// is not checked.
+inline const QString ChangeSeq = QStringLiteral("ACHANGE_SEQ");
+inline const QString ChangedElsewhere = QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 조회하십시오.");
+inline bool changedSince(const db::ProcCall &call, qint64 stored)
+{
+    const QString read = call.in(ChangeSeq).trimmed();
+    return !read.isEmpty() && read.toLongLong() != stored;
+}
+inline void refuseChangedSince(const db::ProcCall &call, qint64 stored)
+{
+    if (changedSince(call, stored)) refuse(QStringLiteral("2006"), ChangedElsewhere);
+}
+
+// The clerk's reservation right (ZA010MS.RSV_LIMIT, a detail of C0002): 일반예약
+// and 전체예약 save bookings, 조회전용 saves none; a right the code table does
+// not name is refused by its code. A clerk given no right is not checked.
+inline void refuseWithoutBookingRight(const db::ProcCall &call)
+{
+    db::Query q = call.query(QStringLiteral("SELECT E.RSV_LIMIT, Z.DETAIL_NAME FROM ZA010MS E LEFT JOIN ZX010MS Z "
+                                            "ON Z.HEAD = 'C0002' AND Z.DETAIL = E.RSV_LIMIT WHERE E.EMP_NO = :EMP"));
+    q.setParam(QStringLiteral("EMP"), call.in(AuditEmp).trimmed());
+    q.open();
+    const QString right = q.eof() ? QString() : q.asString(QStringLiteral("RSV_LIMIT")).trimmed();
+    const QString name = q.eof() ? QString() : q.asString(QStringLiteral("DETAIL_NAME")).trimmed();
+    q.close();
+    if (right.isEmpty() || right == QLatin1String("10") || right == QLatin1String("20")) return;
+    if (name.isEmpty()) refuse(QStringLiteral("2007"), QStringLiteral("예약권한(%1)을 확인하십시오.").arg(right));
+    refuse(QStringLiteral("2007"), QStringLiteral("예약권한이 %1인 사용자는 예약을 저장할 수 없습니다.").arg(name));
+}
+
 // A hotel or golf reservation of that stored number.
 inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
 {

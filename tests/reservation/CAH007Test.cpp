@@ -108,10 +108,34 @@ TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
     // The untouched night is not sent.
     EXPECT_EQ(night(QStringLiteral("20250312"), QStringLiteral("U_EMP_NO")), QString());
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT RATE_CHANGE_YN FROM CA010MS")), QStringLiteral("Y"));
+    // Each night saved is a change of the reservation, recorded as a version;
+    // the popup hands its caller the version the last one left.
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH")), QStringLiteral("2"));
+    EXPECT_EQ(popup.Version, QStringLiteral("2"));
 
     // The next opening shows who changed the night last.
     auto again = open();
     EXPECT_TRUE(CAH007Cells(again->rgrGrid).text(1, TfrmCAH007::Column::colUDate).endsWith(QStringLiteral(",윤하람")));
+}
+
+// A caller that read the reservation before another desk changed it hands the
+// popup that version: its save is refused and no night is written.
+TEST_P(CAH007Test, ASaveFromTheCallersOlderReadIsRefused)
+{
+    exec("UPDATE CA010MS SET CHANGE_SEQ = 4");
+    auto popup = std::make_unique<TfrmCAH007>();
+    popup->RsvNo = CAH007Rsv;
+    popup->Version = QStringLiteral("3");
+    ASSERT_TRUE(showActive(popup.get()));
+    typeIntoCell(CAH007Cells(popup->rgrGrid), 0, TfrmCAH007::Column::colUseAmt, QStringLiteral("85000"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{CAH007SaveFailed + QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 조회하십시오.")});
+    EXPECT_EQ(night(QStringLiteral("20250310"), QStringLiteral("USE_AMT")), QStringLiteral("100000"));
+    EXPECT_EQ(popup->Version, QStringLiteral("3"));
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Rejected));
 }
 
 // A discount rate is a number, a tenth allowed: any other text is refused by

@@ -49,7 +49,7 @@ struct RecordingPopups : reservation::EntryPopups {
         consult = in;
         return done("consult");
     }
-    reservation::PopupResult rateChange(QWidget *, const QString &) override { return done("rate"); }
+    reservation::PopupResult rateChange(QWidget *, const QString &, QString &) override { return done("rate"); }
     reservation::PopupResult companions(QWidget *, const QString &) override { return done("companions"); }
     reservation::VipResult vip(QWidget *, const reservation::VipInput &) override
     {

@@ -57,7 +57,7 @@ struct FakePopups : reservation::EntryPopups {
         if (onConsult) onConsult();
         return done("consult");
     }
-    reservation::PopupResult rateChange(QWidget *, const QString &no) override
+    reservation::PopupResult rateChange(QWidget *, const QString &no, QString &) override
     {
         rsvNo = no;
         return done("rate");

@@ -1,6 +1,9 @@
 #include "platform/db/GuardedRead.h"
 #include "platform/db/Query.h"
+#include "platform/db/SavepointGuard.h"
 #include "tests/support/TestDb.h"
+
+#include <QElapsedTimer>
 
 // Limits every workstation session has, and what a clerk is told when the
 // server refuses a value or the connection is gone.
@@ -53,6 +56,33 @@ TEST_P(SafetyTest, SessionsWaitForLocksAndStatementsOnlySoLong)
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.nativeCode(), QStringLiteral("57014"));
     }
+}
+
+// A save behind another desk's lock waits the alias's limit once and ends in
+// its message: it is not tried again, which would make the clerk wait the
+// limit as many times over.
+TEST_P(SafetyTest, ASaveBlockedByAnotherDesksLockWaitsTheLimitOnce)
+{
+    if (!postgres()) GTEST_SKIP() << "SQLite waits for its one writer through its busy timeout";
+    constexpr int Limit = 400;
+    auto desk = second(QStringLiteral("desk"), [](db::ConnectionSettings &s) { s.lockTimeoutMs = Limit; });
+    db::TransactionGuard holding(db());
+    db().exec(QStringLiteral("UPDATE QA160MS SET USE_YN = 'Y'"));
+    int tries = 0;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        db::runTransaction(*desk, [&] {
+            ++tries;
+            db::Query(*desk, QStringLiteral("UPDATE QA160MS SET USE_YN = 'N'")).execSql();
+        });
+        FAIL() << "a held row lock was waited for without limit";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.nativeCode(), QStringLiteral("55P03"));
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_LT(waited.elapsed(), 2 * Limit);
+    holding.rollback();
 }
 
 TEST_P(SafetyTest, ASchemaInstallHeldTooLongEndsInAMessage)
