@@ -557,9 +557,10 @@ TEST_P(CAS017Test, LmsGoesOutInOneTransactionAndAStopUndoesTheRun)
     period(QStringLiteral("20240701"), QStringLiteral("20240702"));
     search();
     screen->ck_guest->setChecked(true);
-    // Nothing ticked: no call, still the completion.
+    // Nothing ticked: no call, and no word of a completion.
     screen->SpeedButton2->click();
-    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("문자 전송이 완료되었습니다")});
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("선택된 예약번호가 없습니다.")});
+    EXPECT_TRUE(queue.lms.empty());
 
     tick(QStringLiteral("00000001"));
     prompter.clear();

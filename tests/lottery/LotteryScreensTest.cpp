@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 #include <memory>
 
@@ -442,6 +443,9 @@ TEST_P(LotteryScreensTest, RoundRegisterRetriesAfterAnotherDeskAndFailsWithoutAK
             // On PostgreSQL the other desk sees the waits by looking at the server's locks
             // now and then: two waits close together may look like one to it.
             if (db().engine() == db::Engine::Postgres) {
+                // The save waited once: give the other desk a moment to see that wait end.
+                for (int i = 0; i < 200 && other->waitsGivenUp() < 1; ++i)
+                    QThread::msleep(5);
                 EXPECT_GE(other->waitsGivenUp(), 1);
             } else {
                 EXPECT_EQ(other->waitsGivenUp(), 1 + db::ConflictRetries);

@@ -181,8 +181,10 @@ TEST_P(UserRightsTest, TheModuleUserListIsKeptRowByRow)
     screen.rgrGrid->setValue(unknown, 1, QStringLiteral("홍길동"));
     screen.rgrGrid->post();
     prompter.clear();
+    prompter.answers = {true};
     screen.bbtSave->click();
-    EXPECT_TRUE(prompter.last().contains(QStringLiteral("등록되지 않은 사번입니다: ZZ999")))
+    EXPECT_TRUE(
+        prompter.texts(QStringLiteral("error")).join(u'|').contains(QStringLiteral("등록되지 않은 사번입니다: ZZ999")))
         << prompter.last().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CZ050MS WHERE EMP_NO = 'ZZ999'")), QStringLiteral("0"));
 }

@@ -13,6 +13,7 @@
 #include "tests/support/PeriodEnds.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -354,14 +355,19 @@ TEST_P(StatusTest, DailyCountsCountTheGolfSavesLiveBookings)
     };
     EXPECT_EQ(golfCounts(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 
-    // A database whose schema stopped before the fix gets the view anew.
-    db().exec(QStringLiteral("DELETE FROM ZZ_SCHEMA"));
-    db().exec(QStringLiteral("INSERT INTO ZZ_SCHEMA (VERSION, APPLIED_AT) VALUES (164, '2026-01-01 00:00:00')"));
+    // A database whose schema stopped before the fix gets the view anew from its upgrade.
     db().exec(QStringLiteral("DROP VIEW CA060VE"));
     db().exec(QStringLiteral("CREATE VIEW CA060VE AS SELECT USE_DATE, 'x' AS YOIL_NAME, 0 AS GOLF_RSV, 0 AS HELVO_RSV, "
                              "0 AS FAMILY_RSV, 0 AS FAMILYEX_RSV, 0 AS NATION_RSV, 0 AS YOUTH_RSV, "
                              "0 AS FAMILY_GOLF_PAKAGE_RSV, 0 AS HELVO_GOLF_PAKAGE_RSV FROM ZX020MS"));
-    server::ensureSchema(db());
+    const QString path = QStringLiteral(":/server/schema/166_golf_daily_counts.sql");
+    QFile upgrade(path);
+    ASSERT_TRUE(upgrade.open(QIODevice::ReadOnly)) << path.toStdString();
+    {
+        db::TransactionGuard tx(db());
+        server::runScript(db(), QString::fromUtf8(upgrade.readAll()), path);
+        tx.commit();
+    }
     EXPECT_EQ(golfCounts(), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
