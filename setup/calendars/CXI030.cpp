@@ -195,21 +195,22 @@ TfrmCXI030::TfrmCXI030(QWidget *parent)
     rgrTeeOff = new widgets::Grid(right);
     rgrTeeOff->setObjectName(u"rgrTeeOff"_s);
     QList<widgets::GridColumn> sheet;
+    // Narrow enough that the three parts with both courses' times fit the tab.
     for (int part = 1; part <= 3; ++part) {
         const QString group = QStringLiteral("%1부").arg(part);
         sheet << widgets::GridColumn{.title = u"시간"_s,
-                                     .width = 44,
+                                     .width = 40,
                                      .displayFormat = u"##:##"_s,
                                      .readOnly = true,
                                      .groupTitle = group}
-              << widgets::GridColumn{.title = u"In"_s, .width = 60, .groupTitle = group}
+              << widgets::GridColumn{.title = u"In"_s, .width = 56, .groupTitle = group}
               << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true}
               << widgets::GridColumn{.title = u"시간"_s,
-                                     .width = 44,
+                                     .width = 40,
                                      .displayFormat = u"##:##"_s,
                                      .readOnly = true,
                                      .groupTitle = group}
-              << widgets::GridColumn{.title = u"Out"_s, .width = 60, .groupTitle = group}
+              << widgets::GridColumn{.title = u"Out"_s, .width = 56, .groupTitle = group}
               << widgets::GridColumn{.title = u"인터넷"_s, .width = 40, .groupTitle = group, .checkColumn = true};
     }
     // Each course shows its own time beside its status.
