@@ -241,6 +241,13 @@ const QStringList RawTransfer = {
                    "CA011DT F WHERE F.RSV_NO IN (SELECT RSV_NO FROM CF060TM WHERE LOT_CNT = 1) GROUP BY F.USE_DATE) X "
                    "WHERE CX020MS.USE_DATE = X.USE_DATE "
                    "AND CX020MS.UPJANG_CODE = '1002'"),
+    // Each member's night counted against the member's usage days.
+    QStringLiteral("INSERT INTO CD020DT (MEMBER_NO, RSV_NO, USE_DATE, UPJANG_CODE, SEASON_CODE, FREE_CODE, RSV_STAT, "
+                   "IN_GUEST_TYPE) SELECT SUBSTR(M.MEMBER_NO, 1, 8), M.RSV_NO, D.USE_DATE, M.UPJANG_CODE, C.USE_CODE, "
+                   "CASE WHEN D.USE_AMT = 0 THEN 'F' ELSE 'M' END, 'R', M.GUEST_TYPE FROM CA010MS M JOIN CA011DT D "
+                   "ON D.RSV_NO = M.RSV_NO LEFT JOIN CX011MS C ON C.UPJANG_CODE = M.UPJANG_CODE AND C.USE_DATE = "
+                   "D.USE_DATE WHERE LENGTH(TRIM(M.MEMBER_NO)) >= 8 AND M.RSV_NO IN (SELECT RSV_NO FROM CF060TM "
+                   "WHERE LOT_CNT = 1)"),
     QStringLiteral(
         "UPDATE CF020DT SET RSV_NO = T.RSV_NO FROM CF060TM T WHERE T.LOT_CNT = 1 AND CF020DT.LOT_CNT = 1 AND "
         "CF020DT.ACCEPT_NO = T.ACCEPT_NO AND CF020DT.WISH_CNT = T.WISH_CNT"),
@@ -252,7 +259,7 @@ const QStringList RawTransfer = {
 void undoTransfer(db::Database &db)
 {
     QStringList undo;
-    for (const char *table : {"CB010MS", "CA011DH", "CA010MH", "CA011DT", "CA010MS"})
+    for (const char *table : {"CD020DT", "CB010MS", "CA011DH", "CA010MH", "CA011DT", "CA010MS"})
         undo << QStringLiteral("DELETE FROM %1 WHERE RSV_NO LIKE '97%' OR RSV_NO LIKE '99%'").arg(QLatin1String(table));
     undo << QStringLiteral("UPDATE CX020MS SET INVENTORY_CNT = 0 WHERE UPJANG_CODE = '1002' AND USE_DATE >= '%1'")
                 .arg(day(0))

@@ -95,9 +95,11 @@ void chooseWholeViews(db::ProcCall &call, qint64 lot)
             i = group[i] = group[group[i]];
         return i;
     };
-    db::Query stays = call.query(QStringLiteral("SELECT D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS FROM "
-                                                "CF060TM T JOIN CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = "
-                                                "T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT WHERE T.LOT_CNT = :L"));
+    // Stays of the same nights join the same nights: each kind once.
+    db::Query stays = call.query(
+        QStringLiteral("SELECT DISTINCT D.UPJANG_CODE, D.ROOM_TYPE, D.CHECKIN_DATE, D.NIGHTS FROM CF060TM T JOIN "
+                       "CF020DT D ON D.LOT_CNT = T.LOT_CNT AND D.ACCEPT_NO = T.ACCEPT_NO AND D.WISH_CNT = T.WISH_CNT "
+                       "WHERE T.LOT_CNT = :L"));
     stays.setParam(QStringLiteral("L"), lot);
     for (stays.open(); !stays.eof(); stays.next()) {
         const QString upjang = stays.asString(QStringLiteral("UPJANG_CODE")).trimmed();
