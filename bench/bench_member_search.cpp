@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,29 +90,37 @@ bool runBench(const db::ConnectionSettings &settings, const char *engine)
     for (int round = 0; round < 3; ++round) {
         for (int s = 0; s < Searches; ++s) {
             const QString name = memberName((s * 7919) % Members);
-            QElapsedTimer t;
-            t.start();
-            const MemberChoice chosen = LookupMember(name, false);
-            const qint64 a = t.nsecsElapsed();
-
-            t.restart();
-            const QStringList &order = pg ? parsed.names : parsed.occurrences;
-            for (int i = 0; i < order.size(); ++i)
-                raw.bindValue(i, order[i] == QLatin1String("TODAY") ? today : name + u'%');
-            raw.exec();
-            while (raw.next())
-                found = raw.value(0).toString() + raw.value(1).toString() + raw.value(3).toString() +
-                        raw.value(4).toString();
-            raw.finish();
-            const qint64 b = t.nsecsElapsed();
-
-            t.restart();
-            bare.bindValue(0, name + u'%');
-            bare.exec();
-            while (bare.next())
-                found = bare.value(0).toString() + bare.value(1).toString();
-            bare.finish();
-            const qint64 c = t.nsecsElapsed();
+            MemberChoice chosen;
+            const auto viaLookup = [&] { chosen = LookupMember(name, false); };
+            const auto viaRaw = [&] {
+                const QStringList &order = pg ? parsed.names : parsed.occurrences;
+                for (int i = 0; i < order.size(); ++i)
+                    raw.bindValue(i, order[i] == QLatin1String("TODAY") ? today : name + u'%');
+                raw.exec();
+                while (raw.next())
+                    found = raw.value(0).toString() + raw.value(1).toString() + raw.value(3).toString() +
+                            raw.value(4).toString();
+                raw.finish();
+            };
+            const auto viaBare = [&] {
+                bare.bindValue(0, name + u'%');
+                bare.exec();
+                while (bare.next())
+                    found = bare.value(0).toString() + bare.value(1).toString();
+                bare.finish();
+            };
+            // The first of the three to read a name's pages pays for them, so
+            // each path takes its turn at going first.
+            const std::function<void()> paths[3] = {viaLookup, viaRaw, viaBare};
+            qint64 spent[3] = {};
+            for (int k = 0; k < 3; ++k) {
+                const int p = (s + k) % 3;
+                QElapsedTimer t;
+                t.start();
+                paths[p]();
+                spent[p] = t.nsecsElapsed();
+            }
+            const qint64 a = spent[0], b = spent[1], c = spent[2];
             if (round > 0) { // the first round warms caches
                 lookup.push_back(a);
                 rawTimes.push_back(b);
