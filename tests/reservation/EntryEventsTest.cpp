@@ -282,6 +282,26 @@ TEST_P(EntryEventsTest, ACancelledBlockBookingFreesItsRowForTheGroup)
     EXPECT_NE(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1")), rsvNo);
 }
 
+// A customer's event (group "40") books its block under the customer: after
+// 확정 the list of the event picked shows that booking all the same.
+TEST_P(EntryEventsTest, AfterConfirmingTheListShowsTheEventsBookingBookedUnderItsCustomer)
+{
+    exec(QStringLiteral("UPDATE FA010MS SET MEMBER_NO = '4000120000'"));
+    auto s = openOnEvent();
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MEMBER_NO FROM CA010MS")), QStringLiteral("4000120000"));
+    QStringList listed;
+    for (int r = 0; r < named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(); ++r)
+        listed << named<widgets::Grid>(*s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO"));
+    EXPECT_EQ(listed, QStringList{rsvNo});
+}
+
 // The block's booking keeps the block's price: a set rate that the entry's
 // check (F4) shows as stored and a later save (a mobile number changed)
 // keeps. Its nights are taken from one view where one has them all: view 00
