@@ -529,7 +529,8 @@ void HotelPage::LoadHotelRsvList()
     if (!state.Member->MemberNo.isEmpty()) {
         // An event picked (its number as the main member) lists the bookings
         // made from its blocks too, whichever member they are booked under.
-        db::Query event(qryQuery.database(), QStringLiteral("SELECT COUNT(*) AS N FROM FA010MS WHERE EVENT_NO = :MAIN"));
+        db::Query event(qryQuery.database(),
+                        QStringLiteral("SELECT COUNT(*) AS N FROM FA010MS WHERE EVENT_NO = :MAIN"));
         event.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
         event.open();
         const bool ofEvent = event.asInt(QStringLiteral("N")) > 0;

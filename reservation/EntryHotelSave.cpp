@@ -150,11 +150,12 @@ BookingSave::Call HotelBooking::hotelSaveCall()
             .version = state.HotelRsvVersion,
             .page = m_desk.tstHotel,
             .extras = [this](db::StoredProc &proc) { BindHotelSaveExtras(proc); },
-            .with = [this](const QString &rsvNo, const QString &version) {
-                // The rooms assigned for this change stand or fall with it.
-                if (!state.PendingRooms.isEmpty())
-                    TfrmCAH003::SendAssignments(qryQuery.database(), state.PendingRooms, rsvNo, version);
-            }};
+            .with =
+                [this](const QString &rsvNo, const QString &version) {
+                    // The rooms assigned for this change stand or fall with it.
+                    if (!state.PendingRooms.isEmpty())
+                        TfrmCAH003::SendAssignments(qryQuery.database(), state.PendingRooms, rsvNo, version);
+                }};
 }
 
 std::optional<QString> HotelBooking::SendHotelSave()

@@ -76,8 +76,9 @@ void chooseWholeViews(db::ProcCall &call, qint64 lot)
     demand.setParam(QStringLiteral("L"), lot);
     for (demand.open(); !demand.eof(); demand.next()) {
         NightRooms n{demand.asString(QStringLiteral("USE_DATE")).trimmed(),
-                demand.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
-                demand.asString(QStringLiteral("ROOM_TYPE")).trimmed(), demand.asInt(QStringLiteral("DEMAND_CNT"))};
+                     demand.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                     demand.asString(QStringLiteral("ROOM_TYPE")).trimmed(),
+                     demand.asInt(QStringLiteral("DEMAND_CNT"))};
         index.insert(key(n.date, n.upjang, n.roomType), int(nights.size()));
         nights << n;
     }

@@ -65,7 +65,8 @@ protected:
                                              ":N, :OUT, 1)"));
             q.setParam(QStringLiteral("R"), rsv);
             q.setParam(QStringLiteral("N"), rsv == CAH003Rsv ? 2 : 3);
-            q.setParam(QStringLiteral("OUT"), rsv == CAH003Rsv ? QStringLiteral("20250312") : QStringLiteral("20250313"));
+            q.setParam(QStringLiteral("OUT"),
+                       rsv == CAH003Rsv ? QStringLiteral("20250312") : QStringLiteral("20250313"));
             q.execSql();
         }
         assign(CAH003Rsv, "10201", "20250310", Guest);
@@ -317,7 +318,8 @@ TEST_P(CAH003Test, TheStoredStayIsHeldAndAnOlderReadIsRefused)
     save(*older);
     const QStringList errors = prompter.texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(QStringLiteral("다른 단말기에서 변경된 예약입니다."))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("다른 단말기에서 변경된 예약입니다.")))
+        << errors.first().toStdString();
     EXPECT_EQ(older->ModalResult, 0);
     EXPECT_EQ(held(), (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온")}));
 
@@ -343,12 +345,14 @@ TEST_P(CAH003Test, AViewOnlyClerkIsRefusedAtTheSave)
         SCOPED_TRACE(assigning ? "assign" : "release");
         prompter.clear();
         auto popup = open();
-        pick(assigning ? popup->rgrMaster : popup->rgrDetail, assigning ? QStringLiteral("10301") : QStringLiteral("10201"));
+        pick(assigning ? popup->rgrMaster : popup->rgrDetail,
+             assigning ? QStringLiteral("10301") : QStringLiteral("10201"));
         (assigning ? popup->sbtRight : popup->sbtLeft)->click();
         save(*popup);
         const QStringList errors = prompter.texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors.first().contains(QStringLiteral("예약권한이 조회전용인 사용자는 예약을 저장할 수 없습니다.")))
+        EXPECT_TRUE(
+            errors.first().contains(QStringLiteral("예약권한이 조회전용인 사용자는 예약을 저장할 수 없습니다.")))
             << errors.first().toStdString();
         EXPECT_EQ(held(),
                   (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온")}));

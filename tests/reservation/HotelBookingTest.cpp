@@ -512,10 +512,11 @@ TEST_P(HotelBookingTest, RoomsAssignedForAStayChangeStandOrFallWithTheChange)
         const bool saved = end == End::Saved;
         EXPECT_EQ(scalar(QStringLiteral("SELECT NIGHTS FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
                   saved ? QStringLiteral("1") : QStringLiteral("3"));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || MIN(USE_DATE) || '/' || MAX(USE_DATE) FROM DA100MS "
-                                        "WHERE RSV_NO = '%1' AND ROOM_NO = '20101'")
-                             .arg(no)),
-                  (saved ? QStringLiteral("1/%1/%1").arg(date(10)) : QStringLiteral("3/%1/%2").arg(date(10), date(12))));
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COUNT(*) || '/' || MIN(USE_DATE) || '/' || MAX(USE_DATE) FROM DA100MS "
+                                  "WHERE RSV_NO = '%1' AND ROOM_NO = '20101'")
+                       .arg(no)),
+            (saved ? QStringLiteral("1/%1/%1").arg(date(10)) : QStringLiteral("3/%1/%2").arg(date(10), date(12))));
         // What another stay of the second night is offered.
         TfrmCAH003 other;
         other.UpjangCode = QStringLiteral("1002");
