@@ -7,6 +7,7 @@
 #include "framework/kit/Builders.h"
 #include "framework/kit/HostedPopup.h"
 #include "framework/lookups/CodeLists.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 
@@ -442,6 +443,18 @@ void TfrmCAH003::bbtSaveClick()
         Abort();
     }
     grdMasterShadow.clear();
+    if (Deferred) {
+        // The stay is not saved yet: the rooms go with the booking's save,
+        // or nowhere when the change is abandoned or refused.
+        if (grdDetailShadow.isEmpty()) {
+            ShowErrorBox(QStringLiteral("변경된 자료가 없습니다."));
+            Abort();
+        }
+        Pending = grdDetailShadow;
+        framework::finishHosted(*this, ModalResult, QDialog::Accepted);
+        return;
+    }
+    prcDetail.setParam(QStringLiteral("ACHANGE_SEQ"), Version);
     prcDetail.setParam(QStringLiteral("ARsv_No"), RsvNo);
     prcDetail.setParam(QStringLiteral("AFrom_Date"), CheckInDate);
     prcDetail.setParam(QStringLiteral("ATo_Date"), CheckOutDate);
@@ -452,4 +465,29 @@ void TfrmCAH003::bbtSaveClick()
 void TfrmCAH003::bbtCloseClick()
 {
     framework::finishHosted(*this, ModalResult, QDialog::Rejected);
+}
+
+void TfrmCAH003::SendAssignments(db::Database &database, const framework::ShadowGrid &moves, const QString &rsvNo,
+                                 const QString &version)
+{
+    db::StoredProc proc(database, QStringLiteral("PR_CAI010_23"));
+    proc.setParam(QStringLiteral("ARsv_No"), rsvNo);
+    proc.setParam(QStringLiteral("ACHANGE_SEQ"), version);
+    int rowId = 0;
+    gridsave::sendRows(moves, proc, rowId, [&proc] { proc.execProc(); });
+}
+
+int TfrmCAH003::AssignedCount() const
+{
+    return rgrDetail->rowCount();
+}
+
+QString TfrmCAH003::AssignedType() const
+{
+    QString least;
+    for (int row = 0; row < rgrDetail->rowCount(); ++row) {
+        const QString type = rgrDetailCols.text(row, Column::colRoomType).trimmed();
+        if (least.isEmpty() || type < least) least = type;
+    }
+    return least;
 }

@@ -35,7 +35,23 @@ public:
 
     QString UpjangCode, RoomType, CheckInDate, CheckOutDate, RsvNo, GuestName, RoomCount, ExclusiveCode, MemberRoomNo;
     bool PeriodChanged = false;
+    // The booking's version as the caller read it: a save after another desk
+    // changed the booking is refused.
+    QString Version;
+    // Rooms for a stay change not yet saved: 저장 keeps the moves in
+    // Pending for the booking's own save instead of sending them.
+    bool Deferred = false;
+    framework::ShadowGrid Pending;
     int ModalResult = 0;
+
+    // The moves a deferred popup kept, sent for the saved booking inside the
+    // caller's transaction; a refused room raises, undoing the booking too.
+    static void SendAssignments(db::Database &database, const framework::ShadowGrid &moves, const QString &rsvNo,
+                                const QString &version);
+    // The rooms the assigned list holds and the least of their types, as
+    // the entry reads a stored assignment.
+    int AssignedCount() const;
+    QString AssignedType() const;
 
     int exec();
 

@@ -225,12 +225,7 @@ void TfrmCAI010::bbtCancelClick()
     state.WooDae->Clear();
     state.HotelRsvNo.clear();
     state.GolfRsvNo.clear();
-    state.RoomsAssigned = false;
-    state.AssignmentStale = false;
-    state.AssignRoomCount = 0;
-    state.AssignFirstNight.clear();
-    state.AssignLastNight.clear();
-    state.AssignRoomType.clear();
+    state.forgetRoomAssignment();
     // The room desk has no points or options, and leaves the entry's
     // condo-village choice alone.
     if (!state.ReducedEntry) {

@@ -527,11 +527,23 @@ void HotelPage::LoadHotelRsvList()
 {
     db::Query q(qryQuery.database());
     if (!state.Member->MemberNo.isEmpty()) {
+        // An event picked (its number as the main member) lists the bookings
+        // made from its blocks too, whichever member they are booked under.
+        db::Query event(qryQuery.database(),
+                        QStringLiteral("SELECT COUNT(*) AS N FROM FA010MS WHERE EVENT_NO = :MAIN"));
+        event.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);
+        event.open();
+        const bool ofEvent = event.asInt(QStringLiteral("N")) > 0;
+        event.close();
+        const QString main =
+            ofEvent ? QStringLiteral("(B.MAIN_MEMBER_NO = :MAIN OR C.RSV_NO IN (SELECT F.RSV_NO FROM FA011MS F WHERE "
+                                     "F.EVENT_NO = :MAIN AND F.RSV_NO IS NOT NULL))")
+                    : QStringLiteral("B.MAIN_MEMBER_NO = :MAIN");
         q.setSql(preRsvSelect(!state.ReducedEntry) +
                  QStringLiteral("  FROM BB010MS B\n"
                                 "  JOIN CA010MS C ON C.MEMBER_NO = B.MEMBER_NO\n") +
-                 preRsvJoins() +
-                 QStringLiteral(" WHERE B.MAIN_MEMBER_NO = :MAIN AND B.MEMBER_NO > ' ' AND B.CAP_MEMBER_NO > ' '\n"
+                 preRsvJoins() + QStringLiteral(" WHERE ") + main +
+                 QStringLiteral(" AND B.MEMBER_NO > ' ' AND B.CAP_MEMBER_NO > ' '\n"
                                 "   AND C.CHECKIN_YN = 'N' AND C.CHECKIN_DATE >= :TODAY\n"
                                 " ORDER BY C.RSV_NO"));
         q.setParam(QStringLiteral("MAIN"), state.Member->MainMemberNo);

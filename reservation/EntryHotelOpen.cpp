@@ -153,11 +153,7 @@ void HotelBooking::openListRow(ListMenu::Item item)
     if (!m_desk.hotelActive() || rgrPreRsv->rowCount() == 0) return;
     pgcHotel->setCurrentIndex(0);
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
-    state.RoomsAssigned = false;
-    state.AssignmentStale = false;
-    state.AssignFirstNight.clear();
-    state.AssignLastNight.clear();
-    state.AssignRoomCount = 0;
+    state.forgetRoomAssignment();
     for (QWidget *w : {panUpjang, panGuest, panAccept, panRsvWay, m_desk.panHotelBtn})
         m_desk.EnablePanel(w, false, false);
     // Another desk may have changed it since the list was read.
@@ -241,11 +237,7 @@ void HotelBooking::popHotkeyNewClick()
     state.HotelEditStatus = EditStatus::New;
     wlbAcceptName->setText(QStringLiteral("* 신청자"));
     state.HotelRsvNo.clear();
-    state.RoomsAssigned = false;
-    state.AssignmentStale = false;
-    state.AssignFirstNight.clear();
-    state.AssignLastNight.clear();
-    state.AssignRoomCount = 0;
+    state.forgetRoomAssignment();
     wmeCheckInDate->setText(GetToday());
     wedNights->setText(QStringLiteral("1"));
     wedRoomCnt->setText(QStringLiteral("1"));

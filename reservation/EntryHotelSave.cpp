@@ -2,6 +2,7 @@
 // saved through PR_CAI010_01 in the save frame both pages share.
 #include "reservation/EntryHotel.h"
 
+#include "reservation/CAH003.h"
 #include "reservation/EntryDesk.h"
 #include "reservation/EntrySave.h"
 #include "reservation/EntryState.h"
@@ -57,6 +58,8 @@ void HotelBooking::CheckRoomAssignment()
         state.AssignmentStale = true;
     }
     if (refusal.isEmpty()) return;
+    // The rooms are assigned again for the stay being changed, and saved with it.
+    state.AssignForChange = true;
     ShowErrorBox(refusal);
     control->setFocus();
     // The room-assignment popup comes through its button, when it is wired.
@@ -146,7 +149,13 @@ BookingSave::Call HotelBooking::hotelSaveCall()
             .editStatus = EditStatusText(int(state.HotelEditStatus)),
             .version = state.HotelRsvVersion,
             .page = m_desk.tstHotel,
-            .extras = [this](db::StoredProc &proc) { BindHotelSaveExtras(proc); }};
+            .extras = [this](db::StoredProc &proc) { BindHotelSaveExtras(proc); },
+            .with =
+                [this](const QString &rsvNo, const QString &version) {
+                    // The rooms assigned for this change stand or fall with it.
+                    if (!state.PendingRooms.isEmpty())
+                        TfrmCAH003::SendAssignments(qryQuery.database(), state.PendingRooms, rsvNo, version);
+                }};
 }
 
 std::optional<QString> HotelBooking::SendHotelSave()
@@ -179,6 +188,10 @@ void HotelBooking::bbtSaveClick()
         ReloadUsageAfterSave();
         ReloadHotelAmounts();
         state.HotelChanged = false;
+        if (state.AssignForChange) {
+            state.forgetRoomAssignment();
+            LoadRoomAssignment();
+        }
     }
     m_desk.requests.selectRsvRow();
     rgrPreRsv->setFocus();

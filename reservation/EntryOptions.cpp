@@ -510,8 +510,20 @@ void Options::bbtAssignClick()
     in.RoomCount = stay.rooms;
     in.ExclusiveCode = stay.exclusive;
     in.MemberRoomNo = state.Member->RoomNo;
-    in.PeriodChanged = state.AssignmentStale;
-    if (popups().roomAssignment(&m_desk.screen(), in).accepted) {
+    in.Version = state.HotelRsvVersion;
+    // For a stay change every room is assigned again, with the change's save.
+    in.Deferred = state.AssignForChange;
+    in.PeriodChanged = state.AssignmentStale || in.Deferred;
+    const RoomAssignResult r = popups().roomAssignment(&m_desk.screen(), in);
+    if (r.accepted && in.Deferred) {
+        state.PendingRooms = r.Pending;
+        state.RoomsAssigned = r.AssignedCount > 0;
+        state.AssignRoomCount = r.AssignedCount;
+        state.AssignRoomType = r.AssignedType;
+        state.AssignFirstNight = stay.checkIn;
+        state.AssignLastNight = AddDaysToDate(stay.checkOut, -1);
+        state.AssignmentStale = false;
+    } else if (r.accepted) {
         m_hotel.reloadList();
         m_hotel.reloadRoomAssignment();
     }

@@ -33,7 +33,7 @@ bool ok(int result)
 class BuiltIn final : public EntryPopups
 {
 public:
-    PopupResult roomAssignment(QWidget *, const RoomAssignInput &in) override
+    RoomAssignResult roomAssignment(QWidget *, const RoomAssignInput &in) override
     {
         TfrmCAH003 popup;
         popup.UpjangCode = in.UpjangCode;
@@ -46,7 +46,14 @@ public:
         popup.ExclusiveCode = in.ExclusiveCode;
         popup.MemberRoomNo = in.MemberRoomNo;
         popup.PeriodChanged = in.PeriodChanged;
-        return {ok(popup.exec())};
+        popup.Version = in.Version;
+        popup.Deferred = in.Deferred;
+        RoomAssignResult r;
+        r.accepted = ok(popup.exec());
+        r.Pending = popup.Pending;
+        r.AssignedCount = popup.AssignedCount();
+        r.AssignedType = popup.AssignedType();
+        return r;
     }
 
     PopupResult consultation(QWidget *, const ConsultInput &in) override

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/kit/GridSave.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,15 @@ struct RoomAssignInput {
     int RoomCount = 0;
     QString ExclusiveCode, MemberRoomNo;
     bool PeriodChanged = false; // the stay changed since rooms were assigned
+    QString Version;            // the booking's version as the screen read it
+    bool Deferred = false;      // for a stay change: the moves kept for the booking's save
+};
+// A deferred popup's moves and the rooms they leave assigned (count, least type).
+struct RoomAssignResult {
+    bool accepted = false;
+    framework::ShadowGrid Pending;
+    int AssignedCount = 0;
+    QString AssignedType;
 };
 
 // Consultation note (TfrmCAH005). The key of the note travels in the shared
@@ -89,7 +100,7 @@ class EntryPopups
 {
 public:
     virtual ~EntryPopups() = default;
-    virtual PopupResult roomAssignment(QWidget *owner, const RoomAssignInput &in) = 0;
+    virtual RoomAssignResult roomAssignment(QWidget *owner, const RoomAssignInput &in) = 0;
     virtual PopupResult consultation(QWidget *owner, const ConsultInput &in) = 0;
     // version: the one the reservation was read at; after a save, the one saved.
     virtual PopupResult rateChange(QWidget *owner, const QString &rsvNo, QString &version) = 0; // TfrmCAH007

@@ -75,6 +75,7 @@ BookingSave::Answer BookingSave::run(db::Database &database, const Call &call)
         const bool accepted = answer.code == QLatin1String("0000");
         answer.text = proc.asString(accepted ? QStringLiteral("ARSV_NO") : QStringLiteral("AMSG"));
         answer.version = proc.asString(QStringLiteral("ACHANGE_SEQ"));
+        if (accepted && call.with) call.with(answer.text, answer.version);
         return accepted;
     });
     return answer;

@@ -43,6 +43,10 @@ public:
         QString version;    // the version the reservation was read at (EntryState)
         QWidget *page = nullptr;
         std::function<void(db::StoredProc &)> extras;
+        // What is saved with the reservation, in its transaction once the
+        // procedure accepted it (the saved number and version); a failure
+        // undoes the reservation too.
+        std::function<void(const QString &rsvNo, const QString &version)> with;
     };
     // What the server answered: the number saved, or its refusal.
     struct Answer {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/kit/GridSave.h"
+
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -43,6 +45,20 @@ struct EntryState {
     bool RoomsAssigned = false, AssignmentStale = false;
     int AssignRoomCount = 0;
     QString AssignFirstNight, AssignLastNight, AssignRoomType;
+    // A stay change whose rooms must be assigned again: the popup keeps its
+    // moves here, and the booking's own save sends them, or nothing does.
+    bool AssignForChange = false;
+    framework::ShadowGrid PendingRooms;
+    // No rooms known: a new mode starts, and whatever was kept for a change goes.
+    void forgetRoomAssignment()
+    {
+        RoomsAssigned = AssignmentStale = AssignForChange = false;
+        AssignRoomCount = 0;
+        AssignFirstNight.clear();
+        AssignLastNight.clear();
+        AssignRoomType.clear();
+        PendingRooms.clear();
+    }
 
     // ---- points and charges of the hotel reservation
     QString PointFlag, TaxFlag, PointChoice;

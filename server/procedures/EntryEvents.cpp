@@ -108,7 +108,19 @@ void hotelBlockToReservation(db::ProcCall &call)
     for (int i = 0; i < nights; ++i)
         dates << entryEventsAddDays(checkIn, i);
     lockInventory(call.db(), upjang, dates.first(), dates.last(), roomType);
-    const QList<TakenRow> taken = takeInventoryRooms(call.db(), {upjang, roomType, {}, {}, rooms}, dates);
+    // One view for the whole stay where one has the rooms of every night.
+    QList<NightRooms> wanted;
+    for (const QString &date : dates)
+        wanted << NightRooms{date, upjang.trimmed(), roomType.trimmed(), rooms};
+    const QString view = ViewsLeft(call.db(),
+                                   QStringLiteral("WHERE S.USE_DATE >= :F AND S.USE_DATE <= :T AND S.UPJANG_CODE = "
+                                                  ":U AND S.ROOM_TYPE = :RT"),
+                                   {{QStringLiteral("F"), dates.first()},
+                                    {QStringLiteral("T"), dates.last()},
+                                    {QStringLiteral("U"), upjang},
+                                    {QStringLiteral("RT"), roomType}})
+                             .wholeView(wanted);
+    const QList<TakenRow> taken = takeInventoryRooms(call.db(), {upjang, roomType, view, {}, rooms}, dates);
 
     const QString rsvNo = nextReservationNo(call.db());
     const QString now = call.db().serverNow();
@@ -134,12 +146,13 @@ void hotelBlockToReservation(db::ProcCall &call)
         night.setParam(QStringLiteral("IP"), ip);
         night.execSql();
     }
+    // The block's price is a set rate (RATE_CHANGE_YN): the entry's check and save keep it.
     db::Query rsv = call.query(QStringLiteral(
         "INSERT INTO CA010MS (RSV_NO, STATUS_CODE, ACCEPT_NO, MEMBER_NO, GUEST_TYPE, UPJANG_CODE, ROOM_TYPE, "
         "ROOM_VIEW, EXCLUSIVE_CODE, CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, GUEST_NAME, GUEST_TEL_NO, "
-        "MOBILE_NO, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, "
-        "U_IP) VALUES (:R, 'R', :EVENT, :M, :GT, :U, :T, :V, :EX, :IN, :N, :OUT, :RC, :NAME, :TEL, :MOBILE, :NAME, "
-        ":ACCEPT_TEL, :WAY, :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        "MOBILE_NO, ACCEPT_NAME, ACCEPT_TEL_NO, RSV_WAY, RATE_CHANGE_YN, USE_AMT, TOT_AMT, I_EMP_NO, I_DATE, I_IP, "
+        "U_EMP_NO, U_DATE, U_IP) VALUES (:R, 'R', :EVENT, :M, :GT, :U, :T, :V, :EX, :IN, :N, :OUT, :RC, :NAME, :TEL, "
+        ":MOBILE, :NAME, :ACCEPT_TEL, :WAY, 'Y', :FIRST, :TOT, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     // The stock of the first night, so that a copy or a change sells from it.
     rsv.setParam(QStringLiteral("V"), taken.first().view);
     rsv.setParam(QStringLiteral("EX"), taken.first().exclusive);

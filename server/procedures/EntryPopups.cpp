@@ -131,8 +131,10 @@ void nightRateSave(db::ProcCall &call)
 }
 
 // PR_CAI010_23: "2" assigns a room for every night of the stay, "3" releases
-// it, "1" assigns it again for the (new) stay. The unique room-and-night
-// index turns a race between two desks into a refusal of the later one.
+// it, "1" assigns it again for the (new) stay. The stay's nights are the
+// stored booking's, read at the version the popup names. The unique
+// room-and-night index turns a race between two desks into a refusal of the
+// later one.
 void roomAssignSave(db::ProcCall &call)
 {
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
@@ -140,14 +142,31 @@ void roomAssignSave(db::ProcCall &call)
     const QString st = status(call);
     if (st != QLatin1String("1") && st != QLatin1String("2") && st != QLatin1String("3"))
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
-    // The reservation first, as its cancel takes it: a popup left open while
-    // another desk cancelled the stay must not hold rooms for it again.
-    if (st != QLatin1String("3")) {
-        db::Query open = call.query(QStringLiteral("UPDATE CA010MS SET U_DATE = U_DATE WHERE RSV_NO = :RSV AND "
-                                                   "STATUS_CODE <> 'C'"));
-        open.setParam(QStringLiteral("RSV"), rsvNo);
-        if (open.execSql() != 1) call.raise(QStringLiteral("취소되었거나 없는 예약입니다: ") + rsvNo);
+    try {
+        refuseWithoutBookingRight(call);
+    } catch (const Refusal &r) {
+        call.raise(r.message);
     }
+    // The reservation first, as its change and cancel take it: a popup left
+    // open while another desk changed or cancelled the stay must not hold
+    // rooms for nights the booking no longer has.
+    db::Query stay = call.query(QStringLiteral("UPDATE CA010MS SET U_DATE = U_DATE WHERE RSV_NO = :RSV RETURNING "
+                                               "STATUS_CODE, CHECKIN_DATE, CHECKOUT_DATE, CHANGE_SEQ"));
+    stay.setParam(QStringLiteral("RSV"), rsvNo);
+    stay.open();
+    const bool found = !stay.eof();
+    bool open = false;
+    QDate from, to;
+    qint64 version = 0;
+    if (found) {
+        open = stay.asString(QStringLiteral("STATUS_CODE")).trimmed() != QLatin1String("C");
+        from = QDate::fromString(stay.asString(QStringLiteral("CHECKIN_DATE")).trimmed(), Date8);
+        to = QDate::fromString(stay.asString(QStringLiteral("CHECKOUT_DATE")).trimmed(), Date8);
+        version = stay.asInt(QStringLiteral("CHANGE_SEQ"));
+    }
+    stay.close();
+    if (st != QLatin1String("3") && !open) call.raise(QStringLiteral("취소되었거나 없는 예약입니다: ") + rsvNo);
+    if (found && changedSince(call, version)) call.raise(ChangedElsewhere);
 
     db::Query release = call.query(QStringLiteral("DELETE FROM DA100MS WHERE RSV_NO = :RSV AND ROOM_NO = :ROOM"));
     release.setParam(QStringLiteral("RSV"), rsvNo);
@@ -155,8 +174,6 @@ void roomAssignSave(db::ProcCall &call)
     release.execSql();
     if (st == QLatin1String("3")) return;
 
-    const QDate from = QDate::fromString(call.in(QStringLiteral("AFROM_DATE")), Date8);
-    const QDate to = QDate::fromString(call.in(QStringLiteral("ATO_DATE")), Date8);
     if (!from.isValid() || !to.isValid() || from >= to || from.daysTo(to) > 365)
         call.raise(QStringLiteral("투숙일자를 확인하십시오."));
 
@@ -246,13 +263,15 @@ void registerEntryPopups()
                          &nightRateSave});
     db::procedures::add({QStringLiteral("PR_CAI010_23"),
                          entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},
+                                         // The stay as the popup shows it; the nights held are the stored booking's.
                                          {QStringLiteral("AFROM_DATE"), 8},
                                          {QStringLiteral("ATO_DATE"), 8},
                                          {QStringLiteral("AROOM_NO"), 5},
                                          {QStringLiteral("AEXCLUSIVE_CODE"), 2},
                                          {QStringLiteral("AROOM_TYPE"), 4},
                                          {QStringLiteral("AROOM_VIEW"), 2},
-                                         {QStringLiteral("AREMARKS"), 100}}),
+                                         {QStringLiteral("AREMARKS"), 100}}) +
+                             inParams({{ChangeSeq, 0}}),
                          &roomAssignSave});
     db::procedures::add({QStringLiteral("PR_CAI020_05"),
                          entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},

@@ -204,6 +204,44 @@ QList<TakenRow> takeInventoryRooms(db::Database &db, const RoomsWanted &want, co
     return took;
 }
 
+namespace
+{
+QString viewsLeftKey(const QString &date, const QString &upjang, const QString &roomType)
+{
+    return date + u'|' + upjang + u'|' + roomType;
+}
+} // namespace
+
+ViewsLeft::ViewsLeft(db::Database &db, const QString &rows, const QList<std::pair<QString, QVariant>> &params,
+                     const QString &stock)
+{
+    db::Query q(db, QStringLiteral("SELECT S.USE_DATE, S.UPJANG_CODE, S.ROOM_TYPE, S.ROOM_VIEW, ") +
+                        inventoryLeftRoomsSql(QStringLiteral("S")) + QStringLiteral(" AS N FROM CX020MS S ") + rows +
+                        QStringLiteral(" AND S.EXCLUSIVE_CODE = :VIEWS_STOCK"));
+    for (const auto &[name, value] : params)
+        q.setParam(name, value);
+    q.setParam(QStringLiteral("VIEWS_STOCK"), stock.isEmpty() ? MembersStock : stock);
+    for (q.open(); !q.eof(); q.next())
+        m_left[viewsLeftKey(q.asString(QStringLiteral("USE_DATE")).trimmed(),
+                            q.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                            q.asString(QStringLiteral("ROOM_TYPE")).trimmed())]
+            .insert(q.asString(QStringLiteral("ROOM_VIEW")), q.asInt(QStringLiteral("N")));
+    q.close();
+}
+
+QString ViewsLeft::wholeView(const QList<NightRooms> &nights) const
+{
+    if (nights.isEmpty()) return {};
+    const NightRooms &any = nights.first();
+    for (const QString &view : m_left.value(viewsLeftKey(any.date, any.upjang, any.roomType)).keys()) {
+        bool whole = true;
+        for (const NightRooms &n : nights)
+            whole = whole && m_left.value(viewsLeftKey(n.date, n.upjang, n.roomType)).value(view, -1) >= n.rooms;
+        if (whole) return view;
+    }
+    return {};
+}
+
 bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand)
 {
     const auto bind = [&](db::Query &q) {

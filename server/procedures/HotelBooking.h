@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,6 +73,28 @@ struct RoomsDemand {
 // it) with nothing taken; false when a row was sold meanwhile, and then
 // nothing is taken either once the caller undoes its work.
 bool takeInventoryDemand(db::Database &db, const RoomsDemand &demand);
+// One night's rooms wanted of a place and room type.
+struct NightRooms {
+    QString date, upjang, roomType;
+    qint64 rooms = 0;
+};
+// The rooms left in each view of one stock, night by night, read once for a
+// set of nights: a stay (or stays joined by their nights) stays in one view
+// where one view has the rooms of all its nights.
+class ViewsLeft
+{
+public:
+    // The inventory rows CX020MS S of `stock` (the members' "01" when empty)
+    // that `rows` names: a join and a WHERE condition over S, with its bound values.
+    ViewsLeft(db::Database &db, const QString &rows, const QList<std::pair<QString, QVariant>> &params,
+              const QString &stock = {});
+    // The first view, in view order, with the rooms of every night; empty
+    // when none has them all.
+    QString wholeView(const QList<NightRooms> &nights) const;
+
+private:
+    QHash<QString, QMap<QString, qint64>> m_left; // date|place|type -> view -> rooms left
+};
 // The stock a member's ordinary booking sells from, as the entry chooses it:
 // the members' ("01"), or the corporate one ("03") for a member of a
 // corporate account that holds rooms.

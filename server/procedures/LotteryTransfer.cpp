@@ -67,11 +67,7 @@ QString transferNightRate()
 // (none where no view has them all). The take still checks each row.
 void chooseWholeViews(db::ProcCall &call, qint64 lot)
 {
-    struct Night {
-        QString date, upjang, type;
-        qint64 demand = 0;
-    };
-    QList<Night> nights;
+    QList<NightRooms> nights;
     QHash<QString, int> index; // date|place|type -> night
     const auto key = [](const QString &d, const QString &u, const QString &t) { return d + u'|' + u + u'|' + t; };
     db::Query demand = call.query(
@@ -79,10 +75,11 @@ void chooseWholeViews(db::ProcCall &call, qint64 lot)
                        "UPJANG_CODE, ROOM_TYPE, USE_DATE"));
     demand.setParam(QStringLiteral("L"), lot);
     for (demand.open(); !demand.eof(); demand.next()) {
-        Night n{demand.asString(QStringLiteral("USE_DATE")).trimmed(),
-                demand.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
-                demand.asString(QStringLiteral("ROOM_TYPE")).trimmed(), demand.asInt(QStringLiteral("DEMAND_CNT"))};
-        index.insert(key(n.date, n.upjang, n.type), int(nights.size()));
+        NightRooms n{demand.asString(QStringLiteral("USE_DATE")).trimmed(),
+                     demand.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
+                     demand.asString(QStringLiteral("ROOM_TYPE")).trimmed(),
+                     demand.asInt(QStringLiteral("DEMAND_CNT"))};
+        index.insert(key(n.date, n.upjang, n.roomType), int(nights.size()));
         nights << n;
     }
     demand.close();
@@ -118,43 +115,28 @@ void chooseWholeViews(db::ProcCall &call, qint64 lot)
     }
     stays.close();
     // Rooms left of each view of the members' stock on the demand's nights.
-    QHash<QString, QMap<QString, qint64>> left; // night key -> view -> rooms left
-    db::Query rows = call.query(
-        QStringLiteral("SELECT S.USE_DATE, S.UPJANG_CODE, S.ROOM_TYPE, S.ROOM_VIEW, ") +
-        inventoryLeftRoomsSql(QStringLiteral("S")) +
-        QStringLiteral(" AS N FROM CX020MS S JOIN CF061TM K ON K.USE_DATE = S.USE_DATE AND K.UPJANG_CODE = "
-                       "S.UPJANG_CODE AND K.ROOM_TYPE = S.ROOM_TYPE WHERE K.LOT_CNT = :L AND S.EXCLUSIVE_CODE = :EX"));
-    rows.setParam(QStringLiteral("L"), lot);
-    rows.setParam(QStringLiteral("EX"), MemberStock);
-    for (rows.open(); !rows.eof(); rows.next())
-        left[key(rows.asString(QStringLiteral("USE_DATE")).trimmed(),
-                 rows.asString(QStringLiteral("UPJANG_CODE")).trimmed(),
-                 rows.asString(QStringLiteral("ROOM_TYPE")).trimmed())]
-            .insert(rows.asString(QStringLiteral("ROOM_VIEW")), rows.asInt(QStringLiteral("N")));
-    rows.close();
+    const ViewsLeft left(call.db(),
+                         QStringLiteral("JOIN CF061TM K ON K.USE_DATE = S.USE_DATE AND K.UPJANG_CODE = S.UPJANG_CODE "
+                                        "AND K.ROOM_TYPE = S.ROOM_TYPE WHERE K.LOT_CNT = :L"),
+                         {{QStringLiteral("L"), lot}}, MemberStock);
     QHash<int, QList<int>> members;
     for (int i = 0; i < nights.size(); ++i)
         members[root(i)] << i;
     db::Query note = call.query(QStringLiteral("UPDATE CF061TM SET ROOM_VIEW = :V WHERE LOT_CNT = :L AND USE_DATE = "
                                                ":D AND UPJANG_CODE = :U AND ROOM_TYPE = :T"));
     for (const QList<int> &joined : std::as_const(members)) {
-        const Night &any = nights[joined.first()];
-        const QStringList views = left.value(key(any.date, any.upjang, any.type)).keys();
-        for (const QString &view : views) {
-            bool whole = true;
-            for (int n : joined)
-                whole = whole && left.value(key(nights[n].date, nights[n].upjang, nights[n].type)).value(view, -1) >=
-                                     nights[n].demand;
-            if (!whole) continue;
-            for (int n : joined) {
-                note.setParam(QStringLiteral("V"), view);
-                note.setParam(QStringLiteral("L"), lot);
-                note.setParam(QStringLiteral("D"), nights[n].date);
-                note.setParam(QStringLiteral("U"), nights[n].upjang);
-                note.setParam(QStringLiteral("T"), nights[n].type);
-                note.execSql();
-            }
-            break;
+        QList<NightRooms> wanted;
+        for (int n : joined)
+            wanted << nights[n];
+        const QString view = left.wholeView(wanted);
+        if (view.isEmpty()) continue;
+        for (int n : joined) {
+            note.setParam(QStringLiteral("V"), view);
+            note.setParam(QStringLiteral("L"), lot);
+            note.setParam(QStringLiteral("D"), nights[n].date);
+            note.setParam(QStringLiteral("U"), nights[n].upjang);
+            note.setParam(QStringLiteral("T"), nights[n].roomType);
+            note.execSql();
         }
     }
 }

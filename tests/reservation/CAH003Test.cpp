@@ -55,14 +55,18 @@ protected:
             q.setParam(QStringLiteral("E"), f[2]);
             q.execSql();
         }
-        // The stays the rooms are assigned to: the save takes an open reservation only.
+        // The stays the rooms are assigned to: the save takes an open reservation only,
+        // and holds a room for the nights the stored stay has.
         for (const QString &rsv : QStringList{CAH003Rsv, QStringLiteral("9900000202"), QStringLiteral("9900000203"),
                                               QStringLiteral("9900000204")} +
                                       racingStays()) {
             db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, "
                                              "NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:R, 'R', '1001', '20250310', "
-                                             "3, '20250313', 1)"));
+                                             ":N, :OUT, 1)"));
             q.setParam(QStringLiteral("R"), rsv);
+            q.setParam(QStringLiteral("N"), rsv == CAH003Rsv ? 2 : 3);
+            q.setParam(QStringLiteral("OUT"),
+                       rsv == CAH003Rsv ? QStringLiteral("20250312") : QStringLiteral("20250313"));
             q.execSql();
         }
         assign(CAH003Rsv, "10201", "20250310", Guest);
@@ -247,6 +251,7 @@ TEST_P(CAH003Test, WhatASaveSendsAfterMovesBackAndForth)
 
 TEST_P(CAH003Test, AChangedStayResendsEveryAssignedRoomForTheNewDates)
 {
+    exec("UPDATE CA010MS SET CHECKIN_DATE = '20250311', CHECKOUT_DATE = '20250313' WHERE RSV_NO = '9900000201'");
     auto popup = open(true, QStringLiteral("20250311"), QStringLiteral("20250313"));
     save(*popup);
     EXPECT_EQ(sent, QStringList{QStringLiteral("1:10201:20250311-20250313")});
@@ -296,6 +301,96 @@ TEST_P(CAH003Test, ARoomOfAnotherTypeIsAssignedAfterTheWarning)
               QStringList{QStringLiteral("예약객실유형과 룸지정객실유형이 다름니다. 객실유형을 확인하십시오.")});
     EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{TooMany});
     EXPECT_EQ(rooms(popup->rgrDetail), (QStringList{QStringLiteral("10201"), QStringLiteral("11201")}));
+}
+
+// The nights held are the stored booking's, at the version the popup was
+// given: a popup opened before another desk shortened the stay is refused
+// and holds nothing; one that read the change holds the room for the one
+// night the booking has, whatever dates it shows.
+TEST_P(CAH003Test, TheStoredStayIsHeldAndAnOlderReadIsRefused)
+{
+    auto older = open();
+    older->Version = QStringLiteral("0");
+    exec("UPDATE CA010MS SET NIGHTS = 1, CHECKOUT_DATE = '20250311', CHANGE_SEQ = CHANGE_SEQ + 1 "
+         "WHERE RSV_NO = '9900000201'");
+    pick(older->rgrMaster, QStringLiteral("10301"));
+    older->sbtRight->click();
+    save(*older);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("다른 단말기에서 변경된 예약입니다.")))
+        << errors.first().toStdString();
+    EXPECT_EQ(older->ModalResult, 0);
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온")}));
+
+    prompter.clear();
+    auto later = open();
+    later->Version = QStringLiteral("1");
+    pick(later->rgrMaster, QStringLiteral("10301"));
+    later->sbtRight->click();
+    save(*later);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온"),
+                                   QStringLiteral("10301:20250310:한가온")}));
+}
+
+// A view-only clerk assigns and releases no room, as he saves no booking.
+TEST_P(CAH003Test, AViewOnlyClerkIsRefusedAtTheSave)
+{
+    exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('C0002', '30', '조회전용', 'Y') "
+         "ON CONFLICT (HEAD, DETAIL) DO NOTHING");
+    exec("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, DEPT_CODE, USE_YN, RSV_LIMIT) VALUES ('D0003', '조회사원', 'D100', "
+         "'Y', '30')");
+    for (const bool assigning : {true, false}) {
+        SCOPED_TRACE(assigning ? "assign" : "release");
+        prompter.clear();
+        auto popup = open();
+        pick(assigning ? popup->rgrMaster : popup->rgrDetail,
+             assigning ? QStringLiteral("10301") : QStringLiteral("10201"));
+        (assigning ? popup->sbtRight : popup->sbtLeft)->click();
+        save(*popup);
+        const QStringList errors = prompter.texts(QStringLiteral("error"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(
+            errors.first().contains(QStringLiteral("예약권한이 조회전용인 사용자는 예약을 저장할 수 없습니다.")))
+            << errors.first().toStdString();
+        EXPECT_EQ(held(),
+                  (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온")}));
+    }
+}
+
+// For a stay change not yet saved the popup sends nothing: its moves are
+// kept for the booking's save, which sends them for the stay it stored.
+TEST_P(CAH003Test, ADeferredPopupKeepsItsMovesForTheBookingsSave)
+{
+    auto popup = std::make_unique<TfrmCAH003>();
+    popup->UpjangCode = QStringLiteral("1001");
+    popup->RoomType = QStringLiteral("DX");
+    popup->CheckInDate = QStringLiteral("20250310");
+    popup->CheckOutDate = QStringLiteral("20250313");
+    popup->RsvNo = CAH003Rsv;
+    popup->GuestName = Guest;
+    popup->RoomCount = QStringLiteral("2");
+    popup->ExclusiveCode = QStringLiteral("00");
+    popup->PeriodChanged = true;
+    popup->Deferred = true;
+    ASSERT_TRUE(showActive(popup.get()));
+    pick(popup->rgrMaster, QStringLiteral("10302"));
+    popup->sbtRight->click();
+    popup->bbtSave->click();
+    EXPECT_EQ(popup->ModalResult, int(QDialog::Accepted));
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온")}));
+    EXPECT_EQ(popup->AssignedCount(), 2);
+    EXPECT_EQ(popup->AssignedType(), QStringLiteral("DX"));
+
+    // The booking's save stored three nights, then sends the rooms.
+    exec("UPDATE CA010MS SET NIGHTS = 3, CHECKOUT_DATE = '20250313', CHANGE_SEQ = 1 WHERE RSV_NO = '9900000201'");
+    TfrmCAH003::SendAssignments(db(), popup->Pending, CAH003Rsv, QStringLiteral("1"));
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("1:10201:-"), QStringLiteral("2:10302:-")}));
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("10201:20250310:한가온"), QStringLiteral("10201:20250311:한가온"),
+                                   QStringLiteral("10201:20250312:한가온"), QStringLiteral("10302:20250310:한가온"),
+                                   QStringLiteral("10302:20250311:한가온"), QStringLiteral("10302:20250312:한가온")}));
 }
 
 // Desks assigning the same free room to their own reservations at the same

@@ -40,9 +40,9 @@ struct RecordingPopups : reservation::EntryPopups {
         opened << QString::fromLatin1(name);
         return {};
     }
-    reservation::PopupResult roomAssignment(QWidget *, const reservation::RoomAssignInput &) override
+    reservation::RoomAssignResult roomAssignment(QWidget *, const reservation::RoomAssignInput &) override
     {
-        return done("room");
+        return {done("room").accepted};
     }
     reservation::PopupResult consultation(QWidget *, const reservation::ConsultInput &in) override
     {

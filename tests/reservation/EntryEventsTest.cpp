@@ -282,6 +282,98 @@ TEST_P(EntryEventsTest, ACancelledBlockBookingFreesItsRowForTheGroup)
     EXPECT_NE(scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1")), rsvNo);
 }
 
+// A customer's event (group "40") books its block under the customer: after
+// 확정 the list of the event picked shows that booking all the same.
+TEST_P(EntryEventsTest, AfterConfirmingTheListShowsTheEventsBookingBookedUnderItsCustomer)
+{
+    exec(QStringLiteral("UPDATE FA010MS SET MEMBER_NO = '4000120000'"));
+    auto s = openOnEvent();
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MEMBER_NO FROM CA010MS")), QStringLiteral("4000120000"));
+    QStringList listed;
+    for (int r = 0; r < named<widgets::Grid>(*s, "rgrPreRsv")->rowCount(); ++r)
+        listed << named<widgets::Grid>(*s, "rgrPreRsv")->text(r, QStringLiteral("RSV_NO"));
+    EXPECT_EQ(listed, QStringList{rsvNo});
+}
+
+// The block's booking keeps the block's price: a set rate that the entry's
+// check (F4) shows as stored and a later save (a mobile number changed)
+// keeps. Its nights are taken from one view where one has them all: view 00
+// is short on the second night, view 01 has both.
+TEST_P(EntryEventsTest, ABlockBookingKeepsItsPriceThroughACheckAndASaveInOneView)
+{
+    for (int d = -7; d <= 14; ++d)
+        exec(QStringLiteral("INSERT INTO CX020MS (USE_DATE, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE, "
+                            "USE_CNT) VALUES (:D, '1001', 'DX', '01', '01', 5)"),
+             date(d));
+    exec(QStringLiteral("UPDATE CX020MS SET USE_CNT = 2 WHERE USE_DATE = :D AND ROOM_VIEW = '00'"), date(11));
+    exec(QStringLiteral("UPDATE FA011MS SET SALE_AMT = 130000, SALE_AMT_WEEKEND = 130000"));
+    // The hotel's own price of the event's guest type, which a check would put in its place.
+    exec(QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1001', 'DX', '00'), "
+                        "('1001', 'DX', '01')"));
+    exec(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1) VALUES ('DA004', '00', '일반', 'Y'), "
+                        "('DA004', '01', '오션', 'Y') ON CONFLICT (HEAD, DETAIL) DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+                        "MENU_ITEM5, UNIT_AMT) VALUES ('1001', 'D1001', '01', '209', 'DX', '1', '1', 153000)"));
+    for (int d = 8; d <= 13; ++d) {
+        exec(QStringLiteral("INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, "
+                            "HALIN_RATE) VALUES (:D, '1001', '01', '01', 'N', 0)"),
+             date(d));
+        exec(QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES (:D) ON CONFLICT DO NOTHING"), date(d));
+    }
+    auto s = openOnEvent();
+    pickTab(named<QTabWidget>(*s, "pgcHotel"), named(*s, "tstEvent"));
+    widgets::Grid *g = named<widgets::Grid>(*s, "rgrEventSub");
+    const int open = g->text(0, 11) == u"1" ? 0 : 1;
+    prompter.answers = {true};
+    clickCell(g, open, 9);
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM FA011MS WHERE KEY_SEQ = 1"));
+    ASSERT_EQ(rsvNo.size(), 10) << prompter.last().toStdString();
+    const QString stored = QStringLiteral("Y/01/130000/780000");
+    const auto booking = [&] {
+        return scalar(QStringLiteral("SELECT RATE_CHANGE_YN || '/' || ROOM_VIEW || '/' || USE_AMT || '/' || TOT_AMT "
+                                     "FROM CA010MS WHERE RSV_NO = '%1'")
+                          .arg(rsvNo));
+    };
+    const auto nights = [&] {
+        return scalar(QStringLiteral("SELECT COUNT(*) || '/' || MIN(TAKEN_VIEW) || '/' || MAX(TAKEN_VIEW) || '/' || "
+                                     "SUM(USE_AMT) FROM CA011DT WHERE RSV_NO = '%1'")
+                          .arg(rsvNo));
+    };
+    EXPECT_EQ(booking(), stored);
+    EXPECT_EQ(nights(), QStringLiteral("2/01/01/260000"));
+
+    widgets::Grid *list = named<widgets::Grid>(*s, "rgrPreRsv");
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->text(r, QStringLiteral("RSV_NO")) == rsvNo) list->setCurrentRow(r);
+    ASSERT_EQ(list->text(list->currentRow(), QStringLiteral("RSV_NO")), rsvNo);
+    s->listMenu->popPreRsvClick(s->listMenu->popPreRsvKeyUpdate);
+    prompter.clear();
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F4);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlUseAmt")->value(), 130000);
+    EXPECT_EQ(named<widgets::NumberLabel>(*s, "wnlTotAmt")->value(), 780000);
+    named<widgets::Edit>(*s, "wmeMobileNo")->setText(QStringLiteral("010-2222-3333"));
+    named<widgets::Edit>(*s, "wedGuestName")->setText(QStringLiteral("행사손님"));
+    named<widgets::Edit>(*s, "wmeGuestTelNo")->setText(QStringLiteral("02-555-0400"));
+    named<widgets::Edit>(*s, "wedAcceptTelNo")->setText(QStringLiteral("02-555-0400"));
+    prompter.answers = {true};
+    ASSERT_TRUE(showActive(s.get()));
+    press(s.get(), Qt::Key_F2);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FN_ZA010MS_04(MOBILE_NO) FROM CA010MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("010-2222-3333"));
+    EXPECT_EQ(booking(), stored);
+    EXPECT_EQ(nights(), QStringLiteral("2/01/01/260000"));
+}
+
 // An earlier database's block rows that hold a cancelled booking are given
 // back by the upgrade; a live booking keeps its row.
 TEST_P(EntryEventsTest, TheUpgradeGivesBackBlockRowsOfCancelledBookings)

@@ -45,10 +45,10 @@ struct FakePopups : reservation::EntryPopups {
         opened << QString::fromLatin1(name);
         return {accept};
     }
-    reservation::PopupResult roomAssignment(QWidget *, const reservation::RoomAssignInput &in) override
+    reservation::RoomAssignResult roomAssignment(QWidget *, const reservation::RoomAssignInput &in) override
     {
         room = in;
-        return done("room");
+        return {done("room").accepted};
     }
     reservation::PopupResult consultation(QWidget *, const reservation::ConsultInput &) override
     {

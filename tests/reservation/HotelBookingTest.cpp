@@ -452,6 +452,87 @@ TEST_P(HotelBookingTest, ChangedPeriodWithAssignedRoomsIsRefused)
     EXPECT_EQ(scalar(QStringLiteral("SELECT CHECKIN_DATE FROM CA010MS WHERE RSV_NO = '%1'").arg(no)), date(10));
 }
 
+// A stay shortened from three nights to one, its room assigned again in the
+// popup the refusal opens: the room follows the change only when the change
+// is saved. Abandoned (F8) or refused (another desk changed the booking), the
+// booking keeps its room on every night and no other stay is offered it.
+TEST_P(HotelBookingTest, RoomsAssignedForAStayChangeStandOrFallWithTheChange)
+{
+    exec("INSERT INTO DZ020MS (ROOM_NO, UPJANG_CODE, ROOM_TYPE, ROOM_VIEW, EXCLUSIVE_CODE) VALUES "
+         "('20101', '1002', 'G', '00', '01')");
+    enum class End { Abandoned, Refused, Saved };
+    for (const End end : {End::Abandoned, End::Refused, End::Saved}) {
+        SCOPED_TRACE(int(end));
+        exec("DELETE FROM DA100MS");
+        auto s = open();
+        searchMember(*s);
+        const QString no = book(*s);
+        ASSERT_FALSE(no.isEmpty()) << prompter.last().toStdString();
+        for (int d : {10, 11, 12}) {
+            db::Query q(db(), QStringLiteral("INSERT INTO DA100MS (RSV_NO, USE_DATE, ROOM_NO, UPJANG_CODE, REMARKS) "
+                                             "VALUES (:R, :D, '20101', '1002', '한손님')"));
+            q.setParam(QStringLiteral("R"), no);
+            q.setParam(QStringLiteral("D"), date(d));
+            q.execSql();
+        }
+        selectRow(*s, no);
+        s->hotel->rgrPreRsvDblClick();
+        named<widgets::Edit>(*s, "wedNights")->setText(QStringLiteral("1"));
+        key(*s, Qt::Key_F4);
+        int shown = 0;
+        prompter.onModal = [&shown](QDialog &dialog) {
+            ++shown;
+            auto *popup = dialog.findChild<TfrmCAH003 *>();
+            EXPECT_NE(popup, nullptr);
+            if (!popup) return int(QDialog::Rejected);
+            EXPECT_TRUE(showActive(&dialog));
+            EXPECT_TRUE(popup->Deferred);
+            EXPECT_EQ(popup->rgrDetail->rowCount(), 1);
+            popup->bbtSave->click();
+            return popup->ModalResult;
+        };
+        prompter.clear();
+        save(*s);
+        ASSERT_EQ(shown, 1);
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("투숙 기간이 변경되면 룸지정을 다시해야 합니다.\r재 저장을 하십시오.")});
+        prompter.onModal = nullptr;
+        prompter.clear();
+        if (end == End::Abandoned) {
+            key(*s, Qt::Key_F8);
+        } else {
+            if (end == End::Refused)
+                exec(QStringLiteral("UPDATE CA010MS SET CHANGE_SEQ = CHANGE_SEQ + 1 WHERE RSV_NO = '%1'").arg(no));
+            save(*s);
+            EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                      end == End::Refused
+                          ? QStringList{QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 조회하십시오.")}
+                          : QStringList());
+        }
+        const bool saved = end == End::Saved;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT NIGHTS FROM CA010MS WHERE RSV_NO = '%1'").arg(no)),
+                  saved ? QStringLiteral("1") : QStringLiteral("3"));
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COUNT(*) || '/' || MIN(USE_DATE) || '/' || MAX(USE_DATE) FROM DA100MS "
+                                  "WHERE RSV_NO = '%1' AND ROOM_NO = '20101'")
+                       .arg(no)),
+            (saved ? QStringLiteral("1/%1/%1").arg(date(10)) : QStringLiteral("3/%1/%2").arg(date(10), date(12))));
+        // What another stay of the second night is offered.
+        TfrmCAH003 other;
+        other.UpjangCode = QStringLiteral("1002");
+        other.RoomType = QStringLiteral("G");
+        other.CheckInDate = date(11);
+        other.CheckOutDate = date(12);
+        other.RsvNo = QStringLiteral("9900000999");
+        other.ExclusiveCode = QStringLiteral("01");
+        EXPECT_TRUE(showActive(&other));
+        bool offered = false;
+        for (int r = 0; r < other.rgrMaster->rowCount(); ++r)
+            offered |= other.rgrMaster->text(r, QStringLiteral("room_no")) == u"20101";
+        EXPECT_EQ(offered, saved);
+    }
+}
+
 // Cancel from the list's menu, then a double click on the cancelled row copies it.
 TEST_P(HotelBookingTest, CancelGivesTheRoomsBackAndACancelledRowOpensACopy)
 {
