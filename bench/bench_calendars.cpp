@@ -49,6 +49,14 @@ QString typeOf(int t)
 
 // The last day the generation continues from: a day per hotel, its rooms,
 // and a golf day with six rules of 06:00 to 09:00 every 7 and 8 minutes.
+// A tee time of a part, `minutes` after its first (06:00, 10:00, 14:00): the
+// parts of a course never share a time.
+QString partTime(const QString &part, int minutes)
+{
+    const int m = (6 + 4 * (part.toInt() - 1)) * 60 + minutes;
+    return QStringLiteral("%1%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
 void seedBase(db::Database &db)
 {
     db::TransactionGuard tx(db);
@@ -74,9 +82,9 @@ void seedBase(db::Database &db)
         for (const QString &b : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
             exec(db,
                  QStringLiteral("INSERT INTO CX031MS (USE_DATE, COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME, "
-                                "U_EMP_NO, U_DATE, U_IP) VALUES ('%1', '%2', '%3', '0600', '0900', '7,8', 'B', "
+                                "U_EMP_NO, U_DATE, U_IP) VALUES ('%1', '%2', '%3', '%4', '%5', '7,8', 'B', "
                                 "'2029-12-31 00:00:00', '127.0.0.1')")
-                     .arg(Base, c, b));
+                     .arg(Base, c, b, partTime(b, 0), partTime(b, 3 * 60)));
     tx.commit();
 }
 
@@ -128,9 +136,9 @@ void rawYear(db::Database &db)
     db::Query slot(db, QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, "
                                       "INT_RSV_YN, U_EMP_NO, U_DATE, U_IP) VALUES (:D, :C, :B, :T, 'RP', 'N', 'B0001', "
                                       ":NOW, '127.0.0.1')"));
-    QStringList times;
-    for (int m = 6 * 60, k = 0; m <= 9 * 60; m += (k++ % 2 ? 8 : 7))
-        times << QStringLiteral("%1%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+    QList<int> offsets; // minutes into a part
+    for (int m = 0, k = 0; m <= 3 * 60; m += (k++ % 2 ? 8 : 7))
+        offsets << m;
     for (QDate d = First; d <= Last; d = d.addDays(1)) {
         const QString ds = d8(d);
         date.setParam(QStringLiteral("D"), ds);
@@ -162,11 +170,11 @@ void rawYear(db::Database &db)
                 rule.setParam(QStringLiteral("B"), b);
                 rule.setParam(QStringLiteral("NOW"), now);
                 rule.execSql();
-                for (const QString &t : times) {
+                for (const int m : offsets) {
                     slot.setParam(QStringLiteral("D"), ds);
                     slot.setParam(QStringLiteral("C"), c);
                     slot.setParam(QStringLiteral("B"), b);
-                    slot.setParam(QStringLiteral("T"), t);
+                    slot.setParam(QStringLiteral("T"), partTime(b, m));
                     slot.setParam(QStringLiteral("NOW"), now);
                     slot.execSql();
                 }

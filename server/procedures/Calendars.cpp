@@ -8,6 +8,7 @@
 // clearing, copying and generating leave it as it is.
 #include "platform/db/StoredProc.h"
 #include "server/BulkInsert.h"
+#include "server/TeeSlots.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/ProcKit.h"
@@ -28,8 +29,6 @@ const QString SheetStatuses = QStringLiteral("('RP', 'RB', 'BA', 'BB', 'BS')");
 // The statuses that block a slot: never offered on the internet.
 const QStringList BlockedStatuses = {QStringLiteral("RB"), QStringLiteral("BA"), QStringLiteral("BB"),
                                      QStringLiteral("BS")};
-// Golf reservations that hold their slot.
-const QString LiveGolf = QStringLiteral("('RR', 'RU', 'PI', 'PO', 'NS')");
 
 QString calendarsYn(const QString &s)
 {
@@ -245,10 +244,36 @@ void teeSlotSave(db::ProcCall &call)
         queryNumber(call,
                     QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE COME_DATE = :D AND COURSE_CODE = :C AND "
                                    "COME_TIME = :T AND STATUS_CODE IN ") +
-                        LiveGolf,
+                        LiveGolfStatuses,
                     {{QStringLiteral("D"), date}, {QStringLiteral("C"), course}, {QStringLiteral("T"), time}}) == 0)
         call.raise(QStringLiteral("예약이 없는 시간은 예약 상태로 저장할 수 없습니다. (%1 %2부 %3:%4)")
                        .arg(course, part, time.left(2), time.mid(2)));
+    // A booking names a tee time by course and time: no other part of the
+    // course holds it as well.
+    db::Query other = call.query(QStringLiteral("SELECT BU_CODE FROM CX032MS WHERE USE_DATE = :D AND COURSE_CODE = :C "
+                                                "AND TEE_TIME = :T AND BU_CODE <> :B"));
+    bindKey(other);
+    other.setParam(QStringLiteral("T"), time);
+    other.open();
+    const QString held = other.eof() ? QString() : other.asString(QStringLiteral("BU_CODE")).trimmed();
+    other.close();
+    if (!held.isEmpty())
+        call.raise(
+            QStringLiteral("%1 %2:%3 티업 시간은 이미 %4부에 있습니다.").arg(course, time.left(2), time.mid(2), held));
+    // A booked slot is its reservation's: it is not blocked under it.
+    if (BlockedStatuses.contains(status)) {
+        db::Query current = call.query(QStringLiteral("SELECT STATUS_CODE FROM CX032MS WHERE USE_DATE = :D AND "
+                                                      "COURSE_CODE = :C AND BU_CODE = :B AND TEE_TIME = :T"));
+        bindKey(current);
+        current.setParam(QStringLiteral("T"), time);
+        current.open();
+        const QString was = current.eof() ? QString() : current.asString(QStringLiteral("STATUS_CODE")).trimmed();
+        current.close();
+        if (!was.isEmpty() && !SheetStatuses.contains(QStringLiteral("'%1'").arg(was))) {
+            const QString booking = slotBooking(call.db(), date, course, time);
+            call.raise(bookedSlotText(course, part, time, booking.isEmpty() ? was : booking));
+        }
+    }
     db::Query q = call.query(
         QStringLiteral(
             "INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, U_EMP_NO, U_DATE, "
@@ -299,16 +324,21 @@ void teeDayCopy(db::ProcCall &call)
     run(QStringLiteral("DELETE FROM CX032MS WHERE USE_DATE = :D AND STATUS_CODE IN ") + SheetStatuses);
 
     QSet<QString> laidOut; // course, part and time
+    QList<PartSpan> spans;
     db::Query rules =
         call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, BGN_TIME, END_TIME, GAP_TIME FROM CX031MS WHERE "
                                   "USE_DATE = :S"));
     rules.setParam(QStringLiteral("S"), source);
     for (rules.open(); !rules.eof(); rules.next()) {
         const auto text = [&](const char *c) { return rules.asString(QString::fromLatin1(c)).trimmed(); };
+        spans << PartSpan{text("COURSE_CODE").toUpper(), text("BU_CODE"), text("BGN_TIME"), text("END_TIME")};
         for (const QString &time : layoutTimes(text("BGN_TIME"), text("END_TIME"), text("GAP_TIME")))
             laidOut.insert(text("COURSE_CODE").toUpper() + u'/' + text("BU_CODE") + u'/' + time);
     }
     rules.close();
+    // Overlapping parts are not spread to other days.
+    if (const auto overlap = overlappingParts(spans))
+        call.raise(QStringLiteral("기준일자 ") + shownDate8(source) + QStringLiteral(": ") + overlap->text);
     db::Query onSource =
         call.query(QStringLiteral("SELECT COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN FROM "
                                   "CX032MS WHERE USE_DATE = :S ORDER BY COURSE_CODE, BU_CODE, TEE_TIME"));
@@ -327,10 +357,13 @@ void teeDayCopy(db::ProcCall &call)
                          BlockedStatuses.contains(status) ? QStringLiteral("N") : calendarsYn(text("INT_RSV_YN"))};
     }
     onSource.close();
-    db::Query add = call.query(
-        QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, "
-                       "U_EMP_NO, U_DATE, U_IP) VALUES (:D, :C, :B, :T, :ST, :INT, :EMP, :NOW, :IP) "
-                       "ON CONFLICT (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME) DO NOTHING"));
+    // A time the target keeps for a booking stays with it; in the same part
+    // it takes the copied layout's internet flag, in another it stays whole.
+    db::Query add = call.query(QStringLiteral(
+        "INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, STATUS_CODE, INT_RSV_YN, U_EMP_NO, U_DATE, "
+        "U_IP) VALUES (:D, :C, :B, :T, :ST, :INT, :EMP, :NOW, :IP) ON CONFLICT (USE_DATE, COURSE_CODE, TEE_TIME) DO "
+        "UPDATE SET INT_RSV_YN = EXCLUDED.INT_RSV_YN, U_EMP_NO = EXCLUDED.U_EMP_NO, U_DATE = EXCLUDED.U_DATE, "
+        "U_IP = EXCLUDED.U_IP WHERE CX032MS.BU_CODE = EXCLUDED.BU_CODE"));
     for (const Copied &c : copied) {
         add.setParam(QStringLiteral("D"), target);
         add.setParam(QStringLiteral("C"), c.course);
@@ -358,7 +391,7 @@ void teeRecount(db::ProcCall &call)
     const QString booking =
         QStringLiteral("EXISTS (SELECT 1 FROM CA020MS R WHERE R.COME_DATE = CX032MS.USE_DATE AND R.COURSE_CODE = "
                        "CX032MS.COURSE_CODE AND R.COME_TIME = CX032MS.TEE_TIME AND R.STATUS_CODE IN ") +
-        LiveGolf + u')';
+        LiveGolfStatuses + u')';
     run(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RP' WHERE USE_DATE BETWEEN :F AND :T AND STATUS_CODE = "
                        "'RR' AND NOT ") +
         booking);
@@ -408,6 +441,29 @@ QString lastDateBefore(const db::ProcCall &call, const QString &table, const QSt
     return d;
 }
 
+// The calendar dates the reservation entry counts nights by and the weekend
+// statistics take the weekday ("1" Sunday .. "7") from; a date already
+// there gets its weekday when it has none.
+class CalendarDates
+{
+public:
+    explicit CalendarDates(const db::ProcCall &call)
+        : m_q(call.query(QStringLiteral("INSERT INTO ZX020MS (USE_DATE, HOLIDAY_YN, YOIL_CODE) VALUES (:D, 'N', :Y) "
+                                        "ON CONFLICT (USE_DATE) DO UPDATE SET YOIL_CODE = EXCLUDED.YOIL_CODE WHERE "
+                                        "ZX020MS.YOIL_CODE IS NULL")))
+    {
+    }
+    void add(const QDate &d)
+    {
+        m_q.setParam(QStringLiteral("D"), d.toString(Day8));
+        m_q.setParam(QStringLiteral("Y"), QString::number(d.dayOfWeek() % 7 + 1));
+        m_q.execSql();
+    }
+
+private:
+    db::Query m_q;
+};
+
 bool weekendDay(const QDate &d)
 {
     return d.dayOfWeek() == Qt::Friday || d.dayOfWeek() == Qt::Saturday;
@@ -430,12 +486,9 @@ void generateSeasons(db::ProcCall &call)
         "INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE, USE_CODE, MOM_OVER_YN, HALIN_RATE, WEEK_CODE, "
         "PEAK_YN, U_EMP_NO, U_DATE, U_IP) VALUES (:D, :U, :SEASON, :USE, 'N', 0, :WEEK, 'N', :EMP, :NOW, :IP) "
         "ON CONFLICT (USE_DATE, UPJANG_CODE) DO NOTHING"));
-    // The entry reads its nights through the calendar dates as well.
-    db::Query dates = call.query(QStringLiteral("INSERT INTO ZX020MS (USE_DATE) VALUES (:D) ON CONFLICT (USE_DATE) "
-                                                "DO NOTHING"));
+    CalendarDates dates(call);
     for (QDate d = from; d <= to; d = d.addDays(1)) {
-        dates.setParam(QStringLiteral("D"), d.toString(Day8));
-        dates.execSql();
+        dates.add(d);
         copy.setParam(QStringLiteral("D"), d.toString(Day8));
         copy.setParam(QStringLiteral("U"), upjang);
         copy.setParam(QStringLiteral("PREV"), d.addDays(-364).toString(Day8));
@@ -509,6 +562,12 @@ void generateGolf(db::ProcCall &call)
         }
         q.close();
     }
+    // Overlapping parts would lay one time out twice on every new day.
+    QList<PartSpan> spans;
+    for (const Rule &r : rules)
+        spans << PartSpan{r.course.toUpper(), r.part, r.bgn, r.end};
+    if (const auto overlap = overlappingParts(spans))
+        call.raise(shownDate8(last) + QStringLiteral(": ") + overlap->text);
     db::Query day = call.query(QStringLiteral(
         "INSERT INTO CX030MS (USE_DATE, BUSI_CODE, USE_CODE, SUNRISE_TIME, SUNSET_TIME, INT_RSV_YN, U_EMP_NO, U_DATE, "
         "U_IP) VALUES (:D, :BUSI, :USE, (SELECT SUNRISE_TIME FROM CX030MS WHERE USE_DATE = :PREV), (SELECT "
@@ -522,8 +581,10 @@ void generateGolf(db::ProcCall &call)
                         {QStringLiteral("USE_DATE"), QStringLiteral("COURSE_CODE"), QStringLiteral("BU_CODE"),
                          QStringLiteral("TEE_TIME"), QStringLiteral("STATUS_CODE"), QStringLiteral("INT_RSV_YN"),
                          QStringLiteral("U_EMP_NO"), QStringLiteral("U_DATE"), QStringLiteral("U_IP")});
+    CalendarDates dates(call);
     for (QDate d = from; d <= to; d = d.addDays(1)) {
         const QString date = d.toString(Day8);
+        dates.add(d);
         const QString kind = d.dayOfWeek() >= Qt::Saturday ? QStringLiteral("02") : QStringLiteral("01");
         day.setParam(QStringLiteral("D"), date);
         day.setParam(QStringLiteral("BUSI"), kind);

@@ -18,6 +18,7 @@
 #include "platform/widgets/CodeList.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/TypedGrid.h"
+#include "server/TeeSlots.h"
 #include "setup/calendars/CXH003.h"
 #include "setup/calendars/CXH004.h"
 #include "setup/calendars/CXH005.h"
@@ -86,14 +87,35 @@ void refuseBackwardRule(data::ClientDataSet &gaps, widgets::Grid *grid, const da
     focusAndAbort(grid, grid->columnIndex(u"END_TIME"_s));
 }
 
+// A booking takes a tee time by course and time in any part: two parts of a
+// course that share a time are refused, naming both, on the later one's row.
+void refuseOverlappingParts(data::ClientDataSet &gaps, widgets::Grid *grid)
+{
+    const int course = gaps.fieldIndex(u"COURSE_CODE"_s), part = gaps.fieldIndex(u"BU_CODE"_s),
+              bgn = gaps.fieldIndex(u"BGN_TIME"_s), end = gaps.fieldIndex(u"END_TIME"_s);
+    QList<server::PartSpan> spans;
+    for (int r = 0; r < gaps.recordCount(); ++r) {
+        const auto text = [&](int field) { return gaps.value(r, field).toString().trimmed(); };
+        spans << server::PartSpan{text(course).toUpper(), text(part), text(bgn), text(end)};
+    }
+    const std::optional<server::PartOverlap> overlap = server::overlappingParts(spans);
+    if (!overlap) return;
+    gaps.moveTo(int(overlap->later));
+    ShowErrorBox(overlap->text);
+    focusAndAbort(grid, grid->columnIndex(u"BGN_TIME"_s));
+}
+
 // A changed rule's intervals are whole minutes above 0, as the slot
-// generation reads them, and its part of the day runs forward.
+// generation reads them, its part of the day runs forward, and the day's
+// parts do not overlap.
 void checkGapTexts(data::ClientDataSet &gaps, widgets::Grid *grid)
 {
     if (!gaps.isActive()) return;
     const int field = gaps.fieldIndex(u"GAP_TIME"_s);
+    bool changed = false;
     for (const data::ChangeEntry &c : gaps.changes()) {
         if (c.status != data::UpdateStatus::Inserted && c.status != data::UpdateStatus::Modified) continue;
+        changed = true;
         refuseBackwardRule(gaps, grid, c);
         if (setup::calendars::parseGaps(c.values.value(field).toString().trimmed())) continue;
         gaps.gotoRowId(c.rowId);
@@ -101,6 +123,7 @@ void checkGapTexts(data::ClientDataSet &gaps, widgets::Grid *grid)
         ShowErrorBox(grid->column(column).title + EnterCorrectlyText);
         focusAndAbort(grid, column);
     }
+    if (changed) refuseOverlappingParts(gaps, grid);
 }
 
 } // namespace
@@ -393,8 +416,8 @@ void TfrmCXI030::bbtMakeTimeClick()
         else
             layouts << Layout{*pair, setup::calendars::layoutTimes(text(bgn), text(end), *gaps)};
     }
+    refuseOverlappingParts(*cdsGap, rgrGap);
 
-    ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);
     setup::calendars::Sheet sheet;
     for (int r = 0; r < rgrTeeOff->rowCount(); ++r) {
         setup::calendars::Row row;
@@ -408,16 +431,41 @@ void TfrmCXI030::bbtMakeTimeClick()
     for (const Layout &l : layouts)
         for (const QString &time : setup::calendars::generatePair(sheet, l.pair, l.times, stored))
             kept << QStringLiteral("%1 %2부 %3").arg(l.pair.course, l.pair.part, time);
+    // A time left in another part by a rule not laid out again (or by a
+    // booking) is not laid out a second time.
+    if (const auto twice = setup::calendars::doubledTime(sheet)) {
+        ShowErrorBox(u"%1 %2 티업 시간이 %3부와 %4부에 중복되었습니다."_s.arg(twice->course, FormatHHMM(twice->time),
+                                                                              twice->part, twice->otherPart));
+        Abort();
+    }
+    ShowInfoBox(u"기존 티업 시간 설정은 무시됩니다..."_s);
     showSheet(setup::calendars::byTime(sheet));
     SheetChanged = true;
     IsModified = true;
     if (!kept.isEmpty()) ShowInfoBox(u"예약된 티업 시간은 그대로 둡니다:\r"_s + kept.join(u", "_s));
 }
 
+void TfrmCXI030::refuseBookedSlot(int row, int statusColumn)
+{
+    const std::optional<setup::calendars::Pair> pair = setup::calendars::pairAtColumn(statusColumn);
+    if (!pair) return;
+    const QString time = rgrTeeOff->text(row, pair->timeColumn());
+    if (time.isEmpty()) return;
+    const QString status = rgrTeeOff->text(row, statusColumn);
+    // Asked now: the slot may have been booked since the sheet was read.
+    const QString booking = server::slotBooking(qryQuery.database(), CurrentDay, pair->course, time);
+    if (booking.isEmpty() && setup::calendars::isSheetStatus(status)) return;
+    rgrTeeOff->setCurrentCell(row, statusColumn);
+    ShowErrorBox(server::bookedSlotText(pair->course, pair->part, time, booking.isEmpty() ? status : booking));
+    focusAndAbort(rgrTeeOff, statusColumn);
+}
+
 void TfrmCXI030::popStatusClick(const QString &code)
 {
     const int row = rgrTeeOff->currentRow(), column = rgrTeeOff->currentColumn();
     if (row < 0 || !isStatusColumn(column)) return;
+    // A booked slot's status is its reservation's.
+    refuseBookedSlot(row, column);
     rgrTeeOff->setValue(row, column, code);
     SheetChanged = true;
     IsModified = true;
@@ -474,26 +522,30 @@ void TfrmCXI030::cdsGridBeforePost(data::ClientDataSet &dataSet)
 void TfrmCXI030::writeSheet()
 {
     rgrTeeOff->post();
+    const auto call = [&](const setup::calendars::Pair &pair, const QString &state, const QString &time,
+                          const QString &status, const QString &flag) {
+        prcTeeOff.clearParams();
+        prcTeeOff.setParam(u"AUse_Date"_s, CurrentDay);
+        prcTeeOff.setParam(u"ACourse_Code"_s, pair.course);
+        prcTeeOff.setParam(u"ABu_Code"_s, pair.part);
+        prcTeeOff.setParam(u"ATee_Time"_s, time);
+        prcTeeOff.setParam(u"AStatus_Code"_s, status);
+        prcTeeOff.setParam(u"AInt_Rsv_Yn"_s, flag);
+        prcTeeOff.setParam(u"AU_Emp_No"_s, shared::EmpNo);
+        prcTeeOff.setParam(u"AU_Ip"_s, shared::LocalIP);
+        prcTeeOff.setParam(u"AEditstatus"_s, state);
+        prcTeeOff.execProc();
+    };
+    // Every pair is cleared before any is written: a time that moves from
+    // one part to another is never held by both.
+    for (const setup::calendars::Pair &pair : setup::calendars::pairs())
+        call(pair, u"4"_s, QString(), QString(), QString());
     for (const setup::calendars::Pair &pair : setup::calendars::pairs()) {
-        const auto call = [&](const QString &state, const QString &time, const QString &status, const QString &flag) {
-            prcTeeOff.clearParams();
-            prcTeeOff.setParam(u"AUse_Date"_s, CurrentDay);
-            prcTeeOff.setParam(u"ACourse_Code"_s, pair.course);
-            prcTeeOff.setParam(u"ABu_Code"_s, pair.part);
-            prcTeeOff.setParam(u"ATee_Time"_s, time);
-            prcTeeOff.setParam(u"AStatus_Code"_s, status);
-            prcTeeOff.setParam(u"AInt_Rsv_Yn"_s, flag);
-            prcTeeOff.setParam(u"AU_Emp_No"_s, shared::EmpNo);
-            prcTeeOff.setParam(u"AU_Ip"_s, shared::LocalIP);
-            prcTeeOff.setParam(u"AEditstatus"_s, state);
-            prcTeeOff.execProc();
-        };
-        call(u"4"_s, QString(), QString(), QString());
         for (int r = 0; r < rgrTeeOff->rowCount(); ++r) {
             const QString time = rgrTeeOff->text(r, pair.timeColumn());
             if (time.isEmpty()) continue;
             const QString flag = rgrTeeOff->text(r, pair.flagColumn()) == QLatin1String("Y") ? u"Y"_s : u"N"_s;
-            call(u"1"_s, time, rgrTeeOff->text(r, pair.statusColumn()), flag);
+            call(pair, u"1"_s, time, rgrTeeOff->text(r, pair.statusColumn()), flag);
         }
     }
 }
@@ -514,6 +566,7 @@ void TfrmCXI030::bbtSaveClick()
     gridsave::checkRows(rgrGrid, *cdsGrid, qryQuery.database());
     gridsave::checkRows(rgrGap, *cdsGap, qryQuery.database());
     checkGapTexts(*cdsGap, rgrGap);
+    if (SheetChanged) refuseBlockedBookings();
     if (!AskYesNo(u"저장 하시겠습니까?"_s)) return;
     WaitCursor wait;
     data::ApplyResult dayResult, gapResult;
@@ -541,6 +594,16 @@ void TfrmCXI030::bbtSaveClick()
     // The sheet shows what is stored: a booked time the save kept stays booked.
     LoadDay();
     ShowStatusMessage(u"자료를 저장했습니다."_s);
+}
+
+void TfrmCXI030::refuseBlockedBookings()
+{
+    for (int r = 0; r < rgrTeeOff->rowCount(); ++r)
+        for (const setup::calendars::Pair &pair : setup::calendars::pairs()) {
+            const QString status = rgrTeeOff->text(r, pair.statusColumn());
+            if (setup::calendars::isSheetStatus(status) && status != QLatin1String("RP"))
+                refuseBookedSlot(r, pair.statusColumn());
+        }
 }
 
 void TfrmCXI030::bbtCancelClick()

@@ -69,6 +69,10 @@ protected:
 private:
     void dayChanged();
     void writeSheet();
+    // Refuses, naming the booking, a status chosen for a slot that is booked.
+    void refuseBookedSlot(int row, int statusColumn);
+    // Refuses a block the sheet holds on a slot booked meanwhile.
+    void refuseBlockedBookings();
     bool dayPending() const;
     void showSheet(const setup::calendars::Sheet &sheet);
     QList<setup::calendars::Slot> storedSlots() const;

@@ -78,11 +78,45 @@ void ensureRows(Sheet &sheet, qsizetype rows)
 
 } // namespace
 
+std::optional<Pair> pairAtColumn(int column)
+{
+    if (column < 0 || column >= Columns) return std::nullopt;
+    return pairOf(column % 6 < 3 ? QStringLiteral("IC") : QStringLiteral("OC"), QString::number(column / 6 + 1));
+}
+
+namespace
+{
+
+// The internet flag a new time of the pair takes: "Y" when any time of the
+// pair was offered, else as the part's other course; "N" for a part without
+// any time.
+QString partFlag(const Sheet &sheet, const Pair &pair, const QHash<QString, QString> &flags)
+{
+    if (!flags.isEmpty())
+        return flags.values().contains(QStringLiteral("Y")) ? QStringLiteral("Y") : QStringLiteral("N");
+    const Pair other =
+        *pairOf(pair.course == QLatin1String("IC") ? QStringLiteral("OC") : QStringLiteral("IC"), pair.part);
+    for (const Row &row : sheet)
+        if (!row.at(other.timeColumn()).isEmpty() && row.at(other.flagColumn()) == QLatin1String("Y"))
+            return QStringLiteral("Y");
+    return QStringLiteral("N");
+}
+
+} // namespace
+
 QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times, const QList<Slot> &stored)
 {
     struct Cell {
         QString time, status;
     };
+    // Each time's internet flag as the sheet shows it, or as stored for a
+    // time the sheet does not show.
+    QHash<QString, QString> flags;
+    for (const Row &row : sheet)
+        if (!row.at(pair.timeColumn()).isEmpty()) flags.insert(row.at(pair.timeColumn()), row.at(pair.flagColumn()));
+    for (const Slot &s : stored)
+        if (s.course == pair.course && s.part == pair.part && !flags.contains(s.time)) flags.insert(s.time, s.internet);
+    const QString newFlag = partFlag(sheet, pair, flags);
     QList<Cell> booked;
     const auto keep = [&](const QString &time, const QString &status) {
         if (time.isEmpty() || status.isEmpty() || isSheetStatus(status)) return;
@@ -116,8 +150,24 @@ QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &time
     for (qsizetype k = 0; k < cells.size(); ++k) {
         sheet[k][pair.timeColumn()] = cells.at(k).time;
         sheet[k][pair.statusColumn()] = cells.at(k).status;
+        sheet[k][pair.flagColumn()] = flags.value(cells.at(k).time, newFlag);
     }
     return kept;
+}
+
+std::optional<Double> doubledTime(const Sheet &sheet)
+{
+    QHash<QString, QString> partOf; // course and time
+    for (const Slot &s : slotsOf(sheet)) {
+        const QString key = s.course + u'/' + s.time;
+        const auto at = partOf.constFind(key);
+        if (at == partOf.constEnd()) {
+            partOf.insert(key, s.part);
+            continue;
+        }
+        if (*at != s.part) return Double{s.course, s.time, qMin(*at, s.part), qMax(*at, s.part)};
+    }
+    return std::nullopt;
 }
 
 Sheet sheetOf(const QList<Slot> &day)

@@ -29,6 +29,8 @@ struct Pair {
 const QList<Pair> &pairs();
 // The pair of a course and part; nothing for any other course or part.
 std::optional<Pair> pairOf(const QString &course, const QString &part);
+// The pair a sheet column belongs to.
+std::optional<Pair> pairAtColumn(int column);
 
 // The intervals of a gap text: whole minutes above 0 separated by ",";
 // nothing when any entry is not one.
@@ -47,11 +49,19 @@ struct Slot {
 
 // Lays the times out for one pair: its time and status cells are emptied on
 // every row and refilled from the top with "RP", appending rows as needed
-// (never removing one); internet flags stay. A booked slot (among `stored`,
-// the day's slots as the database holds them, or on the sheet when none are
-// given) keeps its status and stays, in time order with the new times. Returns the booked
-// slots kept, as "hh:mm".
+// (never removing one). A time the pair had keeps its internet flag; a new
+// time takes "Y" when any time of the pair was offered (the part's other
+// course's times when the pair had none), else "N". A booked slot (among
+// `stored`, the day's slots as the database holds them, or on the sheet when
+// none are given) keeps its status and stays, in time order with the new
+// times. Returns the booked slots kept, as "hh:mm".
 QStringList generatePair(Sheet &sheet, const Pair &pair, const QStringList &times, const QList<Slot> &stored = {});
+
+// A time one course holds in two parts of the sheet (parts in order).
+struct Double {
+    QString course, time, part, otherPart;
+};
+std::optional<Double> doubledTime(const Sheet &sheet);
 
 // The sheet of a day from its slots: each part's rows are its tee times in
 // order, a slot on the row of its own time.

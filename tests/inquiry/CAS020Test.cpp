@@ -29,7 +29,7 @@ TEST_P(CAS020Test, ListsBookedReservationsWithASlotOnceEach)
 {
     search();
     EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
-    // Cancelled (RC) and slotless reservations stay out; a time laid out in two parts gives one row.
+    // Cancelled (RC) and slotless reservations stay out.
     EXPECT_EQ(columnOf(screen->rgrGrid, QStringLiteral("RSV_NO")),
               (QStringList{QStringLiteral("00000011"), QStringLiteral("00000014")}));
     EXPECT_EQ(columnOf(screen->rgrGrid, QStringLiteral("REMARKS")).first(), QStringLiteral("창가 2인"));

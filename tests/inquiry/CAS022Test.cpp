@@ -135,19 +135,19 @@ TEST_P(CAS022Test, TheTeeSheetPairsEqualTeeTimesOnOneLineWhateverTheFilters)
     EXPECT_FALSE(alone.contains(QStringLiteral("1부"))) << "the part number is on the part's first line only";
     EXPECT_FALSE(lineWith(QStringLiteral("2부")).isEmpty());
     EXPECT_TRUE(lineWith(QStringLiteral("취소객")).isEmpty()) << "a cancelled reservation leaves its slot empty";
-    // Four slots that day, all taken (the "IC" 07:30 reservation fills that time in both parts); part 1 holds
-    // one "IC" slot and two "OC", part 2 one "IC".
+    // Four slots that day, three taken; part 1 holds one "IC" slot and two "OC", all taken, part 2 one open
+    // "IC".
     const auto counted = [](const QString &line) {
         QStringList out;
         for (const auto &m : QRegularExpression(QStringLiteral("(총|예약)\\s*:\\s*(\\d+)")).globalMatch(line))
             out << m.captured(2);
         return out.join(u' ');
     };
-    EXPECT_EQ(counted(lineWith(GetWeekdayName(daysFromToday(1)))), QStringLiteral("4 4"));
+    EXPECT_EQ(counted(lineWith(GetWeekdayName(daysFromToday(1)))), QStringLiteral("4 3"));
     QStringList footers;
     for (const QString &line : lines)
         if (line.contains(u'총') && !line.contains(GetWeekdayName(daysFromToday(1)))) footers << counted(line);
-    EXPECT_EQ(footers, QStringList({QStringLiteral("1 1 2 2"), QStringLiteral("1 1 0 0")}))
+    EXPECT_EQ(footers, QStringList({QStringLiteral("1 1 2 2"), QStringLiteral("1 0 0 0")}))
         << lines.join(u'\n').toStdString();
 }
 

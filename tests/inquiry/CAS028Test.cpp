@@ -151,8 +151,8 @@ TEST_P(RoundTest, ThePlayedTeeSheetPrintsTheFirstFourPlayersOfASlot)
     };
     EXPECT_TRUE(lineOf(QStringLiteral("회원골퍼")).contains(QStringLiteral("07:30")));
     EXPECT_FALSE(lineOf(QStringLiteral("회원골퍼")).contains(QStringLiteral("오씨")));
-    // Four slots, three played (the IC 07:30 players stand on that time in both parts).
-    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("총\\s*:\\s+4\\s+내장\\s*:\\s+3"))))
+    // Four slots, two played.
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("총\\s*:\\s+4\\s+내장\\s*:\\s+2"))))
         << page.toStdString();
 }
 

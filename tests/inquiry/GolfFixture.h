@@ -7,9 +7,9 @@
 
 #include <tuple>
 
-// Golf reservations of tomorrow: one at a tee time laid out in two parts,
-// one cancelled and stamped at midnight, one without a slot, one stamped
-// at the last second of today.
+// Golf reservations of tomorrow: one on the first part's IC 07:30 (the
+// second part has an open slot of its own), one cancelled and stamped at
+// midnight, one without a slot, one stamped at the last second of today.
 class GolfListTest : public DbTest
 {
 protected:
@@ -23,14 +23,16 @@ protected:
         db::Query cal(db(), QStringLiteral("INSERT INTO CX030MS (USE_DATE, BUSI_CODE) VALUES (:D, '1')"));
         cal.setParam(QStringLiteral("D"), day);
         cal.execSql();
-        for (const auto &[course, part, time] :
-             {std::tuple{"IC", "1", "0730"}, std::tuple{"IC", "2", "0730"}, std::tuple{"OC", "1", "0800"}}) {
+        for (const auto &[course, part, time, status] :
+             {std::tuple{"IC", "1", "0730", "RR"}, std::tuple{"IC", "2", "1200", "RP"},
+              std::tuple{"OC", "1", "0800", "RR"}}) {
             db::Query slot(db(), QStringLiteral("INSERT INTO CX032MS (USE_DATE, COURSE_CODE, BU_CODE, TEE_TIME, "
-                                                "STATUS_CODE) VALUES (:D, :C, :B, :T, 'RR')"));
+                                                "STATUS_CODE) VALUES (:D, :C, :B, :T, :S)"));
             slot.setParam(QStringLiteral("D"), day);
             slot.setParam(QStringLiteral("C"), QString::fromLatin1(course));
             slot.setParam(QStringLiteral("B"), QString::fromLatin1(part));
             slot.setParam(QStringLiteral("T"), QString::fromLatin1(time));
+            slot.setParam(QStringLiteral("S"), QString::fromLatin1(status));
             slot.execSql();
         }
         const QString today = FormatDate8(daysFromToday(0));

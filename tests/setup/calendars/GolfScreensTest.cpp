@@ -180,6 +180,143 @@ TEST_P(GolfScreens, APartEndingBeforeItStartsIsRefusedByName)
               0);
 }
 
+// A part that overlaps another part of its course is refused, naming both,
+// when laid out and when saved; a time another part still holds from a rule
+// not laid out again is refused as a double. No time is stored twice.
+TEST_P(GolfScreens, AnOverlappingPartIsRefusedByNameAndNoTimeIsLaidOutTwice)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    auto s = openSheet(2, 2);
+    const QString slotsBefore = stored(day, "IC", "1");
+    setRule(*s, "IC", "2", "0650", "0800", "10");
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    const QString overlap = QStringLiteral("IC 1부(06:00~07:00)와 2부(06:50~08:00)의 티업 시간이 겹칩니다.");
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{overlap});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("info")).isEmpty());
+    EXPECT_FALSE(s->SheetChanged);
+    EXPECT_TRUE(column(*s, "IC", "2").join(QString()).isEmpty());
+    EXPECT_EQ(s->cdsGap->fieldByName(QStringLiteral("BU_CODE")).asString(), QStringLiteral("2")) << "on its row";
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{overlap});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1' AND COURSE_CODE = 'IC'").arg(day)),
+        1);
+
+    // 1부 shortened and saved without laying it out again keeps 06:10 and
+    // 06:20: a 2부 from 06:10 would lay them out twice.
+    setRule(*s, "IC", "2", "0610", "0800", "10");
+    setRule(*s, "IC", "1", "0600", "0605", "10");
+    s->cdsGap->moveTo(0);
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    setRule(*s, "IC", "2", "0610", "0700", "10");
+    prompter.clear();
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("IC 06:10 티업 시간이 1부와 2부에 중복되었습니다.")});
+    EXPECT_FALSE(s->SheetChanged);
+    EXPECT_EQ(stored(day, "IC", "1"), slotsBefore);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX032MS WHERE USE_DATE = '%1' AND BU_CODE = '2' AND "
+                                    "COURSE_CODE = 'IC'")
+                         .arg(day)),
+              0);
+
+    // Laid out again, 1부 gives its times up and 2부 takes them in one save.
+    setRule(*s, "IC", "1", "0600", "0600", "10");
+    prompter.clear();
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    EXPECT_EQ(stored(day, "IC", "1"), QStringLiteral("0600=RP"));
+    EXPECT_EQ(stored(day, "IC", "2"), QStringLiteral("0610=RP 0620=RP 0630=RP 0640=RP 0650=RP 0700=RP"));
+}
+
+// Laying a part out again keeps each time's internet flag; a new time takes
+// the flag its part had, so a part off the internet stays off it.
+TEST_P(GolfScreens, ARegenerationKeepsEachTimesInternetFlag)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    for (const char *t : {"0630", "0640", "0650", "0700"})
+        addSlot(day, "IC", "1", QString::fromLatin1(t), "RP");
+    exec(QStringLiteral("UPDATE CX032MS SET INT_RSV_YN = 'N' WHERE USE_DATE = '%1' AND (TEE_TIME = '0630' OR "
+                        "COURSE_CODE = 'OC')")
+             .arg(day));
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0700")), QStringLiteral("0000"));
+    const auto flags = [&](const char *course, const char *part) {
+        db::Query q(db(), QStringLiteral("SELECT TEE_TIME, INT_RSV_YN FROM CX032MS WHERE USE_DATE = :D AND "
+                                         "COURSE_CODE = :C AND BU_CODE = :B ORDER BY TEE_TIME"));
+        q.setParam(QStringLiteral("D"), day);
+        q.setParam(QStringLiteral("C"), QString::fromLatin1(course));
+        q.setParam(QStringLiteral("B"), QString::fromLatin1(part));
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.asString(0) + u'=' + q.asString(1);
+        return out.join(u' ');
+    };
+    auto s = openSheet(2, 2);
+    for (const char *gaps : {"15", "10"}) {
+        prompter.clear();
+        setRule(*s, "IC", "1", "0600", "0700", gaps);
+        framework::runAction([&] { s->bbtMakeTimeClick(); });
+        prompter.answers.push_back(true);
+        framework::runAction([&] { s->bbtSaveClick(); });
+        ASSERT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+    }
+    EXPECT_EQ(flags("IC", "1"), QStringLiteral("0600=Y 0610=Y 0620=Y 0630=N 0640=Y 0650=Y 0700=Y"));
+
+    setRule(*s, "OC", "2", "1100", "1130", "10,10");
+    framework::runAction([&] { s->bbtMakeTimeClick(); });
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(flags("OC", "2"), QStringLiteral("1100=N 1110=N 1120=N 1130=N"));
+}
+
+// A status chosen for a booked slot is refused, naming the booking; a block
+// the sheet holds on a slot booked since it was read is refused at the save,
+// which stores nothing.
+TEST_P(GolfScreens, BlockingABookedSlotIsRefusedNamingTheBooking)
+{
+    const QString day = date(2);
+    seedBaseDay(day);
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0610")), QStringLiteral("0000"));
+    auto s = openSheet(2, 2);
+    const ts::Pair ic1 = *ts::pairOf(QStringLiteral("IC"), QStringLiteral("1"));
+    ASSERT_EQ(s->rgrTeeOff->text(1, ic1.timeColumn()), QStringLiteral("0610"));
+    const auto named = [&](const QString &time) {
+        return QStringLiteral("예약된 티업 시간은 상태를 바꿀 수 없습니다. (IC 1부 %1, 예약 %2 골퍼)")
+            .arg(time, scalar(QStringLiteral("SELECT MAX(RSV_NO) FROM CA020MS")));
+    };
+    s->rgrTeeOff->setCurrentCell(1, ic1.statusColumn());
+    framework::runAction([&] { s->popStatusClick(QStringLiteral("RB")); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{named(QStringLiteral("06:10"))});
+    EXPECT_EQ(s->rgrTeeOff->text(1, ic1.statusColumn()), QStringLiteral("RR"));
+    EXPECT_FALSE(s->SheetChanged);
+
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0620")), QStringLiteral("0000"));
+    s->rgrTeeOff->setValue(2, ic1.statusColumn(), QStringLiteral("BA")); // the sheet still shows it open
+    ASSERT_TRUE(s->SheetChanged);
+    prompter.clear();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{named(QStringLiteral("06:20"))});
+    EXPECT_TRUE(prompter.texts(QStringLiteral("question")).isEmpty()) << "refused before the save is asked for";
+    EXPECT_NE(s->statusMessage(), QStringLiteral("자료를 저장했습니다."));
+    EXPECT_EQ(s->rgrTeeOff->currentRow(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(STATUS_CODE || INT_RSV_YN) || MAX(STATUS_CODE || INT_RSV_YN) FROM "
+                                    "CX032MS WHERE USE_DATE = '%1' AND TEE_TIME IN ('0610', '0620')")
+                         .arg(day)),
+              QStringLiteral("RRYRRY"));
+}
+
 TEST_P(GolfScreens, ABadIntervalIsRefusedBeforeTheSheetChanges)
 {
     const QString day = date(2);

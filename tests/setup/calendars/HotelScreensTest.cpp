@@ -16,6 +16,7 @@
 #include "tests/support/NoRealDay.h"
 #include "tests/support/PeriodEnds.h"
 
+#include <QDate>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +74,33 @@ TEST_P(Generation, TickedRangesRunFromTheDayAfterEachTablesLastDay)
     EXPECT_FALSE(s->ckbSeason->isChecked());
     EXPECT_TRUE(s->wmeSeasonFrom->unmaskedText().isEmpty());
     EXPECT_TRUE(s->wlbMsg->text().isEmpty());
+}
+
+// The calendar dates of a new year carry their weekday ("1" Sunday .. "7")
+// as the seed's do, made by the season or by the golf generation alone.
+TEST_P(Generation, TheNewCalendarDatesCarryTheirWeekdays)
+{
+    seedBaseDay(QStringLiteral("20241231"));
+    exec("DELETE FROM CX030MS");
+    exec("DELETE FROM ZX020MS");
+    exec("INSERT INTO CX030MS (USE_DATE, BUSI_CODE, USE_CODE) VALUES ('20231231', '01', '01')");
+    auto s = openScreen<TfrmCXI070>();
+    framework::runAction([&] { s->bbtSearchClick(); });
+    s->ckbSeason->click();
+    s->ckbTeeOff->click();
+    prompter.answers.push_back(true);
+    framework::runAction([&] { s->bbtSaveClick(); });
+    ASSERT_EQ(prompter.texts(QStringLiteral("info")), QStringList{QStringLiteral("월력 생성이 완료되었습니다...")});
+    QStringList expected, made;
+    for (QDate d(2024, 1, 1); d.year() <= 2025; d = d.addDays(1))
+        expected << d.toString(QStringLiteral("yyyyMMdd")) + u'=' + QString::number(d.dayOfWeek() % 7 + 1) + u'N';
+    db::Query q(db(), QStringLiteral("SELECT USE_DATE || '=' || COALESCE(YOIL_CODE, '-') || COALESCE(HOLIDAY_YN, '-') "
+                                     "FROM ZX020MS ORDER BY USE_DATE"));
+    for (q.open(); !q.eof(); q.next())
+        made << q.asString(0);
+    EXPECT_EQ(made.size(), 366 + 365);
+    EXPECT_EQ(made, expected);
+    EXPECT_TRUE(made.contains(QStringLiteral("20250104=7N"))) << "a Saturday";
 }
 
 TEST_P(Generation, AFailureInTheThirdHotelUndoesTheWholeGeneration)

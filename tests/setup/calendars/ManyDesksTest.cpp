@@ -175,8 +175,10 @@ TEST_P(ManyDesks, TheTeeSheetSaveAndGolfBookingsNeverDeadlock)
                         ++tally.done;
                     } catch (const db::DbError &e) {
                         // A booking cancelled after the sheet was read leaves a booked
-                        // status without its reservation: the save is refused whole.
-                        if (e.text().contains(QStringLiteral("예약이 없는 시간은")))
+                        // status without its reservation, and one made since then is
+                        // not blocked under it: the save is refused whole.
+                        if (e.text().contains(QStringLiteral("예약이 없는 시간은")) ||
+                            e.text().contains(QStringLiteral("예약된 티업 시간은")))
                             ++tally.refused;
                         else
                             tally.error(QStringLiteral("tee sheet: ") + e.text());

@@ -1,6 +1,9 @@
 #include "tests/support/CalendarFixture.h"
 
 #include "platform/db/DbError.h"
+#include "server/Schema.h"
+
+#include <QFile>
 
 #include <latch>
 #include <mutex>
@@ -57,7 +60,7 @@ TEST_P(CalendarProcs, ClearingAndWritingTheSheetNeverTouchesABookedSlot)
     addSlot(day, "IC", "1", QStringLiteral("0630"), "RR");
     slotSave(day, "IC", "1", "", "", "4");
     EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0630=RR, OC2 1100=RP, OC2 1110=RP")) << "the pair's open slots go";
-    slotSave(day, "IC", "1", "0630", "RB", "1");
+    slotSave(day, "IC", "1", "0630", "RP", "1");
     slotSave(day, "IC", "1", "0640", "BA", "1");
     EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0630=RR, IC1 0640=BA, OC2 1100=RP, OC2 1110=RP"));
     EXPECT_THROW(slotSave(day, "IC", "1", "0630", "RP", "3"), db::DbError) << "a booked slot cannot be removed";
@@ -132,6 +135,165 @@ TEST_P(CalendarProcs, DayCopyBringsRulesAndOpenSlotsAndKeepsTheTargetsBookings)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CX031MS WHERE USE_DATE = '%1'").arg(target)),
               QStringLiteral("2"));
     EXPECT_THROW(run(source, "Y"), db::DbError);
+}
+
+// A booking takes a tee time by course and time in any part, so no road
+// leaves one course's time in two parts: the sheet's write names the part
+// that holds it, the day copy and the yearly generation refuse a layout
+// whose parts overlap, and the table takes no double at all.
+TEST_P(CalendarProcs, NoRoadLaysOneCourseTimeOutInTwoParts)
+{
+    const QString source = date(3), target = date(4), last = QStringLiteral("20291231");
+    seedBaseDay(source);
+    const QString sourceSlots = slotsOf(source);
+    try {
+        slotSave(source, "IC", "2", "0610", "RP", "1");
+        ADD_FAILURE() << "06:10 laid out in a second part";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("IC 06:10 티업 시간은 이미 1부에 있습니다.")))
+            << e.text().toStdString();
+    }
+    EXPECT_THROW(addSlot(source, "IC", "3", QStringLiteral("0620"), "RP"), db::DbError) << "the table's own guard";
+    EXPECT_EQ(slotsOf(source), sourceSlots);
+
+    db::StoredProc copy(db(), QStringLiteral("PR_CXI030_01"));
+    const auto copyTo = [&](const QString &day) {
+        call(copy, {{QStringLiteral("ASEL_DATE"), source},
+                    {QStringLiteral("AUSE_DATE"), day},
+                    {QStringLiteral("AAPP_YN"), QStringLiteral("Y")},
+                    {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                    {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                    {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+    };
+    const QString overlap = QStringLiteral("IC 1부(06:00~07:00)와 2부(06:50~08:00)의 티업 시간이 겹칩니다.");
+    addRule(source, "IC", "2", "0650", "0800", "10");
+    addRule(target, "OC", "3", "1500", "1600", "30");
+    addSlot(target, "OC", "3", QStringLiteral("1500"), "RP");
+    try {
+        copyTo(target);
+        ADD_FAILURE() << "overlapping parts copied";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("기준일자 ") + source.left(4) + u'-' + source.mid(4, 2) + u'-' +
+                                      source.right(2) + QStringLiteral(": ") + overlap))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(slotsOf(target), QStringLiteral("OC3 1500=RP")) << "the target stays as it was";
+
+    // A time the target keeps for a booking in another part stays the booking's.
+    exec(QStringLiteral("DELETE FROM CX031MS WHERE USE_DATE = '%1' AND BU_CODE = '2' AND COURSE_CODE = 'IC'")
+             .arg(source));
+    addSlot(target, "IC", "2", QStringLiteral("0610"), "RR");
+    copyTo(target);
+    EXPECT_EQ(slotsOf(target), QStringLiteral("IC1 0600=RP, IC1 0620=RP, IC2 0610=RR, OC2 1100=RP, OC2 1110=RP"));
+
+    // The yearly generation continues the last day's layout.
+    seedBaseDay(last);
+    addRule(last, "IC", "2", "0650", "0800", "10");
+    db::StoredProc generation(db(), QStringLiteral("PR_CXI070_03"));
+    try {
+        call(generation, {{QStringLiteral("AFROM_DATE"), QStringLiteral("20300101")},
+                          {QStringLiteral("ATO_DATE"), QStringLiteral("20300110")},
+                          {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                          {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")}});
+        ADD_FAILURE() << "overlapping parts generated";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("2029-12-31: ") + overlap)) << e.text().toStdString();
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM CX030MS WHERE USE_DATE > '%1'").arg(last)), 0);
+}
+
+// A booked slot is its reservation's: blocking it is refused, naming the
+// booking, and leaves its status and internet flag as they were.
+TEST_P(CalendarProcs, BlockingABookedSlotIsRefusedNamingTheBooking)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    ASSERT_EQ(bookSlot(day, QStringLiteral("IC"), QStringLiteral("0610")), QStringLiteral("0000"));
+    const QString rsvNo = scalar(QStringLiteral("SELECT RSV_NO FROM CA020MS"));
+    const QString named =
+        QStringLiteral("예약된 티업 시간은 상태를 바꿀 수 없습니다. (IC 1부 06:10, 예약 %1 골퍼)").arg(rsvNo);
+    for (const char *block : {"RB", "BA", "BB", "BS"}) {
+        try {
+            slotSave(day, "IC", "1", "0610", block, "1");
+            ADD_FAILURE() << block << " stored on a booked slot";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.text().contains(named)) << e.text().toStdString();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || INT_RSV_YN FROM CX032MS WHERE USE_DATE = '%1' AND "
+                                        "COURSE_CODE = 'IC' AND TEE_TIME = '0610'")
+                             .arg(day)),
+                  QStringLiteral("RRY"))
+            << block;
+    }
+    slotSave(day, "IC", "1", "0620", "RB", "1");
+    EXPECT_EQ(slotStatus(day, QStringLiteral("IC"), QStringLiteral("1"), QStringLiteral("0620")), QStringLiteral("RB"))
+        << "an open slot is blocked";
+}
+
+// The day copy brings the copied layout's internet flags, also onto a time
+// the target keeps for a booking in the same part.
+TEST_P(CalendarProcs, DayCopyBringsTheLayoutsInternetFlags)
+{
+    const QString source = date(3), target = date(4);
+    seedBaseDay(source);
+    exec(QStringLiteral("UPDATE CX032MS SET INT_RSV_YN = 'N' WHERE USE_DATE = '%1' AND (TEE_TIME IN ('0600', "
+                        "'0620') OR COURSE_CODE = 'OC')")
+             .arg(source));
+    addSlot(target, "IC", "1", QStringLiteral("0620"), "RR");
+    db::StoredProc copy(db(), QStringLiteral("PR_CXI030_01"));
+    call(copy, {{QStringLiteral("ASEL_DATE"), source},
+                {QStringLiteral("AUSE_DATE"), target},
+                {QStringLiteral("AAPP_YN"), QStringLiteral("Y")},
+                {QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001")},
+                {QStringLiteral("AU_IP"), QStringLiteral("10.0.0.7")},
+                {QStringLiteral("AEDITSTATUS"), QStringLiteral("1")}});
+    QStringList flags;
+    db::Query q(db(), QStringLiteral("SELECT COURSE_CODE || BU_CODE || ' ' || TEE_TIME || '=' || STATUS_CODE || "
+                                     "INT_RSV_YN FROM CX032MS WHERE USE_DATE = :D ORDER BY COURSE_CODE, BU_CODE, "
+                                     "TEE_TIME"));
+    q.setParam(QStringLiteral("D"), target);
+    for (q.open(); !q.eof(); q.next())
+        flags << q.asString(0);
+    EXPECT_EQ(flags, (QStringList{"IC1 0600=RPN", "IC1 0610=RPY", "IC1 0620=RRN", "OC2 1100=RPN", "OC2 1110=RPN"}));
+}
+
+// The upgrade that makes a course's time one slot: of a double the booked
+// slot stays, else the earlier part's; and dates the generation made without
+// a weekday get theirs.
+TEST_P(CalendarProcs, TheUpgradeLeavesOneSlotPerCourseTimeAndGivesDatesTheirWeekday)
+{
+    const QString day = date(3);
+    seedBaseDay(day);
+    db().exec(QStringLiteral("DROP INDEX UX_CX032MS_01"));
+    addSlot(day, "IC", "2", QStringLiteral("0610"), "RP"); // after an open 1부 slot
+    addSlot(day, "IC", "2", QStringLiteral("0630"), "RR"); // a booked 2부 slot ...
+    addSlot(day, "IC", "1", QStringLiteral("0630"), "RB"); // ... over a blocked 1부 one
+    addSlot(day, "IC", "3", QStringLiteral("0630"), "RP");
+    addSlot(day, "OC", "3", QStringLiteral("1100"), "RR"); // two booked: the earlier part's stays
+    exec(QStringLiteral("UPDATE CX032MS SET STATUS_CODE = 'RR' WHERE USE_DATE = '%1' AND COURSE_CODE = 'OC' AND "
+                        "BU_CODE = '2' AND TEE_TIME = '1100'")
+             .arg(day));
+    exec({"INSERT INTO ZX020MS (USE_DATE) VALUES ('20280101')", "INSERT INTO ZX020MS (USE_DATE) VALUES ('20280105')",
+          "INSERT INTO ZX020MS (USE_DATE, YOIL_CODE) VALUES ('20280106', '9')"});
+    const bool pg = GetParam() == db::Engine::Postgres;
+    for (const QString &path : {QStringLiteral(":/server/schema/190_one_tee_slot_per_time.sql"),
+                                QStringLiteral(":/server/schema/191_calendar_weekdays%1.sql")
+                                    .arg(pg ? QStringLiteral(".pg") : QStringLiteral(".sqlite"))}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        db::TransactionGuard tx(db());
+        server::runScript(db(), QString::fromUtf8(file.readAll()), path);
+        tx.commit();
+    }
+    EXPECT_EQ(slotsOf(day), QStringLiteral("IC1 0600=RP, IC1 0610=RP, IC1 0620=RP, IC2 0630=RR, OC2 1100=RR, "
+                                           "OC2 1110=RP"));
+    EXPECT_THROW(addSlot(day, "IC", "3", QStringLiteral("0600"), "RP"), db::DbError) << "the index stands";
+    QStringList weekdays;
+    db::Query q(db(), QStringLiteral("SELECT USE_DATE || '=' || YOIL_CODE FROM ZX020MS WHERE USE_DATE LIKE '2028%' "
+                                     "ORDER BY USE_DATE"));
+    for (q.open(); !q.eof(); q.next())
+        weekdays << q.asString(0);
+    EXPECT_EQ(weekdays, (QStringList{"20280101=7", "20280105=4", "20280106=9"})) << "a weekday set stays";
 }
 
 // A slot the calendar blocks is not offered on the internet, and a booking

@@ -1,0 +1,66 @@
+#include "server/TeeSlots.h"
+
+#include "platform/db/Query.h"
+
+#include <QTime>
+
+namespace server
+{
+
+namespace
+{
+
+bool isHHMM(const QString &s)
+{
+    return s.size() == 4 && QTime::fromString(s, QStringLiteral("HHmm")).isValid();
+}
+
+QString shown(const QString &hhmm)
+{
+    return hhmm.left(2) + u':' + hhmm.mid(2);
+}
+
+} // namespace
+
+std::optional<PartOverlap> overlappingParts(const QList<PartSpan> &spans)
+{
+    for (qsizetype i = 0; i < spans.size(); ++i)
+        for (qsizetype j = i + 1; j < spans.size(); ++j) {
+            const PartSpan &a = spans.at(i), &b = spans.at(j);
+            if (a.course != b.course || a.part == b.part) continue;
+            if (!isHHMM(a.bgn) || !isHHMM(a.end) || !isHHMM(b.bgn) || !isHHMM(b.end)) continue;
+            // hhmm text orders as time does; both ends are tee times.
+            if (a.bgn > b.end || b.bgn > a.end) continue;
+            const qsizetype later = a.part < b.part ? j : i;
+            const PartSpan &first = spans.at(later == j ? i : j), &second = spans.at(later);
+            return PartOverlap{later, QStringLiteral("%1 %2부(%3~%4)와 %5부(%6~%7)의 티업 시간이 겹칩니다.")
+                                          .arg(first.course, first.part, shown(first.bgn), shown(first.end),
+                                               second.part, shown(second.bgn), shown(second.end))};
+        }
+    return std::nullopt;
+}
+
+QString slotBooking(db::Database &db, const QString &date, const QString &course, const QString &time)
+{
+    db::Query q(db, QStringLiteral("SELECT RSV_NO, GUEST_NAME FROM CA020MS WHERE COME_DATE = :D AND COURSE_CODE = :C "
+                                   "AND COME_TIME = :T AND STATUS_CODE IN ") +
+                        LiveGolfStatuses + QStringLiteral(" ORDER BY RSV_NO"));
+    q.setParam(QStringLiteral("D"), date);
+    q.setParam(QStringLiteral("C"), course);
+    q.setParam(QStringLiteral("T"), time);
+    q.open();
+    const QString booking =
+        q.eof() ? QString()
+                : (q.asString(QStringLiteral("RSV_NO")).trimmed() + u' ' + q.asString(QStringLiteral("GUEST_NAME")))
+                      .trimmed();
+    q.close();
+    return booking;
+}
+
+QString bookedSlotText(const QString &course, const QString &part, const QString &time, const QString &booking)
+{
+    return QStringLiteral("예약된 티업 시간은 상태를 바꿀 수 없습니다. (%1 %2부 %3, 예약 %4)")
+        .arg(course, part, shown(time), booking);
+}
+
+} // namespace server
