@@ -5,11 +5,11 @@
 #include "common/Utils.h"
 #include "framework/popups/CZH001.h"
 #include "platform/db/Query.h"
+#include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
 #include "tests/support/ListFixture.h"
-#include "platform/print/Report.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"
@@ -260,7 +260,8 @@ TEST_P(CBS021Test, PrintedTotalsStandWholeAndApart)
     for (int i = 0; i + 1 < order.size(); ++i)
         EXPECT_GE(totals[order[i + 1]].inked.left() - totals[order[i]].inked.right(), 1.5)
             << order[i].toStdString() << " against " << order[i + 1].toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1,200,000\\s+120,000\\s+0\\s")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1,200,000\\s+120,000\\s+0\\s"))))
+        << text.toStdString();
 }
 
 NUVE_DB_TEST(CBS021Test);
