@@ -8,6 +8,7 @@
 #include "tests/support/ListFixture.h"
 #include "tests/support/MessagingFixture.h"
 #include "tests/support/ScreenHelpers.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -536,6 +537,30 @@ TEST_P(CBI020Test, ARefundNeverGivesBackMoreThanItsBookingReceived)
     save();
     EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
     EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("Y/130000"));
+}
+
+// Desks requesting refunds of one booking at once give back what it received once.
+TEST_P(CBI020Test, SixDesksRequestingAtOnceRefundTheDepositOnce)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 150000);
+    for (int round = 0; round < 3; ++round) {
+        db().exec(QStringLiteral("DELETE FROM CB020MS"));
+        const QStringList refused = runWorkstations(testDb().settings(), 6, [](db::Database &conn, int) {
+            db::TransactionGuard tx(conn);
+            db::StoredProc proc(conn, QStringLiteral("PR_CBI020_01"));
+            proc.setParam(QStringLiteral("ARSV_NO"), CBI020Rsv);
+            proc.setParam(QStringLiteral("AAPP_DATE"), cbi020DaysFromToday(0));
+            proc.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("100000"));
+            proc.setParam(QStringLiteral("AACCEPT_YN"), QStringLiteral("Y"));
+            proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("R1001"));
+            proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+            proc.execProc();
+            tx.commit();
+        });
+        EXPECT_EQ(refused.size(), 5) << refused.join(u'\n').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("COUNT(*) || '/' || SUM(REFUND_AMT)")), QStringLiteral("1/100000"));
+    }
 }
 
 // The server, not the client, guards the confirmation.
