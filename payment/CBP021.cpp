@@ -46,13 +46,28 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
     setObjectName(QStringLiteral("frmCBP021"));
     qrlTitle->caption = QStringLiteral("환불 내역 조회/출력");
     static constexpr double LineHeight = 5;
+    // The four totals, made first: their columns are laid out to hold them.
+    QHash<QString, ReportLabel *> totalOf;
+    const auto total = [&](const char *name, const QString &field) {
+        auto *label = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(0, 1.5, 14, LineHeight));
+        label->alignment = Qt::AlignRight | Qt::AlignVCenter;
+        label->autoSize = false;
+        totalOf.insert(field, label);
+        return label;
+    };
+    qrlRsvAmt = total("qrlRsvAmt", QStringLiteral("RSV_AMT"));
+    qrlPenaltyAmt = total("qrlPenaltyAmt", QStringLiteral("PENALTY_AMT"));
+    qrlUseAmt = total("qrlUseAmt", QStringLiteral("USE_AMT"));
+    qrlRefundAmt = total("qrlRefundAmt", QStringLiteral("REFUND_AMT"));
     QList<framework::listprint::Column> laidOut;
-    for (const Column &c : columns())
+    for (const Column &c : columns()) {
         laidOut.append(
             {.title = c.title,
              .field = c.field,
              .width = c.width,
              .kind = c.amount ? framework::listprint::ColumnKind::Money : framework::listprint::ColumnKind::Text});
+        if (ReportLabel *label = totalOf.value(c.field)) laidOut.last().footer = [label] { return label->caption; };
+    }
     framework::listprint::layOutColumns(*this, laidOut);
     QHash<QString, ReportField *> valueOf;
     for (report::ReportItem *item : qrbDetail->items())
@@ -62,23 +77,21 @@ TfrmCBP021::TfrmCBP021(const QString &empNo, db::Database *database) : TfrmCZP00
     SummaryBand1->height = 24;
     SummaryBand1->add<ReportLabel>(QStringLiteral("qrlSumTitle"), QRectF(0, 1.5, 30, LineHeight),
                                    QStringLiteral("합    계"));
-    // Each total follows its column wherever the rows' widths put it.
+    // Each total follows its column wherever the rows' widths put it, in its type.
     QList<std::function<void()>> follow;
-    const auto total = [&](const char *name, const QString &caption, const QString &field) {
-        auto *head = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name) + QStringLiteral("Caption"),
-                                                    QRectF(0, 7.5, 16, LineHeight), caption);
-        auto *label = SummaryBand1->add<ReportLabel>(QString::fromLatin1(name), QRectF(0, 1.5, 14, LineHeight));
-        label->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    const auto caption = [&](ReportLabel *label, const QString &text, const QString &field) {
+        auto *head = SummaryBand1->add<ReportLabel>(label->objectName() + QStringLiteral("Caption"),
+                                                    QRectF(0, 7.5, 16, LineHeight), text);
         follow.append([head, label, value = valueOf.value(field)] {
             label->geometry = QRectF(value->geometry.left(), 1.5, value->geometry.width(), LineHeight);
+            label->font = value->font;
             head->geometry.moveLeft(value->geometry.left() - 16);
         });
-        return label;
     };
-    qrlRsvAmt = total("qrlRsvAmt", QStringLiteral("예 약 금"), QStringLiteral("RSV_AMT"));
-    qrlPenaltyAmt = total("qrlPenaltyAmt", QStringLiteral("위 약 금"), QStringLiteral("PENALTY_AMT"));
-    qrlUseAmt = total("qrlUseAmt", QStringLiteral("사 용 금"), QStringLiteral("USE_AMT"));
-    qrlRefundAmt = total("qrlRefundAmt", QStringLiteral("환 불 금"), QStringLiteral("REFUND_AMT"));
+    caption(qrlRsvAmt, QStringLiteral("예 약 금"), QStringLiteral("RSV_AMT"));
+    caption(qrlPenaltyAmt, QStringLiteral("위 약 금"), QStringLiteral("PENALTY_AMT"));
+    caption(qrlUseAmt, QStringLiteral("사 용 금"), QStringLiteral("USE_AMT"));
+    caption(qrlRefundAmt, QStringLiteral("환 불 금"), QStringLiteral("REFUND_AMT"));
     auto before = qrpReport->beforePrint;
     qrpReport->beforePrint = [before, follow] {
         if (before) before();

@@ -76,6 +76,7 @@ struct FittedTable {
         ReportLabel *head;
         ReportField *value;
         double designed;
+        std::function<QString()> footer;
     };
     QList<Fitted> columns;
     const report::ReportBand *detail = nullptr;
@@ -98,6 +99,7 @@ struct FittedTable {
             double widest = c.head ? textWidthMm(font, c.head->caption) : 0;
             for (int r = 0; data && r < data->rowCount(); ++r)
                 widest = std::max(widest, textWidthMm(font, c.value->textOf(report::ReportRecord(data, r))));
+            if (c.footer) widest = std::max(widest, textWidthMm(font, c.footer()));
             need << widest + 2 * Pad + 0.5;
             needed += need.last();
             designed += std::max(c.designed, need.last());
@@ -159,7 +161,7 @@ bool layOutColumns(report::ReportBand &header, report::ReportBand &detail, const
             }
             value =
                 detail.add<ReportField>(QStringLiteral("qrdField") + tag, QRectF(x, 0.5, c.width, LineHeight), c.field);
-            table->columns.append({head, value, c.width});
+            table->columns.append({head, value, c.width, c.footer});
             table->pointSize = value->font.pointSizeF();
             x += c.width + Gap;
         } else {

@@ -41,6 +41,9 @@ struct Column {
     // Date and Masked give the formatter, Number the alignment, Money both the
     // alignment and the format: the column leaves those to its kind.
     ColumnKind kind = ColumnKind::Text;
+    // A text printed under the column, such as its total: the column is made
+    // wide enough for it too.
+    std::function<QString()> footer{};
 };
 
 // Where a table of columns goes on its bands.

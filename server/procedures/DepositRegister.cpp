@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/BookingMoney.h"
 #include "server/procedures/DepositChecks.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
@@ -55,6 +56,9 @@ void registerSave(db::ProcCall &call)
     const QString taskDate = call.in(QStringLiteral("ATASK_DATE")).trimmed();
     if (!taskDate.isEmpty() && !isDate8(taskDate)) call.raise(QStringLiteral("등록일자를 확인하십시오."));
 
+    if (call.in(QStringLiteral("APAY_CODE")).trimmed() == QLatin1String("213"))
+        refuseOversizedPenalty(call, rsvNo, status == QLatin1String("1") ? call.inInt(QStringLiteral("AKEY_SEQ")) : 0,
+                               rsvAmt);
     const bool paid = call.in(QStringLiteral("AIPGUM_YN")) == QLatin1String("Y");
     const QString emp = call.in(QStringLiteral("AU_EMP_NO"));
     QString confirmedBy = call.in(QStringLiteral("AIPGUM_EMP_NO")).trimmed();

@@ -1,11 +1,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/BookingMoney.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace server::procedures
 {
@@ -80,6 +83,25 @@ qint64 refundOf(const db::ProcCall &call, bool refundDesk)
     return refund;
 }
 
+// A refund gives back what a cancelled (or no-show) booking received, no
+// more than its received penalty rows and its other records leave, whatever
+// deposit and penalty the clerk typed. The booking is locked first, so two
+// desks cannot both spend what is left.
+void refuseRefundBeyondReceived(const db::ProcCall &call, const QString &rsvNo, qint64 key, qint64 refund)
+{
+    lockBooking(call, rsvNo);
+    if (refund <= 0) return;
+    if (!bookingCancelled(call, rsvNo))
+        call.raise(QStringLiteral("취소되지 않은 예약입니다. 환불(%1)은 취소 또는 노쇼된 예약만 할 수 있습니다.")
+                       .arg(wonText(refund)));
+    const BookingMoney money = bookingMoney(call, rsvNo, key);
+    if (refund <= money.refundable()) return;
+    call.raise(QStringLiteral("환불금(%1)이 환불 가능 금액(%2)보다 많습니다. (받은 예약금 %3 - 받은 위약금 %4 - "
+                              "이미 환불(신청)한 금액 %5)")
+                   .arg(wonText(refund), wonText(std::max<qint64>(money.refundable(), 0)), wonText(money.received),
+                        wonText(money.penalties), wonText(money.refunded)));
+}
+
 void bindRecord(db::Query &q, db::ProcCall &call, qint64 refund, const QString &refundEmpNo, const QString &now)
 {
     for (const auto &[column, param] : textColumns())
@@ -98,8 +120,8 @@ void bindRecord(db::Query &q, db::ProcCall &call, qint64 refund, const QString &
 // One penalty and refund record: "2" adds it under a new key, "1" changes it.
 // Confirming a refund (REFUND_YN "Y") is the refund desk's alone (level "55"),
 // whatever the client shows; a confirmed record stays as the desk left it for
-// everybody else. The key comes back in AKEY_SEQ. Failures raise: the grid
-// save reads no result.
+// everybody else; no refund goes beyond what the booking received. The key
+// comes back in AKEY_SEQ. Failures raise: the grid save reads no result.
 void refundSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS")).trimmed();
@@ -119,6 +141,7 @@ void refundSave(db::ProcCall &call)
 
     if (confirming && !refundDesk) call.raise(QStringLiteral("환불확정 권한이 없습니다."));
     const qint64 refund = refundOf(call, refundDesk);
+    refuseRefundBeyondReceived(call, rsvNo, status == QLatin1String("1") ? key : 0, refund);
     if (status == QLatin1String("2")) {
         key = server::nextKey(call.db(), {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")});
         db::Query add = call.query(QStringLiteral(

@@ -374,14 +374,19 @@ void demoGolf(db::Database &db, const QDate &today, const QString &now, const QL
 
 // Deposits of the coming hotel and golf bookings (transfers, virtual
 // accounts, card approvals; some not yet paid in), each on a day between the
-// booking and today; and the refunds of cancelled ones, which had paid a
-// deposit before they were cancelled: requested, accepted and paid back,
-// each less the penalty the booking was charged.
+// booking and today, paid by the booking's applicant from the booking's
+// telephone and never more than the stay or round costs; the lottery
+// winners' requests, paid in by their due day; and the refunds of cancelled
+// bookings, which had paid a deposit before they were cancelled: requested,
+// accepted and paid back, each less the penalty the booking was charged.
 void demoMoney(db::Database &db, const QDate &today, const QString &now)
 {
     struct Rsv {
         QString no;
         QDate entered, cancelled;
+        qint64 total;         // what the stay or the round costs
+        QString payer, phone; // the applicant, as the booking holds them
+        bool asked;           // a deposit was already asked for (a lottery winner's)
     };
     const auto bookings = [&](const QString &sql, const DemoParams &params) {
         QList<Rsv> out;
@@ -393,34 +398,50 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                 const QDate d = QDate::fromString(q.asString(column).left(10), QStringLiteral("yyyy-MM-dd"));
                 return d.isValid() ? std::min(d, today) : today;
             };
-            out << Rsv{q.asString(0), day(1), day(2)};
+            out << Rsv{q.asString(0),
+                       day(1),
+                       day(2),
+                       q.value(3).toLongLong(),
+                       q.asString(4),
+                       q.asString(5),
+                       q.value(6).toLongLong() > 0};
         }
         return out;
     };
-    const QList<Rsv> upcoming =
-        bookings(QStringLiteral("SELECT RSV_NO, I_DATE, U_DATE FROM CA010MS WHERE STATUS_CODE = 'R' AND CHECKIN_DATE "
-                                ">= :D UNION ALL SELECT RSV_NO, I_DATE, U_DATE FROM CA020MS WHERE STATUS_CODE = 'RR' "
-                                "AND COME_DATE >= :D ORDER BY 1"),
-                 {{QStringLiteral("D"), demoD8(today)}});
+    // The booking's own amounts, applicant and telephone (as stored), and
+    // whether a deposit is already asked of it.
+    const QString hotelMoney = QStringLiteral(
+        "SELECT RSV_NO, I_DATE, U_DATE, TOT_AMT, COALESCE(NULLIF(ACCEPT_NAME, ''), GUEST_NAME), "
+        "COALESCE(NULLIF(MOBILE_NO, ''), GUEST_TEL_NO), (SELECT COUNT(*) FROM CB010MS D WHERE D.RSV_NO = "
+        "CA010MS.RSV_NO) FROM CA010MS");
+    const QList<Rsv> upcoming = bookings(
+        hotelMoney +
+            QStringLiteral(" WHERE STATUS_CODE = 'R' AND CHECKIN_DATE >= :D UNION ALL SELECT RSV_NO, I_DATE, U_DATE, "
+                           "USE_AMT * PERSON_CNT, COALESCE(NULLIF(ACCEPT_NAME, ''), GUEST_NAME), COALESCE(NULLIF("
+                           "MOBILE_NO, ''), GUEST_TEL_NO), (SELECT COUNT(*) FROM CB010MS D WHERE D.RSV_NO = "
+                           "CA020MS.RSV_NO) FROM CA020MS WHERE STATUS_CODE = 'RR' AND COME_DATE >= :D ORDER BY 1"),
+        {{QStringLiteral("D"), demoD8(today)}});
     db::Query deposit(
         db,
-        QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
-                       "USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_NO, I_EMP_NO, I_DATE, I_IP, "
-                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :AMT, :IN, 'N', :AG, :AGNO, "
-                       ":AGD, :CARD, :CARDNO, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, IPGUM_PHONE, RSV_AMT, "
+                       "IPGUM_YN, IPGUM_EMP_NO, USE_YN, AGREE_YN, AGREE_NO, AGREE_DATE, CARD_COMPANY_NAME, CARD_NO, "
+                       "I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, :PAY, :APP, :NAME, :PHONE, "
+                       ":AMT, :IN, :INEMP, 'N', :AG, :AGNO, :AGD, :CARD, :CARDNO, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const pays[] = {"115", "125", "120", "110"};
     static const char *const payNames[] = {"무통장", "가상계좌", "신용카드", "현금"};
     const QVariant none(QMetaType(QMetaType::QString));
     int card = 0;
-    const auto pay = [&](const QString &rsvNo, const QDate &app, int kind, qint64 amount, bool paidIn) {
+    const auto pay = [&](const Rsv &rsv, const QDate &app, int kind, qint64 amount, bool paidIn) {
         const bool byCard = kind == 2;
         deposit.setParam(QStringLiteral("K"),
                          server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
-        deposit.setParam(QStringLiteral("R"), rsvNo);
+        deposit.setParam(QStringLiteral("R"), rsv.no);
         deposit.setParam(QStringLiteral("PAY"), QString::fromLatin1(pays[kind]));
         deposit.setParam(QStringLiteral("APP"), demoD8(app));
-        deposit.setParam(QStringLiteral("NAME"), QStringLiteral("예약자"));
+        deposit.setParam(QStringLiteral("NAME"), rsv.payer);
+        deposit.setParam(QStringLiteral("PHONE"), rsv.phone);
         deposit.setParam(QStringLiteral("AMT"), amount);
+        deposit.setParam(QStringLiteral("INEMP"), paidIn ? QVariant(DemoEmp) : none);
         deposit.setParam(QStringLiteral("IN"), paidIn ? QStringLiteral("Y") : QStringLiteral("N"));
         deposit.setParam(QStringLiteral("AG"), byCard ? QVariant(QStringLiteral("Y")) : none);
         deposit.setParam(QStringLiteral("AGNO"),
@@ -438,24 +459,49 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
         deposit.setParam(QStringLiteral("IP"), DemoIp);
         deposit.execSql();
     };
+    // The lottery winners' requests fallen due were paid in two days before
+    // their day (or on the day they were made, when that came later).
+    db::Query due(db, QStringLiteral("SELECT D.KEY_SEQ, D.APP_DATE, C.I_DATE FROM CB010MS D JOIN CA010MS C ON "
+                                     "C.RSV_NO = D.RSV_NO WHERE D.IPGUM_YN = 'N' AND D.APP_DATE <= :D "
+                                     "ORDER BY D.KEY_SEQ"));
+    due.setParam(QStringLiteral("D"), demoD8(today));
+    QList<std::pair<qint64, QDate>> paidIn;
+    for (due.open(); !due.eof(); due.next()) {
+        const QDate made = QDate::fromString(due.asString(2).left(10), QStringLiteral("yyyy-MM-dd"));
+        const QDate day = QDate::fromString(due.asString(1), QStringLiteral("yyyyMMdd")).addDays(-2);
+        paidIn.push_back({due.value(0).toLongLong(), std::min(today, made.isValid() ? std::max(made, day) : day)});
+    }
+    due.close();
+    for (const auto &[key, day] : paidIn)
+        demoExec(db,
+                 QStringLiteral("UPDATE CB010MS SET IPGUM_YN = 'Y', IPGUM_EMP_NO = :EMP, APP_DATE = :APP, "
+                                "U_EMP_NO = :EMP, U_DATE = :AT, U_IP = :IP WHERE KEY_SEQ = :K"),
+                 {{QStringLiteral("EMP"), DemoEmp},
+                  {QStringLiteral("APP"), demoD8(day)},
+                  {QStringLiteral("AT"), storyStamp(day, 11 * 60 + int(key % 50), now)},
+                  {QStringLiteral("IP"), DemoIp},
+                  {QStringLiteral("K"), key}});
+    // A deposit of up to 200,000 won, the whole stay when it costs less.
+    const auto depositFor = [](const Rsv &rsv, int i) { return std::min<qint64>(100000 + 50000 * (i % 3), rsv.total); };
     for (int i = 0; i < upcoming.size(); i += 2)
-        pay(upcoming[i].no, std::max(upcoming[i].entered, today.addDays(-(i % 9))), (i / 2) % 4,
-            100000 + 50000 * (i % 3), i % 7 != 3);
+        if (!upcoming[i].asked && upcoming[i].total > 0)
+            pay(upcoming[i], std::max(upcoming[i].entered, today.addDays(-(i % 9))), (i / 2) % 4,
+                depositFor(upcoming[i], i), i % 7 != 3);
 
     // Bookings cancelled by a clerk this last month (not by the system, for
     // want of a deposit).
     const QList<Rsv> cancelled = bookings(
-        QStringLiteral("SELECT RSV_NO, I_DATE, U_DATE FROM CA010MS WHERE STATUS_CODE = 'C' AND U_EMP_NO <> 'SYSTEM' "
-                       "AND U_DATE >= :D ORDER BY RSV_NO"),
+        hotelMoney + QStringLiteral(" WHERE STATUS_CODE = 'C' AND U_EMP_NO <> 'SYSTEM' AND U_DATE >= :D AND TOT_AMT "
+                                    "> 0 ORDER BY RSV_NO"),
         {{QStringLiteral("D"), today.addDays(-30).toString(QStringLiteral("yyyy-MM-dd"))}});
     // Cancellation charges (pay code 213) of the first of them, each
     // registered on the day it came in: the penalty register lists them.
     db::Query penalty(
-        db,
-        QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
-                       "IPGUM_EMP_NO, USE_YN, PAY_GUBUN, PENULTY_GUBUN, TASK_DATE, REMARKS, I_EMP_NO, I_DATE, I_IP, "
-                       "U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, '213', :APP, '예약자', :AMT, 'Y', :EMP, 'N', :PAY, "
-                       ":KIND, :APP, '취소 위약금', :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
+        db, QStringLiteral(
+                "INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, RSV_AMT, IPGUM_YN, "
+                "IPGUM_EMP_NO, USE_YN, PAY_GUBUN, PENULTY_GUBUN, TASK_DATE, REMARKS, IPGUM_PHONE, I_EMP_NO, "
+                "I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) VALUES (:K, :R, '213', :APP, :NAME, :AMT, 'Y', :EMP, 'N', "
+                ":PAY, :KIND, :APP, '취소 위약금', :PHONE, :EMP, :NOW, :IP, :EMP, :NOW, :IP)"));
     static const char *const payKinds[] = {"예금", "현금", "신용카드"};
     static const char *const penaltyKinds[] = {"30%", "3일전", "1일전", "50%"};
     static const int penaltyRates[] = {30, 10, 20, 50};
@@ -464,14 +510,14 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                            "ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, REFUND_AMT, "
                            "REFUND_YN, REFUND_DATE, REFUND_EMP_NO, I_EMP_NO, I_DATE, I_IP, U_EMP_NO, U_DATE, U_IP) "
                            "VALUES (:K, :R, :INFO, :APP, :AMT, :PEN, 0, :ACC, :ACCD, :ACCE, '088', "
-                           "'110234567890', '예약자', :REF, :REFYN, :REFD, :REFE, :EMP, :MADE, :IP, :EMP, :NOW, :IP)"));
+                           "'110234567890', :NAME, :REF, :REFYN, :REFD, :REFE, :EMP, :MADE, :IP, :EMP, :NOW, :IP)"));
     for (int i = 0; i < cancelled.size() && i < 12; ++i) {
         const Rsv &r = cancelled[i];
         // The deposit came in between the booking and its cancellation.
         const QDate paid = r.entered.addDays(r.entered.daysTo(r.cancelled) / 2);
         const int kind = i % 4;
-        const qint64 amount = 100000 + 50000 * (i % 3);
-        pay(r.no, paid, kind, amount, true);
+        const qint64 amount = depositFor(r, i);
+        pay(r, paid, kind, amount, true);
         // Raised on a day after the cancellation, the latest today.
         const QDate app = std::max(r.cancelled, today.addDays(-(i / 3)));
         qint64 charged = 0;
@@ -481,6 +527,8 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
             penalty.setParam(QStringLiteral("K"),
                              server::nextKey(db, {QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ")}));
             penalty.setParam(QStringLiteral("R"), r.no);
+            penalty.setParam(QStringLiteral("NAME"), r.payer);
+            penalty.setParam(QStringLiteral("PHONE"), r.phone);
             penalty.setParam(QStringLiteral("APP"), demoD8(in));
             penalty.setParam(QStringLiteral("AMT"), charged);
             penalty.setParam(QStringLiteral("PAY"), QString::fromUtf8(payKinds[i % 3]));
@@ -496,10 +544,11 @@ void demoMoney(db::Database &db, const QDate &today, const QString &now)
                         server::nextKey(db, {QStringLiteral("CB020MS"), QStringLiteral("KEY_SEQ")}));
         refund.setParam(QStringLiteral("R"), r.no);
         // The paid deposits as the screen lists them.
-        refund.setParam(QStringLiteral("INFO"), QStringLiteral("%1,예약자,%2,%3")
-                                                    .arg(paid.toString(QStringLiteral("yy.MM.dd")))
+        refund.setParam(QStringLiteral("INFO"), QStringLiteral("%1,%2,%3,%4")
+                                                    .arg(paid.toString(QStringLiteral("yy.MM.dd")), r.payer)
                                                     .arg(amount)
                                                     .arg(QString::fromUtf8(payNames[kind])));
+        refund.setParam(QStringLiteral("NAME"), r.payer);
         refund.setParam(QStringLiteral("APP"), demoD8(app));
         refund.setParam(QStringLiteral("AMT"), amount);
         refund.setParam(QStringLiteral("PEN"), charged);

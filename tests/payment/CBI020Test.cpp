@@ -8,6 +8,7 @@
 #include "tests/support/ListFixture.h"
 #include "tests/support/MessagingFixture.h"
 #include "tests/support/ScreenHelpers.h"
+#include "tests/support/Workstations.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -39,7 +40,11 @@ protected:
         db().exec(QStringLiteral("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('F5501', '환불담당', 'Y')"));
         db().exec(
             QStringLiteral("INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('F5501', 'NUVE_C', '55')"));
-        addReservation(db(), {.rsvNo = CBI020Rsv, .roomType = QStringLiteral("G"), .guest = QStringLiteral("김투숙")});
+        // Refunds are of cancelled bookings.
+        addReservation(db(), {.rsvNo = CBI020Rsv,
+                              .status = QStringLiteral("C"),
+                              .roomType = QStringLiteral("G"),
+                              .guest = QStringLiteral("김투숙")});
     }
     void TearDown() override
     {
@@ -50,20 +55,23 @@ protected:
         MessagingTest::TearDown();
     }
 
-    void addDeposit(const QString &date, const QString &name, qint64 amount)
+    void addDeposit(const QString &date, const QString &name, qint64 amount,
+                    const QString &payCode = QStringLiteral("115"))
     {
         db::Query q(db(), QStringLiteral("INSERT INTO CB010MS (KEY_SEQ, RSV_NO, PAY_CODE, APP_DATE, IPGUM_NAME, "
-                                         "RSV_AMT, IPGUM_YN) VALUES (:K, :RSV, '115', :D, :N, :A, 'Y')"));
+                                         "RSV_AMT, IPGUM_YN) VALUES (:K, :RSV, :PAY, :D, :N, :A, 'Y')"));
         q.setParam(QStringLiteral("K"), ++m_depositKey);
+        q.setParam(QStringLiteral("PAY"), payCode);
         q.setParam(QStringLiteral("RSV"), CBI020Rsv);
         q.setParam(QStringLiteral("D"), date);
         q.setParam(QStringLiteral("N"), name);
         q.setParam(QStringLiteral("A"), amount);
         q.execSql();
     }
-    // A requested record as the request side leaves it.
+    // A requested record as the request side leaves it, on the deposit it names.
     void addRequest(const QString &appDate, const QString &acceptYn = QStringLiteral("Y"))
     {
+        addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 50000);
         db::Query q(db(),
                     QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, PENALTY_AMT, "
                                    "USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, ACCT_NO, DEPOSITOR, "
@@ -75,9 +83,11 @@ protected:
         q.execSql();
     }
 
-    // Record 7 as raised with these amounts; requested when acceptYn is "Y".
+    // Record 7 as raised with these amounts, on a deposit of that amount;
+    // requested when acceptYn is "Y".
     void addRecord(qint64 deposit, qint64 penalty, qint64 used, qint64 refund, const QString &acceptYn)
     {
+        addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), deposit);
         db::Query q(db(), QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, IPGUM_INFO, APP_DATE, RSV_AMT, "
                                          "PENALTY_AMT, USE_AMT, ACCEPT_YN, ACCEPT_DATE, ACCEPT_EMP_NO, BANK_CODE, "
                                          "ACCT_NO, DEPOSITOR, REFUND_AMT, REFUND_YN) VALUES (7, :RSV, "
@@ -173,7 +183,7 @@ TEST_P(CBI020Test, EnteringANumberReadsTheSummaryAndAtMostTenPaidDeposits)
     search();
     type(screen->wedRsvNo, QStringLiteral("123"));
     EXPECT_EQ(screen->wedRsvNo->text(), QStringLiteral("00000123"));
-    EXPECT_EQ(screen->wlbRsvInfo->text(), QStringLiteral("07/10 2박 1실  G 예약"));
+    EXPECT_EQ(screen->wlbRsvInfo->text(), QStringLiteral("07/10 2박 1실  G 취소"));
     // Six bytes of the payer's name: three syllables.
     EXPECT_EQ(screen->wedIpgumInfo->text(), QStringLiteral("24.07.01,홍길동,1000,무통장"));
 
@@ -439,6 +449,118 @@ TEST_P(CBI020Test, ARequestStoresTheRefundItsAmountsGive)
         Desk, QStringLiteral("1"), QStringLiteral("Y"),
         {QStringLiteral("200000"), QStringLiteral("20000"), QStringLiteral("50000"), QStringLiteral("125,000")});
     EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("Y/125000"));
+}
+
+// A refund gives back what its booking received: the received deposits,
+// less the received penalty rows (whatever 위약금 is typed) and what the
+// booking's other records give back; and only a cancelled or no-show
+// booking is refunded. A refusal names the amounts and stores nothing.
+TEST_P(CBI020Test, ARefundNeverGivesBackMoreThanItsBookingReceived)
+{
+    struct Case {
+        const char *what;
+        const char *status;
+        qint64 received, penaltyRow, earlier; // earlier: another record's refund
+        qint64 deposit, penalty;              // as the clerk types them
+        QStringList named;                    // empty: stored
+    };
+    const std::vector<Case> cases{
+        {"over received", "C", 150000, 0, 0, 1500000, 0, {"1,500,000원", "150,000원"}},
+        {"no deposit", "C", 0, 0, 0, 300000, 0, {"300,000원", "(0원)"}},
+        {"a second refund", "C", 150000, 0, 60000, 150000, 0, {"(150,000원)", "(90,000원)", "60,000원"}},
+        {"the deposit already refunded", "C", 160000, 0, 160000, 160000, 0, {"(160,000원)", "(0원)"}},
+        {"a live booking", "R", 100000, 0, 0, 100000, 0, {"취소되지 않은 예약", "100,000원"}},
+        {"penalty row ignored", "C", 150000, 15000, 0, 150000, 0, {"(150,000원)", "(135,000원)", "15,000원"}},
+        {"penalty row counted", "C", 150000, 15000, 0, 150000, 15000, {}},
+        {"a no-show's rest", "N", 100000, 0, 60000, 40000, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(QStringLiteral("DELETE FROM CB010MS"));
+        db().exec(QStringLiteral("DELETE FROM CB020MS"));
+        db().exec(QStringLiteral("UPDATE CA010MS SET STATUS_CODE = '%1'").arg(QLatin1String(c.status)));
+        if (c.received) addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), c.received);
+        if (c.penaltyRow)
+            addDeposit(QStringLiteral("20240702"), QStringLiteral("김입금"), c.penaltyRow, QStringLiteral("213"));
+        if (c.earlier) {
+            // Raised before the screen's thirty days: not in the list.
+            db::Query q(db(), QStringLiteral("INSERT INTO CB020MS (KEY_SEQ, RSV_NO, APP_DATE, RSV_AMT, PENALTY_AMT, "
+                                             "USE_AMT, ACCEPT_YN, REFUND_AMT, REFUND_YN) VALUES (7, :RSV, :D, :A, 0, "
+                                             "0, 'Y', :A, 'Y')"));
+            q.setParam(QStringLiteral("RSV"), CBI020Rsv);
+            q.setParam(QStringLiteral("D"), cbi020DaysFromToday(-40));
+            q.setParam(QStringLiteral("A"), c.earlier);
+            q.execSql();
+        }
+        const QString before = stored(QStringLiteral("COUNT(*)"));
+        open(QStringLiteral("R1001"));
+        search();
+        fillRequest(c.deposit, c.penalty);
+        // Nothing received: the deposits are typed by hand.
+        if (!c.received) screen->wedIpgumInfo->setText(QStringLiteral("24.07.01,김입금,300000,무통장"));
+        prompter->clear();
+        save();
+        const QStringList errors = prompter->texts(QStringLiteral("error"));
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+            EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT REFUND_AMT FROM CB020MS WHERE KEY_SEQ <> 7")),
+                      QString::number(c.deposit - c.penalty));
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            for (const QString &amount : c.named)
+                EXPECT_TRUE(errors[0].contains(amount)) << amount.toStdString() << " in " << errors[0].toStdString();
+            EXPECT_EQ(stored(QStringLiteral("COUNT(*)")), before);
+        }
+        delete screen;
+        screen = nullptr;
+    }
+
+    // The desk gives an amount of its own, within what the booking has left.
+    db().exec(QStringLiteral("DELETE FROM CB010MS"));
+    db().exec(QStringLiteral("DELETE FROM CB020MS"));
+    db().exec(QStringLiteral("UPDATE CA010MS SET STATUS_CODE = 'C'"));
+    addRecord(150000, 15000, 0, 135000, QStringLiteral("Y"));
+    addDeposit(QStringLiteral("20240702"), QStringLiteral("김입금"), 15000, QStringLiteral("213"));
+    open(Desk);
+    search();
+    screen->ckbRefundYn->click();
+    screen->wneRefundAmt->setValue(1500000);
+    prompter->clear();
+    save();
+    const QStringList errors = prompter->texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("환불금(1,500,000원)이 환불 가능 금액(135,000원)보다 많습니다.")))
+        << errors[0].toStdString();
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("N/135000"));
+    screen->wneRefundAmt->setValue(130000);
+    prompter->clear();
+    save();
+    EXPECT_TRUE(prompter->texts(QStringLiteral("error")).isEmpty()) << prompter->last().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("REFUND_YN || '/' || REFUND_AMT")), QStringLiteral("Y/130000"));
+}
+
+// Desks requesting refunds of one booking at once give back what it received once.
+TEST_P(CBI020Test, SixDesksRequestingAtOnceRefundTheDepositOnce)
+{
+    if (GetParam() != db::Engine::Postgres) GTEST_SKIP() << "SQLite serialises writers";
+    addDeposit(QStringLiteral("20240701"), QStringLiteral("김입금"), 150000);
+    for (int round = 0; round < 3; ++round) {
+        db().exec(QStringLiteral("DELETE FROM CB020MS"));
+        const QStringList refused = runWorkstations(testDb().settings(), 6, [](db::Database &conn, int) {
+            db::TransactionGuard tx(conn);
+            db::StoredProc proc(conn, QStringLiteral("PR_CBI020_01"));
+            proc.setParam(QStringLiteral("ARSV_NO"), CBI020Rsv);
+            proc.setParam(QStringLiteral("AAPP_DATE"), cbi020DaysFromToday(0));
+            proc.setParam(QStringLiteral("ARSV_AMT"), QStringLiteral("100000"));
+            proc.setParam(QStringLiteral("AACCEPT_YN"), QStringLiteral("Y"));
+            proc.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("R1001"));
+            proc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("2"));
+            proc.execProc();
+            tx.commit();
+        });
+        EXPECT_EQ(refused.size(), 5) << refused.join(u'\n').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("COUNT(*) || '/' || SUM(REFUND_AMT)")), QStringLiteral("1/100000"));
+    }
 }
 
 // The server, not the client, guards the confirmation.

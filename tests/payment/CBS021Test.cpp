@@ -5,6 +5,7 @@
 #include "common/Utils.h"
 #include "framework/popups/CZH001.h"
 #include "platform/db/Query.h"
+#include "platform/print/Report.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/GridColumn.h"
@@ -231,6 +232,36 @@ TEST_P(CBS021Test, PrintShowsTitleConditionTotalsSignOffAndFooter)
     QString disposal;
     disposal = AddDaysToDate(cbs021DaysFromToday(0), 7);
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("폐기일자 :\\s+") + FormatDate8(disposal))));
+}
+
+// Totals wider than any row print whole under their columns and apart from
+// each other, as a reader of the PDF sees them.
+TEST_P(CBS021Test, PrintedTotalsStandWholeAndApart)
+{
+    db().exec(QStringLiteral("UPDATE CB020MS SET RSV_AMT = 400000, PENALTY_AMT = 40000, USE_AMT = 0, "
+                             "REFUND_AMT = 360000"));
+    search();
+    ASSERT_EQ(footer("RSV_AMT"), QStringLiteral("1,200,000"));
+    ASSERT_EQ(footer("PENALTY_AMT"), QStringLiteral("120,000"));
+    QHash<QString, report::DrawnText> totals;
+    report::setTextObserver([&totals](const report::DrawnText &t) {
+        if (t.item.endsWith(QLatin1String("Amt"))) totals.insert(t.item, t);
+    });
+    const QString text = printedText([&] { press(screen, Qt::Key_F11); });
+    report::setTextObserver(nullptr);
+    const QStringList order = {QStringLiteral("qrlRsvAmt"), QStringLiteral("qrlPenaltyAmt"),
+                               QStringLiteral("qrlUseAmt")};
+    for (const QString &item : order) {
+        ASSERT_TRUE(totals.contains(item)) << item.toStdString();
+        const report::DrawnText &t = totals[item];
+        EXPECT_GE(t.inked.left(), t.box.left() - 0.3) << item.toStdString();
+        EXPECT_LE(t.inked.right(), t.box.right() + 0.3) << item.toStdString();
+    }
+    for (int i = 0; i + 1 < order.size(); ++i)
+        EXPECT_GE(totals[order[i + 1]].inked.left() - totals[order[i]].inked.right(), 1.5)
+            << order[i].toStdString() << " against " << order[i + 1].toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1,200,000\\s+120,000\\s+0\\s"))))
+        << text.toStdString();
 }
 
 NUVE_DB_TEST(CBS021Test);

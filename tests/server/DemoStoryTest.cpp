@@ -42,6 +42,23 @@ const Impossible Story[] = {
     {"a refund's penalty is not its booking's penalty rows",
      "SELECT R.RSV_NO FROM CB020MS R WHERE R.PENALTY_AMT <> COALESCE((SELECT SUM(D.RSV_AMT) FROM CB010MS D WHERE "
      "D.RSV_NO = R.RSV_NO AND D.PAY_CODE = '213'), 0)"},
+    {"a booking received more deposits than its stay or round costs",
+     "SELECT D.RSV_NO FROM CB010MS D JOIN (SELECT RSV_NO, TOT_AMT AS TOTAL FROM CA010MS UNION ALL SELECT RSV_NO, "
+     "USE_AMT * PERSON_CNT FROM CA020MS) B ON B.RSV_NO = D.RSV_NO WHERE D.IPGUM_YN = 'Y' AND D.PAY_CODE <> '213' "
+     "GROUP BY D.RSV_NO, B.TOTAL HAVING SUM(D.RSV_AMT) > B.TOTAL"},
+    {"a deposit's payer is not its booking's guest or applicant, or has no telephone where the booking has one",
+     "SELECT D.RSV_NO FROM CB010MS D JOIN (SELECT RSV_NO, GUEST_NAME, ACCEPT_NAME, MOBILE_NO FROM CA010MS UNION ALL "
+     "SELECT RSV_NO, GUEST_NAME, ACCEPT_NAME, MOBILE_NO FROM CA020MS) B ON B.RSV_NO = D.RSV_NO WHERE D.IPGUM_NAME "
+     "NOT IN (B.GUEST_NAME, B.ACCEPT_NAME) OR (COALESCE(B.MOBILE_NO, '') <> '' AND COALESCE(D.IPGUM_PHONE, '') = '')"},
+    {"a booking's deposit request is left open past its day beside money it received",
+     "SELECT D.RSV_NO FROM CB010MS D WHERE D.IPGUM_YN = 'N' AND D.APP_DATE < '%TODAY' AND EXISTS (SELECT 1 FROM "
+     "CB010MS P WHERE P.RSV_NO = D.RSV_NO AND P.IPGUM_YN = 'Y')"},
+    {"a booking's refunds give back more than it received less its penalty rows, or a live booking is refunded",
+     "SELECT R.RSV_NO FROM CB020MS R GROUP BY R.RSV_NO HAVING SUM(R.REFUND_AMT) > (SELECT COALESCE(SUM(CASE WHEN "
+     "D.PAY_CODE = '213' THEN -D.RSV_AMT ELSE D.RSV_AMT END), 0) FROM CB010MS D WHERE D.RSV_NO = R.RSV_NO AND "
+     "D.IPGUM_YN = 'Y') UNION ALL SELECT R.RSV_NO FROM CB020MS R JOIN (SELECT RSV_NO, STATUS_CODE FROM CA010MS UNION "
+     "ALL SELECT RSV_NO, STATUS_CODE FROM CA020MS) B ON B.RSV_NO = R.RSV_NO WHERE R.REFUND_AMT > 0 AND "
+     "B.STATUS_CODE NOT IN ('C', 'N', 'RC', 'NS')"},
     {"a deposit came in before its booking was made",
      "SELECT D.RSV_NO FROM CB010MS D JOIN (SELECT RSV_NO, I_DATE FROM CA010MS UNION ALL SELECT RSV_NO, I_DATE FROM "
      "CA020MS) B ON B.RSV_NO = D.RSV_NO WHERE D.IPGUM_YN = 'Y' AND D.APP_DATE < REPLACE(SUBSTR(B.I_DATE, 1, 10), '-', "
@@ -130,7 +147,7 @@ TEST_P(DemoStoryTest, NoRecordTellsWhatNoDeskCouldHaveDone)
     const QString now = db().serverNow();
     const QDate today = QDate::fromString(now.left(10), QStringLiteral("yyyy-MM-dd"));
     // The checks find something to look at.
-    for (const char *table : {"CB020MS", "CC010MS", "DA100MS", "CA060MS", "CA080MS", "DA010MS"})
+    for (const char *table : {"CB010MS", "CB020MS", "CC010MS", "DA100MS", "CA060MS", "CA080MS", "DA010MS"})
         ASSERT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), QStringLiteral("0"))
             << table;
     ASSERT_NE(scalar(QStringLiteral("SELECT COUNT(*) FROM CF020DT WHERE WIN_YN = 'Y'")), QStringLiteral("0"));
