@@ -467,13 +467,13 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
         popup.bbtOK->click();
         return popup.result();
     };
-    // The question, the popup's question, then the save's.
+    // The question, the save's, then the popup's once the row is stored.
     prompter->answers = {true, true, true};
     cells().setCurrentCell(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks);
     flushDeletes();
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
-              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "예약금을 등록하시겠습니까?",
-                           "저장 하시겠습니까?"}));
+              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "저장 하시겠습니까?",
+                           "예약금을 등록하시겠습니까?"}));
     EXPECT_EQ(errors(), QStringList{});
     ASSERT_EQ(rooms.size(), 2);
     EXPECT_TRUE(rooms.first().startsWith(QStringLiteral("객실번호 : 2305 메인객실 : Y")));
