@@ -584,6 +584,7 @@ void TfrmCAH001::rgrGridDblClick()
         ShowInfoBox(QStringLiteral("이미 입금기한일자가 지난 가상계좌입입니다."));
         return;
     }
+    notice->refuseUnsoundRequest();
     if (!AskYesNo(QStringLiteral("가상계좌번호를 문자로 재발송하시겠습니까?"))) return;
     notices::SendLmsByProcedure(prcProc.database(),
                                 {{cell(QStringLiteral("IPGUM_PHONE")), notices::LmsMemoText(notice->memoText()),
