@@ -278,7 +278,8 @@ QString depositChangedElsewhereText()
 void refuseAbsurdDepositAmount(const db::ProcCall &call, qint64 amount)
 {
     if (amount > server::DepositCeiling || amount < -server::DepositCeiling)
-        call.raise(QStringLiteral("예약금은 %1원을 넘을 수 없습니다.").arg(QLocale(QLocale::English).toString(server::DepositCeiling)));
+        call.raise(QStringLiteral("예약금은 %1원을 넘을 수 없습니다.")
+                       .arg(QLocale(QLocale::English).toString(server::DepositCeiling)));
 }
 
 void refuseCancellationBeyondApproval(const db::ProcCall &call, const QString &rsvNo, const QString &orgAgreeNo,

@@ -114,7 +114,9 @@ TEST_P(DepositMoney, AReceivedDepositKeepsItsMoneyAndItsConfirmingClerk)
         {"payer", 1, {{"AIPGUM_NAME", "딴사람"}}, locked},
         {"date", 1, {{"AAPP_DATE", dayFromToday(-5)}}, locked},
         {"booking", 1, {{"ARSV_NO", "9900000200"}}, locked},
-        {"untick of a refunded deposit", 3, {{"AIPGUM_YN", "N"}},
+        {"untick of a refunded deposit",
+         3,
+         {{"AIPGUM_YN", "N"}},
          QStringLiteral("환불 자료가 있는 예약금은 입금취소할 수 없습니다.")},
     };
     const QString before = deposits();
@@ -161,8 +163,8 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
         {"popup: a change", Popup, with(asRead(2), {{"ARSV_AMT", "99999999999999"}}), ceiling},
         {"popup: a cancellation", Popup,
          fresh("9900000300", "-100000000", {{"APAY_CODE", "120"}, {"AORG_AGREE_NO", "777"}}), ceiling},
-        {"register: received on a cancelled stay", Register,
-         fresh("9900000300", "999999999999", {{"AIPGUM_YN", "Y"}}), ceiling},
+        {"register: received on a cancelled stay", Register, fresh("9900000300", "999999999999", {{"AIPGUM_YN", "Y"}}),
+         ceiling},
         {"register: a change", Register, with(asRead(2), {{"ARSV_AMT", "100000000"}}), ceiling},
         {"popup: a cancellation naming no approval", Popup,
          fresh("9900000123", "-1000", {{"APAY_CODE", "120"}, {"AEASY_YN", "Y"}}),
@@ -180,8 +182,8 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
          QStringLiteral("취소(마이너스) 금액은")},
         {"popup: a request on a cancelled stay", Popup, fresh("9900000300", "50000"), cancelled},
         {"register: a request on a cancelled stay", Register, fresh("9900000300", "50000"), cancelled},
-        {"register: an open deposit put on a cancelled stay", Register,
-         with(asRead(5), {{"ARSV_NO", "9900000300"}}), cancelled},
+        {"register: an open deposit put on a cancelled stay", Register, with(asRead(5), {{"ARSV_NO", "9900000300"}}),
+         cancelled},
     };
     const QString before = deposits();
     for (const Case &c : cases) {
@@ -198,8 +200,9 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
               QString());
     const Params cancelling{{"APAY_CODE", "120"}, {"AAGREE_YN", "N"}, {"AORG_AGREE_NO", "777"}};
     EXPECT_EQ(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-30000"), cancelling)), QString());
-    EXPECT_TRUE(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-20000"), cancelling))
-                    .contains(QStringLiteral("승인 40,000원 중 30,000원이 이미 취소되어 20,000원은 취소할 수 없습니다.")));
+    EXPECT_TRUE(
+        save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-20000"), cancelling))
+            .contains(QStringLiteral("승인 40,000원 중 30,000원이 이미 취소되어 20,000원은 취소할 수 없습니다.")));
     EXPECT_EQ(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-10000"), cancelling)), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(RSV_AMT) FROM CB010MS WHERE RSV_NO = '9900000300' AND KEY_SEQ > 5")),
               QStringLiteral("80000"));
@@ -213,8 +216,8 @@ TEST_P(DepositMoney, AChangeWithinTheSecondOfTheReadIsRefusedOnBothRoads)
     const Params read = asRead(2);
     const QString readAt = scalar(QStringLiteral("SELECT COALESCE(U_DATE, '') FROM CB010MS WHERE KEY_SEQ = 2"));
     ASSERT_EQ(save(Popup, with(read, {{"ARSV_AMT", "70000"}})), QString());
-    exec(QStringLiteral("UPDATE CB010MS SET U_DATE = ") + (readAt.isEmpty() ? QStringLiteral("NULL") : u'\'' + readAt + u'\'') +
-         QStringLiteral(" WHERE KEY_SEQ = 2"));
+    exec(QStringLiteral("UPDATE CB010MS SET U_DATE = ") +
+         (readAt.isEmpty() ? QStringLiteral("NULL") : u'\'' + readAt + u'\'') + QStringLiteral(" WHERE KEY_SEQ = 2"));
     for (const QString &proc : {Register, Popup}) {
         SCOPED_TRACE(proc.toStdString());
         const QString refusal = save(proc, with(read, {{"AIPGUM_YN", proc == Register ? "Y" : "N"},
