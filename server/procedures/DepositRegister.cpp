@@ -27,6 +27,9 @@ QVariant amountWithCommas(const QVariantList &args)
     return value < 0 ? QStringLiteral("-") + digits : digits;
 }
 
+// A cancelled booking's penalty, asked of it and received like a deposit.
+const QString PenaltyPayCode = QStringLiteral("213");
+
 // A deposit row as stored, read for a change of it.
 struct StoredDeposit {
     QString rsvNo, payCode, appDate, payer, phone, paid, confirmedBy, payGubun, penaltyGubun, taskDate;
@@ -76,8 +79,9 @@ bool refundRestsOn(const db::ProcCall &call, const QString &rsvNo)
 // tick alone. A used deposit (moved onto a folio) changes only its remarks.
 // A row read before another desk changed it (ACHANGE_SEQ, its count of
 // changes as read) is refused but for remarks alone, so nothing the other
-// desk stored is put back. An unpaid request is not made on a cancelled
-// booking, money that came after a cancel is. A negative amount is a card
+// desk stored is put back. An unpaid deposit request is not made on a
+// cancelled booking (a penalty, 213, is asked of just such a booking), money
+// that came after a cancel is. A negative amount is a card
 // cancellation, made with its approval in the deposit popup only. The key
 // comes back in AKEY_SEQ.
 void registerSave(db::ProcCall &call)
@@ -154,7 +158,8 @@ void registerSave(db::ProcCall &call)
         refuseAbsurdDepositAmount(call, rsvAmt);
         if (rsvAmt < 0)
             call.raise(QStringLiteral("취소(마이너스) 금액은 예약금 등록 화면에서 원승인번호와 함께 입력하십시오."));
-        if (!paid && rsvAmt > 0 && bookingCancelled(call, rsvNo)) call.raise(BookingCancelled);
+        if (!paid && rsvAmt > 0 && payCode != PenaltyPayCode && bookingCancelled(call, rsvNo))
+            call.raise(BookingCancelled);
     }
     // The confirming clerk is whoever ticks; a row that stays ticked keeps its own.
     const QString confirmedBy = !paid ? QString() : (was && was->paid == QLatin1String("Y")) ? was->confirmedBy : emp;

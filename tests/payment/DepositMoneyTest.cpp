@@ -198,13 +198,17 @@ TEST_P(DepositMoney, AbsurdAmountsUnapprovedCancellationsAndRequestsOnACancelled
     EXPECT_EQ(save(Popup, fresh(QStringLiteral("9900000123"), QStringLiteral("99999999"))), QString());
     EXPECT_EQ(save(Register, fresh(QStringLiteral("9900000300"), QStringLiteral("80000"), {{"AIPGUM_YN", "Y"}})),
               QString());
+    // A penalty is asked of just such a booking.
+    EXPECT_EQ(save(Register, fresh(QStringLiteral("9900000300"), QStringLiteral("15000"), {{"APAY_CODE", "213"}})),
+              QString());
     const Params cancelling{{"APAY_CODE", "120"}, {"AAGREE_YN", "N"}, {"AORG_AGREE_NO", "777"}};
     EXPECT_EQ(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-30000"), cancelling)), QString());
     EXPECT_TRUE(
         save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-20000"), cancelling))
             .contains(QStringLiteral("승인 40,000원 중 30,000원이 이미 취소되어 20,000원은 취소할 수 없습니다.")));
     EXPECT_EQ(save(Popup, fresh(QStringLiteral("9900000300"), QStringLiteral("-10000"), cancelling)), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(RSV_AMT) FROM CB010MS WHERE RSV_NO = '9900000300' AND KEY_SEQ > 5")),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(RSV_AMT) FROM CB010MS WHERE RSV_NO = '9900000300' AND KEY_SEQ > 5 "
+                                    "AND PAY_CODE <> '213'")),
               QStringLiteral("80000"));
 }
 
