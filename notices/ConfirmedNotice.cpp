@@ -7,6 +7,7 @@
 #include "notices/MsgForm.h"
 #include "notices/SmsTran.h"
 #include "platform/db/DbError.h"
+#include "server/DepositLimit.h"
 
 #include <QStringDecoder>
 
@@ -42,6 +43,8 @@ namespace
 {
 
 const QString DepositCheck = QStringLiteral("성명과 전화번호를 확인해주세요");
+// No guest is told of a deposit of nothing, of a negative one or of one no deposit road takes.
+const QString DepositAmountCheck = QStringLiteral("예약금을 확인해주세요");
 const QString RefundCheck = QStringLiteral("전화번호와 성명을 확인해주세요");
 
 // A byte slice of a summary back as text; a cut Hangul character cannot match a code.
@@ -124,6 +127,11 @@ int SendDepositNotices(QWidget *owner, const QList<DepositNotice> &rows, const s
         }
         if (row.payer.trimmed().isEmpty() || row.phone.trimmed().isEmpty()) {
             ShowInfoBox(DepositCheck);
+            break;
+        }
+        const qint64 amount = plainAmount(row.amount).toLongLong();
+        if (amount < 1 || amount > server::DepositCeiling) {
+            ShowInfoBox(DepositAmountCheck);
             break;
         }
         const QString text = DepositNoticeText(row, roomWord, QDate::currentDate());

@@ -46,7 +46,7 @@ const QString DepositSql = QStringLiteral(
     "       COALESCE(FN_ZA010MS_04(CARD_NO), ' ') AS CARD_NO, FN_ZA010MS_04(VALID_THRU) AS VALID_THRU, HALBU_MONTH,\n"
     "       AGREE_YN, AGREE_NO, ORG_AGREE_NO, CARD_COMPANY_CODE, CARD_COMPANY_NAME, ISSUE_COMPANY_CODE,\n"
     "       ISSUE_COMPANY_NAME, CARD_JOIN_NO, AGREE_DATE, AGREE_TIME, EASY_YN, TERMINAL_ID, SEQUENCE_NO,\n"
-    "       STATUS_FLAG, FN_ZA010MS_04(IPGUM_PHONE) AS IPGUM_PHONE, ACCT_NO, COALESCE(U_DATE, '-') AS READ_U_DATE\n"
+    "       STATUS_FLAG, FN_ZA010MS_04(IPGUM_PHONE) AS IPGUM_PHONE, ACCT_NO, CHANGE_SEQ\n"
     "  FROM CB010MS\n"
     " WHERE APP_DATE > ' ' AND RSV_NO = :RSV_NO\n"
     " ORDER BY KEY_SEQ\n");
@@ -122,7 +122,7 @@ const QList<widgets::GridColumn> &cah001GridColumns()
         hiddenColumn("입금자전화번호", "IPGUM_PHONE"),
         {.title = QStringLiteral("가상계좌번호"), .fieldName = QStringLiteral("ACCT_NO"), .width = 140},
         // The row's last change as read: its save refuses a row changed since.
-        hiddenColumn("변경일시", "READ_U_DATE", true),
+        hiddenColumn("변경횟수", "CHANGE_SEQ", true),
         {.title = QStringLiteral("NET"), .visible = false},
         {.title = QStringLiteral("VAT"), .visible = false},
     };
@@ -584,6 +584,7 @@ void TfrmCAH001::rgrGridDblClick()
         ShowInfoBox(QStringLiteral("이미 입금기한일자가 지난 가상계좌입입니다."));
         return;
     }
+    notice->refuseUnsoundRequest();
     if (!AskYesNo(QStringLiteral("가상계좌번호를 문자로 재발송하시겠습니까?"))) return;
     notices::SendLmsByProcedure(prcProc.database(),
                                 {{cell(QStringLiteral("IPGUM_PHONE")), notices::LmsMemoText(notice->memoText()),

@@ -137,7 +137,7 @@ const QString SearchHead = QStringLiteral(
     "'')\n"
     "       END AS rsv_info, c1.USE_YN AS use_yn,\n"
     "       c1.RSV_NO AS rsv_no, %3 AS status_code, COALESCE(h.CHECKIN_YN, g.CHECKIN_YN) AS checkin_yn,\n"
-    "       c1.AGREE_YN AS agree_yn, c1.ACCT_NO AS acct_no%1, COALESCE(c1.U_DATE, '-') AS read_u_date\n"
+    "       c1.AGREE_YN AS agree_yn, c1.ACCT_NO AS acct_no%1, c1.CHANGE_SEQ AS change_seq\n"
     "FROM CB010MS c1\n"
     "LEFT JOIN CA010MS h ON h.RSV_NO = c1.RSV_NO\n"
     "      AND h.STATUS_CODE IN (SELECT DETAIL FROM ZX010MS WHERE HEAD = :ghnStatusCode) AND h.CHECKIN_DATE >= ' '\n"
@@ -222,8 +222,8 @@ void TfrmCBI010::build()
     setObjectName(m_kind.objectName);
     setWindowTitle(m_kind.caption);
     QList<widgets::GridColumn> columns = sharedColumns(m_kind.defaultPayCode, m_kind.payCodes);
-    // The row's last change as read goes with its save, which refuses a row changed since.
-    columns << m_kind.tailColumns << framework::hiddenColumn("변경일시", "read_u_date", true);
+    // The row's count of changes as read goes with its save, which refuses a row changed since.
+    columns << m_kind.tailColumns << framework::hiddenColumn("변경횟수", "change_seq", true);
     rgrGrid->setColumns(columns);
     bbtDelete->hide();
     if (popHotkeyDelete) popHotkeyDelete->setEnabled(false);
@@ -505,19 +505,27 @@ void TfrmCBI010::askInHouse(int row)
         rgrGridCols.setValue(row, Col::RsvNoView, QString());
         return;
     }
-    TfrmCBH001 popup(this);
-    popup.RsvNo = rgrGridCols.text(row, Col::RsvNo);
-    popup.KeySeq = rgrGridCols.text(row, Col::KeySeq);
-    popup.RsvAmt = rgrGridCols.text(row, Col::RsvAmt);
-    if (ExecModal(popup) != QDialog::Accepted) return;
-    rgrGridCols.setValue(row, Col::UseYn, Yes);
-    // A save under way reads the grid again itself.
+    // The room is chosen once the tick and the remarks are stored, in the same 저장.
+    m_move = InHouseMove{rgrGridCols.text(row, Col::RsvNo), rgrGridCols.text(row, Col::KeySeq),
+                         rgrGridCols.text(row, Col::RsvAmt)};
+    // A save under way moves it itself.
     if (!m_saving) QTimer::singleShot(0, this, [this] { refreshAfterTransfer(); });
 }
 
 void TfrmCBI010::refreshAfterTransfer()
 {
     framework::runAction([this] { bbtSaveClick(); });
+}
+
+void TfrmCBI010::moveOntoRoom()
+{
+    const InHouseMove move = *m_move;
+    m_move.reset();
+    TfrmCBH001 popup(this);
+    popup.RsvNo = move.rsvNo;
+    popup.KeySeq = move.keySeq;
+    popup.RsvAmt = move.amount;
+    ExecModal(popup);
 }
 
 void TfrmCBI010::GridAfterPost(widgets::Grid *grid, int row)
@@ -529,8 +537,12 @@ void TfrmCBI010::GridAfterPost(widgets::Grid *grid, int row)
 void TfrmCBI010::bbtSaveClick()
 {
     m_saving = true;
-    const auto done = qScopeGuard([this] { m_saving = false; });
+    const auto done = qScopeGuard([this] {
+        m_saving = false;
+        m_move.reset();
+    });
     TfrmCZI010::bbtSaveClick();
+    if (m_move) moveOntoRoom();
     bbtCancelClick();
     bbtSearchClick();
 }

@@ -4,6 +4,8 @@
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/TypedGrid.h"
 
+#include <optional>
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -123,8 +125,15 @@ private:
     void stamp(int row);
     void cellChanged(int row, int column);
     void refreshAfterTransfer();
+    void moveOntoRoom();
 
+    // A received deposit of an in-house guest the clerk chose to move onto
+    // a room's bill: moved once the save has stored its tick.
+    struct InHouseMove {
+        QString rsvNo, keySeq, amount;
+    };
     Register m_kind;
+    std::optional<InHouseMove> m_move;
     bool m_inLookup = false;
     bool m_saving = false;
 };

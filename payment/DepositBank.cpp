@@ -9,6 +9,7 @@
 #include "payment/DepositDesk.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/SelectOnEntry.h"
+#include "server/DepositLimit.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -152,8 +153,9 @@ void BankTab::bbtBankSaveClick()
     if (date > m_desk.checkInDate()) refuse(QStringLiteral("입실일자 이후일자는 입력할 수 없습니다."), wmeBankDate);
     const QString payer = wedBankName->text().trimmed();
     if (payer.isEmpty() || IsAllDigits(payer)) refuse(QStringLiteral("입금자을(를) 정확히 입력하십시오."), wedBankName);
-    // A deposit asks for money: nothing is no deposit.
-    if (wneBankAmt->value() < 1) refuse(QStringLiteral("예약금을(를) 정확히 입력하십시오."), wneBankAmt);
+    // A deposit asks for money: nothing is no deposit, nor is more than a deposit road takes.
+    if (wneBankAmt->value() < 1 || wneBankAmt->value() > server::DepositCeiling)
+        refuse(QStringLiteral("예약금을(를) 정확히 입력하십시오."), wneBankAmt);
     if (wedBankPhone->text().trimmed().size() < 10 && rbtSend->isChecked())
         refuse(QStringLiteral("핸드폰 번호가 없는 경우 가상계좌발송여부의 미발송 체크 후 저장 하십시오."), rbtNoSend);
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;

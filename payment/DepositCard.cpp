@@ -46,7 +46,7 @@ void CardTab::build(QTabWidget *pages)
     wedHalbu = make<widgets::DigitEdit>(tabCard, "wedHalbu");
     wedHalbu->setMaxLength(2);
     wneCardAmt = make<widgets::NumberEdit>(tabCard, "wneCardAmt");
-    wneCardAmt->setMaxLength(10);
+    wneCardAmt->setMaxLength(8);
     wlbAgreeNo = make<widgets::Label>(tabCard, "wlbAgreeNo");
     wmeCardDate = make<widgets::MaskEdit>(tabCard, "wmeCardDate");
     wlbCardDate = make<widgets::Label>(tabCard, "wlbCardDate");

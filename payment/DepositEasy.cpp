@@ -12,6 +12,7 @@
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Scale.h"
 #include "platform/widgets/SelectOnEntry.h"
+#include "server/DepositLimit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +128,9 @@ void EasyTab::bbtEasySaveClick()
     const qint64 amount = wneEasyAmt->value();
     if ((amount < 0 && org.isEmpty()) || (!org.isEmpty() && !IsAllDigits(org)))
         refuse(QStringLiteral("원승인번호을(를) 정확히 입력하십시오."), wedEasyOrgAgreeNo);
+    // The card tab's eight digits, either way.
+    if (amount == 0 || amount > server::DepositCeiling || amount < -server::DepositCeiling)
+        refuse(QStringLiteral("입금금액을(를) 정확히 입력하십시오."), wneEasyAmt);
     if (!AskYesNo(QStringLiteral("이지체크 결제를 하시겠습니까?"))) return;
     // On an error the lookup has shown it already.
     const std::optional<CardCompany> company = GetCardCompany(wedEasyCardNo->text());

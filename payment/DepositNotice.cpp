@@ -10,6 +10,7 @@
 #include "notices/NoticeSettings.h"
 #include "payment/DepositDesk.h"
 #include "platform/widgets/Edits.h"
+#include "server/DepositLimit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,10 @@ const QString NoticeHotelSql =
                    "FROM CA010MS WHERE RSV_NO = :RSV_NO");
 const QString NoticeGolfSql =
     QStringLiteral("SELECT MEMBER_NO, GUEST_NAME, COME_DATE, COME_TIME FROM CA020MS WHERE RSV_NO = :RSV_NO");
+// Whether the booking is cancelled or a no-show now, whichever desk did it.
+const QString CancelledSql = QStringLiteral(
+    "SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('C', 'N') "
+    "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('RC', 'NS')) R");
 
 } // namespace
 
@@ -218,10 +223,33 @@ void DepositNotice::updateByteCount()
     wlbByte->setText(QString::number(notices::NoticeByteCount(sms_text->toPlainText())));
 }
 
+void DepositNotice::refuseUnsoundRequest()
+{
+    // The deposit block asks the guest for the bank tab's amount: never for
+    // nothing, a negative or an absurd sum, nor on a cancelled booking.
+    if (!sms_ipgum->isChecked() || sms_cancel->isChecked()) return;
+    const qint64 amount = deposit().amount.toLongLong();
+    m_qryRsv.close();
+    m_qryRsv.setSql(CancelledSql);
+    m_qryRsv.setParam(QStringLiteral("RSV_NO"), QStringLiteral("99") + m_desk.shownRsvNo());
+    m_qryRsv.open();
+    const bool cancelled = m_qryRsv.asInt(QStringLiteral("N")) > 0;
+    m_qryRsv.close();
+    if (cancelled) {
+        ShowErrorBox(QStringLiteral("취소된 예약입니다. 입금 요청 문자는 보낼 수 없습니다."));
+        Abort();
+    }
+    if (amount < 1 || amount > server::DepositCeiling) {
+        ShowErrorBox(QStringLiteral("입금 요청 금액을 확인하십시오."));
+        Abort();
+    }
+}
+
 void DepositNotice::sms_sendClick()
 {
     m_desk.showStatus(QString());
     if (!canPress(sms_send)) Abort();
+    refuseUnsoundRequest();
     const std::optional<QString> phone = sendPhone();
     if (!phone) {
         // Nothing goes out from here, so nothing may be reported as sent.

@@ -53,6 +53,8 @@ public:
     // Rebuilds the text (only while the grid has rows).
     void BuildNoticeText();
     void sms_sendClick();
+    // Aborts, told why, when the text would ask an unsound deposit.
+    void refuseUnsoundRequest();
 
     widgets::Memo *sms_text = nullptr;
     widgets::Label *wlbByte = nullptr;

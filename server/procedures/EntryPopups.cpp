@@ -201,7 +201,8 @@ void roomAssignSave(db::ProcCall &call)
 }
 
 // PR_CAI020_05: companions of a golf reservation; "2" adds under the next
-// key of the reservation, "1" changes, "3" deletes.
+// key of the reservation, "1" changes, "3" deletes; a cancelled round keeps
+// its companions as they were.
 void companionSave(db::ProcCall &call)
 {
     const QString rsvNo = call.in(QStringLiteral("ARSV_NO"));
@@ -209,6 +210,8 @@ void companionSave(db::ProcCall &call)
     if (queryNumber(call, QStringLiteral("SELECT COUNT(*) AS N FROM CA020MS WHERE RSV_NO = :RSV"),
                     {{QStringLiteral("RSV"), rsvNo}}) == 0)
         call.raise(QStringLiteral("골프 예약이 없습니다: ") + rsvNo);
+    // Another desk may have cancelled the round since the popup was opened.
+    if (bookingCancelled(call, rsvNo)) call.raise(BookingCancelled);
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
     QString sql;
     if (st == QLatin1String("2")) {

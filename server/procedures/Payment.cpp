@@ -77,8 +77,12 @@ bool depositReceived(const db::ProcCall &call, qint64 key)
 
 // A deposit row of a reservation: "2" adds it under a new key from the
 // allocator, "1" changes a row whose payment is not yet confirmed and that
-// no other desk changed since it was read. The key comes back in AKEY_SEQ. Failures raise, since the grid save reads no
-// result.
+// no other desk changed since it was read (ACHANGE_SEQ). No amount above the
+// ceiling; a negative amount cancels an approval of this booking named in
+// AORG_AGREE_NO, by no more than is left of it; an unpaid request is not
+// made on a cancelled booking, while money arriving after a cancel (a card
+// approval) is taken. The key comes back in AKEY_SEQ. Failures raise, since
+// the grid save reads no result.
 void depositSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
@@ -96,6 +100,12 @@ void depositSave(db::ProcCall &call)
     if (status == QLatin1String("2") && call.in(QStringLiteral("APAY_CODE")).trimmed() == QLatin1String("115") &&
         rsvAmt < 1)
         call.raise(QStringLiteral("예약금을 확인하십시오."));
+    refuseAbsurdDepositAmount(call, rsvAmt);
+    refuseCancellationBeyondApproval(call, rsvNo, call.in(QStringLiteral("AORG_AGREE_NO")).trimmed(), rsvAmt,
+                                     call.inInt(QStringLiteral("AKEY_SEQ")));
+    const bool received = call.in(QStringLiteral("AIPGUM_YN")) == QLatin1String("Y") ||
+                          call.in(QStringLiteral("AAGREE_YN")).trimmed() == QLatin1String("Y");
+    if (rsvAmt > 0 && !received && bookingCancelled(call, rsvNo)) call.raise(BookingCancelled);
     const QString now = call.db().serverNow();
 
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -124,16 +134,17 @@ void depositSave(db::ProcCall &call)
                 "CARD_COMPANY_CODE = :CARD_COMPANY_CODE, CARD_COMPANY_NAME = :CARD_COMPANY_NAME, "
                 "ISSUE_COMPANY_CODE = :ISSUE_COMPANY_CODE, ISSUE_COMPANY_NAME = :ISSUE_COMPANY_NAME, "
                 "CARD_JOIN_NO = :CARD_JOIN_NO, AGREE_DATE = :AGREE_DATE, AGREE_TIME = :AGREE_TIME, EASY_YN = :EASY_YN, "
-                "TERMINAL_ID = :TERMINAL_ID, STATUS_FLAG = :STATUS_FLAG, IPGUM_PHONE = :IPGUM_PHONE, U_EMP_NO = :EMP, "
+                "TERMINAL_ID = :TERMINAL_ID, STATUS_FLAG = :STATUS_FLAG, IPGUM_PHONE = :IPGUM_PHONE, "
+                "CHANGE_SEQ = CHANGE_SEQ + 1, U_EMP_NO = :EMP, "
                 "U_DATE = :NOW, U_IP = :IP WHERE KEY_SEQ = :KEY_SEQ AND RSV_NO = :RSV_NO AND IPGUM_YN <> 'Y'") +
             depositUnchangedSince());
-        const QString readAt = call.in(QStringLiteral("AREAD_U_DATE")).trimmed();
+        const QString readSeq = call.in(ChangeSeq).trimmed();
         upd.setParam(QStringLiteral("KEY_SEQ"), key);
         upd.setParam(QStringLiteral("RSV_NO"), rsvNo);
-        upd.setParam(QStringLiteral("READ_AT"), readAt);
+        upd.setParam(QStringLiteral("READ_SEQ"), readSeq);
         bindDeposit(upd, call, rsvAmt, now);
         if (upd.execSql() == 0) {
-            if (!depositReceived(call, key) && depositChangedSince(call, key, readAt))
+            if (!depositReceived(call, key) && depositChangedSince(call, key, readSeq))
                 call.raise(depositChangedElsewhereText());
             call.raise(QStringLiteral("입금확인된 자료는 변경하실수 없습니다."));
         }
@@ -211,7 +222,7 @@ void registerPayment()
                              auditInputs() + editStatusInput() +
                              inputs({QStringLiteral("AIPGUM_PHONE"), QStringLiteral("ASTATUS_FLAG"),
                                      QStringLiteral("ASMS_GUBUN"), QStringLiteral("AMSG_TXT")}) +
-                             inParams({{"AREAD_U_DATE", 19}}),
+                             inParams({{"ACHANGE_SEQ", 20}}),
                          &depositSave,
                          {QStringLiteral("CB010MS")}});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowLocks.h"
 #include "platform/db/SavepointGuard.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TextOrNull.h"
@@ -198,6 +199,29 @@ inline bool reservationExists(const db::ProcCall &call, const QString &rsvNo)
                                       "UNION ALL SELECT RSV_NO FROM CA020MS WHERE RSV_NO = :RSV_NO) R"),
                        {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
 }
+
+// Locks the booking of that stored number (hotel or golf; the booking first,
+// as every writer takes it) and tells whether it is cancelled or a no-show:
+// what is saved onto it then waits for a cancel under way, or the cancel for
+// it. A number of no booking is not.
+inline bool bookingCancelled(const db::ProcCall &call, const QString &rsvNo)
+{
+    if (rsvNo.isEmpty()) return false;
+    for (const char *sql : {"SELECT RSV_NO, STATUS_CODE FROM CA010MS WHERE RSV_NO = :R ORDER BY RSV_NO",
+                            "SELECT RSV_NO, STATUS_CODE FROM CA020MS WHERE RSV_NO = :R ORDER BY RSV_NO"}) {
+        db::Query q = call.query(QString::fromLatin1(sql));
+        q.setParam(QStringLiteral("R"), rsvNo);
+        db::lockRowsInOrder(q);
+        q.open();
+        if (q.eof()) continue;
+        const QString status = q.asString(QStringLiteral("STATUS_CODE")).trimmed();
+        q.close();
+        return status == QLatin1String("C") || status == QLatin1String("N") || status == QLatin1String("RC") ||
+               status == QLatin1String("NS");
+    }
+    return false;
+}
+inline const QString BookingCancelled = QStringLiteral("취소된 예약입니다.");
 
 // The answer of a waiting-list save whose conditional change or cancel wrote
 // nothing: the entry was confirmed into a reservation meanwhile (the desk

@@ -467,13 +467,13 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
         popup.bbtOK->click();
         return popup.result();
     };
-    // The question, the popup's question, then the save's.
+    // The question, the save's, then the popup's once the row is stored.
     prompter->answers = {true, true, true};
     cells().setCurrentCell(rowOf(QStringLiteral("박골프")), CBI010Col::Remarks);
     flushDeletes();
     EXPECT_EQ(prompter->texts(QStringLiteral("question")),
-              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "예약금을 등록하시겠습니까?",
-                           "저장 하시겠습니까?"}));
+              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "저장 하시겠습니까?",
+                           "예약금을 등록하시겠습니까?"}));
     EXPECT_EQ(errors(), QStringList{});
     ASSERT_EQ(rooms.size(), 2);
     EXPECT_TRUE(rooms.first().startsWith(QStringLiteral("객실번호 : 2305 메인객실 : Y")));
@@ -481,6 +481,65 @@ TEST_P(CBI010Test, AnInHouseGuestsPaidDepositMovesOntoTheChosenRoomAndTheGridIsR
               QStringLiteral("M0001:210:50000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("프론트 정산"));
     EXPECT_EQ(cells().text(rowOf(QStringLiteral("김호텔")), CBI010Col::UseYn), QStringLiteral("Y"));
+}
+
+// An in-house guest's deposit saved unpaid is ticked and saved with a
+// remark: one 저장 stores the tick and the remark, then moves the deposit
+// onto the chosen room, with no other desk to blame.
+TEST_P(CBI010Test, AnInHouseTickMovesTheDepositInTheSameSaveAndKeepsTheRemark)
+{
+    addDeposit(6, QStringLiteral("9900000123"), dayFromToday(0), QStringLiteral("N"), 40000, QStringLiteral("둘째"));
+    search();
+    const int row = rowOf(QStringLiteral("둘째"));
+    ASSERT_GE(row, 0);
+    tick(row, CBI010Col::IpgumYn, true);
+    type(row, CBI010Col::Remarks, QStringLiteral("프론트 정산"));
+    prompter->onModal = [](QDialog &dialog) {
+        auto &popup = dynamic_cast<TfrmCBH001 &>(dialog);
+        popup.show();
+        popup.bbtOK->click();
+        return popup.result();
+    };
+    prompter->answers = {true, true, true};
+    screen->bbtSave->click();
+    flushDeletes();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(prompter->texts(QStringLiteral("question")),
+              (QStringList{"입실된 예약번호 입니다. 객실번호를 지정하시겠습니까?", "저장 하시겠습니까?",
+                           "예약금을 등록하시겠습니까?"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IPGUM_YN || USE_YN || '|' || IPGUM_EMP_NO || '|' || REMARKS FROM CB010MS "
+                                    "WHERE KEY_SEQ = 6")),
+              QStringLiteral("YY|D0001|프론트 정산"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MANAGE_NO || ':' || PAY_CODE || ':' || PAY_AMT FROM DC030MS")),
+              QStringLiteral("M0001:210:40000"));
+    EXPECT_EQ(cells().text(rowOf(QStringLiteral("둘째")), CBI010Col::UseYn), QStringLiteral("Y"));
+}
+
+// A remark added to a received deposit is stored and names no clerk: the
+// confirming clerk is whoever ticked, and a deposit received with none on
+// record keeps none. Its amount stays as received.
+TEST_P(CBI010Test, AReceivedDepositTakesARemarkButNotANewAmountOrClerk)
+{
+    search();
+    int row = rowOf(QStringLiteral("김호텔"));
+    type(row, CBI010Col::RsvAmt, QStringLiteral("10000"));
+    prompter->answers = {false, true};
+    screen->bbtSave->click();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().contains(QStringLiteral("입금확인된 자료는 변경하실수 없습니다.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT FROM CB010MS WHERE KEY_SEQ = 1")), QStringLiteral("50000"));
+
+    screen->IsModified = false;
+    screen->bbtCancelClick();
+    search();
+    row = rowOf(QStringLiteral("김호텔"));
+    type(row, CBI010Col::Remarks, QStringLiteral("영수증 발행"));
+    prompter->answers = {false, true};
+    screen->bbtSave->click();
+    EXPECT_EQ(errors(), QStringList{});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RSV_AMT || '|' || COALESCE(IPGUM_EMP_NO, '') || '|' || REMARKS FROM "
+                                    "CB010MS WHERE KEY_SEQ = 1")),
+              QStringLiteral("50000||영수증 발행"));
 }
 
 TEST_P(CBI010Test, AnUnsavedInHouseRowIsToldToSaveFirstAndLosesItsNumber)

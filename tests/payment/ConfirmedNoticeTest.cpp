@@ -105,6 +105,28 @@ TEST_P(ConfirmedNoticeTest, ABatchStopsAtARowWithoutPhoneKeepingWhatWasQueued)
     EXPECT_TRUE(text.endsWith(QStringLiteral("-Nuve리조트-\r\n"))) << text.toStdString();
 }
 
+// No payer is told of a deposit of nothing, a negative one or one above
+// what a deposit road takes: the batch stops at it, keeping what was queued
+// before it (the grid runs by amount).
+TEST_P(ConfirmedNoticeTest, ABatchStopsAtADepositOfNoSoundAmount)
+{
+    for (const qint64 amount : {qint64(0), qint64(-1000000), qint64(999999999999)}) {
+        SCOPED_TRACE(amount);
+        prompter->clear();
+        screen->IsModified = false;
+        screen->bbtCancelClick();
+        exec(QStringLiteral("UPDATE CB010MS SET RSV_AMT = %1 WHERE KEY_SEQ = 1").arg(amount));
+        screen->bbtSearch->click();
+        tickSms(QStringLiteral("무명입금"));
+        tickSms(QStringLiteral("김호텔"));
+        tickSms(QStringLiteral("취소객"));
+        screen->SpeedButton1->click();
+        EXPECT_EQ(prompter->texts(QStringLiteral("info")), QStringList{QStringLiteral("예약금을 확인해주세요")});
+        const QStringList names = queued(QStringLiteral("TR_ETC2"));
+        EXPECT_FALSE(names.contains(QStringLiteral("김호텔"))) << names.join(u',').toStdString();
+    }
+}
+
 TEST_P(ConfirmedNoticeTest, TheRoomWordAndFacilityFollowTheSummaryAndScheduledSendsAtTwoOnThatDay)
 {
     tickSms(QStringLiteral("김호텔"));

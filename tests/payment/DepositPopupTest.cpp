@@ -313,6 +313,62 @@ TEST_P(DepositPopup, AChangeOfARowChangedElsewhereSinceTheReadIsRefused)
     EXPECT_EQ(popup->bank->wneBankAmt->value(), 35000);
 }
 
+// Another desk cancels the booking while the popup is open: the popup's
+// request to pay on it is refused and nothing is stored.
+TEST_P(DepositPopup, ARequestOntoABookingAnotherDeskCancelledIsRefused)
+{
+    auto popup = open();
+    db::Database desk(QStringLiteral("entry-desk"));
+    desk.setSettings(db().settings());
+    desk.open();
+    db::Query(desk, QStringLiteral("UPDATE CA010MS SET STATUS_CODE = 'C' WHERE RSV_NO = '9900000123'")).execSql();
+    popup->bank->wneBankAmt->setValue(qint64(50000));
+    prompter.answers = {true};
+    popup->bank->bbtBankSave->click();
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("취소된 예약입니다."))) << errors.first().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("KEY_SEQ")), QString());
+    EXPECT_NE(popup->ModalResult, int(QDialog::Accepted));
+}
+
+// The notice asks the guest for the bank tab's amount: nothing, a negative
+// or an absurd sum, or any sum on a cancelled booking, is never sent; the
+// cancellation notice itself still goes.
+TEST_P(DepositPopup, NoNoticeAsksForAnUnsoundDeposit)
+{
+    struct Case {
+        const char *name;
+        qint64 amount;
+        const char *status;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"nothing", 0, "R", "입금 요청 금액을 확인하십시오."},
+        {"negative", -1000000, "R", "입금 요청 금액을 확인하십시오."},
+        {"absurd", 99999999999999, "R", "입금 요청 금액을 확인하십시오."},
+        {"above the card tab's digits", 100000000, "R", "입금 요청 금액을 확인하십시오."},
+        {"cancelled booking", 50000, "C", "취소된 예약입니다. 입금 요청 문자는 보낼 수 없습니다."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("UPDATE CA010MS SET STATUS_CODE = '%1'").arg(QLatin1String(c.status)));
+        auto popup = open();
+        prompter.clear();
+        popup->bank->wneBankAmt->setValue(c.amount);
+        popup->notice->sms_send->click();
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_FALSE(prompter.texts().contains(QStringLiteral("문자전송이 완료되었습니다")));
+        EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("0"));
+    }
+    auto popup = open();
+    prompter.clear();
+    popup->notice->sms_cancel->click();
+    popup->notice->sms_send->click();
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList{});
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SMSQ_SEND_LOG@LMS")), QStringLiteral("1"));
+}
+
 TEST_P(DepositPopup, ApprovalThenCancellationLeavesTheApprovedRowAndANegativeRow)
 {
     card.peer.answerOnce(CardTerminalPeer::approval(QStringLiteral("12345678"), QStringLiteral("240105"),

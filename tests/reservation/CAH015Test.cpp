@@ -165,6 +165,26 @@ TEST_P(CAH015Test, AFailedSaveKeepsThePopupOpenWithTheError)
     EXPECT_EQ(stored().at(1), QStringLiteral("2//서하늘/010-2222-3333"));
 }
 
+// Another desk cancels the round while the popup is open: a new companion,
+// a changed one and a deleted one are all refused, and nothing is stored.
+TEST_P(CAH015Test, ASaveOntoARoundAnotherDeskCancelledIsRefused)
+{
+    auto popup = open(Golf);
+    const CAH015Cells cells(popup->rgrGrid);
+    typeIntoCell(cells, 1, TfrmCAH015::Column::colTelNo, QStringLiteral("010-5555-6666"));
+    popup->bbtAdd->click();
+    cells.setValue(2, TfrmCAH015::Column::colGuestName, QStringLiteral("오누리"));
+    db::Query(db(), QStringLiteral("UPDATE CA020MS SET STATUS_CODE = 'RC' WHERE RSV_NO = '9900000301'")).execSql();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    const QStringList errors = prompter.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("취소된 예약입니다."))) << errors.at(0).toStdString();
+    EXPECT_NE(popup->ModalResult, int(QDialog::Accepted));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1/0055500100/마루한/010-1000-2000"),
+                                     QStringLiteral("2//서하늘/010-2222-3333")}));
+}
+
 // A companion's member number is one of the member register or none: any
 // other text is refused by the column's title and no companion is written,
 // the good change beside it neither; a member's number is stored as typed.
