@@ -3,6 +3,8 @@
 #include "platform/db/RowLocks.h"
 #include "server/procedures/ProcKit.h"
 
+#include <QLocale>
+
 namespace server::procedures
 {
 
@@ -29,15 +31,6 @@ BookingMoney bookingMoney(const db::ProcCall &call, const QString &rsvNo, qint64
     return money;
 }
 
-bool bookingCancelled(const db::ProcCall &call, const QString &rsvNo)
-{
-    return queryNumber(call,
-                       QStringLiteral("SELECT COUNT(*) AS N FROM (SELECT RSV_NO FROM CA010MS WHERE RSV_NO = :RSV_NO "
-                                      "AND STATUS_CODE IN ('C', 'N') UNION ALL SELECT RSV_NO FROM CA020MS WHERE "
-                                      "RSV_NO = :RSV_NO AND STATUS_CODE IN ('RC', 'NS')) R"),
-                       {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
-}
-
 void lockBooking(const db::ProcCall &call, const QString &rsvNo)
 {
     for (const QString &table : {QStringLiteral("CA010MS"), QStringLiteral("CA020MS")}) {
@@ -50,10 +43,7 @@ void lockBooking(const db::ProcCall &call, const QString &rsvNo)
 
 QString wonText(qint64 amount)
 {
-    QString digits = QString::number(amount < 0 ? -amount : amount);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return (amount < 0 ? QStringLiteral("-") : QString()) + digits + QStringLiteral("원");
+    return QLocale(QLocale::English).toString(amount) + QStringLiteral("원");
 }
 
 void refuseOversizedPenalty(const db::ProcCall &call, const QString &rsvNo, qint64 depositKey, qint64 amount)

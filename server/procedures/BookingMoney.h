@@ -22,9 +22,6 @@ struct BookingMoney {
 BookingMoney bookingMoney(const db::ProcCall &call, const QString &rsvNo, qint64 exceptRecord = 0,
                           qint64 exceptDeposit = 0);
 
-// A hotel booking cancelled or a no-show (C, N), or a golf one (RC, NS).
-bool bookingCancelled(const db::ProcCall &call, const QString &rsvNo);
-
 // Locks the booking's row until the transaction ends, as the first row of
 // the lock order, so that two saves weighing its money take turns.
 void lockBooking(const db::ProcCall &call, const QString &rsvNo);

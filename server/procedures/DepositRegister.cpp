@@ -8,7 +8,6 @@
 #include "server/procedures/Procedures.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <optional>
 
@@ -287,8 +286,7 @@ QString depositChangedElsewhereText()
 void refuseAbsurdDepositAmount(const db::ProcCall &call, qint64 amount)
 {
     if (amount > server::DepositCeiling || amount < -server::DepositCeiling)
-        call.raise(QStringLiteral("예약금은 %1원을 넘을 수 없습니다.")
-                       .arg(QLocale(QLocale::English).toString(server::DepositCeiling)));
+        call.raise(QStringLiteral("예약금은 %1을 넘을 수 없습니다.").arg(wonText(server::DepositCeiling)));
 }
 
 void refuseCancellationBeyondApproval(const db::ProcCall &call, const QString &rsvNo, const QString &orgAgreeNo,
@@ -307,11 +305,10 @@ void refuseCancellationBeyondApproval(const db::ProcCall &call, const QString &r
     const qint64 approved = q.asInt(QStringLiteral("APPROVED"));
     const qint64 cancelled = q.asInt(QStringLiteral("CANCELLED"));
     q.close();
-    const QLocale grouped(QLocale::English);
     if (approved == 0) call.raise(QStringLiteral("이 예약에 원승인번호 %1의 승인이 없습니다.").arg(orgAgreeNo));
     if (cancelled - amount > approved)
-        call.raise(QStringLiteral("승인 %1원 중 %2원이 이미 취소되어 %3원은 취소할 수 없습니다.")
-                       .arg(grouped.toString(approved), grouped.toString(cancelled), grouped.toString(-amount)));
+        call.raise(QStringLiteral("승인 %1 중 %2이 이미 취소되어 %3은 취소할 수 없습니다.")
+                       .arg(wonText(approved), wonText(cancelled), wonText(-amount)));
 }
 
 void registerDepositRegister()
