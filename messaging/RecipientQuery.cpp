@@ -120,7 +120,8 @@ QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int c
     }
     if (result.columns.size() < columns)
         throw db::DbError(
-            QStringLiteral("수신자 조회문은 선택(Y/N), 성명, 전화번호 순으로 %1개 열을 돌려주어야 합니다.").arg(columns) +
+            QStringLiteral("수신자 조회문은 선택(Y/N), 성명, 전화번호 순으로 %1개 열을 돌려주어야 합니다.")
+                    .arg(columns) +
                 MendIt,
             QStringLiteral("CY090MS"));
     QList<QStringList> rows;

@@ -104,8 +104,9 @@ TEST_P(CYS040Test, ATypedNumberIsSentWithoutItsDashesOrNotAtAll)
     const struct {
         const char *phone, *stored; // stored: nullptr when refused
     } cases[] = {
-        {"010-1234-5678", "01012345678"}, {"010.1234.5678", "010.1234.5678"}, {" 010-12.34 ", "01012.34"},
-        {"abc.12-34", nullptr},           {"010 1234 5678", nullptr},         {"+82-10-1234-5678", nullptr},
+        {"010-1234-5678", "01012345678"}, {"010.1234.5678", "010.1234.5678"},
+        {" 010-12.34 ", "01012.34"},      {"abc.12-34", nullptr},
+        {"010 1234 5678", nullptr},       {"+82-10-1234-5678", nullptr},
         {"010-1234-567８", nullptr},      {"--.--", nullptr},
     };
     screen->mm_msg->setPlainText(QStringLiteral("안내"));

@@ -207,11 +207,12 @@ TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
 // fills it: the booking is listed there.
 TEST_P(CAI010Test, ABookingFoundByNumberOpensTheUsePageOnTheCurrentMembershipYear)
 {
-    const QString today = db().serverToday();
-    const QString year = today.left(4);
+    // Yesterday's: the live list holds stays from today on.
+    const QString in = date(-1);
+    const QString year = in.left(4);
     const QString annual = shared::CurrentAnnual;
     shared::CurrentAnnual = year;
-    booking("9900007002", "C", "0012345600", "812", today, 1, 1);
+    booking("9900007002", "C", "0012345600", "812", in, 1, 1);
     auto s = open();
     s->wcbSearch->setCurrentIndex(1);
     enter(*s, QStringLiteral("00007002"));

@@ -104,8 +104,7 @@ TEST_P(DemoStockTest, TheCodesTheScreensReadAreThere)
         const char *what, *sql, *expected;
     } checks[] = {
         {"walk-ins' group", "SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'B0001' AND DETAIL = '99'", "비회원"},
-        {"use codes", "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL <> ' '",
-         "4"},
+        {"use codes", "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL <> ' '", "4"},
         {"use codes without a colour",
          "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM ZX010MS WHERE HEAD = 'C0013' AND COALESCE(TRIM(ITEM4), '') = ''",
          "0"},
