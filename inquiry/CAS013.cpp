@@ -11,6 +11,7 @@
 #include "common/Utils.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Alignments.h"
+#include "framework/kit/GridColumns.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
@@ -135,6 +136,21 @@ TfrmCAS013::TfrmCAS013(QWidget *parent) : NoticeList(parent)
     addRecipientBoxes(row);
     bbtCharge = addButton(QStringLiteral("bbtCharge"), QStringLiteral("요금변경"), [this] { bbtChargeClick(); });
     bbtCharge->setEnabled(false);
+    rgrSub->setColumns({
+        {.title = QStringLiteral("입금일자"),
+         .fieldName = QStringLiteral("APP_DATE"),
+         .width = 75,
+         .alignment = Centre,
+         .displayFormat = QStringLiteral("####-##-##")},
+        {.title = QStringLiteral("입금방법"), .fieldName = QStringLiteral("PAY_NAME"), .width = 110},
+        {.title = QStringLiteral("입금액"),
+         .fieldName = QStringLiteral("RSV_AMT"),
+         .width = 80,
+         .alignment = Right,
+         .displayFormat = QStringLiteral("#,##0")},
+        {.title = QStringLiteral("입금"), .fieldName = QStringLiteral("IPGUM_YN"), .width = 35, .alignment = Centre},
+        framework::hiddenColumn("순서", "SORT_KEY"),
+    });
     connect(ckbRsvAmtYn, &QCheckBox::clicked, this, [this] { framework::runAction([this] { ckbRsvAmtYnClick(); }); });
     panInfo->hide();
 }

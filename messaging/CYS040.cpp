@@ -216,6 +216,7 @@ void TfrmCYS040::SpeedButton1Click()
     batch.checkMessage = QStringLiteral("전화번호와 성명을 확인해주세요");
     batch.summary = QStringLiteral(" 건이 발송되었습니다");
     batch.base.numbering = notices::Numbering::LinkMax;
+    batch.base.phoneForm = notices::PhoneForm::DashesRemoved;
     batch.base.sendHour = notices::HotelSendHour;
     if (ck_rsv->isChecked()) batch.base.scheduledDay = dtp_rsv->date().toString(QStringLiteral("yyyyMMdd"));
     batch.base.callback = ed_cbNo->text();

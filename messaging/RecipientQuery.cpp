@@ -41,20 +41,24 @@ QString codeOnly(const QString &sql)
 // The engine's own words stay out of the box; what the clerk can act on is said.
 QString refusalReason(const db::DbError &e)
 {
-    if (e.where() == db::GuardedRefusal) return e.text();
     const QString &code = e.nativeCode();
     if (code == QLatin1String("57014"))
-        return QStringLiteral("it ran longer than %1 seconds").arg(RecipientQueryRules().timeoutMs / 1000);
-    if (code == QLatin1String("42601") || code == QLatin1String("42P18") || code.isEmpty() ||
+        return QStringLiteral("%1초 안에 끝나지 않았습니다").arg(RecipientQueryRules().timeoutMs / 1000);
+    if (code == QLatin1String("42601") || code == QLatin1String("42P18") ||
+        (code.isEmpty() && e.where() != db::GuardedRefusal) ||
         e.text().contains(QLatin1String("more than one statement")) ||
         e.text().contains(QLatin1String("multiple commands")))
-        return QStringLiteral("it is not one valid SELECT statement");
-    if (code == QLatin1String("42501") || code == QLatin1String("42P01") || code == QLatin1String("3F000"))
-        return QStringLiteral("it reads a table outside the recipient lists");
-    if (code == QLatin1String("42883")) return QStringLiteral("it calls a function that does not exist here");
-    if (code == QLatin1String("25006")) return QStringLiteral("it tries to change data");
-    return QStringLiteral("the server refused it (%1)").arg(code);
+        return QStringLiteral("올바른 SELECT 문 하나가 아닙니다");
+    if (e.where() == db::GuardedRefusal || code == QLatin1String("42501") || code == QLatin1String("42P01") ||
+        code == QLatin1String("3F000"))
+        return QStringLiteral("수신자 명단이 아닌 테이블, 열 또는 함수를 읽습니다");
+    if (code == QLatin1String("42883")) return QStringLiteral("이 데이터베이스에 없는 함수를 부릅니다");
+    if (code == QLatin1String("25006")) return QStringLiteral("자료를 바꾸려 합니다");
+    return QStringLiteral("서버가 거부했습니다 (%1)").arg(code);
 }
+
+// Said after every refusal: where the clerk mends the query.
+const QString MendIt = QStringLiteral("\r'SMS 수신자 조회문 등록' 화면에서 조회문을 고치십시오.");
 
 } // namespace
 
@@ -101,7 +105,7 @@ const db::GuardedReadRules &RecipientQueryRules()
 QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int columns)
 {
     if (!IsSingleSelect(sql))
-        throw db::DbError(QStringLiteral("A saved recipient query must be one SELECT statement"),
+        throw db::DbError(QStringLiteral("수신자 조회문은 SELECT 문 하나여야 합니다.") + MendIt,
                           QStringLiteral("CY090MS"));
     QString text = sql.trimmed();
     if (text.endsWith(u';')) text.chop(1);
@@ -110,12 +114,16 @@ QList<QStringList> RunRecipientQuery(db::Database &db, const QString &sql, int c
         result = db::runGuardedRead(db, text, RecipientQueryRules());
     } catch (const db::DbError &e) {
         if (e.connectionLost()) throw;
-        throw db::DbError(QStringLiteral("수신자 쿼리를 실행할 수 없습니다: ") + refusalReason(e),
+        throw db::DbError(QStringLiteral("수신자 조회문을 실행할 수 없습니다: ") + refusalReason(e) +
+                              QStringLiteral(".") + MendIt,
                           QStringLiteral("CY090MS"), e.nativeCode());
     }
     if (result.columns.size() < columns)
-        throw db::DbError(QStringLiteral("A saved recipient query must return %1 columns").arg(columns),
-                          QStringLiteral("CY090MS"));
+        throw db::DbError(
+            QStringLiteral("수신자 조회문은 선택(Y/N), 성명, 전화번호 순으로 %1개 열을 돌려주어야 합니다.")
+                    .arg(columns) +
+                MendIt,
+            QStringLiteral("CY090MS"));
     QList<QStringList> rows;
     rows.reserve(result.rows.size());
     for (const QStringList &row : result.rows)

@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTime>
 
+#include <utility>
+
 namespace notices
 {
 namespace
@@ -39,6 +41,21 @@ QString PhoneDigits(const QString &phone)
     for (const QChar c : phone)
         if (c >= u'0' && c <= u'9') out += c;
     return out;
+}
+
+QString SendablePhone(const QString &phone, PhoneForm form)
+{
+    if (form == PhoneForm::Digits) return PhoneDigits(phone);
+    QString kept = phone.trimmed();
+    kept.remove(u'-');
+    bool digit = false;
+    for (const QChar c : std::as_const(kept)) {
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c != u'.')
+            return QString();
+    }
+    return digit ? kept : QString();
 }
 
 int SmsByteLength(const QString &text)
@@ -247,7 +264,7 @@ qint64 QueueSmsTran(db::Database &db, QueueReach reach, const SmsTranValues &row
 
 qint64 InsertSmsTranRow(db::Database &messagingDb, const TSmsTranRow &row)
 {
-    const QString phone = PhoneDigits(row.phone);
+    const QString phone = SendablePhone(row.phone, row.phoneForm);
     if (phone.isEmpty()) throw db::DbError(QStringLiteral("No phone number: ") + row.phone, QStringLiteral("SC_TRAN"));
     QString sendDate;
     if (row.scheduledDay.isEmpty()) {
@@ -267,13 +284,25 @@ qint64 InsertSmsTranRow(db::Database &messagingDb, const TSmsTranRow &row)
 int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipients, const SmsBatch &batch)
 {
     int ticked = 0;
-    for (const SmsRecipient &r : recipients)
+    QStringList notNumbers;
+    for (const SmsRecipient &r : recipients) {
         ticked += r.ticked ? 1 : 0;
+        // A typed number is sent as typed or not at all, never as another number.
+        if (r.ticked && batch.base.phoneForm == PhoneForm::DashesRemoved && !r.phone.trimmed().isEmpty() &&
+            SendablePhone(r.phone, batch.base.phoneForm).isEmpty())
+            notNumbers << r.name.trimmed() + QStringLiteral(" : ") + r.phone;
+    }
+    if (!notNumbers.isEmpty()) {
+        ShowError(QStringLiteral("전화번호가 아닌 수신자가 있어 발송하지 않았습니다.\r번호를 고치거나 선택을 "
+                                 "해제한 뒤 다시 발송하십시오.\r\r") +
+                  notNumbers.join(u'\r'));
+        return 0;
+    }
     if (!AskYesNo(QString::number(ticked) + batch.question)) return -1;
     int sent = 0;
     for (const SmsRecipient &r : recipients) {
         if (!r.ticked) continue;
-        if (r.name.trimmed().isEmpty() || PhoneDigits(r.phone).isEmpty()) {
+        if (r.name.trimmed().isEmpty() || SendablePhone(r.phone, batch.base.phoneForm).isEmpty()) {
             ShowInfo(batch.checkMessage);
             return sent;
         }

@@ -20,11 +20,17 @@ enum class Numbering { LinkMax, Sequence };
 inline const QString HotelSendHour = QStringLiteral("140000");
 inline const QString GolfSendHour = QStringLiteral("100000");
 
+// How a sender cleans the phone it was given: to its digits, or (the bulk
+// sender, whose numbers are typed) with the dashes removed and nothing else
+// changed, a number with anything but digits and dots then refused.
+enum class PhoneForm { Digits, DashesRemoved };
+
 struct TSmsTranRow {
     Numbering numbering = Numbering::LinkMax;
+    PhoneForm phoneForm = PhoneForm::Digits;
     QString scheduledDay; // yyyymmdd; empty sends at once
     QString sendHour = HotelSendHour;
-    QString phone; // stored as its digits only
+    QString phone; // stored as its phoneForm cleans it
     QString callback;
     QString message;
     QString senderTag;    // TR_ETC1: the sending screen's code
@@ -32,8 +38,8 @@ struct TSmsTranRow {
 };
 
 // Inserts the row on the messaging connection and commits it on its own;
-// returns its TR_NUM. A phone without a digit is refused (db::DbError), as
-// is a scheduled day that is not a real yyyymmdd day.
+// returns its TR_NUM. A phone that SendablePhone refuses is refused
+// (db::DbError), as is a scheduled day that is not a real yyyymmdd day.
 qint64 InsertSmsTranRow(db::Database &messagingDb, const TSmsTranRow &row);
 
 // How a connection reaches the agent's tables: the messaging connection by
@@ -66,6 +72,9 @@ QString ScheduledSendTime(const QString &day8, const QString &hour6);
 
 // The digits of a phone number, in order.
 QString PhoneDigits(const QString &phone);
+// The phone as a row stores it under the form; empty when it is no number
+// (no digit, or with DashesRemoved anything left but digits and dots).
+QString SendablePhone(const QString &phone, PhoneForm form);
 
 // Bytes of a text in CP949, a line break counting two (CR LF), as the
 // message boxes count them.
@@ -124,6 +133,8 @@ struct SmsBatch {
 
 // The send loop: asks, queues one row per ticked recipient, stops at the
 // first blank name or phone (rows queued before stay queued) and reports.
+// Under PhoneForm::DashesRemoved a ticked phone that is no number is refused
+// by name before the question, and nothing is sent (returns 0).
 // A row that fails raises its error, followed by the count and summary of the
 // rows queued before it. Returns the rows queued; -1 when the user said no.
 int SendSmsBatch(db::Database &messagingDb, const QList<SmsRecipient> &recipients, const SmsBatch &batch);

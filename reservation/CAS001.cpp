@@ -35,6 +35,7 @@ public:
     void CheckHotelGuest() override;
     QString HotelSaveProc() const override;
     void BindHotelSaveExtras(db::StoredProc &) override {}
+    void ReloadMemberUsage() override;
     void ReloadUsageAfterSave() override;
     void NoticeOutletDiscount() override {}
     void ApplyPlaceDefaults(const QString &place) override;
@@ -155,9 +156,14 @@ QString RoomDeskHotel::HotelSaveProc() const
     return QStringLiteral("PR_CAI010_011");
 }
 
-void RoomDeskHotel::ReloadUsageAfterSave()
+void RoomDeskHotel::ReloadMemberUsage()
 {
     if (state.Member->MemberCode != QLatin1String("99")) m_member.reloadUsageDays();
+}
+
+void RoomDeskHotel::ReloadUsageAfterSave()
+{
+    ReloadMemberUsage();
     if (state.Member->GuestType == QLatin1String("310")) m_events.reloadEventRows();
 }
 

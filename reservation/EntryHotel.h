@@ -47,6 +47,9 @@ public:
     // The hotel save procedure and the parameters only this screen sends.
     virtual QString HotelSaveProc() const;
     virtual void BindHotelSaveExtras(db::StoredProc &proc);
+    // The member's usage grids reloaded, the ones the search showed and no
+    // other beside them (a new booking, a save).
+    virtual void ReloadMemberUsage();
     // The usage figures reloaded after a save.
     virtual void ReloadUsageAfterSave();
     // Before a cancellation: what the outlets already took off the stay today.

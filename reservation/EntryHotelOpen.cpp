@@ -243,7 +243,7 @@ void HotelBooking::popHotkeyNewClick()
     wedRoomCnt->setText(QStringLiteral("1"));
     wedGuestType->setText(state.Member->GuestType);
     LoadHotelRsvList();
-    m_member.reloadUsageDays();
+    ReloadMemberUsage();
     if (wcbUpjangCode->code() != place) forecast->LoadForecast();
     wcbUpjangCode->setFocus();
 }

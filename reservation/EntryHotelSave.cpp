@@ -110,13 +110,18 @@ void HotelBooking::BindHotelSaveExtras(db::StoredProc &proc)
     proc.setParam(QStringLiteral("ARAO_Y"), shared::RaoYn);
 }
 
-void HotelBooking::ReloadUsageAfterSave()
+void HotelBooking::ReloadMemberUsage()
 {
     m_desk.requests.reloadUsage();
     if (state.Member->GuestType.mid(1, 1) == QLatin1String("3")) {
         m_member.reloadGolfHotelUse();
         m_member.showUseDays(false);
     }
+}
+
+void HotelBooking::ReloadUsageAfterSave()
+{
+    ReloadMemberUsage();
 }
 
 // Sales charged to the reservation at the two outlets today, when the stay

@@ -204,6 +204,9 @@ void HotelPage::resetPage()
 void HotelPage::showUsagePage()
 {
     pgcHotel->setCurrentWidget(tstUse);
+    // Turned to by the search, not by a click: the page fills as on a click,
+    // on the current membership year.
+    pgcHotelChange();
 }
 
 bool HotelPage::appliesToGolf() const

@@ -57,7 +57,18 @@ void TfrmCZS020::addCondition(QWidget *control)
 
 void TfrmCZS020::openServerReport(const QString &path)
 {
-    OpenReport(Rdviewer401, ReportServerBase() + path, ReportParams);
+    Rdviewer401->setServerSetting(reportServerKey());
+    OpenReport(Rdviewer401, reportServer() + path, ReportParams);
+}
+
+QString TfrmCZS020::reportServerKey() const
+{
+    return QStringLiteral("SERVER");
+}
+
+QString TfrmCZS020::reportServer() const
+{
+    return ReportServerBase();
 }
 
 void TfrmCZS020::showEvent(QShowEvent *event)
@@ -66,7 +77,8 @@ void TfrmCZS020::showEvent(QShowEvent *event)
     if (m_checked) return;
     m_checked = true;
     // The report waits for 조회: meanwhile an unreachable server is said at once, not after it.
-    Rdviewer401->checkServer(ReportServerBase());
+    Rdviewer401->setServerSetting(reportServerKey());
+    Rdviewer401->checkServer(reportServer());
 }
 
 void TfrmCZS020::searchPressed()

@@ -38,8 +38,12 @@ public:
 protected:
     // Puts a condition control on the top bar, left of the buttons.
     void addCondition(QWidget *control);
-    // Opens the report at ReportServerBase() + path with ReportParams.
+    // Opens the report at reportServer() + path with ReportParams.
     void openServerReport(const QString &path);
+    // The "Main.ini" [REPORT] key of the screen's report server and the
+    // address it names: SERVER and ReportServerBase() unless overridden.
+    virtual QString reportServerKey() const;
+    virtual QString reportServer() const;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

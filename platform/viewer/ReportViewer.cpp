@@ -32,13 +32,13 @@ QString reportName(const QString &address)
 }
 
 // The clerk reads Korean only; the network's own (English) reason goes to the log.
-QString unreachableText(const QString &address, const QString &error)
+QString unreachableText(const QString &address, const QString &error, const QString &setting)
 {
     const QString server = QUrl(address).adjusted(QUrl::RemovePath).toString();
     qWarning().noquote() << "report server" << server << "unreachable:" << error;
     return QStringLiteral("리포트 서버(%1)가 응답하지 않습니다.\n"
-                          "리포트 서버가 실행 중인지, Main.ini의 [REPORT] SERVER에 적힌 주소가 맞는지 확인하십시오.")
-        .arg(server);
+                          "리포트 서버가 실행 중인지, Main.ini의 [REPORT] %2에 적힌 주소가 맞는지 확인하십시오.")
+        .arg(server, setting);
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void ReportViewer::checkServer(const QString &address)
         socket->abort();
         socket->deleteLater();
         if (m_status != Status::Empty) return; // a report was asked for meanwhile: it speaks for itself
-        m_message->setText(unreachableText(address, error));
+        m_message->setText(unreachableText(address, error, m_serverSetting));
         m_message->show();
     };
     connect(socket, &QTcpSocket::connected, socket, [socket] {
@@ -178,7 +178,7 @@ void ReportViewer::replyFinished(QNetworkReply *reply)
     const QVariant httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString name = reportName(m_address);
     if (!httpStatus.isValid()) {
-        fail(unreachableText(m_address, reply->errorString()));
+        fail(unreachableText(m_address, reply->errorString(), m_serverSetting));
         return;
     }
     const int code = httpStatus.toInt();

@@ -49,6 +49,9 @@ public:
     // so a screen whose report waits for its conditions is not left blank.
     // Only connects: the server sees no request.
     void checkServer(const QString &address);
+    // The "Main.ini" [REPORT] key the screen read the server's address from,
+    // named when the server does not answer ("SERVER" unless set).
+    void setServerSetting(const QString &key) { m_serverSetting = key; }
     // Prints the shown report through the report printer; false when none is shown
     // or nothing was printed.
     bool PrintReport();
@@ -93,6 +96,7 @@ private:
     QLabel *m_info;
     QPushButton *m_print;
     QString m_address, m_params;
+    QString m_serverSetting = QStringLiteral("SERVER");
     Status m_status = Status::Empty;
     int m_zoomRatio = 100;
     int m_autoAdjust = AdjustNone;

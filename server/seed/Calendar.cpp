@@ -23,10 +23,6 @@ void seedCodes(db::Database &db)
         {"C0012", "02", "준성수기", "Y", nullptr, nullptr},
         {"C0012", "03", "성수기", "Y", nullptr, nullptr},
         {"C0012", "04", "극성수기", "Y", nullptr, nullptr},
-        {"C0013", "01", "주중", "Y", "Y", nullptr},
-        {"C0013", "02", "주말", "Y", "Y", nullptr},
-        {"C0013", "03", "하계", "Y", "N", nullptr},
-        {"C0013", "04", "동계", "Y", "N", nullptr},
         {"C0020", "1", "주중", "Y", nullptr, nullptr},
         {"C0020", "2", "주말", "Y", nullptr, nullptr},
         {"C0021", "01", "평일", "Y", nullptr, nullptr},
@@ -57,6 +53,8 @@ void seedCodes(db::Database &db)
         {"B0001", "30", "사이버회원", "Y", nullptr, nullptr},
         {"B0001", "40", "단체", "Y", nullptr, nullptr},
         {"B0001", "41", "행사", "Y", nullptr, nullptr},
+        // The group of a booking without a member: the arrivals list names it.
+        {"B0001", "99", "비회원", "Y", nullptr, nullptr},
         {"A0002", "01", "1차", "Y", nullptr, nullptr},
         {"A0002", "02", "2차", "Y", nullptr, nullptr},
         {"A0002", "03", "3차", "Y", nullptr, nullptr},
@@ -99,6 +97,21 @@ void seedCodes(db::Database &db)
         q.addBindValue(text(c.item2));
         q.addBindValue(text(c.item3));
         if (!q.exec()) throw db::DbError(q.lastError().text(), QStringLiteral("seed codes"));
+    }
+    // The use codes with the colour ($00BBGGRR) the usage list paints their
+    // dates on: light, so the dates stay readable.
+    static const char *const useCodes[][4] = {{"01", "주중", "Y", "$00F0FFF0"},
+                                              {"02", "주말", "Y", "$00D7EBFF"},
+                                              {"03", "하계", "N", "$00FFEBD7"},
+                                              {"04", "동계", "N", "$00FFE6F5"}};
+    QSqlQuery use(db.sql());
+    if (!use.prepare(QStringLiteral("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM4) "
+                                    "VALUES ('C0013', ?, ?, 'Y', ?, ?) ON CONFLICT (HEAD, DETAIL) DO NOTHING")))
+        throw db::DbError(use.lastError().text(), QStringLiteral("seed codes"));
+    for (const auto &c : useCodes) {
+        for (const char *value : c)
+            use.addBindValue(QString::fromUtf8(value));
+        if (!use.exec()) throw db::DbError(use.lastError().text(), QStringLiteral("seed codes"));
     }
 }
 

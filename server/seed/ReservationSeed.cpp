@@ -438,14 +438,9 @@ void recountBookedRooms(db::Database &db)
                             "AND COALESCE(N.TAKEN_VIEW, C.ROOM_VIEW) = CX020MS.ROOM_VIEW "
                             "AND COALESCE(N.TAKEN_EXCLUSIVE, C.EXCLUSIVE_CODE) = CX020MS.EXCLUSIVE_CODE "
                             "AND C.STATUS_CODE IN ('R', 'U')), 0) WHERE 1 = 1"));
-    // The arrivals the calendar invented make way for the bookings held, so
-    // no stock shows fewer than no rooms left.
-    const QString left =
-        QStringLiteral("((USE_CNT + OUT_TYPE_PLAN_CNT) - (DEFECT_CNT + INVENTORY_CNT + RINVENTORY_CNT + "
-                       "STAY_CNT + STAY_TYPE_PLAN_CNT + IN_TYPE_PLAN_CNT))");
-    exec(db, QStringLiteral("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = CASE WHEN IN_TYPE_PLAN_CNT + %1 > 0 THEN "
-                            "IN_TYPE_PLAN_CNT + %1 ELSE 0 END WHERE %1 < 0")
-                 .arg(left));
+    // The arrivals the calendar invented have no booking behind them: the
+    // demo's arrivals are its bookings, which the count above holds.
+    exec(db, QStringLiteral("UPDATE CX020MS SET IN_TYPE_PLAN_CNT = 0 WHERE IN_TYPE_PLAN_CNT <> 0"));
 }
 
 void seedReservations(db::Database &db)

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "framework/kit/Actions.h"
+#include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
 #include "setup/rates/CXH090.h"
 
@@ -73,6 +74,13 @@ void TfrmCXI090::bbtSearchClick()
     qryQuery.close();
     qryQuery.setSql(sql);
     TfrmCZI040::bbtSearchClick();
+}
+
+void TfrmCXI090::ExecuteRow()
+{
+    throw db::DbError(QStringLiteral("우대구분 속성은 이 화면에서 저장하지 않습니다.\r"
+                                     "고친 코드는 취소(F8)로 되돌리십시오."),
+                      QStringLiteral("Z0006"));
 }
 
 void TfrmCXI090::rgrGridDblClick()

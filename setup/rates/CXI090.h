@@ -12,4 +12,8 @@ public:
 
     void bbtSearchClick() override;
     void rgrGridDblClick();
+
+protected:
+    // No procedure stores the attributes: an edited code is refused in words.
+    void ExecuteRow() override;
 };

@@ -68,11 +68,18 @@ void UsageReport::bbSearchClick()
     QStringList values{edt_Sale_Date_From->unmaskedText(), edt_Sale_Date_To->unmaskedText()};
     values << moreValues();
     ReportParams = ReportParamString(values);
-    if (onSecondHost())
-        OpenReport(Rdviewer401, ReportServer2Base() + reportPath(), ReportParams);
-    else
-        openServerReport(reportPath());
+    openServerReport(reportPath());
     afterOpen();
+}
+
+QString UsageReport::reportServerKey() const
+{
+    return onSecondHost() ? QStringLiteral("SERVER2") : TfrmCZS020::reportServerKey();
+}
+
+QString UsageReport::reportServer() const
+{
+    return onSecondHost() ? ReportServer2Base() : TfrmCZS020::reportServer();
 }
 
 } // namespace setup::usage

@@ -35,6 +35,8 @@ protected:
     // The report's path under the host, "/REPORT/예약관리/" and its file.
     virtual QString reportPath() const = 0;
     virtual bool onSecondHost() const { return false; }
+    QString reportServerKey() const override;
+    QString reportServer() const override;
     // After the report was asked for: CXI060 and its kin fit the page.
     virtual void afterOpen() {}
     // Enter in the control moves the focus on and is swallowed.

@@ -107,6 +107,19 @@ TEST_P(CAS013Test, DepositPanelListsDepositsAndTheConfirmedTotal)
     EXPECT_EQ(screen->rgrSub->text(2, 1), QStringLiteral("총입금액(확정) : "));
     EXPECT_EQ(screen->rgrSub->text(2, 2).toDouble(), 50000);
     EXPECT_EQ(screen->rgrGrid->text(rowOf(QStringLiteral("00000001")), QStringLiteral("IPGUM_AMT")).toDouble(), 50000);
+    // The panel's own captions, the date and the thousands as a clerk reads them.
+    QStringList titles, shown;
+    for (int c = 0; c < screen->rgrSub->columnCount(); ++c) {
+        if (screen->rgrSub->isColumnHidden(c)) continue;
+        titles << screen->rgrSub->column(c).title;
+        shown << screen->rgrSub->displayText(0, c);
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("입금일자"), QStringLiteral("입금방법"), QStringLiteral("입금액"),
+                                   QStringLiteral("입금")}));
+    EXPECT_EQ(shown.value(0), QStringLiteral("2024-07-01"));
+    EXPECT_EQ(shown.value(2), QStringLiteral("50,000"));
+    EXPECT_EQ(shown.value(3), QStringLiteral("Y"));
+    EXPECT_EQ(screen->rgrSub->displayText(2, 2), QStringLiteral("50,000"));
 }
 
 TEST_P(CAS013Test, ArrivalNoticeUsesTheStoredNumber)

@@ -89,11 +89,57 @@ TEST_P(CYS040Test, SendsOneScheduledRowPerTickedRecipient)
         queued(QStringLiteral("TR_SENDDATE, TR_ID, TR_PHONE, TR_CALLBACK, TR_MSG, TR_ETC1, TR_ETC2")),
         (QStringList{
             QStringLiteral("2024-03-05 14:00:00|D0001|01011112222|0336100000|@a님 교육 안내|즉시발송|김하늘"),
-            QStringLiteral("2024-03-05 14:00:00|D0001|01033334444|0336100000|@a님 교육 안내|즉시발송|이서윤"),
+            QStringLiteral("2024-03-05 14:00:00|D0001|010.3333.4444|0336100000|@a님 교육 안내|즉시발송|이서윤"),
             QStringLiteral("2024-03-05 14:00:00|D0001|01055556666|0336100000|@a님 교육 안내|즉시발송|Kim Hana Smith"),
         }));
     // The ticks stay as they were.
     EXPECT_EQ(screen->RealGrid1->text(0, 0), QStringLiteral("Y"));
+}
+
+// A typed number loses its dashes and nothing else: dots stay, and a number
+// with anything else in it is refused by name before anything is sent,
+// never dialled as the digits it happens to hold.
+TEST_P(CYS040Test, ATypedNumberIsSentWithoutItsDashesOrNotAtAll)
+{
+    const struct {
+        const char *phone, *stored; // stored: nullptr when refused
+    } cases[] = {
+        {"010-1234-5678", "01012345678"}, {"010.1234.5678", "010.1234.5678"},
+        {" 010-12.34 ", "01012.34"},      {"abc.12-34", nullptr},
+        {"010 1234 5678", nullptr},       {"+82-10-1234-5678", nullptr},
+        {"010-1234-567８", nullptr},      {"--.--", nullptr},
+    };
+    screen->mm_msg->setPlainText(QStringLiteral("안내"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.phone);
+        sms().exec(QStringLiteral("DELETE FROM SC_TRAN"));
+        screen->RealGrid1->clear();
+        addRecipients({{"Y", "김하늘", "010-1111-2222"}, {"Y", "홍길동", QString::fromUtf8(c.phone)}});
+        prompter->clear();
+        prompter->answers = {true};
+        screen->SpeedButton1->click();
+        if (c.stored) {
+            EXPECT_EQ(queued(QStringLiteral("TR_PHONE, TR_ETC2")),
+                      (QStringList{QStringLiteral("01011112222|김하늘"),
+                                   QString::fromUtf8(c.stored) + QStringLiteral("|홍길동")}));
+            EXPECT_EQ(prompter->last(), QStringLiteral("2 건이 발송되었습니다"));
+        } else {
+            EXPECT_TRUE(queued(QStringLiteral("TR_PHONE")).isEmpty());
+            EXPECT_EQ(prompter->texts(QStringLiteral("error")),
+                      QStringList{QStringLiteral("전화번호가 아닌 수신자가 있어 발송하지 않았습니다.\r번호를 고치거나 "
+                                                 "선택을 해제한 뒤 다시 발송하십시오.\r\r홍길동 : ") +
+                                  QString::fromUtf8(c.phone)});
+            EXPECT_EQ(prompter->texts().size(), 1) << "no question, no summary";
+        }
+    }
+    // An unticked row is not sent and so not refused.
+    sms().exec(QStringLiteral("DELETE FROM SC_TRAN"));
+    screen->RealGrid1->clear();
+    addRecipients({{"Y", "김하늘", "010-1111-2222"}, {"N", "홍길동", "abc.12-34"}});
+    prompter->clear();
+    prompter->answers = {true};
+    screen->SpeedButton1->click();
+    EXPECT_EQ(queued(QStringLiteral("TR_PHONE")), QStringList{QStringLiteral("01011112222")});
 }
 
 TEST_P(CYS040Test, ABlankPhoneEndsTheSendWithoutSummaryAndNoSendsNothing)
@@ -181,6 +227,10 @@ TEST_P(CYS040Test, ASavedQueryCanReadButNeverChangeData)
         ASSERT_EQ(errors.size(), 1) << sql.toStdString();
         for (const char *driverWord : {"ERROR", "syntax", "permission", "prepared statement", "QPSQL", "near \""})
             EXPECT_FALSE(errors.first().contains(QLatin1String(driverWord))) << errors.first().toStdString();
+        // In the clerk's words, with where to mend it.
+        EXPECT_FALSE(errors.first().contains(QLatin1String("statement"))) << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().endsWith(QStringLiteral("'SMS 수신자 조회문 등록' 화면에서 조회문을 고치십시오.")))
+            << errors.first().toStdString();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS")), employees) << sql.toStdString();
         EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ZA010MS WHERE EMP_NAME = 'x'")),
                   QStringLiteral("0"));

@@ -166,8 +166,9 @@ TEST_P(SmsTranTest, RowsCarryTheScheduledHourTheSenderAndTheWholeName)
     shared::EmpNo = QStringLiteral("D0001");
 
     EXPECT_THROW(InsertSmsTranRow(sms(), row(QStringLiteral("--"), QStringLiteral("김"))), db::DbError);
-    // Any other writer of the queue is held to digits too.
-    for (const char *phone : {"010-1234-5678", "010.1234", ""}) {
+    // Any other writer of the queue is held to digits (and the dots a typed
+    // number keeps) too.
+    for (const char *phone : {"010-1234-5678", "010 1234", "...", ""}) {
         db::Query other(sms(), QStringLiteral("INSERT INTO SC_TRAN (TR_NUM, TR_PHONE) VALUES (900, :P)"));
         other.setParam(QStringLiteral("P"), QString::fromLatin1(phone));
         EXPECT_THROW(other.execSql(), db::DbError) << phone;

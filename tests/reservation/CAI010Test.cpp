@@ -202,6 +202,31 @@ TEST_P(CAI010Test, CancelledReservationByNumberShowsItsStatusAndTheUsePage)
 // A walk-in's booking found by its number is in the guest's list and opens
 // for a change, however its identity number was stored (the lookup gives
 // the digits alone); on the hotel page and on the golf page.
+// A member's booking found by its number but not in the live list turns to
+// the Use page, filled for the current membership year as a click on it
+// fills it: the booking is listed there.
+TEST_P(CAI010Test, ABookingFoundByNumberOpensTheUsePageOnTheCurrentMembershipYear)
+{
+    // Yesterday's: the live list holds stays from today on.
+    const QString in = date(-1);
+    const QString year = in.left(4);
+    const QString annual = shared::CurrentAnnual;
+    shared::CurrentAnnual = year;
+    booking("9900007002", "C", "0012345600", "812", in, 1, 1);
+    auto s = open();
+    s->wcbSearch->setCurrentIndex(1);
+    enter(*s, QStringLiteral("00007002"));
+    shared::CurrentAnnual = annual;
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("취소된 예약번호입니다..."));
+    ASSERT_EQ(named<QTabWidget>(*s, "pgcHotel")->currentWidget(), named(*s, "tstUse"));
+    EXPECT_EQ(named<widgets::CodeCombo>(*s, "wcbAnnual")->code(), year);
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeUseBgnDate")->unmaskedText(), year + QStringLiteral("0101"));
+    EXPECT_EQ(named<widgets::MaskEdit>(*s, "wmeUseEndDate")->unmaskedText(), year + QStringLiteral("1231"));
+    const widgets::Grid *use = named<widgets::Grid>(*s, "rgrUse");
+    ASSERT_EQ(use->rowCount(), 1);
+    EXPECT_EQ(use->text(0, QStringLiteral("RSV_NO")), QStringLiteral("00007002"));
+}
+
 TEST_P(CAI010Test, AWalkInsBookingFoundByNumberOpensWhateverFormItsIdentityNumberIsStoredIn)
 {
     const QString in = date(5);

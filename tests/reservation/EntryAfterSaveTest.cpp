@@ -103,6 +103,19 @@ TEST_P(EntryAfterSaveTest, SaveAndCancelKeepOneUsageGridAndRecountTheAllotments)
     EXPECT_EQ(allotment(*s, date(11), "G_11"), QStringLiteral("5"));
 }
 
+// A new booking (F5) reloads the usage grid the search showed, alone: not
+// the members' grid beside it.
+TEST_P(EntryAfterSaveTest, ANewBookingKeepsTheOneUsageGridOfTheSearch)
+{
+    auto s = open();
+    searchMember(*s);
+    ASSERT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    key(*s, Qt::Key_F5);
+    EXPECT_EQ(s->wlbMsg->text(), QStringLiteral("신규 예약 중..."));
+    EXPECT_EQ(shownUsageGrids(*s), QStringLiteral("rgrGiwonHotelUse"));
+    EXPECT_EQ(named<widgets::Grid>(*s, "rgrGiwonHotelUse")->text(0, 0), QStringLiteral("규정일수"));
+}
+
 // The member's own stay counts against its allowed days at once: its nights
 // of this year are booked days in the usage grid, and its cancel gives them back.
 TEST_P(EntryAfterSaveTest, ABookingsNightsMoveTheUsageGridAndItsCancelGivesThemBack)

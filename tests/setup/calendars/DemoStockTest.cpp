@@ -95,6 +95,42 @@ TEST_P(DemoStockTest, EveryStockHoldsWhatItsBookingsTook)
     EXPECT_EQ(listed(), before);
 }
 
+// What the demo's screens read from the code table is there: the arrivals
+// list names walk-ins by the group "99", the usage list paints every use
+// code's dates in a colour, and the penalties name their kind.
+TEST_P(DemoStockTest, TheCodesTheScreensReadAreThere)
+{
+    const struct {
+        const char *what, *sql, *expected;
+    } checks[] = {
+        {"walk-ins' group", "SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'B0001' AND DETAIL = '99'", "비회원"},
+        {"use codes", "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM ZX010MS WHERE HEAD = 'C0013' AND DETAIL <> ' '", "4"},
+        {"use codes without a colour",
+         "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM ZX010MS WHERE HEAD = 'C0013' AND COALESCE(TRIM(ITEM4), '') = ''",
+         "0"},
+        {"penalty kinds' head", "SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0203' AND DETAIL = ' '", "추첨구분"},
+        {"penalties without a kind's name",
+         "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM CA030MS P WHERE NOT EXISTS (SELECT 1 FROM ZX010MS Z "
+         "WHERE Z.HEAD = 'C0203' AND Z.DETAIL = P.LOT_CODE)",
+         "0"},
+    };
+    for (const auto &c : checks)
+        EXPECT_EQ(scalar(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.what;
+    EXPECT_NE(scalar(QStringLiteral("SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM CA030MS")), QStringLiteral("0"));
+}
+
+// Every arrival the inventory plans has a booking arriving that night in
+// that stock, so the occupancy the status screen shows is stays and bookings.
+TEST_P(DemoStockTest, PlannedArrivalsAreBookingsArriving)
+{
+    const QString unbacked = scalar(QStringLiteral(
+        "SELECT CAST(COUNT(*) AS VARCHAR(10)) FROM CX020MS S WHERE S.IN_TYPE_PLAN_CNT > COALESCE((SELECT "
+        "SUM(C.ROOM_CNT) FROM CA010MS C WHERE C.CHECKIN_DATE = S.USE_DATE AND C.UPJANG_CODE = S.UPJANG_CODE "
+        "AND C.ROOM_TYPE = S.ROOM_TYPE AND C.ROOM_VIEW = S.ROOM_VIEW AND C.EXCLUSIVE_CODE = S.EXCLUSIVE_CODE "
+        "AND C.STATUS_CODE IN ('R', 'U')), 0)"));
+    EXPECT_EQ(unbacked, QStringLiteral("0"));
+}
+
 NUVE_DB_TEST(DemoStockTest);
 
 } // namespace

@@ -102,8 +102,13 @@ TEST_P(GuestTypeTest, AnEditedCodeIsNotSaved)
     prompter.answers = {true};
     framework::runAction([&] { screen.bbtSaveClick(); });
     ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(
-        prompter.texts(QStringLiteral("error")).at(0).startsWith(QStringLiteral("자료를 저장하지 못했습니다.")));
+    const QString said = prompter.texts(QStringLiteral("error")).at(0);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("자료를 저장하지 못했습니다."))) << said.toStdString();
+    // What the clerk can do, in the clerk's words.
+    EXPECT_TRUE(said.contains(QStringLiteral("우대구분 속성은 이 화면에서 저장하지 않습니다.\r"
+                                             "고친 코드는 취소(F8)로 되돌리십시오.")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("procedure"))) << said.toStdString();
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT COALESCE(ITEM12, '') FROM ZX010MS WHERE HEAD = 'Z0006' AND DETAIL = '001'")),
         QString());

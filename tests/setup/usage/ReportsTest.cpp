@@ -155,6 +155,28 @@ TEST_F(UsageReportsTest, EachScreenOpensItsReportOnItsHostWithTheRangeAndItsValu
     }
 }
 
+// The staff reports read their host from SERVER2: when it does not answer,
+// the message names that key, not the main host's.
+TEST_F(UsageReportsTest, AnUnansweringSecondHostIsNamedByTheKeyTheScreenReads)
+{
+    {
+        QFile ini(shared::ExePath + QStringLiteral("Main.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[REPORT]\nSERVER=" + main.base().toUtf8() + "\nSERVER2=http://127.0.0.1:1\n");
+    }
+    const std::function<TfrmCZS020 *()> screens[] = {[] { return new TfrmCDS040; }, [] { return new TfrmCDS060; }};
+    for (const auto &make : screens) {
+        std::unique_ptr<TfrmCZS020> screen(make());
+        SCOPED_TRACE(screen->objectName().toStdString());
+        screen->show();
+        search(*screen);
+        EXPECT_EQ(screen->Rdviewer401->status(), ReportViewer::Status::Failed);
+        EXPECT_TRUE(screen->Rdviewer401->message().contains(QStringLiteral("Main.ini의 [REPORT] SERVER2에 적힌")))
+            << screen->Rdviewer401->message().toStdString();
+        EXPECT_TRUE(main.requests.empty());
+    }
+}
+
 TEST_F(UsageReportsTest, DatesArePresetToTodayAndSentAsTyped)
 {
     const QString folder = Folder;
