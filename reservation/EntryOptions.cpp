@@ -554,7 +554,7 @@ void Options::rgrConsultDblClick()
 void Options::popConSultClick(int item)
 {
     for (QString *v : {&shared::ConsultAppNo, &shared::ConsultDate, &shared::ConsultKeySeq, &shared::ConsultCode,
-                       &shared::ConsultRemarks, &shared::ConsultEditStatus})
+                       &shared::ConsultRemarks, &shared::ConsultEditStatus, &shared::ConsultVersion})
         v->clear();
     shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
@@ -569,6 +569,7 @@ void Options::popConSultClick(int item)
         const int r = m_desk.rgrConsult->currentRow();
         shared::ConsultDate = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_DATE"));
         shared::ConsultKeySeq = m_desk.rgrConsult->text(r, QStringLiteral("KEY_SEQ"));
+        shared::ConsultVersion = m_desk.rgrConsult->text(r, QStringLiteral("CHANGE_SEQ"));
         if (item == 1) {
             shared::ConsultCode = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_CODE"));
             shared::ConsultRemarks = m_desk.rgrConsult->text(r, QStringLiteral("REMARKS"));

@@ -1,4 +1,5 @@
 #include "payment/CBH010.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
 #include "tests/support/MakeSheet.h"
@@ -105,6 +106,36 @@ TEST_P(CBH010Test, TheStaysTotalNotesTheReservationAndASecondImportReplacesTheBr
     load({sheetRow(Card, "2029", "111", "n:70000", "0000300")});
     save();
     EXPECT_EQ(remarks(QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ = 3")), QString());
+}
+
+// The note is a change of the booking: its version moves and is recorded, so
+// a desk that read the booking before the import and cancels it with the
+// remarks it read is refused, and the note stays.
+TEST_P(CBH010Test, TheNoteIsAVersionOfTheBookingThatAnOlderReadCannotSaveOver)
+{
+    const QString read = scalar(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000123'"));
+    load({sheetRow(Card, "2029", "111", "n:200000", "0000123")});
+    save();
+    const QString noted = QStringLiteral("[인터파크 : ************4444/0000123] 조식 포함");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000123'")),
+              QString::number(read.toInt() + 1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CA010MH WHERE RSV_NO = '9900000123' AND KEY_SEQ = "
+                                    "(SELECT MAX(KEY_SEQ) FROM CA010MH WHERE RSV_NO = '9900000123')")),
+              noted);
+
+    db::StoredProc cancel(db(), QStringLiteral("PR_CAI010_01"));
+    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("3")},
+                                                       {"ARSV_NO", QStringLiteral("9900000123")},
+                                                       {"AREMARKS", QStringLiteral("[이전 카드]조식 포함")},
+                                                       {"AU_EMP_NO", QStringLiteral("D0002")},
+                                                       {"ACHANGE_SEQ", read}};
+    for (const auto &[name, value] : params)
+        cancel.setParam(QString::fromLatin1(name), value);
+    cancel.execProc();
+    EXPECT_EQ(cancel.asString(QStringLiteral("AMSG")),
+              QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 조회하십시오."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || ' ' || REMARKS FROM CA010MS WHERE RSV_NO = '9900000123'")),
+              QStringLiteral("R ") + noted);
 }
 
 TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
