@@ -344,8 +344,12 @@ void Options::ckbVipYnClick()
     in.VipName = guest.name;
     in.CheckInDate = stay.checkIn;
     in.CheckOutDate = stay.checkOut;
+    in.RoomType = stay.roomType; // as the register keeps it
     in.Parked = VipParked;
+    in.Version = state.HotelRsvVersion;
     const VipResult r = popups().vip(&m_desk.screen(), in);
+    // The VIP mark may have moved with the register: the entry's save goes on from there.
+    if (r.accepted && !r.Version.isEmpty()) state.HotelRsvVersion = r.Version;
     VipHostName = r.GreetingName;
     VipGuestName = r.VipName;
     for (int i = 0; i < 4 && i < r.Parked.size(); ++i)

@@ -40,6 +40,7 @@ public:
         popup.RoomType = in.RoomType;
         popup.CheckInDate = in.CheckInDate;
         popup.CheckOutDate = in.CheckOutDate;
+        popup.Version = in.Version;
         popup.RsvNo = in.RsvNo;
         popup.GuestName = in.GuestName;
         popup.RoomCount = QString::number(in.RoomCount);
@@ -96,6 +97,7 @@ public:
             popup.ParkedTexts[i] = in.Parked[qsizetype(i)];
         VipResult r;
         r.accepted = ok(ExecModal(popup));
+        r.Version = popup.Version;
         // The names as the popup last showed them, on cancel too.
         r.GreetingName = popup.edtGreeting->text();
         r.VipName = popup.edtVipName->text();

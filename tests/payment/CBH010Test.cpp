@@ -113,6 +113,7 @@ TEST_P(CBH010Test, TheStaysTotalNotesTheReservationAndASecondImportReplacesTheBr
 // remarks it read is refused, and the note stays.
 TEST_P(CBH010Test, TheNoteIsAVersionOfTheBookingThatAnOlderReadCannotSaveOver)
 {
+    exec(QStringLiteral("UPDATE CA010MS SET CHECKIN_YN = 'N' WHERE RSV_NO = '9900000123'")); // still to arrive
     const QString read = scalar(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000123'"));
     load({sheetRow(Card, "2029", "111", "n:200000", "0000123")});
     save();
