@@ -40,7 +40,6 @@ public:
         popup.RoomType = in.RoomType;
         popup.CheckInDate = in.CheckInDate;
         popup.CheckOutDate = in.CheckOutDate;
-        popup.Version = in.Version;
         popup.RsvNo = in.RsvNo;
         popup.GuestName = in.GuestName;
         popup.RoomCount = QString::number(in.RoomCount);
@@ -93,6 +92,7 @@ public:
         popup.VipName = in.VipName;
         popup.CheckInDate = in.CheckInDate;
         popup.CheckOutDate = in.CheckOutDate;
+        popup.Version = in.Version;
         for (std::size_t i = 0; i < popup.ParkedTexts.size() && qsizetype(i) < in.Parked.size(); ++i)
             popup.ParkedTexts[i] = in.Parked[qsizetype(i)];
         VipResult r;
