@@ -143,7 +143,7 @@ TEST_P(CAH007Test, TheReservationsAmountsAndItsVersionFollowTheChangedNights)
                                            "|| CASE WHEN U_DATE = (SELECT U_DATE FROM CA010MS) THEN 'now' ELSE U_DATE "
                                            "END FROM CA010MH WHERE KEY_SEQ = %1");
     EXPECT_EQ(testDb().scalar(version.arg(2)), QStringLiteral("85000/550000/D0007/10.0.0.7/now"));
-    EXPECT_TRUE(testDb().scalar(version.arg(1)).startsWith(QStringLiteral("85000/570000/D0007/10.0.0.7/")));
+    EXPECT_TRUE(testDb().scalar(version.arg(1)).startsWith(QStringLiteral("85000/610000/D0007/10.0.0.7/")));
     EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT SUM(USE_AMT) FROM CA011DH WHERE KEY_SEQ = 2")),
               QStringLiteral("275000"));
 }

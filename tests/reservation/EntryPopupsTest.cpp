@@ -205,9 +205,11 @@ TEST_P(EntryPopupsTest, VipPopupKeepsTheRegistersValuesAndMarksTheBooking)
                         "'%1', '%2', '10501', '', 150000, '과일 바구니', '조용한 방', 'N')")
              .arg(date(5), date(7)));
     exec(QStringLiteral("UPDATE CA010MS SET VIP_YN = 'N' WHERE RSV_NO = '9900000101'"));
+    exec(QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')"));
     auto s = openBooking();
     ASSERT_EQ(s->state.HotelRsvVersion, QStringLiteral("0"));
     answer<TfrmCAH021>(QDialog::Accepted, [this](TfrmCAH021 &p) {
+        ASSERT_TRUE(showActive(&p));
         EXPECT_EQ(p.edtGreeting->text(), QStringLiteral("환영합니다"));
         EXPECT_EQ(p.edtPAX->text(), QStringLiteral("2"));
         EXPECT_EQ(p.edtCompany->text(), QStringLiteral("솔봉상사(주)"));
@@ -241,6 +243,7 @@ TEST_P(EntryPopupsTest, VipPopupFromAnOlderReadOfTheBookingIsRefused)
     auto s = openBooking();
     exec(QStringLiteral("UPDATE CA010MS SET CHANGE_SEQ = 4 WHERE RSV_NO = '9900000101'"));
     answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
+        ASSERT_TRUE(showActive(&p));
         p.edtCompany->setText(QStringLiteral("솔봉상사(주)"));
         prompter.answers = {true};
         p.bbtOK->click();
