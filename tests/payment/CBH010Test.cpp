@@ -4,7 +4,9 @@
 #include "tests/payment/DepositFixture.h"
 #include "tests/support/MakeSheet.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -153,6 +155,21 @@ TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
     EXPECT_TRUE(prompter->texts(QStringLiteral("info")).isEmpty());
     EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
               QStringLiteral("[이전 카드]조식 포함"));
+}
+
+// Its grid's columns widen the popup once it shows: placed at its designed
+// width against the screen's right edge, it stays on the screen whole,
+// 종료(F12) with it.
+TEST_P(CBH010Test, ThePopupFitsTheScreenWithItsCloseButton)
+{
+    TfrmCBH010 shown;
+    const QRect area = shown.screen()->availableGeometry();
+    shown.move(std::max(area.left(), area.right() + 1 - shown.frameGeometry().width()), area.top());
+    shown.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(shown.frameGeometry())) << shown.frameGeometry().x() << ',' << shown.frameGeometry().width();
+    const QRect close(shown.bbtClose->mapToGlobal(QPoint(0, 0)), shown.bbtClose->size());
+    EXPECT_TRUE(area.contains(close)) << close.x() << ',' << close.width();
 }
 
 TEST(CardImportRemarks, KeepsAtMost200CharactersAfterTheFirstBracket)
