@@ -11,8 +11,7 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Grid.h"
-#include "server/procedures/InquiryHistory.h"
-#include "server/procedures/ProcKit.h"
+#include "server/ReservationHistory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,7 +109,7 @@ void noteRow(db::Database &database, const SheetRow &row, const QString &select,
         write.setParam(QStringLiteral("U_IP"), shared::LocalIP);
         write.setParam(QStringLiteral("CHANGE_SEQ"), t.version);
         if (write.execSql() == 0)
-            throw db::DbError(server::procedures::ChangedElsewhere, t.key);
+            throw db::DbError(QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 저장하십시오: ") + t.key, t.key);
         server::recordReservationHistory(database, t.key);
     }
 }

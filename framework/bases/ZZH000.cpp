@@ -108,7 +108,7 @@ void TfrmZZH000::widenToColumns()
     resize(w, height());
     if (!s) return;
     const QRect area = s->availableGeometry();
-    const int left = std::max(area.left(), std::min(frame.left() - (w - frame.width() + margins) / 2,
-                                                    area.right() + 1 - (w + margins)));
+    const int left = std::max(
+        area.left(), std::min(frame.left() - (w - frame.width() + margins) / 2, area.right() + 1 - (w + margins)));
     move(left, frame.top());
 }

@@ -1,6 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
@@ -118,7 +118,8 @@ VipBooking holdBooking(db::ProcCall &call, const QString &rsvNo)
     q.open();
     VipBooking b;
     if (!q.eof())
-        b = {q.asString(QStringLiteral("CHECKIN_DATE")).trimmed(), q.asString(QStringLiteral("CHECKOUT_DATE")).trimmed()};
+        b = {q.asString(QStringLiteral("CHECKIN_DATE")).trimmed(),
+             q.asString(QStringLiteral("CHECKOUT_DATE")).trimmed()};
     q.close();
     return b;
 }
@@ -143,11 +144,11 @@ QString shownDate(const QString &date8)
 
 // A VIP stays within its booking's stay: arriving on one of its nights and
 // leaving by its check-out.
-void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QString &checkin,
-                       const QString &checkout)
+void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QString &checkin, const QString &checkout)
 {
     if (booking.checkin.isEmpty()) return;
-    if (checkin < booking.checkin || checkin >= booking.checkout || (!checkout.isEmpty() && checkout > booking.checkout))
+    if (checkin < booking.checkin || checkin >= booking.checkout ||
+        (!checkout.isEmpty() && checkout > booking.checkout))
         call.raise(QStringLiteral("VIP 투숙일자가 예약의 투숙기간(%1 ~ %2)을 벗어납니다.")
                        .arg(shownDate(booking.checkin), shownDate(booking.checkout)));
 }
@@ -159,11 +160,10 @@ void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QStr
 void followVipMark(db::ProcCall &call, const QString &rsvNo, bool own, const QString &now)
 {
     if (rsvNo.isEmpty()) return;
-    const bool marked =
-        queryNumber(call,
-                    QStringLiteral("SELECT COUNT(*) AS N FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
-                                   "COALESCE(CANCEL_YN, 'N') <> 'Y'"),
-                    {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
+    const bool marked = queryNumber(call,
+                                    QStringLiteral("SELECT COUNT(*) AS N FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
+                                                   "COALESCE(CANCEL_YN, 'N') <> 'Y'"),
+                                    {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
     db::Query q = call.query(QStringLiteral(
         "UPDATE CA010MS SET VIP_YN = :MARK, CHANGE_SEQ = CHANGE_SEQ + 1, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
         "WHERE RSV_NO = :RSV_NO AND COALESCE(VIP_YN, 'N') <> :MARK RETURNING CHANGE_SEQ"));

@@ -1,6 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace
@@ -167,7 +167,8 @@ TEST_P(CBH010Test, ThePopupFitsTheScreenWithItsCloseButton)
     shown.move(std::max(area.left(), area.right() + 1 - shown.frameGeometry().width()), area.top());
     shown.show();
     QApplication::processEvents();
-    EXPECT_TRUE(area.contains(shown.frameGeometry())) << shown.frameGeometry().x() << ',' << shown.frameGeometry().width();
+    EXPECT_TRUE(area.contains(shown.frameGeometry()))
+        << shown.frameGeometry().x() << ',' << shown.frameGeometry().width();
     const QRect close(shown.bbtClose->mapToGlobal(QPoint(0, 0)), shown.bbtClose->size());
     EXPECT_TRUE(area.contains(close)) << close.x() << ',' << close.width();
 }

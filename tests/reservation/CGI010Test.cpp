@@ -221,8 +221,8 @@ TEST_P(CGI010Test, ARowOutsideItsBookingsStayIsRefusedAndTheMarkFollowsTheRegist
         bool stored;
     };
     // The stay is today + 3 to today + 6.
-    for (const Case &c : {Case{10, 11, false}, Case{2, 4, false}, Case{6, 7, false}, Case{4, 7, false},
-                          Case{3, 6, true}}) {
+    for (const Case &c :
+         {Case{10, 11, false}, Case{2, 4, false}, Case{6, 7, false}, Case{4, 7, false}, Case{3, 6, true}}) {
         SCOPED_TRACE(c.in);
         press(s.get(), Qt::Key_F4);
         const int added = s->rgrGrid->rowCount() - 1;
