@@ -26,6 +26,9 @@ inline QString PendingRsvNo, PendingLotCnt, PendingWaitDate, PendingKeySeq, Pend
 
 // Hand-over values of single popups.
 inline QString ConsultAppNo, ConsultDate, ConsultKeySeq, ConsultCode, ConsultRemarks, ConsultEditStatus;
+// The note's count of changes as its list read it: a change or delete from an
+// older read is refused (empty: not checked).
+inline QString ConsultVersion;
 inline QString RaoYn, RaoYnChoice;
 inline QString SmsMode;
 inline QString CardTerminalId;

@@ -11,6 +11,7 @@
 #include "platform/db/SavepointGuard.h"
 #include "platform/sheets/Sheets.h"
 #include "platform/widgets/Grid.h"
+#include "server/ReservationHistory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,11 +23,15 @@ namespace
 {
 
 // A hotel reservation still booked whose nightly amounts add up to the sheet's amount.
-const QString ReservationRows =
-    QStringLiteral("SELECT RSV_NO, REMARKS FROM CA010MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('R', 'U')\n"
-                   "   AND (SELECT COALESCE(SUM(USE_AMT), 0) FROM CA011DT WHERE RSV_NO = :RSV_NO) = :RSV_AMT");
+const QString ReservationRows = QStringLiteral(
+    "SELECT RSV_NO, REMARKS, CHANGE_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO AND STATUS_CODE IN ('R', 'U')\n"
+    "   AND (SELECT COALESCE(SUM(USE_AMT), 0) FROM CA011DT WHERE RSV_NO = :RSV_NO) = :RSV_AMT");
+// Written at the version its remarks were read at, and counted as a change,
+// so that a desk holding an older read of the booking cannot save over the note.
 const QString ReservationUpdate =
-    QStringLiteral("UPDATE CA010MS SET REMARKS = :REMARKS, U_EMP_NO = :U_EMP_NO, U_DATE = :NOW WHERE RSV_NO = :RSV_NO");
+    QStringLiteral("UPDATE CA010MS SET REMARKS = :REMARKS, U_EMP_NO = :U_EMP_NO, U_DATE = :NOW, U_IP = :U_IP,\n"
+                   "       CHANGE_SEQ = CHANGE_SEQ + 1\n"
+                   "WHERE RSV_NO = :RSV_NO AND CHANGE_SEQ = :CHANGE_SEQ");
 
 // The deposits of the amount on such a reservation.
 const QString DepositRows =
@@ -68,29 +73,44 @@ QString bracketOf(const SheetRow &row)
     return QStringLiteral("[인터파크 : ") + payment::MaskCardNumber(row.cardNo) + u'/' + row.rsvNo.mid(3) + u']';
 }
 
-// Notes one sheet row on the rows `select` finds; `update` writes each.
+// Notes one sheet row on the rows `select` finds; `update` writes each. A
+// reservation's note is a change of the booking: recorded as its next version.
 void noteRow(db::Database &database, const SheetRow &row, const QString &select, const QString &keyColumn,
              const QString &update, const QString &now)
 {
-    QList<std::pair<QString, QString>> targets; // key, old remarks
+    struct Target {
+        QString key, remarks;
+        qint64 version = 0;
+    };
+    QList<Target> targets;
     db::Query find(database, select);
     find.setParam(QStringLiteral("RSV_NO"), row.rsvNo);
     find.setParam(QStringLiteral("RSV_AMT"), row.amount);
     find.open();
+    const bool booking = find.hasField(QStringLiteral("CHANGE_SEQ"));
     for (; !find.eof(); find.next())
-        targets << std::pair{find.asString(keyColumn), find.asString(QStringLiteral("REMARKS"))};
+        targets << Target{find.asString(keyColumn), find.asString(QStringLiteral("REMARKS")),
+                          booking ? find.asInt(QStringLiteral("CHANGE_SEQ")) : 0};
     find.close();
     db::Query write(database, update);
-    for (const auto &[key, old] : targets) {
-        write.setParam(keyColumn, key);
-        write.setParam(QStringLiteral("REMARKS"), payment::CardImportRemarks(bracketOf(row), old));
+    for (const Target &t : targets) {
+        write.setParam(keyColumn, t.key);
+        write.setParam(QStringLiteral("REMARKS"), payment::CardImportRemarks(bracketOf(row), t.remarks));
         write.setParam(QStringLiteral("U_EMP_NO"), shared::EmpNo);
         write.setParam(QStringLiteral("NOW"), now);
         if (write.hasParam(QStringLiteral("VCN_CARDNO"))) {
             write.setParam(QStringLiteral("VCN_CARDNO"), row.cardNo);
             write.setParam(QStringLiteral("VCN_YEAR"), row.validYear);
         }
-        write.execSql();
+        if (!booking) {
+            write.execSql();
+            continue;
+        }
+        write.setParam(QStringLiteral("U_IP"), shared::LocalIP);
+        write.setParam(QStringLiteral("CHANGE_SEQ"), t.version);
+        if (write.execSql() == 0)
+            throw db::DbError(QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 저장하십시오: ") + t.key, t.key);
+        server::recordReservationHistory(database, t.key);
     }
 }
 

@@ -145,6 +145,7 @@ TfrmCAH005::Outcome TfrmCAH005::saveNote()
                 {"AU_emp_no", shared::EmpNo},
                 {"AU_ip", shared::LocalIP},
                 {"AEditstatus", shared::ConsultEditStatus},
+                {"ACHANGE_SEQ", shared::ConsultVersion},
             };
             for (const auto &[name, value] : params)
                 prcProc.setParam(QString::fromLatin1(name), value);

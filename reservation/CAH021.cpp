@@ -90,12 +90,17 @@ void TfrmCAH021::FormShow()
     edtGreeting->setFocus(Qt::OtherFocusReason);
 }
 
+// What the register holds for the reservation (its row not cancelled), so
+// that a save sends back every value the clerk did not change; the room the
+// caller does not name is the register's.
 void TfrmCAH021::readDetails()
 {
     EditStatus = QStringLiteral("2");
     try {
-        db::Query q(screenDatabase(), QStringLiteral("SELECT GREETING, VIP_NAME, VIP_PAX, COMPANY, TITLE, "
-                                                     "ROOM_TREATMENT, REMARKS FROM CA050MS WHERE RSV_NO = :RSV_NO"));
+        db::Query q(screenDatabase(),
+                    QStringLiteral("SELECT GREETING, VIP_NAME, VIP_PAX, COMPANY, TITLE, ROOM_TREATMENT, REMARKS, "
+                                   "ROOM_TYPE, ROOM_NO FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
+                                   "COALESCE(CANCEL_YN, 'N') <> 'Y' ORDER BY SEQ_NO DESC"));
         q.setParam(QStringLiteral("RSV_NO"), RsvNo);
         q.open();
         if (q.eof()) return;
@@ -105,6 +110,10 @@ void TfrmCAH021::readDetails()
         for (const auto &[edit, field] : fields)
             edit->setText(q.asString(QString::fromLatin1(field)));
         edtRemarks->setPlainText(q.asString(QStringLiteral("REMARKS")));
+        if (RoomType.trimmed().isEmpty()) RoomType = q.asString(QStringLiteral("ROOM_TYPE")).trimmed();
+        if (RoomNo.trimmed().isEmpty()) RoomNo = q.asString(QStringLiteral("ROOM_NO")).trimmed();
+        lblRoomType->setText(RoomType);
+        lblRoomNo->setText(RoomNo);
         EditStatus = QStringLiteral("1");
     } catch (const db::DbError &e) {
         ShowErrorBox(CodesReadFailedText + e.text());
@@ -140,10 +149,16 @@ void TfrmCAH021::bbtOKClick()
                                                                {"AREMARKS", edtRemarks->toPlainText()},
                                                                {"AU_EMP_NO", shared::EmpNo},
                                                                {"AU_IP", shared::LocalIP},
-                                                               {"AEDITSTATUS", EditStatus}};
+                                                               {"AEDITSTATUS", EditStatus},
+                                                               {"ACHANGE_SEQ", Version}};
             for (const auto &[name, value] : params)
                 proc.setParam(QString::fromLatin1(name), value);
             proc.execProc();
+            // Read under the save's own hold of the reservation: this desk's version.
+            db::Query q(screenDatabase(), QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = :RSV_NO"));
+            q.setParam(QStringLiteral("RSV_NO"), RsvNo);
+            q.open();
+            if (!q.eof()) Version = q.asString(QStringLiteral("CHANGE_SEQ"));
         });
     } catch (const std::exception &) {
         // Rolled back and shown: the popup stays open with what was typed.

@@ -11,8 +11,9 @@ class Label;
 class Memo;
 } // namespace widgets
 
-// "VIP 등록": the VIP details of one hotel reservation, shown and saved
-// through PR_CAI010_31. Closes with OK only when the save went through.
+// "VIP 등록": the VIP details of one hotel reservation as the VIP register
+// holds them, shown and saved through PR_CAI010_31. Closes with OK only when
+// the save went through.
 class TfrmCAH021 : public TfrmCZH004
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     QString RsvNo, GreetingName, VipName, CheckInDate, CheckOutDate, RoomType, RoomNo;
     // "1" change, "2" new: set when shown, from whether the details exist.
     QString EditStatus;
+    // The reservation's count of changes as the caller read it, and as the
+    // save leaves it (the VIP mark may move with the register).
+    QString Version;
     // The caller's own texts, handed back untouched.
     std::array<QString, 5> ParkedTexts;
 

@@ -84,6 +84,7 @@ const QList<GridColumn> ConsultColumns = {
     cai010GridsHidden("CONSULT_CODE"),
     cai010GridsHidden("KEY_SEQ"),
     cai010GridsHidden("U_EMP_NO"),
+    cai010GridsHidden("CHANGE_SEQ"),
 };
 
 const QList<GridColumn> EventColumns = {

@@ -250,7 +250,8 @@ void TfrmCAI010::LoadMemberUsage()
 void TfrmCAI010::LoadConsultations()
 {
     db::Query q(qryQuery.database(),
-                QStringLiteral("SELECT C.CONSULT_DATE, C.REMARKS, E.EMP_NAME, C.CONSULT_CODE, C.KEY_SEQ, C.U_EMP_NO\n"
+                QStringLiteral("SELECT C.CONSULT_DATE, C.REMARKS, E.EMP_NAME, C.CONSULT_CODE, C.KEY_SEQ, C.U_EMP_NO, "
+                               "C.CHANGE_SEQ\n"
                                "  FROM CA040MS C LEFT JOIN ZA010MS E ON E.EMP_NO = C.U_EMP_NO\n"
                                " WHERE C.APP_NO = :APP"));
     q.setParam(QStringLiteral("APP"), state.Member->MemberNo.isEmpty() ? hotel->guest().idNo : state.Member->MemberNo);

@@ -344,8 +344,12 @@ void Options::ckbVipYnClick()
     in.VipName = guest.name;
     in.CheckInDate = stay.checkIn;
     in.CheckOutDate = stay.checkOut;
+    in.RoomType = stay.roomType; // as the register keeps it
     in.Parked = VipParked;
+    in.Version = state.HotelRsvVersion;
     const VipResult r = popups().vip(&m_desk.screen(), in);
+    // The VIP mark may have moved with the register: the entry's save goes on from there.
+    if (r.accepted && !r.Version.isEmpty()) state.HotelRsvVersion = r.Version;
     VipHostName = r.GreetingName;
     VipGuestName = r.VipName;
     for (int i = 0; i < 4 && i < r.Parked.size(); ++i)
@@ -566,7 +570,7 @@ void Options::rgrConsultDblClick()
 void Options::popConSultClick(int item)
 {
     for (QString *v : {&shared::ConsultAppNo, &shared::ConsultDate, &shared::ConsultKeySeq, &shared::ConsultCode,
-                       &shared::ConsultRemarks, &shared::ConsultEditStatus})
+                       &shared::ConsultRemarks, &shared::ConsultEditStatus, &shared::ConsultVersion})
         v->clear();
     shared::ConsultAppNo = FirstNonEmpty(state.Member->MemberNo, state.Member->GuestIdNo);
     if (item == 0) {
@@ -581,6 +585,7 @@ void Options::popConSultClick(int item)
         const int r = m_desk.rgrConsult->currentRow();
         shared::ConsultDate = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_DATE"));
         shared::ConsultKeySeq = m_desk.rgrConsult->text(r, QStringLiteral("KEY_SEQ"));
+        shared::ConsultVersion = m_desk.rgrConsult->text(r, QStringLiteral("CHANGE_SEQ"));
         if (item == 1) {
             shared::ConsultCode = m_desk.rgrConsult->text(r, QStringLiteral("CONSULT_CODE"));
             shared::ConsultRemarks = m_desk.rgrConsult->text(r, QStringLiteral("REMARKS"));

@@ -99,10 +99,12 @@ public:
         popup.VipName = in.VipName;
         popup.CheckInDate = in.CheckInDate;
         popup.CheckOutDate = in.CheckOutDate;
+        popup.Version = in.Version;
         for (std::size_t i = 0; i < popup.ParkedTexts.size() && qsizetype(i) < in.Parked.size(); ++i)
             popup.ParkedTexts[i] = in.Parked[qsizetype(i)];
         VipResult r;
         r.accepted = ok(ExecModal(popup));
+        r.Version = popup.Version;
         // The names as the popup last showed them, on cancel too.
         r.GreetingName = popup.edtGreeting->text();
         r.VipName = popup.edtVipName->text();

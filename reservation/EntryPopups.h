@@ -52,9 +52,11 @@ struct VipInput {
     QString GreetingName, VipName;
     QString CheckInDate, CheckOutDate; // yyyymmdd
     QStringList Parked;                // five texts kept by the screen between uses
+    QString Version;                   // the reservation's count of changes as read
 };
 struct VipResult {
     bool accepted = false;
+    QString Version; // as the save left it
     QString GreetingName, VipName;
     QStringList Parked; // the popup's five parked texts as it leaves them
 };

@@ -98,7 +98,17 @@ void TfrmZZH000::widenToColumns()
     for (const widgets::Grid *grid : findChildren<widgets::Grid *>())
         if (grid->isVisibleTo(this)) grow = std::max(grow, grid->columnOverflow());
     if (grow == 0) return;
+    const QScreen *s = screen();
+    // The window was placed at its designed width: it grows about its centre
+    // and stays on the screen whole, its frame and its buttons with it.
+    const QRect frame = frameGeometry();
+    const int margins = frame.width() - width();
     int w = width() + grow;
-    if (const QScreen *s = screen()) w = std::min(w, s->availableGeometry().width());
+    if (s) w = std::min(w, s->availableGeometry().width() - margins);
     resize(w, height());
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const int left = std::max(
+        area.left(), std::min(frame.left() - (w - frame.width() + margins) / 2, area.right() + 1 - (w + margins)));
+    move(left, frame.top());
 }

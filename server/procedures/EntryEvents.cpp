@@ -2,9 +2,9 @@
 // a reservation, and a room block's inventory is confirmed or released.
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/GolfBooking.h"
 #include "server/procedures/HotelBooking.h"
-#include "server/procedures/InquiryHistory.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"

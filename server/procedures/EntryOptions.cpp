@@ -1,5 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
 
@@ -103,29 +104,117 @@ void saveRegister(db::ProcCall &call, const QString &now)
     insertRegister(call, now);
 }
 
+// The hotel booking a register row names, its row held first as every writer
+// of a booking takes it; its stay, empty when there is no such booking.
+struct VipBooking {
+    QString checkin, checkout;
+};
+VipBooking holdBooking(db::ProcCall &call, const QString &rsvNo)
+{
+    if (rsvNo.isEmpty()) return {};
+    db::Query q = call.query(QStringLiteral("UPDATE CA010MS SET U_DATE = U_DATE WHERE RSV_NO = :RSV_NO "
+                                            "RETURNING CHECKIN_DATE, CHECKOUT_DATE"));
+    q.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    q.open();
+    VipBooking b;
+    if (!q.eof())
+        b = {q.asString(QStringLiteral("CHECKIN_DATE")).trimmed(),
+             q.asString(QStringLiteral("CHECKOUT_DATE")).trimmed()};
+    q.close();
+    return b;
+}
+
+// The booking a register row was saved under, before this save moves it.
+QString registeredBooking(db::ProcCall &call)
+{
+    const qint64 seq = call.inInt(QStringLiteral("ASEQ_NO"));
+    if (seq <= 0) return {};
+    db::Query q = call.query(QStringLiteral("SELECT RSV_NO FROM CA060MS WHERE SEQ_NO = :SEQ_NO"));
+    q.setParam(QStringLiteral("SEQ_NO"), seq);
+    q.open();
+    const QString rsvNo = q.eof() ? QString() : q.asString(QStringLiteral("RSV_NO")).trimmed();
+    q.close();
+    return rsvNo;
+}
+
+QString shownDate(const QString &date8)
+{
+    return QDate::fromString(date8, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A VIP stays within its booking's stay: arriving on one of its nights and
+// leaving by its check-out.
+void refuseOutsideStay(db::ProcCall &call, const VipBooking &booking, const QString &checkin, const QString &checkout)
+{
+    if (booking.checkin.isEmpty()) return;
+    if (checkin < booking.checkin || checkin >= booking.checkout ||
+        (!checkout.isEmpty() && checkout > booking.checkout))
+        call.raise(QStringLiteral("VIP 투숙일자가 예약의 투숙기간(%1 ~ %2)을 벗어납니다.")
+                       .arg(shownDate(booking.checkin), shownDate(booking.checkout)));
+}
+
+// The booking's VIP mark follows the register: marked while the booking has
+// a row there that is not cancelled. A mark that moves is a change of the
+// booking, counted and recorded as its next version; the call's own booking
+// is refused when another desk changed it since the version the call names.
+void followVipMark(db::ProcCall &call, const QString &rsvNo, bool own, const QString &now)
+{
+    if (rsvNo.isEmpty()) return;
+    const bool marked = queryNumber(call,
+                                    QStringLiteral("SELECT COUNT(*) AS N FROM CA060MS WHERE RSV_NO = :RSV_NO AND "
+                                                   "COALESCE(CANCEL_YN, 'N') <> 'Y'"),
+                                    {{QStringLiteral("RSV_NO"), rsvNo}}) > 0;
+    db::Query q = call.query(QStringLiteral(
+        "UPDATE CA010MS SET VIP_YN = :MARK, CHANGE_SEQ = CHANGE_SEQ + 1, U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP "
+        "WHERE RSV_NO = :RSV_NO AND COALESCE(VIP_YN, 'N') <> :MARK RETURNING CHANGE_SEQ"));
+    q.setParam(QStringLiteral("MARK"), marked ? QStringLiteral("Y") : QStringLiteral("N"));
+    q.setParam(QStringLiteral("RSV_NO"), rsvNo);
+    q.setParam(QStringLiteral("EMP"), call.in(AuditEmp).trimmed());
+    q.setParam(QStringLiteral("NOW"), now);
+    q.setParam(QStringLiteral("IP"), call.in(AuditIp).trimmed());
+    q.open();
+    if (q.eof()) return;
+    const qint64 version = q.asInt(QStringLiteral("CHANGE_SEQ"));
+    q.close();
+    if (own && changedSince(call, version - 1)) call.raise(ChangedElsewhere);
+    server::recordReservationHistory(call.db(), rsvNo);
+}
+
 // "2" new, "1" change: the reservation's details and its register row;
 // "3" cancels a register row. Refusals raise, so nothing is kept.
 void vipSave(db::ProcCall &call)
 {
     const QString status = call.in(QStringLiteral("AEDITSTATUS"));
+    if (status != QLatin1String("1") && status != QLatin1String("2") && status != QLatin1String("3"))
+        call.raise(QStringLiteral("처리구분을 확인하십시오."));
     const QString now = call.db().serverNow();
+    const QString rsvNo = status == QLatin1String("3") ? QString() : call.in(QStringLiteral("ARSV_NO")).trimmed();
+    const QString before = registeredBooking(call);
+    // Both bookings' rows in key order, before anything is written.
+    VipBooking booking;
+    for (const QString &no : before < rsvNo ? QStringList{before, rsvNo} : QStringList{rsvNo, before}) {
+        const VipBooking held = holdBooking(call, no);
+        if (no == rsvNo) booking = held;
+    }
     if (status == QLatin1String("3")) {
         db::Query q = call.query(QStringLiteral(
             "UPDATE CA060MS SET CANCEL_YN = 'Y', U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE SEQ_NO = :SEQ_NO"));
         bindVip(q, call, now);
         q.setParam(QStringLiteral("SEQ_NO"), call.inInt(QStringLiteral("ASEQ_NO")));
         if (q.execSql() == 0) call.raise(QStringLiteral("VIP 등록 자료가 없습니다."));
+        followVipMark(call, before, false, now);
         return;
     }
-    if (status != QLatin1String("1") && status != QLatin1String("2"))
-        call.raise(QStringLiteral("처리구분을 확인하십시오."));
     const QString checkin = call.in(QStringLiteral("ACHECKIN_DATE")).trimmed();
     const QString checkout = call.in(QStringLiteral("ACHECKOUT_DATE")).trimmed();
     if (!isDate8(checkin)) call.raise(QStringLiteral("도착일자를 확인하십시오."));
     if (!checkout.isEmpty() && (!isDate8(checkout) || checkout < checkin))
         call.raise(QStringLiteral("출발일자를 확인하십시오."));
-    if (!call.in(QStringLiteral("ARSV_NO")).trimmed().isEmpty()) upsertDetails(call, now);
+    refuseOutsideStay(call, booking, checkin, checkout);
+    if (!rsvNo.isEmpty()) upsertDetails(call, now);
     saveRegister(call, now);
+    if (before != rsvNo) followVipMark(call, before, false, now);
+    followVipMark(call, rsvNo, true, now);
 }
 
 // The work list's parameters, the same for both calls: AGUBUN is the action,
@@ -230,7 +319,7 @@ void registerEntryOptions()
                  QStringLiteral("ATITLE"), QStringLiteral("ACHECKIN_DATE"), QStringLiteral("ACHECKOUT_DATE"),
                  QStringLiteral("AROOM_NO"), QStringLiteral("AROOM_TYPE"), QStringLiteral("AROOM_RATE"),
                  QStringLiteral("AROOM_TREATMENT"), QStringLiteral("AREMARKS")}) +
-             auditInputs() + editStatusInput(),
+             auditInputs() + editStatusInput() + inputs({ChangeSeq}),
          &vipSave,
          {QStringLiteral("CA050MS"), QStringLiteral("CA060MS")}});
     db::procedures::add({QStringLiteral("PR_CAH042_01"), bundleDecls(), &workList, {QStringLiteral("CA022TM")}});

@@ -1,6 +1,6 @@
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
 #include "server/procedures/Procedures.h"
@@ -36,6 +36,26 @@ void bindAudit(db::Query &q, const db::ProcCall &call)
     q.setParam(QStringLiteral("IP"), call.in(QStringLiteral("AU_IP")));
 }
 
+// A change or delete names the note's count of changes as it was read; a
+// note another desk changed since is refused, not overwritten.
+const QString ConsultHeld = QStringLiteral(" AND CHANGE_SEQ = :SEQ");
+const QString ConsultKey = QStringLiteral(" WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+
+// The refusal of a change or delete that found no note: one another desk
+// changed since it was read, or none at all.
+[[noreturn]] void refuseConsultation(db::ProcCall &call, const QString &app, const QString &date, qint64 key,
+                                     const QString &missing)
+{
+    db::Query q = call.query(QStringLiteral("SELECT COUNT(*) AS N FROM CA040MS") + ConsultKey);
+    q.setParam(QStringLiteral("APP"), app);
+    q.setParam(QStringLiteral("D"), date);
+    q.setParam(QStringLiteral("K"), key);
+    q.open();
+    const bool exists = q.asInt(QStringLiteral("N")) > 0;
+    q.close();
+    call.raise(exists ? QStringLiteral("다른 단말기에서 변경된 상담 내역입니다. 다시 조회하십시오.") : missing);
+}
+
 // PR_CAI010_04: "2" adds a note under the next key of its person and date,
 // "1" changes it, "3" deletes it.
 void consultationSave(db::ProcCall &call)
@@ -45,13 +65,17 @@ void consultationSave(db::ProcCall &call)
     if (app.isEmpty()) call.raise(QStringLiteral("상담 대상(회원번호 또는 주민번호)이 없습니다."));
     if (!QDate::fromString(date, Date8).isValid()) call.raise(QStringLiteral("상담일자를 확인하십시오."));
     const QString st = status(call);
+    const QString read = call.in(ChangeSeq).trimmed();
+    const QString held = read.isEmpty() ? QString() : ConsultHeld;
     if (st == QLatin1String("3")) {
-        db::Query del = call.query(
-            QStringLiteral("DELETE FROM CA040MS WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K"));
+        db::Query del = call.query(QStringLiteral("DELETE FROM CA040MS") + ConsultKey + held);
         del.setParam(QStringLiteral("APP"), app);
         del.setParam(QStringLiteral("D"), date);
         del.setParam(QStringLiteral("K"), call.inInt(QStringLiteral("AKEY_SEQ")));
-        if (del.execSql() == 0) call.raise(QStringLiteral("삭제할 상담 내역이 없습니다."));
+        if (!held.isEmpty()) del.setParam(QStringLiteral("SEQ"), read.toLongLong());
+        if (del.execSql() == 0)
+            refuseConsultation(call, app, date, call.inInt(QStringLiteral("AKEY_SEQ")),
+                               QStringLiteral("삭제할 상담 내역이 없습니다."));
         return;
     }
     qint64 key = call.inInt(QStringLiteral("AKEY_SEQ"));
@@ -68,7 +92,8 @@ void consultationSave(db::ProcCall &call)
     } else if (st == QLatin1String("1")) {
         sql = QStringLiteral("UPDATE CA040MS SET CONSULT_CODE = :CODE, REMARKS = :REMARKS, MEMBER_NO = :MEMBER, "
                              "MEMBER_NAME = :MNAME, APP_NAME = :ANAME, TEL1 = :T1, TEL2 = :T2, U_EMP_NO = :EMP, "
-                             "U_DATE = :NOW, U_IP = :IP WHERE APP_NO = :APP AND CONSULT_DATE = :D AND KEY_SEQ = :K");
+                             "U_DATE = :NOW, U_IP = :IP, CHANGE_SEQ = CHANGE_SEQ + 1") +
+              ConsultKey + held;
     } else {
         call.raise(QStringLiteral("처리구분을 확인하십시오."));
     }
@@ -86,12 +111,13 @@ void consultationSave(db::ProcCall &call)
     q.setParam(QStringLiteral("T1"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL1"))));
     q.setParam(QStringLiteral("T2"), encipherPersonal(call.db(), call.in(QStringLiteral("ATEL2"))));
     bindAudit(q, call);
-    if (q.execSql() == 0) call.raise(QStringLiteral("변경할 상담 내역이 없습니다."));
+    if (q.hasParam(QStringLiteral("SEQ"))) q.setParam(QStringLiteral("SEQ"), read.toLongLong());
+    if (q.execSql() == 0) refuseConsultation(call, app, date, key, QStringLiteral("변경할 상담 내역이 없습니다."));
 }
 
 // PR_CAI010_08: the charged amount, discount rate and Mom Over flag of one
-// night; the reservation is marked as rate-changed, counted as changed and
-// recorded as its next version.
+// night; the reservation is marked as rate-changed, its amounts follow its
+// nights, and it is counted as changed and recorded as its next version.
 void nightRateSave(db::ProcCall &call)
 {
     if (status(call) != QLatin1String("1")) call.raise(QStringLiteral("요금은 변경만 할 수 있습니다."));
@@ -126,6 +152,17 @@ void nightRateSave(db::ProcCall &call)
     q.setParam(QStringLiteral("D"), call.in(QStringLiteral("AUSE_DATE")));
     bindAudit(q, call);
     if (q.execSql() == 0) call.raise(QStringLiteral("변경할 숙박일자가 없습니다."));
+    // The reservation's amounts are its nights', as its own save writes them
+    // (the first night's, and all nights for every room), stamped with this
+    // change so that its version records who changed the rate and when.
+    db::Query amounts = call.query(QStringLiteral(
+        "UPDATE CA010MS SET USE_AMT = COALESCE((SELECT D.USE_AMT FROM CA011DT D WHERE D.RSV_NO = CA010MS.RSV_NO AND "
+        "D.USE_DATE = (SELECT MIN(F.USE_DATE) FROM CA011DT F WHERE F.RSV_NO = CA010MS.RSV_NO)), 0), "
+        "TOT_AMT = COALESCE((SELECT SUM(D.USE_AMT) FROM CA011DT D WHERE D.RSV_NO = CA010MS.RSV_NO), 0) * "
+        "COALESCE(ROOM_CNT, 1), U_EMP_NO = :EMP, U_DATE = :NOW, U_IP = :IP WHERE RSV_NO = :RSV"));
+    amounts.setParam(QStringLiteral("RSV"), rsvNo);
+    bindAudit(amounts, call);
+    amounts.execSql();
     server::recordReservationHistory(call.db(), rsvNo);
     call.out(ChangeSeq, version);
 }
@@ -254,7 +291,8 @@ void registerEntryPopups()
                                          {QStringLiteral("AAPP_NAME"), 200},
                                          {QStringLiteral("ATEL1"), 200},
                                          {QStringLiteral("ATEL2"), 200},
-                                         {QStringLiteral("AREMARKS"), 2000}}),
+                                         {QStringLiteral("AREMARKS"), 2000}}) +
+                             inputs({ChangeSeq}),
                          &consultationSave});
     db::procedures::add({QStringLiteral("PR_CAI010_08"),
                          entryPopupsIns({{QStringLiteral("ARSV_NO"), 10},

@@ -2,7 +2,7 @@
 #include "server/procedures/GolfBooking.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "server/procedures/LockOrder.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"

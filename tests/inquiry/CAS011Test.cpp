@@ -1,7 +1,7 @@
 #include "inquiry/CAS011.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/Grid.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/Prompter.h"
 #include "tests/support/ScreenHelpers.h"

@@ -5,7 +5,7 @@
 #include "inquiry/CAS013.h"
 #include "inquiry/CAS016.h"
 #include "platform/widgets/Edits.h"
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "tests/support/ListFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/Prompter.h"

@@ -1,4 +1,4 @@
-#include "server/procedures/InquiryHistory.h"
+#include "server/ReservationHistory.h"
 #include "tests/support/ListFixture.h"
 
 namespace

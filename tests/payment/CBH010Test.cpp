@@ -1,10 +1,13 @@
 #include "payment/CBH010.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Grid.h"
 #include "tests/payment/DepositFixture.h"
 #include "tests/support/MakeSheet.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace
@@ -107,6 +110,37 @@ TEST_P(CBH010Test, TheStaysTotalNotesTheReservationAndASecondImportReplacesTheBr
     EXPECT_EQ(remarks(QStringLiteral("CB010MS"), QStringLiteral("KEY_SEQ = 3")), QString());
 }
 
+// The note is a change of the booking: its version moves and is recorded, so
+// a desk that read the booking before the import and cancels it with the
+// remarks it read is refused, and the note stays.
+TEST_P(CBH010Test, TheNoteIsAVersionOfTheBookingThatAnOlderReadCannotSaveOver)
+{
+    exec(QStringLiteral("UPDATE CA010MS SET CHECKIN_YN = 'N' WHERE RSV_NO = '9900000123'")); // still to arrive
+    const QString read = scalar(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000123'"));
+    load({sheetRow(Card, "2029", "111", "n:200000", "0000123")});
+    save();
+    const QString noted = QStringLiteral("[인터파크 : ************4444/0000123] 조식 포함");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000123'")),
+              QString::number(read.toInt() + 1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT REMARKS FROM CA010MH WHERE RSV_NO = '9900000123' AND KEY_SEQ = "
+                                    "(SELECT MAX(KEY_SEQ) FROM CA010MH WHERE RSV_NO = '9900000123')")),
+              noted);
+
+    db::StoredProc cancel(db(), QStringLiteral("PR_CAI010_01"));
+    const std::pair<const char *, QString> params[] = {{"AEDITSTATUS", QStringLiteral("3")},
+                                                       {"ARSV_NO", QStringLiteral("9900000123")},
+                                                       {"AREMARKS", QStringLiteral("[이전 카드]조식 포함")},
+                                                       {"AU_EMP_NO", QStringLiteral("D0002")},
+                                                       {"ACHANGE_SEQ", read}};
+    for (const auto &[name, value] : params)
+        cancel.setParam(QString::fromLatin1(name), value);
+    cancel.execProc();
+    EXPECT_EQ(cancel.asString(QStringLiteral("AMSG")),
+              QStringLiteral("다른 단말기에서 변경된 예약입니다. 다시 조회하십시오."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE || ' ' || REMARKS FROM CA010MS WHERE RSV_NO = '9900000123'")),
+              QStringLiteral("R ") + noted);
+}
+
 TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
 {
     load({sheetRow(Card, "2029", "111", "n:200000", "0000123"), sheetRow(Card, "2029", "111", "n:50000", "0000123")});
@@ -121,6 +155,22 @@ TEST_P(CBH010Test, AFailingRowIsNamedAndNothingIsKept)
     EXPECT_TRUE(prompter->texts(QStringLiteral("info")).isEmpty());
     EXPECT_EQ(remarks(QStringLiteral("CA010MS"), QStringLiteral("RSV_NO = '9900000123'")),
               QStringLiteral("[이전 카드]조식 포함"));
+}
+
+// Its grid's columns widen the popup once it shows: placed at its designed
+// width against the screen's right edge, it stays on the screen whole,
+// 종료(F12) with it.
+TEST_P(CBH010Test, ThePopupFitsTheScreenWithItsCloseButton)
+{
+    TfrmCBH010 shown;
+    const QRect area = shown.screen()->availableGeometry();
+    shown.move(std::max(area.left(), area.right() + 1 - shown.frameGeometry().width()), area.top());
+    shown.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(shown.frameGeometry()))
+        << shown.frameGeometry().x() << ',' << shown.frameGeometry().width();
+    const QRect close(shown.bbtClose->mapToGlobal(QPoint(0, 0)), shown.bbtClose->size());
+    EXPECT_TRUE(area.contains(close)) << close.x() << ',' << close.width();
 }
 
 TEST(CardImportRemarks, KeepsAtMost200CharactersAfterTheFirstBracket)

@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         for (QString *s : {&shared::ConsultAppNo, &shared::ConsultDate, &shared::ConsultKeySeq, &shared::ConsultCode,
-                           &shared::ConsultRemarks, &shared::ConsultEditStatus})
+                           &shared::ConsultRemarks, &shared::ConsultEditStatus, &shared::ConsultVersion})
             s->clear();
         DbTest::TearDown();
     }
@@ -191,6 +191,46 @@ TEST_P(CAH005Test, AFailedSaveKeepsThePopupOpenWithTheError)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r")));
     EXPECT_TRUE(errors.at(0).contains(QStringLiteral("변경할 상담 내역이 없습니다.")));
+}
+
+// Two desks read the note at its first version: the first change is stored,
+// the second desk's change and delete from that read are refused by name and
+// the first desk's text stays; a change from the stored version goes through.
+TEST_P(CAH005Test, AChangeOrDeleteFromAnOlderReadIsRefused)
+{
+    const QString changedElsewhere = QStringLiteral("다른 단말기에서 변경된 상담 내역입니다. 다시 조회하십시오.");
+    const auto change = [&](const char *version, const char *remarks) {
+        prompter.clear();
+        handOver("1", "20250301", "1", "02", "고층 선호");
+        shared::ConsultVersion = QString::fromLatin1(version);
+        return show([&](TfrmCAH005 &p) {
+            p.wedRemarks->setText(QString::fromUtf8(remarks));
+            prompter.answers = {true};
+            p.bbtOK->click();
+        });
+    };
+    EXPECT_EQ(change("0", "첫째 단말기"), QDialog::Accepted);
+    EXPECT_EQ(notes(), QStringList{QStringLiteral("20250301/1/02/첫째 단말기/")});
+
+    EXPECT_NE(change("0", "둘째 단말기"), QDialog::Accepted);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).endsWith(changedElsewhere));
+
+    prompter.clear();
+    prompter.answers = {true};
+    handOver("3", "20250301", "1", "", "");
+    shared::ConsultVersion = QStringLiteral("0");
+    {
+        TfrmCAH005 popup;
+        EXPECT_EQ(popup.result(), QDialog::Rejected);
+    }
+    ASSERT_EQ(prompter.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(prompter.texts(QStringLiteral("error")).at(0).endsWith(changedElsewhere));
+    EXPECT_EQ(notes(), QStringList{QStringLiteral("20250301/1/02/첫째 단말기/")});
+
+    EXPECT_EQ(change("1", "다시 읽고 변경"), QDialog::Accepted);
+    EXPECT_EQ(notes(), QStringList{QStringLiteral("20250301/1/02/다시 읽고 변경/")});
 }
 
 NUVE_DB_TEST(CAH005Test);

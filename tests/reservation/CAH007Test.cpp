@@ -118,6 +118,36 @@ TEST_P(CAH007Test, RateAndAmountFollowEachOtherAndTheSaveSendsTheChangedNights)
     EXPECT_TRUE(CAH007Cells(again->rgrGrid).text(1, TfrmCAH007::Column::colUDate).endsWith(QStringLiteral(",윤하람")));
 }
 
+// The reservation's amounts follow its nights (the first night's, and every
+// night for each of its two rooms), and the version each night's save records
+// holds the new amounts with the clerk and the time of the change.
+TEST_P(CAH007Test, TheReservationsAmountsAndItsVersionFollowTheChangedNights)
+{
+    exec("UPDATE CA010MS SET ROOM_CNT = 2, USE_AMT = 100000, TOT_AMT = 640000, U_EMP_NO = 'D0001', "
+         "U_DATE = '2025-01-02 03:04:05', U_IP = '10.0.0.1'");
+    auto popup = open();
+    const CAH007Cells cells(popup->rgrGrid);
+    typeIntoCell(cells, 0, TfrmCAH007::Column::colUseAmt, QStringLiteral("85000"));
+    typeIntoCell(cells, 1, TfrmCAH007::Column::colUseAmt, QStringLiteral("90000"));
+    prompter.clear();
+    prompter.answers = {true};
+    press(popup.get(), Qt::Key_F2);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")), QStringList());
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT USE_AMT || '/' || TOT_AMT || '/' || U_EMP_NO || '/' || U_IP "
+                                             "FROM CA010MS")),
+              QStringLiteral("85000/550000/D0007/10.0.0.7"));
+    EXPECT_NE(testDb().scalar(QStringLiteral("SELECT U_DATE FROM CA010MS")), QStringLiteral("2025-01-02 03:04:05"));
+    // The last version is the reservation as it now stands, the first the
+    // reservation after the first night only.
+    const QString version = QStringLiteral("SELECT USE_AMT || '/' || TOT_AMT || '/' || U_EMP_NO || '/' || U_IP || '/' "
+                                           "|| CASE WHEN U_DATE = (SELECT U_DATE FROM CA010MS) THEN 'now' ELSE U_DATE "
+                                           "END FROM CA010MH WHERE KEY_SEQ = %1");
+    EXPECT_EQ(testDb().scalar(version.arg(2)), QStringLiteral("85000/550000/D0007/10.0.0.7/now"));
+    EXPECT_TRUE(testDb().scalar(version.arg(1)).startsWith(QStringLiteral("85000/610000/D0007/10.0.0.7/")));
+    EXPECT_EQ(testDb().scalar(QStringLiteral("SELECT SUM(USE_AMT) FROM CA011DH WHERE KEY_SEQ = 2")),
+              QStringLiteral("275000"));
+}
+
 // A caller that read the reservation before another desk changed it hands the
 // popup that version: its save is refused and no night is written.
 TEST_P(CAH007Test, ASaveFromTheCallersOlderReadIsRefused)

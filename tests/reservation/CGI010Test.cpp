@@ -1,7 +1,9 @@
 #include "reservation/CGI010.h"
 
 #include "common/Formats.h"
+#include "common/Utils.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
 #include "platform/widgets/Edits.h"
 #include "platform/widgets/TypedGrid.h"
 #include "tests/support/Printers.h"
@@ -10,6 +12,8 @@
 #include "tests/support/TestDb.h"
 
 #include <QPushButton>
+
+#include <tuple>
 
 namespace
 {
@@ -34,13 +38,17 @@ protected:
         add(3, "9900008003", "김접대", "최귀빈", AddDaysToDate(today, 5), QStringLiteral("Y"));
         add(4, "9900008004", "김접대", "정귀빈", AddDaysToDate(today, 31), QStringLiteral("N"));
         add(5, "9900008005", "김접대", "한귀빈", AddDaysToDate(today, -1), QStringLiteral("N"));
-        // The hotel reservations the register's rows belong to.
-        for (const char *rsvNo : {"9900008001", "9900008002", "9900008009"}) {
-            db::Query q(db(),
-                        QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, CHECKIN_DATE, "
-                                       "NIGHTS, CHECKOUT_DATE, ROOM_CNT) VALUES (:R, 'R', '1001', :IN, 1, :IN, 1)"));
+        // The hotel reservations the register's rows belong to, each stay
+        // holding its rows: 8009 from today + 3 for three nights.
+        for (const auto &[rsvNo, in, nights] :
+             {std::tuple{"9900008001", 30, 1}, std::tuple{"9900008002", 0, 1}, std::tuple{"9900008009", 3, 3}}) {
+            db::Query q(db(), QStringLiteral("INSERT INTO CA010MS (RSV_NO, STATUS_CODE, UPJANG_CODE, ROOM_TYPE, "
+                                             "CHECKIN_DATE, NIGHTS, CHECKOUT_DATE, ROOM_CNT, VIP_YN) VALUES (:R, "
+                                             "'R', '1001', 'G', :IN, :N, :OUT, 1, 'N')"));
             q.setParam(QStringLiteral("R"), QString::fromLatin1(rsvNo));
-            q.setParam(QStringLiteral("IN"), today);
+            q.setParam(QStringLiteral("IN"), AddDaysToDate(today, in));
+            q.setParam(QStringLiteral("N"), nights);
+            q.setParam(QStringLiteral("OUT"), AddDaysToDate(today, in + nights));
             q.execSql();
         }
     }
@@ -198,6 +206,60 @@ TEST_P(CGI010Test, ACellThatDoesNotHoldWhatItsColumnHoldsIsRefusedByTheColumnsTi
         prompter.answers.push_back(true);
         press(s.get(), Qt::Key_F8);
     }
+}
+
+// A VIP row stays within its booking's stay, and the booking's VIP mark
+// follows the register: marked by a row, unmarked when its last row is
+// cancelled, each move a version of the booking.
+TEST_P(CGI010Test, ARowOutsideItsBookingsStayIsRefusedAndTheMarkFollowsTheRegister)
+{
+    const QString mark = QStringLiteral("SELECT VIP_YN || '/' || CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900008009'");
+    auto s = open();
+    press(s.get(), Qt::Key_F3);
+    struct Case {
+        int in, out;
+        bool stored;
+    };
+    // The stay is today + 3 to today + 6.
+    for (const Case &c :
+         {Case{10, 11, false}, Case{2, 4, false}, Case{6, 7, false}, Case{4, 7, false}, Case{3, 6, true}}) {
+        SCOPED_TRACE(c.in);
+        press(s.get(), Qt::Key_F4);
+        const int added = s->rgrGrid->rowCount() - 1;
+        cgi010Cells(s->rgrGrid).setValue(added, Col::RsvNo, QStringLiteral("9900008009"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::Greeting, QStringLiteral("신규접대"));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::CheckIn, AddDaysToDate(today, c.in));
+        cgi010Cells(s->rgrGrid).setValue(added, Col::CheckOut, AddDaysToDate(today, c.out));
+        s->rgrGrid->setCurrentRow(0);
+        prompter.clear();
+        save(*s);
+        if (c.stored) {
+            EXPECT_TRUE(prompter.texts(QStringLiteral("error")).isEmpty()) << prompter.last().toStdString();
+            break;
+        }
+        EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+                  QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\rVIP 투숙일자가 예약의 "
+                                             "투숙기간(%1 ~ %2)을 벗어납니다.")
+                                  .arg(FormatDate8(AddDaysToDate(today, 3)), FormatDate8(AddDaysToDate(today, 6)))});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS WHERE RSV_NO = '9900008009'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalar(mark), QStringLiteral("N/0"));
+        prompter.answers.push_back(true);
+        press(s.get(), Qt::Key_F8);
+        press(s.get(), Qt::Key_F3);
+    }
+    EXPECT_EQ(scalar(mark), QStringLiteral("Y/1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VIP_YN FROM CA010MH WHERE RSV_NO = '9900008009' AND KEY_SEQ = 1")),
+              QStringLiteral("Y"));
+
+    db::StoredProc cancel(db(), QStringLiteral("PR_CAI010_31"));
+    cancel.setParam(QStringLiteral("ASEQ_NO"),
+                    scalar(QStringLiteral("SELECT SEQ_NO FROM CA060MS WHERE RSV_NO = '9900008009'")));
+    cancel.setParam(QStringLiteral("AU_EMP_NO"), QStringLiteral("D0001"));
+    cancel.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("3"));
+    cancel.execProc();
+    EXPECT_EQ(scalar(mark), QStringLiteral("N/2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA010MH WHERE RSV_NO = '9900008009'")), QStringLiteral("2"));
 }
 
 NUVE_DB_TEST(CGI010Test);

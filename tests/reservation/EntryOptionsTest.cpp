@@ -37,7 +37,7 @@ struct FakePopups : reservation::EntryPopups {
     reservation::PackageInput packageIn;
     reservation::PackageResult packageOut;
     reservation::VillageResult villageOut;
-    QString rsvNo, consultStatus, consultKey;
+    QString rsvNo, consultStatus, consultKey, consultVersion;
     std::function<void()> onConsult;
 
     reservation::PopupResult done(const char *name)
@@ -54,6 +54,7 @@ struct FakePopups : reservation::EntryPopups {
     {
         consultStatus = shared::ConsultEditStatus;
         consultKey = shared::ConsultKeySeq;
+        consultVersion = shared::ConsultVersion;
         if (onConsult) onConsult();
         return done("consult");
     }
@@ -340,8 +341,8 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     EXPECT_TRUE(fake.opened.isEmpty());
 
     s = openEventMember();
-    db::Query(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS) "
-                                   "VALUES ('4100230000', '20261201', 7, '01', '첫 상담')"))
+    db::Query(db(), QStringLiteral("INSERT INTO CA040MS (APP_NO, CONSULT_DATE, KEY_SEQ, CONSULT_CODE, REMARKS, "
+                                   "CHANGE_SEQ) VALUES ('4100230000', '20261201', 7, '01', '첫 상담', 3)"))
         .execSql();
     s->LoadConsultations();
     ASSERT_EQ(s->rgrConsult->rowCount(), 1);
@@ -350,6 +351,7 @@ TEST_P(EntryOptionsTest, ConsultationNotesAskForAResidentNumberAndReloadAfterThe
     named<QMenu>(*s, "popConsult")->actions().at(2)->trigger();
     EXPECT_EQ(fake.consultStatus, QStringLiteral("3"));
     EXPECT_EQ(fake.consultKey, QStringLiteral("7"));
+    EXPECT_EQ(fake.consultVersion, QStringLiteral("3")) << "the popup is handed the version the list read";
     EXPECT_EQ(shared::ConsultAppNo, QStringLiteral("4100230000"));
     EXPECT_EQ(s->rgrConsult->rowCount(), 0) << "the list is read again after the popup";
 }

@@ -193,6 +193,70 @@ TEST_P(EntryPopupsTest, VipPopupGetsTheReservationAndStoredDates)
     EXPECT_EQ(named<widgets::Edit>(*s, "wedNights")->text(), QStringLiteral("2"));
 }
 
+// The popup shows what the register holds for the booking and is handed the
+// booking's room type; 확인 after the host and party size typed keeps every
+// other value, marks the booking as a VIP as a version of it, and the entry
+// goes on from that version.
+TEST_P(EntryPopupsTest, VipPopupKeepsTheRegistersValuesAndMarksTheBooking)
+{
+    exec(QStringLiteral("INSERT INTO CA060MS (SEQ_NO, RSV_NO, GREETING, VIP_NAME, VIP_PAX, COMPANY, TITLE, "
+                        "CHECKIN_DATE, CHECKOUT_DATE, ROOM_NO, ROOM_TYPE, ROOM_RATE, ROOM_TREATMENT, REMARKS, "
+                        "CANCEL_YN) VALUES (1, '9900000101', '환영합니다', '한가람', '2', '솔봉상사(주)', '대표이사', "
+                        "'%1', '%2', '10501', '', 150000, '과일 바구니', '조용한 방', 'N')")
+             .arg(date(5), date(7)));
+    exec(QStringLiteral("UPDATE CA010MS SET VIP_YN = 'N' WHERE RSV_NO = '9900000101'"));
+    exec(QStringLiteral("INSERT INTO DZ022MS (UPJANG_CODE, ROOM_TYPE, ROOM_VIEW) VALUES ('1002', 'G', '00')"));
+    auto s = openBooking();
+    ASSERT_EQ(s->state.HotelRsvVersion, QStringLiteral("0"));
+    answer<TfrmCAH021>(QDialog::Accepted, [this](TfrmCAH021 &p) {
+        ASSERT_TRUE(showActive(&p));
+        EXPECT_EQ(p.edtGreeting->text(), QStringLiteral("환영합니다"));
+        EXPECT_EQ(p.edtPAX->text(), QStringLiteral("2"));
+        EXPECT_EQ(p.edtCompany->text(), QStringLiteral("솔봉상사(주)"));
+        EXPECT_EQ(p.edtTitle->text(), QStringLiteral("대표이사"));
+        EXPECT_EQ(p.edtTreatment->text(), QStringLiteral("과일 바구니"));
+        EXPECT_EQ(p.lblRoomType->text(), QStringLiteral("G"));
+        EXPECT_EQ(p.lblRoomNo->text(), QStringLiteral("10501"));
+        p.edtGreeting->setText(QStringLiteral("김접대"));
+        p.edtPAX->setText(QStringLiteral("3"));
+        prompter.answers = {true};
+        p.bbtOK->click();
+        EXPECT_EQ(p.result(), QDialog::Accepted) << prompter.last().toStdString();
+    });
+    named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(true);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GREETING || '/' || VIP_PAX || '/' || COMPANY || '/' || TITLE || '/' || "
+                                    "ROOM_TYPE || '/' || ROOM_NO || '/' || ROOM_RATE || '/' || ROOM_TREATMENT || '/' "
+                                    "|| REMARKS FROM CA060MS")),
+              QStringLiteral("김접대/3/솔봉상사(주)/대표이사/G/10501/150000/과일 바구니/조용한 방"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VIP_YN || '/' || CHANGE_SEQ FROM CA010MS WHERE RSV_NO = '9900000101'")),
+              QStringLiteral("Y/1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VIP_YN FROM CA010MH WHERE RSV_NO = '9900000101'")), QStringLiteral("Y"));
+    EXPECT_EQ(s->state.HotelRsvVersion, QStringLiteral("1"));
+}
+
+// A booking another desk changed since the entry read it is not marked from
+// that read: the save is refused and the register keeps what it held.
+TEST_P(EntryPopupsTest, VipPopupFromAnOlderReadOfTheBookingIsRefused)
+{
+    auto s = openBooking();
+    exec(QStringLiteral("UPDATE CA010MS SET CHANGE_SEQ = 4 WHERE RSV_NO = '9900000101'"));
+    answer<TfrmCAH021>(QDialog::Rejected, [this](TfrmCAH021 &p) {
+        ASSERT_TRUE(showActive(&p));
+        p.edtCompany->setText(QStringLiteral("솔봉상사(주)"));
+        prompter.answers = {true};
+        p.bbtOK->click();
+        EXPECT_TRUE(p.isVisible());
+    });
+    named<widgets::CheckBox>(*s, "ckbVipYn")->setChecked(true);
+    EXPECT_EQ(prompter.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r다른 단말기에서 변경된 예약입니다. "
+                                         "다시 조회하십시오.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CA060MS")), QStringLiteral("0"));
+    EXPECT_EQ(s->state.HotelRsvVersion, QStringLiteral("0"));
+}
+
 TEST_P(EntryPopupsTest, PackagePopupWritesBackOnlyAConfirmedChoice)
 {
     auto s = openBooking();
