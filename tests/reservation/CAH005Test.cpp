@@ -46,6 +46,8 @@ protected:
         shared::ConsultKeySeq = QString::fromLatin1(key);
         shared::ConsultCode = QString::fromLatin1(code);
         shared::ConsultRemarks = QString::fromUtf8(remarks);
+        // As the entry hands it over: no read version unless a test names one.
+        shared::ConsultVersion.clear();
     }
 
     // Shows the popup as the entry screen does; act works on it while it is open.
