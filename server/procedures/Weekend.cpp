@@ -5,6 +5,7 @@
 #include "platform/db/RowLocks.h"
 #include "platform/db/StoredProc.h"
 #include "server/Numbers.h"
+#include "server/procedures/GolfBooking.h"
 #include "server/procedures/HotelBooking.h"
 #include "server/procedures/Members.h"
 #include "server/procedures/ProcKit.h"
@@ -653,6 +654,7 @@ void golfWishSave(db::ProcCall &call)
                {QStringLiteral("ACOURSE_CODE"), call.in(QStringLiteral("ACOURSE_CODE"))},
                {QStringLiteral("APERSON_CNT"), a.personCnt},
                {QStringLiteral("AREMARKS"), call.in(QStringLiteral("AREMARKS"))}};
+    const ScheduleWaived roundsOwn;
     const QString rsvNo = book(call, QStringLiteral("PR_CAI020_01"), params);
     markBooked(call, QStringLiteral("CC032DT"), k, keySeq, rsvNo, now, GolfSlotTaken);
 }
