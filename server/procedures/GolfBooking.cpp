@@ -254,6 +254,10 @@ void golfSave(db::ProcCall &call)
         q.setParam(QStringLiteral("R"), rsvNo);
         q.execSql();
         freeSlot(call, held, now);
+        // A tee-time block's booking gives its block row back to the group.
+        db::Query block = call.query(QStringLiteral("UPDATE FA014MS SET RSV_NO = NULL WHERE RSV_NO = :R"));
+        block.setParam(QStringLiteral("R"), rsvNo);
+        block.execSql();
         recordGolfReservationHistory(call.db(), rsvNo);
         call.out(ChangeSeq, heldVersion + 1);
         return call.result(QStringLiteral("0000"), QStringLiteral("취소되었습니다."));
