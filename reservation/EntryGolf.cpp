@@ -193,6 +193,8 @@ void GolfBooking::openConditions()
     m_desk.EnablePanel(panComeDate, true, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, false, false);
+    // A search starts a new booking: the applicant is no canceller any more.
+    wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
 }
 
 void GolfBooking::showPassword(bool show)
@@ -597,6 +599,8 @@ void GolfBooking::bbtCheckGClick()
     m_desk.EnablePanel(panComeDate, false, false);
     for (QWidget *w : {panGuestG, panAcceptG, panRsvWayG})
         m_desk.EnablePanel(w, true, false);
+    // What is checked is booked: its applicant is never a canceller.
+    wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
     ShowProgressBox(QString(), false);
     wedGuestNameG->setFocus();
 }

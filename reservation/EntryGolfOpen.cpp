@@ -58,6 +58,7 @@ void GolfBooking::OpenTeeSlot(const TeeSlot *slot)
     if (state.GolfEditStatus == EditStatus::Cancel) {
         state.GolfRsvNo.clear();
         state.GolfEditStatus = EditStatus::New;
+        wlbAcceptNameG->setText(QStringLiteral("* 신청자"));
         m_desk.wlbMsg->setText(QStringLiteral("신규 예약 중..."));
     }
     if (!slot) return;

@@ -992,3 +992,41 @@ TEST_P(GolfBookingTest, CheckNamesABlockedSlot)
               QStringList{QStringLiteral("S_Blk 처리된 시간입니다. 다른 시간을 선택하십시오.")});
     EXPECT_FALSE(ownEnabled(named(*s, "panGuestG")));
 }
+
+// After a cancel the applicant's box is captioned for a booking again: for
+// the next member searched, and for a new booking checked on the same one.
+TEST_P(GolfBookingTest, ApplicantCaptionReturnsAfterACancel)
+{
+    const QString rsvNo = book(db(), date(5), QStringLiteral("0630"), QStringLiteral("0012345600"));
+    ASSERT_FALSE(rsvNo.isEmpty());
+    auto s = open();
+    auto *caption = s->findChild<QLabel *>(QStringLiteral("wlbAcceptNameG"));
+    ASSERT_TRUE(caption);
+    const auto cancel = [&] {
+        searchMember(*s);
+        named<widgets::MaskEdit>(*s, "wmeTeeOffDate")->setText(date(5));
+        const int row = rowOf(named<widgets::Grid>(*s, "rgrTeeOff"), QStringLiteral("0630"));
+        ASSERT_GE(row, 0);
+        named<widgets::Grid>(*s, "rgrTeeOff")->setCurrentCell(row, 3);
+        s->teeSheet->popTeeOffClick(s->teeSheet->popTeeOffKeyCanCel);
+        ASSERT_EQ(caption->text(), QStringLiteral("* 취소자명"));
+    };
+    cancel();
+    s->bbtCancel->click();
+    searchMember(*s);
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자")) << "a search starts a booking";
+    s->bbtCancel->click();
+
+    cancel();
+    named<widgets::Edit>(*s, "wedAcceptNameG")->setText(QStringLiteral("취소자"));
+    named<widgets::Edit>(*s, "wedAcceptTelNoG")->setText(QStringLiteral("010-2222-3333"));
+    prompter.answers = {true};
+    keyOn(named<widgets::Edit>(*s, "wedAcceptNameG"), Qt::Key_F2);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT STATUS_CODE FROM CA020MS WHERE RSV_NO = '%1'").arg(rsvNo)),
+              QStringLiteral("RC"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F5);
+    fillSlot(*s, date(6), QStringLiteral("0700"));
+    keyOn(named<widgets::MaskEdit>(*s, "wmeComeDate"), Qt::Key_F4);
+    ASSERT_TRUE(ownEnabled(named(*s, "panGuestG"))) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(caption->text(), QStringLiteral("* 신청자"));
+}
